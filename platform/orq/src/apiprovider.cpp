@@ -1,0 +1,63 @@
+#include <Orq/ApiProvider/Controller.h>
+#include <Orq/Services/ShortcutDialController.h>
+
+#include "orqlog.h"
+
+#include <QStandardItemModel>
+
+namespace Orq {
+
+namespace ApiProvider {
+
+Controller::Controller(QObject* parent)
+    : QObject(parent)
+    , m_ConnectorsModel(new QStandardItemModel(this))
+{
+}
+
+bool Controller::InitializeController()
+{
+    m_Initialized = true;
+    return true;
+}
+
+void Controller::UninitializeController()
+{
+    m_Initialized = false;
+}
+
+QAbstractItemModel* Controller::getModel(int type) const
+{
+    return type == 1 ? m_ConnectorsModel : nullptr;
+}
+
+void Controller::preferencesChanged(bool changedByUser)
+{
+    ORQ_LOG(0) << "API provider: preferences changed, by user " << changedByUser;
+}
+
+void Controller::languageChanged()
+{
+    ORQ_LOG(0) << "API provider: language changed";
+}
+
+void Controller::clearLogs()
+{
+    ORQ_LOG(2) << "API provider: logs cleared";
+}
+
+} // namespace ApiProvider
+
+namespace Services {
+
+void ShortcutDialController::dial(const QString& address)
+{
+    bool accepted = false;
+    emit callToAddress(address, accepted, false);
+    if (!accepted)
+        ORQ_LOG(2) << "Shortcut dial of " << address << " was not taken";
+}
+
+} // namespace Services
+
+} // namespace Orq

@@ -1,0 +1,92 @@
+#include <Orq/Client.h>
+
+#include <Orq/Configuration/Config.h>
+#include <Orq/Simulation/Service.h>
+
+#include "orqlog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Orq {
+
+namespace {
+
+// A credential store is usable when it can be opened for reading and writing (made when absent).
+bool openStore(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile store(path);
+    if (!store.open(QIODevice::ReadWrite)) {
+        ORQ_LOG(4) << "Credential store " << path << " cannot be opened: " << store.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Client::Client(QAction* signOutAction, QAction* exitAction, const QString& programFolder, bool confRoomMode,
+               QObject* parent)
+    : QObject(parent)
+    , m_SignOutAction(signOutAction)
+    , m_ExitAction(exitAction)
+    , m_ProgramFolder(programFolder)
+    , m_ConfRoomMode(confRoomMode)
+    , m_Config(new Configuration::Config(this))
+    , m_Service(new Simulation::Service(this))
+{
+    Simulation::addDemoAccounts(*m_Service);
+    connect(m_Service, &Simulation::Service::newVersionFound, this, &Client::newVersionFound);
+    connect(m_Service, &Simulation::Service::disclaimerRequested, this, &Client::showDisclaimerDialog);
+    connect(m_Service, &Simulation::Service::proxyCredentialsRequested, this, &Client::requestProxyCredentials);
+    connect(m_Service, &Simulation::Service::passwordExpiryAnnounced, this, &Client::credentialsUpdateNeeded);
+}
+
+Client::~Client() = default;
+
+bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& credentialsPath)
+{
+    m_Initialized = openStore(encryptedCredentialsPath) && openStore(credentialsPath);
+    if (m_Initialized) {
+        m_CredentialStores[0] = encryptedCredentialsPath;
+        m_CredentialStores[1] = credentialsPath;
+    }
+    return m_Initialized;
+}
+
+const Configuration::Config* Client::getConfig() const
+{
+    return m_Config;
+}
+
+void Client::basicLoggingEnabled(bool enable)
+{
+    m_BasicLogging = enable;
+}
+
+void Client::advancedLoggingEnabled(bool enable)
+{
+    m_AdvancedLogging = enable;
+}
+
+void Client::clearLogs()
+{
+    ++m_LogClearCount;
+}
+
+void Client::disclaimerAccepted()
+{
+    m_Service->setDisclaimerAnswer(1);
+}
+
+void Client::disclaimerRejected()
+{
+    m_Service->setDisclaimerAnswer(-1);
+}
+
+} // namespace Orq

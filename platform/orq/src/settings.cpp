@@ -1,0 +1,174 @@
+#include <Orq/Settings.h>
+
+#include "orqlog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QSettings>
+
+#include <memory>
+
+namespace Orq {
+
+const QString Settings::KFileName = QStringLiteral("application_setting.ini");
+const QString Settings::KHelpFileUrl = QStringLiteral("https://help.quorvandel.example/softphone/index.html");
+const QString Settings::KForgotPasswordUrl = QStringLiteral("https://id.quorvandel.example/forgot-password");
+const QString Settings::KDefaultDmUrl = QString();
+const int Settings::KChatMaxMessageLength = 10000;
+
+namespace {
+
+const char* const KLoginUsernameKey = "login/username";
+
+// One QSettings per file, shared by every handle of the kinds stored in it.
+struct Stores
+{
+    QMutex mutex;
+    QHash<int, QString> folders;
+    QHash<QString, std::shared_ptr<QSettings>> files;
+};
+
+Stores& stores()
+{
+    static Stores s;
+    return s;
+}
+
+QString fileOf(int kind)
+{
+    const QString folder = stores().folders.value(kind);
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + Settings::KFileName;
+}
+
+// A file QSettings cannot parse is moved aside, so the user starts with defaults and the damaged
+// file stays for inspection instead of being overwritten.
+void setAsideIfUnreadable(std::shared_ptr<QSettings>& settings, const QString& file)
+{
+    if (settings->status() != QSettings::FormatError)
+        return;
+    const QString aside = file + QStringLiteral(".unreadable");
+    QFile::remove(aside);
+    const bool moved = QFile::rename(file, aside);
+    ORQ_LOG(4) << "Settings file " << file << " is unreadable; starting with defaults"
+               << (moved ? QString(QStringLiteral(", kept as ") + aside) : QStringLiteral(", could not move it"));
+    settings = std::make_shared<QSettings>(file, QSettings::IniFormat);
+}
+
+std::shared_ptr<QSettings> backend(int kind)
+{
+    Stores& s = stores();
+    QMutexLocker lock(&s.mutex);
+    const QString file = fileOf(kind);
+    if (file.isEmpty())
+        return nullptr;
+    auto it = s.files.find(file);
+    if (it != s.files.end())
+        return it.value();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    auto settings = std::make_shared<QSettings>(file, QSettings::IniFormat);
+    setAsideIfUnreadable(settings, file);
+    s.files.insert(file, settings);
+    return settings;
+}
+
+} // namespace
+
+Settings::Settings(SettingsType type, Databases::UserLocalData* userData, QObject* parent)
+    : QObject(parent)
+    , m_Type(type)
+    , m_UserData(userData)
+{
+}
+
+Settings::~Settings() = default;
+
+QVariant Settings::value(const QString& key, const QVariant& defaultValue, bool) const
+{
+    const auto settings = backend(m_Type);
+    return settings ? settings->value(key, defaultValue) : defaultValue;
+}
+
+void Settings::setValue(const QString& key, const QVariant& value)
+{
+    const auto settings = backend(m_Type);
+    if (!settings) {
+        ORQ_LOG(3) << "Settings store " << int(m_Type) << " has no folder yet; " << key << " not stored";
+        return;
+    }
+    const bool changed = !settings->contains(key) || settings->value(key) != value;
+    settings->setValue(key, value);
+    settings->sync();
+    if (changed)
+        emit getNotifier()->settingsChanged(m_Type, key, value);
+}
+
+bool Settings::contains(const QString& key) const
+{
+    const auto settings = backend(m_Type);
+    return settings && settings->contains(key);
+}
+
+void Settings::remove(const QString& key)
+{
+    const auto settings = backend(m_Type);
+    if (!settings || !settings->contains(key))
+        return;
+    settings->remove(key);
+    settings->sync();
+    emit getNotifier()->settingsChanged(m_Type, key, QVariant());
+}
+
+void Settings::sync()
+{
+    if (const auto settings = backend(m_Type))
+        settings->sync();
+}
+
+QString Settings::fileName() const
+{
+    QMutexLocker lock(&stores().mutex);
+    return fileOf(m_Type);
+}
+
+void Settings::setPath(SettingsType type, const QString& folder)
+{
+    Stores& s = stores();
+    QMutexLocker lock(&s.mutex);
+    const QString old = fileOf(type);
+    s.folders.insert(type, QDir::cleanPath(folder));
+    if (old.isEmpty() || old == fileOf(type))
+        return;
+    // Drop the old file's handle unless another kind still keeps its data there.
+    for (auto it = s.folders.cbegin(); it != s.folders.cend(); ++it) {
+        if (fileOf(it.key()) == old)
+            return;
+    }
+    if (const auto settings = s.files.take(old))
+        settings->sync();
+}
+
+QString Settings::path(SettingsType type)
+{
+    QMutexLocker lock(&stores().mutex);
+    return stores().folders.value(type);
+}
+
+SettingsNotifier* Settings::getNotifier()
+{
+    static SettingsNotifier notifier;
+    return &notifier;
+}
+
+QString Settings::getLoginUsername()
+{
+    return Settings(ApplicationSettings).value(QLatin1String(KLoginUsernameKey)).toString();
+}
+
+void Settings::setLoginUsername(const QString& userName)
+{
+    Settings(ApplicationSettings).setValue(QLatin1String(KLoginUsernameKey), userName);
+}
+
+} // namespace Orq

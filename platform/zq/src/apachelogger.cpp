@@ -1,0 +1,340 @@
+#include "ZQ/Core/Logging/ApacheLogger.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMetaObject>
+#include <QMutex>
+#include <QObject>
+#include <QSettings>
+#include <QStringList>
+#include <QThread>
+
+#include <cstring>
+#include <optional>
+
+namespace ZQ {
+namespace Core {
+namespace Logging {
+
+namespace {
+
+const char* const LevelNames[] = {"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL"};
+const int LevelThresholds[] = {ThresholdTrace, ThresholdDebug, ThresholdInfo,
+                               ThresholdWarn,  ThresholdError, ThresholdFatal};
+const int InfoLevel = 2;
+const int KeptRotations = 4;
+const char ConfigName[] = "log.config";
+const char LogName[] = "softphone.log";
+const char DefaultKey[] = "default";
+const char DefaultConfig[] =
+    "; Threshold per logger: TRACE, DEBUG, INFO, WARN, ERROR, FATAL, OFF, ALL or a number.\n"
+    "; \"default\" applies to loggers not listed.\n"
+    "[thresholds]\n"
+    "default=DEBUG\n"
+    "AppLogger=DEBUG\n"
+    "QtLogger=DEBUG\n";
+
+struct State
+{
+    QMutex mutex;
+    QString dataFolder;
+    QFile file;
+    QHash<QString, int> thresholds;
+    qint64 maxFileSize = 5 * 1024 * 1024;
+};
+
+// Never destroyed: records may still arrive from other static objects' destructors at exit.
+State& state()
+{
+    static State* s = new State;
+    return *s;
+}
+
+// Set while this thread holds the lock, so a record raised meanwhile (a Qt warning routed back
+// into the log by the message handler) is dropped instead of deadlocking.
+thread_local bool t_Locked = false;
+
+class Locker
+{
+public:
+    Locker() { state().mutex.lock(); t_Locked = true; }
+    ~Locker() { t_Locked = false; state().mutex.unlock(); }
+    Locker(const Locker&) = delete;
+    Locker& operator=(const Locker&) = delete;
+};
+
+QString fromCString(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QString logFolderOf(const State& s)
+{
+    const QString base = s.dataFolder.isEmpty() ? QDir::currentPath() : s.dataFolder;
+    return QDir::cleanPath(base + QLatin1String("/logs"));
+}
+
+int thresholdOf(const State& s, const QString& loggerName)
+{
+    return s.thresholds.value(loggerName, s.thresholds.value(QLatin1String(DefaultKey), ThresholdDebug));
+}
+
+std::optional<int> parseThreshold(const QString& value)
+{
+    const QString word = value.trimmed().toUpper();
+    bool isNumber = false;
+    const int number = word.toInt(&isNumber);
+    if (isNumber)
+        return number;
+    for (int level = 0; level < 6; ++level) {
+        if (word == QLatin1String(LevelNames[level]))
+            return LevelThresholds[level];
+    }
+    if (word == QLatin1String("OFF"))
+        return int(ThresholdOff);
+    if (word == QLatin1String("ALL"))
+        return int(ThresholdAll);
+    return std::nullopt;
+}
+
+bool readConfig(const QString& path, State& s)
+{
+    s.thresholds.clear();
+    if (!QFileInfo(path).isFile())
+        return false;
+    QSettings ini(path, QSettings::IniFormat);
+    // QSettings reads almost anything without complaint; without our group it is not ours.
+    if (!ini.childGroups().contains(QLatin1String("thresholds")))
+        return false;
+    ini.beginGroup(QStringLiteral("thresholds"));
+    QHash<QString, int> read;
+    const QStringList keys = ini.childKeys();
+    for (const QString& key : keys) {
+        if (const std::optional<int> threshold = parseThreshold(ini.value(key).toString()))
+            read.insert(key, *threshold);
+    }
+    if (ini.status() != QSettings::NoError)
+        return false;
+    s.thresholds = read;
+    return true;
+}
+
+bool writeDefaultConfig(const QString& path)
+{
+    QFile file(path);
+    const qint64 size = qint64(std::strlen(DefaultConfig));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(DefaultConfig, size) == size;
+}
+
+bool openLog(State& s)
+{
+    s.file.close();
+    const QString folder = logFolderOf(s);
+    if (!QDir().mkpath(folder))
+        return false;
+    s.file.setFileName(folder + QLatin1Char('/') + QLatin1String(LogName));
+    return s.file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+void rotate(State& s)
+{
+    const QString base = s.file.fileName();
+    s.file.close();
+    QFile::remove(base + QLatin1Char('.') + QString::number(KeptRotations));
+    for (int i = KeptRotations - 1; i >= 1; --i)
+        QFile::rename(base + QLatin1Char('.') + QString::number(i), base + QLatin1Char('.') + QString::number(i + 1));
+    QFile::rename(base, base + QLatin1String(".1"));
+    s.file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+} // namespace
+
+Logger& Logger::operator<<(const char* text)
+{
+    m_Text += text ? QString::fromUtf8(text) : QStringLiteral("(null)");
+    return *this;
+}
+
+Logger& Logger::operator<<(const QString& text) { m_Text += text; return *this; }
+Logger& Logger::operator<<(const QByteArray& text) { m_Text += QString::fromUtf8(text); return *this; }
+Logger& Logger::operator<<(const QStringList& list) { m_Text += list.join(QLatin1String(", ")); return *this; }
+Logger& Logger::operator<<(char c) { m_Text += QLatin1Char(c); return *this; }
+Logger& Logger::operator<<(int value) { m_Text += QString::number(value); return *this; }
+Logger& Logger::operator<<(unsigned int value) { m_Text += QString::number(value); return *this; }
+Logger& Logger::operator<<(long value) { m_Text += QString::number(value); return *this; }
+Logger& Logger::operator<<(unsigned long value) { m_Text += QString::number(value); return *this; }
+Logger& Logger::operator<<(long long value) { m_Text += QString::number(value); return *this; }
+Logger& Logger::operator<<(unsigned long long value) { m_Text += QString::number(value); return *this; }
+Logger& Logger::operator<<(double value) { m_Text += QString::number(value); return *this; }
+Logger& Logger::operator<<(bool value) { m_Text += QLatin1String(value ? "true" : "false"); return *this; }
+
+Logger& Logger::operator<<(const QObject* object)
+{
+    if (!object)
+        return *this << "QObject(0x0)";
+    m_Text += QLatin1String(object->metaObject()->className()) + QLatin1Char('(');
+    *this << static_cast<const void*>(object);
+    if (!object->objectName().isEmpty())
+        m_Text += QLatin1String(" \"") + object->objectName() + QLatin1Char('"');
+    m_Text += QLatin1Char(')');
+    return *this;
+}
+
+Logger& Logger::operator<<(const void* pointer)
+{
+    m_Text += QLatin1String("0x") + QString::number(reinterpret_cast<quintptr>(pointer), 16);
+    return *this;
+}
+
+ApacheLogger::ApacheLogger(const char* file, int line, const char* function, int level, const char* loggerName)
+    : m_File(file)
+    , m_Line(line)
+    , m_Function(function)
+    , m_Level(level >= 0 && level <= 5 ? level : InfoLevel)
+    , m_LoggerName(loggerName)
+{
+}
+
+ApacheLogger::~ApacheLogger()
+{
+    if (t_Locked)
+        return;
+    Locker lock;
+    State& s = state();
+    const QString loggerName = fromCString(m_LoggerName);
+    if (!s.file.isOpen() || LevelThresholds[m_Level] < thresholdOf(s, loggerName))
+        return;
+
+    QString text = m_Text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    text.replace(QLatin1Char('\n'), QLatin1String("\n    "));
+
+    const QString file = fromCString(m_File);
+    const int slash = qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\')));
+    const QString record = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+        + QLatin1String(" [0x") + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16)
+        + QLatin1String("] ") + QLatin1String(LevelNames[m_Level]) + QLatin1Char(' ') + loggerName
+        + QLatin1Char(' ') + file.mid(slash + 1) + QLatin1Char(':') + QString::number(m_Line) + QLatin1Char(' ')
+        + fromCString(m_Function) + QLatin1String(" - ") + text + QLatin1Char('\n');
+    s.file.write(record.toUtf8());
+    s.file.flush();
+    if (s.file.size() > s.maxFileSize)
+        rotate(s);
+}
+
+bool ApacheLogger::CopyLogConfiguration(const QString& programFolder, const QString& dataFolder)
+{
+    Locker lock;
+    State& s = state();
+    s.dataFolder = dataFolder.isEmpty() ? QString() : QDir(dataFolder).absolutePath();
+    if (!s.dataFolder.isEmpty())
+        QDir().mkpath(s.dataFolder);
+
+    const QString target = QDir(s.dataFolder).filePath(QLatin1String(ConfigName));
+    const QFileInfo source(QDir(programFolder).filePath(QLatin1String(ConfigName)));
+    bool written = false;
+    if (!programFolder.isEmpty() && source.isFile()) {
+        if (source.canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
+            QFile::remove(target);
+            written = QFile::copy(source.filePath(), target);
+            // An installed copy may be read-only; the user's copy must stay replaceable.
+            if (written)
+                QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+        }
+    } else if (!QFileInfo::exists(target)) {
+        written = writeDefaultConfig(target);
+    }
+    const bool read = readConfig(target, s);
+    return written || read;
+}
+
+void ApacheLogger::ReStart()
+{
+    Locker lock;
+    openLog(state());
+}
+
+bool ApacheLogger::Stop()
+{
+    Locker lock;
+    const bool wasRunning = state().file.isOpen();
+    state().file.close();
+    return wasRunning;
+}
+
+void ApacheLogger::clearLogs(bool keepLogging)
+{
+    Locker lock;
+    State& s = state();
+    s.file.close();
+    QDir folder(logFolderOf(s));
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : files)
+        folder.remove(name);
+    if (keepLogging)
+        openLog(s);
+}
+
+int ApacheLogger::getLevel(const QString& loggerName)
+{
+    Locker lock;
+    return thresholdOf(state(), loggerName);
+}
+
+void ApacheLogger::setLevel(const QString& loggerName, int threshold)
+{
+    Locker lock;
+    state().thresholds.insert(loggerName, threshold);
+}
+
+bool ApacheLogger::isRunning()
+{
+    Locker lock;
+    return state().file.isOpen();
+}
+
+QString ApacheLogger::logFolder()
+{
+    Locker lock;
+    return logFolderOf(state());
+}
+
+QString ApacheLogger::currentLogFile()
+{
+    Locker lock;
+    const State& s = state();
+    return s.file.isOpen() ? s.file.fileName() : logFolderOf(s) + QLatin1Char('/') + QLatin1String(LogName);
+}
+
+void ApacheLogger::setMaxFileSize(qint64 bytes)
+{
+    Locker lock;
+    state().maxFileSize = bytes;
+}
+
+CTraceScope::CTraceScope(const char* file, const char* function, int line, bool enabled, const char* loggerName)
+    : m_File(file)
+    , m_Function(function)
+    , m_Line(line)
+    , m_Enabled(enabled)
+    , m_LoggerName(loggerName)
+{
+    if (m_Enabled)
+        ApacheLogger(m_File, m_Line, m_Function, 0, m_LoggerName) << "Entering " << fromCString(m_Function);
+}
+
+CTraceScope::~CTraceScope()
+{
+    if (m_Enabled)
+        ApacheLogger(m_File, m_Line, m_Function, 0, m_LoggerName) << "Leaving " << fromCString(m_Function);
+}
+
+} // namespace Logging
+} // namespace Core
+} // namespace ZQ

@@ -1,0 +1,46 @@
+#pragma once
+
+// Test entry points that run every test on a temporary data folder, never the user's.
+
+#include <QTemporaryDir>
+#include <QtTest>
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#endif
+
+namespace TestSupport {
+
+// Points the program's data folder at a fresh temporary folder for the life of the process.
+class TemporaryDataFolder
+{
+public:
+    TemporaryDataFolder()
+    {
+        m_Dir.setAutoRemove(true);
+        qputenv("QUORVANDEL_DATA_DIR", m_Dir.path().toUtf8());
+        // Keeps single-instance locks away from a running program and from parallel tests.
+        qputenv("QTSINGLEAPP_LOCK_DIR", m_Dir.path().toUtf8());
+    }
+    QString path() const { return m_Dir.path(); }
+
+private:
+    QTemporaryDir m_Dir;
+};
+
+} // namespace TestSupport
+
+#define SOFTPHONE_TEST_MAIN_IMPL(AppClass, TestObject)                                                     \
+    int main(int argc, char** argv)                                                                        \
+    {                                                                                                      \
+        TestSupport::TemporaryDataFolder dataFolder;                                                       \
+        AppClass app(argc, argv);                                                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                           \
+        TestObject tc;                                                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                         \
+        return QTest::qExec(&tc, argc, argv);                                                              \
+    }
+
+// For tests that need only QtCore.
+#define SOFTPHONE_TEST_MAIN_CORE(TestObject) SOFTPHONE_TEST_MAIN_IMPL(QCoreApplication, TestObject)
+// For tests with windows or widgets.
+#define SOFTPHONE_TEST_MAIN_GUI(TestObject) SOFTPHONE_TEST_MAIN_IMPL(QApplication, TestObject)

@@ -1,0 +1,652 @@
+#include "application.h"
+
+#include "Dialogs/message_window.h"
+#include "Providers/menu_action_provider.h"
+#include "Utils/app_logging.h"
+#include "Utils/zorv_url_handler.h"
+#include "i18n.h"
+
+#include <Orq/ApiProvider/Controller.h>
+#include <Orq/Client.h>
+#include <Orq/Configuration/Config.h>
+#include <Orq/Services/ShortcutDialController.h>
+#include <Orq/Settings.h>
+#include <Orq/Utils/Path.h>
+#include <Os/Registry.h>
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLocale>
+#include <QSessionManager>
+#include <QSettings>
+#include <QSslCipher>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTranslator>
+
+#include <cstdlib>
+
+const char* const Application::KApplicationId = "ZORV";
+const char* const Application::KOrganizationName = "Quorvandel";
+const char* const Application::KOrganizationDomain = "quorvandel.example";
+const char* const Application::KApplicationName = "Quorvandel Softphone";
+const char* const Application::KMutexName = "Quorvandel Softphone-{632A3482-0302-4882-8842-11A40901DF3B}";
+const char* const Application::KUrlArgumentPrefix = "--zorv:";
+const char* const Application::KDisableBreakpad = "--disable-breakpad";
+const char* const Application::KLanguageKey = "settings/language/active";
+
+namespace {
+
+const char* const KSettingsSeed = ":/settings/application_setting.ini";
+const char* const KTranslationsFolder = ":/translations";
+const char* const KFallbackLanguage = "en";
+const char* const KLoggingEnabledKey = "settings/loggingenabled";
+const char* const KAlwaysOnTopKey = "window/alwaysontop";
+const int KUrlArgumentPrefixLength = 7;
+
+int levelOf(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return 1;
+    case QtInfoMsg:
+        return 2;
+    case QtWarningMsg:
+        return 3;
+    case QtCriticalMsg:
+        return 4;
+    case QtFatalMsg:
+        return 5;
+    }
+    return 0;
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    ZQ::Core::Logging::ApacheLogger(context.file, context.line, context.function, levelOf(type), "QtLogger")
+        << message;
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+void silentMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+QString withTrailingSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString dataFolder()
+{
+    return Orq::Utils::Path::writableDataPath();
+}
+
+QString settingsFile()
+{
+    return dataFolder() + QLatin1Char('/') + Orq::Settings::KFileName;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QtSingleApplication(QString::fromLatin1(KApplicationId), argc, argv)
+{
+    m_ShortcutDialController = new Orq::Services::ShortcutDialController(this);
+
+    setApplicationNames();
+    createSettingsPaths();
+    setupLogConfiguration(dataFolder());
+    initLogging();
+    createMenuProviderAndActions();
+
+    Orq::Utils::SystemInfo::logSystemData();
+    APP_LOG(2) << "QT_LOGGING_RULES is set to: " << QString::fromLocal8Bit(qgetenv("QT_LOGGING_RULES"));
+
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(QLatin1String(KUrlArgumentPrefix)))
+            handleUrl(argument.mid(KUrlArgumentPrefixLength).trimmed());
+    }
+
+    setApplicationVersion(QStringLiteral(SOFTPHONE_VERSION));
+
+    CHECKED_CONNECT(this, &QGuiApplication::commitDataRequest, this, &Application::handleCommitData,
+                    Qt::DirectConnection);
+    CHECKED_CONNECT(this, &Application::aboutToShutdown, action(Providers::ActionQuit), &QAction::trigger);
+}
+
+Application::~Application()
+{
+    APP_LOG(0) << "Application::~Application client exists: " << (m_Client != nullptr);
+    for (const QPointer<QTranslator>& translator : qAsConst(m_Translators)) {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    }
+    delete m_Client;
+    m_Client = nullptr;
+    delete m_ApiProviderController;
+    m_ApiProviderController = nullptr;
+    Orq::Utils::KeyStorage::ReleasePlatformResources();
+    delete m_UrlHandler;
+    m_UrlHandler = nullptr;
+}
+
+Application* Application::instance()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::setApplicationNames()
+{
+    setOrganizationName(QString::fromLatin1(KOrganizationName));
+    setOrganizationDomain(QString::fromLatin1(KOrganizationDomain));
+    setApplicationName(QString::fromLatin1(KApplicationName));
+}
+
+// Settings files
+
+void Application::createSettingsPaths()
+{
+    const QString folder = dataFolder();
+    if (QFile::exists(QString::fromLatin1(KSettingsSeed)))
+        seedSettingsFile(folder, QString::fromLatin1(KSettingsSeed));
+    migrateSettingsFile(settingsFile());
+
+    Orq::Settings::setPath(Orq::Settings::ApplicationSettings, folder);
+    Orq::Settings::setPath(Orq::Settings::ProxySettings, folder);
+    Orq::Settings::setPath(Orq::Settings::ConfRoomSettings, Orq::Utils::Path::confRoomAppDataPath());
+}
+
+void Application::seedSettingsFile(const QString& folder, const QString& seed)
+{
+    const QString file = folder + QLatin1Char('/') + Orq::Settings::KFileName;
+    if (QFile::exists(file)) {
+        const QString key = QStringLiteral("settings/simplifiedSslHandling");
+        QSettings current(file, QSettings::IniFormat);
+        const QSettings seeded(seed, QSettings::IniFormat);
+        if (!current.contains(key) && seeded.value(key, false).toBool())
+            current.setValue(key, true);
+        return;
+    }
+    QDir().mkpath(folder);
+    if (!QFile::copy(seed, file)) {
+        APP_LOG(4) << "Failed to copy " << seed << " to " << file;
+        return;
+    }
+    // Resource files are read-only; the copy must be writable.
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+}
+
+void Application::migrateSettingsFile(const QString& file)
+{
+    if (!QFile::exists(file)) {
+        APP_LOG(1) << "File: " << file << " did not exist.";
+        return;
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        APP_LOG(4) << "Settings file " << file << " could not be read; keys not migrated";
+        return;
+    }
+
+    const QString oldConnectors = QStringLiteral("security/api_provider_enabled");
+    const QString newConnectors = QStringLiteral("settings/api_provider_allow_connectors");
+    if (settings.contains(oldConnectors)) {
+        const bool old = settings.value(oldConnectors, false).toBool();
+        const QString value = old ? QStringLiteral("all") : QStringLiteral("first-party");
+        APP_LOG(1) << "Removing " << oldConnectors << " = " << old;
+        if (!settings.contains(newConnectors)) {
+            APP_LOG(1) << "Going to set settings/api_provider_allow_connectors as value: " << value;
+            settings.setValue(newConnectors, value);
+        }
+        settings.remove(oldConnectors);
+    }
+
+    struct BoolMigration
+    {
+        const char* oldKey;
+        const char* newKey;
+        bool defaultValue;
+    };
+    const BoolMigration migrations[] = {
+        {"settings/api_provider_noconfirmations", "settings/api_connection_no_confirmation", false},
+        {"settings/api_provider_confirmations_accept", "settings/api_connection_accept_by_default", true},
+    };
+    for (const BoolMigration& migration : migrations) {
+        const QString oldKey = QString::fromLatin1(migration.oldKey);
+        const QString newKey = QString::fromLatin1(migration.newKey);
+        if (!settings.contains(oldKey))
+            continue;
+        const bool value = readBool(settings.value(oldKey), migration.defaultValue);
+        APP_LOG(1) << "Removing " << oldKey << " = " << value;
+        if (!settings.contains(newKey))
+            settings.setValue(newKey, value);
+        settings.remove(oldKey);
+    }
+    settings.sync();
+}
+
+bool Application::readBool(const QVariant& value, bool defaultValue)
+{
+    // INI files hold text: only a recognisable boolean counts, anything else is the default.
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return defaultValue;
+}
+
+void Application::ensureUserSettingsDirExists(QDir& dir, QString user)
+{
+    const QString folder = dataFolder() + QLatin1Char('/') + user;
+    m_UserSettingsDir = QDir(folder);
+    dir = m_UserSettingsDir;
+    Orq::Settings::setPath(Orq::Settings::UserSettings, folder);
+}
+
+// Logging
+
+void Application::setupLogConfiguration(const QString& folder)
+{
+    const QString programFolder = withTrailingSlash(QCoreApplication::applicationDirPath());
+    QDir().mkpath(folder);
+    if (!QDir::setCurrent(folder))
+        APP_LOG(4) << "Failed to make " << folder << " the current directory";
+    ZQ::Core::Logging::ApacheLogger::CopyLogConfiguration(programFolder, withTrailingSlash(folder));
+}
+
+void Application::initLogging()
+{
+    enableBasicLogging(Orq::Settings(Orq::Settings::ApplicationSettings)
+                           .value(QString::fromLatin1(KLoggingEnabledKey), true)
+                           .toBool());
+}
+
+void Application::enableBasicLogging(bool enable)
+{
+    const bool stored = Orq::Settings(Orq::Settings::ApplicationSettings)
+                            .value(QString::fromLatin1(KLoggingEnabledKey), true)
+                            .toBool();
+    if (enable && stored) {
+        ZQ::Core::Logging::ApacheLogger::ReStart();
+        qInstallMessageHandler(messageHandler);
+    } else if (ZQ::Core::Logging::ApacheLogger::Stop()) {
+        qInstallMessageHandler(silentMessageHandler);
+    }
+    emit basicLoggingEnabled(enable);
+}
+
+void Application::enableAdvancedLogging(bool enable)
+{
+    emit advancedLoggingEnabled(enable);
+}
+
+// Actions
+
+void Application::createMenuProviderAndActions()
+{
+    m_MenuActionProvider = Providers::createMenuActionProvider(this);
+}
+
+QAction* Application::action(int id) const
+{
+    return m_MenuActionProvider ? m_MenuActionProvider->getAction(id) : nullptr;
+}
+
+const Orq::Configuration::Config* Application::getConfig() const
+{
+    return m_Client ? m_Client->getConfig() : nullptr;
+}
+
+bool Application::isWindowAlwaysOnTop() const
+{
+    return Orq::Settings(Orq::Settings::ApplicationSettings).value(QString::fromLatin1(KAlwaysOnTopKey), false).toBool();
+}
+
+// Start-up
+
+bool Application::initialize()
+{
+    if (QCoreApplication::arguments().contains(QString::fromLatin1(KDisableBreakpad)))
+        APP_LOG(2) << "breakpad disabled";
+
+    setQuitOnLastWindowClosed(false);
+
+    const QString mutexName = QString::fromLatin1(KMutexName);
+    Os::createNamedMutex(mutexName);
+    APP_LOG(2) << "Create mutex: " << mutexName;
+
+    log_SSL_TLS_SupportedCiphers();
+
+    if (!createClient())
+        return false;
+
+    setWindowIcon(QIcon(QStringLiteral(":/app_icon.ico")));
+
+    I18N::initLanguages();
+    chooseAndInstallLanguage();
+
+    m_ApiProviderController = new Orq::ApiProvider::Controller(this);
+    m_ApiProviderController->InitializeController();
+
+    CHECKED_CONNECT(m_Client, &Orq::Client::requestProxyCredentials, this, &Application::onRequestProxyCredentials);
+
+    registerUrlHandlers(true);
+
+    CHECKED_CONNECT(m_Client, &Orq::Client::showDisclaimerDialog, this, &Application::onShowDisclaimerDialog,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(this, &Application::disclaimerAccepted, m_Client, &Orq::Client::disclaimerAccepted);
+    CHECKED_CONNECT(this, &Application::disclaimerRejected, m_Client, &Orq::Client::disclaimerRejected);
+
+    CHECKED_CONNECT(this, &QtSingleApplication::messageReceived, this, &Application::onMessageReceived);
+
+    APP_LOG(2) << "Application initialization is complete. User agent is: " << Orq::Utils::userAgent();
+    return true;
+}
+
+void Application::log_SSL_TLS_SupportedCiphers()
+{
+    QSslSocket socket;
+    QStringList names;
+    for (const QSslCipher& cipher : QSslConfiguration::supportedCiphers())
+        names << cipher.name();
+    APP_LOG(2) << "Current system supports the following ciphers: \n" << names.join(QLatin1Char('\n'));
+}
+
+bool Application::createClient()
+{
+    m_Client = new Orq::Client(action(Providers::ActionSignOut), action(Providers::ActionQuit),
+                               QCoreApplication::applicationDirPath(), false);
+    const QString folder = dataFolder();
+    if (!m_Client->Initialize(folder + QStringLiteral("/credentials_encrypted.db"),
+                              folder + QStringLiteral("/credentials.dat"))) {
+        Dialogs::MessageWindow::synch_critical(
+            QCoreApplication::applicationName() + QStringLiteral(": ") +
+                tr("Initialization Error", "ERROR TITLE for Initialization of the application failed!"),
+            tr("Initialization of the application failed!",
+               "ERROR DESCRIPTION Initialization of the application failed!"),
+            isWindowAlwaysOnTop(), QDialogButtonBox::Ok);
+        APP_LOG(5) << "Initialization of the application failed!";
+        return false;
+    }
+
+    CHECKED_CONNECT(this, &Application::basicLoggingEnabled, m_Client, &Orq::Client::basicLoggingEnabled);
+    CHECKED_CONNECT(this, &Application::advancedLoggingEnabled, m_Client, &Orq::Client::advancedLoggingEnabled);
+    CHECKED_CONNECT(this, &Application::clearLogs, m_Client, &Orq::Client::clearLogs);
+    CHECKED_CONNECT(m_Client, &Orq::Client::newVersionFound, this, &Application::newVersionFound);
+    CHECKED_CONNECT(m_Client, &Orq::Client::ensureUserSettingsDirExists, this,
+                    &Application::ensureUserSettingsDirExists);
+    return true;
+}
+
+QString Application::chooseLanguage(const QString& installerLanguage, const QString& storedLanguage,
+                                    const QString& systemLocaleName, const QMap<QString, QString>& available)
+{
+    const QString candidates[] = {installerLanguage, storedLanguage, systemLocaleName, systemLocaleName.left(2)};
+    for (const QString& candidate : candidates) {
+        if (!candidate.isEmpty() && available.contains(candidate))
+            return candidate;
+    }
+    return QString::fromLatin1(KFallbackLanguage);
+}
+
+void Application::chooseAndInstallLanguage()
+{
+    const QStringList uiLanguages = QLocale::system().uiLanguages();
+    // Some systems report no user-interface language; the locale itself then stands in.
+    const QLocale systemLocale = uiLanguages.isEmpty() ? QLocale::system() : QLocale(uiLanguages.first());
+    APP_LOG(2) << "systemLocale: " << systemLocale.name();
+
+    Orq::Settings settings(Orq::Settings::ApplicationSettings);
+    const QString languageKey = QString::fromLatin1(KLanguageKey);
+    const QString stored = settings.value(languageKey).toString();
+    const QString language =
+        chooseLanguage(I18N::getInstallerLanguage(), stored, systemLocale.name(), I18N::availableLanguages());
+    APP_LOG(2) << "language: " << language;
+    if (language != stored || !settings.contains(languageKey))
+        settings.setValue(languageKey, language);
+
+    const QString folder = QString::fromLatin1(KTranslationsFolder);
+    setTranslator(0, QStringLiteral("ui_") + language, folder);
+    setTranslator(1, QStringLiteral("qt_") + language, folder);
+    setTranslator(2, QStringLiteral("ui_custom_") + language, folder);
+}
+
+void Application::setTranslator(int slot, const QString& fileName, const QString& directory)
+{
+    QPointer<QTranslator> translator = m_Translators.value(slot);
+    if (slot == 2 && !translator && !QFile::exists(directory + QLatin1Char('/') + fileName + QStringLiteral(".qm")))
+        return;
+    const bool created = !translator;
+    if (created) {
+        translator = new QTranslator(this);
+        m_Translators.insert(slot, translator);
+    }
+    if (!translator->load(fileName, directory))
+        APP_LOG(3) << "Failed to load translation file " << fileName;
+    if (created)
+        QCoreApplication::installTranslator(translator);
+}
+
+QTranslator* Application::translator(int slot) const
+{
+    return m_Translators.value(slot);
+}
+
+// URL scheme
+
+void Application::registerUrlHandlers(bool doRegister)
+{
+    if (doRegister)
+        registerHandler(QStringLiteral("ZORV"), QStringLiteral("zorv"));
+}
+
+void Application::registerHandler(const QString& displayName, const QString& scheme)
+{
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\") + scheme;
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString defaultValue = QStringLiteral("Default");
+    Os::Registry::setValue(key, defaultValue, QStringLiteral("URL:") + displayName + QStringLiteral(" Protocol"));
+    Os::Registry::setValue(key, QStringLiteral("URL Protocol"), QString());
+    Os::Registry::setValue(key + QStringLiteral("\\DefaultIcon"), defaultValue,
+                           QFileInfo(program).fileName() + QStringLiteral(",1"));
+    Os::Registry::setValue(key + QStringLiteral("\\shell\\open\\command"), defaultValue,
+                           QDir::toNativeSeparators(QStringLiteral("\"%1\" --%l").arg(program)));
+    APP_LOG(2) << "Register: " << scheme << " for protocol: " << displayName;
+}
+
+void Application::handleUrl(const QString& payload)
+{
+    auto* handler = new Utils::ZorvUrlHandler(payload);
+    delete m_UrlHandler;
+    m_UrlHandler = handler;
+    m_UrlHandler->initialize(m_CurrentSession);
+}
+
+// Single instance
+
+QString Application::instanceMessage(const QStringList& arguments)
+{
+    return arguments.isEmpty() ? QStringLiteral("activate!") : arguments.join(QLatin1Char(' '));
+}
+
+QStringList Application::urlPayloadsOfMessage(const QString& message)
+{
+    // Pieces run from one "--" up to the next; the text before the first "--" is a piece too.
+    QList<int> cuts{0};
+    for (int at = message.indexOf(QLatin1String("--")); at >= 0; at = message.indexOf(QLatin1String("--"), at + 2)) {
+        if (at > 0)
+            cuts << at;
+    }
+    cuts << message.size();
+
+    QStringList payloads;
+    const QString prefix = QString::fromLatin1(KUrlArgumentPrefix);
+    for (int i = 0; i + 1 < cuts.size(); ++i) {
+        const QString piece = message.mid(cuts.at(i), cuts.at(i + 1) - cuts.at(i));
+        if (piece.startsWith(prefix, Qt::CaseInsensitive))
+            payloads << piece.mid(KUrlArgumentPrefixLength).trimmed();
+    }
+    return payloads;
+}
+
+void Application::onMessageReceived(QString message)
+{
+    if (message.isEmpty())
+        return;
+    if (message.toLower().startsWith(QLatin1String("activate!"))) {
+        // The login and main windows come with their issues; until then there is nothing to raise.
+        APP_LOG(2) << "Activation requested by another instance";
+        return;
+    }
+    for (const QString& payload : urlPayloadsOfMessage(message))
+        handleUrl(payload);
+}
+
+// Answers to the platform client
+
+void Application::onRequestProxyCredentials(bool error, QString username, QString password, bool isSecured,
+                                            QObject* caller, QString callback)
+{
+    Q_UNUSED(username)
+    Q_UNUSED(password)
+    Q_UNUSED(isSecured)
+    APP_ASSERT(caller);
+    const QString slot = callback.mid(1).section(QLatin1Char('('), 0, 0);
+    if (!error)
+        APP_LOG(3) << "No proxy credentials dialog yet; answering as cancelled";
+    QMetaObject::invokeMethod(caller, slot.toLatin1().constData(), Qt::QueuedConnection, Q_ARG(QString, QString()),
+                              Q_ARG(QString, QString()));
+}
+
+void Application::newVersionFound(bool mandatory, QUrl url)
+{
+    const bool onTop = isWindowAlwaysOnTop();
+    int answer = 0;
+    if (mandatory) {
+        Dialogs::MessageWindow::synch_question(
+            tr("New Mandatory Version Available"),
+            tr("New mandatory version available. You have to update in order to continue using the application."),
+            false, onTop, QDialogButtonBox::Yes | QDialogButtonBox::Close, &answer);
+        if (answer != QDialogButtonBox::Yes) {
+            QCoreApplication::quit();
+            return;
+        }
+    } else {
+        Dialogs::MessageWindow::synch_question(tr("New Version Available"),
+                                               tr("New version available, would you like to upgrade now?"), false,
+                                               onTop, QDialogButtonBox::Yes | QDialogButtonBox::No, &answer);
+        if (answer != QDialogButtonBox::Yes)
+            return;
+    }
+    Dialogs::MessageWindow::synch_information(
+        tr("New Version"),
+        tr("A new version is available and must be installed to proceed. Select OK to shut down %1 and download the "
+           "new version. After the download is complete, please install the new version.")
+            .arg(QCoreApplication::applicationName()),
+        onTop, QDialogButtonBox::Ok);
+    if (!QDesktopServices::openUrl(url)) {
+        const char* const text = "Failed to launch default web browser with the following address: %1";
+        Dialogs::MessageWindow::synch_information(
+            tr("Error Downloading New Version",
+               "ERROR TITLE for Failed to launch default web browser with the following address: %1"),
+            tr(text, "ERROR DESCRIPTION Failed to launch default web browser with the following address: %1")
+                .arg(url.toString()),
+            onTop, QDialogButtonBox::Ok);
+    }
+    QCoreApplication::quit();
+}
+
+void Application::onShowDisclaimerDialog()
+{
+    const Orq::Configuration::Config* config = getConfig();
+    if (!config)
+        APP_LOG(2) << "Config is NULL";
+    const QString policy = config ? config->value(374).toString() : QString();
+    const QDialogButtonBox::StandardButtons buttons =
+        policy == QLatin1String("disabled") ? QDialogButtonBox::Ok : QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
+    int answer = 0;
+    Dialogs::MessageWindow::synch_question(
+        tr("E911 Disclosure"),
+        tr("WARNING: Do not use your soft phone to dial 911 except from your registered physical location. Use at a "
+           "location other than the registered physical location may route 911 calls to an incorrect 911 dispatch "
+           "center, potentially delaying or preventing emergency services. It is recommended that you maintain "
+           "alternative access to 911 services."),
+        true, isWindowAlwaysOnTop(), buttons, &answer);
+    if (answer == QDialogButtonBox::Ok) {
+        emit disclaimerAccepted();
+        return;
+    }
+    if (config)
+        QDesktopServices::openUrl(QUrl(config->value(375).toString()));
+    if (policy == QLatin1String("exit")) {
+        QCoreApplication::quit();
+        return;
+    }
+    emit disclaimerRejected();
+}
+
+void Application::onKeyGenerationError(Orq::Utils::KeyStorage::KeyType kind)
+{
+    QString text;
+    switch (kind) {
+    case Orq::Utils::KeyStorage::ExtensionConfiguration:
+        text = tr("Extension configuration data lost, please go to Options to re-configure.",
+                  "ERROR DESCRIPTION Extension configuration data lost, please go to Options to re-configure.");
+        break;
+    case Orq::Utils::KeyStorage::ChatHistory:
+        text = tr("Chat history lost, due to \"key storage\" corruption.",
+                  "ERROR DESCRIPTION Chat history lost, due to \"key storage\" corruption.");
+        break;
+    case Orq::Utils::KeyStorage::SavedOptions:
+        text = tr("Saved options lost, please re-configure.",
+                  "ERROR DESCRIPTION Saved options lost, please re-configure.");
+        break;
+    default:
+        return;
+    }
+    Dialogs::MessageWindow::asynch_warning(QCoreApplication::applicationName(), text, isWindowAlwaysOnTop(),
+                                           QDialogButtonBox::Ok);
+}
+
+void Application::handleCommitData(QSessionManager& sessionManager)
+{
+    APP_LOG(2) << "System session closing (shutting down): " << sessionManager.sessionId() << ":"
+               << sessionManager.sessionKey();
+    emit aboutToShutdown();
+}
+
+void Application::handleSceneGraphError()
+{
+    const bool signedIn = !m_CurrentSession.isNull();
+    const QString text =
+        signedIn ? tr("The client was unable to display any content. The client will logout. Please sign in again "
+                      "and if the problem persists contact your system administrator.")
+                 : tr("The client was unable to display any content. The client will exit. Restart the client and if "
+                      "the problem persists contact your system administrator.");
+    const int code = Dialogs::MessageWindow::synch_critical(tr("Unable to Show Content"), text, isWindowAlwaysOnTop(),
+                                                            QDialogButtonBox::Ok);
+    if (code != QDialog::Accepted)
+        return;
+    if (QAction* next = action(signedIn ? Providers::ActionSignOut : Providers::ActionQuit))
+        next->activate(QAction::Trigger);
+}
+
+bool Application::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_ApiProviderController)
+            m_ApiProviderController->languageChanged();
+    }
+    return QtSingleApplication::event(event);
+}
