@@ -3,6 +3,8 @@
 #include "messagebox_answerer.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/app_logging.h"
 #include "Utils/zorv_url_handler.h"
 #include "application.h"
 #include "i18n.h"
@@ -66,8 +68,13 @@ class UrlRecorder : public QObject
 {
     Q_OBJECT
 public:
-    UrlRecorder() { QDesktopServices::setUrlHandler("softphone-test", this, "open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler("softphone-test"); }
+    explicit UrlRecorder(const QString& scheme = "softphone-test")
+        : m_Scheme(scheme)
+    {
+        QDesktopServices::setUrlHandler(m_Scheme, this, "open");
+    }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(m_Scheme); }
+    const QString m_Scheme;
     QList<QUrl> opened;
 
 public slots:
@@ -363,6 +370,65 @@ private slots:
         QVERIFY(app()->client()->advancedLogging());
     }
 
+    void openPreferences_data()
+    {
+        using namespace Utils::Settings;
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("expectedPage");
+        QTest::newRow("voicemail") << int(SettingsPageType::Voicemail) << int(SettingsSectionType::Voicemail)
+                                   << int(SettingsPageType::Voicemail);
+        QTest::newRow("unknown page opens the default") << 42 << int(SettingsSectionType::Audio)
+                                                        << int(SettingsPageType::General);
+        QTest::newRow("advanced") << int(SettingsPageType::Advanced) << -1 << int(SettingsPageType::Advanced);
+    }
+
+    void openPreferences()
+    {
+        using namespace Utils::Settings;
+        QFETCH(int, page);
+        QFETCH(int, section);
+        QFETCH(int, expectedPage);
+        app()->openPreferences(SettingsPageType::Value(page), SettingsSectionType::Value(section));
+        QCOMPARE(app()->settingsModel()->activePageType(), expectedPage);
+        // The request travels in the Options action and is used up.
+        QAction* options = app()->getMenuActionProvider()->getAction(Providers::ActionPreferences);
+        for (const char* property :
+             {"SettingsPageTypeProperty", "SettingsSectionTypeProperty", "SettingsItemTextIdProperty"})
+            QVERIFY2(!options->property(property).isValid(), property);
+    }
+
+    void optionsFromAMenuOpensTheDefaultPage()
+    {
+        app()->openPreferences(Utils::Settings::SettingsPageType::Media);
+        app()->getMenuActionProvider()->getAction(Providers::ActionPreferences)->trigger();
+        QCOMPARE(app()->settingsModel()->activePageType(), int(Utils::Settings::SettingsPageType::General));
+    }
+
+    void showPolicy_data()
+    {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("always") << "always" << true;
+        QTest::newRow("capital") << "Always" << false;
+        QTest::newRow("api signed out") << "api" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void showPolicy()
+    {
+        QFETCH(QString, policy);
+        QFETCH(bool, matches);
+        QCOMPARE(app()->matchesShowPolicy(policy), matches);
+    }
+
+    void gettersWhileSignedOut()
+    {
+        QVERIFY(app()->getNativeEventObserver());
+        QVERIFY(!app()->currentSession());
+        QVERIFY(!app()->isWindowAlwaysOnTop());
+    }
+
     void translatorReloadKeepsOneTranslator()
     {
         QTranslator* before = app()->translator(0);
@@ -485,6 +551,45 @@ private slots:
         QCOMPARE(answerer.seen().size(), text.isEmpty() ? 0 : 1);
         if (!text.isEmpty())
             QCOMPARE(answerer.seen().first().text, text);
+    }
+
+    void deleteLogFiles_data()
+    {
+        QTest::addColumn<bool>("basic");
+        QTest::addColumn<bool>("advanced");
+        QTest::newRow("both off") << false << false;
+        QTest::newRow("basic on") << true << false;
+        QTest::newRow("advanced on") << false << true;
+    }
+
+    void deleteLogFiles()
+    {
+        QFETCH(bool, basic);
+        QFETCH(bool, advanced);
+        Orq::Settings settings(Orq::Settings::ApplicationSettings);
+        settings.setValue("settings/loggingenabled", basic);
+        settings.setValue("settings/advloggingenabled", advanced);
+        ZQ::Core::Logging::ApacheLogger::ReStart();
+        APP_LOG(2) << "a record before clearing";
+        const int cleared = app()->client()->logClearCount();
+        QSignalSpy spy(app(), &Application::clearLogs);
+
+        app()->deleteLogFiles();
+
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(app()->client()->logClearCount(), cleared + 1);
+        QCOMPARE(ZQ::Core::Logging::ApacheLogger::isRunning(), basic || advanced);
+        QFile log(ZQ::Core::Logging::ApacheLogger::currentLogFile());
+        QVERIFY(!log.open(QIODevice::ReadOnly) || !log.readAll().contains("a record before clearing"));
+        settings.setValue("settings/loggingenabled", true);
+        ZQ::Core::Logging::ApacheLogger::ReStart();
+    }
+
+    void openLogFolderOpensTheLogsFolder()
+    {
+        UrlRecorder files("file");
+        app()->openLogFolder();
+        QCOMPARE(files.opened, QList<QUrl>{QUrl::fromLocalFile(dataFolder() + "/logs")});
     }
 
     void shutdownTriggersExit()

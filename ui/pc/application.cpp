@@ -2,6 +2,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/zorv_url_handler.h"
 #include "i18n.h"
@@ -16,6 +17,9 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -44,8 +48,9 @@ const char* const KSettingsSeed = ":/settings/application_setting.ini";
 const char* const KTranslationsFolder = ":/translations";
 const char* const KFallbackLanguage = "en";
 const char* const KLoggingEnabledKey = "settings/loggingenabled";
-const char* const KAlwaysOnTopKey = "window/alwaysontop";
 const int KUrlArgumentPrefixLength = 7;
+
+bool g_DragRunning = false;
 
 int levelOf(QtMsgType type)
 {
@@ -101,6 +106,8 @@ Application::Application(int& argc, char** argv)
     : QtSingleApplication(QString::fromLatin1(KApplicationId), argc, argv)
 {
     m_ShortcutDialController = new Orq::Services::ShortcutDialController(this);
+    CHECKED_CONNECT(m_ShortcutDialController, &Orq::Services::ShortcutDialController::callToAddress, this,
+                    &Application::onShortcutCallTriggered);
 
     setApplicationNames();
     createSettingsPaths();
@@ -291,11 +298,101 @@ void Application::enableAdvancedLogging(bool enable)
     emit advancedLoggingEnabled(enable);
 }
 
+void Application::deleteLogFiles()
+{
+    const QString folder = dataFolder();
+    if (!folder.isEmpty()) {
+        if (QDir(folder).exists()) {
+            QDir::setCurrent(folder);
+            const Orq::Settings settings(Orq::Settings::ApplicationSettings);
+            const bool keepLogging = settings.value(QString::fromLatin1(KLoggingEnabledKey), true).toBool() ||
+                                     settings.value(QStringLiteral("settings/advloggingenabled"), false).toBool();
+            ZQ::Core::Logging::ApacheLogger::clearLogs(keepLogging);
+            if (m_ApiProviderController)
+                m_ApiProviderController->clearLogs();
+            APP_LOG(2) << "Log files removed. Starting over!!!";
+        } else {
+            APP_LOG(4) << "Failed to locate directory " << folder;
+        }
+    }
+    emit clearLogs();
+}
+
+void Application::openLogFolder()
+{
+    // From the local path, so that a path starting with "/" still makes a valid file URL.
+    const QUrl url = QUrl::fromLocalFile(dataFolder() + QStringLiteral("/logs"));
+    if (!QDesktopServices::openUrl(url))
+        APP_LOG(4) << "Failed to open url " << url.toString();
+}
+
 // Actions
 
 void Application::createMenuProviderAndActions()
 {
     m_MenuActionProvider = Providers::createMenuActionProvider(this);
+    CHECKED_CONNECT(action(Providers::ActionPreferences), &QAction::triggered, this, &Application::cbActionPreferences);
+}
+
+namespace {
+
+const char* const KPageProperty = "SettingsPageTypeProperty";
+const char* const KSectionProperty = "SettingsSectionTypeProperty";
+const char* const KItemProperty = "SettingsItemTextIdProperty";
+
+// Reads and clears one request property of the Options action; the fallback unless it names a value.
+template<typename Enum>
+int takeRequest(QObject* sender, const char* property, int fallback)
+{
+    bool ok = false;
+    const int value = sender->property(property).toInt(&ok);
+    sender->setProperty(property, QVariant());
+    return ok && Utils::Settings::isValidValue<Enum>(value) ? value : fallback;
+}
+
+} // namespace
+
+void Application::openPreferences(Utils::Settings::SettingsPageType::Value page,
+                                  Utils::Settings::SettingsSectionType::Value section,
+                                  Utils::Settings::SettingsItemTextId::Value item)
+{
+    QAction* options = action(Providers::ActionPreferences);
+    if (!options)
+        return;
+    options->setProperty(KPageProperty, int(page));
+    options->setProperty(KSectionProperty, int(section));
+    options->setProperty(KItemProperty, int(item));
+    options->activate(QAction::Trigger);
+}
+
+void Application::openPreferences(Utils::Settings::SettingsPageType::Value page,
+                                  Utils::Settings::SettingsSectionType::Value section)
+{
+    openPreferences(page, section, Utils::Settings::SettingsItemTextId::Invalid);
+}
+
+void Application::openPreferences(Utils::Settings::SettingsPageType::Value page)
+{
+    openPreferences(page, Utils::Settings::SettingsSectionType::Invalid, Utils::Settings::SettingsItemTextId::Invalid);
+}
+
+void Application::cbActionPreferences()
+{
+    using namespace Utils::Settings;
+    const Utils::Settings::SettingsPage* active = m_SettingsModel ? m_SettingsModel->getActivePage() : nullptr;
+    int page = active ? m_SettingsModel->activePageType() : int(SettingsPageType::General);
+    int section = SettingsSectionType::Invalid;
+    int item = SettingsItemTextId::Invalid;
+    if (QObject* requester = sender()) {
+        page = takeRequest<SettingsPageType::Value>(requester, KPageProperty, page);
+        section = takeRequest<SettingsSectionType::Value>(requester, KSectionProperty, section);
+        item = takeRequest<SettingsItemTextId::Value>(requester, KItemProperty, item);
+    }
+    if (m_SettingsModel) {
+        m_SettingsModel->activatePage(SettingsPageType::Value(page), SettingsSectionType::Value(section),
+                                      SettingsItemTextId::Value(item));
+    }
+    // The login and main windows show the preferences view; they come with their own roads.
 }
 
 QAction* Application::action(int id) const
@@ -308,9 +405,72 @@ const Orq::Configuration::Config* Application::getConfig() const
     return m_Client ? m_Client->getConfig() : nullptr;
 }
 
+Orq::Utils::NativeEventObserver* Application::getNativeEventObserver() const
+{
+    return m_Client ? m_Client->getNativeEventObserver() : nullptr;
+}
+
 bool Application::isWindowAlwaysOnTop() const
 {
-    return Orq::Settings(Orq::Settings::ApplicationSettings).value(QString::fromLatin1(KAlwaysOnTopKey), false).toBool();
+    // The stay-on-top choice belongs to the session's windows; signed out nothing stays on top.
+    return false;
+}
+
+bool Application::matchesShowPolicy(const QString& policy) const
+{
+    if (policy == QLatin1String("always"))
+        return true;
+    // "api" needs a session whose communications controller reports an add-in's request; the
+    // session roads bring that controller.
+    return false;
+}
+
+void Application::resetMenuActionsToLogin()
+{
+    m_MenuActionProvider->setSignedIn(false);
+}
+
+void Application::addMessageWindow(QWidget* window)
+{
+    m_MessageWindows << window;
+}
+
+void Application::raiseMessageWindows()
+{
+    m_MessageWindows.removeAll(QPointer<QWidget>());
+    for (const QPointer<QWidget>& window : qAsConst(m_MessageWindows))
+        window->raise();
+}
+
+bool Application::isDragRunning()
+{
+    return g_DragRunning;
+}
+
+void Application::startDrag(QString mimeType, QByteArray data, QPixmap pixmap)
+{
+    APP_LOG(0) << "startDrag type empty: " << mimeType.isEmpty() << ", data empty: " << data.isEmpty()
+               << ", drag running: " << g_DragRunning;
+    if (mimeType.isEmpty() || data.isEmpty() || g_DragRunning)
+        return;
+    g_DragRunning = true;
+    // The drag belongs to the main window, which the session roads bring.
+    APP_LOG(4) << "m_MainWindow failed";
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setData(mimeType, data);
+    mime->setText(QString::fromUtf8(data));
+    drag->setMimeData(mime);
+    if (!pixmap.isNull())
+        drag->setPixmap(pixmap);
+    drag->exec(Qt::MoveAction);
+    drag->deleteLater();
+    g_DragRunning = false;
+}
+
+void Application::onShortcutCallTriggered(QString, bool&, bool)
+{
+    // Dialling by shortcut is the main window's own connection to the same signal.
 }
 
 // Start-up
@@ -338,6 +498,8 @@ bool Application::initialize()
 
     m_ApiProviderController = new Orq::ApiProvider::Controller(this);
     m_ApiProviderController->InitializeController();
+
+    m_SettingsModel = new Utils::Settings::SettingsModel(m_ApiProviderController, this);
 
     CHECKED_CONNECT(m_Client, &Orq::Client::requestProxyCredentials, this, &Application::onRequestProxyCredentials);
 

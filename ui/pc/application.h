@@ -8,10 +8,13 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "Utils/Settings/settings_vocabulary.h"
+
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/System.h>
 
 class QAction;
+class QPixmap;
 class QSessionManager;
 class QTranslator;
 
@@ -26,6 +29,9 @@ class Config;
 namespace Services {
 class ShortcutDialController;
 }
+namespace Utils {
+class NativeEventObserver;
+}
 } // namespace Orq
 
 namespace Providers {
@@ -34,7 +40,10 @@ class MenuActionProvider;
 
 namespace Utils {
 class ZorvUrlHandler;
+namespace Settings {
+class SettingsModel;
 }
+} // namespace Utils
 
 // The process object: owns the application-wide objects, keeps those of the signed-in session and
 // is the service locator every other part reaches through instance().
@@ -74,12 +83,24 @@ public:
     // A boolean as stored in a settings file; text that is no boolean gives the default.
     static bool readBool(const QVariant& value, bool defaultValue);
 
+    // Service-locator getters; none creates anything.
     const Orq::Configuration::Config* getConfig() const;
     Providers::MenuActionProvider* getMenuActionProvider() const { return m_MenuActionProvider; }
+    Orq::Utils::NativeEventObserver* getNativeEventObserver() const;
     Orq::Sessions::SessionManagerBase* currentSession() const { return m_CurrentSession; }
     Orq::Client* client() const { return m_Client; }
     Utils::ZorvUrlHandler* urlHandler() const { return m_UrlHandler; }
+    Utils::Settings::SettingsModel* settingsModel() const { return m_SettingsModel; }
     bool isWindowAlwaysOnTop() const;
+    // "always", or "api" while the platform is starting a communication on an add-in's request.
+    bool matchesShowPolicy(const QString& policy) const;
+
+    void resetMenuActionsToLogin();
+    // Raises the open error boxes, dropping those already closed.
+    void raiseMessageWindows();
+    // Boxes that raiseMessageWindows keeps in front.
+    void addMessageWindow(QWidget* window);
+    static bool isDragRunning();
 
     void handleUrl(const QString& payload);
     void setTranslator(int slot, const QString& fileName, const QString& directory);
@@ -94,6 +115,7 @@ signals:
     void disclaimerAccepted();
     void disclaimerRejected();
     void aboutToShutdown();
+    void customHubUrlClicked(QString url);
 
 public slots:
     void ensureUserSettingsDirExists(QDir& dir, QString user);
@@ -101,11 +123,22 @@ public slots:
     void newVersionFound(bool mandatory, QUrl url);
     void enableBasicLogging(bool enable);
     void enableAdvancedLogging(bool enable);
+    void openLogFolder();
+    void deleteLogFiles();
     void onRequestProxyCredentials(bool error, QString username, QString password, bool isSecured, QObject* caller,
                                    QString callback);
     void onShowDisclaimerDialog();
     void handleCommitData(QSessionManager& sessionManager);
     void onKeyGenerationError(Orq::Utils::KeyStorage::KeyType kind);
+    void startDrag(QString mimeType, QByteArray data, QPixmap pixmap);
+    void cbActionPreferences();
+    void openPreferences(Utils::Settings::SettingsPageType::Value page,
+                         Utils::Settings::SettingsSectionType::Value section,
+                         Utils::Settings::SettingsItemTextId::Value item);
+    void openPreferences(Utils::Settings::SettingsPageType::Value page,
+                         Utils::Settings::SettingsSectionType::Value section);
+    void openPreferences(Utils::Settings::SettingsPageType::Value page);
+    void onShortcutCallTriggered(QString addr, bool& accepted, bool video);
 
 private:
     void setApplicationNames();
@@ -123,8 +156,10 @@ private:
     QDir m_UserSettingsDir;
     QPointer<Orq::Sessions::SessionManagerBase> m_CurrentSession;
     Orq::Client* m_Client = nullptr;
+    QList<QPointer<QWidget>> m_MessageWindows;
     QMap<int, QPointer<QTranslator>> m_Translators;
     Utils::ZorvUrlHandler* m_UrlHandler = nullptr;
+    Utils::Settings::SettingsModel* m_SettingsModel = nullptr;
     Orq::ApiProvider::Controller* m_ApiProviderController = nullptr;
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
     Orq::Services::ShortcutDialController* m_ShortcutDialController = nullptr;

@@ -2,6 +2,7 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Utils/NativeEventObserver.h>
 
 #include "orqlog.h"
 
@@ -39,6 +40,7 @@ Client::Client(QAction* signOutAction, QAction* exitAction, const QString& progr
     , m_ConfRoomMode(confRoomMode)
     , m_Config(new Configuration::Config(this))
     , m_Service(new Simulation::Service(this))
+    , m_NativeEventObserver(new Utils::NativeEventObserver(this))
 {
     Simulation::addDemoAccounts(*m_Service);
     connect(m_Service, &Simulation::Service::newVersionFound, this, &Client::newVersionFound);

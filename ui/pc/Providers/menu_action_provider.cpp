@@ -1,10 +1,26 @@
 #include "menu_action_provider.h"
 
+#include "Utils/app_logging.h"
+
+#include <Orq/Models/Helper.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
 #include <qtsingleapplication.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
 
 namespace Providers {
+
+namespace {
+
+const char* const KSortKey = "contactlist/sort";
+const char* const KSortByFirstName = "first name";
+const char* const KShowOfflineKey = "contactlist/showOfflineContacts";
+const char* const KShowPhotosKey = "contactlist/showProfilePhotos";
+
+} // namespace
 
 MenuActionProvider::MenuActionProvider(QtSingleApplication* parent)
     : QObject(parent)
@@ -18,6 +34,142 @@ MenuActionProvider::MenuActionProvider(QtSingleApplication* parent)
 QAction* MenuActionProvider::getAction(int id) const
 {
     return m_Actions.value(id);
+}
+
+QString MenuActionProvider::getActionText(int id) const
+{
+    const QString appName = QCoreApplication::applicationName();
+    // The two retrieve commands read as a submenu pair only while both are offered.
+    const bool bothRetrieveShown =
+        m_Actions.value(ActionRetrieveParkedCall) && m_Actions.value(ActionRetrieveParkedCall)->isVisible() &&
+        m_Actions.value(ActionRetrieveParkedCallOnPhone) && m_Actions.value(ActionRetrieveParkedCallOnPhone)->isVisible();
+    switch (static_cast<unsigned>(id)) {
+    case ActionAbout:
+        return tr("&About %1", "In File/ and application_name/ menus, %1 is the application name").arg(appName);
+    case ActionPreferences:
+        return tr("&Options...", "In File/ and application_name/ menus");
+    case ActionCallCenter:
+        return tr("Call Ce&nter", "In Window/ menu");
+    case ActionIncomingCalls:
+        return tr("Incoming Calls", "In Calls/ menu");
+    case ActionOutgoingCalls:
+        return tr("Outgoing Calls", "In Calls/ menu");
+    case ActionOpenApplication:
+        return tr("Open Application");
+    case ActionNewContact:
+        return tr("New Contact");
+    case ActionRetrieveParkedCall:
+        return bothRetrieveShown
+                   ? tr("With %1", "In ../Retrieve Parked Call/ menu, %1 is the application name").arg(appName)
+                   : tr("&Retrieve Parked Call", "In Calls/ menu");
+    case ActionRetrieveParkedCallOnPhone:
+        return bothRetrieveShown ? tr("With Phone", "In ../Retrieve Parked Call/ menu")
+                                 : tr("&Retrieve Parked Call", "In Calls/ menu");
+    case ActionPullCall:
+        return tr("&Pull Call", "In Calls/ menu");
+    case ActionSortByFirstName:
+        return tr("Sort by First Name", "In Contacts/ menu");
+    case ActionSortByLastName:
+        return tr("Sort by Last Name", "In Contacts/ menu");
+    case ActionShowOfflineContacts:
+        return tr("Show Offline Contacts", "In Contacts/ menu");
+    case ActionShowProfilePhotos:
+        return tr("Show Profile Photos", "In Contacts/ menu");
+    case ActionSignOut:
+        return tr("&Sign Out");
+    case ActionQuit:
+        return tr("Exit");
+    case ActionHelp:
+        return tr("&Help", "In Help/ menu");
+    case ActionUpdateEmergencyAddress:
+        return tr("Update Emergency Address", "In File/ and application_name/ menus");
+    case ActionAlwaysOnTop:
+        return tr("Always on Top");
+    case ActionCopyGuestJoinLink:
+        return tr("Copy &Guest Join Link", "In ../My Room Invitations/ menu");
+    case ActionResetGuestJoinLink:
+        return tr("&Reset Guest Join Link", "In ../My Room Invitations/ menu");
+    case ActionTestCall:
+        return tr("&Test Call", "In Calls/ menu");
+    }
+    APP_LOG(4) << "no such action: " << id;
+    return QString();
+}
+
+void MenuActionProvider::retranslate()
+{
+    for (auto it = m_Actions.cbegin(); it != m_Actions.cend(); ++it)
+        it.value()->setText(getActionText(it.key()));
+}
+
+void MenuActionProvider::updateSortActions()
+{
+    const bool furigana = Orq::Models::Helper::furiganaSelected(QVariant(QStringLiteral("en")));
+    m_Actions.value(ActionSortByFirstName)->setVisible(!furigana);
+    m_Actions.value(ActionSortByLastName)->setVisible(!furigana);
+    retranslate();
+}
+
+void MenuActionProvider::languageChanged()
+{
+    updateSortActions();
+}
+
+void MenuActionProvider::setSignedIn(bool)
+{
+}
+
+QMenu* MenuActionProvider::getSortContactsMenu(QMenu* menu, QWidget* parent)
+{
+    if (!menu) {
+        menu = new QMenu(tr("Sort Contacts"), parent);
+        if (!parent)
+            CHECKED_CONNECT(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    }
+    Orq::Settings settings(m_Session ? Orq::Settings::UserSettings : Orq::Settings::ApplicationSettings,
+                           m_Session ? m_Session->userLocalData() : nullptr);
+    const bool byFirstName =
+        settings.value(QString::fromLatin1(KSortKey)).toString() == QLatin1String(KSortByFirstName);
+    const struct
+    {
+        int id;
+        bool checked;
+    } entries[] = {
+        {ActionSortByFirstName, byFirstName},
+        {ActionSortByLastName, !byFirstName},
+        {-1, false},
+        {ActionShowOfflineContacts, settings.value(QString::fromLatin1(KShowOfflineKey), true).toBool()},
+        {ActionShowProfilePhotos, settings.value(QString::fromLatin1(KShowPhotosKey), true).toBool()},
+    };
+    for (const auto& entry : entries) {
+        if (entry.id < 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = m_Actions.value(entry.id);
+        if (!action)
+            continue;
+        menu->addAction(action);
+        action->setCheckable(true);
+        action->setChecked(entry.checked);
+    }
+    return menu;
+}
+
+void MenuActionProvider::invitationReady(QString, QString)
+{
+    m_Actions.value(ActionCopyGuestJoinLink)->setEnabled(true);
+}
+
+void MenuActionProvider::enableGuestActions(bool enabled)
+{
+    m_Actions.value(ActionCopyGuestJoinLink)->setEnabled(enabled);
+    m_Actions.value(ActionResetGuestJoinLink)->setEnabled(enabled);
+}
+
+void MenuActionProvider::showCallCenterAction(bool assigned)
+{
+    m_Actions.value(ActionCallCenter)->setVisible(assigned);
 }
 
 MenuActionProvider* createMenuActionProvider(QtSingleApplication* application)

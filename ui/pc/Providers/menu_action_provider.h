@@ -4,7 +4,15 @@
 #include <QObject>
 
 class QAction;
+class QMenu;
+class QWidget;
 class QtSingleApplication;
+
+namespace Orq {
+namespace Sessions {
+class SessionManagerBase;
+}
+} // namespace Orq
 
 namespace Providers {
 
@@ -35,7 +43,7 @@ enum ApplicationActionId {
     ActionCount = 22
 };
 
-// The application's own menu commands, one QAction per id, alive as long as the application.
+// The application's own menu commands: one QAction per id, alive as long as the application.
 class MenuActionProvider : public QObject
 {
     Q_OBJECT
@@ -44,9 +52,26 @@ public:
 
     // Null for an id outside 0 to 21.
     QAction* getAction(int id) const;
+    // The action's text; empty (and logged) for an id outside 0 to 21.
+    QString getActionText(int id) const;
+
+    void retranslate();
+    virtual void updateSortActions();
+    // Called on every language change.
+    virtual void languageChanged();
+    virtual void setSignedIn(bool signedIn);
+
+    // Fills menu (or a new "Sort Contacts" menu) with the sort and show commands.
+    QMenu* getSortContactsMenu(QMenu* menu, QWidget* parent);
+
+public slots:
+    void invitationReady(QString room, QString invitation);
+    void enableGuestActions(bool enabled);
+    void showCallCenterAction(bool assigned);
 
 private:
     QMap<int, QAction*> m_Actions;
+    Orq::Sessions::SessionManagerBase* m_Session = nullptr;
 };
 
 MenuActionProvider* createMenuActionProvider(QtSingleApplication* application);

@@ -16,6 +16,9 @@ class Config;
 namespace Simulation {
 class Service;
 }
+namespace Utils {
+class NativeEventObserver;
+}
 
 // The platform client: holds the Sign Out and Exit actions, the credential stores and the
 // connection to the service.
@@ -35,6 +38,7 @@ public:
     // The service writes the account's values here at sign-in; tests set them directly.
     Configuration::Config* configuration() const { return m_Config; }
     Simulation::Service* service() const { return m_Service; }
+    Utils::NativeEventObserver* getNativeEventObserver() const { return m_NativeEventObserver; }
 
     bool basicLogging() const { return m_BasicLogging; }
     bool advancedLogging() const { return m_AdvancedLogging; }
@@ -72,6 +76,7 @@ private:
     QString m_CredentialStores[2];
     Configuration::Config* m_Config;
     Simulation::Service* m_Service;
+    Utils::NativeEventObserver* m_NativeEventObserver;
 };
 
 } // namespace Orq
