@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QDateTime;
+class QTime;
+class QUrl;
+class QWidget;
+class QWindow;
+
+namespace Utils {
+
+// Texts that several windows share, translated once under this class's context.
+class StringHelper : public QObject
+{
+    Q_OBJECT
+public:
+    // 0 SIP, 1 IM address, 2 platform account, 3 corporate directory.
+    static QString credentialsTypeName(int type);
+    // visibleUi false gives the lower-case form spoken by accessibility texts.
+    static QString hubName(bool visibleUi);
+    static QString hubMenuName();
+    // INT_MIN marks a password that has to be changed before signing in.
+    static QString passwordExpiryText(int days);
+    static QString byteSizeText(qint64 size);
+    // Capture-resolution level; empty for a level without a name.
+    static QString videoSizeName(int level);
+    // The system locale's short time format without seconds.
+    static QString timeToString(const QTime& time);
+
+    static QString shareInitiateErrorText(unsigned int code);
+    static QString shareConnectErrorText(unsigned int code);
+    static QString shareStartErrorText(unsigned int code);
+    // Error of the server's REST interface; empty for a code without a text.
+    static QString vekErrorText(int code);
+
+    // Empty when the platform has no forgot-password address.
+    static QUrl passwordHelpUrl();
+    // The wall-clock time now at an offset written [+|-]hh:mm, as a local-time value; an invalid
+    // value for any other text.
+    static QDateTime dateTimeFromUtcOffset(const QString& offset);
+};
+
+// Keeps a top-level window above the others (or stops doing so) without moving, resizing,
+// activating, showing or hiding it. False, with nothing changed, for a null or non-top-level window.
+bool setWindowTopMost(QWindow* window, bool onTop);
+bool setWindowTopMost(QWidget* widget, bool onTop);
+
+} // namespace Utils
