@@ -13,6 +13,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Settings.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Utils/CrashHandling/CrashReporter.h>
 #include <Orq/Utils/Path.h>
 #include <Os/Registry.h>
 #include <ZQ/Core/Logging/ApacheLogger.h>
@@ -590,6 +591,46 @@ private slots:
         UrlRecorder files("file");
         app()->openLogFolder();
         QCOMPARE(files.opened, QList<QUrl>{QUrl::fromLocalFile(dataFolder() + "/logs")});
+    }
+
+    void crashReporting_data()
+    {
+        QTest::addColumn<bool>("shipped");
+        QTest::newRow("executables missing") << false;
+        QTest::newRow("executables shipped") << true;
+    }
+
+    void crashReporting()
+    {
+        QFETCH(bool, shipped);
+        const QString folder = QCoreApplication::applicationDirPath();
+        const QStringList files{folder + "/crashreporter.exe", folder + "/ZorvCrashService.exe"};
+        if (shipped) {
+            for (const QString& path : files) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("#!/bin/sh\n");
+                file.close();
+                QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+            }
+        }
+        qDeleteAll(app()->findChildren<Orq::Utils::CrashHandling::CrashReporter*>());
+
+        app()->setupBreakpad();
+
+        for (const QString& path : files)
+            QFile::remove(path);
+        const auto reporters = app()->findChildren<Orq::Utils::CrashHandling::CrashReporter*>();
+        QCOMPARE(reporters.size(), 1);
+        Orq::Utils::CrashHandling::CrashReporter* reporter = reporters.first();
+        QCOMPARE(reporter->isInstalled(), shipped);
+        if (shipped) {
+            QCOMPARE(reporter->crashReporterExe(), files.first());
+            QCOMPARE(reporter->restartProgram(), QCoreApplication::applicationFilePath());
+            QCOMPARE(reporter->restartArguments(), QCoreApplication::arguments().mid(1));
+            QCOMPARE(reporter->buildVersion(), QCoreApplication::applicationVersion());
+        }
+        delete reporter;
     }
 
     void shutdownTriggersExit()

@@ -6,12 +6,14 @@
 #include "Utils/app_logging.h"
 #include "Utils/zorv_url_handler.h"
 #include "i18n.h"
+#include "libqml/items/qml_logger.h"
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/CrashHandling/CrashReporter.h>
 #include <Orq/Utils/Path.h>
 #include <Os/Registry.h>
 
@@ -71,8 +73,10 @@ int levelOf(QtMsgType type)
 
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    ZQ::Core::Logging::ApacheLogger(context.file, context.line, context.function, levelOf(type), "QtLogger")
-        << message;
+    // QML lines that carry their own level are written by the QML logger, once.
+    if (!QML::Logger::logEncodedMessage(message, context))
+        ZQ::Core::Logging::ApacheLogger(context.file, context.line, context.function, levelOf(type), "QtLogger")
+            << message;
     if (type == QtFatalMsg)
         std::abort();
 }
@@ -318,6 +322,23 @@ void Application::deleteLogFiles()
     emit clearLogs();
 }
 
+void Application::setupBreakpad()
+{
+    auto* reporter = new Orq::Utils::CrashHandling::CrashReporter(this);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString exe = programFolder + QStringLiteral("/crashreporter.exe");
+    const QFileInfo exeInfo(exe);
+    if (!exeInfo.exists() || !exeInfo.isExecutable()) {
+        APP_LOG(4) << "Unable to find crash reporting application. Crash reporting will be unavailable.";
+        return;
+    }
+    reporter->setCrashReporterExe(exe);
+    reporter->setRestartOptions(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    reporter->setBuildVersion(QStringLiteral(SOFTPHONE_VERSION));
+    if (!reporter->installExceptionHandler(programFolder + QStringLiteral("/ZorvCrashService.exe"), QString()))
+        APP_LOG(4) << "Unable to setup Breakpad exception handler. Crash reporting will be unavailable.";
+}
+
 void Application::openLogFolder()
 {
     // From the local path, so that a path starting with "/" still makes a valid file URL.
@@ -479,6 +500,8 @@ bool Application::initialize()
 {
     if (QCoreApplication::arguments().contains(QString::fromLatin1(KDisableBreakpad)))
         APP_LOG(2) << "breakpad disabled";
+    else
+        setupBreakpad();
 
     setQuitOnLastWindowClosed(false);
 

@@ -145,6 +145,10 @@ private:
     void createSettingsPaths();
     void setupLogConfiguration(const QString& dataFolder);
     void initLogging();
+public:
+    // Crash reporting through the platform's reporter; unavailable when its executables are missing.
+    void setupBreakpad();
+private:
     void createMenuProviderAndActions();
     bool createClient();
     void chooseAndInstallLanguage();
