@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "Utils/keyboard_shortcuts.h"
+#include "Utils/Menu/keyboard_shortcuts.h"
 
 #include <ZQ/Core/Logging/ApacheLogger.h>
 
