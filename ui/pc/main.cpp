@@ -1,4 +1,5 @@
 #include "application.h"
+#include "libqml/utils/style.h"
 
 #include <Orq/Utils/System.h>
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
         context->create();
         qt_gl_set_global_share_context(context);
     }
+
+    QML::Style style;
 
     QtWebEngine::initialize();
 
