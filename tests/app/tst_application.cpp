@@ -5,6 +5,7 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/preferences_watcher.h"
 #include "Utils/zorv_url_handler.h"
 #include "application.h"
 #include "i18n.h"
@@ -365,6 +366,16 @@ private slots:
         QVERIFY(Os::Registry::contains(scheme, "URL Protocol"));
         QCOMPARE(Os::Registry::value(scheme + "\\shell\\open\\command", "Default").toString(),
                  "\"" + QCoreApplication::applicationFilePath() + "\" --%l");
+
+        // Installing the translators announced a language change: the application actions have texts.
+        QCOMPARE(app()->getMenuActionProvider()->getAction(Providers::ActionQuit)->text(), QString("Exit"));
+
+        // One announcement for a burst of settings changes.
+        QVERIFY(app()->preferencesWatcher());
+        QSignalSpy changes(app()->preferencesWatcher(), &Preferences::Watcher::preferencesChanged);
+        Orq::Settings(Orq::Settings::ApplicationSettings).setValue("test/burst", 1);
+        Orq::Settings(Orq::Settings::ApplicationSettings).setValue("test/burst", 2);
+        QTRY_COMPARE(changes.count(), 1);
 
         // Logging choices reach the client.
         app()->enableAdvancedLogging(true);

@@ -4,6 +4,8 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/preferences_watcher.h"
+#include "Utils/qobject_language_change.h"
 #include "Utils/zorv_url_handler.h"
 #include "i18n.h"
 #include "libqml/items/qml_logger.h"
@@ -142,8 +144,11 @@ Application::~Application()
         if (translator)
             QCoreApplication::removeTranslator(translator);
     }
+    const bool hadClient = m_Client != nullptr;
     delete m_Client;
     m_Client = nullptr;
+    if (hadClient)
+        Utils::QObjectLanguageChange::deleteInstance();
     delete m_ApiProviderController;
     m_ApiProviderController = nullptr;
     Orq::Utils::KeyStorage::ReleasePlatformResources();
@@ -352,6 +357,9 @@ void Application::openLogFolder()
 void Application::createMenuProviderAndActions()
 {
     m_MenuActionProvider = Providers::createMenuActionProvider(this);
+    // Qt announces no language change for empty catalogues (the English ones), so the texts are
+    // set once here rather than only on the first announcement.
+    m_MenuActionProvider->languageChanged();
     CHECKED_CONNECT(action(Providers::ActionPreferences), &QAction::triggered, this, &Application::cbActionPreferences);
 }
 
@@ -514,6 +522,8 @@ bool Application::initialize()
     if (!createClient())
         return false;
 
+    m_PreferencesWatcher = Preferences::Watcher::create(this);
+
     setWindowIcon(QIcon(QStringLiteral(":/app_icon.ico")));
 
     I18N::initLanguages();
@@ -521,6 +531,9 @@ bool Application::initialize()
 
     m_ApiProviderController = new Orq::ApiProvider::Controller(this);
     m_ApiProviderController->InitializeController();
+
+    CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
+                    &Orq::ApiProvider::Controller::preferencesChanged);
 
     m_SettingsModel = new Utils::Settings::SettingsModel(m_ApiProviderController, this);
 
@@ -830,6 +843,7 @@ void Application::handleSceneGraphError()
 bool Application::event(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        m_MenuActionProvider->languageChanged();
         if (m_ApiProviderController)
             m_ApiProviderController->languageChanged();
     }

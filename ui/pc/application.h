@@ -34,6 +34,10 @@ class NativeEventObserver;
 }
 } // namespace Orq
 
+namespace Preferences {
+class Watcher;
+}
+
 namespace Providers {
 class MenuActionProvider;
 }
@@ -91,6 +95,8 @@ public:
     Orq::Client* client() const { return m_Client; }
     Utils::ZorvUrlHandler* urlHandler() const { return m_UrlHandler; }
     Utils::Settings::SettingsModel* settingsModel() const { return m_SettingsModel; }
+    Preferences::Watcher* preferencesWatcher() const { return m_PreferencesWatcher; }
+    Orq::ApiProvider::Controller* apiProviderController() const { return m_ApiProviderController; }
     bool isWindowAlwaysOnTop() const;
     // "always", or "api" while the platform is starting a communication on an add-in's request.
     bool matchesShowPolicy(const QString& policy) const;
@@ -161,6 +167,7 @@ private:
     QPointer<Orq::Sessions::SessionManagerBase> m_CurrentSession;
     Orq::Client* m_Client = nullptr;
     QList<QPointer<QWidget>> m_MessageWindows;
+    Preferences::Watcher* m_PreferencesWatcher = nullptr;
     QMap<int, QPointer<QTranslator>> m_Translators;
     Utils::ZorvUrlHandler* m_UrlHandler = nullptr;
     Utils::Settings::SettingsModel* m_SettingsModel = nullptr;
