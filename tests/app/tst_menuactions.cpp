@@ -88,6 +88,48 @@ private slots:
         QCOMPARE(m_Provider->getAction(ActionRetrieveParkedCallOnPhone)->text(), phoneText);
     }
 
+    void callParkActions_data()
+    {
+        QTest::addColumn<bool>("withApp");
+        QTest::addColumn<bool>("withPhone");
+        QTest::addColumn<bool>("submenu");
+        QTest::addColumn<int>("shortcutOn"); // the id carrying Ctrl+Alt+Shift+P
+        QTest::newRow("both") << true << true << true << int(ActionRetrieveParkedCall);
+        QTest::newRow("application only") << true << false << false << int(ActionRetrieveParkedCall);
+        QTest::newRow("phone only") << false << true << false << int(ActionRetrieveParkedCallOnPhone);
+    }
+
+    void callParkActions()
+    {
+        QFETCH(bool, withApp);
+        QFETCH(bool, withPhone);
+        QFETCH(bool, submenu);
+        QFETCH(int, shortcutOn);
+        QAction* app = m_Provider->getAction(ActionRetrieveParkedCall);
+        QAction* phone = m_Provider->getAction(ActionRetrieveParkedCallOnPhone);
+        app->setShortcut(QKeySequence());
+        phone->setShortcut(QKeySequence());
+        app->setVisible(withApp);
+        phone->setVisible(withPhone);
+        m_Provider->retranslate();
+
+        QMenu menu;
+        QAction* separator = m_Provider->addCallParkActions(&menu, nullptr);
+
+        QVERIFY(separator->isSeparator());
+        QCOMPARE(menu.actions().last(), separator);
+        QCOMPARE(menu.actions().first(), m_Provider->getAction(ActionPullCall));
+        QMenu* retrieve = menu.actions().at(1)->menu();
+        QCOMPARE(retrieve != nullptr, submenu);
+        if (submenu) {
+            QCOMPARE(retrieve->title(), QString("Retrieve Parked Call"));
+            QCOMPARE(retrieve->actions(), (QList<QAction*>{app, phone}));
+            QCOMPARE(app->text(), QString("With Quorvandel Softphone"));
+        }
+        const QKeySequence expected("Ctrl+Alt+Shift+P");
+        QCOMPARE(m_Provider->getAction(shortcutOn)->shortcut(), expected);
+    }
+
     void sortActionsHideWithFurigana()
     {
         for (bool furigana : {true, false}) {

@@ -1,5 +1,6 @@
 #include "menu_action_provider.h"
 
+#include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 
 #include <Orq/Models/Helper.h>
@@ -117,6 +118,34 @@ void MenuActionProvider::languageChanged()
 
 void MenuActionProvider::setSignedIn(bool)
 {
+}
+
+QAction* MenuActionProvider::addCallParkActions(QMenu* menu, QMenu* retrieveMenu)
+{
+    using Utils::KeyboardShortcuts;
+    QAction* pull = m_Actions.value(ActionPullCall);
+    QAction* withApp = m_Actions.value(ActionRetrieveParkedCall);
+    QAction* withPhone = m_Actions.value(ActionRetrieveParkedCallOnPhone);
+
+    pull->setShortcut(KeyboardShortcuts::getShortcut(KeyboardShortcuts::sPullCall));
+    menu->addAction(pull);
+
+    QMenu* target = menu;
+    if (withApp->isVisible() && withPhone->isVisible()) {
+        if (retrieveMenu) {
+            menu->addMenu(retrieveMenu);
+            target = retrieveMenu;
+        } else {
+            target = menu->addMenu(tr("Retrieve Parked Call"));
+        }
+    }
+    const QKeySequence retrieve = KeyboardShortcuts::getShortcut(KeyboardShortcuts::sRetrieveParkedCall);
+    withApp->setShortcut(retrieve);
+    target->addAction(withApp);
+    target->addAction(withPhone);
+    if (!withApp->isVisible())
+        withPhone->setShortcut(retrieve);
+    return menu->addSeparator();
 }
 
 QMenu* MenuActionProvider::getSortContactsMenu(QMenu* menu, QWidget* parent)

@@ -61,6 +61,8 @@ public:
     virtual void languageChanged();
     virtual void setSignedIn(bool signedIn);
 
+    // Adds the call-park commands to menu; returns the separator it adds last.
+    QAction* addCallParkActions(QMenu* menu, QMenu* retrieveMenu);
     // Fills menu (or a new "Sort Contacts" menu) with the sort and show commands.
     QMenu* getSortContactsMenu(QMenu* menu, QWidget* parent);
 
