@@ -6,6 +6,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/qobject_language_change.h"
+#include "Utils/shared_qml_engine.h"
 #include "Utils/zorv_url_handler.h"
 #include "i18n.h"
 #include "libqml/items/qml_logger.h"
@@ -119,6 +120,7 @@ Application::Application(int& argc, char** argv)
     createSettingsPaths();
     setupLogConfiguration(dataFolder());
     initLogging();
+    new Utils::SharedQmlEngineHelper(this);
     createMenuProviderAndActions();
 
     Orq::Utils::SystemInfo::logSystemData();

@@ -24,5 +24,13 @@ bool NativeEventObserver::nativeEventFilter(const QByteArray&, void*, long*)
     return false;
 }
 
+void NativeEventObserver::setDesktopVisible(bool visible)
+{
+    if (visible == m_DesktopVisible)
+        return;
+    m_DesktopVisible = visible;
+    emit desktopVisibleChanged(visible);
+}
+
 } // namespace Utils
 } // namespace Orq
