@@ -1,0 +1,32 @@
+#pragma once
+
+namespace Orq {
+namespace Actions {
+
+// The numbers of the platform's actions, kept apart from the action machinery so that menu trees
+// can name them without it.
+struct ActionIds
+{
+    enum Id : int {
+        Chat = 3,
+        Call = 4,
+        VideoCall = 5,
+        VekCall = 6,
+        JoinRoom = 8,
+        InviteToMyRoom = 9,
+        Email = 12,
+        ViewHub = 13,
+        HideHub = 14,
+        CopyPhoneNumber = 15,
+        SetAsFavorite = 16,
+        RemoveFromFavorites = 17,
+        ViewProfile = 18,
+        EditProfile = 19,
+        Subscribe = 21,
+        Unsubscribe = 22,
+        DeleteContact = 23
+    };
+};
+
+} // namespace Actions
+} // namespace Orq
