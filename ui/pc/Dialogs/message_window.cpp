@@ -1,141 +1,336 @@
 #include "message_window.h"
 
+#include "message_window_form.h"
+
 #include "Utils/app_logging.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QTimer>
 
 namespace Dialogs {
 
+QMap<MessageWindow*, int> MessageWindow::s_Results;
+
 MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QString& text, bool synchronous,
-                             QDialogButtonBox::StandardButtons buttons, bool stayOnTop, bool /*showNeverAskAgain*/,
-                             bool applicationModal)
-    : QDialog(parent)
-    , m_Text(new QLabel(text, this))
-    , m_ButtonBox(new QDialogButtonBox(buttons, this))
+    QDialogButtonBox::StandardButtons buttons, bool stayOnTop, bool showNeverAskAgain, bool applicationModal)
+    : PopupWindow(stayOnTop, parent)
+    , m_Ui(new Ui::messageWindowDialog)
+    , m_ApplicationModal(applicationModal)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title);
-    if (stayOnTop)
-        setWindowFlag(Qt::WindowStaysOnTopHint);
+    setCanMinimize(false);
+    setCanMaximize(false);
     if (applicationModal)
         setWindowModality(Qt::ApplicationModal);
-    m_Text->setTextFormat(Qt::PlainText);
-    m_Text->setWordWrap(true);
-    m_ButtonBox->setCenterButtons(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(12);
-    layout->addWidget(m_Text, 1);
-    layout->addWidget(m_ButtonBox);
-    setMinimumWidth(350);
-    setMaximumWidth(500);
 
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(this, &QDialog::accepted, this, &MessageWindow::onAccepted);
-    connect(this, &QDialog::rejected, this, &MessageWindow::onRejected);
-    connect(this, &QDialog::finished, this, &QWidget::close);
+    m_Dialog = new QDialog(nullptr, Qt::WindowFlags());
+    m_Ui->setupUi(m_Dialog);
+    m_Ui->messageText->setText(text);
+    m_Dialog->setMinimumSize(350, 0);
+
+    m_Ui->buttonBox->setStandardButtons(buttons);
+    m_Ui->newerAskAgain->setVisible(showNeverAskAgain);
+    m_Ui->newerAskAgain->setChecked(false);
+    m_Ui->newerAskAgain->setText(tr("Never ask again"));
+
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    if (QPushButton* no = m_Ui->buttonBox->button(QDialogButtonBox::No))
+        no->setObjectName(QStringLiteral("noButton"));
+    if (QPushButton* cancel = m_Ui->buttonBox->button(QDialogButtonBox::Cancel))
+        cancel->setObjectName(QStringLiteral("cancelButton"));
+    if (QPushButton* ok = m_Ui->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setAccessibleDescription(text + QLatin1Char(' ') + ok->text());
+
+    setTitle(title);
+    setContent(m_Dialog, 0);
+    setResizable(false);
+
+    CHECKED_CONNECT(m_Ui->buttonBox, &QDialogButtonBox::accepted, m_Dialog, &QDialog::accept);
+    CHECKED_CONNECT(m_Ui->buttonBox, &QDialogButtonBox::rejected, m_Dialog, &QDialog::reject);
+    CHECKED_CONNECT(m_Dialog, &QDialog::accepted, this, &MessageWindow::dialogAccepted);
+    CHECKED_CONNECT(m_Dialog, &QDialog::rejected, this, &MessageWindow::dialogRejected);
+    // After the two above, so that the answer is out before the box closes.
+    CHECKED_CONNECT(m_Dialog, &QDialog::accepted, this, &QWidget::close);
+    CHECKED_CONNECT(m_Dialog, &QDialog::rejected, this, &QWidget::close);
     if (synchronous)
-        connect(m_ButtonBox, &QDialogButtonBox::clicked, this, &MessageWindow::onClicked);
+        CHECKED_CONNECT(m_Ui->buttonBox, &QDialogButtonBox::clicked, this, &MessageWindow::clicked);
+    CHECKED_CONNECT(m_Ui->newerAskAgain, &QCheckBox::stateChanged, this, &MessageWindow::newerAskAgainStateChanged);
+
+    adjustSize();
+    setButtonCaptions();
 }
 
-QString MessageWindow::text() const
+MessageWindow::~MessageWindow()
 {
-    return m_Text->text();
+    // A synchronous creator still reads the entry after the box is gone; it removes it itself.
+    if (!m_Awaited)
+        s_Results.remove(this);
+    delete m_Dialog;
+}
+
+// Creators
+
+MessageWindow* MessageWindow::asynch_critical(const QString& title, const QString& text, bool stayOnTop,
+    QDialogButtonBox::StandardButtons buttons, QWidget* parent)
+{
+    auto* box = new MessageWindow(parent, title, text, false, buttons, stayOnTop, false, false);
+    box->showAndActivate();
+    return box;
+}
+
+MessageWindow* MessageWindow::asynch_information(const QString& title, const QString& text, bool stayOnTop, int delayMs,
+    QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, QWidget* parent)
+{
+    auto* box = new MessageWindow(parent, title, text, false, buttons, stayOnTop, showNeverAskAgain, false);
+    QTimer::singleShot(delayMs, box, &MessageWindow::showAndActivate);
+    return box;
+}
+
+MessageWindow* MessageWindow::asynch_question(const QString& title, const QString& text, bool stayOnTop,
+    QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool applicationModal, QWidget* parent)
+{
+    auto* box = new MessageWindow(parent, title, text, false, buttons, stayOnTop, showNeverAskAgain, applicationModal);
+    box->showAndActivate();
+    return box;
+}
+
+MessageWindow* MessageWindow::asynch_warning(const QString& title, const QString& text, bool stayOnTop,
+    QDialogButtonBox::StandardButtons buttons, QWidget* parent)
+{
+    auto* box = new MessageWindow(parent, title, text, false, buttons, stayOnTop, false, false);
+    box->showAndActivate();
+    return box;
+}
+
+void MessageWindow::keepWindow(MessageWindow* box, QPointer<MessageWindow>* window)
+{
+    if (!window)
+        return;
+    APP_CHECK(!*window);
+    *window = box;
+}
+
+int MessageWindow::execSynchronous(MessageWindow* box, int* result)
+{
+    box->m_Awaited = true;
+    // A box closed unanswered is deleted before exec() returns; box is only a key from here on.
+    const int code = box->m_Dialog->exec();
+    const int recorded = s_Results.take(box);
+    if (result)
+        *result = recorded;
+    return code;
+}
+
+int MessageWindow::synch_critical(const QString& title, const QString& text, bool stayOnTop,
+    QDialogButtonBox::StandardButtons buttons, int* result, QWidget* parent, QPointer<MessageWindow>* window)
+{
+    auto* box = new MessageWindow(parent, title, text, true, buttons, stayOnTop, false, false);
+    keepWindow(box, window);
+    box->show();
+    return execSynchronous(box, result);
+}
+
+int MessageWindow::synch_information(const QString& title, const QString& text, bool stayOnTop,
+    QDialogButtonBox::StandardButtons buttons, int* result, bool showNeverAskAgain, bool applicationModal,
+    QWidget* parent, QPointer<MessageWindow>* window)
+{
+    auto* box = new MessageWindow(parent, title, text, true, buttons, stayOnTop, showNeverAskAgain, applicationModal);
+    keepWindow(box, window);
+    box->show();
+    return execSynchronous(box, result);
+}
+
+int MessageWindow::synch_question(const QString& title, const QString& text, bool applicationModal, bool stayOnTop,
+    QDialogButtonBox::StandardButtons buttons, int* result, QDialogButtonBox::StandardButton focusButton,
+    QWidget* parent, QPointer<MessageWindow>* window)
+{
+    auto* box = new MessageWindow(parent, title, text, true, buttons, stayOnTop, false, applicationModal);
+    keepWindow(box, window);
+    box->show();
+    box->raise();
+    box->activateWindow();
+    box->setFocusButton(focusButton);
+    return execSynchronous(box, result);
+}
+
+// Operations
+
+QPushButton* MessageWindow::addButton(const QString& text, QDialogButtonBox::ButtonRole role, bool isDefault)
+{
+    QPushButton* button = m_Ui->buttonBox->addButton(text, role);
+    if (button && isDefault) {
+        button->setDefault(true);
+        button->setFocus(Qt::OtherFocusReason);
+    }
+    return button;
 }
 
 bool MessageWindow::setFocusButton(QDialogButtonBox::StandardButton which)
 {
-    QPushButton* button = m_ButtonBox->button(which);
+    QPushButton* button = m_Ui->buttonBox->button(which);
     if (!button)
         return false;
     button->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-void MessageWindow::onClicked(QAbstractButton* button)
+QString MessageWindow::text() const
 {
-    m_Result = m_ButtonBox->standardButton(button);
+    return m_Ui->messageText->text();
 }
 
-void MessageWindow::onAccepted()
+void MessageWindow::setText(const QString& text)
 {
-    emit messageAccepted(m_DontAskAgain);
-    emit accepted(true, m_DontAskAgain);
+    m_Ui->messageText->setText(text);
 }
 
-void MessageWindow::onRejected()
+void MessageWindow::setModality(bool enable, Qt::WindowModality modality)
 {
+    setWindowModality(enable ? modality : Qt::NonModal);
+}
+
+QVariant MessageWindow::customData() const
+{
+    return m_CustomData;
+}
+
+void MessageWindow::setCustomData(const QVariant& value)
+{
+    m_CustomData = value;
+}
+
+void MessageWindow::acceptAndClose()
+{
+    emit messageAccepted(false);
+    // The close must not report a rejection after this acceptance. An application-modal box still
+    // records its fallback button, which is all it reports when closed unanswered.
+    if (!m_ApplicationModal)
+        m_Answered = true;
+    close();
+}
+
+QDialogButtonBox* MessageWindow::buttonBox() const
+{
+    return m_Ui->buttonBox;
+}
+
+void MessageWindow::setVisible(bool visible)
+{
+    PopupWindow::setVisible(visible);
+    if (visible)
+        move(pos());
+}
+
+// Answers
+
+void MessageWindow::clicked(QAbstractButton* button)
+{
+    m_Answered = true;
+    s_Results[this] = m_Ui->buttonBox->standardButton(button);
+}
+
+void MessageWindow::closeMessage()
+{
+    close();
+}
+
+void MessageWindow::newerAskAgainStateChanged(int state)
+{
+    m_DontAskAgain = state == Qt::Checked;
+}
+
+void MessageWindow::dialogRejected()
+{
+    m_Answered = true;
     emit messageRejected(m_DontAskAgain);
     emit accepted(false, m_DontAskAgain);
 }
 
+void MessageWindow::dialogAccepted()
+{
+    m_Answered = true;
+    emit messageAccepted(m_DontAskAgain);
+    emit accepted(true, m_DontAskAgain);
+}
+
+void MessageWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_Ui->newerAskAgain->setText(tr("Never ask again"));
+    PopupWindow::changeEvent(event);
+}
+
+bool MessageWindow::event(QEvent* event)
+{
+    const bool handled = PopupWindow::event(event);
+    // The button box puts back its own standard texts when the change reaches it, which happens
+    // after this window's changeEvent; the captions go on top of them.
+    if (event->type() == QEvent::LanguageChange)
+        setButtonCaptions();
+    return handled;
+}
+
 void MessageWindow::closeEvent(QCloseEvent* event)
 {
-    // An unanswered box that closes is rejected by QDialog, so the caller hears an answer first.
-    QDialog::closeEvent(event);
-    emit closed();
-}
-
-MessageWindow* MessageWindow::asynch_warning(const QString& title, const QString& text, bool stayOnTop,
-                                             QDialogButtonBox::StandardButtons buttons, QWidget* parent)
-{
-    auto* box = new MessageWindow(parent, title, text, false, buttons, stayOnTop, false, false);
-    box->show();
-    box->raise();
-    box->activateWindow();
-    return box;
-}
-
-int MessageWindow::runSynchronous(MessageWindow* box, int* result, QPointer<MessageWindow>* window)
-{
-    if (window) {
-        APP_CHECK(!*window);
-        *window = box;
+    // A box that already closed (an answer closes it, and so may a handler of that answer) has
+    // reported everything; it only closes again.
+    if (m_ClosedReported) {
+        PopupWindow::closeEvent(event);
+        return;
     }
-    // The box deletes itself when it closes; keep what we need beyond exec().
-    QPointer<MessageWindow> guard(box);
-    box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->show();
-    const int code = box->exec();
-    if (result)
-        *result = guard ? guard->m_Result : int(QDialogButtonBox::NoButton);
-    if (guard)
-        guard->deleteLater();
-    return code;
+    if (!m_Answered) {
+        if (m_ApplicationModal) {
+            m_Answered = true;
+            static const QDialogButtonBox::StandardButton KFallbacks[] = {QDialogButtonBox::Cancel,
+                QDialogButtonBox::Ignore, QDialogButtonBox::No, QDialogButtonBox::Ok, QDialogButtonBox::Close,
+                QDialogButtonBox::Abort, QDialogButtonBox::NoToAll, QDialogButtonBox::Discard};
+            for (QDialogButtonBox::StandardButton fallback : KFallbacks) {
+                if (m_Ui->buttonBox->button(fallback)) {
+                    s_Results[this] = fallback;
+                    break;
+                }
+            }
+        } else {
+            dialogRejected();
+        }
+    }
+    m_ClosedReported = true;
+    emit closed();
+    PopupWindow::closeEvent(event);
 }
 
-int MessageWindow::synch_critical(const QString& title, const QString& text, bool stayOnTop,
-                                  QDialogButtonBox::StandardButtons buttons, int* result, QWidget* parent,
-                                  QPointer<MessageWindow>* window)
+void MessageWindow::setButtonCaptions()
 {
-    return runSynchronous(new MessageWindow(parent, title, text, true, buttons, stayOnTop, false, false), result,
-                          window);
-}
-
-int MessageWindow::synch_information(const QString& title, const QString& text, bool stayOnTop,
-                                     QDialogButtonBox::StandardButtons buttons, int* result, bool showNeverAskAgain,
-                                     bool applicationModal, QWidget* parent, QPointer<MessageWindow>* window)
-{
-    return runSynchronous(
-        new MessageWindow(parent, title, text, true, buttons, stayOnTop, showNeverAskAgain, applicationModal), result,
-        window);
-}
-
-int MessageWindow::synch_question(const QString& title, const QString& text, bool applicationModal, bool stayOnTop,
-                                  QDialogButtonBox::StandardButtons buttons, int* result,
-                                  QDialogButtonBox::StandardButton focusButton, QWidget* parent,
-                                  QPointer<MessageWindow>* window)
-{
-    auto* box = new MessageWindow(parent, title, text, true, buttons, stayOnTop, false, applicationModal);
-    box->raise();
-    box->activateWindow();
-    if (focusButton != QDialogButtonBox::NoButton)
-        box->setFocusButton(focusButton);
-    return runSynchronous(box, result, window);
+    static const struct
+    {
+        QDialogButtonBox::StandardButton button;
+        const char* caption;
+    } KCaptions[] = {
+        {QDialogButtonBox::Ok, QT_TR_NOOP("OK")},
+        {QDialogButtonBox::Open, QT_TR_NOOP("Open")},
+        {QDialogButtonBox::Save, QT_TR_NOOP("Save")},
+        {QDialogButtonBox::Cancel, QT_TR_NOOP("Cancel")},
+        {QDialogButtonBox::Close, QT_TR_NOOP("Close")},
+        {QDialogButtonBox::Discard, QT_TR_NOOP("Discard")},
+        {QDialogButtonBox::Apply, QT_TR_NOOP("Apply")},
+        {QDialogButtonBox::Reset, QT_TR_NOOP("Reset")},
+        {QDialogButtonBox::RestoreDefaults, QT_TR_NOOP("Restore Defaults")},
+        {QDialogButtonBox::Help, QT_TR_NOOP("Help")},
+        {QDialogButtonBox::SaveAll, QT_TR_NOOP("Save All")},
+        {QDialogButtonBox::Yes, QT_TR_NOOP("Yes")},
+        {QDialogButtonBox::YesToAll, QT_TR_NOOP("Yes to All")},
+        {QDialogButtonBox::No, QT_TR_NOOP("No")},
+        {QDialogButtonBox::NoToAll, QT_TR_NOOP("No to All")},
+        {QDialogButtonBox::Abort, QT_TR_NOOP("Abort")},
+        {QDialogButtonBox::Retry, QT_TR_NOOP("Retry")},
+        {QDialogButtonBox::Ignore, QT_TR_NOOP("Ignore")},
+    };
+    for (const auto& caption : KCaptions) {
+        if (QPushButton* button = m_Ui->buttonBox->button(caption.button))
+            button->setText(tr(caption.caption));
+    }
 }
 
 } // namespace Dialogs

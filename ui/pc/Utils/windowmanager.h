@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QScreen;
+class QWidget;
+class QWindow;
+
+namespace Utils {
+
+// Hands sign-out and session end on to the registered widget windows, and places windows on the
+// screens: the screen of the application, centring, cascading, keeping windows reachable.
+class WindowManager : public QObject
+{
+    Q_OBJECT
+public:
+    WindowManager();
+    ~WindowManager() override;
+
+    // The application's manager: the first one made and still alive (the application object makes
+    // it before any window).
+    static WindowManager* instance();
+
+    // Closes the window on sign-out, hides and deletes it on session end. Top-level windows only.
+    void registerWindow(QWidget* window);
+
+    // The available area of the screen that shows the main window, else of the primary screen; a
+    // null rectangle without any screen. The chosen screen goes to screen when given.
+    static QRect availableGeometry(QScreen** screen = nullptr);
+    // Where a frame of frameSize (grown to saved's size when saved is not null) is centred in area,
+    // placed as if it were at least a third of the area; size receives the size that was centred.
+    static QPoint centeredPosition(QSize& size, QRect area, QSize frameSize, QRect saved);
+    // The height of a title bar with its frame, below which a window's client area must start.
+    static int titleBarHeight();
+    static void centerWidget(QWidget* widget);
+    static void centerWindow(QWindow* window);
+    // Moves a visible window back onto its screen when its client area is about to become width x height.
+    static void keepWindowOnScreen(QWindow* window, int width, int height);
+    // Places a further window of a kind 20 pixels right and down of the last one open.
+    static void positionCascadingWindow(QWindow* window);
+    // Applies a saved geometry, or centres the window when no screen shows the saved rectangle.
+    static void restoreWindowGeometry(QWindow* window, QRect saved);
+    static void activateWindow(QWindow* window);
+    static void forceRaiseAllWindowsInFront(QWindow* window);
+
+signals:
+    void hideWindows();
+    void closeWindows();
+    void deleteWindows();
+
+public slots:
+    void cbSessionClosed();
+    void cbSigningOut();
+
+private:
+    static WindowManager* s_Instance;
+};
+
+// Positions of the other top-level windows of window's class on screen (the main window aside);
+// frameExtra receives their frame size minus client size while it is still empty.
+QList<QPoint> windowPositions(QWindow* window, QScreen* screen, QSize& frameExtra);
+
+} // namespace Utils
