@@ -1,6 +1,9 @@
 #pragma once
 
+#include <Orq/Sessions/SubSession.h>
+
 #include <QObject>
+#include <QPointer>
 
 namespace Orq {
 namespace Configuration {
@@ -27,13 +30,31 @@ public:
     State state() const { return m_State; }
     Databases::UserLocalData* userLocalData() const { return m_UserData; }
 
+    // The server connections of the session; null for a kind the session has none of.
+    SubSession* getSubSession(int type) const;
+    SipSession* sipSession() const;
+    XmppSession* xmppSession() const;
+    VekSession* vekSession() const;
+    // False while the session has lost the service and is reconnecting.
+    bool isOnline() const { return m_Online; }
+
+    // Drivers of the simulated service. Adding replaces a sub-session of the same kind.
+    SubSession* addSubSession(SubSession::Type type, SubSession::State state);
+    void removeSubSession(SubSession::Type type);
+    void setReconnecting(bool reconnecting);
+
 signals:
     void stateChanged(Orq::Sessions::SessionManagerBase::State state);
+    void subSessionStateChanged(Orq::Sessions::SessionManagerBase* session, const Orq::Sessions::SubSession* subSession,
+        Orq::Sessions::SubSession::State state);
+    void reconnectionStateChanged(Orq::Sessions::SessionManagerBase* session, bool reconnecting);
 
 private:
     QString m_UserName;
     State m_State = Idle;
     Databases::UserLocalData* m_UserData;
+    QPointer<SubSession> m_SubSessions[3];
+    bool m_Online = true;
 };
 
 } // namespace Sessions

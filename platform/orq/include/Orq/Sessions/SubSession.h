@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+
+namespace Orq {
+namespace Sessions {
+
+class SessionManagerBase;
+
+// One server connection of the signed-in session (SIP, XMPP or Vek). The session manager owns its
+// sub-sessions and announces their state changes with subSessionStateChanged.
+class SubSession : public QObject
+{
+    Q_OBJECT
+public:
+    // The number each kind reports as its own type.
+    enum Type : int { Sip = 0, Xmpp = 1, Vek = 2 };
+    Q_ENUM(Type)
+    enum State : int { Idle = 0, Connecting = 1, Authenticating = 2, Connected = 3, Disconnected = 4 };
+    Q_ENUM(State)
+
+    ~SubSession() override;
+
+    Type getType() const { return m_Type; }
+    State getState() const { return m_State; }
+    SessionManagerBase* sessionManager() const;
+
+    // Driver of the simulated service: moves the connection to the state and, when it changed,
+    // announces it through the session manager.
+    void setState(State state);
+
+signals:
+    void stateChanged(Orq::Sessions::SubSession::State state);
+
+protected:
+    SubSession(Type type, State state, SessionManagerBase* session);
+
+private:
+    Type m_Type;
+    State m_State;
+};
+
+class SipSession : public SubSession
+{
+    Q_OBJECT
+public:
+    SipSession(State state, SessionManagerBase* session);
+};
+
+class XmppSession : public SubSession
+{
+    Q_OBJECT
+public:
+    XmppSession(State state, SessionManagerBase* session);
+};
+
+class VekSession : public SubSession
+{
+    Q_OBJECT
+public:
+    VekSession(State state, SessionManagerBase* session);
+};
+
+} // namespace Sessions
+} // namespace Orq

@@ -1,0 +1,112 @@
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
+
+#include "orqlog.h"
+
+namespace Orq {
+namespace Sessions {
+
+SubSession::SubSession(Type type, State state, SessionManagerBase* session)
+    : QObject(session)
+    , m_Type(type)
+    , m_State(state)
+{
+}
+
+SubSession::~SubSession() = default;
+
+SessionManagerBase* SubSession::sessionManager() const
+{
+    return qobject_cast<SessionManagerBase*>(parent());
+}
+
+void SubSession::setState(State state)
+{
+    if (state == m_State)
+        return;
+    m_State = state;
+    ORQ_LOG(2) << "sub-session " << int(m_Type) << " state " << int(state);
+    emit stateChanged(state);
+    if (SessionManagerBase* session = sessionManager())
+        emit session->subSessionStateChanged(session, this, state);
+}
+
+SipSession::SipSession(State state, SessionManagerBase* session)
+    : SubSession(Sip, state, session)
+{
+}
+
+XmppSession::XmppSession(State state, SessionManagerBase* session)
+    : SubSession(Xmpp, state, session)
+{
+}
+
+VekSession::VekSession(State state, SessionManagerBase* session)
+    : SubSession(Vek, state, session)
+{
+}
+
+SubSession* SessionManagerBase::getSubSession(int type) const
+{
+    if (type < SubSession::Sip || type > SubSession::Vek)
+        return nullptr;
+    return m_SubSessions[type];
+}
+
+SipSession* SessionManagerBase::sipSession() const
+{
+    return static_cast<SipSession*>(getSubSession(SubSession::Sip));
+}
+
+XmppSession* SessionManagerBase::xmppSession() const
+{
+    return static_cast<XmppSession*>(getSubSession(SubSession::Xmpp));
+}
+
+VekSession* SessionManagerBase::vekSession() const
+{
+    return static_cast<VekSession*>(getSubSession(SubSession::Vek));
+}
+
+SubSession* SessionManagerBase::addSubSession(SubSession::Type type, SubSession::State state)
+{
+    SubSession* subSession = nullptr;
+    switch (type) {
+    case SubSession::Sip:
+        subSession = new SipSession(state, this);
+        break;
+    case SubSession::Xmpp:
+        subSession = new XmppSession(state, this);
+        break;
+    case SubSession::Vek:
+        subSession = new VekSession(state, this);
+        break;
+    }
+    if (!subSession) {
+        ORQ_LOG(4) << "unknown sub-session type " << int(type);
+        return nullptr;
+    }
+    removeSubSession(type);
+    m_SubSessions[type] = subSession;
+    return subSession;
+}
+
+void SessionManagerBase::removeSubSession(SubSession::Type type)
+{
+    if (SubSession* old = getSubSession(type)) {
+        m_SubSessions[type] = nullptr;
+        delete old;
+    }
+}
+
+void SessionManagerBase::setReconnecting(bool reconnecting)
+{
+    if (m_Online == !reconnecting)
+        return;
+    m_Online = !reconnecting;
+    ORQ_LOG(2) << "session reconnecting " << reconnecting;
+    emit reconnectionStateChanged(this, reconnecting);
+}
+
+} // namespace Sessions
+} // namespace Orq

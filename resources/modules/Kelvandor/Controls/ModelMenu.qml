@@ -1,0 +1,173 @@
+import QtQuick 2.5
+import QtQml 2.2
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+// A popup menu (or submenu) drawn from a menu model. Entries are shown while their visibility
+// context shares a bit with windowContext, and keep their shortcut only while their window context
+// does. Picking an entry asks it to trigger later, from the event loop.
+Menu {
+    id: root
+
+    property QtObject menuModel: null
+    property int windowContext: -1
+
+    property color backgroundColor: root.__palette.window
+    property color borderColor: root.__palette.mid
+    property color textColor: root.__palette.windowText
+    property color highlightColor: root.__palette.highlight
+    property color highlightTextColor: root.__palette.highlightedText
+    property color disabledTextColor: root.__disabledPalette.windowText
+    property font font
+
+    // The kinds an entry is drawn as (its itemType).
+    readonly property int __plain: 0
+    readonly property int __label: 1
+    readonly property int __separator: 2
+    readonly property int __menu: 3
+
+    property SystemPalette __palette: SystemPalette { colorGroup: SystemPalette.Active }
+    property SystemPalette __disabledPalette: SystemPalette { colorGroup: SystemPalette.Disabled }
+
+    style: MenuStyle {
+        font: root.font
+        __backgroundColor: root.backgroundColor
+        __borderColor: root.borderColor
+        __labelColor: root.textColor
+        __selectedBackgroundColor: root.highlightColor
+        __selectedLabelColor: root.highlightTextColor
+        __disabledLabelColor: root.disabledTextColor
+    }
+
+    function __shows(entry) {
+        return entry !== null && entry.visible && (entry.visibilityContext & root.windowContext) !== 0
+    }
+
+    function __shortcutOf(entry) {
+        return entry !== null && (entry.windowContext & root.windowContext) !== 0 ? entry.shortcutText : ""
+    }
+
+    function __indexOf(drawn) {
+        for (var i = 0; i < root.items.length; ++i) {
+            if (root.items[i] === drawn)
+                return i
+        }
+        return -1
+    }
+
+    // Rows that moved are drawn again in the model's order, once the model is done.
+    function __redraw() {
+        var i
+        for (i = 0; i < root.__entries.count; ++i)
+            root.__entries.objectAt(i).erase()
+        for (i = 0; i < root.__entries.count; ++i)
+            root.__entries.objectAt(i).draw(i)
+    }
+
+    property Instantiator __entries: Instantiator {
+        model: root.menuModel
+        delegate: root.__entryComponent
+        onObjectAdded: object.draw(index)
+        onObjectRemoved: object.erase()
+    }
+
+    property QtObject __watchedModel: null
+
+    function __watchMoves() {
+        if (root.__watchedModel !== null)
+            root.__watchedModel.rowsMoved.disconnect(root, root.__redrawLater)
+        root.__watchedModel = root.menuModel
+        if (root.menuModel !== null)
+            root.menuModel.rowsMoved.connect(root, root.__redrawLater)
+    }
+
+    function __redrawLater() {
+        Qt.callLater(root.__redraw)
+    }
+
+    onMenuModelChanged: root.__watchMoves()
+    Component.onCompleted: root.__watchMoves()
+
+    // One row: draws its entry as the kind it is now, in place, and again when the kind changes.
+    property Component __entryComponent: Component {
+        QtObject {
+            id: row
+
+            property QtObject entry: model.menuItem
+            property QtObject drawn: null
+            readonly property int kind: entry !== null ? entry.itemType : -1
+
+            onKindChanged: {
+                if (row.drawn === null)
+                    return
+                var at = root.__indexOf(row.drawn)
+                row.erase()
+                row.draw(at)
+            }
+
+            function draw(at) {
+                if (row.entry === null)
+                    return
+                var component = row.kind === root.__separator ? separatorComponent
+                              : row.kind === root.__label ? labelComponent
+                              : row.kind === root.__menu ? Qt.createComponent(Qt.resolvedUrl("ModelMenu.qml"))
+                              : plainComponent
+                var properties = row.kind === root.__menu ? {
+                    "title": Qt.binding(function() { return row.entry !== null ? row.entry.text : "" }),
+                    "enabled": Qt.binding(function() { return row.entry !== null && row.entry.enabled }),
+                    "visible": Qt.binding(function() { return root.__shows(row.entry) }),
+                    "iconSource": Qt.binding(function() { return row.entry !== null ? row.entry.iconSource : "" }),
+                    "menuModel": Qt.binding(function() { return row.entry !== null ? row.entry.menuModel : null }),
+                    "windowContext": Qt.binding(function() { return root.windowContext }),
+                    "backgroundColor": Qt.binding(function() { return root.backgroundColor }),
+                    "borderColor": Qt.binding(function() { return root.borderColor }),
+                    "textColor": Qt.binding(function() { return root.textColor }),
+                    "highlightColor": Qt.binding(function() { return root.highlightColor }),
+                    "highlightTextColor": Qt.binding(function() { return root.highlightTextColor }),
+                    "disabledTextColor": Qt.binding(function() { return root.disabledTextColor }),
+                    "font": Qt.binding(function() { return root.font })
+                } : {}
+                row.drawn = component.createObject(row, properties)
+                root.insertItem(at, row.drawn)
+            }
+
+            function erase() {
+                if (row.drawn === null)
+                    return
+                root.removeItem(row.drawn)
+                row.drawn.destroy()
+                row.drawn = null
+            }
+
+            property Component plainComponent: Component {
+                MenuItem {
+                    text: row.entry !== null ? row.entry.text : ""
+                    enabled: row.entry !== null && row.entry.enabled
+                    visible: root.__shows(row.entry)
+                    checkable: row.entry !== null && row.entry.checkable
+                    checked: row.entry !== null && row.entry.checked
+                    iconSource: row.entry !== null ? row.entry.iconSource : ""
+                    shortcut: root.__shortcutOf(row.entry)
+                    onTriggered: {
+                        if (row.entry !== null)
+                            row.entry.deferredTrigger()
+                    }
+                }
+            }
+
+            property Component labelComponent: Component {
+                MenuItem {
+                    text: row.entry !== null ? row.entry.text : ""
+                    enabled: false
+                    visible: root.__shows(row.entry)
+                }
+            }
+
+            property Component separatorComponent: Component {
+                MenuSeparator {
+                    visible: root.__shows(row.entry)
+                }
+            }
+        }
+    }
+}

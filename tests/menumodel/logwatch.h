@@ -1,0 +1,58 @@
+#pragma once
+
+// Reads back the program's log records written while a LogWatch lives.
+
+#include <Orq/Settings.h>
+#include <Orq/Utils/Path.h>
+#include <ZQ/Core/Logging/ApacheLogger.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace TestSupport {
+
+// Starts the log in the (temporary) data folder with every level of the program's logger let through.
+inline bool startLog()
+{
+    using ZQ::Core::Logging::ApacheLogger;
+    const QString data = Orq::Utils::Path::writableDataPath();
+    if (data.isEmpty() || !ApacheLogger::CopyLogConfiguration(data, data))
+        return false;
+    ApacheLogger::ReStart();
+    ApacheLogger::setLevel(QStringLiteral("AppLogger"), ZQ::Core::Logging::ThresholdTrace);
+    return ApacheLogger::isRunning();
+}
+
+class LogWatch
+{
+public:
+    LogWatch()
+        : m_Offset(QFile(ZQ::Core::Logging::ApacheLogger::currentLogFile()).size())
+    {
+    }
+
+    // Message texts of the program's records at the level (or at any level for -1).
+    QStringList texts(int level = -1) const
+    {
+        static const char* const names[] = {"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL"};
+        static const QRegularExpression pattern(QStringLiteral(
+            R"(^\S+ \S+ \[0x[0-9a-f]+\] (TRACE|DEBUG|INFO|WARN|ERROR|FATAL) AppLogger \S*:\d+ .*? - (.*)$)"));
+        QFile file(ZQ::Core::Logging::ApacheLogger::currentLogFile());
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_Offset))
+            return {};
+        QStringList result;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            const QRegularExpressionMatch match = pattern.match(line);
+            if (match.hasMatch() && (level < 0 || match.captured(1) == QLatin1String(names[level])))
+                result << match.captured(2);
+        }
+        return result;
+    }
+
+private:
+    qint64 m_Offset;
+};
+
+} // namespace TestSupport
