@@ -6,6 +6,8 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
 
+#include <QTimer>
+
 #include <QAbstractItemModelTester>
 #include <QPointer>
 
@@ -20,10 +22,19 @@ namespace {
 const uint MainWindow = MenuBar::WindowContext::EMainWindow;
 const uint AllContexts = 0xFFFFFFFFu;
 
-// Waits out the separator update.
-void settleSeparators()
+// Waits out the separator update of model: a loaded machine can delay its 5 ms timer well past any
+// fixed wait, so wait until no timer of the model is pending.
+void settleSeparators(const QObject& model)
 {
-    QTest::qWait(20);
+    QTest::qWait(10);
+    const auto pending = [&model] {
+        for (const QTimer* timer : model.findChildren<QTimer*>()) {
+            if (timer->isActive())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!pending(), 5000);
 }
 
 // Rows from a short code, one letter each: 'A'..'K' an entry, 'd' a disabled one, 'h' a hidden
@@ -561,7 +572,7 @@ void TestMenuModel::separators()
     fill(model, rows, &hider);
     // Nothing happens before the changes have settled.
     QCOMPARE(separatorVisibility(model).count(false), 0);
-    settleSeparators();
+    settleSeparators(model);
     QCOMPARE(separatorVisibility(model), shown);
 }
 
@@ -570,25 +581,25 @@ void TestMenuModel::separatorsFollowLaterChanges()
     QObject hider;
     MenuModel model(nullptr, MainWindow);
     const QList<MenuItem*> rows = fill(model, QStringLiteral("ASB"), &hider);
-    settleSeparators();
+    settleSeparators(model);
     QCOMPARE(separatorVisibility(model), QList<bool>{true});
 
     rows[2]->getAggregator()->setVisibleBySender(false, &hider);
-    settleSeparators();
+    settleSeparators(model);
     QCOMPARE(separatorVisibility(model), QList<bool>{false});
 
     rows[2]->getAggregator()->setVisibleBySender(true, &hider);
     model.moveItem(1, 0);
-    settleSeparators();
+    settleSeparators(model);
     QCOMPARE(separatorVisibility(model), QList<bool>{false});
 
     model.moveItem(0, 1);
     model.addSeparator(0);
-    settleSeparators();
+    settleSeparators(model);
     QCOMPARE(separatorVisibility(model), (QList<bool>{false, true}));
 
     model.removeMenuItem(1);
-    settleSeparators();
+    settleSeparators(model);
     QCOMPARE(separatorVisibility(model), (QList<bool>{false, false}));
 }
 

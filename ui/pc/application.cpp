@@ -6,7 +6,13 @@
 #include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/qobject_language_change.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/qml_help_interface.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/utils/qml_helper.h"
+#include "libqml/window/qml_window.h"
 #include "Utils/zorv_url_handler.h"
 #include "i18n.h"
 #include "libqml/items/qml_logger.h"
@@ -28,6 +34,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMenu>
+#include <QQmlEngine>
+#include <QXmppLogger.h>
 #include <QLocale>
 #include <QSessionManager>
 #include <QSettings>
@@ -362,7 +371,57 @@ void Application::createMenuProviderAndActions()
     // Qt announces no language change for empty catalogues (the English ones), so the texts are
     // set once here rather than only on the first announcement.
     m_MenuActionProvider->languageChanged();
+    CHECKED_CONNECT(action(Providers::ActionHelp), &QAction::triggered, this, &Application::cbActionHelp,
+                    Qt::QueuedConnection);
     CHECKED_CONNECT(action(Providers::ActionPreferences), &QAction::triggered, this, &Application::cbActionPreferences);
+}
+
+void Application::cbActionHelp()
+{
+    if (auto* qmlWindow = dynamic_cast<Utils::QmlHelpInterface*>(QGuiApplication::focusWindow())) {
+        Utils::HelpInterface::showHelp(qmlWindow->helpContext());
+        return;
+    }
+    if (auto* widgetWindow = qobject_cast<Utils::WidgetHelpInterface*>(QApplication::activeWindow()))
+        Utils::HelpInterface::showHelp(widgetWindow->helpContext());
+}
+
+void Application::registerQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    const char* const uri = "Kelvandor";
+    auto uncreatable = [uri](auto* type, const char* name, const QString& reason) {
+        using Type = std::remove_pointer_t<decltype(type)>;
+        qmlRegisterUncreatableType<Type>(uri, 2, 0, name,
+                                         reason.isEmpty() ? QString::fromLatin1(name) +
+                                                                QStringLiteral(" cannot be created from QML")
+                                                          : reason);
+    };
+    qmlRegisterType<QML::Window>(uri, 2, 0, "QmlWindow");
+    uncreatable(static_cast<QXmppLogger*>(nullptr), "QXmppLogger", QString());
+    uncreatable(static_cast<QAbstractItemModel*>(nullptr), "QAbstractItemModel", QString());
+    uncreatable(static_cast<QMenu*>(nullptr), "QMenu", QString());
+    uncreatable(static_cast<QML::QmlHelper*>(nullptr), "QmlHelper", QString());
+    uncreatable(static_cast<Utils::MenuBar::WindowContext*>(nullptr), "WindowContext", QString());
+    uncreatable(static_cast<Utils::MenuBar::MenuId*>(nullptr), "MenuBarMenuId",
+                QStringLiteral("MenuId helper object cannot be created from QML"));
+    uncreatable(static_cast<Utils::MenuBar::ActionId*>(nullptr), "MenuBarActionId",
+                QStringLiteral("ActionId helper object cannot be created from QML"));
+    uncreatable(static_cast<Utils::MenuBar::TextId*>(nullptr), "MenuBarTextId",
+                QStringLiteral("TextId helper object cannot be created from QML"));
+    uncreatable(static_cast<Utils::Menu::MenuItem*>(nullptr), "MenuItem", QString());
+    uncreatable(static_cast<Utils::Menu::MenuModel*>(nullptr), "MenuModel", QString());
+    uncreatable(static_cast<Utils::Menu::ItemType*>(nullptr), "ItemType", QString());
+    uncreatable(static_cast<Utils::Settings::SettingsPageType*>(nullptr), "SettingsPageType", QString());
+    uncreatable(static_cast<Utils::Settings::SettingsSectionType*>(nullptr), "SettingsSectionType", QString());
+    uncreatable(static_cast<Utils::Settings::SettingsItemType*>(nullptr), "SettingsItemType", QString());
+    uncreatable(static_cast<Utils::Settings::SettingsItemTextId*>(nullptr), "SettingsItemTextId", QString());
+    qmlRegisterSingletonType<QML::Logger>(uri, 2, 0, "Logger",
+                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new QML::Logger; });
 }
 
 namespace {
@@ -527,6 +586,7 @@ bool Application::initialize()
     m_PreferencesWatcher = Preferences::Watcher::create(this);
 
     setWindowIcon(QIcon(QStringLiteral(":/app_icon.ico")));
+    registerQmlTypes();
 
     I18N::initLanguages();
     chooseAndInstallLanguage();
@@ -536,6 +596,11 @@ bool Application::initialize()
 
     CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
                     &Orq::ApiProvider::Controller::preferencesChanged);
+
+    CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, &m_WindowManager,
+                    &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
+    CHECKED_CONNECT(action(Providers::ActionQuit), &QAction::triggered, &m_WindowManager,
+                    &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
 
     m_SettingsModel = new Utils::Settings::SettingsModel(m_ApiProviderController, this);
 

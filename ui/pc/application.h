@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "Utils/Settings/settings_vocabulary.h"
+#include "Utils/windowmanager.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/System.h>
@@ -107,6 +108,9 @@ public:
     // Boxes that raiseMessageWindows keeps in front.
     void addMessageWindow(QWidget* window);
     static bool isDragRunning();
+    // Makes the program's types known to QML under "Kelvandor" 2.0; runs once per process.
+    static void registerQmlTypes();
+    Utils::WindowManager& windowManager() { return m_WindowManager; }
 
     void handleUrl(const QString& payload);
     void setTranslator(int slot, const QString& fileName, const QString& directory);
@@ -137,6 +141,7 @@ public slots:
     void handleCommitData(QSessionManager& sessionManager);
     void onKeyGenerationError(Orq::Utils::KeyStorage::KeyType kind);
     void startDrag(QString mimeType, QByteArray data, QPixmap pixmap);
+    void cbActionHelp();
     void cbActionPreferences();
     void openPreferences(Utils::Settings::SettingsPageType::Value page,
                          Utils::Settings::SettingsSectionType::Value section,
@@ -171,6 +176,7 @@ private:
     QMap<int, QPointer<QTranslator>> m_Translators;
     Utils::ZorvUrlHandler* m_UrlHandler = nullptr;
     Utils::Settings::SettingsModel* m_SettingsModel = nullptr;
+    Utils::WindowManager m_WindowManager;
     Orq::ApiProvider::Controller* m_ApiProviderController = nullptr;
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
     Orq::Services::ShortcutDialController* m_ShortcutDialController = nullptr;
