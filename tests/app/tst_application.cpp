@@ -351,6 +351,7 @@ private slots:
         Orq::Settings(Orq::Settings::ApplicationSettings).remove(Application::KLanguageKey);
         QVERIFY(app()->initialize());
         QVERIFY(app()->getConfig());
+        QVERIFY(app()->tray());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 
         // The chosen language is stored, and the translator slots exist (no custom catalogue here).

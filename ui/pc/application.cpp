@@ -15,6 +15,7 @@
 #include "libqml/window/qml_window.h"
 #include "Utils/zorv_url_handler.h"
 #include "i18n.h"
+#include "tray.h"
 #include "libqml/items/qml_logger.h"
 
 #include <Orq/ApiProvider/Controller.h>
@@ -155,6 +156,8 @@ Application::~Application()
         if (translator)
             QCoreApplication::removeTranslator(translator);
     }
+    delete m_Tray;
+    m_Tray = nullptr;
     const bool hadClient = m_Client != nullptr;
     delete m_Client;
     m_Client = nullptr;
@@ -594,13 +597,16 @@ bool Application::initialize()
     m_ApiProviderController = new Orq::ApiProvider::Controller(this);
     m_ApiProviderController->InitializeController();
 
-    CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
-                    &Orq::ApiProvider::Controller::preferencesChanged);
-
     CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, &m_WindowManager,
                     &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
     CHECKED_CONNECT(action(Providers::ActionQuit), &QAction::triggered, &m_WindowManager,
                     &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
+
+    m_Tray = new Tray(action(Providers::ActionSignOut), action(Providers::ActionQuit), action(Providers::ActionAbout),
+                      action(Providers::ActionOpenApplication), this);
+
+    CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
+                    &Orq::ApiProvider::Controller::preferencesChanged);
 
     m_SettingsModel = new Utils::Settings::SettingsModel(m_ApiProviderController, this);
 
@@ -913,6 +919,8 @@ bool Application::event(QEvent* event)
         m_MenuActionProvider->languageChanged();
         if (m_ApiProviderController)
             m_ApiProviderController->languageChanged();
+        if (m_Tray)
+            m_Tray->updateToolTip();
     }
     return QtSingleApplication::event(event);
 }

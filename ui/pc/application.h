@@ -18,6 +18,7 @@ class QAction;
 class QPixmap;
 class QSessionManager;
 class QTranslator;
+class Tray;
 
 namespace Orq {
 class Client;
@@ -111,6 +112,7 @@ public:
     // Makes the program's types known to QML under "Kelvandor" 2.0; runs once per process.
     static void registerQmlTypes();
     Utils::WindowManager& windowManager() { return m_WindowManager; }
+    Tray* tray() const { return m_Tray; }
 
     void handleUrl(const QString& payload);
     void setTranslator(int slot, const QString& fileName, const QString& directory);
@@ -168,6 +170,7 @@ private:
     void log_SSL_TLS_SupportedCiphers();
     QAction* action(int id) const;
 
+    Tray* m_Tray = nullptr;
     QDir m_UserSettingsDir;
     QPointer<Orq::Sessions::SessionManagerBase> m_CurrentSession;
     Orq::Client* m_Client = nullptr;
