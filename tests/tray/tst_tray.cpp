@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "../menumodel/logwatch.h"
+#include "logwatch.h"
 
 #include "Providers/menu_action_provider.h"
 #include "tray.h"

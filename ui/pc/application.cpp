@@ -6,6 +6,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/qobject_language_change.h"
+#include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
@@ -409,6 +410,8 @@ void Application::registerQmlTypes()
     uncreatable(static_cast<QAbstractItemModel*>(nullptr), "QAbstractItemModel", QString());
     uncreatable(static_cast<QMenu*>(nullptr), "QMenu", QString());
     uncreatable(static_cast<QML::QmlHelper*>(nullptr), "QmlHelper", QString());
+    uncreatable(static_cast<Utils::MenuBarHandler*>(nullptr), "MenuBarHandler",
+                QStringLiteral("MenuBarHandler object cannot be created from QML"));
     uncreatable(static_cast<Utils::MenuBar::WindowContext*>(nullptr), "WindowContext", QString());
     uncreatable(static_cast<Utils::MenuBar::MenuId*>(nullptr), "MenuBarMenuId",
                 QStringLiteral("MenuId helper object cannot be created from QML"));

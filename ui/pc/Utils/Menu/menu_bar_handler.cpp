@@ -1,0 +1,1057 @@
+#include "menu_bar_handler.h"
+
+#include "Utils/Menu/menu_adapter.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/aggregation_enabler.h"
+#include "Utils/app_logging.h"
+#include "Utils/qobject_language_change.h"
+#include "Utils/string_helper.h"
+#include "Utils/textfield_actions_handler.h"
+#include "application.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QQmlEngine>
+
+namespace Utils {
+
+namespace {
+
+using Menu::MenuItem;
+using Menu::MenuModel;
+using MenuBar::ItemType;
+using MenuBar::LayoutItem;
+using Orq::Actions::ActionIds;
+
+// Class names of the objects a store can be made for; matched by name so that the store works
+// with whichever of them the program has.
+const char* const KMainWindowClass = "QML::MainWindow";
+const char* const KLoginWindowClass = "QML::LoginWindow";
+const char* const KCommsUiDataClass = "Utils::CommunicationSessionUiData";
+
+QObject* parentOfClass(QObject* window, const char* className)
+{
+    return window && window->inherits(className) ? window : nullptr;
+}
+
+QString addressText(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("NULL");
+    return QStringLiteral("0x%1").arg(quintptr(object), 8, 16, QLatin1Char('0'));
+}
+
+// The id of a layout item as its type reads it, for log records.
+QString idText(const LayoutItem& item)
+{
+    const int id = item.getId();
+    switch (item.getType()) {
+    case ItemType::EORQAction:
+        return QStringLiteral("Orq::Actions::Action::Id(%1)").arg(id);
+    case ItemType::EProviderAction:
+        return QStringLiteral("Providers::MenuActionId (%1)").arg(id);
+    case ItemType::EMenuBarAction:
+        return MenuBar::actionIdToString(id);
+    case ItemType::ECommsWindowAction:
+        return QStringLiteral("Utils::Actions::CommunicationsWindowMenuActions::ActionType(%1)").arg(id);
+    case ItemType::EActionGroup:
+        return MenuBar::actionGroupIdToString(id);
+    case ItemType::EMenu:
+        return MenuBar::menuIdToString(id);
+    case ItemType::ELayout:
+        return MenuBar::contextToString(id);
+    case ItemType::EText:
+        return MenuBar::textIdToString(id);
+    default:
+        return QStringLiteral("no id");
+    }
+}
+
+void logInvalidId(const QString& idText)
+{
+    APP_LOG(4) << "invalid id: " << idText;
+    APP_CHECK(false);
+}
+
+const Orq::Configuration::Config* applicationConfig()
+{
+    const Application* application = Application::instance();
+    return application ? application->getConfig() : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// MenuActionStore
+
+MenuActionStore::MenuActionStore(Orq::Actions::Provider* actionsProvider,
+    Actions::ParticipantMenuActions* participantMenuActions, Orq::Controllers::CommunicationSession* session,
+    QObject* parent)
+    : QObject(parent)
+    , m_ParticipantMenuActions(participantMenuActions)
+    , m_ActionsProvider(actionsProvider)
+    , m_Session(session)
+    , m_Window(parent)
+{
+    APP_LOG(2) << "store: " << addressText(this);
+    // Widgets hear of language changes themselves; anything else has to ask for it.
+    if (!parent || !parent->isWidgetType())
+        QObjectLanguageChange::registerObject(this);
+}
+
+MenuActionStore::~MenuActionStore()
+{
+    APP_LOG(2) << "store: " << addressText(this);
+    // The entries die with the models, after this store: that is no early death to warn about.
+    for (const QPointer<MenuItem>& item : qAsConst(m_MenuItems)) {
+        if (item)
+            disconnect(item, &MenuItem::aboutToBeDestroyed, this, &MenuActionStore::menuItemAboutToBeDestroyed);
+    }
+    m_MenuItems.clear();
+    m_SessionStateWatchers.clear();
+    m_Contexts.clear();
+}
+
+MenuItem* MenuActionStore::createMenuItem(const LayoutItem& item, MenuModel* menu)
+{
+    MenuItem* entry = MenuItem::fromLayoutItem(item, menu);
+    if (!entry)
+        return nullptr;
+    setText(entry);
+
+    switch (item.getType()) {
+    case ItemType::EORQAction:
+    case ItemType::EMenuBarAction:
+    case ItemType::EMenu:
+    case ItemType::EText: {
+        // A later entry of the same id takes the place of the earlier, which from then on may
+        // go without a warning.
+        QPointer<MenuItem>& registered = m_MenuItems[item.getId()];
+        if (registered && registered != entry)
+            disconnect(registered, &MenuItem::aboutToBeDestroyed, this, &MenuActionStore::menuItemAboutToBeDestroyed);
+        registered = entry;
+        CHECKED_CONNECT(entry, &MenuItem::aboutToBeDestroyed, this, &MenuActionStore::menuItemAboutToBeDestroyed);
+    } break;
+    default:
+        break;
+    }
+    return entry;
+}
+
+void MenuActionStore::populateMenu(MenuModel* menu, const LayoutItem& item)
+{
+    APP_LOG(1) << "Item: " << MenuBar::itemTypeToString(item.getType()) << " id: " << idText(item);
+    APP_ASSERT(menu);
+
+    switch (item.getType()) {
+    case ItemType::EORQAction:
+    case ItemType::EProviderAction:
+    case ItemType::EMenuBarAction:
+    case ItemType::ECommsWindowAction:
+        if (MenuItem* entry = createMenuItem(item, menu)) {
+            connectMenuItem(item, entry);
+            menu->addMenuItem(entry, -1);
+        }
+        break;
+    case ItemType::EActionGroup:
+        populateActionGroup(menu, item);
+        break;
+    case ItemType::EMenu:
+        switch (item.getId()) {
+        case MenuBar::MenuId::EDefaultCallType:
+            // Its entries come from the session's default call action provider, which the
+            // application does not offer yet.
+            APP_LOG(4) << "provider failed. Continuing/breaking with failed assertion";
+            break;
+        case MenuBar::MenuId::EAvailability:
+            if (!m_ProvidersFactory) {
+                APP_LOG(4) << "m_ProvidersFactory failed. Continuing/breaking with failed assertion";
+                break;
+            }
+            // The presence helper's availability menu joins here once the factory offers it.
+            APP_LOG(4) << "helper failed. Continuing/breaking with failed assertion";
+            break;
+        default:
+            if (MenuItem* entry = createMenuItem(item, menu)) {
+                populateMenu(entry, item);
+                menu->addMenuItem(entry, -1);
+            }
+            break;
+        }
+        break;
+    case ItemType::ELayout:
+        populateNestedLayout(menu, item);
+        break;
+    case ItemType::EText:
+        if (MenuItem* entry = createMenuItem(item, menu))
+            menu->addMenuItem(entry, -1);
+        break;
+    case ItemType::ESeparator:
+        if (MenuItem* entry = MenuItem::fromLayoutItem(item, menu))
+            menu->addMenuItem(entry, -1);
+        break;
+    default:
+        APP_LOG(4) << "invalid type: " << MenuBar::itemTypeToString(item.getType());
+        APP_CHECK(false);
+        break;
+    }
+}
+
+void MenuActionStore::populateMenu(MenuItem* menuItem, const LayoutItem& item)
+{
+    APP_ASSERT(menuItem);
+    APP_ASSERT(item.getType() == MenuBar::ItemType::EMenu);
+    APP_LOG(1) << "Menu: " << addressText(menuItem) << " id: " << idText(item);
+    MenuModel* submenu = menuItem->getCreateMenuModel(false);
+    for (const LayoutItem& subItem : item.getSubItems())
+        populateMenu(submenu, subItem);
+}
+
+void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& item)
+{
+    using MenuBar::ActionGroupId;
+    switch (item.getId()) {
+    case ActionGroupId::ECallPullAndPark:
+        if (!m_MenuActionProvider) {
+            APP_LOG(4) << "m_MenuActionProvider failed. Continuing/breaking with failed assertion";
+            break;
+        }
+        addCallPullAndPark(menu);
+        break;
+    case ActionGroupId::EContactListStyle:
+        if (!m_MenuActionProvider) {
+            APP_LOG(4) << "m_MenuActionProvider failed. Continuing/breaking with failed assertion";
+            break;
+        }
+        addContactListStyle(menu);
+        break;
+    case ActionGroupId::EVoiceMailCommsActions:
+        addVoiceMailCommsActions(menu, item);
+        break;
+    case ActionGroupId::ECallSettings:
+        if (!getMainWindow()) {
+            APP_LOG(4) << "mainWindow failed. Continuing/breaking with failed assertion";
+            break;
+        }
+        APP_LOG(1) << "no section handler for " << idText(item);
+        break;
+    case ActionGroupId::EGroups:
+    case ActionGroupId::ECallAsExecutiveAssistant:
+    case ActionGroupId::ECallSecurityLevels:
+    case ActionGroupId::ECurrentCommunications:
+    case ActionGroupId::ETransferToExecutive:
+    case ActionGroupId::ETransferToCommunications:
+    case ActionGroupId::EConferenceWithCommunications:
+    case ActionGroupId::ECommsParticipants:
+        // Filled by section handlers that need the session's contacts and controllers.
+        APP_LOG(1) << "no section handler for " << idText(item);
+        break;
+    default:
+        logInvalidId(idText(item));
+        break;
+    }
+}
+
+void MenuActionStore::addCallPullAndPark(MenuModel* menu)
+{
+    // The provider fills widget menus; the entries mirror their actions.
+    auto* qMenu = new QMenu;
+    CHECKED_CONNECT(menu, &QObject::destroyed, qMenu, &QObject::deleteLater);
+    auto* subQMenu = new QMenu(qMenu);
+    m_MenuActionProvider->addCallParkActions(qMenu, subQMenu);
+
+    QList<QAction*> qActions = qMenu->actions();
+    MenuItem* retrieveItem = getMenuItem(MenuBar::MenuId::ERetrieveParkedCall);
+
+    QAction* act = m_MenuActionProvider->getAction(Providers::ActionPullCall);
+    if (qActions.removeAll(act) > 0) {
+        MenuItem* pullItem = menu->createMenuItem(QString());
+        new Menu::MenuItemAdapter(pullItem, act);
+        menu->addMenuItem(pullItem, retrieveItem ? menu->indexOf(retrieveItem) : -1);
+    } else {
+        APP_LOG(4) << "qActions.removeAll( act ) > 0 failed";
+    }
+
+    if (!subQMenu->isEmpty()) {
+        if (qActions.removeAll(subQMenu->menuAction()) <= 0)
+            APP_LOG(4) << "qActions.removeAll( subQMenu->menuAction() ) > 0 failed";
+        if (retrieveItem)
+            new Menu::MenuItemAdapter(retrieveItem, subQMenu);
+    } else if (retrieveItem) {
+        retrieveItem->getAggregator()->setVisibleBySender(false, subQMenu);
+    }
+
+    if (!qActions.isEmpty() && qActions.last()->isSeparator())
+        qActions.removeLast();
+    for (QAction* action : qAsConst(qActions)) {
+        MenuItem* entry = menu->createMenuItem(QString());
+        new Menu::MenuItemAdapter(entry, action);
+        menu->addMenuItem(entry, -1);
+    }
+}
+
+void MenuActionStore::addContactListStyle(MenuModel* menu)
+{
+    auto* qMenu = new QMenu;
+    CHECKED_CONNECT(menu, &QObject::destroyed, qMenu, &QObject::deleteLater);
+    m_MenuActionProvider->getSortContactsMenu(qMenu, nullptr);
+    new Menu::MenuItemAdapter(menu, qMenu);
+}
+
+void MenuActionStore::addVoiceMailCommsActions(MenuModel* menu, const LayoutItem& item)
+{
+    MenuBarLayout layout(item.getWindowContext(), MenuBar::Context::EVoiceMailCommsActions);
+    MenuBarLayoutFilter::filter(applicationConfig(), layout);
+    auto* nested = new MenuBarHandler(layout, nullptr, nullptr, menu);
+    nested->createActions(menu);
+    if (!m_ProvidersFactory) {
+        APP_LOG(4) << "factory failed. Continuing/breaking with failed assertion";
+        return;
+    }
+    // The voice-mail contact's section handler joins here once the factory offers the
+    // communications window manager.
+    APP_LOG(4) << "commsWinMgr failed. Continuing/breaking with failed assertion";
+}
+
+void MenuActionStore::populateNestedLayout(MenuModel* menu, const LayoutItem& item)
+{
+    const auto context = static_cast<MenuBar::Context::Value>(item.getId());
+    MenuBarLayout layout(item.getWindowContext(), context);
+    MenuBarLayoutFilter::filter(applicationConfig(), layout);
+    // A layout naming itself would nest without end.
+    APP_CHECK(layout.countItems(item.getType(), item.getId()) == 0);
+
+    for (const LayoutItem& subItem : layout.getSubItems())
+        populateMenu(menu, subItem);
+
+    if (m_Contexts.contains(context))
+        return;
+    createSectionHandler(context);
+    m_Contexts.append(context);
+}
+
+void MenuActionStore::createSectionHandler(MenuBar::Context::Value context)
+{
+    switch (context) {
+    case MenuBar::Context::ESelectedContactsActions:
+    case MenuBar::Context::EContactsCommsActions:
+    case MenuBar::Context::EContactsEditActions:
+    case MenuBar::Context::EIncomingCall:
+    case MenuBar::Context::ECommsActions:
+    case MenuBar::Context::ECommsContactActions:
+        // The platform actions of these layouts are wired by section handlers that need the
+        // session's contacts, calls and action providers.
+        APP_LOG(1) << "no section handler for " << MenuBar::contextToString(context);
+        break;
+    default:
+        logInvalidId(MenuBar::contextToString(context));
+        break;
+    }
+}
+
+QObject* MenuActionStore::getMenuItem(int id) const
+{
+    MenuItem* item = m_MenuItems.value(id);
+    // The entry belongs to its model; QML must never collect it.
+    if (item)
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
+}
+
+MenuItem* MenuActionStore::getMenuItem(Orq::Actions::ActionIds::Id id) const
+{
+    return m_MenuItems.value(id);
+}
+
+MenuItem* MenuActionStore::getMenuItem(MenuBar::ActionId::Value id) const
+{
+    return m_MenuItems.value(id);
+}
+
+MenuItem* MenuActionStore::getMenuItem(MenuBar::MenuId::Value id) const
+{
+    return m_MenuItems.value(id);
+}
+
+MenuItem* MenuActionStore::getMenuItem(MenuBar::TextId::Value id) const
+{
+    return m_MenuItems.value(id);
+}
+
+QObject* MenuActionStore::getVoterObject(int id, QObject* context)
+{
+    MenuItem* item = m_MenuItems.value(id);
+    if (!item)
+        return nullptr;
+    AggregationVoter* voter = item->getCreateVoter(context);
+    if (voter)
+        QQmlEngine::setObjectOwnership(voter, QQmlEngine::CppOwnership);
+    return voter;
+}
+
+QObject* MenuActionStore::getMainWindow() const
+{
+    if (QObject* window = parentOfClass(m_Window, KMainWindowClass))
+        return window;
+    if (!Application::instance()) {
+        APP_LOG(4) << "GETAPP() failed. Returning from failed assertion with return value";
+        return nullptr;
+    }
+    // The application hands out no main window of its own yet.
+    APP_LOG(4) << "mainWindow failed";
+    return nullptr;
+}
+
+QObject* MenuActionStore::getLoginWindow() const
+{
+    return parentOfClass(m_Window, KLoginWindowClass);
+}
+
+QObject* MenuActionStore::getCommsUiData() const
+{
+    return parentOfClass(m_Window, KCommsUiDataClass);
+}
+
+QString MenuActionStore::limitTextLength(const QString& text, int limit, int reserve)
+{
+    const int allowed = reserve <= 0 ? limit : qMax(limit - reserve, limit / 2);
+    if (text.length() <= allowed)
+        return text;
+    return text.left(qMax(allowed - 1, 0)) + QCoreApplication::translate("Utils::MenuBarHandler", "...");
+}
+
+void MenuActionStore::setTextFieldActionsHandler(QObject* handler, bool disconnectOld)
+{
+    if (m_TextFieldActionsHandler && disconnectOld)
+        disconnect(m_TextFieldActionsHandler, nullptr, this, nullptr);
+    m_TextFieldActionsHandler = qobject_cast<TextFieldActionsHandler*>(handler);
+    APP_CHECK(m_TextFieldActionsHandler || !handler);
+    if (m_TextFieldActionsHandler) {
+        CHECKED_CONNECT(m_TextFieldActionsHandler, SIGNAL(destroyed(QObject*)), this,
+            SLOT(onTextFieldActionsHandlerDestroyed(QObject*)));
+    }
+}
+
+void MenuActionStore::onTextFieldActionsHandlerDestroyed(QObject* handler)
+{
+    if (!handler)
+        handler = sender();
+    if (handler && handler == static_cast<QObject*>(m_TextFieldActionsHandler))
+        setTextFieldActionsHandler(nullptr, false);
+}
+
+void MenuActionStore::menuItemAboutToBeDestroyed()
+{
+    auto* item = qobject_cast<MenuItem*>(sender());
+    APP_LOG(3) << "MenuItem (" << addressText(sender()) << ", " << (item ? item->getText() : QStringLiteral("NULL"))
+               << ") about to be destroyed even though it's still in " << addressText(this);
+    APP_LOG(4) << Q_FUNC_INFO << " "
+               << "MenuItem destroyed before MenuActionStore containing it was destroyed";
+}
+
+bool MenuActionStore::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (const QPointer<MenuItem>& item : qAsConst(m_MenuItems)) {
+            if (item)
+                setText(item);
+        }
+    }
+    return QObject::event(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wiring
+
+void MenuActionStore::connectMenuItem(const LayoutItem& item, MenuItem* menuItem)
+{
+    switch (item.getType()) {
+    case ItemType::EORQAction:
+        // Section handlers link these to their platform actions.
+        break;
+    case ItemType::EProviderAction:
+        connectMenuItem(menuItem, static_cast<Providers::ApplicationActionId>(item.getId()));
+        break;
+    case ItemType::EMenuBarAction:
+        connectMenuItem(menuItem, static_cast<MenuBar::ActionId::Value>(item.getId()));
+        break;
+    case ItemType::ECommsWindowAction:
+        connectCommsWindowMenuItem(menuItem, item.getId());
+        break;
+    default:
+        APP_LOG(4) << "invalid type: " << MenuBar::itemTypeToString(item.getType());
+        APP_CHECK(false);
+        break;
+    }
+}
+
+void MenuActionStore::connectMenuItem(MenuItem* menuItem, Providers::ApplicationActionId providerActionId)
+{
+    APP_ASSERT(m_MenuActionProvider);
+    APP_ASSERT(menuItem);
+    QAction* action = m_MenuActionProvider->getAction(providerActionId);
+    if (!action)
+        return;
+    new Menu::MenuItemAdapter(menuItem, action);
+    if (providerActionId == Providers::ActionCopyGuestJoinLink
+        || providerActionId == Providers::ActionResetGuestJoinLink)
+        connectSessionStateWatcher(SessionStateWatcherEnabler::EXmppSession, menuItem);
+}
+
+void MenuActionStore::connectMenuItem(
+    MenuItem* menuItem, Providers::ApplicationActionId providerActionId, Qt::ConnectionType type)
+{
+    APP_ASSERT(m_MenuActionProvider);
+    APP_ASSERT(menuItem);
+    QAction* action = m_MenuActionProvider->getAction(providerActionId);
+    APP_ASSERT(action);
+    CHECKED_CONNECT(menuItem, &MenuItem::triggered, action, &QAction::triggered, type);
+}
+
+void MenuActionStore::connectMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id)
+{
+    using MenuBar::ActionId;
+    APP_ASSERT(menuItem);
+    switch (id) {
+    case ActionId::EQuit:
+        connectMenuItem(menuItem, Providers::ActionQuit, Qt::QueuedConnection);
+        break;
+    case ActionId::ESignOut:
+        connectMenuItem(menuItem, Providers::ActionSignOut, Qt::QueuedConnection);
+        break;
+    case ActionId::ESignIn:
+        CHECKED_CONNECT(menuItem, SIGNAL(triggered()), getLoginWindow(), SLOT(signin()));
+        break;
+    case ActionId::ECancelSignIn:
+        CHECKED_CONNECT(menuItem, SIGNAL(triggered()), getLoginWindow(), SIGNAL(signoutClicked()));
+        break;
+    case ActionId::ECut:
+    case ActionId::ECopy:
+    case ActionId::EPaste:
+    case ActionId::ESelectAll:
+        connectTextFieldAction(menuItem, id);
+        break;
+    case ActionId::EAcceptIncomingVekCall:
+    case ActionId::EAnswerIncomingCallWithAudio:
+    case ActionId::EAnswerIncomingCallWithVideo:
+    case ActionId::EDeclineIncomingCall:
+        // The incoming-call section wires these to the ringing call.
+        break;
+    default:
+        if (!MenuBar::isActionId(id) || id == ActionId::EInvalid) {
+            logInvalidId(MenuBar::actionIdToString(id));
+            break;
+        }
+        // Targets in the main window, the session windows and the session's controllers.
+        APP_LOG(1) << "no wiring for " << MenuBar::actionIdToString(id);
+        break;
+    }
+}
+
+void MenuActionStore::connectCommsWindowMenuItem(MenuItem* menuItem, int commsWindowActionId)
+{
+    APP_ASSERT(m_CommsWindowMenuActions);
+    APP_ASSERT(menuItem);
+    // The session's window actions cannot be looked up from here yet: an entry that cannot run
+    // its action is not offered.
+    APP_LOG(1) << "no window action " << commsWindowActionId;
+    menuItem->getAggregator()->setVisibleBySender(false, this);
+}
+
+void MenuActionStore::connectTextFieldAction(MenuItem* menuItem, MenuBar::ActionId::Value id)
+{
+    using MenuBar::ActionId;
+    APP_ASSERT(menuItem);
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    aggregator->setEnabledBySender(m_TextFieldActionsHandler != nullptr, this);
+    if (!m_TextFieldActionsHandler)
+        return;
+
+    TextFieldActionsHandler* handler = m_TextFieldActionsHandler;
+    bool can = false;
+    void (TextFieldActionsHandler::*stateSignal)(bool) = nullptr;
+    void (TextFieldActionsHandler::*command)() = nullptr;
+    switch (id) {
+    case ActionId::ECut:
+        can = handler->canCut();
+        stateSignal = &TextFieldActionsHandler::cutEnabled;
+        command = &TextFieldActionsHandler::cut;
+        break;
+    case ActionId::ECopy:
+        can = handler->canCopy();
+        stateSignal = &TextFieldActionsHandler::copyEnabled;
+        command = &TextFieldActionsHandler::copy;
+        break;
+    case ActionId::EPaste:
+        can = handler->canPaste();
+        stateSignal = &TextFieldActionsHandler::pasteEnabled;
+        command = &TextFieldActionsHandler::paste;
+        break;
+    case ActionId::ESelectAll:
+        can = handler->canSelectAll();
+        stateSignal = &TextFieldActionsHandler::selectAllEnabled;
+        command = &TextFieldActionsHandler::selectAll;
+        break;
+    default:
+        logInvalidId(MenuBar::actionIdToString(id));
+        return;
+    }
+    aggregator->setEnabledBySender(can, handler);
+    CHECKED_CONNECT(handler, stateSignal, aggregator, &AggregationEnabler::setEnabled, Qt::UniqueConnection);
+    CHECKED_CONNECT(menuItem, &MenuItem::triggered, handler, command, Qt::UniqueConnection);
+}
+
+void MenuActionStore::connectSessionStateWatcher(SessionStateWatcherEnabler::Type type, MenuItem* menuItem)
+{
+    APP_ASSERT(m_SessionMgr);
+    APP_ASSERT(menuItem);
+    SessionStateWatcherEnabler*& watcher = m_SessionStateWatchers[type];
+    if (!watcher)
+        watcher = new SessionStateWatcherEnabler(m_SessionMgr, type, this);
+    if (!watcher->connectAggregator(menuItem->getAggregator()))
+        APP_LOG(4) << "watcher->connectAggregator( menuItem->getAggregator() ) failed";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+void MenuActionStore::setText(MenuItem* menuItem)
+{
+    APP_ASSERT(menuItem);
+    QString text;
+    switch (menuItem->getLayoutItemType()) {
+    case ItemType::EORQAction:
+        text = getText(static_cast<ActionIds::Id>(menuItem->getId()), menuItem->getContext());
+        break;
+    case ItemType::EMenuBarAction:
+        text = getText(static_cast<MenuBar::ActionId::Value>(menuItem->getId()));
+        break;
+    case ItemType::EMenu:
+        text = getText(static_cast<MenuBar::MenuId::Value>(menuItem->getId()));
+        break;
+    case ItemType::EProviderAction:
+    case ItemType::ECommsWindowAction:
+    case ItemType::EText:
+        // Titled by their actions, their section handlers or QML.
+        return;
+    default:
+        APP_CHECK(false);
+        return;
+    }
+    if (!text.isEmpty())
+        menuItem->setText(text);
+}
+
+bool MenuActionStore::isActionActive(ActionIds::Id /*id*/) const
+{
+    // Only the communication session behind a platform action provider can tell that a medium
+    // already runs, and no provider answers that question yet.
+    return false;
+}
+
+QString MenuActionStore::getText(ActionIds::Id id, MenuBar::Context::Value context) const
+{
+    const bool communication = getCommsUiData() != nullptr;
+    const bool voiceMail = context == MenuBar::Context::EVoiceMailCommsActions;
+    const QString text = getPlatformActionText(id, communication, voiceMail, isActionActive(id));
+    if (text.isEmpty())
+        logInvalidId(QStringLiteral("Orq::Actions::Action::Id(%1)").arg(int(id)));
+    return text;
+}
+
+QString MenuActionStore::getPlatformActionText(ActionIds::Id id, bool communication, bool voiceMail, bool active)
+{
+    const bool add = communication && !voiceMail;
+    switch (static_cast<int>(id)) {
+    case ActionIds::Chat:
+        return communication ? tr("Add &Chat", "In Communication/ and ../any_communication/ menus")
+                             : tr("&Chat", "In Contacts/ and Contact/ menus");
+    case ActionIds::Call:
+        if (active)
+            return tr("End C&all", "In Communication/ and ../any_communication/ menus");
+        return add ? tr("Add C&all", "In Communication/ and ../any_communication/ menus")
+                   : tr("C&all", "In Contacts/, Contact/ and Voicemail/ menus");
+    case ActionIds::VideoCall:
+        if (active)
+            return tr("Remove &Video", "In Communication/ and ../any_communication/ menus");
+        return add ? tr("Add &Video", "In Communication/ and ../any_communication/ menus")
+                   : tr("&Video Call", "In Contacts/, Contact/ and Voicemail/ menus");
+    case ActionIds::VekCall:
+        if (active)
+            return tr("End Call fro&m Phone", "In Communication/ and ../any_communication/ menus");
+        return add ? tr("Add Call fro&m Phone", "In Communication/ and ../any_communication/ menus")
+                   : tr("Call fro&m Phone", "In Contacts/, Contact/ and Voicemail/ menus");
+    case ActionIds::JoinRoom:
+        return tr("&Join Room", "In Contacts/ and Contact/ menus");
+    case ActionIds::InviteToMyRoom:
+        return tr("&Invite to My Room", "In Contacts/ and Contact/ menus");
+    case ActionIds::Email:
+        return tr("&Email", "In Contacts/ and Contact/ menus");
+    case ActionIds::ViewHub:
+        return tr("View %1", "In Contacts/ and Contact/ menus, %1 will be translated Hub text")
+            .arg(StringHelper::hubMenuName());
+    case ActionIds::HideHub:
+        return tr("Hide %1", "In Contacts/ and Contact/ menus, %1 will be translated Hub text")
+            .arg(StringHelper::hubMenuName());
+    case ActionIds::CopyPhoneNumber:
+        return tr("Copy Phone &Number", "In ../Profile/ and Contact/ menus");
+    case ActionIds::SetAsFavorite:
+        return tr("Set as &Favorite", "In ../Profile/ and Contact/ menus");
+    case ActionIds::RemoveFromFavorites:
+        return tr("Remove from &Favorites", "In ../Profile/ and Contact/ menus");
+    case ActionIds::ViewProfile:
+        return tr("&View Profile", "In ../Profile/ menu");
+    case ActionIds::EditProfile:
+        return tr("&Edit Profile", "In ../Profile/ menu");
+    case ActionIds::Subscribe:
+        return tr("Subscribe", "In ../Profile/ and Contact/ menus");
+    case ActionIds::Unsubscribe:
+        return tr("Unsubscribe", "In ../Profile/ and Contact/ menus");
+    case ActionIds::DeleteContact:
+        return tr("&Delete Contact", "In ../Profile/ and Contact/ menus");
+    default:
+        return QString();
+    }
+}
+
+QString MenuActionStore::getText(MenuBar::ActionId::Value id) const
+{
+    using MenuBar::ActionId;
+    const QString appName = QCoreApplication::applicationName();
+    const char* const windowMenu = "In Window/ menu";
+    const char* const callsMenu = "In Calls/ menu";
+    const char* const fileOrWindowMenu = "In File/ menu on Windows platform and Window/ menu on OSX platform";
+    const char* const communicationMenus = "In Communication/ and ../any_communication/ menus";
+    const char* const participantMenus
+        = "In Communication/any_participant/ and ../any_communication/any_participant/ menus";
+    const char* const sharingMenu = "In ../Sharing/ menu";
+    const char* const contactMenu = "In ../Contact/ menu";
+
+    switch (id) {
+    case ActionId::EQuit:
+        return tr("&Exit %1", "In File/ menu on Windows platform, %1 is the application name").arg(appName);
+    case ActionId::ESignOut:
+        return tr("&Sign Out", "In File/ and application_name/ menus");
+    case ActionId::ESignIn:
+        return tr("&Sign In", "In File/ and application_name/ menus");
+    case ActionId::ECancelSignIn:
+        return tr("&Cancel Sign In", "In File/ and application_name/ menus");
+    case ActionId::ECut:
+        return tr("&Cut", "In Edit/ menu");
+    case ActionId::ECopy:
+        return tr("C&opy", "In Edit/ menu");
+    case ActionId::EPaste:
+        return tr("&Paste", "In Edit/ menu");
+    case ActionId::ESelectAll:
+        return tr("&Select All", "In Edit/ menu");
+    case ActionId::EDeleteContacts:
+        return tr("&Delete Contacts", "In ../Profile/ menu");
+    case ActionId::EMuteMicrophone:
+        return tr("&Mute", callsMenu);
+    case ActionId::EVolumeUp:
+        return tr("Volume &Up", callsMenu);
+    case ActionId::EVolumeDown:
+        return tr("Volume &Down", callsMenu);
+    case ActionId::EAcceptIncomingVekCall:
+        return tr("Accept", callsMenu);
+    case ActionId::EAnswerIncomingCallWithAudio:
+        return tr("Answer", callsMenu);
+    case ActionId::EAnswerIncomingCallWithVideo:
+        return tr("Answer with Video", callsMenu);
+    case ActionId::EDeclineIncomingCall:
+        return tr("Decline", callsMenu);
+    case ActionId::EMinimize:
+        return tr("Minimize", "In Window/ menu on OSX platform");
+    case ActionId::EZoom:
+        return tr("Zoom", "In Window/ menu on OSX platform");
+    case ActionId::EClose:
+        return tr("&Close", fileOrWindowMenu);
+    case ActionId::ECloseTab:
+        return tr("&Close Tab", fileOrWindowMenu);
+    case ActionId::ESelectNextTab:
+        return tr("Select N&ext Tab", fileOrWindowMenu);
+    case ActionId::ESelectPreviousTab:
+        return tr("Select P&revious Tab", fileOrWindowMenu);
+    case ActionId::EAlwaysOnTop:
+        return tr("Always &on Top", windowMenu);
+    case ActionId::EShowMainWindow:
+        return tr("Main &Window", windowMenu);
+    case ActionId::EChangeProfilePhoto:
+        return tr("&Change Profile Photo", "In ../Profile Photo/ menu");
+    case ActionId::EClearProfilePhoto:
+        return tr("Clear &Profile Photo", "In ../Profile Photo/ menu");
+    case ActionId::EOpenMyRoom:
+        return tr("My &Room", "In Conversations/ menu");
+    case ActionId::EOpenContacts:
+        return tr("&Contacts", windowMenu);
+    case ActionId::EOpenEnterpriseDirectory:
+        return tr("&Enterprise Directory", windowMenu);
+    case ActionId::EMarkAllHistoryAsViewed:
+        return tr("Mark All as &Viewed && Read", windowMenu);
+    case ActionId::EShowDialpad:
+        return tr("&Dialpad", windowMenu);
+    case ActionId::EShowWebLinks:
+        return tr("&Web Links", windowMenu);
+    case ActionId::EShowHub:
+        return tr("%1", "In Window/ menu, %1 will be translated Hub text").arg(StringHelper::hubMenuName());
+    case ActionId::ETeamTelephony:
+        return tr("&Team Telephony", windowMenu);
+    case ActionId::EShowCalls:
+        return tr("&Show Calls", "In ../Calls/ menu");
+    case ActionId::EMarkCallAsViewed:
+        return tr("&Mark as Viewed", "In ../Calls/ and ../Voicemails/  menus");
+    case ActionId::EShowChats:
+        return tr("&Show Chats", "In ../Chat History/ menu");
+    case ActionId::EMarkChatAsViewed:
+        return tr("&Mark as Read", "In ../Chats/ menu");
+    case ActionId::EShowVoiceMails:
+        return tr("&Show Voicemail", "In ../Voicemail/ menu");
+    case ActionId::EMarkVoiceMailAsViewed:
+        return tr("&Mark as Viewed", "In ../Calls/ and ../Voicemails/  menus");
+    case ActionId::ENewContact:
+        return tr("&New Contact", "In Contacts/ menu");
+    case ActionId::ENewGroup:
+        return tr("New G&roup", "In Contacts/ menu");
+    case ActionId::ESearchContacts:
+        return tr("&Search Contacts", "In Contacts/ menu");
+    case ActionId::ECopyMyRoomInvitation:
+        return tr("&Copy My Room Invitation", "In ../My Room Invitations/ menu");
+    case ActionId::EEmailMyRoomInvitation:
+        return tr("&Email My Room Invitation", "In ../My Room Invitations/ menu");
+    case ActionId::EShowInCallDialpad:
+        return tr("Show In-Call &Dialpad", communicationMenus);
+    case ActionId::EShowCommsWindow:
+        return tr("Show &Window", "In ../any_communication/ menu");
+    case ActionId::EOpenCommsTab:
+        return tr("Open &Tab", "In ../any_communication/ menu");
+    case ActionId::EHideCommsWindow:
+        return tr("Hide Window", communicationMenus);
+    case ActionId::EShowAllChatHistory:
+        return tr("Show All Chat History", communicationMenus);
+    case ActionId::ELockAudioConference:
+        return tr("Lock Audio Conference", communicationMenus);
+    case ActionId::EUnlockAudioConference:
+        return tr("Unlock Audio Conference", communicationMenus);
+    case ActionId::EViewParticipants:
+        return tr("View &Participants", communicationMenus);
+    case ActionId::EHideParticipants:
+        return tr("Hide &Participants", communicationMenus);
+    case ActionId::EDismissAllParticipants:
+        return tr("Dismiss All Participants", communicationMenus);
+    case ActionId::EMuteAllParticipants:
+        return tr("Mute All Participants", communicationMenus);
+    case ActionId::EUnmuteAllParticipants:
+        return tr("Unmute All Participants", communicationMenus);
+    case ActionId::EOwnProfile:
+        return tr("My Profile", windowMenu);
+    case ActionId::ESaveProfile:
+        return tr("Save Profile", contactMenu);
+    case ActionId::ECancelEdit:
+        return tr("Cancel Edit", contactMenu);
+    case ActionId::EImportProfile:
+        return tr("Import Directory Information to Profile", contactMenu);
+    case ActionId::EAddContact:
+        return tr("&New Contact", "In ../Contact/ and ../Profile/ menus");
+    case ActionId::ESendFile:
+        return tr("Send &File", communicationMenus);
+    case ActionId::EStartShare:
+        return tr("Sta&rt Sharing", sharingMenu);
+    case ActionId::EPauseShare:
+        return tr("&Pause Sharing", sharingMenu);
+    case ActionId::EResumeShare:
+        return tr("Resume Sharing", sharingMenu);
+    case ActionId::EStopShare:
+        return tr("&End Sharing", sharingMenu);
+    case ActionId::EStopParticipantShare:
+    case ActionId::ETransferToExecutive:
+        // Set by QML, or following the executive's name.
+        return QString();
+    case ActionId::EShowAppWhenSharing:
+        return tr("Sh&ow %1 When Sharing", "In ../Sharing/, %1 is the application name").arg(appName);
+    case ActionId::EAllowParticipantShare:
+        return tr("&Allow Participant Share", sharingMenu);
+    case ActionId::EMuteParticipant:
+        return tr("Mute Participant", participantMenus);
+    case ActionId::EUnmuteParticipant:
+        return tr("Unmute Participant", participantMenus);
+    case ActionId::EPrivateChat:
+        return tr("Private Chat", participantMenus);
+    case ActionId::EDismissParticipant:
+        return tr("Dismiss Participant", participantMenus);
+    case ActionId::EPromoteToModerator:
+        return tr("Promote to Moderator", participantMenus);
+    case ActionId::EDemoteFromModerator:
+        return tr("Demote from Moderator", participantMenus);
+    case ActionId::EInvalid:
+        break;
+    }
+    logInvalidId(MenuBar::actionIdToString(id));
+    return QString();
+}
+
+QString MenuActionStore::getText(MenuBar::MenuId::Value id) const
+{
+    using MenuBar::MenuId;
+    const char* const communicationMenus = "In Conversations/any_communication/ and Communication/ menus";
+    const char* const callSessionMenus = "In ../any_communication/ and Communication/ menus";
+
+    switch (id) {
+    case MenuId::EFileOrAppName:
+        return tr("&File", "File menu title");
+    case MenuId::EEdit:
+        return tr("&Edit", "Edit menu title");
+    case MenuId::EContacts:
+        return tr("&Contacts", "Contacts menu title");
+    case MenuId::ECalls:
+        return tr("C&alls", "Calls menu title");
+    case MenuId::EConversations:
+        return tr("C&onversations", "Conversations menu title");
+    case MenuId::EWindow:
+        return tr("&Window", "Window menu title");
+    case MenuId::EHelp:
+        return tr("&Help", "Help menu title");
+    case MenuId::ECommunication:
+        return tr("&Communication", "Communication menu title");
+    case MenuId::EContact:
+        return tr("&Contact", "Contact menu title");
+    case MenuId::EGroups:
+        return tr("&Groups", "In Contacts/ menu");
+    case MenuId::EExecutiveAssistant:
+        return tr("&Executive Assistant", "In Calls/ menu");
+    case MenuId::EVoiceMail:
+        return tr("Voice&mail", "In Calls/ menu");
+    case MenuId::ESharing:
+        return tr("&Sharing", communicationMenus);
+    case MenuId::ETransferTo:
+        return tr("&Transfer To", communicationMenus);
+    case MenuId::EConferenceWith:
+        return tr("Co&nference With", communicationMenus);
+    case MenuId::EShowOrMarkCalls:
+        return tr("Ca&lls", "In Window/ menu");
+    case MenuId::EShowOrMarkChats:
+        return tr("Chat &History", "In Window/ menu");
+    case MenuId::EShowOrMarkVoiceMails:
+        return tr("&Voicemails", "In Window/ menu");
+    case MenuId::EProfile:
+        return tr("Pr&ofile",
+            "In Contacts/, Communication/any_participant/, Conversations/any_communication/any_participant/ and "
+            "Contact/ menus");
+    case MenuId::EAddToGroup:
+        return tr("Add to Group", "In .../Profile/ menu");
+    case MenuId::ERemoveFromGroup:
+        return tr("Remove from Group", "In .../Profile/ menu");
+    case MenuId::ECallSecurity:
+        return tr("Call Sec&urity", callSessionMenus);
+    case MenuId::ECallRecording:
+        return tr("Call &Recording", callSessionMenus);
+    case MenuId::EMyRoomInvitations:
+        return tr("&My Room Invitations", "In Conversations/ menus");
+    case MenuId::EProfilePhoto:
+        return tr("&Profile Photo", "In Window/ menus");
+    case MenuId::ERetrieveParkedCall:
+        return tr("&Retrieve Parked Call", "In Calls/ menus");
+    case MenuId::EDefaultCallType:
+    case MenuId::EAvailability:
+        // Titled by the menus they take over.
+        return QString();
+    case MenuId::ECommsParticipant:
+    case MenuId::EInvalid:
+        break;
+    }
+    logInvalidId(MenuBar::menuIdToString(id));
+    return QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// MenuBarHandler
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Orq::Sessions::SessionManagerBase* sessionMgr,
+    Providers::MenuActionProvider* menuActionProvider, Providers::Factory* providersFactory,
+    Actions::CommunicationsWindowMenuActions* commsWindowMenuActions,
+    Actions::ParticipantMenuActions* participantMenuActions, TextFieldActionsHandler* textFieldActionsHandler,
+    QObject* parent)
+    : MenuActionStore(nullptr, participantMenuActions, nullptr, parent)
+    , m_Layout(layout)
+{
+    m_SessionMgr = sessionMgr;
+    m_MenuActionProvider = menuActionProvider;
+    setTextFieldActionsHandler(textFieldActionsHandler, true);
+    m_CommsWindowMenuActions = commsWindowMenuActions;
+    m_ProvidersFactory = providersFactory;
+    if (!getCommsUiData()) {
+        APP_LOG(4) << "commsUiData failed. Returning from failed assertion";
+        return;
+    }
+    // The session and its platform action provider come from the UI object once it hands them out.
+    APP_LOG(4) << "m_ActionsProvider failed. Returning from failed assertion";
+}
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
+    TextFieldActionsHandler* textFieldActionsHandler, QObject* parent)
+    : MenuActionStore(nullptr, nullptr, nullptr, parent)
+    , m_Layout(layout)
+{
+    m_MenuActionProvider = menuActionProvider;
+    setTextFieldActionsHandler(textFieldActionsHandler, true);
+}
+
+MenuBarHandler::~MenuBarHandler()
+{
+    APP_LOG(2) << "handler: " << addressText(this);
+}
+
+void MenuBarHandler::createActions(MenuModel* target)
+{
+    APP_CHECK(!m_Layout.getSubItems().isEmpty());
+    // The menu bar is built once.
+    if (hasMenuItems()) {
+        APP_LOG(4) << "m_MenuItems.isEmpty() failed. Returning from failed assertion";
+        return;
+    }
+
+    MenuModel* model = target;
+    if (!model) {
+        APP_ASSERT(!m_MenuModel);
+        m_MenuModel = new MenuModel(this, m_Layout.getWindowContext());
+        model = m_MenuModel;
+    }
+
+    for (const LayoutItem& item : m_Layout.getSubItems()) {
+        APP_LOG(1) << " Item id: " << idText(item) << " count: " << item.getSubItems().size();
+        if (target) {
+            populateMenu(target, item);
+            continue;
+        }
+        if (item.getType() != ItemType::EMenu) {
+            APP_LOG(4) << "layoutItem.getType() == MenuBar::ItemType::EMenu failed. Continuing/breaking with failed "
+                          "assertion";
+            continue;
+        }
+        MenuItem* entry = createMenuItem(item, model);
+        if (!entry)
+            continue;
+        populateMenu(entry, item);
+        // Conversations shows its heading even while no communication is open.
+        const bool labelsAndSeparators = item.getId() == MenuBar::MenuId::EConversations;
+        if (entry->getMenuModel() && entry->getMenuModel()->isEmpty(labelsAndSeparators))
+            entry->getAggregator()->setVisibleBySender(false, this);
+        model->addMenuItem(entry, -1);
+    }
+}
+
+void MenuBarHandler::setWindow(QObject* /*window*/)
+{
+}
+
+void MenuBarHandler::setWindow()
+{
+}
+
+} // namespace Utils
+
+// Here, where the menu model is complete, so that the meta-object can register its pointer type.
+#include "moc_menu_bar_handler.cpp"
