@@ -2,7 +2,9 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/qobject_language_change.h"
@@ -426,6 +428,8 @@ void Application::registerQmlTypes()
     uncreatable(static_cast<Utils::Settings::SettingsSectionType*>(nullptr), "SettingsSectionType", QString());
     uncreatable(static_cast<Utils::Settings::SettingsItemType*>(nullptr), "SettingsItemType", QString());
     uncreatable(static_cast<Utils::Settings::SettingsItemTextId*>(nullptr), "SettingsItemTextId", QString());
+    uncreatable(static_cast<Utils::Settings::SettingsItem*>(nullptr), "SettingsItem", QString());
+    uncreatable(static_cast<Utils::Settings::SettingsSection*>(nullptr), "SettingsSection", QString());
     qmlRegisterSingletonType<QML::Logger>(uri, 2, 0, "Logger",
                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new QML::Logger; });
 }

@@ -1,19 +1,10 @@
 #include "settings_model.h"
 
+#include "Utils/Settings/settings_page.h"
 #include "Utils/app_logging.h"
 
 namespace Utils {
 namespace Settings {
-
-// The pages themselves come with the preferences window; until then the model holds none.
-class SettingsPage : public QObject
-{
-public:
-    int getType() const { return m_Type; }
-
-private:
-    int m_Type = SettingsPageType::Invalid;
-};
 
 SettingsModel::SettingsModel(QObject* apiController, QObject* parent)
     : QAbstractListModel(parent)
@@ -29,9 +20,10 @@ SettingsModel::~SettingsModel()
     qDeleteAll(m_Pages);
 }
 
-int SettingsModel::rowCount(const QModelIndex&) const
+int SettingsModel::rowCount(const QModelIndex& parent) const
 {
-    return m_Pages.size();
+    // A flat list: pages have no rows below them.
+    return parent.isValid() ? 0 : m_Pages.size();
 }
 
 QVariant SettingsModel::data(const QModelIndex& index, int role) const
@@ -42,9 +34,13 @@ QVariant SettingsModel::data(const QModelIndex& index, int role) const
     }
     const SettingsPage* page = m_Pages.at(index.row());
     switch (role) {
-    case 2:
-        return page->getType();
-    case 3:
+    case TitleRole:
+        return page->getTitle();
+    case IconBaseRole:
+        return page->getIconBase();
+    case TypeRole:
+        return int(page->getType());
+    case ActiveRole:
         return page == m_ActivePage;
     default:
         APP_ASSERT_RETURN(false, QVariant());
@@ -53,13 +49,64 @@ QVariant SettingsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> SettingsModel::roleNames() const
 {
-    return {{0, "title"}, {1, "iconBase"}, {2, "type"}, {3, "active"}};
+    return {{TitleRole, "title"}, {IconBaseRole, "iconBase"}, {TypeRole, "type"}, {ActiveRole, "active"}};
 }
 
-void SettingsModel::configure(Orq::Sessions::SessionManagerBase*)
+void SettingsModel::configure(Orq::Sessions::SessionManagerBase* session)
 {
+    // Announced as a reset, so that anything attached to the model never reads a deleted page.
+    beginResetModel();
+    const bool hadActivePage = !m_ActivePage.isNull();
     qDeleteAll(m_Pages);
     m_Pages.clear();
+
+    const auto config = [session](int id) { return SettingsPage::configurationValue(session, id); };
+    QList<SettingsPageType::Value> types;
+    if (!session) {
+        types << SettingsPageType::General << SettingsPageType::Advanced;
+    } else {
+        types << SettingsPageType::General;
+        if (config(134) || config(106) || config(110))
+            types << SettingsPageType::Media;
+        if (config(204))
+            types << SettingsPageType::IncomingCalls;
+        if (config(204) || config(106) || config(363))
+            types << SettingsPageType::OutgoingCalls;
+        if (config(221))
+            types << SettingsPageType::Voicemail;
+        types << SettingsPageType::Services;
+        if (config(319))
+            types << SettingsPageType::Extensions;
+        types << SettingsPageType::Advanced;
+    }
+
+    for (SettingsPageType::Value type : qAsConst(types)) {
+        auto* page = new SettingsPage(type, m_ApiController, this);
+        page->configure(session);
+        if (session) {
+            const QMap<QString, QString> apiItems = page->getApiItems();
+            for (auto it = apiItems.cbegin(); it != apiItems.cend(); ++it)
+                m_CollectedItems.insert(it.key(), it.value());
+            page->clearApiItems();
+        }
+        if (!page->hasSections()) {
+            delete page;
+            continue;
+        }
+        CHECKED_CONNECT(page, &SettingsPage::sectionsChanged, this, &SettingsModel::pageSectionsChanged);
+        CHECKED_CONNECT(this, &SettingsModel::activePageChanged, page, &SettingsPage::pageChanged);
+        m_Pages.append(page);
+    }
+    endResetModel();
+
+    // The active page went with the old pages; the view learns that none is shown.
+    if (hadActivePage)
+        emit activePageChanged(nullptr);
+
+    if (session) {
+        emit itemsCollected(m_CollectedItems);
+        m_CollectedItems.clear();
+    }
 }
 
 SettingsPage* SettingsModel::getActivePage() const
@@ -72,7 +119,7 @@ QObject* SettingsModel::activePageObject() const
     return m_ActivePage;
 }
 
-SettingsPage* SettingsModel::findPage(int pageType) const
+SettingsPage* SettingsModel::findPage(SettingsPageType::Value pageType) const
 {
     for (SettingsPage* page : m_Pages) {
         if (page->getType() == pageType)
@@ -81,24 +128,71 @@ SettingsPage* SettingsModel::findPage(int pageType) const
     return nullptr;
 }
 
-void SettingsModel::activatePage(SettingsPageType::Value pageType, SettingsSectionType::Value,
-                                 SettingsItemTextId::Value)
+void SettingsModel::activatePage(
+    SettingsPageType::Value pageType, SettingsSectionType::Value sectionType, SettingsItemTextId::Value itemTextId)
 {
     if (!isValidValue<SettingsPageType::Value>(pageType)) {
         APP_LOG(3) << "trying to activate unknown page: " << valueLogText<SettingsPageType::Value>(pageType);
         return;
     }
     if (pageType == SettingsPageType::Invalid) {
+        // The page pointer stays, so that the view reopens on the page last shown.
         m_ActivePageType = pageType;
         emit activePageChanged(nullptr);
         return;
     }
     SettingsPage* page = findPage(pageType);
     if (page != m_ActivePage || pageType != m_ActivePageType) {
+        const QModelIndex previous = index(m_Pages.indexOf(m_ActivePage));
         m_ActivePage = page;
         m_ActivePageType = pageType;
         emit activePageChanged(page);
+        for (const QModelIndex& changed : {previous, index(m_Pages.indexOf(page))}) {
+            if (changed.isValid())
+                emit dataChanged(changed, changed, {ActiveRole});
+        }
     }
+    if (m_ActivePage && m_ActivePage->getType() == pageType && sectionType != SettingsSectionType::Invalid)
+        m_ActivePage->activateSection(sectionType, itemTextId);
+}
+
+SettingsPageType::Value SettingsModel::nextPageType() const
+{
+    int index = m_Pages.indexOf(m_ActivePage);
+    // Without an active page the first page is next.
+    APP_CHECK(index != -1);
+    ++index;
+    return index < m_Pages.size() ? m_Pages.at(index)->getType() : SettingsPageType::Invalid;
+}
+
+SettingsPageType::Value SettingsModel::prevPageType() const
+{
+    const int index = m_Pages.indexOf(m_ActivePage);
+    APP_CHECK(index != -1);
+    return index > 0 ? m_Pages.at(index - 1)->getType() : SettingsPageType::Invalid;
+}
+
+void SettingsModel::pageSectionsChanged()
+{
+    auto* page = qobject_cast<SettingsPage*>(sender());
+    if (!page || page->hasSections())
+        return;
+    const int row = m_Pages.indexOf(page);
+    if (row < 0)
+        return;
+    if (page == m_ActivePage)
+        activatePage(SettingsPageType::General);
+    beginRemoveRows(QModelIndex(), row, row);
+    m_Pages.removeAt(row);
+    endRemoveRows();
+    // Still active when it is the General page itself: no page is shown any more.
+    if (page == m_ActivePage) {
+        m_ActivePage = nullptr;
+        emit activePageChanged(nullptr);
+    }
+    disconnect(this, &SettingsModel::activePageChanged, page, &SettingsPage::pageChanged);
+    // Later: the page is in the middle of emitting.
+    page->deleteLater();
 }
 
 } // namespace Settings

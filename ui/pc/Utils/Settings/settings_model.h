@@ -3,7 +3,10 @@
 #include "Utils/Settings/settings_vocabulary.h"
 
 #include <QAbstractListModel>
+#include <QList>
+#include <QMap>
 #include <QPointer>
+#include <QString>
 
 namespace Orq {
 namespace Sessions {
@@ -16,12 +19,14 @@ namespace Settings {
 
 class SettingsPage;
 
-// The pages of the preferences and the one the view shows.
+// The pages of the preferences, in page order, and the one the view shows.
 class SettingsModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* activePage READ activePageObject NOTIFY activePageChanged)
 public:
+    enum Role { TitleRole = 0, IconBaseRole = 1, TypeRole = 2, ActiveRole = 3 };
+
     SettingsModel(QObject* apiController, QObject* parent);
     ~SettingsModel() override;
 
@@ -29,19 +34,27 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Rebuilds the pages that the session's configuration allows (null: signed out).
+    // Rebuilds the pages that the session's configuration allows (null: signed out). With a session
+    // the reported settings of all pages follow in one itemsCollected.
     void configure(Orq::Sessions::SessionManagerBase* session);
     SettingsPage* getActivePage() const;
+    // The type last asked for; it outlives the page (which a rebuild deletes).
     int activePageType() const { return m_ActivePageType; }
-    SettingsPage* findPage(int pageType) const;
+    SettingsPage* findPage(SettingsPageType::Value pageType) const;
 
     Q_INVOKABLE void activatePage(Utils::Settings::SettingsPageType::Value pageType,
-                                  Utils::Settings::SettingsSectionType::Value sectionType = SettingsSectionType::Invalid,
-                                  Utils::Settings::SettingsItemTextId::Value itemTextId = SettingsItemTextId::Invalid);
+        Utils::Settings::SettingsSectionType::Value sectionType = SettingsSectionType::Invalid,
+        Utils::Settings::SettingsItemTextId::Value itemTextId = SettingsItemTextId::Invalid);
+    // Invalid past the last page (or before the first).
+    Q_INVOKABLE Utils::Settings::SettingsPageType::Value nextPageType() const;
+    Q_INVOKABLE Utils::Settings::SettingsPageType::Value prevPageType() const;
 
 signals:
     void activePageChanged(QObject* activePage);
     void itemsCollected(QMap<QString, QString> items);
+
+private slots:
+    void pageSectionsChanged();
 
 private:
     QObject* activePageObject() const;
@@ -50,6 +63,7 @@ private:
     QPointer<SettingsPage> m_ActivePage;
     int m_ActivePageType = SettingsPageType::Invalid;
     QPointer<QObject> m_ApiController;
+    QMap<QString, QString> m_CollectedItems;
 };
 
 } // namespace Settings

@@ -19,7 +19,26 @@ class SessionManagerBase : public QObject
 {
     Q_OBJECT
 public:
-    enum State : int { Idle = 0, Operating = 14 };
+    // Sign-in runs through 1 to 13 in order (1 and 2 before the service is reached), 14 is the open
+    // session, 15 its end.
+    enum State : int {
+        Idle = 0,
+        DetectingProxy = 1,
+        AwaitingProxyCredentials = 2,
+        Connecting = 3,
+        Authenticating = 4,
+        RetrievingConfiguration = 5,
+        RegisteringDevice = 6,
+        RegisteringSip = 7,
+        ConnectingXmpp = 8,
+        ConnectingVek = 9,
+        LoadingContacts = 10,
+        LoadingHistory = 11,
+        StartingMedia = 12,
+        OpeningSession = 13,
+        Operating = 14,
+        SigningOut = 15
+    };
     Q_ENUM(State)
     enum Error : int { NoError = 0 };
     Q_ENUM(Error)
@@ -43,6 +62,11 @@ public:
     void removeSubSession(SubSession::Type type);
     void setReconnecting(bool reconnecting);
 
+    // The service's numbered configuration values for this session; null when it has none.
+    const Configuration::Config* configuration() const;
+    // The session does not own the configuration; sign-in (or a test) hands it over.
+    void setConfiguration(Configuration::Config* configuration);
+
 signals:
     void stateChanged(Orq::Sessions::SessionManagerBase::State state);
     void subSessionStateChanged(Orq::Sessions::SessionManagerBase* session, const Orq::Sessions::SubSession* subSession,
@@ -55,6 +79,7 @@ private:
     Databases::UserLocalData* m_UserData;
     QPointer<SubSession> m_SubSessions[3];
     bool m_Online = true;
+    QPointer<Configuration::Config> m_Configuration;
 };
 
 } // namespace Sessions

@@ -1,0 +1,59 @@
+#include "page_handler_factory.h"
+
+#include "Utils/Settings/page_content_provider.h"
+#include "Utils/Settings/settings_page.h"
+
+#include <QHash>
+
+namespace Utils {
+namespace Settings {
+
+namespace {
+
+QHash<int, PageHandlerFactory::Creator>& replacedCreators()
+{
+    static QHash<int, PageHandlerFactory::Creator> creators;
+    return creators;
+}
+
+// The handlers of the pages, one line each as they are built.
+PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiController, SettingsPage* page)
+{
+    Q_UNUSED(apiController)
+    Q_UNUSED(page)
+    switch (type) {
+    case SettingsPageType::General:
+    case SettingsPageType::Media:
+    case SettingsPageType::IncomingCalls:
+    case SettingsPageType::OutgoingCalls:
+    case SettingsPageType::Voicemail:
+    case SettingsPageType::Services:
+    case SettingsPageType::Extensions:
+    case SettingsPageType::Advanced:
+    case SettingsPageType::Invalid:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PageContentProvider* PageHandlerFactory::create(
+    SettingsPageType::Value type, QObject* apiController, SettingsPage* page)
+{
+    const auto replaced = replacedCreators().constFind(type);
+    if (replaced != replacedCreators().constEnd())
+        return (*replaced)(apiController, page);
+    return createBuiltIn(type, apiController, page);
+}
+
+void PageHandlerFactory::setCreator(SettingsPageType::Value type, Creator creator)
+{
+    if (creator)
+        replacedCreators().insert(type, std::move(creator));
+    else
+        replacedCreators().remove(type);
+}
+
+} // namespace Settings
+} // namespace Utils
