@@ -8,6 +8,7 @@
 #include "Utils/preferences_watcher.h"
 #include "Utils/zorv_url_handler.h"
 #include "application.h"
+#include "libqml/components/loginwindow.h"
 #include "i18n.h"
 
 #include <Orq/Client.h>
@@ -352,6 +353,9 @@ private slots:
         QVERIFY(app()->initialize());
         QVERIFY(app()->getConfig());
         QVERIFY(app()->tray());
+        QVERIFY(app()->notificationManager());
+        QVERIFY(app()->loginWindow());
+        QTRY_VERIFY(app()->loginWindow()->isVisible());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 
         // The chosen language is stored, and the translator slots exist (no custom catalogue here).

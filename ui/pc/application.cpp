@@ -14,10 +14,12 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/qml_help_interface.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/components/loginwindow.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/window/qml_window.h"
 #include "Utils/zorv_url_handler.h"
 #include "i18n.h"
+#include "notificationmanager.h"
 #include "tray.h"
 #include "libqml/items/qml_logger.h"
 
@@ -159,8 +161,11 @@ Application::~Application()
         if (translator)
             QCoreApplication::removeTranslator(translator);
     }
+    delete m_NotificationManager;
+    m_NotificationManager = nullptr;
     delete m_Tray;
     m_Tray = nullptr;
+    delete m_LoginWindow;
     const bool hadClient = m_Client != nullptr;
     delete m_Client;
     m_Client = nullptr;
@@ -428,6 +433,7 @@ void Application::registerQmlTypes()
     uncreatable(static_cast<Utils::Settings::SettingsSectionType*>(nullptr), "SettingsSectionType", QString());
     uncreatable(static_cast<Utils::Settings::SettingsItemType*>(nullptr), "SettingsItemType", QString());
     uncreatable(static_cast<Utils::Settings::SettingsItemTextId*>(nullptr), "SettingsItemTextId", QString());
+    uncreatable(static_cast<QML::LoginWindow*>(nullptr), "LoginWindow", QString());
     uncreatable(static_cast<Utils::Settings::SettingsItem*>(nullptr), "SettingsItem", QString());
     uncreatable(static_cast<Utils::Settings::SettingsSection*>(nullptr), "SettingsSection", QString());
     qmlRegisterSingletonType<QML::Logger>(uri, 2, 0, "Logger",
@@ -492,7 +498,9 @@ void Application::cbActionPreferences()
         m_SettingsModel->activatePage(SettingsPageType::Value(page), SettingsSectionType::Value(section),
                                       SettingsItemTextId::Value(item));
     }
-    // The login and main windows show the preferences view; they come with their own roads.
+    // The main window's preferences view comes with the session road.
+    if (m_LoginWindow)
+        m_LoginWindow->showSettings();
 }
 
 QAction* Application::action(int id) const
@@ -527,7 +535,29 @@ bool Application::matchesShowPolicy(const QString& policy) const
 
 void Application::resetMenuActionsToLogin()
 {
+    if (m_LoginWindow && action(Providers::ActionPreferences))
+        m_LoginWindow->setPreferencesAction(action(Providers::ActionPreferences));
     m_MenuActionProvider->setSignedIn(false);
+}
+
+void Application::showLoginWindow(bool autologin)
+{
+    if (!m_LoginWindow) {
+        APP_LOG(4) << "m_LoginWindow is null";
+        return;
+    }
+    resetMenuActionsToLogin();
+    m_LoginWindow->showWindow(autologin, false);
+}
+
+QML::LoginWindow* Application::loginWindow() const
+{
+    return m_LoginWindow;
+}
+
+void Application::cbQuit()
+{
+    QCoreApplication::quit();
 }
 
 void Application::addMessageWindow(QWidget* window)
@@ -616,6 +646,15 @@ bool Application::initialize()
                     &Orq::ApiProvider::Controller::preferencesChanged);
 
     m_SettingsModel = new Utils::Settings::SettingsModel(m_ApiProviderController, this);
+    m_LoginWindow = createLoginWindow();
+
+    m_NotificationManager = new NotificationManager;
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, m_NotificationManager,
+                    &NotificationManager::removeNotifications);
+    CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, m_NotificationManager,
+                    &NotificationManager::removeNotifications);
+    CHECKED_CONNECT(action(Providers::ActionQuit), &QAction::triggered, m_NotificationManager,
+                    &NotificationManager::removeNotifications);
 
     CHECKED_CONNECT(m_Client, &Orq::Client::requestProxyCredentials, this, &Application::onRequestProxyCredentials);
 
@@ -625,6 +664,8 @@ bool Application::initialize()
                     Qt::QueuedConnection);
     CHECKED_CONNECT(this, &Application::disclaimerAccepted, m_Client, &Orq::Client::disclaimerAccepted);
     CHECKED_CONNECT(this, &Application::disclaimerRejected, m_Client, &Orq::Client::disclaimerRejected);
+
+    showLoginWindow(true);
 
     CHECKED_CONNECT(this, &QtSingleApplication::messageReceived, this, &Application::onMessageReceived);
 
@@ -661,6 +702,7 @@ bool Application::createClient()
     CHECKED_CONNECT(this, &Application::basicLoggingEnabled, m_Client, &Orq::Client::basicLoggingEnabled);
     CHECKED_CONNECT(this, &Application::advancedLoggingEnabled, m_Client, &Orq::Client::advancedLoggingEnabled);
     CHECKED_CONNECT(this, &Application::clearLogs, m_Client, &Orq::Client::clearLogs);
+    CHECKED_CONNECT(m_Client, &Orq::Client::quit, this, &Application::cbQuit);
     CHECKED_CONNECT(m_Client, &Orq::Client::newVersionFound, this, &Application::newVersionFound);
     CHECKED_CONNECT(m_Client, &Orq::Client::ensureUserSettingsDirExists, this,
                     &Application::ensureUserSettingsDirExists);
@@ -783,8 +825,9 @@ void Application::onMessageReceived(QString message)
     if (message.isEmpty())
         return;
     if (message.toLower().startsWith(QLatin1String("activate!"))) {
-        // The login and main windows come with their issues; until then there is nothing to raise.
-        APP_LOG(2) << "Activation requested by another instance";
+        // The main window joins this with the session road.
+        if (m_LoginWindow && m_LoginWindow->isVisible())
+            m_LoginWindow->showAndActivate();
         return;
     }
     for (const QString& payload : urlPayloadsOfMessage(message))
@@ -928,6 +971,10 @@ bool Application::event(QEvent* event)
             m_ApiProviderController->languageChanged();
         if (m_Tray)
             m_Tray->updateToolTip();
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (qobject_cast<QML::Window*>(window))
+                QCoreApplication::postEvent(window, new QEvent(QEvent::LanguageChange));
+        }
     }
     return QtSingleApplication::event(event);
 }

@@ -18,6 +18,7 @@ class QAction;
 class QPixmap;
 class QSessionManager;
 class QTranslator;
+class NotificationManager;
 class Tray;
 
 namespace Orq {
@@ -42,6 +43,10 @@ class Watcher;
 
 namespace Providers {
 class MenuActionProvider;
+}
+
+namespace QML {
+class LoginWindow;
 }
 
 namespace Utils {
@@ -104,6 +109,9 @@ public:
     bool matchesShowPolicy(const QString& policy) const;
 
     void resetMenuActionsToLogin();
+    // Hands the user back to the login window; with autologin it signs in when it may.
+    void showLoginWindow(bool autologin);
+    QML::LoginWindow* loginWindow() const;
     // Raises the open error boxes, dropping those already closed.
     void raiseMessageWindows();
     // Boxes that raiseMessageWindows keeps in front.
@@ -113,6 +121,7 @@ public:
     static void registerQmlTypes();
     Utils::WindowManager& windowManager() { return m_WindowManager; }
     Tray* tray() const { return m_Tray; }
+    NotificationManager* notificationManager() const { return m_NotificationManager; }
 
     void handleUrl(const QString& payload);
     void setTranslator(int slot, const QString& fileName, const QString& directory);
@@ -152,6 +161,8 @@ public slots:
                          Utils::Settings::SettingsSectionType::Value section);
     void openPreferences(Utils::Settings::SettingsPageType::Value page);
     void onShortcutCallTriggered(QString addr, bool& accepted, bool video);
+    void signin(QString username, QString password, QString vekAddress);
+    void cbQuit();
 
 private:
     void setApplicationNames();
@@ -164,6 +175,7 @@ public:
 private:
     void createMenuProviderAndActions();
     bool createClient();
+    QML::LoginWindow* createLoginWindow();
     void chooseAndInstallLanguage();
     void registerUrlHandlers(bool doRegister);
     void registerHandler(const QString& displayName, const QString& scheme);
@@ -171,6 +183,8 @@ private:
     QAction* action(int id) const;
 
     Tray* m_Tray = nullptr;
+    QPointer<QML::LoginWindow> m_LoginWindow;
+    NotificationManager* m_NotificationManager = nullptr;
     QDir m_UserSettingsDir;
     QPointer<Orq::Sessions::SessionManagerBase> m_CurrentSession;
     Orq::Client* m_Client = nullptr;

@@ -18,7 +18,10 @@ class Service;
 }
 namespace Utils {
 class NativeEventObserver;
+namespace Credentials {
+class CredentialsManager;
 }
+} // namespace Utils
 
 // The platform client: holds the Sign Out and Exit actions, the credential stores and the
 // connection to the service.
@@ -39,6 +42,8 @@ public:
     Configuration::Config* configuration() const { return m_Config; }
     Simulation::Service* service() const { return m_Service; }
     Utils::NativeEventObserver* getNativeEventObserver() const { return m_NativeEventObserver; }
+    // The stored credentials, kept in the two credential stores; null until Initialize succeeded.
+    Utils::Credentials::CredentialsManager* getCredentialsManager();
 
     bool basicLogging() const { return m_BasicLogging; }
     bool advancedLogging() const { return m_AdvancedLogging; }
@@ -50,6 +55,8 @@ public slots:
     void clearLogs();
     void disclaimerAccepted();
     void disclaimerRejected();
+    // Asked when the login window closes: whether the application ends is the client's to decide.
+    void maybeQuit();
 
 signals:
     void sessionOpened(Orq::Sessions::SessionManagerBase& session);
@@ -63,6 +70,8 @@ signals:
                                  QString callback);
     void showDisclaimerDialog();
     void credentialsUpdateNeeded(int days);
+    // Progress of signing in and out.
+    void sessionStateChange(Orq::Sessions::SessionManagerBase* session, Orq::Sessions::SessionManagerBase::State state);
 
 private:
     QAction* m_SignOutAction;
@@ -77,6 +86,7 @@ private:
     Configuration::Config* m_Config;
     Simulation::Service* m_Service;
     Utils::NativeEventObserver* m_NativeEventObserver;
+    Utils::Credentials::CredentialsManager* m_CredentialsManager = nullptr;
 };
 
 } // namespace Orq

@@ -9,6 +9,11 @@ namespace Orq {
 namespace Databases {
 class UserLocalData;
 }
+namespace Utils {
+namespace Credentials {
+class CredentialsManager;
+}
+} // namespace Utils
 
 // Follows every change made through any settings handle.
 class SettingsNotifier : public QObject
@@ -60,6 +65,11 @@ public:
     static SettingsNotifier* getNotifier();
     static QString getLoginUsername();
     static void setLoginUsername(const QString& userName);
+    // The user of the last sign-in (or, with previous, of the one before) as the credentials
+    // manager keeps it: the full URI, or the name as typed. Empty without a manager.
+    static QString getLoginUsername(Utils::Credentials::CredentialsManager* manager, bool fullUri, bool previous);
+    // Records the last sign-in's user name as typed.
+    static void setLoginUsername(Utils::Credentials::CredentialsManager* manager, const QString& userName);
 
 private:
     SettingsType m_Type;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <Orq/Utils/Credentials/UserCredentials.h>
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+namespace Orq {
+namespace Utils {
+namespace Credentials {
+
+// The stored credentials of every user who signed in on this installation, and who signed in
+// last. Passwords are kept only where their entry asks for it, and never in plain text: they are
+// scrambled with a random key made once per installation and kept in a store of its own.
+class CredentialsManager : public QObject
+{
+    Q_OBJECT
+public:
+    // keyStorePath: the file of the per-installation key; credentialStorePath: the credentials.
+    CredentialsManager(const QString& keyStorePath, const QString& credentialStorePath, QObject* parent = nullptr);
+    ~CredentialsManager() override;
+
+    // The form under which a user's credentials are kept: trimmed, without a "sip:" scheme, the
+    // domain in lower case.
+    static void toFullUri(QString& userName);
+
+    bool getCredentials(const QString& userName, UserCredentials& credentials) const;
+    // Every stored user's credentials; false when the store could not be read.
+    bool getCredentials(QList<UserCredentials>& credentials) const;
+    // Stores the credentials under their user (the user name of the sign-in account); every entry
+    // takes the save-password choice of the manager.
+    bool addCredentials(const UserCredentials& credentials);
+    // Stores the credentials as they are, each entry with its own save-password flag.
+    bool updateCredentials(const UserCredentials& credentials);
+
+    // The save-password choice for the credentials added next.
+    void setSavePassword(bool savePassword);
+    bool getSavePassword() const { return m_SavePassword; }
+
+    // The user of the last sign-in as a full URI; the user signed in before moves one back.
+    void setLoginUsername(const QString& fullUri);
+    // The last sign-in's user name as the user typed it.
+    void setTypedLoginUsername(const QString& typed);
+    // The last (or, with previous, the one before) sign-in's user: the full URI, or the name as
+    // typed (the full URI when none was recorded).
+    QString getLoginUsername(bool fullUri, bool previous) const;
+
+private:
+    struct LoginUser
+    {
+        QString uri;
+        QString typed;
+    };
+
+    void loadKey();
+    void load();
+    bool save() const;
+    QString scramble(const QString& password) const;
+    QString unscramble(const QString& stored, bool* ok) const;
+
+    QString m_KeyStorePath;
+    QString m_StorePath;
+    QByteArray m_Key;
+    // Passwords are stored only under a key that the next start can read again.
+    bool m_KeyPersisted = false;
+    bool m_Readable = true;
+    bool m_SavePassword = false;
+    QMap<QString, UserCredentials> m_Users;
+    LoginUser m_Current;
+    LoginUser m_Previous;
+};
+
+} // namespace Credentials
+} // namespace Utils
+} // namespace Orq

@@ -1,0 +1,346 @@
+#include <Orq/Utils/Credentials/CredentialsManager.h>
+
+#include "orqlog.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+namespace Orq {
+namespace Utils {
+namespace Credentials {
+
+namespace {
+
+const int KKeySize = 32;
+const int KNonceSize = 16;
+const int KTagSize = 16;
+const char* const KScrambledPrefix = "v1:";
+
+const QFileDevice::Permissions KOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), size / int(sizeof(quint32)));
+    return bytes;
+}
+
+// SHA-256 of key, nonce and block counter, block after block, as long as the data.
+QByteArray keyStream(const QByteArray& key, const QByteArray& nonce, int length)
+{
+    QByteArray stream;
+    for (quint32 block = 0; stream.size() < length; ++block) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(key);
+        hash.addData(nonce);
+        const char counter[4]
+            = {char(block & 0xff), char((block >> 8) & 0xff), char((block >> 16) & 0xff), char((block >> 24) & 0xff)};
+        hash.addData(counter, sizeof(counter));
+        stream += hash.result();
+    }
+    return stream.left(length);
+}
+
+QByteArray xorWith(QByteArray data, const QByteArray& stream)
+{
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(data.at(i) ^ stream.at(i));
+    return data;
+}
+
+QByteArray tagOf(const QByteArray& key, const QByteArray& nonceAndText)
+{
+    return QMessageAuthenticationCode::hash(nonceAndText, key, QCryptographicHash::Sha256).left(KTagSize);
+}
+
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    char difference = 0;
+    for (int i = 0; i < a.size(); ++i)
+        difference = char(difference | (a.at(i) ^ b.at(i)));
+    return difference == 0;
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        ORQ_LOG(4) << "Credential store " << path << " cannot be written: " << file.errorString();
+        return false;
+    }
+    QFile::setPermissions(path, KOwnerOnly);
+    return true;
+}
+
+QString typeKey(Type type)
+{
+    return QString::number(int(type));
+}
+
+QString storeKeyOf(const UserCredentials& credentials)
+{
+    QString key = credentials.getUsername();
+    CredentialsManager::toFullUri(key);
+    return key;
+}
+
+} // namespace
+
+CredentialsManager::CredentialsManager(const QString& keyStorePath, const QString& credentialStorePath, QObject* parent)
+    : QObject(parent)
+    , m_KeyStorePath(keyStorePath)
+    , m_StorePath(credentialStorePath)
+{
+    loadKey();
+    load();
+}
+
+CredentialsManager::~CredentialsManager() = default;
+
+void CredentialsManager::toFullUri(QString& userName)
+{
+    userName = userName.trimmed();
+    if (userName.startsWith(QLatin1String("sip:"), Qt::CaseInsensitive))
+        userName = userName.mid(4).trimmed();
+    const int at = userName.lastIndexOf(QLatin1Char('@'));
+    if (at >= 0)
+        userName = userName.left(at + 1) + userName.mid(at + 1).toLower();
+}
+
+// Stored credentials
+
+bool CredentialsManager::getCredentials(const QString& userName, UserCredentials& credentials) const
+{
+    QString key = userName;
+    toFullUri(key);
+    const auto it = m_Users.constFind(key);
+    if (key.isEmpty() || it == m_Users.constEnd())
+        return false;
+    credentials = it.value();
+    return true;
+}
+
+bool CredentialsManager::getCredentials(QList<UserCredentials>& credentials) const
+{
+    credentials = m_Users.values();
+    return m_Readable;
+}
+
+bool CredentialsManager::addCredentials(const UserCredentials& credentials)
+{
+    UserCredentials stored = credentials;
+    for (Type type : credentials.types()) {
+        CredentialsData data = stored.getCredentials(type);
+        data.setSavePassword(m_SavePassword);
+        stored.setCredentials(type, data);
+    }
+    return updateCredentials(stored);
+}
+
+bool CredentialsManager::updateCredentials(const UserCredentials& credentials)
+{
+    const QString key = storeKeyOf(credentials);
+    if (key.isEmpty()) {
+        ORQ_LOG(4) << "Credentials without a user name are not stored";
+        return false;
+    }
+    UserCredentials stored = credentials;
+    // A password the user did not ask to keep is not kept at all, not even until the next start.
+    for (Type type : stored.types()) {
+        CredentialsData data = stored.getCredentials(type);
+        if (!data.getSavePassword() && !data.getPassword().isEmpty()) {
+            data.setPassword(QString());
+            stored.setCredentials(type, data);
+        }
+    }
+    m_Users.insert(key, stored);
+    return save();
+}
+
+void CredentialsManager::setSavePassword(bool savePassword)
+{
+    m_SavePassword = savePassword;
+}
+
+// Login user
+
+void CredentialsManager::setLoginUsername(const QString& fullUri)
+{
+    if (fullUri == m_Current.uri)
+        return;
+    if (!m_Current.uri.isEmpty())
+        m_Previous = m_Current;
+    m_Current = LoginUser{fullUri, QString()};
+    save();
+}
+
+void CredentialsManager::setTypedLoginUsername(const QString& typed)
+{
+    if (typed == m_Current.typed)
+        return;
+    m_Current.typed = typed;
+    save();
+}
+
+QString CredentialsManager::getLoginUsername(bool fullUri, bool previous) const
+{
+    const LoginUser& user = previous ? m_Previous : m_Current;
+    return fullUri || user.typed.isEmpty() ? user.uri : user.typed;
+}
+
+// Files
+
+void CredentialsManager::loadKey()
+{
+    QFile file(m_KeyStorePath);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray key = file.readAll();
+        if (key.size() == KKeySize) {
+            m_Key = key;
+            m_KeyPersisted = true;
+            return;
+        }
+        if (!key.isEmpty())
+            ORQ_LOG(3) << "Key store " << m_KeyStorePath << " is damaged; stored passwords are lost";
+    }
+    m_Key = randomBytes(KKeySize);
+    m_KeyPersisted = writeFile(m_KeyStorePath, m_Key);
+}
+
+void CredentialsManager::load()
+{
+    QFile file(m_StorePath);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        ORQ_LOG(4) << "Credential store " << m_StorePath << " cannot be read: " << file.errorString();
+        m_Readable = false;
+        return;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    if (content.trimmed().isEmpty())
+        return;
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        // Kept aside for inspection rather than overwritten by the next save.
+        const QString aside = m_StorePath + QStringLiteral(".unreadable");
+        QFile::remove(aside);
+        QFile::rename(m_StorePath, aside);
+        ORQ_LOG(4) << "Credential store " << m_StorePath << " is unreadable; starting without stored credentials";
+        return;
+    }
+
+    const QJsonObject root = document.object();
+    const QJsonObject login = root.value(QLatin1String("login")).toObject();
+    const auto loginUser = [&login](const char* which) {
+        const QJsonObject user = login.value(QLatin1String(which)).toObject();
+        return LoginUser{user.value(QLatin1String("uri")).toString(), user.value(QLatin1String("typed")).toString()};
+    };
+    m_Current = loginUser("current");
+    m_Previous = loginUser("previous");
+
+    const QJsonObject users = root.value(QLatin1String("users")).toObject();
+    for (auto user = users.constBegin(); user != users.constEnd(); ++user) {
+        UserCredentials credentials;
+        const QJsonObject entries = user.value().toObject();
+        for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry) {
+            bool isNumber = false;
+            const int type = entry.key().toInt(&isNumber);
+            if (!isNumber || type < SIP || type > LDAP)
+                continue;
+            const QJsonObject fields = entry.value().toObject();
+            CredentialsData data;
+            data.setUsername(fields.value(QLatin1String("username")).toString());
+            data.setDisplayname(fields.value(QLatin1String("displayname")).toString());
+            data.setDmUrl(fields.value(QLatin1String("dmurl")).toString());
+            data.setDefaultDomain(fields.value(QLatin1String("defaultdomain")).toBool());
+            data.setSavePassword(fields.value(QLatin1String("savepassword")).toBool());
+            const QString scrambled = fields.value(QLatin1String("password")).toString();
+            if (!scrambled.isEmpty()) {
+                bool ok = false;
+                data.setPassword(unscramble(scrambled, &ok));
+                if (!ok)
+                    ORQ_LOG(3) << "A stored password cannot be read any more and is dropped";
+            }
+            credentials.setCredentials(Type(type), data);
+        }
+        if (!credentials.isEmpty())
+            m_Users.insert(user.key(), credentials);
+    }
+}
+
+bool CredentialsManager::save() const
+{
+    QJsonObject users;
+    for (auto user = m_Users.constBegin(); user != m_Users.constEnd(); ++user) {
+        QJsonObject entries;
+        for (Type type : user.value().types()) {
+            const CredentialsData data = user.value().getCredentials(type);
+            QJsonObject fields{{QStringLiteral("username"), data.getUsername()},
+                {QStringLiteral("dmurl"), data.getDmUrl()}, {QStringLiteral("defaultdomain"), data.isDefaultDomain()},
+                {QStringLiteral("savepassword"), data.getSavePassword()}};
+            if (!data.getUsername().isEmpty() && data.getDisplayname() != data.getUsername())
+                fields.insert(QStringLiteral("displayname"), data.getDisplayname());
+            // Without a key the next start can read, a scrambled password would only be noise.
+            if (data.getSavePassword() && !data.getPassword().isEmpty() && m_KeyPersisted)
+                fields.insert(QStringLiteral("password"), scramble(data.getPassword()));
+            entries.insert(typeKey(type), fields);
+        }
+        users.insert(user.key(), entries);
+    }
+    const auto loginUser = [](const LoginUser& user) {
+        return QJsonObject{{QStringLiteral("uri"), user.uri}, {QStringLiteral("typed"), user.typed}};
+    };
+    const QJsonObject root{{QStringLiteral("login"),
+                               QJsonObject{{QStringLiteral("current"), loginUser(m_Current)},
+                                   {QStringLiteral("previous"), loginUser(m_Previous)}}},
+        {QStringLiteral("users"), users}};
+    return writeFile(m_StorePath, QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+// Passwords on disk: nonce, the password XOR a SHA-256 key stream, and a tag that tells a wrong
+// key or a damaged entry from a real password.
+
+QString CredentialsManager::scramble(const QString& password) const
+{
+    const QByteArray plain = password.toUtf8();
+    const QByteArray nonce = randomBytes(KNonceSize);
+    const QByteArray body = nonce + xorWith(plain, keyStream(m_Key, nonce, plain.size()));
+    return QLatin1String(KScrambledPrefix) + QString::fromLatin1((body + tagOf(m_Key, body)).toBase64());
+}
+
+QString CredentialsManager::unscramble(const QString& stored, bool* ok) const
+{
+    *ok = false;
+    if (!stored.startsWith(QLatin1String(KScrambledPrefix)))
+        return QString();
+    const QByteArray raw = QByteArray::fromBase64(stored.mid(int(qstrlen(KScrambledPrefix))).toLatin1());
+    if (raw.size() < KNonceSize + KTagSize)
+        return QString();
+    const QByteArray body = raw.left(raw.size() - KTagSize);
+    if (!sameBytes(tagOf(m_Key, body), raw.right(KTagSize)))
+        return QString();
+    const QByteArray nonce = body.left(KNonceSize);
+    const QByteArray text = body.mid(KNonceSize);
+    *ok = true;
+    return QString::fromUtf8(xorWith(text, keyStream(m_Key, nonce, text.size())));
+}
+
+} // namespace Credentials
+} // namespace Utils
+} // namespace Orq

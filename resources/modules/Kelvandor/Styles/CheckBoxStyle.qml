@@ -1,0 +1,22 @@
+import QtQuick 2.5
+
+// Colours and font of the check boxes.
+QtObject {
+    // A var: see ButtonStyle.
+    property var theme: null
+
+    readonly property string fontFamily: theme ? theme.fontFamily : ""
+
+    readonly property color box: colorOf("LoginBackground")
+    readonly property color boxBorder: colorOf("OutlineInputField")
+    readonly property color checkedBox: colorOf("PrimaryButton")
+    readonly property color tick: colorOf("LoginCheckBox")
+    readonly property color text: colorOf("LoginText")
+    readonly property color disabledText: colorOf("DimmedText")
+    readonly property color disabledBox: colorOf("DisabledBackground")
+    readonly property color focusRing: colorOf("FocusRing")
+
+    function colorOf(name) {
+        return theme ? theme.getColor(name) : "transparent"
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick 2.5
+
+// Colours and font of the text links.
+QtObject {
+    // A var: see ButtonStyle.
+    property var theme: null
+
+    readonly property string fontFamily: theme ? theme.fontFamily : ""
+
+    readonly property color text: colorOf("LoginBottomText")
+    readonly property color hovered: colorOf("LoginBottomTextSelected")
+    readonly property color disabledText: colorOf("DimmedText")
+
+    function colorOf(name) {
+        return theme ? theme.getColor(name) : "transparent"
+    }
+}

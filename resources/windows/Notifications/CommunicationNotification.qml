@@ -1,0 +1,140 @@
+import QtQuick 2.5
+
+// The card every toaster shows: an avatar, a header, two lines of text, an Ignore button in the
+// top-right corner and, below the text, whatever buttons the toaster adds.
+Rectangle {
+    id: card
+
+    property string header
+    property string detail
+    property string message
+    // Which picture the avatar shows: "call", "chat" or "guest".
+    property string avatar: "chat"
+    // Chat toasters accept a click anywhere on the card.
+    property bool clickAccepts: false
+    default property alias buttons: buttonRow.data
+
+    signal notificationClicked()
+    signal ignoreClicked()
+
+    implicitWidth: 350
+    implicitHeight: 100
+    width: implicitWidth
+    height: implicitHeight
+    color: newZorvStyle.getColor("ToasterBackground")
+    border.color: newZorvStyle.getColor("Separators")
+    border.width: 2
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: card.header
+
+    Binding {
+        target: rootWindow
+        property: "title"
+        value: card.header
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: card.clickAccepts
+        cursorShape: card.clickAccepts ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: card.notificationClicked()
+    }
+
+    ToasterAvatar {
+        id: avatarItem
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        kind: card.avatar
+    }
+
+    Column {
+        id: texts
+        anchors.left: avatarItem.right
+        anchors.leftMargin: 12
+        anchors.right: ignoreButton.left
+        anchors.rightMargin: 4
+        // With buttons below, the text keeps to the top; alone, it sits in the middle.
+        y: buttonRow.children.length > 0 ? 14 : Math.round((card.height - height) / 2)
+        spacing: 3
+
+        Text {
+            id: headerText
+            width: parent.width
+            visible: text !== ""
+            text: card.header
+            elide: Text.ElideRight
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 15
+            font.weight: Font.Medium
+            color: newZorvStyle.getColor("Headers")
+        }
+
+        Text {
+            width: parent.width
+            visible: text !== ""
+            text: card.detail
+            elide: Text.ElideRight
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 12
+            color: newZorvStyle.getColor("ToasterText")
+        }
+
+        Text {
+            width: parent.width
+            visible: text !== ""
+            text: card.message
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 12
+            color: newZorvStyle.getColor("ToasterText")
+        }
+    }
+
+    Row {
+        id: buttonRow
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        spacing: 8
+    }
+
+    MouseArea {
+        id: ignoreButton
+        width: 24
+        height: 24
+        anchors.top: parent.top
+        anchors.topMargin: 6
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Ignore") + rootWindow.languageChangeProperty
+        onClicked: card.ignoreClicked()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: newZorvStyle.getColor("HoverBackground")
+            opacity: ignoreButton.pressed ? 0.16 : (ignoreButton.containsMouse ? 0.08 : 0)
+        }
+
+        Repeater {
+            model: [45, -45]
+            Rectangle {
+                anchors.centerIn: parent
+                width: 12
+                height: 2
+                radius: 1
+                rotation: modelData
+                antialiasing: true
+                color: newZorvStyle.getColor("ToasterText")
+            }
+        }
+    }
+}

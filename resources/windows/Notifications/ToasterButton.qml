@@ -1,0 +1,42 @@
+import QtQuick 2.5
+
+// A flat labelled button of a toaster.
+Rectangle {
+    id: button
+
+    property string text
+    property color baseColor: newZorvStyle.getColor("CallButton")
+    property color textColor: newZorvStyle.getColor("CallButtonReverse")
+
+    signal clicked()
+
+    width: 120
+    height: 30
+    radius: 3
+    color: area.pressed ? Qt.darker(baseColor, 1.25) : (area.containsMouse ? Qt.darker(baseColor, 1.1) : baseColor)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+
+    Text {
+        anchors.fill: parent
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
+        text: button.text
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 13
+        font.weight: Font.Medium
+        color: button.textColor
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,51 @@
+#include "application.h"
+
+#include "Providers/menu_action_provider.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/app_logging.h"
+#include "Utils/preferences_watcher.h"
+#include "libqml/components/loginwindow.h"
+
+#include <Orq/ApiProvider/Controller.h>
+#include <Orq/Client.h>
+
+#include <QAction>
+
+QML::LoginWindow* Application::createLoginWindow()
+{
+    if (m_SettingsModel)
+        m_SettingsModel->configure(nullptr);
+
+    auto* window
+        = new QML::LoginWindow(m_Client ? m_Client->getCredentialsManager() : nullptr, m_SettingsModel, nullptr);
+    window->loadQml();
+
+    CHECKED_CONNECT(
+        window, QOverload<QString, QString, QString>::of(&QML::LoginWindow::signin), this, &Application::signin);
+    CHECKED_CONNECT(window, &QML::LoginWindow::signoutClicked, action(Providers::ActionSignOut), &QAction::trigger);
+    CHECKED_CONNECT(window, &QML::LoginWindow::windowClosed, m_Client, &Orq::Client::maybeQuit);
+    CHECKED_CONNECT(window, &QML::LoginWindow::showHelpClicked, this, &Application::cbActionHelp);
+    CHECKED_CONNECT(
+        action(Providers::ActionOpenApplication), &QAction::triggered, window, &QML::LoginWindow::showAndActivate);
+    // By signature: the Exit action's own trigger never asks to keep an empty password.
+    CHECKED_CONNECT(action(Providers::ActionQuit), SIGNAL(triggered()), window, SLOT(cbActionQuit()));
+    CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, window, &QML::LoginWindow::cbActionSignout);
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, window, &QML::LoginWindow::cbSessionClosed);
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionError, window, &QML::LoginWindow::cbSessionClosed);
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionStateChange, window, &QML::LoginWindow::sessionStateChange);
+    if (m_PreferencesWatcher)
+        CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, window,
+            &QML::LoginWindow::preferencesChanged);
+    if (m_ApiProviderController)
+        CHECKED_CONNECT(m_ApiProviderController, &Orq::ApiProvider::Controller::showClientWindowCommand, window,
+            &QML::LoginWindow::showAndActivate);
+    return window;
+}
+
+void Application::signin(QString username, QString password, QString vekAddress)
+{
+    Q_UNUSED(password)
+    Q_UNUSED(vekAddress)
+    // The platform client cannot sign in yet; the request is only recorded, never its password.
+    APP_LOG(2) << "Sign-in requested for " << username;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "libqml/window/qml_window.h"
+
+#include <Orq/Contacts/IContact.h>
+
+#include <QPointer>
+
+namespace Orq {
+namespace Controllers {
+class CommunicationSession;
+}
+} // namespace Orq
+
+namespace Utils {
+class CommunicationSessionUiData;
+class CommunicationSessionUiHelper;
+} // namespace Utils
+
+namespace QML {
+
+// The toaster: a small frameless stay-on-top window that announces an incoming call, chat
+// message, file transfer or guest of one communication session. It deletes itself when closed.
+class CommunicationNotification : public Window
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* session READ getSessionObject CONSTANT)
+    Q_PROPERTY(NotificationType type READ getType CONSTANT)
+
+public:
+    enum NotificationType {
+        CallNotification = 0,
+        ChatNotification = 1,
+        FiletransferNotification = 2,
+        GuestNotification = 3,
+    };
+    Q_ENUM(NotificationType)
+
+    CommunicationNotification(Utils::CommunicationSessionUiData* uiData, int type,
+        Utils::CommunicationSessionUiHelper* helper, QWindow* parent = nullptr);
+    ~CommunicationNotification() override;
+
+    // Loads the scene of the toaster's type; false when it cannot be loaded.
+    bool activate();
+
+    // Null once the UI object or its session is gone.
+    Orq::Controllers::CommunicationSession* getSession() const;
+    NotificationType getType() const { return m_Type; }
+
+    void setGuestContact(const Orq::Contacts::ContactPtr& contact);
+    Orq::Contacts::ContactPtr getGuestContact() const { return m_GuestContact; }
+
+private:
+    QObject* getSessionObject() const;
+
+    QPointer<Utils::CommunicationSessionUiData> m_UiData;
+    NotificationType m_Type;
+    Orq::Contacts::ContactPtr m_GuestContact;
+    Utils::CommunicationSessionUiHelper* m_SessionUiHelper;
+};
+
+} // namespace QML

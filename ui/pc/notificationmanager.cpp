@@ -1,0 +1,161 @@
+#include "notificationmanager.h"
+
+#include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/windowmanager.h"
+#include "libqml/components/communication_notification.h"
+
+#include <Orq/Controllers/CommunicationSession.h>
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QTimeLine>
+
+using QML::CommunicationNotification;
+
+namespace {
+
+const int KSlideDurationMs = 350;
+const int KScreenMargin = 5;
+const int KToasterSpacing = 2;
+
+} // namespace
+
+NotificationManager::NotificationManager()
+    : m_TimeLine(new QTimeLine(KSlideDurationMs, this))
+{
+    // The ease-in curve shape of the time line.
+    m_TimeLine->setEasingCurve(QEasingCurve::InCurve);
+    CHECKED_CONNECT(m_TimeLine, SIGNAL(frameChanged(int)), this, SLOT(moveNotifications(int)));
+    CHECKED_CONNECT(m_TimeLine, SIGNAL(finished()), this, SLOT(repositionNotifications()));
+    CHECKED_CONNECT(QApplication::desktop(), SIGNAL(resized(int)), this, SLOT(repositionNotifications()));
+    CHECKED_CONNECT(QApplication::desktop(), SIGNAL(screenCountChanged(int)), this, SLOT(repositionNotifications()));
+}
+
+NotificationManager::~NotificationManager() = default;
+
+void NotificationManager::setActionsProviderFactory(Providers::Factory* factory)
+{
+    m_ProvidersFactory = factory;
+}
+
+CommunicationNotification* NotificationManager::showNotification(Utils::CommunicationSessionUiData* uiData, int type)
+{
+    APP_ASSERT_RETURN(uiData, nullptr);
+    Orq::Controllers::CommunicationSession* session = uiData->getSession();
+    if (type != CommunicationNotification::GuestNotification && findNotification(session, type))
+        return nullptr;
+
+    // The scenes ask no session texts of a helper yet, so none is handed over.
+    auto* toaster = new CommunicationNotification(uiData, type, nullptr, nullptr);
+    toaster->activate();
+
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationAccepted, toaster, &QWindow::close);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::callNotificationAccepted, toaster, &QWindow::close);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationIgnored, toaster, &QWindow::close);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::callNotificationIgnored, toaster, &QWindow::close);
+    CHECKED_CONNECT(session, &QObject::destroyed, toaster, &QWindow::close);
+
+    if (type == CommunicationNotification::CallNotification)
+        m_Toasters.prepend(toaster);
+    else
+        m_Toasters.append(toaster);
+
+    QObject* key = toaster;
+    m_Heights.insert(key, toaster->height());
+    CHECKED_CONNECT(toaster, &QWindow::heightChanged, this, [this, key](int height) { m_Heights[key] = height; });
+    CHECKED_CONNECT(toaster, SIGNAL(destroyed(QObject*)), this, SLOT(closed(QObject*)));
+    repositionNotifications();
+    return toaster;
+}
+
+QObject* NotificationManager::findNotification(Orq::Controllers::CommunicationSession* session, int type) const
+{
+    for (CommunicationNotification* toaster : m_Toasters) {
+        if (toaster->getSession() == session && toaster->getType() == type)
+            return toaster;
+    }
+    return nullptr;
+}
+
+void NotificationManager::closeCallNotification(Orq::Controllers::CommunicationSession* session)
+{
+    if (auto* toaster = qobject_cast<QWindow*>(findNotification(session, CommunicationNotification::CallNotification)))
+        toaster->close();
+}
+
+void NotificationManager::closeGuestNotification(
+    Orq::Controllers::CommunicationSession* session, const Orq::Contacts::ContactPtr& contact)
+{
+    // Two guests that are both gone are not the same guest.
+    if (contact.isNull())
+        return;
+    for (CommunicationNotification* toaster : m_Toasters) {
+        if (toaster->getType() == CommunicationNotification::GuestNotification && toaster->getSession() == session
+            && toaster->getGuestContact() == contact) {
+            toaster->close();
+            return;
+        }
+    }
+}
+
+void NotificationManager::removeNotifications()
+{
+    const QList<CommunicationNotification*> toasters = m_Toasters;
+    for (CommunicationNotification* toaster : toasters)
+        toaster->close();
+}
+
+void NotificationManager::closed(QObject* window)
+{
+    // The toaster is being destroyed: only its address and what was recorded of it are usable.
+    QObject* closedWindow = window && window->isWindowType() ? window : nullptr;
+    const int height = m_Heights.take(window);
+    m_ClosedIndex = -1;
+    for (int i = 0; closedWindow && i < m_Toasters.size(); ++i) {
+        if (static_cast<QObject*>(m_Toasters.at(i)) == closedWindow) {
+            m_ClosedIndex = i;
+            break;
+        }
+    }
+    m_LastFrame = 0;
+    if (m_ClosedIndex < 0)
+        return;
+
+    m_TimeLine->setFrameRange(0, height);
+    m_Toasters.removeAt(m_ClosedIndex);
+    // A slide already running carries on; the layout at its end puts every toaster in place.
+    if (m_TimeLine->state() != QTimeLine::Running)
+        m_TimeLine->start();
+}
+
+void NotificationManager::moveNotifications(int frame)
+{
+    if (m_ClosedIndex < 0)
+        return;
+    const int step = frame - m_LastFrame;
+    for (int i = m_ClosedIndex; i < m_Toasters.size(); ++i) {
+        CommunicationNotification* toaster = m_Toasters.at(i);
+        toaster->setGeometry(toaster->geometry().translated(0, step));
+    }
+    m_LastFrame = frame;
+}
+
+void NotificationManager::repositionNotifications()
+{
+    const QRect avail = Utils::WindowManager::availableGeometry();
+    const int right = avail.right() - KScreenMargin;
+    int bottom = avail.bottom() - KScreenMargin;
+    QWindow* focused = QGuiApplication::focusWindow();
+
+    for (CommunicationNotification* toaster : qAsConst(m_Toasters)) {
+        const QSize size = toaster->size();
+        bottom -= KToasterSpacing + size.height();
+        toaster->setPosition(right - size.width(), bottom);
+        toaster->show();
+    }
+
+    // New toasters must not take the keyboard focus from where the user is typing.
+    if (focused)
+        focused->requestActivate();
+}
