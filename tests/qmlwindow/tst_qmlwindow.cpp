@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "qmlwarnings.h"
+
 #include "Providers/menu_action_provider.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/functor.h"
@@ -16,21 +18,7 @@
 
 namespace {
 
-// Collects every warning the QML engine reports while the test runs.
-struct QmlWarnings
-{
-    QStringList seen;
-    QMetaObject::Connection connection;
-
-    explicit QmlWarnings(QQmlEngine* engine)
-    {
-        connection = QObject::connect(engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
-            for (const QQmlError& warning : warnings)
-                seen << warning.toString();
-        });
-    }
-    ~QmlWarnings() { QObject::disconnect(connection); }
-};
+using TestSupport::QmlWarnings;
 
 class VetoWindow : public QML::Window
 {

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "qmlwarnings.h"
+
 #include "logwatch.h"
 
 #include "Utils/communication_session_ui_data.h"
@@ -33,21 +35,7 @@ const int KGuest = CommunicationNotification::GuestNotification;
 // Longer than the 350 ms slide, with room for a loaded machine.
 const int KSlideTimeoutMs = 3000;
 
-// Collects every warning the QML engine reports while it lives.
-struct QmlWarnings
-{
-    QStringList seen;
-    QMetaObject::Connection connection;
-
-    explicit QmlWarnings(QQmlEngine* engine)
-    {
-        connection = QObject::connect(engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
-            for (const QQmlError& warning : warnings)
-                seen << warning.toString();
-        });
-    }
-    ~QmlWarnings() { QObject::disconnect(connection); }
-};
+using TestSupport::QmlWarnings;
 
 // A platform session with its UI object, as the communications windows keep them.
 struct Communication
