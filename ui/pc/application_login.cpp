@@ -4,6 +4,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
+#include "Utils/windowmanager.h"
 #include "libqml/components/loginwindow.h"
 
 #include <Orq/ApiProvider/Controller.h>
@@ -19,6 +20,8 @@ QML::LoginWindow* Application::createLoginWindow()
     auto* window
         = new QML::LoginWindow(m_Client ? m_Client->getCredentialsManager() : nullptr, m_SettingsModel, nullptr);
     window->loadQml();
+    // A new sign-in form opens in the middle of the screen rather than in a corner.
+    Utils::WindowManager::centerWindow(window);
 
     CHECKED_CONNECT(
         window, QOverload<QString, QString, QString>::of(&QML::LoginWindow::signin), this, &Application::signin);
