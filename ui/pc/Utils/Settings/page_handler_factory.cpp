@@ -1,5 +1,6 @@
 #include "page_handler_factory.h"
 
+#include "Utils/Settings/PageContentProviders/general_page_handler.h"
 #include "Utils/Settings/page_content_provider.h"
 #include "Utils/Settings/settings_page.h"
 
@@ -23,6 +24,7 @@ PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiCon
     Q_UNUSED(page)
     switch (type) {
     case SettingsPageType::General:
+        return new GeneralPageHandler(page);
     case SettingsPageType::Media:
     case SettingsPageType::IncomingCalls:
     case SettingsPageType::OutgoingCalls:
