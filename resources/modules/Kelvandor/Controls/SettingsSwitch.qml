@@ -1,0 +1,79 @@
+import QtQuick 2.5
+import Kelvandor.Styles 2.0
+
+// An on/off switch with its label. Like CheckBox, the owner keeps the state: a click asks for the
+// other state through toggled.
+Item {
+    id: root
+
+    property alias text: label.text
+    property bool checked: false
+    property var theme: null
+    property QtObject style: CheckBoxStyle { theme: root.theme }
+
+    signal toggled(bool checked)
+
+    implicitWidth: track.width + 10 + label.implicitWidth
+    implicitHeight: Math.max(track.height, label.implicitHeight) + 8
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: root.toggled(!root.checked)
+    Accessible.onPressAction: root.toggled(!root.checked)
+
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.right: track.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        wrapMode: Text.WordWrap
+        font.family: root.style.fontFamily
+        font.pixelSize: 13
+        color: root.enabled ? root.style.text : root.style.disabledText
+    }
+
+    Rectangle {
+        id: track
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36
+        height: 20
+        radius: height / 2
+        color: !root.enabled ? root.style.disabledBox : root.checked ? root.style.checkedBox : root.style.boxBorder
+
+        Rectangle {
+            width: parent.height - 4
+            height: width
+            radius: width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            x: root.checked ? parent.width - width - 2 : 2
+            color: root.style.tick
+            Behavior on x { NumberAnimation { duration: 120 } }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: track
+        anchors.margins: -3
+        radius: track.radius + 3
+        color: "transparent"
+        border.width: 2
+        border.color: root.style.focusRing
+        visible: root.activeFocus
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            root.forceActiveFocus()
+            root.toggled(!root.checked)
+        }
+    }
+
+    Keys.onSpacePressed: root.toggled(!root.checked)
+}
