@@ -78,4 +78,1318 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <source>Incoming call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatNotification</name>
+    <message>
+        <source>Incoming file transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs::MessageWindow</name>
+    <message>
+        <source>Never ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <source>%1 (guest) requests to join your room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Checking the network…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing out…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No options to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Providers::MenuActionProvider</name>
+    <message>
+        <source>&amp;About %1</source>
+        <comment>In File/ and application_name/ menus, %1 is the application name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Ce&amp;nter</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Calls</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing Calls</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With %1</source>
+        <comment>In ../Retrieve Parked Call/ menu, %1 is the application name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Parked Call</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Phone</source>
+        <comment>In ../Retrieve Parked Call/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pull Call</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by First Name</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by Last Name</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Offline Contacts</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Profile Photos</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>In Help/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Emergency Address</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;Guest Join Link</source>
+        <comment>In ../My Room Invitations/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset Guest Join Link</source>
+        <comment>In ../My Room Invitations/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test Call</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve Parked Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::LoginWindow</name>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::QmlHelper</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>Date and time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::MenuActionStore</name>
+    <message>
+        <source>Add &amp;Chat</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Chat</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End C&amp;all</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add C&amp;all</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;all</source>
+        <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &amp;Video</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Video</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Video Call</source>
+        <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Call fro&amp;m Phone</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Call fro&amp;m Phone</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call fro&amp;m Phone</source>
+        <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join Room</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Invite to My Room</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Email</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <comment>In Contacts/ and Contact/ menus, %1 will be translated Hub text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <comment>In Contacts/ and Contact/ menus, %1 will be translated Hub text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Phone &amp;Number</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as &amp;Favorite</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from &amp;Favorites</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View Profile</source>
+        <comment>In ../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <comment>In ../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Contact</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit %1</source>
+        <comment>In File/ menu on Windows platform, %1 is the application name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sign Out</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Sign In</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <comment>In Edit/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <comment>In Edit/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>In Edit/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <comment>In Edit/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Contacts</source>
+        <comment>In ../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer with Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <comment>In Window/ menu on OSX platform</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>In Window/ menu on OSX platform</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select N&amp;ext Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select P&amp;revious Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always &amp;on Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main &amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change Profile Photo</source>
+        <comment>In ../Profile Photo/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear &amp;Profile Photo</source>
+        <comment>In ../Profile Photo/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My &amp;Room</source>
+        <comment>In Conversations/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enterprise Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dialpad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Web Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>In Window/ menu, %1 will be translated Hub text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Team Telephony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Calls</source>
+        <comment>In ../Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark as Viewed</source>
+        <comment>In ../Calls/ and ../Voicemails/  menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Chats</source>
+        <comment>In ../Chat History/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark as Read</source>
+        <comment>In ../Chats/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Voicemail</source>
+        <comment>In ../Voicemail/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Contact</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New G&amp;roup</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search Contacts</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy My Room Invitation</source>
+        <comment>In ../My Room Invitations/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Email My Room Invitation</source>
+        <comment>In ../My Room Invitations/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show In-Call &amp;Dialpad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Window</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Tab</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show All Chat History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Audio Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Audio Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View &amp;Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide &amp;Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss All Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute All Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute All Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Directory Information to Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send &amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sta&amp;rt Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;End Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow %1 When Sharing</source>
+        <comment>In ../Sharing/, %1 is the application name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Allow Participant Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute Participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss Participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Promote to Moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demote from Moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>File menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>Edit menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <comment>Contacts menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;alls</source>
+        <comment>Calls menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;onversations</source>
+        <comment>Conversations menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <comment>Window menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Help menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Communication</source>
+        <comment>Communication menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contact</source>
+        <comment>Contact menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Groups</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Executive Assistant</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice&amp;mail</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Transfer To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;nference With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;lls</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat &amp;History</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Voicemails</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;ofile</source>
+        <comment>In Contacts/, Communication/any_participant/, Conversations/any_communication/any_participant/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Group</source>
+        <comment>In .../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Group</source>
+        <comment>In .../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Sec&amp;urity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call &amp;Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;My Room Invitations</source>
+        <comment>In Conversations/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Profile Photo</source>
+        <comment>In Window/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Parked Call</source>
+        <comment>In Calls/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::MenuBarHandler</name>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::GeneralPageHandler</name>
+    <message>
+        <source>Sign in automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run this program when the system starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before deleting a contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before deleting history information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before publishing location information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before ending a communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask to hold a call when starting a new call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable pop-up errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable tooltips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password isn&apos;t correct</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password can&apos;t be empty</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New passwords don&apos;t match</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::SettingsPage</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voicemail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::SettingsSection</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team Telephony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts &amp; Calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::StringHelper</name>
+    <message>
+        <source>SIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IM Address (xmpp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvessant ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate Directory (LDAP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown credentials type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <comment>In UI/, a localized Hub name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hub</source>
+        <comment>In Accessibility UI/, a localized Hub name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must change your password before logging in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password expired %1 day(s) ago. Please update your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password expires today. Please update your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password expires in %1 day(s). Please update your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error initiating share. (%1)</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are already in the share. Please log out from your other clients. (%1)</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to share session. (%1)</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting share. (%1)</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set your credentials</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field is empty. Please enter a valid email address.</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR for voicemail</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client encountered an error when trying to add participant. Maximum active call count reached.</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client encountered an error when trying locate participant. Call/Participant not found.</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::TextFieldActionsHandler</name>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>messageWindowDialog</name>
+    <message>
+        <source>CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
