@@ -1,6 +1,7 @@
 #include "general_page_handler.h"
 
 #include "Utils/Settings/settings_item.h"
+#include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
 #include "Utils/qobject_language_change.h"
@@ -40,11 +41,6 @@ const QString KMachineMsConfig
 const QString KMachineApproved = QStringLiteral(
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run32");
 
-bool configFlag(Orq::Sessions::SessionManagerBase* session, int id)
-{
-    const auto* config = session ? session->configuration() : nullptr;
-    return config && config->value(id).toBool();
-}
 
 // Approval data of the task manager: a first byte of 0x00 or 0x02 lets the entry run.
 bool isApproved(const QVariant& data)
@@ -232,7 +228,7 @@ void GeneralPageHandler::populateLogin(
     setRunOnStartup();
     section->addItem(m_RunOnStartupItem);
 
-    if (!session || !configFlag(session, 423))
+    if (!session || !SettingsPage::configurationValue(session, 423))
         return;
     m_UpdatePasswordItem
         = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::UpdatePassword, itemParent);
@@ -271,16 +267,16 @@ void GeneralPageHandler::populateNotifications(
     const int kind = Orq::Settings::UserSettings;
     addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforeDeletingContact, kind,
         "settings/confirmations/removeContact", true);
-    if (configFlag(session, 134))
+    if (SettingsPage::configurationValue(session, 134))
         addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforeDeletingHistoryInformation, kind,
             "settings/confirmations/historyRecord", true);
-    if (configFlag(session, 371))
+    if (SettingsPage::configurationValue(session, 371))
         addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforePublishingLocation, kind,
             "presence/location_publish/dontAskAgain", true, true);
-    if (configFlag(session, 106) || configFlag(session, 314))
+    if (SettingsPage::configurationValue(session, 106) || SettingsPage::configurationValue(session, 314))
         addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforeEndingCommunication, kind,
             "settings/confirmations/endCommunication", true);
-    if (configFlag(session, 106))
+    if (SettingsPage::configurationValue(session, 106))
         addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforeHoldingCall, kind,
             "settings/confirmations/holdCall", true);
 }
