@@ -1,3 +1,4 @@
+#include "qmlwarnings.h"
 #include "testmain.h"
 
 #include "../settings/testhandlers.h"
@@ -28,45 +29,7 @@ using Utils::Settings::SettingsPageType;
 
 namespace {
 
-// Warnings of the QML engine, and every message about QML, while it lives.
-class QmlWarnings
-{
-public:
-    explicit QmlWarnings(QQmlEngine* engine)
-    {
-        s_Seen.clear();
-        s_Previous = qInstallMessageHandler(&QmlWarnings::handler);
-        m_Connection = QObject::connect(engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
-            for (const QQmlError& warning : warnings)
-                s_Seen << warning.toString();
-        });
-    }
-    ~QmlWarnings()
-    {
-        QObject::disconnect(m_Connection);
-        qInstallMessageHandler(s_Previous);
-    }
-    QStringList seen() const { return s_Seen; }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        const QByteArray category(context.category ? context.category : "");
-        const bool aboutQml = category.startsWith("qml") || category.startsWith("js")
-            || message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml"));
-        if (type != QtDebugMsg && type != QtInfoMsg && aboutQml)
-            s_Seen << message;
-        if (s_Previous)
-            s_Previous(type, context, message);
-    }
-
-    static QStringList s_Seen;
-    static QtMessageHandler s_Previous;
-    QMetaObject::Connection m_Connection;
-};
-
-QStringList QmlWarnings::s_Seen;
-QtMessageHandler QmlWarnings::s_Previous = nullptr;
+using QmlWarnings = TestSupport::QmlMessages;
 
 // Items of the scene by object name, through the visual tree (delegates are not QObject children).
 QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name)

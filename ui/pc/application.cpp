@@ -1,7 +1,10 @@
 #include "application.h"
 
 #include "Dialogs/message_window.h"
+#include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/communications_window_manager.h"
+#include "libqml/window/main_window.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_section.h"
@@ -26,6 +29,7 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Models/SmileysPtr.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/CrashHandling/CrashReporter.h>
@@ -166,6 +170,14 @@ Application::~Application()
     delete m_Tray;
     m_Tray = nullptr;
     delete m_LoginWindow;
+    // Session objects still alive at exit go before the client that owns their session.
+    delete m_MainWindow;
+    delete m_CommWindowManager;
+    m_CommWindowManager = nullptr;
+    delete m_ProvidersFactory;
+    m_ProvidersFactory = nullptr;
+    if (m_Smileys)
+        m_Smileys->release();
     const bool hadClient = m_Client != nullptr;
     delete m_Client;
     m_Client = nullptr;
@@ -384,6 +396,10 @@ void Application::createMenuProviderAndActions()
     m_MenuActionProvider->languageChanged();
     CHECKED_CONNECT(action(Providers::ActionHelp), &QAction::triggered, this, &Application::cbActionHelp,
                     Qt::QueuedConnection);
+    CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, this, &Application::startingLogout,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(action(Providers::ActionQuit), &QAction::triggered, this, &Application::startingLogout,
+                    Qt::QueuedConnection);
     CHECKED_CONNECT(action(Providers::ActionPreferences), &QAction::triggered, this, &Application::cbActionPreferences);
 }
 
@@ -498,9 +514,12 @@ void Application::cbActionPreferences()
         m_SettingsModel->activatePage(SettingsPageType::Value(page), SettingsSectionType::Value(section),
                                       SettingsItemTextId::Value(item));
     }
-    // The main window's preferences view comes with the session road.
-    if (m_LoginWindow)
+    if (m_LoginWindow) {
         m_LoginWindow->showSettings();
+    } else if (m_MainWindow) {
+        m_MainWindow->showSettings();
+        m_MainWindow->showAndActivate();
+    }
 }
 
 QAction* Application::action(int id) const
@@ -521,7 +540,7 @@ Orq::Utils::NativeEventObserver* Application::getNativeEventObserver() const
 bool Application::isWindowAlwaysOnTop() const
 {
     // The stay-on-top choice belongs to the session's windows; signed out nothing stays on top.
-    return false;
+    return m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
 }
 
 bool Application::matchesShowPolicy(const QString& policy) const
@@ -584,9 +603,9 @@ void Application::startDrag(QString mimeType, QByteArray data, QPixmap pixmap)
     if (mimeType.isEmpty() || data.isEmpty() || g_DragRunning)
         return;
     g_DragRunning = true;
-    // The drag belongs to the main window, which the session roads bring.
-    APP_LOG(4) << "m_MainWindow failed";
-    auto* drag = new QDrag(this);
+    if (!m_MainWindow)
+        APP_LOG(4) << "m_MainWindow failed";
+    auto* drag = new QDrag(m_MainWindow ? static_cast<QObject*>(m_MainWindow.data()) : this);
     auto* mime = new QMimeData;
     mime->setData(mimeType, data);
     mime->setText(QString::fromUtf8(data));
@@ -702,7 +721,11 @@ bool Application::createClient()
     CHECKED_CONNECT(this, &Application::basicLoggingEnabled, m_Client, &Orq::Client::basicLoggingEnabled);
     CHECKED_CONNECT(this, &Application::advancedLoggingEnabled, m_Client, &Orq::Client::advancedLoggingEnabled);
     CHECKED_CONNECT(this, &Application::clearLogs, m_Client, &Orq::Client::clearLogs);
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, this, &Application::cbSessionClosed);
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, &m_WindowManager, &Utils::WindowManager::cbSessionClosed);
     CHECKED_CONNECT(m_Client, &Orq::Client::quit, this, &Application::cbQuit);
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionOpened, this, &Application::cbSessionOpened);
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionError, this, &Application::cbSessionError);
     CHECKED_CONNECT(m_Client, &Orq::Client::newVersionFound, this, &Application::newVersionFound);
     CHECKED_CONNECT(m_Client, &Orq::Client::ensureUserSettingsDirExists, this,
                     &Application::ensureUserSettingsDirExists);

@@ -29,6 +29,9 @@ class Controller;
 namespace Configuration {
 class Config;
 }
+namespace Models {
+class SmileysPtr;
+}
 namespace Services {
 class ShortcutDialController;
 }
@@ -42,14 +45,17 @@ class Watcher;
 }
 
 namespace Providers {
+class Factory;
 class MenuActionProvider;
-}
+} // namespace Providers
 
 namespace QML {
 class LoginWindow;
-}
+class MainWindow;
+} // namespace QML
 
 namespace Utils {
+class CommunicationsWindowManager;
 class ZorvUrlHandler;
 namespace Settings {
 class SettingsModel;
@@ -105,6 +111,10 @@ public:
     Preferences::Watcher* preferencesWatcher() const { return m_PreferencesWatcher; }
     Orq::ApiProvider::Controller* apiProviderController() const { return m_ApiProviderController; }
     bool isWindowAlwaysOnTop() const;
+    QML::MainWindow* getMainWindow() const;
+    Providers::Factory* providersFactory() const;
+    // The typed sign-in name as the service knows it; defaultDomain tells whether it had no domain.
+    static QString signinUserName(const QString& typed, bool* defaultDomain);
     // "always", or "api" while the platform is starting a communication on an add-in's request.
     bool matchesShowPolicy(const QString& policy) const;
 
@@ -163,6 +173,17 @@ public slots:
     void onShortcutCallTriggered(QString addr, bool& accepted, bool video);
     void signin(QString username, QString password, QString vekAddress);
     void cbQuit();
+    void cbSessionOpened(Orq::Sessions::SessionManagerBase& session);
+    void cbSessionClosed(Orq::Sessions::SessionManagerBase& session);
+    void cbSessionError(Orq::Sessions::SessionManagerBase* session, Orq::Sessions::SessionManagerBase::State state,
+                        Orq::Sessions::SessionManagerBase::Error error);
+    void startingLogout();
+    void ensureCommunicationControlsAreVisible(int callId, bool accepted);
+    void ensureCommunicationControlsAreVisible(int callId);
+    void showAndActivateWindow();
+    void showForcedLogoutDialog();
+    void showAuthorizationFailedDialog();
+    void cbAlwaysOnTop();
 
 private:
     void setApplicationNames();
@@ -176,6 +197,9 @@ private:
     void createMenuProviderAndActions();
     bool createClient();
     QML::LoginWindow* createLoginWindow();
+    void createAndShowMainWindow();
+    void updateMenuActionsForSession();
+    void showSignedOutNotice(const QString& title, const QString& text);
     void chooseAndInstallLanguage();
     void registerUrlHandlers(bool doRegister);
     void registerHandler(const QString& displayName, const QString& scheme);
@@ -184,6 +208,10 @@ private:
 
     Tray* m_Tray = nullptr;
     QPointer<QML::LoginWindow> m_LoginWindow;
+    QPointer<QML::MainWindow> m_MainWindow;
+    Utils::CommunicationsWindowManager* m_CommWindowManager = nullptr;
+    Providers::Factory* m_ProvidersFactory = nullptr;
+    Orq::Models::SmileysPtr* m_Smileys = nullptr;
     NotificationManager* m_NotificationManager = nullptr;
     QDir m_UserSettingsDir;
     QPointer<Orq::Sessions::SessionManagerBase> m_CurrentSession;

@@ -44,11 +44,3 @@ QML::LoginWindow* Application::createLoginWindow()
             &QML::LoginWindow::showAndActivate);
     return window;
 }
-
-void Application::signin(QString username, QString password, QString vekAddress)
-{
-    Q_UNUSED(password)
-    Q_UNUSED(vekAddress)
-    // The platform client cannot sign in yet; the request is only recorded, never its password.
-    APP_LOG(2) << "Sign-in requested for " << username;
-}

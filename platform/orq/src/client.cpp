@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace Orq {
 
@@ -31,8 +32,8 @@ bool openStore(const QString& path)
 
 } // namespace
 
-Client::Client(QAction* signOutAction, QAction* exitAction, const QString& programFolder, bool confRoomMode,
-               QObject* parent)
+Client::Client(
+    QAction* signOutAction, QAction* exitAction, const QString& programFolder, bool confRoomMode, QObject* parent)
     : QObject(parent)
     , m_SignOutAction(signOutAction)
     , m_ExitAction(exitAction)
@@ -41,8 +42,16 @@ Client::Client(QAction* signOutAction, QAction* exitAction, const QString& progr
     , m_Config(new Configuration::Config(this))
     , m_Service(new Simulation::Service(this))
     , m_NativeEventObserver(new Utils::NativeEventObserver(this))
+    , m_StepTimer(new QTimer(this))
 {
     Simulation::addDemoAccounts(*m_Service);
+    m_StepTimer->setSingleShot(true);
+    connect(m_StepTimer, &QTimer::timeout, this, &Client::signinStep);
+    if (m_SignOutAction)
+        connect(m_SignOutAction, &QAction::triggered, this, &Client::onSignOut);
+    if (m_ExitAction)
+        connect(m_ExitAction, &QAction::triggered, this, &Client::onExit);
+    connect(m_Service, &Simulation::Service::sessionLost, this, &Client::onSessionLost);
     connect(m_Service, &Simulation::Service::newVersionFound, this, &Client::newVersionFound);
     connect(m_Service, &Simulation::Service::disclaimerRequested, this, &Client::showDisclaimerDialog);
     connect(m_Service, &Simulation::Service::proxyCredentialsRequested, this, &Client::requestProxyCredentials);

@@ -1,10 +1,51 @@
 #include <Orq/Client.h>
 
+#include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Simulation/Directory.h>
+#include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Simulation/Service.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 
 #include "orqlog.h"
 
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
+
 namespace Orq {
+
+using Sessions::SessionManagerBase;
+using Sessions::SubSession;
+
+namespace {
+
+// The sign-in state at which the service reports each error.
+SessionManagerBase::State failingState(int error)
+{
+    switch (error) {
+    case SessionManagerBase::AuthenticationFailed:
+        return SessionManagerBase::Authenticating;
+    case SessionManagerBase::ConfigurationError:
+    case SessionManagerBase::InvalidConfiguration:
+        return SessionManagerBase::RetrievingConfiguration;
+    case SessionManagerBase::DeviceNotRegistered:
+        return SessionManagerBase::RegisteringDevice;
+    default:
+        return SessionManagerBase::Connecting;
+    }
+}
+
+bool isHostName(const QString& host)
+{
+    static const QRegularExpression name(QStringLiteral(
+        R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\.?$)"));
+    return !QHostAddress(host).isNull() || name.match(host).hasMatch();
+}
+
+} // namespace
 
 Utils::Credentials::CredentialsManager* Client::getCredentialsManager()
 {
@@ -14,12 +55,252 @@ Utils::Credentials::CredentialsManager* Client::getCredentialsManager()
     return m_CredentialsManager;
 }
 
+QString Client::accountName(const QString& userName)
+{
+    QString name = userName;
+    Utils::Credentials::CredentialsManager::toFullUri(name);
+    if (!name.isEmpty() && !name.contains(QLatin1Char('@')))
+        name += QLatin1Char('@') + Simulation::Service::KDefaultDomain;
+    return name;
+}
+
+bool Client::isValidServerAddress(const QString& address)
+{
+    const QString trimmed = address.trimmed();
+    if (trimmed.isEmpty())
+        return true;
+    if (trimmed.contains(QLatin1String("://"))) {
+        const QUrl url(trimmed, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            && url.userInfo().isEmpty() && isHostName(url.host());
+    }
+    // host, host:port, [v6 address]:port
+    const QUrl url(QStringLiteral("http://") + trimmed, QUrl::StrictMode);
+    return url.isValid() && url.path().isEmpty() && !url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty()
+        && isHostName(url.host());
+}
+
+Simulation::EventPlayer* Client::eventPlayer() const
+{
+    return m_EventPlayer;
+}
+
+bool Client::isSignedIn() const
+{
+    return m_Session && m_Session->state() == SessionManagerBase::Operating;
+}
+
+bool Client::signin(const Utils::Credentials::UserCredentials& credentials, const QString& vekAddress,
+    Utils::ConferenceRoomHelper* helper)
+{
+    Q_UNUSED(helper)
+    if (m_Session || m_ClosingSession) {
+        ORQ_LOG(3) << "Sign-in refused: a session is " << (isSignedIn() ? "open" : "starting or ending");
+        return false;
+    }
+    m_UserCredentials = credentials;
+    m_VekAddress = vekAddress.trimmed();
+    const QString user = accountName(credentials.getCredentials(Utils::Credentials::VEK).getUsername());
+    ORQ_LOG(2) << "Signing in as " << user << (m_VekAddress.isEmpty() ? QString() : " at " + m_VekAddress);
+    m_Session = new SessionManagerBase(user, this);
+    m_Session->setConfiguration(m_Config);
+    m_SigninStep = 0;
+    m_StepTimer->start(m_Service->stepDelay());
+    return true;
+}
+
+void Client::enterState(SessionManagerBase::State state)
+{
+    m_Session->setState(state);
+    emit sessionStateChange(m_Session, state);
+}
+
+void Client::signinStep()
+{
+    if (!m_Session)
+        return;
+    const auto state = SessionManagerBase::State(++m_SigninStep);
+    enterState(state);
+    if (!m_Session) // a receiver cancelled the sign-in
+        return;
+
+    const Utils::Credentials::CredentialsData entry = m_UserCredentials.getCredentials(Utils::Credentials::VEK);
+    const QString user = m_Session->userName();
+    const bool known = m_Service->hasAccount(user);
+    const Simulation::Account account = m_Service->account(user);
+    switch (state) {
+    case SessionManagerBase::Connecting:
+        if (!m_Service->isNetworkAvailable()) {
+            ORQ_LOG(3) << "Network unavailable";
+            return failSignin(state, SessionManagerBase::NetworkUnavailable);
+        }
+        if (!isValidServerAddress(m_VekAddress)) {
+            ORQ_LOG(3) << "Server address does not read as a host or URL: " << m_VekAddress;
+            return failSignin(state, SessionManagerBase::NetworkUnavailable);
+        }
+        break;
+    case SessionManagerBase::Authenticating:
+        if (entry.getUsername().trimmed().isEmpty() || !known || account.password != entry.getPassword()) {
+            ORQ_LOG(3) << "Authentication failed for " << user;
+            return failSignin(state, SessionManagerBase::AuthenticationFailed);
+        }
+        break;
+    case SessionManagerBase::RetrievingConfiguration:
+        m_Config->setValues(account.configuration);
+        break;
+    case SessionManagerBase::RegisteringSip:
+    case SessionManagerBase::ConnectingXmpp:
+    case SessionManagerBase::ConnectingVek: {
+        const auto type = SubSession::Type(state - SessionManagerBase::RegisteringSip);
+        m_Session->addSubSession(type, SubSession::Connecting)->setState(SubSession::Connected);
+        break;
+    }
+    case SessionManagerBase::LoadingContacts:
+        Simulation::populateDirectory(*m_Session->contactsManager(), *m_Session->timelineData(), account);
+        setXmppRosterReceived(true);
+        break;
+    default:
+        break;
+    }
+    if (known && account.failWithError >= 0 && failingState(account.failWithError) == state) {
+        ORQ_LOG(3) << "Service reports error " << account.failWithError << " for " << user;
+        return failSignin(state, SessionManagerBase::Error(account.failWithError));
+    }
+
+    if (state == SessionManagerBase::OpeningSession)
+        openSession();
+    else
+        m_StepTimer->start(m_Service->stepDelay());
+}
+
+void Client::failSignin(SessionManagerBase::State state, SessionManagerBase::Error error)
+{
+    SessionManagerBase* session = m_Session;
+    m_Session = nullptr;
+    setXmppRosterReceived(false);
+    // Idle first: the error's message box closes at the next state change, not this one.
+    session->setState(SessionManagerBase::Idle);
+    emit sessionStateChange(session, SessionManagerBase::Idle);
+    emit sessionError(session, state, error);
+    session->deleteLater();
+}
+
+void Client::openSession()
+{
+    // Connected before the application sees the session, so that the client has ended the
+    // session by the time the application reacts.
+    connect(m_Session, &SessionManagerBase::forceLogout, this, &Client::endSession);
+    connect(m_Session, &SessionManagerBase::vekAuthorizationFailed, this, &Client::endSession);
+    m_Service->setSession(m_Session);
+    enterState(SessionManagerBase::Operating);
+    ORQ_LOG(2) << "Session open for " << m_Session->userName();
+    emit sessionOpened(*m_Session);
+
+    const QString eventsFile = qEnvironmentVariable("QUORVANDEL_DEMO_EVENTS");
+    if (m_Session && !eventsFile.isEmpty()) {
+        m_EventPlayer = new Simulation::EventPlayer(m_Service, m_Session, m_Session);
+        if (m_EventPlayer->load(eventsFile))
+            m_EventPlayer->start();
+    }
+}
+
+void Client::onSignOut()
+{
+    if (!m_Session) {
+        ORQ_LOG(2) << "Sign out: no session";
+        return;
+    }
+    endSession();
+}
+
+void Client::onExit()
+{
+    m_QuitAfterClose = true;
+    if (m_Session) {
+        endSession();
+    } else if (!m_ClosingSession) {
+        // Like sessionClosed, quit waits until the Exit action's receivers ran.
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &Client::finishSessionEnd); });
+    }
+}
+
+void Client::onSessionLost(int error)
+{
+    if (!isSignedIn())
+        return;
+    m_LostState = m_Session->state();
+    m_LostError = error;
+    endSession();
+}
+
+void Client::endSession()
+{
+    if (!m_Session)
+        return;
+    SessionManagerBase* session = m_Session;
+    m_Session = nullptr;
+    m_ClosingSession = session;
+    m_StepTimer->stop();
+    if (m_EventPlayer)
+        m_EventPlayer->stop();
+    m_Service->setSession(nullptr);
+    ORQ_LOG(2) << "Ending the session of " << session->userName();
+    session->setState(SessionManagerBase::SigningOut);
+    emit sessionStateChange(session, SessionManagerBase::SigningOut);
+    for (int type = SubSession::Sip; type <= SubSession::Vek; ++type) {
+        if (SubSession* subSession = session->getSubSession(type))
+            subSession->setState(SubSession::Disconnected);
+    }
+    setXmppRosterReceived(false);
+    // Two hops: the Sign Out and Exit actions' queued receivers were posted while the action
+    // fired, before or after this, depending on the order they were connected in.
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &Client::finishSessionEnd); });
+}
+
+void Client::finishSessionEnd()
+{
+    if (SessionManagerBase* session = m_ClosingSession) {
+        m_ClosingSession = nullptr;
+        session->setState(SessionManagerBase::Idle);
+        emit sessionStateChange(session, SessionManagerBase::Idle);
+        if (m_LostError >= 0)
+            emit sessionError(session, m_LostState, SessionManagerBase::Error(m_LostError));
+        m_LostError = -1;
+        ORQ_LOG(2) << "Session closed";
+        emit sessionClosed(*session);
+        session->deleteLater();
+    }
+    if (m_QuitAfterClose) {
+        m_QuitAfterClose = false;
+        ORQ_LOG(2) << "Quitting";
+        emit quit();
+    }
+}
+
 void Client::maybeQuit()
 {
-    // The login window closes only while no session is open, and nothing else keeps the
-    // application alive then.
+    // An open session keeps running without the login window.
+    if (isSignedIn()) {
+        ORQ_LOG(2) << "Login window closed while a session is open; not quitting";
+        return;
+    }
     ORQ_LOG(2) << "Login window closed; quitting";
+    if (m_Session || m_ClosingSession) {
+        // The half-made (or ending) session ends first.
+        m_QuitAfterClose = true;
+        endSession();
+        return;
+    }
     emit quit();
+}
+
+void Client::setXmppRosterReceived(bool received)
+{
+    if (received == m_XmppRosterReceived)
+        return;
+    m_XmppRosterReceived = received;
+    emit xmppRosterReceivedChanged();
 }
 
 } // namespace Orq

@@ -1,4 +1,7 @@
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Models/Roles.h>
+#include <Orq/Presence/PresenceData.h>
 
 namespace Orq {
 namespace Contacts {
@@ -9,6 +12,129 @@ IContact::IContact(QObject* parent)
 }
 
 IContact::~IContact() = default;
+
+QString IContact::displayName() const
+{
+    if (!m_Info.displayName.isEmpty())
+        return m_Info.displayName;
+    const QString full = QStringList{m_Info.firstName, m_Info.lastName}.join(QLatin1Char(' ')).trimmed();
+    if (!full.isEmpty())
+        return full;
+    if (!m_Info.imAddress.isEmpty())
+        return m_Info.imAddress;
+    if (!m_Info.phoneNumber.isEmpty())
+        return m_Info.phoneNumber;
+    return m_Properties.value(CallableNumber).toString();
+}
+
+QString IContact::initials() const
+{
+    return initialsOf(m_Info.firstName, m_Info.lastName, displayName());
+}
+
+QString IContact::initialsOf(const QString& firstName, const QString& lastName, const QString& displayName)
+{
+    QString first = firstName.trimmed();
+    QString last = lastName.trimmed();
+    if (first.isEmpty() && last.isEmpty()) {
+        const QStringList words = displayName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty())
+            first = words.first();
+        if (words.size() > 1)
+            last = words.last();
+    }
+    QString result;
+    for (const QString& word : {first, last}) {
+        for (const QChar c : word) {
+            if (c.isLetterOrNumber()) {
+                result += c.toUpper();
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+int IContact::presenceState() const
+{
+    return m_Presence ? m_Presence->state() : int(Models::PresenceUnknown);
+}
+
+QString IContact::statusText() const
+{
+    return m_Presence ? m_Presence->statusText() : QString();
+}
+
+void IContact::setContactProperty(int id, const QVariant& value)
+{
+    if (m_Properties.value(id) == value && m_Properties.contains(id) == value.isValid())
+        return;
+    if (value.isValid())
+        m_Properties.insert(id, value);
+    else
+        m_Properties.remove(id);
+    emit changed();
+}
+
+void IContact::setTemporary(bool on)
+{
+    m_Temporary = on;
+}
+
+bool IContact::isReadOnly() const
+{
+    return m_Id <= 0 || m_Temporary || m_Directory;
+}
+
+QString IContact::callableAddress() const
+{
+    const QString number = m_Properties.value(CallableNumber).toString();
+    if (!number.isEmpty())
+        return number;
+    if (!m_Info.imAddress.isEmpty())
+        return m_Info.imAddress;
+    return m_Info.phoneNumber;
+}
+
+void IContact::setInfo(const ContactInfo& info)
+{
+    QVector<int> roles;
+    if (info.displayName != m_Info.displayName || info.firstName != m_Info.firstName
+        || info.lastName != m_Info.lastName)
+        roles << Models::DisplayNameRole << Models::FirstNameRole << Models::LastNameRole << Models::InitialsRole;
+    if (info.imAddress != m_Info.imAddress)
+        roles << Models::ImAddressRole;
+    if (info.phoneNumber != m_Info.phoneNumber)
+        roles << Models::PhoneNumberRole;
+    if (info.title != m_Info.title)
+        roles << Models::TitleRole;
+    if (info.avatar != m_Info.avatar)
+        roles << Models::AvatarRole;
+    if (info.favorite != m_Info.favorite)
+        roles << Models::FavoriteRole;
+    const bool addressesChanged = info.imAddress != m_Info.imAddress || info.phoneNumber != m_Info.phoneNumber;
+    if (addressesChanged && m_Store)
+        m_Store->unindexAddresses(this);
+    m_Info = info;
+    if (addressesChanged && m_Store)
+        m_Store->indexAddresses(this);
+    if (m_Presence)
+        m_Presence->setState(info.presenceState, info.statusText);
+    if (roles.isEmpty())
+        return;
+    emit changed();
+    if (m_Store)
+        m_Store->notifyContactChanged(this, roles);
+}
+
+void IContact::notifyPresenceChanged()
+{
+    m_Info.presenceState = presenceState();
+    m_Info.statusText = statusText();
+    emit presenceChanged();
+    if (m_Store)
+        m_Store->notifyContactChanged(this, {Models::PresenceStateRole, Models::StatusTextRole});
+}
 
 } // namespace Contacts
 } // namespace Orq

@@ -1,9 +1,16 @@
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/Service.h>
 
+#include "orqlog.h"
+
+#include <QStringList>
 #include <QUrl>
 
 namespace Orq {
 namespace Simulation {
+
+const QString Service::KDefaultDomain = QStringLiteral("demo.quorvandel.example");
 
 Service::Service(QObject* parent)
     : QObject(parent)
@@ -43,7 +50,7 @@ void Service::requestDisclaimer()
 }
 
 void Service::requestProxyCredentials(bool error, const QString& userName, const QString& password, bool secured,
-                                      QObject* caller, const QString& callback)
+    QObject* caller, const QString& callback)
 {
     emit proxyCredentialsRequested(error, userName, password, secured, caller, callback);
 }
@@ -53,12 +60,106 @@ void Service::announcePasswordExpiry(int days)
     emit passwordExpiryAnnounced(days);
 }
 
+void Service::setNetworkAvailable(bool available)
+{
+    if (available == m_NetworkAvailable)
+        return;
+    m_NetworkAvailable = available;
+    ORQ_LOG(2) << "Network " << (available ? "available" : "unavailable");
+    setConnected(available);
+}
+
+void Service::setSession(Sessions::SessionManagerBase* session)
+{
+    m_Session = session;
+}
+
+void Service::setConnected(bool connected)
+{
+    if (!m_Session || m_Session->state() != Sessions::SessionManagerBase::Operating) {
+        ORQ_LOG(2) << "No open session to " << (connected ? "reconnect" : "disconnect");
+        return;
+    }
+    if (connected && !m_NetworkAvailable) {
+        ORQ_LOG(3) << "Cannot reconnect while the network is unavailable";
+        return;
+    }
+    for (int type = Sessions::SubSession::Sip; type <= Sessions::SubSession::Vek; ++type) {
+        if (Sessions::SubSession* subSession = m_Session->getSubSession(type))
+            subSession->setState(connected ? Sessions::SubSession::Connected : Sessions::SubSession::Disconnected);
+    }
+    m_Session->setReconnecting(!connected);
+}
+
+void Service::dropConnection()
+{
+    setConnected(false);
+}
+
+void Service::restoreConnection()
+{
+    setConnected(true);
+}
+
+void Service::forceLogout()
+{
+    if (!m_Session) {
+        ORQ_LOG(2) << "No session to log out";
+        return;
+    }
+    ORQ_LOG(2) << "Forcing logout of " << m_Session->userName();
+    emit m_Session->forceLogout();
+}
+
+void Service::failVekAuthorization()
+{
+    if (!m_Session) {
+        ORQ_LOG(2) << "No session to refuse";
+        return;
+    }
+    ORQ_LOG(2) << "Server interface refuses the credentials of " << m_Session->userName();
+    emit m_Session->vekAuthorizationFailed();
+}
+
+void Service::loseSession(int error)
+{
+    if (!m_Session) {
+        ORQ_LOG(2) << "No session to lose";
+        return;
+    }
+    ORQ_LOG(2) << "Session lost with error " << error;
+    emit sessionLost(error);
+}
+
+namespace {
+
+Account demoAccount(const QString& name, const QString& displayName)
+{
+    Account account;
+    account.userName = name + QLatin1Char('@') + Service::KDefaultDomain;
+    account.password = name;
+    account.displayName = displayName;
+    account.configuration = {
+        {10, true}, // presence
+        {336, true}, // show-offline switch
+        {131, true}, // voicemail
+        {92, QVariantList{QStringList{QStringLiteral("en"), QStringLiteral("+15550100")}}}, // voicemail numbers
+    };
+    return account;
+}
+
+} // namespace
+
 void addDemoAccounts(Service& service)
 {
-    service.addAccount({QStringLiteral("alice@demo.quorvandel.example"), QStringLiteral("alice"),
-                        QStringLiteral("Alice Marsh"), {}});
-    service.addAccount({QStringLiteral("bob@demo.quorvandel.example"), QStringLiteral("bob"),
-                        QStringLiteral("Bob Tennant"), {}});
+    service.addAccount(demoAccount(QStringLiteral("alice"), QStringLiteral("Alice Marsh")));
+    service.addAccount(demoAccount(QStringLiteral("bob"), QStringLiteral("Bob Tennant")));
+    // A big directory and history, for trying the program at scale.
+    Account carol = demoAccount(QStringLiteral("carol"), QStringLiteral("Carol Whitby"));
+    carol.generatedContacts = 5000;
+    carol.generatedGroups = 50;
+    carol.generatedHistory = 10000;
+    service.addAccount(carol);
 }
 
 } // namespace Simulation

@@ -1,5 +1,12 @@
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Databases/UserLocalData.h>
+#include <Orq/Models/TimelineData.h>
+#include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+
+#include "orqlog.h"
 
 namespace Orq {
 namespace Sessions {
@@ -8,7 +15,52 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     : QObject(parent)
     , m_UserName(userName)
     , m_UserData(new Databases::UserLocalData(userName, this))
+    , m_Contacts(new Contacts::Contacts(this))
+    , m_TimelineData(new Models::TimelineData(this))
+    , m_PresenceController(new Controllers::IPresenceController(m_Contacts, this))
+    , m_CommsSessionController(new Controllers::CommsSessionController(this, this))
 {
+}
+
+// The communication sessions go first: they still look up their contacts while they announce
+// their end.
+SessionManagerBase::~SessionManagerBase()
+{
+    delete m_CommsSessionController;
+}
+
+void SessionManagerBase::setState(State state)
+{
+    if (state == m_State)
+        return;
+    m_State = state;
+    emit stateChanged(state);
+}
+
+Utils::SharedPointer<Contacts::Contacts> SessionManagerBase::contactsManager() const
+{
+    return Utils::SharedPointer<Contacts::Contacts>(m_Contacts);
+}
+
+Services::ShortcutDialController* SessionManagerBase::shortcutDialController() const
+{
+    return m_ShortcutDialController;
+}
+
+void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)
+{
+    m_ShortcutDialController = controller;
+}
+
+void SessionManagerBase::handleAboutToShutdown()
+{
+    ORQ_LOG(2) << "System shutting down; ending the communication sessions";
+    m_CommsSessionController->endAllSessions();
+}
+
+void SessionManagerBase::preferencesChanged()
+{
+    ORQ_LOG(1) << "Preferences changed";
 }
 
 } // namespace Sessions

@@ -63,6 +63,12 @@ void WindowManager::registerWindow(QWidget* window)
     CHECKED_CONNECT(this, &WindowManager::closeWindows, window, &QWidget::close);
 }
 
+void WindowManager::unregisterWindow(QWidget* window)
+{
+    APP_ASSERT(window);
+    disconnect(this, nullptr, window, nullptr);
+}
+
 void WindowManager::cbSessionClosed()
 {
     emit hideWindows();

@@ -27,6 +27,8 @@ public:
 
     // Closes the window on sign-out, hides and deletes it on session end. Top-level windows only.
     void registerWindow(QWidget* window);
+    // For a window that must outlive the session, such as the box that explains its end.
+    void unregisterWindow(QWidget* window);
 
     // The available area of the screen that shows the main window, else of the primary screen; a
     // null rectangle without any screen. The chosen screen goes to screen when given.

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Utils/Credentials/UserCredentials.h>
 
 class QAction;
 class QDir;
+class QTimer;
 
 namespace Orq {
 namespace Configuration {
 class Config;
 }
 namespace Simulation {
+class EventPlayer;
 class Service;
-}
+} // namespace Simulation
 namespace Utils {
+class ConferenceRoomHelper;
 class NativeEventObserver;
 namespace Credentials {
 class CredentialsManager;
@@ -30,7 +35,7 @@ class Client : public QObject
     Q_OBJECT
 public:
     Client(QAction* signOutAction, QAction* exitAction, const QString& programFolder, bool confRoomMode,
-           QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~Client() override;
 
     // Opens the two credential stores; false when either cannot be opened for reading and writing.
@@ -44,6 +49,25 @@ public:
     Utils::NativeEventObserver* getNativeEventObserver() const { return m_NativeEventObserver; }
     // The stored credentials, kept in the two credential stores; null until Initialize succeeded.
     Utils::Credentials::CredentialsManager* getCredentialsManager();
+
+    // Starts signing in with the type-2 (server account) entry of the credentials. The progress and
+    // the outcome arrive as signals; false when a sign-in runs already or a session is open.
+    // vekAddress: the server address, a host name or an http(s) URL; empty for the default.
+    bool signin(const Utils::Credentials::UserCredentials& credentials, const QString& vekAddress,
+        Utils::ConferenceRoomHelper* helper);
+    // The session being signed in or open; null while signed out and once sign-out started.
+    Sessions::SessionManagerBase* currentSession() const { return m_Session; }
+    bool isSignedIn() const;
+    // The credentials of the last sign-in.
+    Utils::Credentials::UserCredentials getUserCredentials() const { return m_UserCredentials; }
+    bool xmppRosterReceived() const { return m_XmppRosterReceived; }
+    // The player of the events file named by QUORVANDEL_DEMO_EVENTS; null when none plays.
+    Simulation::EventPlayer* eventPlayer() const;
+
+    // The account name a sign-in name stands for: the full URI, with the demo domain when it has none.
+    static QString accountName(const QString& userName);
+    // Empty, a host name (or address) with an optional port, or an http(s) URL with a host.
+    static bool isValidServerAddress(const QString& address);
 
     bool basicLogging() const { return m_BasicLogging; }
     bool advancedLogging() const { return m_AdvancedLogging; }
@@ -62,18 +86,32 @@ signals:
     void sessionOpened(Orq::Sessions::SessionManagerBase& session);
     void sessionClosed(Orq::Sessions::SessionManagerBase& session);
     void sessionError(Orq::Sessions::SessionManagerBase* session, Orq::Sessions::SessionManagerBase::State state,
-                      Orq::Sessions::SessionManagerBase::Error error);
+        Orq::Sessions::SessionManagerBase::Error error);
     void quit();
     void newVersionFound(bool mandatory, QUrl url);
     void ensureUserSettingsDirExists(QDir& dir, QString user);
-    void requestProxyCredentials(bool error, QString username, QString password, bool isSecured, QObject* caller,
-                                 QString callback);
+    void requestProxyCredentials(
+        bool error, QString username, QString password, bool isSecured, QObject* caller, QString callback);
     void showDisclaimerDialog();
     void credentialsUpdateNeeded(int days);
+    void xmppRosterReceivedChanged();
     // Progress of signing in and out.
     void sessionStateChange(Orq::Sessions::SessionManagerBase* session, Orq::Sessions::SessionManagerBase::State state);
 
 private:
+    void signinStep();
+    void failSignin(Sessions::SessionManagerBase::State state, Sessions::SessionManagerBase::Error error);
+    // Moves the session into sign-in state and announces it.
+    void enterState(Sessions::SessionManagerBase::State state);
+    void openSession();
+    void onSignOut();
+    void onExit();
+    void onSessionLost(int error);
+    // Starts ending the session; sessionClosed follows once the Sign Out and Exit receivers ran.
+    void endSession();
+    void finishSessionEnd();
+    void setXmppRosterReceived(bool received);
+
     QAction* m_SignOutAction;
     QAction* m_ExitAction;
     QString m_ProgramFolder;
@@ -87,6 +125,19 @@ private:
     Simulation::Service* m_Service;
     Utils::NativeEventObserver* m_NativeEventObserver;
     Utils::Credentials::CredentialsManager* m_CredentialsManager = nullptr;
+    Utils::Credentials::UserCredentials m_UserCredentials;
+    QString m_VekAddress;
+    QPointer<Sessions::SessionManagerBase> m_Session;
+    // The session whose end has started and whose sessionClosed is pending.
+    QPointer<Sessions::SessionManagerBase> m_ClosingSession;
+    // The state and error reported when the closing session was lost; error -1 for a plain end.
+    Sessions::SessionManagerBase::State m_LostState = Sessions::SessionManagerBase::Idle;
+    int m_LostError = -1;
+    bool m_QuitAfterClose = false;
+    int m_SigninStep = 0;
+    QTimer* m_StepTimer;
+    bool m_XmppRosterReceived = false;
+    QPointer<Simulation::EventPlayer> m_EventPlayer;
 };
 
 } // namespace Orq

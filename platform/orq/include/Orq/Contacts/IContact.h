@@ -2,18 +2,100 @@
 
 #include <Orq/Utils/SharedPointer.h>
 
+#include <QHash>
 #include <QObject>
+#include <QVariant>
 
 namespace Orq {
+namespace Presence {
+class PresenceData;
+}
 namespace Contacts {
 
-// A contact of the platform library. So far only its identity is asked of it.
+class Contacts;
+
+// What the service knows of one person.
+struct ContactInfo
+{
+    QString firstName, lastName, displayName, imAddress, phoneNumber, title, avatar;
+    bool favorite = false;
+    int presenceState = 2;
+    QString statusText;
+};
+
+// A contact of the platform library: a stored one (with presence) or a free-standing one that a
+// window makes for a typed number.
 class IContact : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int id READ getId CONSTANT)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
+    Q_PROPERTY(QString lastName READ lastName NOTIFY changed)
+    Q_PROPERTY(QString imAddress READ imAddress NOTIFY changed)
+    Q_PROPERTY(QString phoneNumber READ phoneNumber NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString initials READ initials NOTIFY changed)
+    Q_PROPERTY(QString avatar READ avatar NOTIFY changed)
+    Q_PROPERTY(bool favorite READ isFavorite NOTIFY changed)
+    Q_PROPERTY(int presenceState READ presenceState NOTIFY presenceChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY presenceChanged)
 public:
+    enum Property : int { CallableNumber = 20 };
+
     explicit IContact(QObject* parent = nullptr);
     ~IContact() override;
+
+    // Unique in its store; 0 is the own contact; free-standing contacts have -1.
+    int getId() const { return m_Id; }
+    QString displayName() const;
+    QString firstName() const { return m_Info.firstName; }
+    QString lastName() const { return m_Info.lastName; }
+    QString imAddress() const { return m_Info.imAddress; }
+    QString phoneNumber() const { return m_Info.phoneNumber; }
+    QString title() const { return m_Info.title; }
+    QString initials() const;
+    // Up to two letters: of the first and last name, else of the first and last word of the name.
+    static QString initialsOf(const QString& firstName, const QString& lastName, const QString& displayName);
+    QString avatar() const { return m_Info.avatar; }
+    bool isFavorite() const { return m_Info.favorite; }
+    int presenceState() const;
+    QString statusText() const;
+    // Null for free-standing contacts.
+    Presence::PresenceData* presence() const { return m_Presence; }
+
+    QVariant getContactProperty(int id) const { return m_Properties.value(id); }
+    void setContactProperty(int id, const QVariant& value);
+
+    void setTemporary(bool on);
+    bool isTemporary() const { return m_Temporary; }
+    // Contacts the remove command must not touch: the own one, directory and temporary ones.
+    bool isReadOnly() const;
+
+    // The address a call goes to: the callable number when set, else the IM address, else the phone number.
+    QString callableAddress() const;
+
+    // Driver of the simulated service: replaces what the service knows of the person.
+    void setInfo(const ContactInfo& info);
+    const ContactInfo& info() const { return m_Info; }
+    void setDirectoryContact(bool on) { m_Directory = on; }
+
+signals:
+    void changed();
+    void presenceChanged();
+
+private:
+    friend class Contacts;
+    friend class Presence::PresenceData;
+    void notifyPresenceChanged();
+
+    int m_Id = -1;
+    ContactInfo m_Info;
+    QHash<int, QVariant> m_Properties;
+    Presence::PresenceData* m_Presence = nullptr;
+    Contacts* m_Store = nullptr;
+    bool m_Temporary = false;
+    bool m_Directory = false;
 };
 
 // A watched contact: reads null once the library has deleted the contact.

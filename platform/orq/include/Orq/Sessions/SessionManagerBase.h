@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Sessions/SubSession.h>
+#include <Orq/Utils/SharedPointer.h>
 
 #include <QObject>
 #include <QPointer>
@@ -9,8 +10,21 @@ namespace Orq {
 namespace Configuration {
 class Config;
 }
+namespace Contacts {
+class Contacts;
+}
+namespace Controllers {
+class CommsSessionController;
+class IPresenceController;
+} // namespace Controllers
 namespace Databases {
 class UserLocalData;
+}
+namespace Models {
+class TimelineData;
+}
+namespace Services {
+class ShortcutDialController;
 }
 namespace Sessions {
 
@@ -40,13 +54,36 @@ public:
         SigningOut = 15
     };
     Q_ENUM(State)
-    enum Error : int { NoError = 0 };
+    enum Error : int {
+        ConfigurationError = 0,
+        NetworkUnavailable = 1,
+        AuthenticationFailed = 2,
+        ServerConnectionFailed = 3,
+        ServerUnavailable = 4,
+        InvalidConfiguration = 5,
+        DeviceNotRegistered = 6
+    };
     Q_ENUM(Error)
 
+    // Makes the session's contacts, history, presence and communications controllers (empty).
     explicit SessionManagerBase(const QString& userName, QObject* parent = nullptr);
+    ~SessionManagerBase() override;
 
     const QString& userName() const { return m_UserName; }
     State state() const { return m_State; }
+    // Driver of the sign-in road: announces the state with stateChanged when it changed.
+    void setState(State state);
+    // 1 = an ordinary user session.
+    int kind() const { return 1; }
+
+    Utils::SharedPointer<Contacts::Contacts> contactsManager() const;
+    Controllers::CommsSessionController* commsSessionController() const { return m_CommsSessionController; }
+    Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
+    Models::TimelineData* timelineData() const { return m_TimelineData; }
+
+    // The application's controller, stored here for the session's use; not owned.
+    Services::ShortcutDialController* shortcutDialController() const;
+    void setShortcutDialController(Services::ShortcutDialController* controller);
     Databases::UserLocalData* userLocalData() const { return m_UserData; }
 
     // The server connections of the session; null for a kind the session has none of.
@@ -67,7 +104,19 @@ public:
     // The session does not own the configuration; sign-in (or a test) hands it over.
     void setConfiguration(Configuration::Config* configuration);
 
+public slots:
+    // The operating system ends its session: the calls and chats end at once.
+    void handleAboutToShutdown();
+    void preferencesChanged();
+
 signals:
+    // The service signed the user out because the account signed in elsewhere.
+    void forceLogout();
+    // The server interface no longer accepts the user's credentials.
+    void vekAuthorizationFailed();
+    // A call starts; accepted is false while an incoming call still rings.
+    void callStarting(int callId, bool accepted);
+    void guestJoinLinkReceived(QString link);
     void stateChanged(Orq::Sessions::SessionManagerBase::State state);
     void subSessionStateChanged(Orq::Sessions::SessionManagerBase* session, const Orq::Sessions::SubSession* subSession,
         Orq::Sessions::SubSession::State state);
@@ -80,6 +129,11 @@ private:
     QPointer<SubSession> m_SubSessions[3];
     bool m_Online = true;
     QPointer<Configuration::Config> m_Configuration;
+    Contacts::Contacts* m_Contacts;
+    Models::TimelineData* m_TimelineData;
+    Controllers::IPresenceController* m_PresenceController;
+    Controllers::CommsSessionController* m_CommsSessionController;
+    QPointer<Services::ShortcutDialController> m_ShortcutDialController;
 };
 
 } // namespace Sessions

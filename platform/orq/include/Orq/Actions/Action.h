@@ -1,0 +1,74 @@
+#pragma once
+
+#include <Orq/Actions/ActionData.h>
+#include <Orq/Actions/ActionId.h>
+
+#include <QObject>
+#include <QPointer>
+
+namespace Orq {
+namespace Actions {
+
+class Provider;
+
+// One action of a provider, acting on the provider's source.
+class Action : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int id READ getId CONSTANT)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(bool enabled READ isEnabled NOTIFY changed)
+    Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
+    Q_PROPERTY(bool checkable READ isCheckable CONSTANT)
+    Q_PROPERTY(bool checked READ isChecked NOTIFY changed)
+    Q_PROPERTY(QString iconSource READ iconSource CONSTANT)
+public:
+    // The platform's action ids (ActionIds) plus those that only this machinery uses.
+    enum Id : int {
+        None = -1,
+        StartSession = 1,
+        Chat = ActionIds::Chat,
+        Call = ActionIds::Call,
+        VideoCall = ActionIds::VideoCall,
+        VekCall = ActionIds::VekCall,
+        ShareDesktop = 7,
+        ViewProfile = ActionIds::ViewProfile,
+        EditProfile = ActionIds::EditProfile,
+        Park = 24,
+        OpenUrl = 36
+    };
+    Q_ENUM(Id)
+
+    Action(int id, const QString& text, const QString& iconSource, Provider* provider);
+
+    int getId() const { return m_Id; }
+    QString text() const { return m_Text; }
+    bool isEnabled() const { return m_Enabled; }
+    bool isVisible() const { return m_Visible; }
+    bool isCheckable() const { return false; }
+    bool isChecked() const { return false; }
+    QString iconSource() const { return m_IconSource; }
+
+    // Performs the action on the provider's source, without asking again.
+    void trigger(const ActionData& data);
+
+    // Actions that start a call or a chat.
+    static bool isCommunicationAction(int id);
+
+signals:
+    void changed();
+
+private:
+    friend class Provider;
+    void setState(bool enabled, bool visible);
+
+    int m_Id;
+    QString m_Text;
+    QString m_IconSource;
+    bool m_Enabled = false;
+    bool m_Visible = true;
+    QPointer<Provider> m_Provider;
+};
+
+} // namespace Actions
+} // namespace Orq

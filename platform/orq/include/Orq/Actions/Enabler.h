@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace Orq {
+namespace Controllers {
+class CommsSessionController;
+}
+namespace Actions {
+
+// A switch that enables or disables the actions that follow it.
+class Enabler : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enable)
+public:
+    explicit Enabler(bool enabled = true, QObject* parent = nullptr);
+
+    bool isEnabled() const { return m_Enabled; }
+    void setEnabled(bool enabled);
+
+signals:
+    void enable(const Orq::Actions::Enabler* enabler);
+
+private:
+    bool m_Enabled;
+};
+
+// Enabled while the system has a default mail application.
+class DefaultEmailAppEnabler : public Enabler
+{
+    Q_OBJECT
+public:
+    explicit DefaultEmailAppEnabler(QObject* parent = nullptr)
+        : Enabler(false, parent)
+    {
+    }
+    void setDefaultMailApp(bool present) { setEnabled(present); }
+};
+
+// Enabled while another communication session may start: the controller holds fewer sessions
+// than the limit.
+class CommsSessionWatcherEnabler : public Enabler
+{
+    Q_OBJECT
+public:
+    explicit CommsSessionWatcherEnabler(QObject* parent = nullptr);
+
+    // Follows controller (null stops following; the enabler is then enabled).
+    void watch(Controllers::CommsSessionController* controller);
+    int limit() const { return m_Limit; }
+    void setLimit(int limit);
+
+signals:
+    void commsSessionsLimitExceeded();
+
+private:
+    void update();
+
+    QPointer<Controllers::CommsSessionController> m_Controller;
+    int m_Limit = 10;
+};
+
+} // namespace Actions
+} // namespace Orq

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <Orq/Contacts/IContact.h>
+// Complete for the signals that carry groups.
+#include <Orq/Contacts/IGroup.h>
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QVector>
+
+class QAbstractItemModel;
+
+namespace Orq {
+namespace Models {
+class Groups;
+class ContactList;
+} // namespace Models
+namespace Contacts {
+
+// The session's contact store: contacts, groups and the list models over them.
+class Contacts : public QObject
+{
+    Q_OBJECT
+public:
+    // Kinds of getModel().
+    enum ModelKind : int { AllContacts = 3, OnlineContacts = 17, Favorites = 4099, PresenceRequests = 132 };
+
+    explicit Contacts(QObject* parent = nullptr);
+    ~Contacts() override;
+
+    // -1 makes a free-standing contact (id -1) that the caller owns; other kinds make nothing.
+    IContact* createContact(int kind);
+    // 0 is the own contact.
+    IContact* getContact(int id) const;
+    IContact* findByAddress(const QString& imAddressOrNumber) const;
+    // The store's contact for a contact object of a list (same id), or null.
+    IContact* storedContact(IContact* listContact) const;
+    // Null for kinds the store has no model of.
+    QAbstractItemModel* getModel(int kind) const;
+    Models::Groups* getGroupsModel() const;
+    QList<IGroup*> groups() const { return m_Groups; }
+    QList<IContact*> contacts() const { return m_Contacts; }
+    // The members of group, in the order they were added.
+    QVector<IContact*> members(const IGroup* group) const { return m_Members.value(group); }
+    // The groups contact is in.
+    QVector<IGroup*> groupsOf(const IContact* contact) const;
+    // Contacts that are in no group.
+    QVector<IContact*> ungrouped() const;
+    bool furiganaSelected() const { return false; }
+
+    // Drivers of the simulated service.
+    IGroup* addGroup(const QString& name);
+    IContact* addContact(const ContactInfo& info, IGroup* group);
+    void addToGroup(IContact* contact, IGroup* group);
+    void removeContact(int id);
+    void removeGroup(IGroup* group);
+    void setOwnContact(const ContactInfo& info);
+    void setPresence(int id, int state, const QString& text);
+    void updateContact(int id, const ContactInfo& info);
+
+signals:
+    void groupAdded(Orq::Contacts::IGroup* group);
+    void groupRemoved(Orq::Contacts::IGroup* group);
+    void contactAdded(Orq::Contacts::IContact* contact);
+    void contactRemoved(int id);
+    void furiganaSelectedChanged(bool selected);
+    // One stored contact changed; roles are the model roles that changed.
+    void contactChanged(Orq::Contacts::IContact* contact, const QVector<int>& roles);
+    // A contact joined a group (after contactAdded when it is new).
+    void contactAddedToGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
+
+private:
+    friend class IContact;
+    void notifyContactChanged(IContact* contact, const QVector<int>& roles);
+    void indexAddresses(IContact* contact);
+    void unindexAddresses(IContact* contact);
+
+    QList<IContact*> m_Contacts;
+    QHash<int, IContact*> m_ById;
+    QHash<QString, IContact*> m_ByAddress;
+    QList<IGroup*> m_Groups;
+    QHash<const IGroup*, QVector<IContact*>> m_Members;
+    QHash<int, QVector<IGroup*>> m_GroupsOf; // contact id -> its groups
+    IContact* m_Own = nullptr;
+    int m_NextContactId = 1;
+    int m_NextGroupId = 1;
+    mutable Models::Groups* m_GroupsModel = nullptr;
+    mutable QHash<int, Models::ContactList*> m_Models;
+};
+
+} // namespace Contacts
+} // namespace Orq

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+namespace Orq {
+namespace Contacts {
+
+// A named group of contacts, or a group of search results.
+class IGroup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int id READ getId CONSTANT)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(bool isOpen READ isOpen WRITE setOpen NOTIFY isOpenChanged)
+    Q_PROPERTY(bool searching READ isSearching WRITE setSearching NOTIFY searchingChanged)
+public:
+    explicit IGroup(int id = -1, const QString& name = QString(), QObject* parent = nullptr);
+
+    int getId() const { return m_Id; }
+    QString name() const { return m_Name; }
+    void setName(const QString& name);
+    bool isOpen() const { return m_Open; }
+    bool isSearching() const { return m_Searching; }
+    void setDirectoryGroup(bool on) { m_Directory = on; }
+    bool isDirectoryGroup() const { return m_Directory; }
+
+public slots:
+    void setOpen(bool open);
+    void setSearching(bool searching);
+
+signals:
+    void nameChanged();
+    void isOpenChanged(bool open);
+    void searchingChanged(bool searching);
+
+private:
+    int m_Id;
+    QString m_Name;
+    bool m_Open = true;
+    bool m_Searching = false;
+    bool m_Directory = false;
+};
+
+} // namespace Contacts
+} // namespace Orq

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QVector>
+
+namespace Orq {
+namespace Sessions {
+class SessionManagerBase;
+}
+namespace Models {
+
+// Sorts a grouped list (Groups, SearchGroups) without breaking its groups: each header stays above
+// its members and the groups keep their order; members are sorted by name. Hides the members of
+// closed groups and, when asked, offline members.
+class ContactGroupSortProxy : public QSortFilterProxyModel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool showOffline READ showOffline WRITE setShowOffline NOTIFY showOfflineChanged)
+    Q_PROPERTY(bool sortByLastName READ sortByLastName WRITE setSortByLastName NOTIFY sortByLastNameChanged)
+public:
+    ContactGroupSortProxy(Sessions::SessionManagerBase* session, QObject* parent);
+
+    void setSourceModel(QAbstractItemModel* sourceModel) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    bool showOffline() const { return m_ShowOffline; }
+    void setShowOffline(bool show);
+    bool sortByLastName() const { return m_SortByLastName; }
+    void setSortByLastName(bool byLastName);
+    // Case-insensitive sorting (the default); a case-sensitive sort puts upper case first.
+    void setCaseInsensitive(bool on);
+
+signals:
+    void showOfflineChanged();
+    void sortByLastNameChanged();
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    struct Key
+    {
+        int groupOrder;
+        bool header;
+        QString name;
+    };
+    Key makeKey(int sourceRow) const;
+    const Key& keyOf(int sourceRow) const;
+    void invalidateKeys() { m_KeysValid = false; }
+    void updateKeys(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
+
+    bool m_ShowOffline = true;
+    bool m_SortByLastName = false;
+    mutable QVector<Key> m_Keys;
+    mutable bool m_KeysValid = false;
+    mutable Qt::CaseSensitivity m_KeysCase = Qt::CaseInsensitive;
+};
+
+} // namespace Models
+} // namespace Orq

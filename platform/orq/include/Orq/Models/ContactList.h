@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QVector>
+
+namespace Orq {
+namespace Contacts {
+class Contacts;
+class IContact;
+} // namespace Contacts
+namespace Models {
+
+// A flat list of the store's contacts, all of them or those that pass the list's kind
+// (online, favourites). Kept in the store's order.
+class ContactList : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Kind : int { All, Online, Favorites, Empty };
+
+    ContactList(Contacts::Contacts* contacts, Kind kind, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    Contacts::IContact* contactAt(int row) const { return m_Rows.value(row); }
+    // The QML role names of every contact list model.
+    static QHash<int, QByteArray> contactRoleNames();
+    // The value of a contact role for contact.
+    static QVariant contactData(const Contacts::IContact* contact, int role);
+
+private:
+    bool accepts(const Contacts::IContact* contact) const;
+    int rowOf(int id) const;
+    void rebuildRows();
+    void onContactAdded(Contacts::IContact* contact);
+    void onContactRemoved(int id);
+    void onContactChanged(Contacts::IContact* contact, const QVector<int>& roles);
+
+    Contacts::Contacts* m_Contacts;
+    Kind m_Kind;
+    QVector<Contacts::IContact*> m_Rows;
+    mutable QHash<int, int> m_RowById;
+    mutable bool m_RowsDirty = true;
+};
+
+} // namespace Models
+} // namespace Orq

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+namespace Orq {
+namespace Models {
+
+// The local contact search: keeps the contacts whose name, first or last name, IM address or
+// phone number contains the text. An empty text keeps nothing.
+class SearchFilter : public QSortFilterProxyModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
+public:
+    // dynamic: the result follows later changes of the source's contacts.
+    SearchFilter(QAbstractItemModel* source, bool dynamic, QObject* parent);
+
+    QString filterText() const { return m_Text; }
+    void setFilterText(const QString& text);
+
+signals:
+    void filterTextChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QString m_Text;
+};
+
+} // namespace Models
+} // namespace Orq

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <Orq/Utils/SharedPointer.h>
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QPointer>
+
+namespace Orq {
+namespace Contacts {
+class Contacts;
+class IContact;
+} // namespace Contacts
+namespace Sessions {
+class SessionManagerBase;
+}
+namespace Models {
+
+class TimelineData;
+class TimelineEntry;
+
+// The history of calls, chats and voicemail of the session, newest first.
+class Timeline : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadCountChanged)
+public:
+    // voicemailType: 0 lists no voicemail, 1 or 2 lists it. commsDb: the history comes from the
+    // communications database (the simulated service keeps one history either way).
+    Timeline(Sessions::SessionManagerBase* session, Utils::SharedPointer<Contacts::Contacts> contacts,
+        int voicemailType, bool commsDb, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int unreadCount() const;
+    TimelineEntry* entryAt(int row) const;
+
+public slots:
+    void fetchCallLogs();
+
+signals:
+    void mediaMuteChanged(bool muted);
+    void mediaVolumeChanged(int volume);
+    void pauseMedia();
+    void voicemailDeleteFailed();
+    void voicemailSetReadStatusFailed();
+    void unreadCountChanged();
+
+private:
+    bool accepts(const TimelineEntry* entry) const;
+    void reload();
+    void onEntryAdded(TimelineEntry* entry);
+    void onEntryChanged(TimelineEntry* entry);
+    void onContactChanged(Contacts::IContact* contact, const QVector<int>& roles);
+
+    QPointer<TimelineData> m_Data;
+    Utils::SharedPointer<Contacts::Contacts> m_Contacts;
+    int m_VoicemailType;
+    bool m_CommsDb;
+    QVector<TimelineEntry*> m_Rows;
+    QHash<const TimelineEntry*, int> m_RowOf;
+    bool m_RowMapDirty = false;
+};
+
+} // namespace Models
+} // namespace Orq

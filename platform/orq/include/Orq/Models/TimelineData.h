@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QVector>
+
+namespace Orq {
+namespace Contacts {
+class IContact;
+}
+namespace Models {
+
+class TimelineEntry;
+
+// The session's history, newest first. It owns its entries.
+class TimelineData : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    const QVector<TimelineEntry*>& entries() const { return m_Entries; }
+    int unreadCount() const;
+
+    // Drivers of the simulated service. addEntry keeps the list newest first.
+    TimelineEntry* addEntry(int entryType, int direction, const QDateTime& time, int duration,
+        Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew);
+    // Adds many entries at once and announces them with reset().
+    void addEntries(const QVector<TimelineEntry*>& entries);
+    void clear();
+
+signals:
+    void entryAdded(Orq::Models::TimelineEntry* entry);
+    void entryChanged(Orq::Models::TimelineEntry* entry);
+    void reset();
+
+private:
+    int insertPosition(const QDateTime& time) const;
+    void watch(TimelineEntry* entry);
+
+    QVector<TimelineEntry*> m_Entries;
+};
+
+} // namespace Models
+} // namespace Orq

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+namespace Orq {
+namespace Presence {
+
+// The presence of one contact: a state code (12 available, 7 away, 19 busy, 2 offline, 0 unknown)
+// and a status text.
+class PresenceData : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int state READ state NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText WRITE setStatusText NOTIFY changed)
+public:
+    explicit PresenceData(QObject* parent = nullptr);
+
+    int state() const { return m_State; }
+    QString statusText() const { return m_StatusText; }
+    bool initialPresenceReceived() const { return m_InitialReceived; }
+    void setInitialPresenceReceived(bool received);
+
+public slots:
+    void publishInternalPresence(int state);
+    void setStatusText(const QString& text);
+    // Driver of the simulated service.
+    void setState(int state, const QString& text);
+
+signals:
+    void changed();
+    void initialPresenceReceivedChanged();
+
+private:
+    void apply(int state, const QString& text);
+
+    int m_State = 0;
+    QString m_StatusText;
+    bool m_InitialReceived = false;
+};
+
+} // namespace Presence
+} // namespace Orq

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QTimer;
+
+namespace Orq {
+namespace Sessions {
+class SessionManagerBase;
+}
+namespace Simulation {
+
+class Service;
+
+// Plays a text file of timed events against the signed-in session, so that a person trying the
+// program can reach every window by hand. One event a line, '#' starts a comment:
+//   <seconds after sign-in> presence <address> <available|away|busy|offline> [status text...]
+//   <seconds> call <address>            an incoming call
+//   <seconds> chat <address> <text...>  an incoming chat message
+//   <seconds> disconnect | reconnect | forcelogout
+// Lines that do not read as an event are logged and skipped.
+class EventPlayer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Event
+    {
+        int msecs = 0;
+        QString name;
+        QStringList args;
+    };
+
+    EventPlayer(Service* service, Sessions::SessionManagerBase* session, QObject* parent = nullptr);
+
+    // Reads the events of the file; false when it cannot be read. Bad lines are skipped.
+    bool load(const QString& path);
+    // Reads the events of text; returns how many lines were skipped as bad.
+    int parse(const QString& text);
+    QList<Event> events() const { return m_Events; }
+
+    // Plays the events, timed from now.
+    void start();
+    void stop();
+
+    // Presence code of a presence word (available 12, away 7, busy 19, offline 2); -1 for others.
+    static int presenceCode(const QString& word);
+
+signals:
+    // After each event played, with its line's event name.
+    void eventPlayed(const QString& name);
+    void finished();
+
+private:
+    bool parseLine(const QString& line, Event& event, QString& problem) const;
+    void playNext();
+    void play(const Event& event);
+
+    QPointer<Service> m_Service;
+    QPointer<Sessions::SessionManagerBase> m_Session;
+    QList<Event> m_Events;
+    int m_Next = 0;
+    QTimer* m_Timer;
+    qint64 m_StartedAt = 0;
+};
+
+} // namespace Simulation
+} // namespace Orq

@@ -1,0 +1,46 @@
+#include <Orq/Actions/ActionsProviderFactory.h>
+#include <Orq/Actions/Enabler.h>
+#include <Orq/Actions/Provider.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
+namespace Orq {
+namespace Actions {
+
+ActionsProviderFactory::ActionsProviderFactory(Sessions::SessionManagerBase* session, QObject* parent)
+    : QObject(parent)
+    , m_Session(session)
+    , m_CallServicesEnabler(new Enabler(true, this))
+    , m_DefaultEmailAppEnabler(new DefaultEmailAppEnabler(this))
+    , m_CommsSessionWatcherEnabler(new CommsSessionWatcherEnabler(this))
+{
+    if (session)
+        m_CommsSessionWatcherEnabler->watch(session->commsSessionController());
+}
+
+Provider* ActionsProviderFactory::createActionsProvider(QObject* parent, bool flag) const
+{
+    return new Provider(this, flag, parent);
+}
+
+Sessions::SessionManagerBase* ActionsProviderFactory::getSession() const
+{
+    return m_Session.data();
+}
+
+Enabler* ActionsProviderFactory::getCallServicesEnabler() const
+{
+    return m_CallServicesEnabler;
+}
+
+DefaultEmailAppEnabler* ActionsProviderFactory::getDefaultEmailAppEnabler() const
+{
+    return m_DefaultEmailAppEnabler;
+}
+
+CommsSessionWatcherEnabler* ActionsProviderFactory::getCommsSessionWatcherEnabler() const
+{
+    return m_CommsSessionWatcherEnabler;
+}
+
+} // namespace Actions
+} // namespace Orq

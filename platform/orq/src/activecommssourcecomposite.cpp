@@ -1,0 +1,55 @@
+#include <Orq/Actions/ActiveCommsSourceComposite.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommunicationSession.h>
+
+namespace Orq {
+namespace Actions {
+
+ActiveCommsSourceComposite::ActiveCommsSourceComposite(
+    const Configuration::Config* /*config*/, int ownId, QObject* parent)
+    : Source(parent)
+    , m_OwnId(ownId)
+{
+}
+
+QList<Contacts::IContact*> ActiveCommsSourceComposite::contacts() const
+{
+    QList<Contacts::IContact*> result;
+    for (const QPointer<Controllers::CommunicationSession>& session : m_Sessions) {
+        if (!session)
+            continue;
+        Contacts::IContact* contact = session->getContact();
+        if (contact && contact->getId() != m_OwnId && !result.contains(contact))
+            result.append(contact);
+    }
+    return result;
+}
+
+void ActiveCommsSourceComposite::setSessions(const QList<Controllers::CommunicationSession*>& sessions)
+{
+    for (const QPointer<Controllers::CommunicationSession>& session : qAsConst(m_Sessions)) {
+        if (session)
+            disconnect(session, nullptr, this, nullptr);
+    }
+    m_Sessions.clear();
+    for (Controllers::CommunicationSession* session : sessions) {
+        if (!session || m_Sessions.contains(session))
+            continue;
+        m_Sessions.append(session);
+        connect(session, &QObject::destroyed, this, &Source::changed);
+    }
+    emit changed();
+}
+
+QList<Controllers::CommunicationSession*> ActiveCommsSourceComposite::sessions() const
+{
+    QList<Controllers::CommunicationSession*> result;
+    for (const QPointer<Controllers::CommunicationSession>& session : m_Sessions) {
+        if (session)
+            result.append(session.data());
+    }
+    return result;
+}
+
+} // namespace Actions
+} // namespace Orq

@@ -1,0 +1,155 @@
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
+#include "orqlog.h"
+
+namespace Orq {
+namespace Controllers {
+
+CommsSessionController::CommsSessionController(Sessions::SessionManagerBase* session, QObject* parent)
+    : QObject(parent)
+    , m_Session(session)
+{
+}
+
+// Sessions are deleted here, while the controller still lists them for whoever asks during
+// aboutToBeDestroyed.
+CommsSessionController::~CommsSessionController()
+{
+    const QList<CommunicationSession*> sessions = m_Sessions;
+    for (CommunicationSession* session : sessions) {
+        session->announceDestruction();
+        m_Sessions.removeOne(session);
+        delete session;
+    }
+}
+
+bool CommsSessionController::hasActiveCall() const
+{
+    for (const CommunicationSession* session : m_Sessions) {
+        if (session->callActive())
+            return true;
+    }
+    return false;
+}
+
+CommunicationSession* CommsSessionController::newSession(uint state, const QString& address, bool incoming)
+{
+    auto* session = new CommunicationSession(state, this);
+    session->setAddress(address);
+    session->setIncoming(incoming);
+    if (m_Session)
+        session->setContacts(m_Session->contactsManager());
+    m_Sessions.append(session);
+    return session;
+}
+
+CommunicationSession* CommsSessionController::chatWith(const QString& address) const
+{
+    for (CommunicationSession* session : m_Sessions) {
+        if (session->getState() == CommunicationSession::Chat
+            && session->address().compare(address, Qt::CaseInsensitive) == 0)
+            return session;
+    }
+    return nullptr;
+}
+
+int CommsSessionController::startCall(CommunicationSession* session, int state, bool video)
+{
+    const int callId = ++m_LastCallId;
+    session->setCall(new MediaEngine::CallBase(callId, state, video));
+    return callId;
+}
+
+void CommsSessionController::createCall(const QString& address, bool video)
+{
+    if (address.trimmed().isEmpty()) {
+        ORQ_LOG(3) << "No address to call";
+        return;
+    }
+    CommunicationSession* session = newSession(CommunicationSession::Call, address.trimmed(), false);
+    const int callId = startCall(session, MediaEngine::CallBase::Calling, video);
+    ORQ_LOG(2) << "Calling " << session->address() << ", call " << callId << (video ? " with video" : "");
+    emit sessionCreated(session);
+    emit callStarting(callId);
+    if (m_Session)
+        emit m_Session->callStarting(callId, true);
+}
+
+void CommsSessionController::createChat(const QString& address)
+{
+    if (address.trimmed().isEmpty()) {
+        ORQ_LOG(3) << "No address to chat with";
+        return;
+    }
+    if (chatWith(address.trimmed()))
+        return;
+    CommunicationSession* session = newSession(CommunicationSession::Chat, address.trimmed(), false);
+    ORQ_LOG(2) << "Chat with " << session->address();
+    emit sessionCreated(session);
+}
+
+CommunicationSession* CommsSessionController::simulateIncomingCall(const QString& address)
+{
+    CommunicationSession* session = newSession(CommunicationSession::Call, address, true);
+    const int callId = startCall(session, MediaEngine::CallBase::Ringing, false);
+    ORQ_LOG(2) << "Incoming call " << callId << " from " << address;
+    emit sessionCreated(session);
+    if (m_Session)
+        emit m_Session->callStarting(callId, false);
+    return session;
+}
+
+CommunicationSession* CommsSessionController::simulateIncomingChat(const QString& address, const QString& text)
+{
+    CommunicationSession* session = chatWith(address);
+    const bool created = !session;
+    if (created)
+        session = newSession(CommunicationSession::Chat, address, true);
+    session->setLastMessage(text);
+    ORQ_LOG(2) << "Incoming chat message from " << address;
+    if (created)
+        emit sessionCreated(session);
+    emit chatActivityChanged();
+    return session;
+}
+
+void CommsSessionController::endSession(CommunicationSession* session)
+{
+    if (!session || !m_Sessions.contains(session)) {
+        ORQ_LOG(3) << "Not a session of this controller";
+        return;
+    }
+    if (MediaEngine::CallBase* call = session->getCall().data())
+        call->setCallState(MediaEngine::CallBase::Ended);
+    session->announceDestruction();
+    m_Sessions.removeOne(session);
+    emit sessionRemoved(session);
+    delete session;
+}
+
+void CommsSessionController::endAllSessions()
+{
+    while (!m_Sessions.isEmpty())
+        endSession(m_Sessions.last());
+}
+
+void CommsSessionController::closeLastSessionWithChatOnly()
+{
+    for (int i = m_Sessions.size() - 1; i >= 0; --i) {
+        if (m_Sessions.at(i)->getState() == CommunicationSession::Chat) {
+            endSession(m_Sessions.at(i));
+            return;
+        }
+    }
+}
+
+void CommsSessionController::preferencesChanged()
+{
+    ORQ_LOG(1) << "Preferences changed";
+}
+
+} // namespace Controllers
+} // namespace Orq

@@ -1,0 +1,138 @@
+#include <Orq/Models/ContactGroupSortProxy.h>
+#include <Orq/Models/Roles.h>
+
+namespace Orq {
+namespace Models {
+
+ContactGroupSortProxy::ContactGroupSortProxy(Sessions::SessionManagerBase* /*session*/, QObject* parent)
+    : QSortFilterProxyModel(parent)
+{
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    setDynamicSortFilter(true);
+}
+
+void ContactGroupSortProxy::setSourceModel(QAbstractItemModel* model)
+{
+    if (QAbstractItemModel* old = sourceModel())
+        disconnect(old, nullptr, this, nullptr);
+    invalidateKeys();
+    // Connected before the base class connects, so the keys are fresh when it re-sorts.
+    if (model) {
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ContactGroupSortProxy::invalidateKeys);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ContactGroupSortProxy::invalidateKeys);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &ContactGroupSortProxy::invalidateKeys);
+        connect(model, &QAbstractItemModel::modelReset, this, &ContactGroupSortProxy::invalidateKeys);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ContactGroupSortProxy::invalidateKeys);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ContactGroupSortProxy::updateKeys);
+    }
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
+void ContactGroupSortProxy::sort(int column, Qt::SortOrder order)
+{
+    invalidateKeys();
+    QSortFilterProxyModel::sort(column, order);
+}
+
+void ContactGroupSortProxy::setShowOffline(bool show)
+{
+    if (show == m_ShowOffline)
+        return;
+    m_ShowOffline = show;
+    invalidateFilter();
+    emit showOfflineChanged();
+}
+
+void ContactGroupSortProxy::setSortByLastName(bool byLastName)
+{
+    if (byLastName == m_SortByLastName)
+        return;
+    m_SortByLastName = byLastName;
+    invalidateKeys();
+    invalidate();
+    emit sortByLastNameChanged();
+}
+
+void ContactGroupSortProxy::setCaseInsensitive(bool on)
+{
+    invalidateKeys();
+    setSortCaseSensitivity(on ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+ContactGroupSortProxy::Key ContactGroupSortProxy::makeKey(int sourceRow) const
+{
+    const QModelIndex index = sourceModel()->index(sourceRow, 0);
+    Key key;
+    key.groupOrder = index.data(GroupOrderRole).toInt();
+    key.header = index.data(IsGroupHeaderRole).toBool();
+    if (!key.header && m_SortByLastName) {
+        const QString last = index.data(LastNameRole).toString();
+        const QString first = index.data(FirstNameRole).toString();
+        if (!last.isEmpty() || !first.isEmpty())
+            key.name = last + QLatin1Char('\t') + first;
+    }
+    if (key.name.isEmpty())
+        key.name = index.data(DisplayNameRole).toString();
+    if (sortCaseSensitivity() == Qt::CaseInsensitive)
+        key.name = key.name.toCaseFolded();
+    return key;
+}
+
+const ContactGroupSortProxy::Key& ContactGroupSortProxy::keyOf(int sourceRow) const
+{
+    // The base class re-sorts before it announces a new case sensitivity, so the keys check it themselves.
+    if (!m_KeysValid || m_Keys.size() != sourceModel()->rowCount() || m_KeysCase != sortCaseSensitivity()) {
+        m_KeysCase = sortCaseSensitivity();
+        const int rows = sourceModel()->rowCount();
+        m_Keys.resize(rows);
+        for (int row = 0; row < rows; ++row)
+            m_Keys[row] = makeKey(row);
+        m_KeysValid = true;
+    }
+    return m_Keys.at(sourceRow);
+}
+
+void ContactGroupSortProxy::updateKeys(
+    const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    if (!m_KeysValid || m_KeysCase != sortCaseSensitivity())
+        return;
+    static const QVector<int> keyRoles{GroupOrderRole, IsGroupHeaderRole, DisplayNameRole, FirstNameRole, LastNameRole};
+    if (!roles.isEmpty()
+        && std::none_of(roles.cbegin(), roles.cend(), [](int role) { return keyRoles.contains(role); }))
+        return;
+    if (bottomRight.row() >= m_Keys.size()) {
+        invalidateKeys();
+        return;
+    }
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        m_Keys[row] = makeKey(row);
+}
+
+bool ContactGroupSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const Key& a = keyOf(left.row());
+    const Key& b = keyOf(right.row());
+    if (a.groupOrder != b.groupOrder)
+        return a.groupOrder < b.groupOrder;
+    if (a.header != b.header)
+        return a.header;
+    const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
+    if (byName != 0)
+        return byName < 0;
+    return left.row() < right.row();
+}
+
+bool ContactGroupSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (index.data(IsGroupHeaderRole).toBool())
+        return true;
+    const QVariant open = index.data(IsOpenRole);
+    if (open.isValid() && !open.toBool())
+        return false;
+    return m_ShowOffline || index.data(PresenceStateRole).toInt() != PresenceOffline;
+}
+
+} // namespace Models
+} // namespace Orq

@@ -1,0 +1,249 @@
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IGroup.h>
+#include <Orq/Models/ContactList.h>
+#include <Orq/Models/Groups.h>
+#include <Orq/Presence/PresenceData.h>
+
+#include "orqlog.h"
+
+namespace Orq {
+namespace Contacts {
+
+namespace {
+
+// Numbers match whatever their spacing and punctuation.
+QString addressKey(const QString& address)
+{
+    const QString trimmed = address.trimmed();
+    if (trimmed.contains(QLatin1Char('@')) || trimmed.isEmpty())
+        return trimmed.toLower();
+    QString digits;
+    for (const QChar c : trimmed) {
+        if (c.isDigit() || (c == QLatin1Char('+') && digits.isEmpty()))
+            digits += c;
+    }
+    return digits.isEmpty() ? trimmed.toLower() : digits;
+}
+
+} // namespace
+
+Contacts::Contacts(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Contacts::~Contacts()
+{
+    // The models go first: they still look at the contacts while they are torn down.
+    delete m_GroupsModel;
+    qDeleteAll(m_Models);
+}
+
+IContact* Contacts::createContact(int kind)
+{
+    if (kind != -1) {
+        ORQ_LOG(3) << "createContact: unsupported kind " << kind;
+        return nullptr;
+    }
+    return new IContact(nullptr);
+}
+
+IContact* Contacts::getContact(int id) const
+{
+    if (id == 0)
+        return m_Own;
+    return m_ById.value(id);
+}
+
+IContact* Contacts::findByAddress(const QString& imAddressOrNumber) const
+{
+    const QString key = addressKey(imAddressOrNumber);
+    if (key.isEmpty())
+        return nullptr;
+    return m_ByAddress.value(key);
+}
+
+IContact* Contacts::storedContact(IContact* listContact) const
+{
+    if (!listContact || listContact->getId() < 0)
+        return nullptr;
+    return getContact(listContact->getId());
+}
+
+QAbstractItemModel* Contacts::getModel(int kind) const
+{
+    Models::ContactList::Kind listKind;
+    switch (kind) {
+    case AllContacts:
+        listKind = Models::ContactList::All;
+        break;
+    case OnlineContacts:
+        listKind = Models::ContactList::Online;
+        break;
+    case Favorites:
+        listKind = Models::ContactList::Favorites;
+        break;
+    case PresenceRequests:
+        listKind = Models::ContactList::Empty;
+        break;
+    default:
+        return nullptr;
+    }
+    Models::ContactList*& model = m_Models[kind];
+    if (!model)
+        model = new Models::ContactList(const_cast<Contacts*>(this), listKind, const_cast<Contacts*>(this));
+    return model;
+}
+
+Models::Groups* Contacts::getGroupsModel() const
+{
+    // Made on first use, so that loading a large directory announces nothing row by row.
+    if (!m_GroupsModel)
+        m_GroupsModel = new Models::Groups(const_cast<Contacts*>(this), const_cast<Contacts*>(this));
+    return m_GroupsModel;
+}
+
+QVector<IGroup*> Contacts::groupsOf(const IContact* contact) const
+{
+    return contact ? m_GroupsOf.value(contact->getId()) : QVector<IGroup*>();
+}
+
+QVector<IContact*> Contacts::ungrouped() const
+{
+    QVector<IContact*> result;
+    for (IContact* contact : m_Contacts) {
+        if (m_GroupsOf.value(contact->getId()).isEmpty())
+            result.append(contact);
+    }
+    return result;
+}
+
+IGroup* Contacts::addGroup(const QString& name)
+{
+    auto* group = new IGroup(m_NextGroupId++, name, this);
+    m_Groups.append(group);
+    m_Members.insert(group, {});
+    emit groupAdded(group);
+    return group;
+}
+
+IContact* Contacts::addContact(const ContactInfo& info, IGroup* group)
+{
+    auto* contact = new IContact(this);
+    contact->m_Id = m_NextContactId++;
+    contact->m_Info = info;
+    contact->m_Presence = new Presence::PresenceData(contact);
+    contact->m_Presence->setState(info.presenceState, info.statusText);
+    contact->m_Store = this;
+    m_Contacts.append(contact);
+    m_ById.insert(contact->m_Id, contact);
+    indexAddresses(contact);
+    if (group && m_Members.contains(group)) {
+        m_Members[group].append(contact);
+        m_GroupsOf[contact->m_Id].append(group);
+    }
+    emit contactAdded(contact);
+    return contact;
+}
+
+void Contacts::addToGroup(IContact* contact, IGroup* group)
+{
+    if (!contact || !group || !m_Members.contains(group) || m_ById.value(contact->getId()) != contact)
+        return;
+    QVector<IGroup*>& groups = m_GroupsOf[contact->getId()];
+    if (groups.contains(group))
+        return;
+    groups.append(group);
+    m_Members[group].append(contact);
+    emit contactAddedToGroup(contact, group);
+}
+
+void Contacts::removeContact(int id)
+{
+    IContact* contact = m_ById.value(id);
+    if (!contact)
+        return;
+    for (IGroup* group : m_GroupsOf.take(id))
+        m_Members[group].removeOne(contact);
+    m_Contacts.removeOne(contact);
+    m_ById.remove(id);
+    unindexAddresses(contact);
+    emit contactRemoved(id);
+    contact->m_Store = nullptr;
+    contact->deleteLater();
+}
+
+void Contacts::removeGroup(IGroup* group)
+{
+    if (!group || !m_Members.contains(group))
+        return;
+    for (IContact* contact : m_Members.take(group))
+        m_GroupsOf[contact->getId()].removeOne(group);
+    m_Groups.removeOne(group);
+    emit groupRemoved(group);
+    group->deleteLater();
+}
+
+void Contacts::setOwnContact(const ContactInfo& info)
+{
+    if (!m_Own) {
+        m_Own = new IContact(this);
+        m_Own->m_Id = 0;
+        m_Own->m_Info = info;
+        m_Own->m_Presence = new Presence::PresenceData(m_Own);
+        m_Own->m_Presence->setState(info.presenceState, info.statusText);
+        m_Own->m_Store = this;
+        return;
+    }
+    m_Own->setInfo(info);
+}
+
+void Contacts::setPresence(int id, int state, const QString& text)
+{
+    IContact* contact = getContact(id);
+    if (contact && contact->presence())
+        contact->presence()->setState(state, text);
+}
+
+void Contacts::updateContact(int id, const ContactInfo& info)
+{
+    if (IContact* contact = getContact(id))
+        contact->setInfo(info);
+}
+
+void Contacts::indexAddresses(IContact* contact)
+{
+    if (contact->getId() <= 0)
+        return;
+    for (const QString& address : {contact->imAddress(), contact->phoneNumber()}) {
+        const QString key = addressKey(address);
+        if (!key.isEmpty() && !m_ByAddress.contains(key))
+            m_ByAddress.insert(key, contact);
+    }
+}
+
+void Contacts::unindexAddresses(IContact* contact)
+{
+    for (const QString& address : {contact->imAddress(), contact->phoneNumber()}) {
+        const QString key = addressKey(address);
+        if (m_ByAddress.value(key) != contact)
+            continue;
+        m_ByAddress.remove(key);
+        // Another contact with the same address takes its place.
+        for (IContact* other : qAsConst(m_Contacts)) {
+            if (other != contact
+                && (addressKey(other->imAddress()) == key || addressKey(other->phoneNumber()) == key)) {
+                m_ByAddress.insert(key, other);
+                break;
+            }
+        }
+    }
+}
+
+void Contacts::notifyContactChanged(IContact* contact, const QVector<int>& roles)
+{
+    emit contactChanged(contact, roles);
+}
+
+} // namespace Contacts
+} // namespace Orq

@@ -1,0 +1,301 @@
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Models/Roles.h>
+#include <Orq/Models/TimelineData.h>
+#include <Orq/Models/TimelineEntry.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/Directory.h>
+#include <Orq/Simulation/Service.h>
+
+#include <QDateTime>
+
+namespace Orq {
+namespace Simulation {
+
+namespace {
+
+const QString kDomain = QStringLiteral("demo.quorvandel.example");
+
+struct DemoPerson
+{
+    const char* first;
+    const char* last;
+    const char* title;
+    int group; // index into kDemoGroups
+    int presence;
+    const char* status;
+    bool favorite;
+};
+
+const char* const kDemoGroups[] = {"Team", "Sales", "Support", "Family"};
+
+const DemoPerson kDemoPeople[] = {
+    {"Priya", "Raman", "Engineering Manager", 0, Models::PresenceAvailable, "In the office today", true},
+    {"Tomasz", "Wielgosz", "Senior Developer", 0, Models::PresenceBusy, "Release review until 3 pm", false},
+    {"Ines", "Carvalho", "Developer", 0, Models::PresenceAvailable, "", false},
+    {"Kwame", "Asante", "QA Lead", 0, Models::PresenceAway, "Back after lunch", false},
+    {"Hannah", "Lindqvist", "Product Owner", 0, Models::PresenceAvailable, "Planning week", true},
+    {"Mateo", "Ibarra", "UX Designer", 0, Models::PresenceOffline, "", false},
+    {"Grace", "O'Donnell", "Account Executive", 1, Models::PresenceAvailable, "On the road, call my mobile", false},
+    {"Rafael", "Moreno", "Sales Director", 1, Models::PresenceBusy, "With a customer", true},
+    {"Yuki", "Tanaka", "Sales Engineer", 1, Models::PresenceAvailable, "", false},
+    {"Olivia", "Brandt", "Inside Sales", 1, Models::PresenceAway, "", false},
+    {"Samuel", "Okafor", "Partner Manager", 1, Models::PresenceOffline, "On leave until Monday", false},
+    {"Chloe", "Dubois", "Account Manager", 1, Models::PresenceAvailable, "Quarter close, ping me", false},
+    {"Arjun", "Mehta", "Support Lead", 2, Models::PresenceAvailable, "Escalations to me", false},
+    {"Freya", "Holm", "Support Engineer", 2, Models::PresenceBusy, "On a customer call", false},
+    {"Diego", "Salazar", "Support Engineer", 2, Models::PresenceAvailable, "", false},
+    {"Amara", "Nwosu", "Technical Writer", 2, Models::PresenceAway, "Writing release notes", false},
+    {"Lukas", "Berger", "Support Engineer", 2, Models::PresenceOffline, "", false},
+    {"Mei", "Chen", "Customer Success", 2, Models::PresenceAvailable, "", false},
+    {"Noah", "Fischer", "Night Shift", 2, Models::PresenceOffline, "Available from 10 pm", false},
+    {"Elena", "Marsh", "", 3, Models::PresenceAvailable, "Home all day", true},
+    {"Jonas", "Marsh", "", 3, Models::PresenceOffline, "", false},
+    {"Rosa", "Tennant", "", 3, Models::PresenceAway, "Garden time", false},
+    {"Oskar", "Tennant", "", 3, Models::PresenceAvailable, "", false},
+    {"Lea", "Vogt", "", 3, Models::PresenceBusy, "Exams this week", false},
+};
+
+struct DemoUser
+{
+    const char* userName;
+    const char* displayName;
+    const char* number;
+};
+
+// The users of addDemoAccounts, so that they find each other.
+const DemoUser kDemoUsers[] = {
+    {"alice@demo.quorvandel.example", "Alice Marsh", "+1 555 0101"},
+    {"bob@demo.quorvandel.example", "Bob Tennant", "+1 555 0102"},
+};
+
+// A small deterministic generator: the same account always gets the same people.
+class Random
+{
+public:
+    explicit Random(quint32 seed)
+        : m_State(seed ? seed : 1u)
+    {
+    }
+    quint32 next()
+    {
+        m_State ^= m_State << 13;
+        m_State ^= m_State >> 17;
+        m_State ^= m_State << 5;
+        return m_State;
+    }
+    int below(int n) { return n > 0 ? int(next() % quint32(n)) : 0; }
+
+private:
+    quint32 m_State;
+};
+
+const char* const kFirstNames[] = {"Ada", "Bruno", "Carla", "Dmitri", "Eva", "Farid", "Greta", "Hugo", "Ingrid",
+    "Jamal", "Keiko", "Liam", "Marta", "Nils", "Olga", "Pablo", "Quinn", "Rania", "Sven", "Tara", "Umar", "Vera", "Wen",
+    "Ximena", "Yara", "Zoltan", "Aisha", "Björn", "Céline", "Dario", "Emil", "Fatima"};
+const char* const kLastNames[] = {"Abbott", "Becker", "Castillo", "Dahl", "Eriksen", "Ferreira", "Gallo", "Hoffmann",
+    "Ivanova", "Jensen", "Kowalski", "Lam", "Mancini", "Nakamura", "Ortiz", "Petrov", "Quinlan", "Rossi", "Schmidt",
+    "Takahashi", "Underwood", "Varga", "Weber", "Xu", "Yilmaz", "Zimmer", "Albrecht", "Novak"};
+const char* const kTitles[] = {"Developer", "Analyst", "Consultant", "Manager", "Engineer", "Coordinator", "Specialist",
+    "Architect", "Designer", "Administrator"};
+const char* const kDepartments[] = {"Engineering", "Finance", "Marketing", "Operations", "Legal", "Research",
+    "Logistics", "Procurement", "Facilities", "Training"};
+const int kStates[] = {Models::PresenceAvailable, Models::PresenceAvailable, Models::PresenceAway, Models::PresenceBusy,
+    Models::PresenceOffline, Models::PresenceOffline};
+
+QString address(const QString& first, const QString& last)
+{
+    QString local = (first + QLatin1Char('.') + last).toLower();
+    local.remove(QLatin1Char('\''));
+    return local + QLatin1Char('@') + kDomain;
+}
+
+const DemoUser* demoUser(const QString& userName)
+{
+    for (const DemoUser& user : kDemoUsers) {
+        if (userName.compare(QLatin1String(user.userName), Qt::CaseInsensitive) == 0
+            || userName.compare(QString::fromLatin1(user.userName).section(QLatin1Char('@'), 0, 0), Qt::CaseInsensitive)
+                == 0)
+            return &user;
+    }
+    return nullptr;
+}
+
+Contacts::ContactInfo ownInfo(const Account& account)
+{
+    Contacts::ContactInfo info;
+    info.displayName = account.displayName.isEmpty() ? account.userName : account.displayName;
+    const QStringList words = info.displayName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() > 1) {
+        info.firstName = words.first();
+        info.lastName = words.mid(1).join(QLatin1Char(' '));
+    }
+    info.imAddress = account.userName.contains(QLatin1Char('@')) ? account.userName : QString();
+    if (const DemoUser* user = demoUser(account.userName))
+        info.phoneNumber = QString::fromLatin1(user->number);
+    info.presenceState = Models::PresenceAvailable;
+    return info;
+}
+
+void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account)
+{
+    QVector<Contacts::IGroup*> groups;
+    for (const char* name : kDemoGroups)
+        groups.append(contacts.addGroup(QString::fromUtf8(name)));
+
+    QVector<Contacts::IContact*> people;
+    int number = 10;
+    for (const DemoPerson& person : kDemoPeople) {
+        Contacts::ContactInfo info;
+        info.firstName = QString::fromUtf8(person.first);
+        info.lastName = QString::fromUtf8(person.last);
+        info.displayName = info.firstName + QLatin1Char(' ') + info.lastName;
+        info.title = QString::fromUtf8(person.title);
+        info.imAddress = address(info.firstName, info.lastName);
+        info.phoneNumber = QStringLiteral("+1 555 01%1").arg(number++, 2, 10, QLatin1Char('0'));
+        info.presenceState = person.presence;
+        info.statusText = QString::fromUtf8(person.status);
+        info.favorite = person.favorite;
+        people.append(contacts.addContact(info, groups.at(person.group)));
+    }
+    // The other demo users, in the team, so that two people trying the program find each other.
+    for (const DemoUser& user : kDemoUsers) {
+        if (demoUser(account.userName) == &user)
+            continue;
+        Contacts::ContactInfo info;
+        info.displayName = QString::fromUtf8(user.displayName);
+        info.firstName = info.displayName.section(QLatin1Char(' '), 0, 0);
+        info.lastName = info.displayName.section(QLatin1Char(' '), 1);
+        info.imAddress = QString::fromLatin1(user.userName);
+        info.phoneNumber = QString::fromLatin1(user.number);
+        info.title = QStringLiteral("Demo User");
+        info.presenceState = Models::PresenceAvailable;
+        info.favorite = true;
+        people.append(contacts.addContact(info, groups.first()));
+    }
+    // A few people are in two groups.
+    contacts.addToGroup(people.at(0), groups.at(2));
+    contacts.addToGroup(people.at(12), groups.at(0));
+
+    // Thirty entries over the last ten days; the newest ones are unread.
+    const QDateTime now = QDateTime::currentDateTime();
+    struct DemoEntry
+    {
+        int person; // -1: an unknown caller
+        int type;
+        int direction;
+        int minutesAgo;
+        int duration;
+        bool isNew;
+    };
+    using E = Models::TimelineEntry;
+    const DemoEntry entries[] = {
+        {7, E::Call, E::Missed, 12, 0, true},
+        {1, E::Chat, E::Incoming, 25, 0, true},
+        {-1, E::Voicemail, E::Incoming, 48, 34, true},
+        {4, E::Call, E::Outgoing, 95, 312, false},
+        {12, E::Call, E::Incoming, 180, 845, false},
+        {19, E::Chat, E::Outgoing, 240, 0, false},
+        {0, E::Call, E::Outgoing, 600, 1260, false},
+        {13, E::Voicemail, E::Incoming, 720, 52, true},
+        {8, E::Call, E::Incoming, 1300, 95, false},
+        {2, E::Chat, E::Incoming, 1450, 0, false},
+        {-1, E::Call, E::Missed, 1500, 0, false},
+        {21, E::Call, E::Outgoing, 1700, 1822, false},
+        {6, E::Call, E::Missed, 2600, 0, false},
+        {14, E::Chat, E::Outgoing, 2900, 0, false},
+        {3, E::Call, E::Incoming, 3100, 203, false},
+        {9, E::Voicemail, E::Incoming, 3300, 41, false},
+        {15, E::Call, E::Outgoing, 4200, 67, false},
+        {11, E::Chat, E::Incoming, 4500, 0, false},
+        {22, E::Call, E::Incoming, 5800, 930, false},
+        {5, E::Call, E::Outgoing, 6100, 15, false},
+        {17, E::Call, E::Missed, 7200, 0, false},
+        {0, E::Chat, E::Outgoing, 7500, 0, false},
+        {10, E::Call, E::Incoming, 8700, 402, false},
+        {-1, E::Call, E::Outgoing, 9000, 120, false},
+        {16, E::Chat, E::Incoming, 10100, 0, false},
+        {18, E::Voicemail, E::Incoming, 11500, 22, false},
+        {20, E::Call, E::Outgoing, 12000, 640, false},
+        {23, E::Call, E::Missed, 13100, 0, false},
+        {7, E::Chat, E::Outgoing, 13600, 0, false},
+        {1, E::Call, E::Incoming, 14200, 1105, false},
+    };
+    QVector<Models::TimelineEntry*> made;
+    for (const DemoEntry& entry : entries) {
+        Contacts::IContact* contact
+            = entry.person >= 0 && entry.person < people.size() ? people.at(entry.person) : nullptr;
+        const QString name = contact ? contact->displayName() : QString();
+        const QString where = contact ? (entry.type == E::Chat ? contact->imAddress() : contact->phoneNumber())
+                                      : QStringLiteral("+1 555 0199");
+        made.append(new Models::TimelineEntry(entry.type, entry.direction, now.addSecs(-60 * entry.minutesAgo),
+            entry.duration, contact, name, where, entry.isNew));
+    }
+    history.addEntries(made);
+}
+
+void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account)
+{
+    Random random(qHash(account.userName) ^ 0x5eedu);
+    QVector<Contacts::IGroup*> groups;
+    const int departments = int(sizeof(kDepartments) / sizeof(*kDepartments));
+    for (int g = 0; g < account.generatedGroups; ++g) {
+        QString name = QString::fromUtf8(kDepartments[g % departments]);
+        if (g >= departments)
+            name += QLatin1Char(' ') + QString::number(g / departments + 1);
+        groups.append(contacts.addGroup(name));
+    }
+    const int firsts = int(sizeof(kFirstNames) / sizeof(*kFirstNames));
+    const int lasts = int(sizeof(kLastNames) / sizeof(*kLastNames));
+    const int titles = int(sizeof(kTitles) / sizeof(*kTitles));
+    const int states = int(sizeof(kStates) / sizeof(*kStates));
+    QVector<Contacts::IContact*> people;
+    people.reserve(account.generatedContacts);
+    for (int n = 0; n < account.generatedContacts; ++n) {
+        Contacts::ContactInfo info;
+        info.firstName = QString::fromUtf8(kFirstNames[random.below(firsts)]);
+        info.lastName = QString::fromUtf8(kLastNames[random.below(lasts)]);
+        info.displayName = info.firstName + QLatin1Char(' ') + info.lastName;
+        info.title = QString::fromUtf8(kTitles[random.below(titles)]);
+        QString local = (info.firstName + QLatin1Char('.') + info.lastName).toLower();
+        info.imAddress = QStringLiteral("%1.%2@gen.%3").arg(local).arg(n + 1).arg(kDomain);
+        info.phoneNumber = QStringLiteral("+1 555 2%1").arg(n, 6, 10, QLatin1Char('0'));
+        info.presenceState = kStates[random.below(states)];
+        info.favorite = random.below(50) == 0;
+        // Spread evenly, so every group gets its share.
+        people.append(contacts.addContact(info, groups.isEmpty() ? nullptr : groups.at(n % groups.size())));
+    }
+    if (account.generatedHistory <= 0)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    QVector<Models::TimelineEntry*> made;
+    made.reserve(account.generatedHistory);
+    for (int h = 0; h < account.generatedHistory; ++h) {
+        Contacts::IContact* contact = people.isEmpty() ? nullptr : people.at(random.below(people.size()));
+        const int type = random.below(10) < 7
+            ? Models::TimelineEntry::Call
+            : (random.below(2) ? Models::TimelineEntry::Chat : Models::TimelineEntry::Voicemail);
+        const int direction
+            = type == Models::TimelineEntry::Voicemail ? Models::TimelineEntry::Incoming : random.below(3);
+        const int duration = type == Models::TimelineEntry::Chat || direction == Models::TimelineEntry::Missed
+            ? 0
+            : 10 + random.below(3600);
+        const QString where = contact ? contact->phoneNumber() : QStringLiteral("+1 555 0198");
+        made.append(new Models::TimelineEntry(type, direction, now.addSecs(-qint64(h) * 600 - random.below(600)),
+            duration, contact, contact ? contact->displayName() : QString(), where, h < 5));
+    }
+    history.addEntries(made);
+}
+
+} // namespace
+
+void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account)
+{
+    contacts.setOwnContact(ownInfo(account));
+    if (demoUser(account.userName))
+        addDemoPeople(contacts, history, account);
+    if (account.generatedContacts > 0 || account.generatedGroups > 0 || account.generatedHistory > 0)
+        addGeneratedPeople(contacts, history, account);
+}
+
+} // namespace Simulation
+} // namespace Orq

@@ -1,0 +1,206 @@
+#include <Orq/Simulation/EventPlayer.h>
+
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/Service.h>
+
+#include "orqlog.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+#include <cmath>
+
+namespace Orq {
+namespace Simulation {
+
+namespace {
+
+// Longest delay an event may have: a day.
+const double KMaxSeconds = 24 * 60 * 60;
+
+} // namespace
+
+EventPlayer::EventPlayer(Service* service, Sessions::SessionManagerBase* session, QObject* parent)
+    : QObject(parent)
+    , m_Service(service)
+    , m_Session(session)
+    , m_Timer(new QTimer(this))
+{
+    m_Timer->setSingleShot(true);
+    connect(m_Timer, &QTimer::timeout, this, &EventPlayer::playNext);
+}
+
+int EventPlayer::presenceCode(const QString& word)
+{
+    const QString lower = word.toLower();
+    if (lower == QLatin1String("available"))
+        return 12;
+    if (lower == QLatin1String("away"))
+        return 7;
+    if (lower == QLatin1String("busy"))
+        return 19;
+    if (lower == QLatin1String("offline"))
+        return 2;
+    return -1;
+}
+
+bool EventPlayer::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ORQ_LOG(4) << "Events file " << path << " cannot be read: " << file.errorString();
+        return false;
+    }
+    const int skipped = parse(QString::fromUtf8(file.readAll()));
+    ORQ_LOG(2) << "Events file " << path << ": " << m_Events.size() << " events, " << skipped << " lines skipped";
+    return true;
+}
+
+int EventPlayer::parse(const QString& text)
+{
+    m_Events.clear();
+    int skipped = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        const int hash = line.indexOf(QLatin1Char('#'));
+        if (hash >= 0)
+            line.truncate(hash);
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        Event event;
+        QString problem;
+        if (parseLine(line, event, problem)) {
+            m_Events.append(event);
+        } else {
+            ++skipped;
+            ORQ_LOG(3) << "Events line " << (i + 1) << " skipped: " << problem;
+        }
+    }
+    // Played in time order; lines of the same time keep their order.
+    std::stable_sort(
+        m_Events.begin(), m_Events.end(), [](const Event& a, const Event& b) { return a.msecs < b.msecs; });
+    return skipped;
+}
+
+bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem) const
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    QStringList words = line.split(spaces, Qt::SkipEmptyParts);
+    bool ok = false;
+    const double seconds = words.value(0).toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > KMaxSeconds) {
+        problem = QStringLiteral("no time in seconds at the start");
+        return false;
+    }
+    if (words.size() < 2) {
+        problem = QStringLiteral("no event");
+        return false;
+    }
+    event.msecs = int(std::lround(seconds * 1000));
+    event.name = words.at(1).toLower();
+    words = words.mid(2);
+
+    if (event.name == QLatin1String("presence")) {
+        if (words.size() < 2 || presenceCode(words.at(1)) < 0) {
+            problem = QStringLiteral("presence needs an address and available, away, busy or offline");
+            return false;
+        }
+        // The status text keeps its own spacing: everything after the presence word.
+        const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s*"));
+        event.args = QStringList{words.at(0), words.at(1), line.mid(head.match(line).capturedLength()).trimmed()};
+    } else if (event.name == QLatin1String("call")) {
+        if (words.size() != 1) {
+            problem = QStringLiteral("call needs one address");
+            return false;
+        }
+        event.args = words;
+    } else if (event.name == QLatin1String("chat")) {
+        if (words.size() < 2) {
+            problem = QStringLiteral("chat needs an address and a text");
+            return false;
+        }
+        const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
+        event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
+    } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
+        || event.name == QLatin1String("forcelogout")) {
+        if (!words.isEmpty()) {
+            problem = event.name + QStringLiteral(" takes no arguments");
+            return false;
+        }
+    } else {
+        problem = QStringLiteral("unknown event ") + event.name;
+        return false;
+    }
+    return true;
+}
+
+void EventPlayer::start()
+{
+    m_Next = 0;
+    m_StartedAt = QDateTime::currentMSecsSinceEpoch();
+    playNext();
+}
+
+void EventPlayer::stop()
+{
+    m_Timer->stop();
+    m_Next = m_Events.size();
+}
+
+void EventPlayer::playNext()
+{
+    while (m_Next < m_Events.size()) {
+        const qint64 due = m_StartedAt + m_Events.at(m_Next).msecs;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (due > now) {
+            m_Timer->start(int(due - now));
+            return;
+        }
+        const Event event = m_Events.at(m_Next++);
+        play(event);
+        // An event may have ended the session, and this player with it.
+        if (!m_Session || m_Next >= m_Events.size())
+            break;
+    }
+    if (m_Next >= m_Events.size())
+        emit finished();
+}
+
+void EventPlayer::play(const Event& event)
+{
+    if (!m_Session || !m_Service) {
+        ORQ_LOG(3) << "Event " << event.name << " without a session";
+        return;
+    }
+    ORQ_LOG(2) << "Playing event " << event.name << ' ' << event.args.join(QLatin1Char(' '));
+    Controllers::CommsSessionController* comms = m_Session->commsSessionController();
+    if (event.name == QLatin1String("presence")) {
+        const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager();
+        Contacts::IContact* contact = contacts ? contacts->findByAddress(event.args.at(0)) : nullptr;
+        if (!contact) {
+            ORQ_LOG(3) << "No contact " << event.args.at(0);
+            return;
+        }
+        contacts->setPresence(contact->getId(), presenceCode(event.args.at(1)), event.args.at(2));
+    } else if (event.name == QLatin1String("call")) {
+        comms->simulateIncomingCall(event.args.at(0));
+    } else if (event.name == QLatin1String("chat")) {
+        comms->simulateIncomingChat(event.args.at(0), event.args.at(1));
+    } else if (event.name == QLatin1String("disconnect")) {
+        m_Service->dropConnection();
+    } else if (event.name == QLatin1String("reconnect")) {
+        m_Service->restoreConnection();
+    } else if (event.name == QLatin1String("forcelogout")) {
+        m_Service->forceLogout();
+    }
+    emit eventPlayed(event.name);
+}
+
+} // namespace Simulation
+} // namespace Orq

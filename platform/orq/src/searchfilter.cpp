@@ -1,0 +1,46 @@
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Models/Roles.h>
+#include <Orq/Models/SearchFilter.h>
+
+namespace Orq {
+namespace Models {
+
+SearchFilter::SearchFilter(QAbstractItemModel* source, bool dynamic, QObject* parent)
+    : QSortFilterProxyModel(parent)
+{
+    setFilterCaseSensitivity(Qt::CaseInsensitive);
+    setDynamicSortFilter(dynamic);
+    setSourceModel(source);
+}
+
+void SearchFilter::setFilterText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed == m_Text)
+        return;
+    m_Text = trimmed;
+    invalidateFilter();
+    emit filterTextChanged();
+}
+
+bool SearchFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    if (m_Text.isEmpty())
+        return false;
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    const Qt::CaseSensitivity cs = filterCaseSensitivity();
+    if (auto* contact = qobject_cast<Contacts::IContact*>(index.data(ContactRole).value<QObject*>())) {
+        return contact->displayName().contains(m_Text, cs) || contact->firstName().contains(m_Text, cs)
+            || contact->lastName().contains(m_Text, cs) || contact->imAddress().contains(m_Text, cs)
+            || contact->phoneNumber().contains(m_Text, cs);
+    }
+    // Rows without a contact object (e.g. a foreign result list) match on their texts.
+    for (int role : {DisplayNameRole, ImAddressRole, PhoneNumberRole}) {
+        if (index.data(role).toString().contains(m_Text, cs))
+            return true;
+    }
+    return false;
+}
+
+} // namespace Models
+} // namespace Orq

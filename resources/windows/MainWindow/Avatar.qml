@@ -1,0 +1,79 @@
+import QtQuick 2.5
+
+// A round picture of a person: the avatar when there is one, else the initials on a colour chosen
+// by the name, with the presence dot at the lower right.
+Item {
+    id: root
+
+    property string initials: ""
+    property string name: ""
+    property string source: ""
+    // A presence state code; negative hides the dot.
+    property int presenceState: -1
+    property color ringColor: newZorvStyle.getColor("ContentBackground")
+
+    implicitWidth: 36
+    implicitHeight: 36
+
+    readonly property bool __hasLetter: /[^0-9+*#\s]/.test(initials)
+    readonly property var __palette: ["PrimaryBackground", "AccentText", "SymbolicOrange", "TertiaryBackground",
+                                      "SecondaryBackground", "AccentUnread", "CallIndicator"]
+
+    function __colorName(text) {
+        var hash = 0
+        for (var i = 0; i < text.length; ++i)
+            hash = (hash * 31 + text.charCodeAt(i)) % 1000003
+        return __palette[hash % __palette.length]
+    }
+
+    Rectangle {
+        id: circle
+        anchors.fill: parent
+        radius: width / 2
+        color: newZorvStyle.getColor(root.__colorName(root.name.length > 0 ? root.name : root.initials))
+        visible: picture.status !== Image.Ready
+
+        Image {
+            anchors.centerIn: parent
+            width: Math.round(root.width * 0.56)
+            height: width
+            sourceSize.width: 48
+            sourceSize.height: 48
+            source: "qrc:/windows/MainWindow/lp_contacts_hover.png"
+            visible: !root.__hasLetter
+        }
+
+        Text {
+            anchors.centerIn: parent
+            visible: root.__hasLetter
+            text: root.initials
+            color: newZorvStyle.getColor("PrimaryText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: Math.round(root.height * 0.38)
+            font.weight: Font.DemiBold
+        }
+    }
+
+    Image {
+        id: picture
+        anchors.fill: parent
+        source: root.source
+        sourceSize.width: width
+        sourceSize.height: height
+        fillMode: Image.PreserveAspectCrop
+        visible: status === Image.Ready
+        asynchronous: true
+    }
+
+    PresenceDot {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: -1
+        anchors.bottomMargin: -1
+        width: Math.max(10, Math.round(root.width * 0.32))
+        height: width
+        presenceState: root.presenceState
+        ringColor: root.ringColor
+        visible: root.presenceState >= 0
+    }
+}

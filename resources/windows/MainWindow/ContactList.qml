@@ -1,0 +1,205 @@
+import QtQuick 2.5
+import Kelvandor.Utils 2.0
+
+// The grouped contacts, and the search results in the same form: group headers that open and
+// close, and a row per contact with picture, presence and status.
+ListView {
+    id: root
+
+    // The number of rows that are contacts (the headers aside).
+    readonly property bool searching: rootWindow.isSearchView
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    cacheBuffer: 0
+    model: contactModel
+    currentIndex: -1
+    keyNavigationWraps: false
+
+    delegate: Item {
+        id: row
+        width: root.width
+        height: model.isGroupHeader ? 30 : 52
+
+        readonly property bool header: model.isGroupHeader
+
+        // Group header.
+        Rectangle {
+            anchors.fill: parent
+            visible: row.header
+            color: newZorvStyle.getColor("DisabledBackground")
+
+            Canvas {
+                id: chevron
+                anchors.left: parent.left
+                anchors.leftMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10
+                height: 10
+                rotation: model.isOpen ? 90 : 0
+                visible: row.header
+                readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
+                onInkChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = ink
+                    ctx.lineWidth = 1.6
+                    ctx.beginPath()
+                    ctx.moveTo(3, 1.5)
+                    ctx.lineTo(7, 5)
+                    ctx.lineTo(3, 8.5)
+                    ctx.stroke()
+                }
+            }
+
+            Text {
+                anchors.left: chevron.right
+                anchors.leftMargin: 8
+                anchors.right: counts.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.header ? model.displayName : ""
+                elide: Text.ElideRight
+                color: newZorvStyle.getColor("Headers")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.4
+            }
+
+            Text {
+                id: counts
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.header ? model.onlineCount + "/" + model.memberCount : ""
+                color: newZorvStyle.getColor("TertiaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 11
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: row.header
+                onClicked: {
+                    if (model.group)
+                        model.group.isOpen = !model.group.isOpen
+                }
+            }
+        }
+
+        // Contact.
+        Rectangle {
+            anchors.fill: parent
+            visible: !row.header
+            color: model.selected ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.14)
+                 : contactMouse.containsMouse ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.06)
+                 : newZorvStyle.getColor("ContentBackground")
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 3
+                color: newZorvStyle.getColor("HighlightBackground")
+                visible: !row.header && model.selected === true
+            }
+
+            Avatar {
+                id: avatar
+                anchors.left: parent.left
+                anchors.leftMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 36
+                height: 36
+                initials: row.header ? "" : model.initials
+                name: row.header ? "" : model.displayName
+                source: row.header ? "" : model.avatar
+                presenceState: row.header ? -1 : model.presenceState
+                ringColor: parent.color
+            }
+
+            Column {
+                anchors.left: avatar.right
+                anchors.leftMargin: 12
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+
+                Text {
+                    width: parent.width
+                    text: row.header ? "" : model.displayName
+                    elide: Text.ElideRight
+                    color: newZorvStyle.getColor("PrimaryContentText")
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                }
+
+                Text {
+                    width: parent.width
+                    text: row.header ? "" : row.statusLine
+                    visible: text.length > 0
+                    elide: Text.ElideRight
+                    color: newZorvStyle.getColor("SecondaryContentText")
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: 11
+                }
+            }
+
+            MouseArea {
+                id: contactMouse
+                anchors.fill: parent
+                enabled: !row.header
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton
+                onClicked: {
+                    root.forceActiveFocus()
+                    selectionHandler.select(index, mouse.modifiers)
+                }
+                onDoubleClicked: rootWindow.triggerDefaultAction()
+            }
+        }
+
+        readonly property string statusLine: {
+            if (row.header)
+                return ""
+            if (model.statusText.length > 0)
+                return model.statusText
+            var word = presenceHelper !== null ? presenceHelper.availabilityText(model.presenceState) : ""
+            return word.length > 0 ? word.charAt(0).toUpperCase() + word.slice(1) : ""
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: row.header ? 0 : 60
+            height: 1
+            color: newZorvStyle.getColor("Separators")
+        }
+    }
+
+    Keys.onUpPressed: rootWindow.moveSelection(true)
+    Keys.onDownPressed: rootWindow.moveSelection(false)
+    Keys.onReturnPressed: rootWindow.triggerDefaultAction()
+    Keys.onEnterPressed: rootWindow.triggerDefaultAction()
+
+    Text {
+        objectName: "noMatches"
+        anchors.top: parent.top
+        anchors.topMargin: 60
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 48
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: root.searching && root.count <= 1
+        text: qsTr("No contacts match your search") + rootWindow.languageChangeProperty
+        color: newZorvStyle.getColor("TertiaryContentText")
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 13
+    }
+}

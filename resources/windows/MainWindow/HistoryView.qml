@@ -1,0 +1,125 @@
+import QtQuick 2.5
+import Kelvandor.Utils 2.0
+
+// Calls, chats and voicemail, newest first.
+ListView {
+    id: root
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    cacheBuffer: 0
+    model: proxyTimelineModel
+    currentIndex: -1
+
+    function durationText(seconds) {
+        if (seconds <= 0)
+            return ""
+        var minutes = Math.floor(seconds / 60)
+        var rest = seconds % 60
+        return minutes + ":" + (rest < 10 ? "0" : "") + rest
+    }
+
+    delegate: Rectangle {
+        id: row
+        width: root.width
+        height: 56
+        color: model.selected ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.14)
+             : rowMouse.containsMouse ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.06)
+             : newZorvStyle.getColor("ContentBackground")
+
+        readonly property bool missed: model.direction === 2 && model.entryType === 0
+
+        Avatar {
+            id: avatar
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 36
+            height: 36
+            initials: model.initials
+            name: model.displayName
+        }
+
+        HistoryIcon {
+            id: kind
+            anchors.left: avatar.right
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            entryType: model.entryType
+            direction: model.direction
+        }
+
+        Column {
+            anchors.left: kind.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Text {
+                width: parent.width
+                text: model.displayName.length > 0 ? model.displayName
+                      : (model.phoneNumber.length > 0 ? model.phoneNumber : model.imAddress)
+                elide: Text.ElideRight
+                color: newZorvStyle.getColor(row.missed ? "AccentMissedCalls" : "PrimaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 13
+                font.weight: model.isNew ? Font.DemiBold : Font.Medium
+            }
+
+            Row {
+                spacing: 10
+
+                Text {
+                    text: qmlHelper.formatHistoryEntryTime(model.time)
+                    color: newZorvStyle.getColor("SecondaryContentText")
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: 11
+                }
+
+                Text {
+                    text: root.durationText(model.duration)
+                    visible: text.length > 0
+                    color: newZorvStyle.getColor("TertiaryContentText")
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: 11
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 60
+            height: 1
+            color: newZorvStyle.getColor("Separators")
+        }
+
+        MouseArea {
+            id: rowMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: {
+                root.forceActiveFocus()
+                timelineSelectionHandler.select(index, mouse.modifiers)
+            }
+            onDoubleClicked: rootWindow.triggerDefaultAction()
+        }
+    }
+
+    Keys.onUpPressed: rootWindow.moveSelection(true, false, true)
+    Keys.onDownPressed: rootWindow.moveSelection(false, false, true)
+
+    Text {
+        anchors.top: parent.top
+        anchors.topMargin: 60
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.count === 0
+        text: qsTr("No history yet") + rootWindow.languageChangeProperty
+        color: newZorvStyle.getColor("TertiaryContentText")
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 13
+    }
+}

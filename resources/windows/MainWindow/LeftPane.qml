@@ -1,0 +1,95 @@
+import QtQuick 2.5
+
+// The narrow column of view buttons. Each button shows the view of its type; the view the user
+// picks last is remembered by the buttons model.
+Rectangle {
+    id: root
+
+    // The item whose state names the shown view.
+    property Item activeView: null
+    readonly property var viewNames: ["contactsView", "roomsView", "callHistoryView", "chatHistoryView",
+                                      "dialpadView", "directoryView", "webButtonView", "hubView", "settingsView"]
+
+    width: 40
+    color: newZorvStyle.getColor("TertiaryBackground")
+
+    function showButtonView(type) {
+        if (type < 0 || type >= viewNames.length || activeView === null)
+            return
+        activeView.state = viewNames[type]
+        if (rootWindow.leftpaneButtonsModel !== null)
+            rootWindow.leftpaneButtonsModel.lastActiveView = type
+    }
+
+    function showLastView() {
+        showButtonView(rootWindow.leftpaneButtonsModel !== null ? rootWindow.leftpaneButtonsModel.lastActiveView : 0)
+    }
+
+    Column {
+        id: buttons
+        objectName: "leftPaneButtons"
+        anchors.top: parent.top
+        anchors.topMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 4
+
+        Repeater {
+            model: rootWindow.leftpaneButtonsSorted
+
+            delegate: Item {
+                id: button
+                objectName: "leftPaneButton" + model.buttonType
+                width: 32
+                height: 38
+
+                readonly property bool active: root.activeView !== null
+                                               && root.activeView.state === root.viewNames[model.buttonType]
+                readonly property string iconBase: model.display
+                readonly property string toolTip: rootWindow.leftpaneButtonsModel !== null
+                                                  ? rootWindow.leftpaneButtonsModel.getToolTip(model.buttonType)
+                                                    + rootWindow.languageChangeProperty
+                                                  : ""
+
+                Accessible.role: Accessible.Button
+                Accessible.name: toolTip
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 4
+                    color: newZorvStyle.getColor(button.active ? "PrimaryBackground" : "HoverBackground")
+                    opacity: button.active ? 1 : (buttonMouse.containsMouse ? 0.25 : 0)
+                }
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.leftMargin: -4
+                    width: 3
+                    height: 20
+                    radius: 1
+                    color: newZorvStyle.getColor("SelectedIconBar")
+                    visible: button.active
+                }
+
+                Image {
+                    anchors.centerIn: parent
+                    width: 22
+                    height: 22
+                    sourceSize.width: 44
+                    sourceSize.height: 44
+                    smooth: true
+                    source: button.iconBase.length === 0 ? ""
+                            : button.iconBase + (button.active ? (buttonMouse.containsMouse ? "_active_hover" : "_active")
+                                                               : (buttonMouse.containsMouse ? "_hover" : "_normal")) + ".png"
+                }
+
+                MouseArea {
+                    id: buttonMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: root.showButtonView(model.buttonType)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+import QtQuick 2.5
+
+// The signed-in user: picture, name and availability. A click on the availability opens the
+// choice of states when the session publishes presence.
+Rectangle {
+    id: root
+
+    readonly property QtObject own: rootWindow.ownContact
+    readonly property bool canChoose: presenceHelper !== null
+    readonly property int presence: presenceHelper !== null ? presenceHelper.ownPresenceState
+                                  : (own !== null ? own.presenceState : 0)
+
+    signal choosePresence(Item anchor)
+
+    height: 60
+    color: newZorvStyle.getColor("PrimaryBackground")
+
+    Avatar {
+        id: avatar
+        objectName: "ownAvatar"
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        initials: root.own !== null ? root.own.initials : ""
+        name: root.own !== null ? root.own.displayName : ""
+        source: root.own !== null ? root.own.avatar : ""
+        presenceState: root.presence
+        ringColor: root.color
+    }
+
+    Column {
+        anchors.left: avatar.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+
+        Text {
+            objectName: "ownName"
+            width: parent.width
+            text: root.own !== null ? root.own.displayName : ""
+            elide: Text.ElideRight
+            color: newZorvStyle.getColor("PrimaryText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+        }
+
+        Item {
+            id: presenceLine
+            objectName: "presenceSelector"
+            width: Math.min(parent.width, presenceText.implicitWidth + (root.canChoose ? 16 : 0))
+            height: presenceText.implicitHeight + 2
+
+            Accessible.role: root.canChoose ? Accessible.ButtonMenu : Accessible.StaticText
+            Accessible.name: presenceText.text
+
+            Text {
+                id: presenceText
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width - (root.canChoose ? 16 : 0))
+                elide: Text.ElideRight
+                text: {
+                    var word = presenceHelper !== null ? presenceHelper.availabilityText(root.presence) : ""
+                    var status = root.own !== null ? root.own.statusText : ""
+                    var first = word.length > 0 ? word.charAt(0).toUpperCase() + word.slice(1) : ""
+                    if (status.length > 0 && status.toLowerCase() !== word)
+                        return first.length > 0 ? first + " - " + status : status
+                    return first
+                }
+                color: newZorvStyle.getColor("SecondaryText")
+                opacity: presenceMouse.containsMouse ? 1 : 0.85
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 12
+            }
+
+            Canvas {
+                anchors.left: presenceText.right
+                anchors.leftMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: 9
+                height: 6
+                visible: root.canChoose
+                readonly property color ink: newZorvStyle.getColor("SecondaryText")
+                onInkChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = ink
+                    ctx.lineWidth = 1.5
+                    ctx.beginPath()
+                    ctx.moveTo(1, 1)
+                    ctx.lineTo(4.5, 4.5)
+                    ctx.lineTo(8, 1)
+                    ctx.stroke()
+                }
+            }
+
+            MouseArea {
+                id: presenceMouse
+                anchors.fill: parent
+                anchors.margins: -4
+                enabled: root.canChoose
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.choosePresence(presenceLine)
+            }
+        }
+    }
+}

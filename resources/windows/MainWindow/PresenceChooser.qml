@@ -1,0 +1,94 @@
+import QtQuick 2.5
+import Kelvandor.Utils 2.0
+
+// The four states the user can publish, as a small popup.
+Item {
+    id: root
+
+    readonly property var choices: [12, 7, 19, 2]
+
+    function openAt(x, y) {
+        panel.x = x
+        panel.y = y
+        visible = true
+        panel.forceActiveFocus()
+    }
+
+    visible: false
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.visible = false
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "presenceChooser"
+        width: 180
+        height: list.height + 8
+        radius: 4
+        color: newZorvStyle.getColor("ContentBackground")
+        border.width: 1
+        border.color: newZorvStyle.getColor("Separators")
+
+        Keys.onEscapePressed: root.visible = false
+
+        Column {
+            id: list
+            anchors.top: parent.top
+            anchors.topMargin: 4
+            width: parent.width
+
+            Repeater {
+                model: root.choices
+
+                delegate: Rectangle {
+                    objectName: "presenceChoice" + modelData
+                    width: list.width
+                    height: 32
+                    color: choiceMouse.containsMouse ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.1)
+                                                     : "transparent"
+
+                    readonly property bool current: presenceHelper !== null
+                                                    && presenceHelper.ownPresenceState === modelData
+
+                    PresenceDot {
+                        id: dot
+                        anchors.left: parent.left
+                        anchors.leftMargin: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        border.width: 0
+                        presenceState: modelData
+                    }
+
+                    Text {
+                        anchors.left: dot.right
+                        anchors.leftMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: {
+                            var word = presenceHelper !== null ? presenceHelper.availabilityText(modelData) : ""
+                            return word.length > 0 ? word.charAt(0).toUpperCase() + word.slice(1) : ""
+                        }
+                        color: newZorvStyle.getColor("PrimaryContentText")
+                        font.family: newZorvStyle.fontFamily
+                        font.pixelSize: 13
+                        font.weight: parent.current ? Font.DemiBold : Font.Normal
+                    }
+
+                    MouseArea {
+                        id: choiceMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            root.visible = false
+                            if (presenceHelper !== null)
+                                presenceHelper.setOwnPresence(modelData)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,473 @@
+// Signing in to the simulated service, the session's end and the service's drivers.
+#include "../common/logwatch.h"
+#include "../common/testmain.h"
+#include "tst_signin_fixture.h"
+
+#include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
+
+#include <QFile>
+#include <QPointer>
+
+using Orq::Sessions::SessionManagerBase;
+using Orq::Sessions::SubSession;
+using TestSupport::SigninFixture;
+
+namespace {
+
+QStringList states(int from, int to)
+{
+    QStringList result;
+    for (int state = from; state <= to; ++state)
+        result << QStringLiteral("state %1").arg(state);
+    return result;
+}
+
+QList<int> subSessionStates(const SessionManagerBase* session)
+{
+    QList<int> result;
+    for (int type = SubSession::Sip; type <= SubSession::Vek; ++type) {
+        const SubSession* subSession = session->getSubSession(type);
+        result << (subSession ? int(subSession->getState()) : -1);
+    }
+    return result;
+}
+
+QList<int> allSubSessions(SubSession::State state)
+{
+    return {int(state), int(state), int(state)};
+}
+
+// Everything the log holds after offset, whatever the logger.
+QString logSince(qint64 offset)
+{
+    QFile file(ZQ::Core::Logging::ApacheLogger::currentLogFile());
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+class TestSignin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::startLog());
+        ZQ::Core::Logging::ApacheLogger::setLevel(QStringLiteral("OrqLogger"), ZQ::Core::Logging::ThresholdTrace);
+    }
+
+    // clang-format off
+    void signinOpensSession_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("vekAddress");
+        QTest::addColumn<QString>("account");
+
+        const QString alice = QStringLiteral("alice@demo.quorvandel.example");
+        QTest::newRow("name without domain") << "alice" << "alice" << "" << alice;
+        QTest::newRow("full name, scheme and domain case")
+            << " sip:bob@Demo.Quorvandel.EXAMPLE" << "bob" << "" << "bob@demo.quorvandel.example";
+        QTest::newRow("host name") << "alice" << "alice" << "vek.quorvandel.example" << alice;
+        QTest::newRow("address and port") << "alice" << "alice" << "10.1.2.3:8443" << alice;
+        QTest::newRow("https URL") << "alice" << "alice" << "https://vek.quorvandel.example:8443/api" << alice;
+    }
+    // clang-format on
+
+    void signinOpensSession()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, vekAddress);
+        QFETCH(QString, account);
+
+        SigninFixture f;
+        f.client->service()->setStepDelay(1);
+        QList<int> sessionStates;
+        QVERIFY(f.signin(user, password, vekAddress));
+        SessionManagerBase* session = f.client->currentSession();
+        QVERIFY(session);
+        connect(session, &SessionManagerBase::stateChanged, this,
+            [&](SessionManagerBase::State state) { sessionStates << int(state); });
+        QVERIFY(f.record.isEmpty()); // asynchronous
+
+        QTRY_VERIFY(f.record.contains("opened"));
+        QCOMPARE(f.record, states(1, 14) << "opened");
+        QCOMPARE(f.lastSession, session);
+        QCOMPARE(sessionStates, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+        QCOMPARE(session->userName(), account);
+        QCOMPARE(session->state(), SessionManagerBase::Operating);
+        QVERIFY(f.client->isSignedIn());
+        QVERIFY(f.client->xmppRosterReceived());
+        QCOMPARE(subSessionStates(session), allSubSessions(SubSession::Connected));
+        QCOMPARE(f.client->getUserCredentials().getUsername(), user);
+
+        // The account's configuration is the client's and the session's.
+        QCOMPARE(session->configuration(), f.client->getConfig());
+        QCOMPARE(session->configuration()->value(10), QVariant(true));
+        QCOMPARE(
+            session->configuration()->value(92).toList().value(0).toStringList(), QStringList({"en", "+15550100"}));
+        QVERIFY(!session->configuration()->contains(0));
+        QVERIFY(session->contactsManager());
+        QVERIFY(session->commsSessionController());
+        QVERIFY(session->presenceController());
+        QVERIFY(session->timelineData());
+        QCOMPARE(session->kind(), 1);
+    }
+
+    // clang-format off
+    void signinErrors_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("vekAddress");
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("error");
+
+        QTest::newRow("empty user name") << "" << "alice" << "" << true << 4 << 2;
+        QTest::newRow("unknown account") << "zed" << "zed" << "" << true << 4 << 2;
+        QTest::newRow("user part case") << "Alice" << "alice" << "" << true << 4 << 2;
+        QTest::newRow("wrong password") << "alice" << "bob" << "" << true << 4 << 2;
+        QTest::newRow("empty password") << "alice" << "" << "" << true << 4 << 2;
+        QTest::newRow("address with spaces") << "alice" << "alice" << "vek server" << true << 3 << 1;
+        QTest::newRow("ftp URL") << "alice" << "alice" << "ftp://vek.quorvandel.example" << true << 3 << 1;
+        QTest::newRow("URL without host") << "alice" << "alice" << "https://" << true << 3 << 1;
+        QTest::newRow("address with path") << "alice" << "alice" << "vek.quorvandel.example/x" << true << 3 << 1;
+        QTest::newRow("network off") << "alice" << "alice" << "" << false << 3 << 1;
+        // Accounts the service fails on purpose, named after the error they get.
+        QTest::newRow("configuration error") << "fail0" << "x" << "" << true << 5 << 0;
+        QTest::newRow("forced authentication") << "fail2" << "x" << "" << true << 4 << 2;
+        QTest::newRow("server connection") << "fail3" << "x" << "" << true << 3 << 3;
+        QTest::newRow("server unavailable") << "fail4" << "x" << "" << true << 3 << 4;
+        QTest::newRow("invalid configuration") << "fail5" << "x" << "" << true << 5 << 5;
+        QTest::newRow("device not registered") << "fail6" << "x" << "" << true << 6 << 6;
+    }
+    // clang-format on
+
+    void signinErrors()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, vekAddress);
+        QFETCH(bool, network);
+        QFETCH(int, state);
+        QFETCH(int, error);
+
+        SigninFixture f;
+        for (int e = 0; e <= 6; ++e) {
+            Orq::Simulation::Account account;
+            account.userName = QStringLiteral("fail%1@demo.quorvandel.example").arg(e);
+            account.password = QStringLiteral("x");
+            account.failWithError = e;
+            f.client->service()->addAccount(account);
+        }
+        f.client->service()->setNetworkAvailable(network);
+        QVERIFY(f.signin(user, password, vekAddress));
+        SessionManagerBase* const started = f.client->currentSession();
+        QPointer<SessionManagerBase> session = started;
+
+        QTRY_VERIFY(!f.recorded("error").isEmpty());
+        QCOMPARE(f.record, states(1, state) << "state 0" << QStringLiteral("error %1 %2").arg(state).arg(error));
+        QCOMPARE(f.lastSession, started);
+        QVERIFY(!f.client->currentSession());
+        QVERIFY(!f.client->isSignedIn());
+        QVERIFY(!f.client->xmppRosterReceived());
+        QTRY_VERIFY(session.isNull());
+
+        // Nothing more follows, and the next sign-in may start.
+        QTest::qWait(20);
+        QCOMPARE(f.record.size(), state + 2);
+        f.client->service()->setNetworkAvailable(true);
+        QVERIFY(f.signedIn());
+    }
+
+    // clang-format off
+    void passwordNeverLogged_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("vekAddress");
+
+        QTest::newRow("signed in and out") << "Pw-7c1b9e" << "Pw-7c1b9e" << "";
+        QTest::newRow("wrong password") << "Pw-7c1b9e" << "Pw-5e0d2a" << "";
+        QTest::newRow("bad server address") << "Pw-7c1b9e" << "Pw-7c1b9e" << "not a host";
+    }
+    // clang-format on
+
+    void passwordNeverLogged()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, typed);
+        QFETCH(QString, vekAddress);
+
+        SigninFixture f;
+        f.client->service()->addAccount({QStringLiteral("dora@demo.quorvandel.example"), password, "Dora", {}});
+        const qint64 offset = QFile(ZQ::Core::Logging::ApacheLogger::currentLogFile()).size();
+        QVERIFY(f.signin("dora", typed, vekAddress));
+        QTRY_VERIFY(f.record.contains("opened") || !f.recorded("error").isEmpty());
+        f.signOut.trigger();
+        QTRY_VERIFY(!f.client->currentSession() && f.recorded("state").last() == "state 0");
+
+        const QString log = logSince(offset);
+        QVERIFY2(log.contains("dora@demo.quorvandel.example"), qPrintable(log)); // the sign-in was logged
+        QVERIFY(!log.contains(password));
+        QVERIFY(!log.contains(typed));
+    }
+
+    void secondSigninRefused()
+    {
+        SigninFixture f;
+        f.client->service()->setStepDelay(5);
+        QVERIFY(f.signin("alice", "alice"));
+        SessionManagerBase* first = f.client->currentSession();
+        QVERIFY(!f.signin("bob", "bob")); // while signing in
+        QCOMPARE(f.client->currentSession(), first);
+        QTRY_VERIFY(f.record.contains("opened"));
+        QVERIFY(!f.signin("bob", "bob")); // while signed in
+        QCOMPARE(f.client->currentSession(), first);
+        QCOMPARE(first->userName(), QStringLiteral("alice@demo.quorvandel.example"));
+    }
+
+    // clang-format off
+    void sessionEnd_data()
+    {
+        QTest::addColumn<bool>("exitAction");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("sign out") << false << true << QStringList({"state 15", "state 0", "closed"});
+        QTest::newRow("exit") << true << true << QStringList({"state 15", "state 0", "closed", "quit"});
+        QTest::newRow("sign out while signing in") << false << false << QStringList({"state 15", "state 0", "closed"});
+        QTest::newRow("exit while signing in")
+            << true << false << QStringList({"state 15", "state 0", "closed", "quit"});
+    }
+    // clang-format on
+
+    void sessionEnd()
+    {
+        QFETCH(bool, exitAction);
+        QFETCH(bool, signedIn);
+        QFETCH(QStringList, expected);
+
+        SigninFixture f;
+        QPointer<SessionManagerBase> session;
+        if (signedIn) {
+            session = f.signedIn();
+        } else {
+            f.client->service()->setStepDelay(50);
+            QVERIFY(f.signin("alice", "alice"));
+            session = f.client->currentSession();
+            QTRY_VERIFY(f.record.contains("state 2"));
+            f.record.clear();
+        }
+        QVERIFY(session);
+        SessionManagerBase* const ended = session;
+        // A receiver like the application's, queued and connected after the client.
+        QAction* action = exitAction ? &f.exit : &f.signOut;
+        connect(
+            action, &QAction::triggered, this, [&] { f.record << "action receiver"; }, Qt::QueuedConnection);
+
+        action->trigger();
+        // At once: the end is announced and the connections go.
+        QCOMPARE(f.record, QStringList({"state 15"}));
+        QVERIFY(!f.client->currentSession());
+        if (signedIn)
+            QCOMPARE(subSessionStates(session), allSubSessions(SubSession::Disconnected));
+        QVERIFY(!f.signin("bob", "bob")); // not before the session is closed
+
+        QTRY_VERIFY(f.record.contains(expected.last()));
+        expected.insert(1, "action receiver");
+        QCOMPARE(f.record, expected);
+        QCOMPARE(f.lastSession, ended);
+        QTRY_VERIFY(session.isNull());
+        QTest::qWait(100); // a cancelled sign-in goes no further
+        QCOMPARE(f.record, expected);
+    }
+
+    void exitWhileSignedOutQuits()
+    {
+        SigninFixture f;
+        f.signOut.trigger();
+        f.exit.trigger();
+        QTRY_COMPARE(f.record, QStringList({"quit"}));
+    }
+
+    // clang-format off
+    void maybeQuit_data()
+    {
+        QTest::addColumn<int>("phase"); // 0 signed out, 1 signing in, 2 signed in
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("signed out") << 0 << QStringList({"quit"});
+        QTest::newRow("signing in") << 1 << QStringList({"state 15", "state 0", "closed", "quit"});
+        QTest::newRow("signed in") << 2 << QStringList();
+    }
+    // clang-format on
+
+    void maybeQuit()
+    {
+        QFETCH(int, phase);
+        QFETCH(QStringList, expected);
+
+        SigninFixture f;
+        if (phase == 2) {
+            QVERIFY(f.signedIn());
+        } else if (phase == 1) {
+            f.client->service()->setStepDelay(50);
+            QVERIFY(f.signin("alice", "alice"));
+        }
+        f.record.clear();
+        f.client->maybeQuit();
+        QTest::qWait(50);
+        QCOMPARE(f.record, expected);
+        QCOMPARE(f.client->isSignedIn(), phase == 2);
+    }
+
+    // clang-format off
+    void connectionDropAndRestore_data()
+    {
+        QTest::addColumn<bool>("byNetwork");
+        QTest::newRow("service drivers") << false;
+        QTest::newRow("network switched off and on") << true;
+    }
+    // clang-format on
+
+    void connectionDropAndRestore()
+    {
+        QFETCH(bool, byNetwork);
+
+        SigninFixture f;
+        SessionManagerBase* session = f.signedIn();
+        QVERIFY(session);
+        QSignalSpy reconnecting(session, &SessionManagerBase::reconnectionStateChanged);
+        int subSessionChanges = 0;
+        connect(session, &SessionManagerBase::subSessionStateChanged, this, [&] { ++subSessionChanges; });
+        Orq::Simulation::Service* service = f.client->service();
+
+        byNetwork ? service->setNetworkAvailable(false) : service->dropConnection();
+        QCOMPARE(reconnecting.size(), 1);
+        QCOMPARE(reconnecting.at(0).at(1).toBool(), true);
+        QVERIFY(!session->isOnline());
+        QCOMPARE(subSessionChanges, 3);
+        QCOMPARE(subSessionStates(session), allSubSessions(SubSession::Disconnected));
+
+        byNetwork ? service->setNetworkAvailable(true) : service->restoreConnection();
+        QCOMPARE(reconnecting.size(), 2);
+        QCOMPARE(reconnecting.at(1).at(1).toBool(), false);
+        QVERIFY(session->isOnline());
+        QCOMPARE(subSessionStates(session), allSubSessions(SubSession::Connected));
+        // The session stays open throughout.
+        QVERIFY(f.record.isEmpty());
+        QCOMPARE(f.client->currentSession(), session);
+    }
+
+    void noReconnectWithoutNetwork()
+    {
+        SigninFixture f;
+        SessionManagerBase* session = f.signedIn();
+        QVERIFY(session);
+        f.client->service()->setNetworkAvailable(false);
+        f.client->service()->restoreConnection();
+        QVERIFY(!session->isOnline());
+        QCOMPARE(subSessionStates(session), allSubSessions(SubSession::Disconnected));
+    }
+
+    // clang-format off
+    void sessionEndedByService_data()
+    {
+        QTest::addColumn<int>("how"); // 0 forced logout, 1 authorization failure, 2 lost with an error
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList ended{"state 15", "state 0", "closed"};
+        QTest::newRow("forced logout") << 0 << ended;
+        QTest::newRow("authorization failed") << 1 << ended;
+        QTest::newRow("lost") << 2 << QStringList({"state 15", "state 0", "error 14 3", "closed"});
+    }
+    // clang-format on
+
+    void sessionEndedByService()
+    {
+        QFETCH(int, how);
+        QFETCH(QStringList, expected);
+
+        SigninFixture f;
+        QPointer<SessionManagerBase> session = f.signedIn();
+        QVERIFY(session);
+        SessionManagerBase* const ended = session;
+        QSignalSpy forced(session, &SessionManagerBase::forceLogout);
+        QSignalSpy refused(session, &SessionManagerBase::vekAuthorizationFailed);
+        // A receiver like the application's sign-out, connected after the client.
+        int stateSeen = -1;
+        auto seeState = [&] { stateSeen = int(session->state()); };
+        connect(session, &SessionManagerBase::forceLogout, this, seeState);
+        connect(session, &SessionManagerBase::vekAuthorizationFailed, this, seeState);
+
+        Orq::Simulation::Service* service = f.client->service();
+        if (how == 0)
+            service->forceLogout();
+        else if (how == 1)
+            service->failVekAuthorization();
+        else
+            service->loseSession(SessionManagerBase::ServerConnectionFailed);
+        QCOMPARE(forced.size(), how == 0 ? 1 : 0);
+        QCOMPARE(refused.size(), how == 1 ? 1 : 0);
+        if (how != 2)
+            QCOMPARE(stateSeen, int(SessionManagerBase::SigningOut));
+        QVERIFY(!f.client->currentSession());
+
+        QTRY_VERIFY(f.record.contains("closed"));
+        QCOMPARE(f.record, expected);
+        QCOMPARE(f.lastSession, ended);
+        QTRY_VERIFY(session.isNull());
+
+        // The drivers have no session left to act on.
+        service->forceLogout();
+        service->loseSession(SessionManagerBase::ServerUnavailable);
+        QTest::qWait(20);
+        QCOMPARE(f.record, expected);
+    }
+
+    // clang-format off
+    void demoAccounts_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("generatedContacts");
+        QTest::newRow("alice") << "alice" << 0;
+        QTest::newRow("bob") << "bob" << 0;
+        QTest::newRow("carol, big directory") << "carol" << 5000;
+    }
+    // clang-format on
+
+    void demoAccounts()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, generatedContacts);
+
+        SigninFixture f;
+        const Orq::Simulation::Account account
+            = f.client->service()->account(user + QStringLiteral("@demo.quorvandel.example"));
+        QCOMPARE(account.password, user);
+        QCOMPARE(account.generatedContacts, generatedContacts);
+        QCOMPARE(account.failWithError, -1);
+        for (int id : {10, 336, 131})
+            QCOMPARE(account.configuration.value(id), QVariant(true));
+        QCOMPARE(account.configuration.value(92).toList().value(0).toStringList().size(), 2);
+
+        // The account's directory is the session's.
+        SessionManagerBase* session = f.signedIn(user, user);
+        QVERIFY(session);
+        const int contacts = session->contactsManager()->contacts().size();
+        QVERIFY(contacts > 0);
+        QVERIFY(contacts >= generatedContacts);
+    }
+};
+
+SOFTPHONE_TEST_MAIN_GUI(TestSignin)
+#include "tst_signin.moc"

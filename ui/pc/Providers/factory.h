@@ -1,0 +1,82 @@
+#pragma once
+
+#include <Orq/Actions/ActionsProviderFactory.h>
+#include <Orq/Utils/SharedPointer.h>
+
+#include <QPointer>
+
+namespace Orq {
+namespace Actions {
+class Action;
+struct ActionData;
+class Provider;
+class Source;
+} // namespace Actions
+namespace Contacts {
+class Contacts;
+}
+namespace Sessions {
+class SessionManagerBase;
+}
+} // namespace Orq
+
+namespace Utils {
+class AggregationEnabler;
+class CommunicationSessionUiHelper;
+class CommunicationsWindowManager;
+class PresenceHelper;
+} // namespace Utils
+
+namespace Providers {
+
+class ConfigXML;
+class MediaVolumeHelper;
+class ProfilePictureHelper;
+
+// The session's action-provider factory: every provider the user interface uses comes from here
+// already wired to it, and the platform library's requests to confirm an action are answered
+// here. It also owns the small session-wide objects that windows fetch from it.
+class Factory : public Orq::Actions::ActionsProviderFactory
+{
+    Q_OBJECT
+public:
+    Factory(Orq::Sessions::SessionManagerBase* session, Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts,
+        Utils::CommunicationsWindowManager* commsWindowMgr);
+    ~Factory() override;
+
+    Orq::Actions::Provider* createActionsProvider(QObject* parent, bool flag) const override;
+
+    // Each may be null where the session lacks what it needs; callers check.
+    ConfigXML* getConfigXML() const { return m_ConfigXML; }
+    ProfilePictureHelper* getProfilePictureHelper() const { return m_ProfilePictureHelper; }
+    MediaVolumeHelper* getMediaVolumeHelper() const { return m_MediaVolumeHelper; }
+    Utils::AggregationEnabler* getCallSettingsEnabler() const { return m_CallSettingsEnabler; }
+    Utils::PresenceHelper* getPresenceHelper() const { return m_PresenceHelper; }
+    Utils::CommunicationSessionUiHelper* getCommunicationSessionUiHelper() const { return m_UiHelper; }
+    Orq::Utils::SharedPointer<Orq::Contacts::Contacts> getContactsManager() const { return m_Contacts; }
+    // Null once the window manager is gone.
+    Utils::CommunicationsWindowManager* getCommunicationsWindowManager() const;
+
+    // Whether a communications window stays on top; the stay-on-top flag of every dialog opened here.
+    bool isWindowAlwaysOnTop() const;
+    void setWindowAlwaysOnTop(bool onTop);
+
+public slots:
+    void cbGroupCommunicationError(int max, bool existingSession);
+    void showProfilePhotosTriggered(bool show);
+    void onActionTriggered(Orq::Actions::ActionData& data, Orq::Actions::Source& source);
+    void onActionConfirmationRequired(Orq::Actions::Action& a, Orq::Actions::ActionData& data);
+    void updateAvailabilityMenuEnabled();
+
+private:
+    ConfigXML* m_ConfigXML = nullptr;
+    ProfilePictureHelper* m_ProfilePictureHelper = nullptr;
+    MediaVolumeHelper* m_MediaVolumeHelper = nullptr;
+    Utils::AggregationEnabler* m_CallSettingsEnabler = nullptr;
+    Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
+    Utils::PresenceHelper* m_PresenceHelper = nullptr;
+    QPointer<Utils::CommunicationsWindowManager> m_CommsWindowMgr;
+    Utils::CommunicationSessionUiHelper* m_UiHelper = nullptr;
+};
+
+} // namespace Providers

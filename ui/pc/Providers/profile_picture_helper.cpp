@@ -1,0 +1,34 @@
+#include "profile_picture_helper.h"
+
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
+
+namespace Providers {
+
+namespace {
+
+const QString KShowPhotosKey = QStringLiteral("contactlist/showProfilePhotos");
+
+Orq::Databases::UserLocalData* sessionUserData(const Orq::Sessions::SessionManagerBase* session)
+{
+    return session ? session->userLocalData() : nullptr;
+}
+
+} // namespace
+
+ProfilePictureHelper::ProfilePictureHelper(Orq::Sessions::SessionManagerBase* sessionManager, QObject* parent)
+    : QObject(parent)
+    , m_Session(sessionManager)
+{
+    const Orq::Settings settings(Orq::Settings::UserSettings, sessionUserData(m_Session));
+    setShowProfilePictures(settings.value(KShowPhotosKey, true).toBool());
+}
+
+void ProfilePictureHelper::setShowProfilePictures(bool show)
+{
+    m_ShowProfilePictures = show;
+    Orq::Settings(Orq::Settings::UserSettings, sessionUserData(m_Session)).setValue(KShowPhotosKey, show);
+    emit showProfilePicturesChanged();
+}
+
+} // namespace Providers

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Utils/selection_handler_base.h"
+
+namespace Utils {
+
+// Selection of a communications window's participant list.
+class ParticipantSelectionHandler : public SelectionHandlerBase
+{
+    Q_OBJECT
+public:
+    ParticipantSelectionHandler(QAbstractItemModel* model, QItemSelectionModel* selectionModel, QObject* parent);
+
+    // Participants are not dragged: always empty.
+    QString selectionAsString() const override;
+    int itemRole() const override;
+    bool isSelectable(const QModelIndex& index) const override;
+
+    Q_INVOKABLE QList<QObject*> selectionAsParticipantsList() const;
+};
+
+} // namespace Utils

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QActionGroup;
+class QEvent;
+class QMenu;
+
+namespace Orq {
+namespace Presence {
+class PresenceData;
+}
+namespace Sessions {
+class SessionManagerBase;
+}
+} // namespace Orq
+
+namespace Utils {
+
+// The user's own availability: its state and text for QML, the availability menu (Available,
+// Away, Busy, Offline) and the words shown for presence states. One per signed-in session with
+// presence, made by the providers factory.
+class PresenceHelper : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int ownPresenceState READ ownPresenceState NOTIFY ownPresenceChanged)
+    Q_PROPERTY(QString ownStatusText READ ownStatusText NOTIFY ownPresenceChanged)
+public:
+    // The states the user can choose.
+    enum OwnState : int { Available = 12, Away = 7, Busy = 19, Offline = 2 };
+    Q_ENUM(OwnState)
+
+    PresenceHelper(
+        Orq::Sessions::SessionManagerBase* sessionManager, Orq::Presence::PresenceData* ownPresence, QObject* parent);
+    ~PresenceHelper() override;
+
+    int ownPresenceState() const;
+    QString ownStatusText() const;
+
+    // The word for a presence state, "" for states outside 1 to 21. allStates false keeps only the
+    // activity words (call, meeting, ...); the manual form needs both isManual and indicateIfManual.
+    Q_INVOKABLE QString availabilityText(
+        int state, bool indicateIfManual = false, bool isManual = false, bool allStates = true) const;
+
+    // The menu of the four states, the entry of the current state checked. It has no parent: the
+    // tray and the popups that show it do not own it.
+    QMenu* availabilityMenu() const;
+    bool isAvailabilityMenuEnabled() const;
+    bool isAlwaysOnTop() const { return m_AlwaysOnTop; }
+
+public slots:
+    // Publishes one of the four states of OwnState; any other code is refused.
+    void setOwnPresence(int code);
+    void setAvailabilityMenuEnabled(bool enabled);
+    // The stay-on-top flag for the windows this helper opens.
+    void setAlwaysOnTop(bool onTop);
+
+signals:
+    void ownPresenceChanged();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void createAvailabilityMenu();
+    void retranslate();
+    void updateCheckedEntry();
+
+    QPointer<Orq::Presence::PresenceData> m_OwnPresence;
+    QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
+    QPointer<QMenu> m_AvailabilityMenu;
+    QActionGroup* m_Entries = nullptr;
+    bool m_AlwaysOnTop = false;
+};
+
+} // namespace Utils

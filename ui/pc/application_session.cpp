@@ -1,0 +1,425 @@
+// Sign-in, the session's objects and the way back to the login window.
+#include "application.h"
+
+#include "Dialogs/message_window.h"
+#include "Providers/factory.h"
+#include "Providers/menu_action_provider.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/aggregation_enabler.h"
+#include "Utils/app_logging.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/preferences_watcher.h"
+#include "Utils/presence_helper.h"
+#include "Utils/zorv_url_handler.h"
+#include "libqml/components/loginwindow.h"
+#include "libqml/window/main_window.h"
+#include "notificationmanager.h"
+#include "tray.h"
+
+#include <Orq/Actions/Enabler.h>
+#include <Orq/ApiProvider/Controller.h>
+#include <Orq/Client.h>
+#include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Models/SmileysPtr.h>
+#include <Orq/Services/ShortcutDialController.h>
+#include <Orq/Sessions/PasswordChange.h>
+#include <Orq/Settings.h>
+#include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/Credentials/UserCredentials.h>
+
+#include <QAction>
+#include <QMetaEnum>
+#include <QEventLoop>
+
+
+namespace {
+
+bool configValue(const Orq::Sessions::SessionManagerBase& session, int id)
+{
+    const Orq::Configuration::Config* config = session.configuration();
+    return config && config->value(id).toBool();
+}
+
+} // namespace
+
+// The typed name as the service knows it: user part and domain, the rest of a second "@" dropped.
+QString Application::signinUserName(const QString& typed, bool* defaultDomain)
+{
+    QString name = typed;
+    *defaultDomain = !typed.contains(QLatin1Char('@'));
+    if (!*defaultDomain) {
+        const QStringList pieces = typed.split(QLatin1Char('@'));
+        const QString& user = pieces.at(0);
+        const QString& domain = pieces.at(1);
+        name = domain.isEmpty() ? user : user + QLatin1Char('@') + domain;
+    }
+    Orq::Utils::Credentials::CredentialsManager::toFullUri(name);
+    return name;
+}
+
+void Application::signin(QString username, QString password, QString vekAddress)
+{
+    APP_TRACE_SCOPE();
+    using namespace Orq::Utils::Credentials;
+    CredentialsManager* manager = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    APP_ASSERT_RETURN(manager, );
+
+    bool defaultDomain = true;
+    const QString fullName = signinUserName(username, &defaultDomain);
+
+    UserCredentials credentials;
+    CredentialsData entry;
+    if (manager->getCredentials(fullName, credentials))
+        entry = credentials.getCredentials(VEK);
+    else
+        entry.setUsername(fullName);
+    entry.setDefaultDomain(defaultDomain);
+    entry.setPassword(password);
+    entry.setDmUrl(vekAddress);
+    credentials.setCredentials(VEK, entry);
+
+    if (m_LoginWindow)
+        manager->setSavePassword(m_LoginWindow->rememberPasswordChecked());
+    manager->setLoginUsername(fullName);
+    manager->addCredentials(credentials);
+    Orq::Settings::setLoginUsername(manager, username);
+
+    m_Client->signin(credentials, vekAddress, nullptr);
+}
+
+void Application::cbSessionError(Orq::Sessions::SessionManagerBase* session,
+    Orq::Sessions::SessionManagerBase::State state, Orq::Sessions::SessionManagerBase::Error error)
+{
+    using Session = Orq::Sessions::SessionManagerBase;
+    if (m_CurrentSession && session != m_CurrentSession)
+        return;
+
+    const QMetaEnum states = QMetaEnum::fromType<Session::State>();
+    const QMetaEnum errors = QMetaEnum::fromType<Session::Error>();
+    APP_LOG(4) << "Session error. State=" << states.valueToKey(state) << ", Error=" << errors.valueToKey(error);
+
+    QString title;
+    QString text;
+    bool critical = false;
+    switch (error) {
+    case Session::NetworkUnavailable:
+        title = tr("Connection Error", "ERROR TITLE for Client is unable to connect to the server. Check your "
+                                       "internet connection. If the problem persists please contact your service "
+                                       "provider.");
+        text = tr("Client is unable to connect to the server. Check your internet connection. If the problem "
+                  "persists please contact your service provider.",
+            "ERROR DESCRIPTION Client is unable to connect to the server. Check your internet connection. If the "
+            "problem persists please contact your service provider.");
+        break;
+    case Session::AuthenticationFailed: {
+        Orq::Settings settings(Orq::Settings::ApplicationSettings);
+        settings.setValue(QStringLiteral("login/autologin"), false);
+        settings.setValue(QStringLiteral("login/savepassword"), false);
+        critical = true;
+        title = tr("Invalid User", "ERROR TITLE for Authentication failed");
+        text = tr("Authentication failed", "ERROR DESCRIPTION Authentication failed");
+        break;
+    }
+    case Session::ServerConnectionFailed:
+        title = tr("Connection Error", "ERROR TITLE for Connection to server failed. Try again later. If the "
+                                       "problem persists please contact your service provider.");
+        text = tr("Connection to server failed. Try again later. If the problem persists please contact your "
+                  "service provider.",
+            "ERROR DESCRIPTION Connection to server failed. Try again later. If the problem persists please "
+            "contact your service provider.");
+        break;
+    case Session::DeviceNotRegistered:
+        title = tr("Failed to retrieve configuration",
+            "ERROR TITLE for This device is not properly registered. Please contact your system administrator.");
+        text = tr("This device is not properly registered. Please contact your system administrator.",
+            "ERROR DESCRIPTION This device is not properly registered. Please contact your system administrator.");
+        break;
+    default:
+        title = tr("Login Failed", "ERROR TITLE for Configuration error, please contact your service provider.");
+        text = tr("Configuration error, please contact your service provider.",
+            "ERROR DESCRIPTION Configuration error, please contact your service provider.");
+        break;
+    }
+
+    QPointer<Dialogs::MessageWindow> box = critical
+        ? Dialogs::MessageWindow::asynch_critical(title, text, isWindowAlwaysOnTop(), QDialogButtonBox::Ok)
+        : Dialogs::MessageWindow::asynch_warning(title, text, isWindowAlwaysOnTop(), QDialogButtonBox::Ok);
+    // A lost session's box must stay while the session it reports on is taken down.
+    m_WindowManager.unregisterWindow(box);
+    m_MessageWindows << box.data();
+    // The box goes by itself at the next step of signing in.
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionStateChange, box.data(), &QWidget::close);
+}
+
+void Application::startingLogout()
+{
+    APP_LOG(2) << "Starting logout";
+    if (m_Tray)
+        m_Tray->clearMenus();
+    m_MenuActionProvider->setSignedIn(false);
+
+    delete m_MainWindow;
+    // Without a client nothing was signed in and there is no login window to go back to.
+    if (!m_Client)
+        return;
+
+    const bool hadLoginWindow = !m_LoginWindow.isNull();
+    if (!hadLoginWindow)
+        m_LoginWindow = createLoginWindow();
+
+    if (sender() == action(Providers::ActionQuit))
+        m_LoginWindow->cbActionQuit(hadLoginWindow);
+    else
+        m_LoginWindow->cbActionSignout();
+}
+
+void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
+{
+    APP_TRACE_SCOPE();
+    using Session = Orq::Sessions::SessionManagerBase;
+
+    CHECKED_CONNECT(&session, &Session::forceLogout, this, &Application::showForcedLogoutDialog, Qt::QueuedConnection);
+    CHECKED_CONNECT(&session, &Session::forceLogout, this, &Application::startingLogout);
+    CHECKED_CONNECT(&session, &Session::vekAuthorizationFailed, this, &Application::showAuthorizationFailedDialog,
+        Qt::QueuedConnection);
+    CHECKED_CONNECT(&session, &Session::vekAuthorizationFailed, this, &Application::startingLogout);
+
+    if (configValue(session, 0)) {
+        if (m_LoginWindow)
+            m_LoginWindow->close();
+        return;
+    }
+
+    m_CurrentSession = &session;
+    CHECKED_CONNECT(this, &Application::aboutToShutdown, &session, &Session::handleAboutToShutdown,
+        Qt::DirectConnection);
+
+    session.setShortcutDialController(m_ShortcutDialController);
+    CHECKED_CONNECT(&session, &Session::callStarting, this,
+        QOverload<int, bool>::of(&Application::ensureCommunicationControlsAreVisible));
+
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = session.contactsManager();
+    if (Orq::Controllers::IPresenceController* presence = session.presenceController())
+        CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, presence,
+            &Orq::Controllers::IPresenceController::uninitialize);
+
+    // The table is shared by reference count with the chat views of the previous session.
+    if (m_Smileys)
+        m_Smileys->release();
+    m_Smileys = new Orq::Models::SmileysPtr;
+    m_Smileys->addRef();
+
+    m_CommWindowManager = new Utils::CommunicationsWindowManager(m_NotificationManager, contacts, m_PreferencesWatcher);
+    CHECKED_CONNECT(m_CommWindowManager,
+        QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+            Utils::Settings::SettingsItemTextId::Value>::of(&Utils::CommunicationsWindowManager::openPreferences),
+        this,
+        QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+            Utils::Settings::SettingsItemTextId::Value>::of(&Application::openPreferences));
+
+    m_ProvidersFactory = new Providers::Factory(&session, contacts, m_CommWindowManager);
+
+    if (m_SettingsModel) {
+        if (m_ApiProviderController)
+            CHECKED_CONNECT(m_SettingsModel, &Utils::Settings::SettingsModel::itemsCollected, m_ApiProviderController,
+                &Orq::ApiProvider::Controller::setSettingCache);
+        m_SettingsModel->configure(&session);
+    }
+    if (Orq::Sessions::PasswordChange* passwordChange = Orq::Sessions::PasswordChange::of(&session))
+        passwordChange->setCredentialsManager(m_Client->getCredentialsManager());
+
+    if (m_NotificationManager)
+        m_NotificationManager->setActionsProviderFactory(m_ProvidersFactory);
+
+    if (Orq::Actions::CommsSessionWatcherEnabler* watcher = m_ProvidersFactory->getCommsSessionWatcherEnabler()) {
+        if (Orq::Controllers::CommsSessionController* comms = session.commsSessionController())
+            CHECKED_CONNECT(watcher, &Orq::Actions::CommsSessionWatcherEnabler::commsSessionsLimitExceeded, comms,
+                &Orq::Controllers::CommsSessionController::closeLastSessionWithChatOnly);
+    }
+
+    m_CommWindowManager->Initialize(session, m_ProvidersFactory, m_Smileys);
+    updateMenuActionsForSession();
+
+    delete m_LoginWindow;
+    createAndShowMainWindow();
+
+    if (m_PreferencesWatcher) {
+        if (Orq::Controllers::CommsSessionController* comms = session.commsSessionController())
+            CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, comms,
+                &Orq::Controllers::CommsSessionController::preferencesChanged);
+        CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, &session,
+            &Session::preferencesChanged);
+    }
+
+    if (QAction* onTop = action(Providers::ActionAlwaysOnTop))
+        CHECKED_CONNECT(onTop, &QAction::triggered, this, &Application::cbAlwaysOnTop);
+
+    if (Utils::AggregationEnabler* enabler = m_ProvidersFactory->getCallSettingsEnabler()) {
+        if (QAction* incoming = action(Providers::ActionIncomingCalls))
+            enabler->aggregate(incoming);
+        if (QAction* outgoing = action(Providers::ActionOutgoingCalls))
+            enabler->aggregate(outgoing);
+    }
+
+    if (Utils::PresenceHelper* presence = m_ProvidersFactory->getPresenceHelper()) {
+        if (m_Tray)
+            m_Tray->addMenu(presence->availabilityMenu());
+    }
+}
+
+void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
+{
+    APP_LOG(2) << "Session closed";
+    Utils::ZorvUrlHandler* urlHandler = m_UrlHandler;
+    m_UrlHandler = nullptr;
+    delete urlHandler;
+
+    delete m_MainWindow;
+
+    if (m_ApiProviderController) {
+        if (m_SettingsModel)
+            disconnect(m_SettingsModel, &Utils::Settings::SettingsModel::itemsCollected, m_ApiProviderController,
+                &Orq::ApiProvider::Controller::setSettingCache);
+    }
+
+    if (m_CurrentSession)
+        disconnect(m_CurrentSession.data(), &Orq::Sessions::SessionManagerBase::callStarting, this,
+            QOverload<int, bool>::of(&Application::ensureCommunicationControlsAreVisible));
+
+    delete m_CommWindowManager;
+    m_CommWindowManager = nullptr;
+    delete m_ProvidersFactory;
+    m_ProvidersFactory = nullptr;
+
+    m_CurrentSession = nullptr;
+
+    if (m_LoginWindow) {
+        resetMenuActionsToLogin();
+    } else {
+        m_LoginWindow = createLoginWindow();
+        showLoginWindow(false);
+    }
+}
+
+void Application::updateMenuActionsForSession()
+{
+    if (!m_CurrentSession)
+        return;
+    m_MenuActionProvider->setSignedIn(true);
+}
+
+void Application::ensureCommunicationControlsAreVisible(int callId, bool accepted)
+{
+    APP_LOG(1) << "callId: " << callId << ", accepted: " << accepted;
+    if (!m_CommWindowManager)
+        return;
+    if (m_CommWindowManager->ensureCommunicationControlsAreVisible(callId, accepted))
+        return;
+    if (!accepted)
+        return;
+    if (m_MainWindow)
+        m_MainWindow->doShowAndActivate(true);
+}
+
+void Application::ensureCommunicationControlsAreVisible(int callId)
+{
+    APP_TRACE_SCOPE();
+    if (m_CommWindowManager && !m_CommWindowManager->areCommunicationControlsVisible(callId))
+        showAndActivateWindow();
+}
+
+void Application::createAndShowMainWindow()
+{
+    m_MainWindow = new QML::MainWindow(
+        m_Client, m_ProvidersFactory, m_MenuActionProvider, m_CommWindowManager, m_SettingsModel, isWindowAlwaysOnTop(),
+        nullptr);
+    QML::MainWindow* window = m_MainWindow;
+
+    CHECKED_CONNECT(m_ShortcutDialController, &Orq::Services::ShortcutDialController::callToAddress, window,
+        &QML::MainWindow::onShortcutCallTriggered);
+    CHECKED_CONNECT(window, &QML::MainWindow::openSettingsPage, this,
+        QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+            Utils::Settings::SettingsItemTextId::Value>::of(&Application::openPreferences));
+    if (QAction* open = action(Providers::ActionOpenApplication))
+        CHECKED_CONNECT(open, &QAction::triggered, window, &QML::MainWindow::showAndActivate);
+    if (m_PreferencesWatcher)
+        CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, window,
+            &QML::MainWindow::preferencesChanged);
+    if (m_CurrentSession) {
+        if (Orq::Contacts::Contacts* contacts = m_CurrentSession->contactsManager().data()) {
+            CHECKED_CONNECT(contacts, &Orq::Contacts::Contacts::groupAdded, window, &QML::MainWindow::hasGroupsChanged);
+            CHECKED_CONNECT(
+                contacts, &Orq::Contacts::Contacts::groupRemoved, window, &QML::MainWindow::hasGroupsChanged);
+        }
+    }
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, window, &QML::MainWindow::cbSessionClosed);
+
+    window->activate();
+    if (m_CurrentSession && configValue(*m_CurrentSession, 4))
+        window->showMinimized();
+    else
+        window->show();
+}
+
+void Application::showAndActivateWindow()
+{
+    if (m_LoginWindow) {
+        APP_LOG(1) << "Showing login dialog";
+        m_LoginWindow->showAndActivate();
+    } else if (m_MainWindow) {
+        APP_LOG(1) << "Showing main window";
+        m_MainWindow->showAndActivate();
+    }
+}
+
+void Application::showSignedOutNotice(const QString& title, const QString& text)
+{
+    // The session ends while the box is open; the box that explains the end must not go with it.
+    QPointer<Dialogs::MessageWindow> box
+        = Dialogs::MessageWindow::asynch_information(title, text, isWindowAlwaysOnTop(), 0, QDialogButtonBox::Ok);
+    m_WindowManager.unregisterWindow(box);
+    m_MessageWindows << box.data();
+    // Returns when the user has closed the box, as a modal box would.
+    QEventLoop loop;
+    CHECKED_CONNECT(box.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (box)
+        loop.exec();
+}
+
+void Application::showForcedLogoutDialog()
+{
+    showSignedOutNotice(tr("Forced Logout"),
+        tr("You have been signed out due to signing in from another %1 client.")
+            .arg(QCoreApplication::applicationName()));
+}
+
+void Application::showAuthorizationFailedDialog()
+{
+    showSignedOutNotice(tr("Signed Out",
+                            "ERROR TITLE for You have been signed out. Either your login information has changed or "
+                            "there was a server error. Sign in again, or contact your service provider if the "
+                            "problem persists."),
+        tr("You have been signed out. Either your login information has changed or there was a server error. Sign "
+           "in again, or contact your service provider if the problem persists.",
+            "ERROR DESCRIPTION You have been signed out. Either your login information has changed or there was a "
+            "server error. Sign in again, or contact your service provider if the problem persists."));
+}
+
+void Application::cbAlwaysOnTop()
+{
+    if (m_ProvidersFactory)
+        m_ProvidersFactory->setWindowAlwaysOnTop(isWindowAlwaysOnTop());
+}
+
+QML::MainWindow* Application::getMainWindow() const
+{
+    return m_MainWindow;
+}
+
+Providers::Factory* Application::providersFactory() const
+{
+    return m_ProvidersFactory;
+}

@@ -1,0 +1,275 @@
+#pragma once
+
+#include "Utils/Settings/settings_vocabulary.h"
+#include "libqml/window/qml_window.h"
+
+#include <Orq/Utils/SharedPointer.h>
+
+#include <QItemSelection>
+#include <QPointer>
+#include <QTimer>
+
+class QAbstractItemModel;
+class QItemSelectionModel;
+class QQuickItem;
+
+namespace Orq {
+class Client;
+namespace Actions {
+struct ActionData;
+class ActiveCommsSourceComposite;
+class ContactSourceComposite;
+class Provider;
+} // namespace Actions
+namespace Contacts {
+class Contacts;
+class IContact;
+class IGroup;
+} // namespace Contacts
+namespace Models {
+class ActiveCommsFilter;
+class ActiveCommsModel;
+class ContactGroupSortProxy;
+class SearchFilter;
+class SearchGroups;
+class SelectionHandler;
+class Timeline;
+class TimelineFilter;
+} // namespace Models
+namespace Sessions {
+class SessionManagerBase;
+}
+} // namespace Orq
+
+namespace Providers {
+class Factory;
+class MenuActionProvider;
+} // namespace Providers
+
+namespace Models {
+class LeftPaneButtonsModel;
+class LeftPaneButtonFilter;
+} // namespace Models
+
+namespace Utils {
+class ActiveSelectionHandler;
+class CommunicationsWindowManager;
+class ContactSelectionHandler;
+class MenuBarHandler;
+class SelectionHandlerBase;
+class TimelineSelectionHandler;
+namespace Settings {
+class SettingsModel;
+}
+} // namespace Utils
+
+namespace QML {
+
+// The window of a signed-in session: the contact list, the search, the history and the dial pad
+// over the session's models, with the tabbed communications beside them.
+class MainWindow : public Window
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* ownContact READ ownContact CONSTANT)
+    Q_PROPERTY(int timelinefilterflag READ timelineFilterFlag NOTIFY timelineFilterFlagChanged)
+    Q_PROPERTY(bool isSearchView READ isSearchView NOTIFY isSearchViewChanged)
+    Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged)
+    Q_PROPERTY(bool showOfflineContacts READ showOfflineContacts NOTIFY showOfflineContactsChanged)
+    Q_PROPERTY(bool hasGroups READ hasGroups NOTIFY hasGroupsChanged)
+    Q_PROPERTY(int onlineContactsCount READ onlineContactsCount NOTIFY onlineContactsCountChanged)
+    Q_PROPERTY(int leftAreaWidth READ leftAreaWidth WRITE setLeftAreaWidth NOTIFY leftAreaWidthChanged)
+    Q_PROPERTY(int communicationAreaWidth READ communicationAreaWidth WRITE setCommunicationAreaWidth NOTIFY
+            communicationAreaWidthChanged)
+    Q_PROPERTY(QAbstractItemModel* activeCommsModel READ activeCommsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* activeCommsFilter READ activeCommsFilter CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* leftpaneButtonsSorted READ leftpaneButtonsSorted CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* leftpaneButtonsModel READ leftpaneButtonsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* tabbedCommunicationsModel READ tabbedCommunicationsModel CONSTANT)
+    Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
+    Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
+    Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
+    Q_PROPERTY(QString formCommunicationTitleChangeProperty READ formCommunicationTitleChangeProperty NOTIFY
+            formCommunicationTitleChangePropertyChanged)
+
+public:
+    static const char* const KQmlUrl;
+    // Application settings of the window's place and size.
+    static const char* const KPosXKey;
+    static const char* const KPosYKey;
+    static const char* const KWidthKey;
+    static const char* const KHeightKey;
+    static const char* const KCommunicationAreaWidthKey;
+    static const char* const KAlwaysOnTopKey;
+    static const int KDefaultWidth = 288;
+    static const int KDefaultHeight = 504;
+    static const int KDefaultCommunicationAreaWidth = 603;
+    // The widest the window may be while no communication is shown in a tab.
+    static const int KMaxWidthWithoutTabs = 368;
+    static const int KSearchDelayMs = 1000;
+
+    MainWindow(Orq::Client* client, Providers::Factory* providersFactory,
+        Providers::MenuActionProvider* menuActionProvider, Utils::CommunicationsWindowManager* commsWindowManager,
+        Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent);
+    ~MainWindow() override;
+
+    bool activate();
+
+    bool handleClose() override;
+    QSize minimumWindowSize() const override;
+    QSize maximumWindowSize() const override;
+    QString helpContext() const override;
+
+    Utils::MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
+    int getCommunicationAreaWidth() const { return m_CommunicationAreaWidth; }
+    Orq::Models::Timeline* getTimelineModel() const { return m_TimelineModel; }
+    Orq::Actions::ContactSourceComposite* getContactSourceComposite() const { return m_ContactSourceComposite; }
+    QString activeView() const { return m_ActiveView; }
+    QString searchText() const { return m_SearchText; }
+    Orq::Contacts::IContact* typedNumberContact() const { return m_TypedNumberContact; }
+    QAbstractItemModel* contactModel() const;
+    QAbstractItemModel* proxyTimelineModel() const;
+
+    QObject* ownContact() const;
+    int timelineFilterFlag() const { return m_TimelineFilterType; }
+    bool isSearchView() const;
+    bool offlineMode() const { return m_OfflineMode; }
+    bool showOfflineContacts() const { return m_ShowOfflineContacts; }
+    bool hasGroups() const;
+    int onlineContactsCount() const;
+    int leftAreaWidth() const { return m_LeftAreaWidth; }
+    void setLeftAreaWidth(int width);
+    int communicationAreaWidth() const { return m_CommunicationAreaWidth; }
+    void setCommunicationAreaWidth(int width);
+    QAbstractItemModel* activeCommsModel() const;
+    QAbstractItemModel* activeCommsFilter() const;
+    QAbstractItemModel* leftpaneButtonsSorted() const;
+    QAbstractItemModel* leftpaneButtonsModel() const;
+    QAbstractItemModel* tabbedCommunicationsModel() const;
+    QObject* settingsModel() const;
+    bool hubEnabled() const { return m_HubEnabled; }
+    QString lastDialedNumber() const;
+    QString formCommunicationTitleChangeProperty() const { return QString(); }
+
+    Q_INVOKABLE void searchTextChanged(QString text, bool clearSelection = true);
+    Q_INVOKABLE void triggerDefaultAction(QString text = QString(), bool setText = false);
+    Q_INVOKABLE void moveSelection(bool up, bool contact = true, bool timeline = false);
+    Q_INVOKABLE void selectFirst(bool contact = true, bool timeline = false);
+    Q_INVOKABLE void setDialpadLastDialedNumber(QString number);
+    Q_INVOKABLE void ensureWindowFitsScreen(QSize newSize);
+    Q_INVOKABLE QSize getScreenSize() const;
+    Q_INVOKABLE QSize getUsableScreenSize() const;
+    Q_INVOKABLE qlonglong getCurrentScreen() const;
+    Q_INVOKABLE int getImageWidth(QString imagePath) const;
+
+signals:
+    void timelineFilterFlagChanged();
+    void isSearchViewChanged();
+    void fetchCallLogs();
+    void offlineModeChanged();
+    void showOfflineContactsChanged();
+    void hasGroupsChanged();
+    void onlineContactsCountChanged();
+    void dialpadText(QString text);
+    void checkVoiceMails();
+    void primarySortFieldChanged();
+    void selectActiveSession();
+    void formCommunicationTitleChangePropertyChanged();
+    void openSettingsPage(Utils::Settings::SettingsPageType::Value page,
+        Utils::Settings::SettingsSectionType::Value section, Utils::Settings::SettingsItemTextId::Value item);
+    void leftAreaWidthChanged(int width);
+    void communicationAreaWidthChanged(int width);
+    void hubEnabledChanged();
+
+public slots:
+    bool setAlwaysOnTop(bool onTop) override;
+    void setAlwaysOnTop();
+    void windowAlwaysOnTopChanged(bool onTop);
+    void windowFullScreenChanged();
+    void handleAboutToMakeLyncCall();
+    void disableAutoMinimize();
+    void activeCallsCountChanged();
+    void handleBackgroundActivation();
+
+    void showContactList();
+    void showCallHistory();
+    void showChatHistory();
+    void showDialpad();
+    void showSettings();
+    void activeViewChanged(const QString& view);
+    void setSearchFieldFocused();
+    void clearSearchField();
+    void searchTextChangedDelayed();
+    void contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void activeSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void setTimelineFilter(int filterType);
+    void commActionTriggered(Orq::Actions::ActionData& data);
+    void setDefaultAction(int defaultAction);
+    void onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired);
+    void onShortcutCallTriggeredDelayed(QString addr);
+    void showOfflineContactsTriggered(bool checked);
+    void contactSortByFirstNameTriggered();
+    void contactSortByLastNameTriggered();
+    void setHubEnabled(bool enabled);
+    void preferencesChanged();
+    void onFuriganaSelectedChanged();
+    void cbSessionClosed();
+
+protected:
+    // Whether a hidden window can be brought back from the notification area.
+    virtual bool systemTrayAvailable() const;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Orq::Sessions::SessionManagerBase* session() const;
+    Orq::Contacts::Contacts* contacts() const;
+    QQuickItem* activeViewItem() const;
+    void setActiveViewState(const QString& state, int leftPaneButton);
+    void setContactModelSource(QAbstractItemModel* source);
+    void setPrimarySortByLastName(bool lastName);
+    void updateTypedNumber(const QString& number);
+    bool invokeRootFunction(const char* name);
+
+    QString m_ActiveView;
+    Providers::Factory* m_ProvidersFactory = nullptr;
+    QPointer<Utils::CommunicationsWindowManager> m_CommsWindowManager;
+    Utils::ContactSelectionHandler* m_ContactSelectionHandler = nullptr;
+    Utils::TimelineSelectionHandler* m_TimelineSelectionHandler = nullptr;
+    Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
+    Orq::Actions::Provider* m_ActionsProvider = nullptr;
+    Orq::Client* m_Client = nullptr;
+    QPointer<Orq::Sessions::SessionManagerBase> m_Session;
+    QString m_SearchText;
+    bool m_OfflineMode = false;
+    bool m_ShowOfflineContacts = false;
+    Orq::Models::ContactGroupSortProxy* m_ContactListModel = nullptr;
+    Orq::Models::SearchGroups* m_MyContactsSearchGroups = nullptr;
+    Orq::Models::SearchFilter* m_SearchFilter = nullptr;
+    Orq::Models::ContactGroupSortProxy* m_MyContactsSortProxy = nullptr;
+    Orq::Models::SelectionHandler* m_ContactModel = nullptr;
+    Orq::Models::ActiveCommsModel* m_ActiveCommsModel = nullptr;
+    Orq::Models::ActiveCommsFilter* m_ActiveCommsFilter = nullptr;
+    Orq::Models::SelectionHandler* m_ActiveModel = nullptr;
+    Orq::Models::SelectionHandler* m_ProxyTimelineModel = nullptr;
+    Orq::Models::Timeline* m_TimelineModel = nullptr;
+    Orq::Models::TimelineFilter* m_TimelineFilter = nullptr;
+    Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
+    Models::LeftPaneButtonFilter* m_LeftPaneButtonFilter = nullptr;
+    int m_TimelineFilterType = 0;
+    QAbstractItemModel* m_FavoriteModel = nullptr;
+    QPointer<QAbstractItemModel> m_OnlineContactsModel;
+    Orq::Utils::SharedPointer<Orq::Contacts::IGroup> m_MyContactsGroup;
+    Orq::Actions::ActiveCommsSourceComposite* m_ActiveCommsSourceComposite = nullptr;
+    Orq::Actions::ContactSourceComposite* m_ContactSourceComposite = nullptr;
+    Orq::Contacts::IContact* m_TypedNumberContact = nullptr;
+    Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
+    QTimer m_SearchTextChangedDelay;
+    QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
+    int m_LeftAreaWidth = 0;
+    int m_CommunicationAreaWidth = 0;
+    bool m_HubEnabled = false;
+    bool m_AutoMinimize = false;
+};
+
+} // namespace QML
