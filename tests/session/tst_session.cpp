@@ -3,7 +3,9 @@
 #include "../common/messagebox_answerer.h"
 #include "../common/testmain.h"
 
+#include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
+#include "Providers/profile_picture_helper.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
@@ -118,6 +120,20 @@ private slots:
         const Orq::Contacts::Contacts* store = app()->currentSession()->contactsManager().data();
         QVERIFY(store && !store->contacts().isEmpty());
         QVERIFY(modelHasName(contacts, store->contacts().first()->displayName()));
+
+        // A second start of the program brings the hidden main window back.
+        app()->getMainWindow()->hide();
+        app()->onMessageReceived("ACTIVATE!");
+        QTRY_VERIFY(app()->getMainWindow()->isVisible());
+
+        // The application's menu reaches the session: the photo switch lands in the factory's helper.
+        QAction* photos = appAction(Providers::ActionShowProfilePhotos);
+        photos->setCheckable(true);
+        photos->setChecked(true);
+        photos->trigger();
+        QCOMPARE(app()->providersFactory()->getProfilePictureHelper()->showProfilePictures(), false);
+        photos->trigger();
+        QCOMPARE(app()->providersFactory()->getProfilePictureHelper()->showProfilePictures(), true);
 
         signOut();
         QVERIFY(!app()->getMainWindow());

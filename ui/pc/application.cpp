@@ -848,9 +848,10 @@ void Application::onMessageReceived(QString message)
     if (message.isEmpty())
         return;
     if (message.toLower().startsWith(QLatin1String("activate!"))) {
-        // The main window joins this with the session road.
         if (m_LoginWindow && m_LoginWindow->isVisible())
             m_LoginWindow->showAndActivate();
+        else if (m_MainWindow)
+            m_MainWindow->showAndActivate();
         return;
     }
     for (const QString& payload : urlPayloadsOfMessage(message))

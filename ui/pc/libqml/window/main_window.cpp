@@ -254,6 +254,18 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
 
     // Application menu actions.
     if (menuActionProvider) {
+        using Utils::Settings::SettingsPageType;
+        using Utils::Settings::SettingsSectionType;
+        using Utils::Settings::SettingsItemTextId;
+        const auto openPage = [this](SettingsPageType::Value page) {
+            emit openSettingsPage(page, SettingsSectionType::Value(-1), SettingsItemTextId::Value(-1));
+        };
+        if (QAction* action = menuActionProvider->getAction(Providers::ActionIncomingCalls))
+            CHECKED_CONNECT(action, &QAction::triggered, this,
+                [openPage] { openPage(SettingsPageType::IncomingCalls); }, Qt::QueuedConnection);
+        if (QAction* action = menuActionProvider->getAction(Providers::ActionOutgoingCalls))
+            CHECKED_CONNECT(action, &QAction::triggered, this,
+                [openPage] { openPage(SettingsPageType::OutgoingCalls); }, Qt::QueuedConnection);
         if (QAction* action = menuActionProvider->getAction(Providers::ActionAlwaysOnTop)) {
             action->setChecked(alwaysOnTop);
             CHECKED_CONNECT(action, &QAction::triggered, this, qOverload<bool>(&MainWindow::setAlwaysOnTop));
@@ -265,6 +277,10 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         if (config && config->value(336).toBool()) {
             if (QAction* action = menuActionProvider->getAction(Providers::ActionShowOfflineContacts))
                 CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::showOfflineContactsTriggered);
+            QAction* photos = menuActionProvider->getAction(Providers::ActionShowProfilePhotos);
+            if (photos && m_ProvidersFactory)
+                CHECKED_CONNECT(photos, &QAction::triggered, m_ProvidersFactory,
+                    &Providers::Factory::showProfilePhotosTriggered);
         }
     }
 
