@@ -98,6 +98,18 @@ struct Fixture
 
     QObject* item(const char* name) const { return window->rootObject()->findChild<QObject*>(name); }
 
+    // Items of the scene by object name through the visual tree, where delegates live.
+    QList<QQuickItem*> items(const QString& name, QQuickItem* below = nullptr) const
+    {
+        QList<QQuickItem*> found;
+        for (QQuickItem* child : (below ? below : qobject_cast<QQuickItem*>(window->rootObject()))->childItems()) {
+            if (child->objectName() == name)
+                found << child;
+            found << items(name, child);
+        }
+        return found;
+    }
+
     void storeUser(const QString& name, const QString& password, const QString& dmUrl, bool savePassword = true,
         const QString& displayName = QString())
     {
@@ -125,36 +137,6 @@ struct Fixture
         QFile file(dir.filePath("credentials.dat"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
-};
-
-// Pages as the settings model lists them, recording which one the window asks to show.
-class PagesModel : public QAbstractListModel
-{
-    Q_OBJECT
-public:
-    QList<int> activated;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 3; }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!checkIndex(index))
-            return QVariant();
-        switch (role) {
-        case 0:
-            return QStringLiteral("Page %1").arg(index.row());
-        case 2:
-            return 10 + index.row();
-        case 3:
-            return index.row() == 0;
-        default:
-            return QVariant();
-        }
-    }
-    QHash<int, QByteArray> roleNames() const override
-    {
-        return {{0, "title"}, {1, "iconBase"}, {2, "type"}, {3, "active"}};
-    }
-    Q_INVOKABLE void activatePage(int type) { activated << type; }
 };
 
 bool loginWindowTypeKnown()
@@ -235,9 +217,8 @@ void TestLoginWindow::registeredForQml()
 void TestLoginWindow::loadsWithoutWarnings()
 {
     Fixture fixture;
-    PagesModel pagesModel;
     QmlWarnings warnings(Utils::SharedQmlEngineHelper::engine());
-    LoginWindow* window = fixture.load(&pagesModel);
+    LoginWindow* window = fixture.load();
     QVERIFY(window);
     QCOMPARE(window->size(), QSize(285, 445));
     QCOMPARE(window->minimumSize(), QSize(285, 445));
@@ -253,8 +234,8 @@ void TestLoginWindow::loadsWithoutWarnings()
     QVERIFY(menuBar->property("menuModel").value<QObject*>());
     QVERIFY(qobject_cast<QQuickItem*>(menuBar)->height() > 0);
     window->setSettingsVisible(true);
-    auto* pages = qobject_cast<QQuickItem*>(fixture.item("settingsPages"));
-    QTRY_VERIFY(pages->property("contentItem").value<QQuickItem*>()->childItems().size() >= 3);
+    QTRY_VERIFY(fixture.item("preferencesView"));
+    QVERIFY(!fixture.items("settingsSection").isEmpty());
     window->setSettingsVisible(false);
     for (int state : {2, 5, 14, 15, 0}) {
         window->sessionStateChange(nullptr, SessionManagerBase::State(state));
@@ -655,30 +636,49 @@ void TestLoginWindow::quittingWindowIgnoresTheEndOfTheSession()
 void TestLoginWindow::settingsPanel()
 {
     Fixture fixture;
-    PagesModel pagesModel;
-    LoginWindow* window = fixture.load(&pagesModel);
+    LoginWindow* window = fixture.load();
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QSignalSpy visibility(window, &LoginWindow::settingsVisibleChanged);
     QObject* panel = fixture.item("settingsPanel");
+    QVERIFY(!fixture.item("preferencesView"));
 
+    // Opening the panel shows the signed-out preferences on their first page.
     window->showSettings();
     window->setSettingsVisible(true);
     QCOMPARE(visibility.count(), 1);
     QVERIFY(panel->property("visible").toBool());
+    QTRY_VERIFY(fixture.item("preferencesView"));
+    QCOMPARE(fixture.settingsModel.activePageType(), int(Utils::Settings::SettingsPageType::General));
+    QCOMPARE(fixture.item("pageSelectorTitle")->property("text").toString(), QStringLiteral("General"));
+    QCOMPARE(window->helpContext(), QStringLiteral("general"));
 
-    // A click on a page asks the model to show that page.
-    auto* pages = qobject_cast<QQuickItem*>(fixture.item("settingsPages"));
-    QCOMPARE(pages->property("count").toInt(), 3);
-    QTRY_VERIFY(pages->property("contentItem").value<QQuickItem*>()->childItems().size() >= 3);
-    const QPointF second = pages->mapToScene(QPointF(pages->width() / 2, 40 + 20));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, second.toPoint());
-    QCOMPARE(pagesModel.activated, QList<int>{11});
+    // A click on a page of the list asks the model to show that page.
+    auto* selector = qobject_cast<QQuickItem*>(fixture.item("pageSelector"));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+        selector->mapToScene(QPointF(selector->width() / 2, selector->height() / 2)).toPoint());
+    auto* list = qobject_cast<QQuickItem*>(fixture.item("pageList"));
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->height(), 2 * 30.0 + 2);
+    QTest::mouseClick(
+        window, Qt::LeftButton, Qt::NoModifier, list->mapToScene(QPointF(list->width() / 2, 1 + 30 + 15)).toPoint());
+    QCOMPARE(fixture.settingsModel.activePageType(), int(Utils::Settings::SettingsPageType::Advanced));
+    QCOMPARE(fixture.item("pageSelectorTitle")->property("text").toString(), QStringLiteral("Advanced"));
 
+    // Closing the panel lets the pages know that none is shown any more.
     window->hideSettings();
     QVERIFY(!panel->property("visible").toBool());
     QCOMPARE(visibility.count(), 2);
+    QTRY_VERIFY(!fixture.item("preferencesView"));
+    QCOMPARE(fixture.settingsModel.activePageType(), int(Utils::Settings::SettingsPageType::Invalid));
+    QCOMPARE(window->helpContext(), QStringLiteral("loginWindow"));
+
+    // Opened again, the panel returns to the page last shown.
+    window->setSettingsVisible(true);
+    QTRY_VERIFY(fixture.item("preferencesView"));
+    QCOMPARE(fixture.settingsModel.activePageType(), int(Utils::Settings::SettingsPageType::Advanced));
+    window->hideSettings();
 
     // Only the signed-out window opens its options.
     window->sessionStateChange(nullptr, SessionManagerBase::State(3));

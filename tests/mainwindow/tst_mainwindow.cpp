@@ -1,4 +1,5 @@
 // The main window over a signed-in session of the simulated service.
+#include "../common/quickitems.h"
 #include "../common/logwatch.h"
 #include "../common/messagebox_answerer.h"
 #include "../common/qmlwarnings.h"
@@ -131,19 +132,7 @@ bool clickAcceptButton(Dialogs::MessageWindow* box)
     return false;
 }
 
-// Items made by repeaters are visual children only, so the search follows the item tree.
-QQuickItem* findItem(QQuickItem* parent, const QString& name)
-{
-    if (!parent)
-        return nullptr;
-    if (parent->objectName() == name)
-        return parent;
-    for (QQuickItem* child : parent->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
+using TestSupport::findItem;
 
 QQuickItem* item(MainWindow* window, const char* name)
 {

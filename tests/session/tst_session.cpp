@@ -1,18 +1,22 @@
 // Signing in to the simulated service and back out, through the application object.
 #include "../common/logwatch.h"
 #include "../common/messagebox_answerer.h"
+#include "../common/qmlwarnings.h"
 #include "../common/testmain.h"
 
+#include "Dialogs/password_change_notification.h"
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/profile_picture_helper.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
+#include "Utils/Settings/settings_model.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Client.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Settings.h>
 #include <Orq/Simulation/Service.h>
 
@@ -121,6 +125,13 @@ private slots:
         QVERIFY(store && !store->contacts().isEmpty());
         QVERIFY(modelHasName(contacts, store->contacts().first()->displayName()));
 
+        // A communication an add-in asks for shows its controls under the "api" policy only then.
+        QVERIFY(!app()->matchesShowPolicy("api"));
+        app()->currentSession()->commsSessionController()->setApiInitiatingCommunication(true);
+        QVERIFY(app()->matchesShowPolicy("api"));
+        QVERIFY(!app()->matchesShowPolicy("API"));
+        app()->currentSession()->commsSessionController()->setApiInitiatingCommunication(false);
+
         // A second start of the program brings the hidden main window back.
         app()->getMainWindow()->hide();
         app()->onMessageReceived("ACTIVATE!");
@@ -208,6 +219,47 @@ private slots:
         QTRY_VERIFY(!app()->currentSession());
         QVERIFY(!app()->getMainWindow());
         QTRY_VERIFY(app()->loginWindow() && app()->loginWindow()->isVisible());
+    }
+
+    void passwordExpiryOpensOnePopup()
+    {
+        signInAsAlice();
+        const auto popups = [] {
+            QList<Dialogs::PasswordChangeNotification*> found;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* popup = qobject_cast<Dialogs::PasswordChangeNotification*>(widget))
+                    found << popup;
+            }
+            return found;
+        };
+        app()->checkIfPasswordUpdateNeeded(-1);
+        QTRY_COMPARE(popups().size(), 1);
+        QPointer<QWidget> fields = popups().first()->findChild<QWidget*>("inputWidget");
+        QTRY_VERIFY(fields && fields->isVisible());
+        // A second request only raises the open popup, which keeps its expired form.
+        app()->checkIfPasswordUpdateNeeded(5);
+        QCOMPARE(popups().size(), 1);
+        QVERIFY(fields->isVisible());
+        popups().first()->close();
+        QTRY_VERIFY(fields.isNull());
+        signOut();
+    }
+
+    void preferencesOpenInTheMainWindow()
+    {
+        signInAsAlice();
+        TestSupport::QmlMessages warnings(app()->getMainWindow()->engine());
+        app()->openPreferences(Utils::Settings::SettingsPageType::Advanced);
+        QObject* root = app()->getMainWindow()->rootObject();
+        QObject* view = root->findChild<QObject*>("activeView");
+        QVERIFY(view);
+        QTRY_COMPARE(view->property("state").toString(), QString("settingsView"));
+        QObject* loader = root->findChild<QObject*>("settingsView");
+        QVERIFY(loader);
+        QTRY_COMPARE(loader->property("status").toInt(), 1); // Loader.Ready
+        QCOMPARE(app()->settingsModel()->activePageType(), int(Utils::Settings::SettingsPageType::Advanced));
+        QCOMPARE(warnings.seen(), QStringList());
+        signOut();
     }
 
     void signInAgainAfterSignOutBuildsNewSessionObjects()

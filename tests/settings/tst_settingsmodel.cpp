@@ -144,6 +144,18 @@ private slots:
         QCOMPARE(handlers.handlers().size(), pages.size());
     }
 
+    // With the program's own handlers: what the login window's preferences list.
+    void builtInPagesWithoutSession()
+    {
+        SettingsModel model(nullptr, nullptr);
+        model.configure(nullptr);
+        QCOMPARE(pageTypes(model), (QList<int>{P::General, P::Advanced}));
+        model.activatePage(SettingsPageType::Advanced);
+        QCOMPARE(model.getActivePage()->getTitle(), QStringLiteral("Advanced"));
+        QCOMPARE(model.data(model.index(1), SettingsModel::IconBaseRole).toString(),
+            QStringLiteral("qrc:/windows/MainWindow/settings_advanced"));
+    }
+
     void rows()
     {
         const TestHandlers handlers(TestSupport::oneLabelEach);

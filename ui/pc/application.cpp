@@ -1,8 +1,10 @@
 #include "application.h"
 
 #include "Dialogs/message_window.h"
+#include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/comms_ui_defs.h"
 #include "Utils/communications_window_manager.h"
 #include "libqml/window/main_window.h"
 #include "Utils/Settings/settings_item.h"
@@ -17,7 +19,10 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/qml_help_interface.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/components/about.h"
+#include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
+#include "Utils/shortcut_handler.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/window/qml_window.h"
 #include "Utils/zorv_url_handler.h"
@@ -26,9 +31,11 @@
 #include "tray.h"
 #include "libqml/items/qml_logger.h"
 
+#include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Settings.h>
@@ -183,6 +190,8 @@ Application::~Application()
     m_Client = nullptr;
     if (hadClient)
         Utils::QObjectLanguageChange::deleteInstance();
+    delete m_ConnectorNotification;
+    delete m_AboutWindow;
     delete m_ApiProviderController;
     m_ApiProviderController = nullptr;
     Orq::Utils::KeyStorage::ReleasePlatformResources();
@@ -394,6 +403,7 @@ void Application::createMenuProviderAndActions()
     // Qt announces no language change for empty catalogues (the English ones), so the texts are
     // set once here rather than only on the first announcement.
     m_MenuActionProvider->languageChanged();
+    CHECKED_CONNECT(action(Providers::ActionAbout), &QAction::triggered, this, &Application::cbActionAbout);
     CHECKED_CONNECT(action(Providers::ActionHelp), &QAction::triggered, this, &Application::cbActionHelp,
                     Qt::QueuedConnection);
     CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, this, &Application::startingLogout,
@@ -431,6 +441,7 @@ void Application::registerQmlTypes()
     qmlRegisterType<QML::Window>(uri, 2, 0, "QmlWindow");
     uncreatable(static_cast<QXmppLogger*>(nullptr), "QXmppLogger", QString());
     uncreatable(static_cast<QAbstractItemModel*>(nullptr), "QAbstractItemModel", QString());
+    uncreatable(static_cast<Orq::ApiProvider::ConnectorData*>(nullptr), "ConnectorData", QString());
     uncreatable(static_cast<QMenu*>(nullptr), "QMenu", QString());
     uncreatable(static_cast<QML::QmlHelper*>(nullptr), "QmlHelper", QString());
     uncreatable(static_cast<Utils::MenuBarHandler*>(nullptr), "MenuBarHandler",
@@ -454,6 +465,7 @@ void Application::registerQmlTypes()
     uncreatable(static_cast<Utils::Settings::SettingsSection*>(nullptr), "SettingsSection", QString());
     qmlRegisterSingletonType<QML::Logger>(uri, 2, 0, "Logger",
                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new QML::Logger; });
+    Utils::CommsUIDefs::registerQmlType();
 }
 
 namespace {
@@ -547,9 +559,10 @@ bool Application::matchesShowPolicy(const QString& policy) const
 {
     if (policy == QLatin1String("always"))
         return true;
-    // "api" needs a session whose communications controller reports an add-in's request; the
-    // session roads bring that controller.
-    return false;
+    if (policy != QLatin1String("api") || !m_CurrentSession)
+        return false;
+    const Orq::Controllers::CommsSessionController* comms = m_CurrentSession->commsSessionController();
+    return comms && comms->isApiInitiatingCommunication();
 }
 
 void Application::resetMenuActionsToLogin()
@@ -630,6 +643,7 @@ bool Application::initialize()
         APP_LOG(2) << "breakpad disabled";
     else
         setupBreakpad();
+    m_ShortcutHandler = new Utils::ShortcutHandler(this);
 
     setQuitOnLastWindowClosed(false);
 
@@ -652,6 +666,8 @@ bool Application::initialize()
 
     m_ApiProviderController = new Orq::ApiProvider::Controller(this);
     m_ApiProviderController->InitializeController();
+    if (QAbstractItemModel* connectors = m_ApiProviderController->getModel(1))
+        m_ConnectorNotification = new QML::ConnectorNotification(connectors, nullptr);
 
     CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, &m_WindowManager,
                     &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
@@ -683,6 +699,7 @@ bool Application::initialize()
                     Qt::QueuedConnection);
     CHECKED_CONNECT(this, &Application::disclaimerAccepted, m_Client, &Orq::Client::disclaimerAccepted);
     CHECKED_CONNECT(this, &Application::disclaimerRejected, m_Client, &Orq::Client::disclaimerRejected);
+    CHECKED_CONNECT(m_Client, &Orq::Client::credentialsUpdateNeeded, this, &Application::checkIfPasswordUpdateNeeded);
 
     showLoginWindow(true);
 
@@ -995,6 +1012,8 @@ bool Application::event(QEvent* event)
             m_ApiProviderController->languageChanged();
         if (m_Tray)
             m_Tray->updateToolTip();
+        if (m_DefaultCallProvider)
+            m_DefaultCallProvider->retranslate();
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             if (qobject_cast<QML::Window*>(window))
                 QCoreApplication::postEvent(window, new QEvent(QEvent::LanguageChange));

@@ -12,6 +12,7 @@
 #include "Utils/windowmanager.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Utils/SharedPointer.h>
 #include <Orq/Utils/System.h>
 
 class QAction;
@@ -29,6 +30,9 @@ class Controller;
 namespace Configuration {
 class Config;
 }
+namespace Contacts {
+class Contacts;
+}
 namespace Models {
 class SmileysPtr;
 }
@@ -40,22 +44,30 @@ class NativeEventObserver;
 }
 } // namespace Orq
 
+namespace Dialogs {
+class PasswordChangeNotification;
+}
+
 namespace Preferences {
 class Watcher;
 }
 
 namespace Providers {
+class DefaultCallActionProvider;
 class Factory;
 class MenuActionProvider;
 } // namespace Providers
 
 namespace QML {
+class About;
+class ConnectorNotification;
 class LoginWindow;
 class MainWindow;
 } // namespace QML
 
 namespace Utils {
 class CommunicationsWindowManager;
+class ShortcutHandler;
 class ZorvUrlHandler;
 namespace Settings {
 class SettingsModel;
@@ -184,6 +196,8 @@ public slots:
     void showForcedLogoutDialog();
     void showAuthorizationFailedDialog();
     void cbAlwaysOnTop();
+    void cbActionAbout();
+    void checkIfPasswordUpdateNeeded(int days);
 
 private:
     void setApplicationNames();
@@ -200,6 +214,9 @@ private:
     void createAndShowMainWindow();
     void updateMenuActionsForSession();
     void showSignedOutNotice(const QString& title, const QString& text);
+    // Lends the session to the add-ins; false when the controller refuses it.
+    bool initApiProvider(Orq::Sessions::SessionManagerBase& session,
+                         const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts);
     void chooseAndInstallLanguage();
     void registerUrlHandlers(bool doRegister);
     void registerHandler(const QString& displayName, const QString& scheme);
@@ -209,6 +226,11 @@ private:
     Tray* m_Tray = nullptr;
     QPointer<QML::LoginWindow> m_LoginWindow;
     QPointer<QML::MainWindow> m_MainWindow;
+    QPointer<Dialogs::PasswordChangeNotification> m_PasswordChangeNotification;
+    QPointer<QML::About> m_AboutWindow;
+    QPointer<QML::ConnectorNotification> m_ConnectorNotification;
+    Utils::ShortcutHandler* m_ShortcutHandler = nullptr;
+    QPointer<Providers::DefaultCallActionProvider> m_DefaultCallProvider;
     Utils::CommunicationsWindowManager* m_CommWindowManager = nullptr;
     Providers::Factory* m_ProvidersFactory = nullptr;
     Orq::Models::SmileysPtr* m_Smileys = nullptr;

@@ -2,6 +2,8 @@
 #include "application.h"
 
 #include "Dialogs/message_window.h"
+#include "Dialogs/password_change_notification.h"
+#include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Settings/settings_model.h"
@@ -11,6 +13,9 @@
 #include "Utils/preferences_watcher.h"
 #include "Utils/presence_helper.h"
 #include "Utils/zorv_url_handler.h"
+#include "Utils/shortcut_handler.h"
+#include "libqml/components/about.h"
+#include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/window/main_window.h"
 #include "notificationmanager.h"
@@ -22,17 +27,21 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Presence/PresenceData.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Sessions/PasswordChange.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/UserCredentials.h>
+#include <Orq/Vek/VekCredentialsControl.h>
 
 #include <QAction>
 #include <QMetaEnum>
 #include <QEventLoop>
+#include <QMenu>
 
 
 namespace {
@@ -242,6 +251,12 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
 
     m_CommWindowManager->Initialize(session, m_ProvidersFactory, m_Smileys);
     updateMenuActionsForSession();
+    if (m_ShortcutHandler)
+        m_ShortcutHandler->enableSessionShortcuts(session.configuration());
+
+    delete m_DefaultCallProvider;
+    m_DefaultCallProvider = new Providers::DefaultCallActionProvider(this);
+    m_DefaultCallProvider->initialize(m_ProvidersFactory);
 
     delete m_LoginWindow;
     createAndShowMainWindow();
@@ -264,10 +279,70 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
             enabler->aggregate(outgoing);
     }
 
+    const bool apiAccepted = m_ApiProviderController && initApiProvider(session, contacts);
+
     if (Utils::PresenceHelper* presence = m_ProvidersFactory->getPresenceHelper()) {
         if (m_Tray)
             m_Tray->addMenu(presence->availabilityMenu());
+        Orq::Contacts::IContact* own = contacts ? contacts->getContact(0) : nullptr;
+        if (apiAccepted && own && own->presence()) {
+            CHECKED_CONNECT(m_ApiProviderController, &Orq::ApiProvider::Controller::setPresence, own->presence(),
+                &Orq::Presence::PresenceData::publishInternalPresence);
+            CHECKED_CONNECT(m_ApiProviderController, &Orq::ApiProvider::Controller::setFreeText, own->presence(),
+                &Orq::Presence::PresenceData::setStatusText);
+        }
     }
+    if (m_ApiProviderController && m_CommWindowManager)
+        CHECKED_CONNECT(m_ApiProviderController, &Orq::ApiProvider::Controller::callVoicemail, m_CommWindowManager,
+            &Utils::CommunicationsWindowManager::checkVoiceMails);
+
+    if (m_MainWindow) {
+        CHECKED_CONNECT(m_DefaultCallProvider.data(), &Providers::DefaultCallActionProvider::defaultCallActionChanged,
+            m_MainWindow.data(), &QML::MainWindow::setDefaultAction);
+        m_MainWindow->setDefaultAction(m_DefaultCallProvider->getSelectedAction());
+        if (m_Tray) {
+            if (QMenu* dialing = m_DefaultCallProvider->getMenu())
+                m_Tray->addMenu(dialing);
+        }
+    }
+}
+
+bool Application::initApiProvider(
+    Orq::Sessions::SessionManagerBase& session, const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts)
+{
+    using Controller = Orq::ApiProvider::Controller;
+    if (m_LoginWindow)
+        disconnect(m_ApiProviderController, nullptr, m_LoginWindow.data(), nullptr);
+    if (!m_ApiProviderController->Initialize(contacts, &session, session.configuration()))
+        return false;
+    if (!m_ConnectorNotification) {
+        if (QAbstractItemModel* connectors = m_ApiProviderController->getModel(1))
+            m_ConnectorNotification = new QML::ConnectorNotification(connectors, nullptr);
+    }
+    if (QAction* open = action(Providers::ActionOpenApplication))
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::showClientWindowCommand, open, &QAction::trigger);
+    CHECKED_CONNECT(m_ApiProviderController, &Controller::communicationAttempt, this,
+        &Application::showAndActivateWindow);
+    if (Orq::Controllers::CommsSessionController* comms = session.commsSessionController()) {
+        using Comms = Orq::Controllers::CommsSessionController;
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::createCall, comms, &Comms::createCall);
+        CHECKED_CONNECT(comms, &Comms::callStarting, this,
+            QOverload<int>::of(&Application::ensureCommunicationControlsAreVisible));
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::createChat, comms, &Comms::createChat);
+        CHECKED_CONNECT(
+            m_ApiProviderController, &Controller::initiatingCommunication, comms, &Comms::setApiInitiatingCommunication);
+    }
+    CHECKED_CONNECT(&session, &Orq::Sessions::SessionManagerBase::guestJoinLinkReceived, m_ApiProviderController,
+        &Controller::guestJoinLinkReceived);
+    return true;
+}
+
+void Application::cbActionAbout()
+{
+    if (!m_AboutWindow)
+        m_AboutWindow = new QML::About(m_ShortcutHandler, isWindowAlwaysOnTop(), nullptr);
+    m_AboutWindow->show();
+    m_AboutWindow->raise();
 }
 
 void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
@@ -278,11 +353,23 @@ void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
     delete urlHandler;
 
     delete m_MainWindow;
+    if (m_ShortcutHandler)
+        m_ShortcutHandler->disableSessionShortcuts();
 
     if (m_ApiProviderController) {
         if (m_SettingsModel)
             disconnect(m_SettingsModel, &Utils::Settings::SettingsModel::itemsCollected, m_ApiProviderController,
                 &Orq::ApiProvider::Controller::setSettingCache);
+        if (m_CurrentSession)
+            disconnect(m_CurrentSession.data(), &Orq::Sessions::SessionManagerBase::guestJoinLinkReceived,
+                m_ApiProviderController, &Orq::ApiProvider::Controller::guestJoinLinkReceived);
+        // The next session connects these again.
+        disconnect(m_ApiProviderController, &Orq::ApiProvider::Controller::communicationAttempt, this,
+            &Application::showAndActivateWindow);
+        if (QAction* open = action(Providers::ActionOpenApplication))
+            disconnect(m_ApiProviderController, &Orq::ApiProvider::Controller::showClientWindowCommand, open,
+                &QAction::trigger);
+        m_ApiProviderController->Uninitialize();
     }
 
     if (m_CurrentSession)
@@ -302,6 +389,10 @@ void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
         m_LoginWindow = createLoginWindow();
         showLoginWindow(false);
     }
+
+    Providers::DefaultCallActionProvider* defaultCall = m_DefaultCallProvider;
+    m_DefaultCallProvider = nullptr;
+    delete defaultCall;
 }
 
 void Application::updateMenuActionsForSession()
@@ -422,4 +513,50 @@ QML::MainWindow* Application::getMainWindow() const
 Providers::Factory* Application::providersFactory() const
 {
     return m_ProvidersFactory;
+}
+
+void Application::checkIfPasswordUpdateNeeded(int days)
+{
+    const Orq::Configuration::Config* config = getConfig();
+    if (!config || config->value(352).toString().isEmpty()) {
+        APP_LOG(4) << "Vek profile path not configured";
+        return;
+    }
+    Orq::Utils::Credentials::CredentialsManager* manager = m_Client->getCredentialsManager();
+    if (!manager)
+        return;
+    if (m_PasswordChangeNotification) {
+        m_PasswordChangeNotification->showAndActivate();
+        return;
+    }
+
+    using Popup = Dialogs::PasswordChangeNotification;
+    Orq::Sessions::SessionManagerBase* session = m_CurrentSession;
+    auto* popup = new Popup(m_Client->getUserCredentials(), Orq::Utils::Credentials::VEK, session != nullptr,
+        isWindowAlwaysOnTop(), nullptr);
+    m_PasswordChangeNotification = popup;
+    // Direct connections: the credentials are no registered meta-type.
+    CHECKED_CONNECT(
+        popup, &Popup::saveCredentials, manager, &Orq::Utils::Credentials::CredentialsManager::addCredentials);
+    CHECKED_CONNECT(popup, &Popup::sendCredentials, m_Client, &Orq::Client::sendCredentials);
+    CHECKED_CONNECT(popup, QOverload<bool>::of(&Popup::pwdUpdateFailedOrCancelled), m_Client,
+        QOverload<bool>::of(&Orq::Client::pwdUpdateFailedOrCancelled));
+    CHECKED_CONNECT(popup, &Popup::pwdUpdateSuccessful, m_Client, &Orq::Client::pwdUpdateSuccessful);
+    CHECKED_CONNECT(popup, &Popup::openSettings, this,
+        QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+            Utils::Settings::SettingsItemTextId::Value>::of(&Application::openPreferences));
+    CHECKED_CONNECT(m_Client, &Orq::Client::passwordChangeResult, popup, &Popup::passwordChangeResult);
+    CHECKED_CONNECT(m_Client, &Orq::Client::pwdUpdateNetworkError, popup, &Popup::pwdUpdateNetworkError);
+    if (session) {
+        if (Orq::Vek::VekCredentialsControl* control = session->credentialsControl()) {
+            CHECKED_CONNECT(popup, &Popup::expiryNotifyCancelled, control,
+                &Orq::Vek::VekCredentialsControl::storeNotificationCancelledTimeStamp);
+            CHECKED_CONNECT(popup, &Popup::expiryNotifyCancelled, control,
+                &Orq::Vek::VekCredentialsControl::removeExpiryNotification);
+        }
+    }
+    if (days >= 0)
+        popup->showPasswordExpiring();
+    else
+        popup->showPasswordExpired();
 }

@@ -1,9 +1,8 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Services/ShortcutDialController.h>
 
+#include "apiproviderconnectormodel.h"
 #include "orqlog.h"
-
-#include <QStandardItemModel>
 
 namespace Orq {
 
@@ -11,9 +10,12 @@ namespace ApiProvider {
 
 Controller::Controller(QObject* parent)
     : QObject(parent)
-    , m_ConnectorsModel(new QStandardItemModel(this))
+    , m_AllConnectors(new ConnectorModel(false, this))
+    , m_PendingConnectors(new ConnectorModel(true, this))
 {
 }
+
+Controller::~Controller() = default;
 
 bool Controller::InitializeController()
 {
@@ -28,7 +30,13 @@ void Controller::UninitializeController()
 
 QAbstractItemModel* Controller::getModel(int type) const
 {
-    return type == 1 ? m_ConnectorsModel : nullptr;
+    switch (type) {
+    case AllConnectors:
+        return m_AllConnectors;
+    case PendingConnectors:
+        return m_PendingConnectors;
+    }
+    return nullptr;
 }
 
 void Controller::preferencesChanged(bool changedByUser)

@@ -55,6 +55,8 @@ Client::Client(
     connect(m_Service, &Simulation::Service::newVersionFound, this, &Client::newVersionFound);
     connect(m_Service, &Simulation::Service::disclaimerRequested, this, &Client::showDisclaimerDialog);
     connect(m_Service, &Simulation::Service::proxyCredentialsRequested, this, &Client::requestProxyCredentials);
+    // Before the announcement below, so that the credentials hold the days when it is out.
+    connectPasswordChange();
     connect(m_Service, &Simulation::Service::passwordExpiryAnnounced, this, &Client::credentialsUpdateNeeded);
 }
 

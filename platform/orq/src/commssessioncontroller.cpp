@@ -3,6 +3,9 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QPointer>
+#include <QTimer>
+
 #include "orqlog.h"
 
 namespace Orq {
@@ -12,6 +15,7 @@ CommsSessionController::CommsSessionController(Sessions::SessionManagerBase* ses
     : QObject(parent)
     , m_Session(session)
 {
+    qRegisterMetaType<Utils::ContactCardModes::Mode>("Orq::Utils::ContactCardModes::Mode");
 }
 
 // Sessions are deleted here, while the controller still lists them for whoever asks during
@@ -46,6 +50,16 @@ CommunicationSession* CommsSessionController::newSession(uint state, const QStri
     return session;
 }
 
+CommunicationSession* CommsSessionController::callWith(const QString& address) const
+{
+    for (CommunicationSession* session : m_Sessions) {
+        if ((session->getState() & CommunicationSession::Call) && !(session->getState() & CommunicationSession::Chat)
+            && session->address().compare(address, Qt::CaseInsensitive) == 0)
+            return session;
+    }
+    return nullptr;
+}
+
 CommunicationSession* CommsSessionController::chatWith(const QString& address) const
 {
     for (CommunicationSession* session : m_Sessions) {
@@ -59,7 +73,10 @@ CommunicationSession* CommsSessionController::chatWith(const QString& address) c
 int CommsSessionController::startCall(CommunicationSession* session, int state, bool video)
 {
     const int callId = ++m_LastCallId;
-    session->setCall(new MediaEngine::CallBase(callId, state, video));
+    auto* call = new MediaEngine::CallBase(callId, state, video);
+    call->setIncoming(session->isIncoming());
+    call->setPhoneNumber(session->address());
+    session->setCall(call);
     return callId;
 }
 
@@ -72,10 +89,23 @@ void CommsSessionController::createCall(const QString& address, bool video)
     CommunicationSession* session = newSession(CommunicationSession::Call, address.trimmed(), false);
     const int callId = startCall(session, MediaEngine::CallBase::Calling, video);
     ORQ_LOG(2) << "Calling " << session->address() << ", call " << callId << (video ? " with video" : "");
-    emit sessionCreated(session);
+    emit sessionCreated(session, false, Utils::ContactCardModes::None);
     emit callStarting(callId);
     if (m_Session)
         emit m_Session->callStarting(callId, true);
+
+    // The service ties the call to the session a moment later, and the far end answers after ringing.
+    QPointer<CommunicationSession> guard(session);
+    QTimer::singleShot(0, session, [guard] {
+        if (guard)
+            guard->setHasAssociatedFirstCall(true);
+    });
+    if (m_PeerAnswerDelay >= 0) {
+        QTimer::singleShot(m_PeerAnswerDelay, session, [this, guard] {
+            if (guard && guard->getCall() && guard->getCall()->getCallState() == MediaEngine::CallBase::Calling)
+                simulatePeerAnswer(guard);
+        });
+    }
 }
 
 void CommsSessionController::createChat(const QString& address)
@@ -88,15 +118,16 @@ void CommsSessionController::createChat(const QString& address)
         return;
     CommunicationSession* session = newSession(CommunicationSession::Chat, address.trimmed(), false);
     ORQ_LOG(2) << "Chat with " << session->address();
-    emit sessionCreated(session);
+    emit sessionCreated(session, false, Utils::ContactCardModes::None);
 }
 
 CommunicationSession* CommsSessionController::simulateIncomingCall(const QString& address)
 {
     CommunicationSession* session = newSession(CommunicationSession::Call, address, true);
     const int callId = startCall(session, MediaEngine::CallBase::Ringing, false);
+    session->setHasAssociatedFirstCall(true);
     ORQ_LOG(2) << "Incoming call " << callId << " from " << address;
-    emit sessionCreated(session);
+    emit sessionCreated(session, true, Utils::ContactCardModes::None);
     if (m_Session)
         emit m_Session->callStarting(callId, false);
     return session;
@@ -105,15 +136,50 @@ CommunicationSession* CommsSessionController::simulateIncomingCall(const QString
 CommunicationSession* CommsSessionController::simulateIncomingChat(const QString& address, const QString& text)
 {
     CommunicationSession* session = chatWith(address);
-    const bool created = !session;
-    if (created)
+    CommunicationSession* joined = session ? nullptr : callWith(address);
+    const bool created = !session && !joined;
+    if (joined)
+        session = joined;
+    else if (created)
         session = newSession(CommunicationSession::Chat, address, true);
     session->setLastMessage(text);
     ORQ_LOG(2) << "Incoming chat message from " << address;
     if (created)
-        emit sessionCreated(session);
+        emit sessionCreated(session, true, Utils::ContactCardModes::None);
+    if (joined)
+        session->setState(session->getState() | CommunicationSession::Chat, true);
     emit chatActivityChanged();
     return session;
+}
+
+bool CommsSessionController::simulatePeerAnswer(CommunicationSession* session)
+{
+    MediaEngine::CallBase* call = session && m_Sessions.contains(session) ? session->getCall().data() : nullptr;
+    if (!call || call->getCallState() != MediaEngine::CallBase::Calling) {
+        ORQ_LOG(3) << "No outgoing call to answer";
+        return false;
+    }
+    ORQ_LOG(2) << session->address() << " answers call " << call->getCallId();
+    call->setCallState(MediaEngine::CallBase::Connected);
+    return true;
+}
+
+bool CommsSessionController::simulatePeerHangUp(CommunicationSession* session)
+{
+    MediaEngine::CallBase* call = session && m_Sessions.contains(session) ? session->getCall().data() : nullptr;
+    if (!call || !call->isActive()) {
+        ORQ_LOG(3) << "No call to hang up";
+        return false;
+    }
+    ORQ_LOG(2) << session->address() << " hangs up call " << call->getCallId();
+    call->setCallState(MediaEngine::CallBase::Ended);
+    return true;
+}
+
+void CommsSessionController::updateSession(CommunicationSession* session)
+{
+    if (!session || !m_Sessions.contains(session))
+        ORQ_LOG(3) << "Not a session of this controller";
 }
 
 void CommsSessionController::endSession(CommunicationSession* session)

@@ -1,6 +1,10 @@
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+
+#include <QPointer>
+#include <QTimer>
 
 #include "orqlog.h"
 
@@ -11,6 +15,8 @@ CommunicationSession::CommunicationSession(uint state, QObject* parent)
     : QObject(parent)
     , m_State(state)
 {
+    if (m_State & Chat)
+        ensureChat();
 }
 
 CommunicationSession::~CommunicationSession()
@@ -32,8 +38,16 @@ void CommunicationSession::setState(uint state, bool incoming, bool transferred)
         return;
     const uint old = m_State;
     m_State = state;
+    if (state & Chat)
+        ensureChat();
     ORQ_LOG(2) << "communication session state " << old << " -> " << state;
     emit sessionStateChanged(this, old, state, incoming, transferred);
+}
+
+void CommunicationSession::ensureChat()
+{
+    if (!m_Chat)
+        m_Chat = new ChatInterface(this);
 }
 
 void CommunicationSession::setContacts(Utils::SharedPointer<Contacts::Contacts> contacts)
@@ -50,16 +64,61 @@ Contacts::IContact* CommunicationSession::getContact() const
 
 void CommunicationSession::setCall(MediaEngine::CallBase* call)
 {
+    if (call == m_Call.data())
+        return;
     if (m_Call)
         delete m_Call.data();
-    if (call)
+    if (call) {
         call->setParent(this);
+        connect(call, &MediaEngine::CallBase::callStateChanged, this, &CommunicationSession::onCallStateChanged);
+    }
     m_Call = call;
+    emit callChanged();
 }
 
 bool CommunicationSession::callActive() const
 {
     return m_Call && m_Call->isActive();
+}
+
+bool CommunicationSession::isOnlyAudioCall() const
+{
+    return m_State == Call && m_Call && !m_Call->isVideo();
+}
+
+void CommunicationSession::setHasAssociatedFirstCall(bool associated)
+{
+    if (associated == m_HasAssociatedFirstCall)
+        return;
+    m_HasAssociatedFirstCall = associated;
+    emit hasAssociatedFirstCallChanged();
+}
+
+void CommunicationSession::acceptChat()
+{
+    m_ChatAccepted = true;
+}
+
+void CommunicationSession::onCallStateChanged(int state)
+{
+    emit callStateChanged(state);
+    if (state != MediaEngine::CallBase::Ended)
+        return;
+    // The call is still emitting; it goes on a later turn.
+    QTimer::singleShot(0, this, &CommunicationSession::finishCall);
+}
+
+// A session that held nothing but the call ends with it; otherwise the session goes on without it.
+void CommunicationSession::finishCall()
+{
+    if (!m_Call || m_Call->getCallState() != MediaEngine::CallBase::Ended)
+        return;
+    if ((m_State & ~uint(Call | Group)) == 0) {
+        close();
+        return;
+    }
+    setCall(nullptr);
+    setState(m_State & ~uint(Call), m_Incoming);
 }
 
 void CommunicationSession::setLastMessage(const QString& text)
@@ -74,6 +133,11 @@ void CommunicationSession::close()
         controller->endSession(this);
     else
         deleteLater();
+}
+
+QObject* CommunicationSession::callObject() const
+{
+    return m_Call.data();
 }
 
 } // namespace Controllers

@@ -3,6 +3,7 @@
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Actions/Source.h>
+#include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -46,6 +47,15 @@ const ActionText kActionTexts[] = {
     {Action::Park, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Park"), "park"},
     {Action::OpenUrl, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Open URL"), "url"},
 };
+
+// Calls from the program (configuration value 106) and video calls (110) are offered unless the
+// user's configuration switches them off.
+bool switchedOff(const ActionsProviderFactory* factory, int configId)
+{
+    const Sessions::SessionManagerBase* session = factory ? factory->getSession() : nullptr;
+    const Configuration::Config* config = session ? session->configuration() : nullptr;
+    return config && config->contains(configId) && !config->value(configId).toBool();
+}
 
 const ActionText* textOf(int id)
 {
@@ -313,9 +323,12 @@ void Provider::updateStates()
         bool visible = true;
         switch (id) {
         case Action::Chat:
+            enabled = sessionsAllowed && !addressFor(id).isEmpty();
+            break;
         case Action::Call:
         case Action::VideoCall:
-            enabled = sessionsAllowed && !addressFor(id).isEmpty();
+            visible = !switchedOff(m_Factory.data(), id == Action::Call ? 106 : 110);
+            enabled = visible && sessionsAllowed && !addressFor(id).isEmpty();
             break;
         case Action::VekCall:
             // The simulated service has no desk phone to place calls from.

@@ -1,10 +1,12 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
 
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 namespace Orq {
@@ -57,7 +59,44 @@ void Service::requestProxyCredentials(bool error, const QString& userName, const
 
 void Service::announcePasswordExpiry(int days)
 {
+    if (m_Session)
+        m_Session->credentialsControl()->setExpiryNotification(days);
     emit passwordExpiryAnnounced(days);
+}
+
+void Service::receivePasswordChange(const QString& userName, const QString& currentPassword, const QString& newPassword)
+{
+    m_LastPasswordChange = PasswordChangeRequest{userName, currentPassword, newPassword};
+    if (!m_NetworkAvailable) {
+        ORQ_LOG(3) << "Password change of " << userName << " cannot reach the server";
+        // Later, as a real request would fail: the sender has not finished sending yet.
+        QTimer::singleShot(0, this, [this] { emit passwordChangeNetworkError(); });
+        return;
+    }
+    ORQ_LOG(2) << "Password change requested for " << userName;
+    m_PasswordChanges.append(m_LastPasswordChange);
+}
+
+bool Service::answerPasswordChange(bool success, const Orq::Vek::VekErrorInfo& error)
+{
+    if (m_PasswordChanges.isEmpty())
+        return false;
+    const PasswordChangeRequest request = m_PasswordChanges.takeFirst();
+    if (success && m_Accounts.contains(request.userName))
+        m_Accounts[request.userName].password = request.newPassword;
+    ORQ_LOG(2) << "Password change of " << request.userName
+               << (success ? QStringLiteral(" done") : QStringLiteral(" refused: %1").arg(error.code));
+    emit passwordChangeAnswered(success, error, request.userName, request.newPassword);
+    return true;
+}
+
+bool Service::failPasswordChangeNetwork()
+{
+    if (m_PasswordChanges.isEmpty())
+        return false;
+    ORQ_LOG(3) << "Password change of " << m_PasswordChanges.takeFirst().userName << " lost on the way";
+    emit passwordChangeNetworkError();
+    return true;
 }
 
 void Service::setNetworkAvailable(bool available)
@@ -144,6 +183,7 @@ Account demoAccount(const QString& name, const QString& displayName)
         {336, true}, // show-offline switch
         {131, true}, // voicemail
         {92, QVariantList{QStringList{QStringLiteral("en"), QStringLiteral("+15550100")}}}, // voicemail numbers
+        {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
     };
     return account;
 }

@@ -5,6 +5,7 @@
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
 
@@ -50,6 +51,12 @@ Services::ShortcutDialController* SessionManagerBase::shortcutDialController() c
 void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)
 {
     m_ShortcutDialController = controller;
+}
+
+Vek::VekCredentialsControl* SessionManagerBase::credentialsControl()
+{
+    auto* control = findChild<Vek::VekCredentialsControl*>(QString(), Qt::FindDirectChildrenOnly);
+    return control ? control : new Vek::VekCredentialsControl(this);
 }
 
 void SessionManagerBase::handleAboutToShutdown()

@@ -365,64 +365,23 @@ Rectangle {
             }
         }
 
-        ListView {
-            id: pages
-            objectName: "settingsPages"
+        // Made while the panel is open: the pages hear when the preferences come and go.
+        Loader {
+            id: preferences
+            objectName: "preferencesLoader"
             anchors.top: settingsHeader.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: closeSettings.top
-            anchors.bottomMargin: 12
-            clip: true
-            model: rootWindow.settingsModel
-
-            delegate: Rectangle {
-                width: pages.width
-                height: 40
-                color: model.active ? newZorvStyle.getColor("CellSelectedBackground")
-                                    : pageMouse.containsMouse ? newZorvStyle.getColor("DisabledBackground")
-                                                              : newZorvStyle.getColor("LoginBackground")
-
-                Text {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
-                    text: model.title
-                    font.family: root.fontFamily
-                    font.pixelSize: 13
-                    color: newZorvStyle.getColor("PrimaryContentText")
-                }
-
-                Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    height: 1
-                    color: newZorvStyle.getColor("Separators")
-                }
-
-                MouseArea {
-                    id: pageMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: rootWindow.settingsModel.activatePage(model.type)
-                }
+            anchors.bottomMargin: 8
+            active: rootWindow.settingsVisible
+            onLoaded: item.forceActiveFocus()
+            sourceComponent: PreferencesView {
+                objectName: "preferencesView"
+                focus: true
+                model: rootWindow.settingsModel
+                theme: root.theme
             }
-        }
-
-        Text {
-            anchors.centerIn: pages
-            width: pages.width - 32
-            visible: pages.count === 0
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: qsTr("No options to show") + rootWindow.languageChangeProperty
-            font.family: root.fontFamily
-            font.pixelSize: 13
-            color: newZorvStyle.getColor("TertiaryContentText")
         }
 
         Button {

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import Kelvandor 2.0
 import Kelvandor.Controls 2.0
+import "../CommunicationsWindow"
 
 // The signed-in window. rootWindow (QML::MainWindow) owns the models; this file lays out the
 // user's own header, the search, the left pane of views and the view shown.
@@ -12,6 +13,48 @@ Rectangle {
     color: newZorvStyle.getColor("ContentBackground")
 
     readonly property var theme: newZorvStyle
+
+    // Sessions shown as tabs sit to the right of the left area; the window widens for them.
+    readonly property QtObject tabsModel: rootWindow.tabbedCommunicationsModel
+    readonly property bool hasTabs: tabsModel !== null && tabsModel.count > 0
+    readonly property int leftAreaMinimumWidth: 260
+    readonly property int communicationAreaMinimumWidth: 400
+    property bool __tabsShown: false
+
+    // Widens the window by the communications area when the first tab comes, at most to the
+    // screen's width, and gives the width back when the last one goes.
+    function updateWidthForTabs() {
+        if (hasTabs === __tabsShown)
+            return
+        __tabsShown = hasTabs
+        var screen = rootWindow.getScreenSize()
+        var usable = rootWindow.getUsableScreenSize()
+        if (hasTabs) {
+            rootWindow.leftAreaWidth = rootWindow.width
+            var wanted = Math.min(rootWindow.leftAreaWidth + rootWindow.communicationAreaWidth, screen.width)
+            rootWindow.minimumWidth = Math.min(leftAreaMinimumWidth + communicationAreaMinimumWidth, usable.width)
+            rootWindow.width = Math.max(wanted, rootWindow.minimumWidth)
+            rootWindow.ensureWindowFitsScreen(Qt.size(rootWindow.width, rootWindow.height))
+        } else {
+            rootWindow.minimumWidth = leftAreaMinimumWidth
+            rootWindow.width = rootWindow.leftAreaWidth
+        }
+    }
+
+    Connections {
+        target: root.tabsModel
+        function onCountChanged() { root.updateWidthForTabs() }
+    }
+
+    onWidthChanged: {
+        // A tab that comes or goes first changes the size limits; the widths follow the user only
+        // once the window shows what the model holds.
+        var rows = tabsModel ? tabsModel.rowCount() : 0
+        if (__tabsShown && rows > 0)
+            rootWindow.communicationAreaWidth = width - rootWindow.leftAreaWidth
+        else if (!__tabsShown && rows === 0 && rootWindow.visible)
+            rootWindow.leftAreaWidth = width
+    }
 
     // Called by the window.
     function windowResized() {
@@ -26,9 +69,10 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        rootWindow.minimumWidth = 260
+        rootWindow.minimumWidth = leftAreaMinimumWidth
         rootWindow.minimumHeight = 380
         leftPane.showLastView()
+        updateWidthForTabs()
     }
 
     ModelMenuBar {
@@ -49,180 +93,310 @@ Rectangle {
         font.pixelSize: 12
     }
 
-    OwnContactHeader {
-        id: header
-        anchors.top: menuBar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        onChoosePresence: {
-            var at = anchor.mapToItem(root, 0, anchor.height + 6)
-            presenceChooser.openAt(at.x, at.y)
-        }
-    }
-
-    Rectangle {
-        id: searchBar
-        anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 48
-        color: newZorvStyle.getColor("PrimaryBackground")
-
-        TextField {
-            id: searchField
-            objectName: "searchField"
-            anchors.fill: parent
-            anchors.leftMargin: 10
-            anchors.rightMargin: 10
-            anchors.topMargin: 2
-            anchors.bottomMargin: 10
-            theme: root.theme
-            actionsHandler: rootWindow.textFieldActionsHandler
-            placeholderText: qsTr("Search or dial") + rootWindow.languageChangeProperty
-            rightInset: clearButton.visible ? 18 : 0
-
-            onTextChanged: {
-                if (text.length > 0 && activeView.state !== "contactsView")
-                    activeView.state = "contactsView"
-                rootWindow.searchTextChanged(text)
-            }
-            onAccepted: rootWindow.triggerDefaultAction(text, true)
-
-            Keys.onEscapePressed: text = ""
-            Keys.onDownPressed: {
-                rootWindow.selectFirst()
-                contactList.forceActiveFocus()
-            }
-        }
-
-        Canvas {
-            id: clearButton
-            objectName: "clearSearch"
-            anchors.right: searchField.right
-            anchors.rightMargin: 10
-            anchors.verticalCenter: searchField.verticalCenter
-            width: 14
-            height: 14
-            visible: searchField.text.length > 0
-            opacity: clearMouse.containsMouse ? 1 : 0.6
-            readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
-            onInkChanged: requestPaint()
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                ctx.strokeStyle = ink
-                ctx.lineWidth = 1.6
-                ctx.beginPath()
-                ctx.moveTo(3, 3)
-                ctx.lineTo(11, 11)
-                ctx.moveTo(11, 3)
-                ctx.lineTo(3, 11)
-                ctx.stroke()
-            }
-            MouseArea {
-                id: clearMouse
-                anchors.fill: parent
-                anchors.margins: -4
-                hoverEnabled: true
-                onClicked: {
-                    searchField.text = ""
-                    searchField.forceActiveFocus()
-                }
-            }
-        }
-    }
-
-    LeftPane {
-        id: leftPane
-        anchors.top: searchBar.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        activeView: activeView
-    }
-
     Item {
-        id: activeView
-        objectName: "activeView"
-        anchors.top: searchBar.bottom
+        id: leftArea
+        objectName: "leftArea"
+        anchors.top: menuBar.bottom
         anchors.bottom: parent.bottom
-        anchors.left: leftPane.right
-        anchors.right: parent.right
-        state: "contactsView"
+        anchors.left: parent.left
+        width: root.hasTabs ? Math.max(root.leftAreaMinimumWidth,
+                                       Math.min(rootWindow.leftAreaWidth, root.width - root.communicationAreaMinimumWidth))
+                            : root.width
 
-        states: [
-            State { name: "contactsView" },
-            State { name: "roomsView" },
-            State { name: "callHistoryView" },
-            State { name: "chatHistoryView" },
-            State { name: "directoryView" },
-            State { name: "dialpadView" },
-            State { name: "webButtonView" },
-            State { name: "hubView" },
-            State { name: "settingsView" }
-        ]
-
-        Text {
-            id: viewTitle
+        OwnContactHeader {
+            id: header
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 12
-            height: visible ? 34 : 0
-            verticalAlignment: Text.AlignVCenter
-            visible: text.length > 0
-            text: {
-                switch (activeView.state) {
-                case "callHistoryView": return qsTr("Call History") + rootWindow.languageChangeProperty
-                case "chatHistoryView": return qsTr("Chat History") + rootWindow.languageChangeProperty
+            onChoosePresence: {
+                var at = anchor.mapToItem(root, 0, anchor.height + 6)
+                presenceChooser.openAt(at.x, at.y)
+            }
+        }
+
+        Rectangle {
+            id: searchBar
+            anchors.top: header.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 48
+            color: newZorvStyle.getColor("PrimaryBackground")
+
+            TextField {
+                id: searchField
+                objectName: "searchField"
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                anchors.topMargin: 2
+                anchors.bottomMargin: 10
+                theme: root.theme
+                actionsHandler: rootWindow.textFieldActionsHandler
+                placeholderText: qsTr("Search or dial") + rootWindow.languageChangeProperty
+                rightInset: clearButton.visible ? 18 : 0
+
+                onTextChanged: {
+                    if (text.length > 0 && activeView.state !== "contactsView")
+                        activeView.state = "contactsView"
+                    rootWindow.searchTextChanged(text)
                 }
-                return ""
+                onAccepted: rootWindow.triggerDefaultAction(text, true)
+
+                Keys.onEscapePressed: text = ""
+                Keys.onDownPressed: {
+                    rootWindow.selectFirst()
+                    contactList.forceActiveFocus()
+                }
             }
-            color: newZorvStyle.getColor("Headers")
-            font.family: newZorvStyle.fontFamily
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
+
+            Canvas {
+                id: clearButton
+                objectName: "clearSearch"
+                anchors.right: searchField.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: searchField.verticalCenter
+                width: 14
+                height: 14
+                visible: searchField.text.length > 0
+                opacity: clearMouse.containsMouse ? 1 : 0.6
+                readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
+                onInkChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = ink
+                    ctx.lineWidth = 1.6
+                    ctx.beginPath()
+                    ctx.moveTo(3, 3)
+                    ctx.lineTo(11, 11)
+                    ctx.moveTo(11, 3)
+                    ctx.lineTo(3, 11)
+                    ctx.stroke()
+                }
+                MouseArea {
+                    id: clearMouse
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    hoverEnabled: true
+                    onClicked: {
+                        searchField.text = ""
+                        searchField.forceActiveFocus()
+                    }
+                }
+            }
         }
 
-        ContactList {
-            id: contactList
-            objectName: "contactList"
+        LeftPane {
+            id: leftPane
+            anchors.top: searchBar.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            activeView: activeView
+        }
+
+        Item {
+            id: activeView
+            objectName: "activeView"
+            anchors.top: searchBar.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: leftPane.right
+            anchors.right: parent.right
+            state: "contactsView"
+
+            states: [
+                State { name: "contactsView" },
+                State { name: "roomsView" },
+                State { name: "callHistoryView" },
+                State { name: "chatHistoryView" },
+                State { name: "directoryView" },
+                State { name: "dialpadView" },
+                State { name: "webButtonView" },
+                State { name: "hubView" },
+                State { name: "settingsView" }
+            ]
+
+            Text {
+                id: viewTitle
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 12
+                height: visible ? 34 : 0
+                verticalAlignment: Text.AlignVCenter
+                visible: text.length > 0
+                text: {
+                    switch (activeView.state) {
+                    case "callHistoryView": return qsTr("Call History") + rootWindow.languageChangeProperty
+                    case "chatHistoryView": return qsTr("Chat History") + rootWindow.languageChangeProperty
+                    }
+                    return ""
+                }
+                color: newZorvStyle.getColor("Headers")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+
+            ContactList {
+                id: contactList
+                objectName: "contactList"
+                anchors.fill: parent
+                visible: activeView.state === "contactsView" || activeView.state === "directoryView"
+            }
+
+            HistoryView {
+                id: historyView
+                objectName: "historyView"
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: activeView.state === "callHistoryView" || activeView.state === "chatHistoryView"
+            }
+
+            DialpadView {
+                id: dialpad
+                objectName: "dialpadView"
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: activeView.state === "dialpadView"
+                onVisibleChanged: {
+                    if (visible)
+                        forceActiveFocus()
+                }
+            }
+
+            Loader {
+                objectName: "settingsView"
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                active: activeView.state === "settingsView"
+                sourceComponent: SettingsView {
+                    model: rootWindow.settingsModel
+                    theme: newZorvStyle
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.top: searchBar.bottom
+            anchors.left: leftPane.right
+            anchors.right: parent.right
+            height: 4
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.10) }
+                GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0) }
+            }
+        }
+
+        // A window's tab dropped here becomes the first tab.
+        DropArea {
             anchors.fill: parent
-            visible: activeView.state === "contactsView" || activeView.state === "directoryView"
-        }
-
-        HistoryView {
-            id: historyView
-            objectName: "historyView"
-            anchors.top: viewTitle.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            visible: activeView.state === "callHistoryView" || activeView.state === "chatHistoryView"
-        }
-
-        DialpadView {
-            id: dialpad
-            objectName: "dialpadView"
-            anchors.top: viewTitle.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            visible: activeView.state === "dialpadView"
-            onVisibleChanged: {
-                if (visible)
-                    forceActiveFocus()
-            }
+            enabled: !root.hasTabs
+            keys: ["zorv/communication-tab"]
+            onDropped: drop.accept(Qt.MoveAction)
         }
     }
 
     Rectangle {
-        anchors.top: searchBar.bottom
-        anchors.left: leftPane.right
+        id: areaSeparator
+        anchors.top: menuBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: leftArea.right
+        width: 1
+        visible: root.hasTabs
+        color: newZorvStyle.getColor("Separators")
+    }
+
+    // The sessions shown as tabs: the bar, and below it the current session.
+    Item {
+        id: communicationArea
+        objectName: "communicationArea"
+        anchors.top: menuBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: areaSeparator.right
         anchors.right: parent.right
-        height: 4
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.10) }
-            GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0) }
+        visible: root.hasTabs
+
+        Rectangle {
+            id: tabBar
+            objectName: "tabBar"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 34
+            clip: true
+            color: newZorvStyle.getColor("UnselectedTabBackground")
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 1
+                color: newZorvStyle.getColor("Separators")
+            }
+
+            Row {
+                id: tabRow
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+
+                Repeater {
+                    id: tabRepeater
+                    model: root.tabsModel
+                    CommunicationTab {
+                        objectName: "communicationTab"
+                        width: Math.max(110, Math.min(220, tabBar.width / Math.max(1, tabRepeater.count)))
+                        uiData: commsSessionUiData
+                        tabModel: root.tabsModel
+                        tabIndex: index
+                        onCloseRequested: {
+                            if (commsSessionUiData)
+                                commsSessionUiData.closeUi()
+                        }
+                    }
+                }
+            }
+
+            // The empty part of the bar: a tab dropped here goes last.
+            DropArea {
+                anchors.left: tabRow.right
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                keys: ["zorv/communication-tab"]
+                onDropped: drop.accept(Qt.MoveAction)
+            }
+        }
+
+        Item {
+            id: sessionArea
+            anchors.top: tabBar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+
+            Repeater {
+                model: root.tabsModel
+                Loader {
+                    objectName: "tabContent"
+                    anchors.fill: parent
+                    readonly property bool current: commsSessionUiData !== null && commsSessionUiData.isActiveTab
+                    // A tab's session is built the first time it is shown and kept from then on.
+                    property bool shown: false
+                    onCurrentChanged: if (current) shown = true
+                    Component.onCompleted: shown = current
+                    visible: current
+                    active: current || shown
+                    asynchronous: true
+                    source: "../CommunicationsWindow/CommunicationUi.qml"
+                }
+            }
         }
     }
 

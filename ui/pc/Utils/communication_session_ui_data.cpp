@@ -1,20 +1,615 @@
 #include "communication_session_ui_data.h"
 
+#include <Orq/Models/FTModel.h>
+
+#include "Dialogs/message_window.h"
+#include "Models/Chat/message_model.h"
+#include "Models/Chat/sorted_message_model.h"
+#include "Providers/config_xml.h"
+#include "Providers/factory.h"
+#include "Providers/media_volume_helper.h"
+#include "Providers/profile_picture_helper.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_helper.h"
+#include "Utils/textfield_actions_handler.h"
+
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Models/SearchFilter.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
+#include <Orq/Settings.h>
+
+#include <QTimer>
+#include <QWindow>
+
+using Orq::Controllers::CommunicationSession;
 
 namespace Utils {
 
-CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::CommunicationSession* session, QObject* parent)
-    : QObject(parent)
-    , m_Session(session)
+namespace {
+
+const char* const KEndCommunicationKey = "settings/confirmations/endCommunication";
+const char* const KRightPaneWidthKey = "commsUi/rightPaneWidth";
+const char* const KHubViewVisibleKey = "settings/hub/hub_view_visible";
+const int KDefaultRightPaneWidth = 248;
+// The contacts manager's model behind the contact pickers of a call.
+const int KPickerContactsModel = 257;
+
+Orq::Databases::UserLocalData* sessionUserData(Orq::Sessions::SessionManagerBase* sessionManager)
 {
+    return sessionManager ? sessionManager->userLocalData() : nullptr;
 }
 
-CommunicationSessionUiData::~CommunicationSessionUiData() = default;
+} // namespace
+
+QString objectToString(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("NULL");
+    return QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(object), 8, 16, QLatin1Char('0'));
+}
+
+CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::CommunicationSession* session,
+    Providers::Factory* providersFactory, Orq::Sessions::SessionManagerBase* sessionManager,
+    Utils::Menu::MenuModel* invitationMenuModel, QObject* parent)
+    : QObject(parent)
+    , m_Session(session)
+    , m_SessionManager(sessionManager)
+    , m_InvitationMenuModel(invitationMenuModel)
+    , m_TextFieldActionsHandler(new TextFieldActionsHandler(this))
+    , m_ProvidersFactory(providersFactory)
+    , m_RightPaneWidth(KDefaultRightPaneWidth)
+{
+    // The session's scenes read the enums of the properties below.
+    CommsUIDefs::registerQmlType();
+    if (providersFactory)
+        m_ConfigXML = providersFactory->getConfigXML();
+
+    connectCommSessionSignals();
+
+    if (m_Session && (m_Session->getState() & CommunicationSession::Group))
+        setRoomTitle();
+    else
+        contactChanged();
+
+    if (sessionManager) {
+        if (Orq::Sessions::XmppSession* xmpp = sessionManager->xmppSession())
+            CHECKED_CONNECT(xmpp, &Orq::Sessions::SubSession::stateChanged, this,
+                &CommunicationSessionUiData::xmppConnectedChanged);
+        if (Orq::Controllers::CommsSessionController* controller = sessionManager->commsSessionController())
+            CHECKED_CONNECT(this, &CommunicationSessionUiData::dropped, controller,
+                &Orq::Controllers::CommsSessionController::droppedOnCommunication);
+    }
+    if (m_Session)
+        CHECKED_CONNECT(m_Session, &CommunicationSession::contactCardModeChanged, this,
+            &CommunicationSessionUiData::setContactCardMode);
+
+    if (m_Session && m_Session->isGroup())
+        setInfoPaneVisible(true);
+
+    const Orq::Settings appSettings(Orq::Settings::ApplicationSettings);
+    m_RightPaneWidth = appSettings.value(KRightPaneWidthKey, KDefaultRightPaneWidth).toInt();
+}
+
+CommunicationSessionUiData::~CommunicationSessionUiData()
+{
+    // An open question has nothing left to answer for.
+    if (m_ConfirmationDialog)
+        m_ConfirmationDialog->close();
+}
+
+void CommunicationSessionUiData::connectCommSessionSignals()
+{
+    if (!m_Session)
+        return;
+    CHECKED_CONNECT(m_Session, &CommunicationSession::sessionStateChanged, this,
+        [this](CommunicationSession* session, uint oldState, uint newState, bool incoming, bool) {
+            onSessionStateChanged(session, oldState, newState, incoming);
+        });
+    CHECKED_CONNECT(
+        m_Session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::contactChanged);
+    CHECKED_CONNECT(m_Session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
+        &CommunicationSessionUiData::contactNameChanged);
+    CHECKED_CONNECT(m_Session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::callChanged);
+    CHECKED_CONNECT(m_Session, &CommunicationSession::activated, this, [this]() { emit showAndActivateWindow(false); });
+}
 
 Orq::Controllers::CommunicationSession* CommunicationSessionUiData::getSession() const
 {
     return m_Session.data();
+}
+
+QObject* CommunicationSessionUiData::getSessionObject() const
+{
+    return m_Session.data();
+}
+
+QWindow* CommunicationSessionUiData::getWindow() const
+{
+    return m_Window.data();
+}
+
+QObject* CommunicationSessionUiData::getProfilePictureHelper() const
+{
+    return m_ProvidersFactory ? m_ProvidersFactory->getProfilePictureHelper() : nullptr;
+}
+
+QObject* CommunicationSessionUiData::getMediaVolumeHelper() const
+{
+    return m_ProvidersFactory ? m_ProvidersFactory->getMediaVolumeHelper() : nullptr;
+}
+
+QObject* CommunicationSessionUiData::getCommsSessionUiHelper() const
+{
+    return m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
+}
+
+QObject* CommunicationSessionUiData::getMyRoomInvitationMenuModel() const
+{
+    return m_InvitationMenuModel;
+}
+
+QAbstractItemModel* CommunicationSessionUiData::getContactModel() const
+{
+    return m_SearchFilter;
+}
+
+bool CommunicationSessionUiData::isXmppConnected() const
+{
+    const Orq::Sessions::XmppSession* xmpp = m_SessionManager ? m_SessionManager->xmppSession() : nullptr;
+    return xmpp && xmpp->getState() == Orq::Sessions::SubSession::Connected;
+}
+
+// Window wiring --------------------------------------------------------------------------------
+
+void CommunicationSessionUiData::connectWindowSpecificSignals(QWindow* window, bool ownWindow)
+{
+    disconnectWindowSpecificSignals();
+    m_Window = window;
+    if (!window)
+        return;
+    auto keep = [this](const QMetaObject::Connection& connection, const char* what) {
+        if (connection)
+            m_WindowConnections << connection;
+        else
+            APP_LOG(4) << what << " failed";
+    };
+    // The window classes are QML windows; string-based, so that a plain QWindow only logs.
+    keep(connect(this, SIGNAL(aboutToOpenMenu()), window, SLOT(aboutToOpenMenu())), "aboutToOpenMenu");
+    keep(connect(this, SIGNAL(openMenu(QMenu*, QPoint, bool, Utils::Menu::MenuModel*)), window,
+             SLOT(openMenu(QMenu*, QPoint, bool, Utils::Menu::MenuModel*))),
+        "openMenu");
+    if (ownWindow) {
+        keep(connect(this, &CommunicationSessionUiData::hideWindow, window, &QWindow::hide), "hideWindow");
+        keep(connect(this, &CommunicationSessionUiData::closeWindow, window, &QWindow::close), "closeWindow");
+    }
+    keep(connect(this, QOverload<int>::of(&CommunicationSessionUiData::alertWindow), window, &QWindow::alert),
+        "alertWindow");
+    keep(connect(window, &QWindow::visibleChanged, this, &CommunicationSessionUiData::setUiVisible), "visibleChanged");
+}
+
+void CommunicationSessionUiData::disconnectWindowSpecificSignals()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_WindowConnections))
+        disconnect(connection);
+    m_WindowConnections.clear();
+}
+
+// Closing ------------------------------------------------------------------------------------
+
+bool CommunicationSessionUiData::mayCloseAtOnce(bool* roomOwner) const
+{
+    // The service reports no session ownership yet, so nobody is a room owner.
+    *roomOwner = false;
+    const bool shareActive = m_Session->webCollabActive();
+    const Orq::Settings userSettings(Orq::Settings::UserSettings, sessionUserData(m_SessionManager));
+    const bool questionWanted = userSettings.value(KEndCommunicationKey, true).toBool();
+    if (m_Session->callActive())
+        return !questionWanted;
+    return !(shareActive && *roomOwner && questionWanted);
+}
+
+bool CommunicationSessionUiData::closeUi()
+{
+    if (!m_Session)
+        return false;
+    bool roomOwner = false;
+    if (mayCloseAtOnce(&roomOwner)) {
+        disconnect(m_Session, nullptr, this, nullptr);
+        QPointer<CommunicationSession> session = m_Session;
+        QTimer::singleShot(0, m_Session, [session]() {
+            if (session)
+                session->close();
+        });
+        return true;
+    }
+    APP_LOG(2) << "We have an ongoing call or share, are you sure you wish to close?";
+    openCloseConfirmation(roomOwner);
+    return false;
+}
+
+void CommunicationSessionUiData::openCloseConfirmation(bool roomOwner)
+{
+    if (m_ConfirmationDialog) {
+        m_ConfirmationDialog->raise();
+        m_ConfirmationDialog->activateWindow();
+        return;
+    }
+    APP_LOG(2) << "Querying confirmation!";
+    const QString body = roomOwner
+        ? tr("Closing a communication ends corresponding calls and sharing. In some configurations closing a "
+             "communication ends the session for all participants.")
+        : tr("Closing a communication ends corresponding calls and sharing.");
+    const bool onTop = m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
+    m_ConfirmationDialog = Dialogs::MessageWindow::asynch_question(
+        tr("Ending Communication"), body, onTop, QDialogButtonBox::Cancel, false, false, nullptr);
+    m_ConfirmationDialog->addButton(tr("End"), QDialogButtonBox::AcceptRole, true);
+    CHECKED_CONNECT(m_ConfirmationDialog.data(), &Dialogs::MessageWindow::messageAccepted, this,
+        &CommunicationSessionUiData::onCloseConfirmed);
+    CHECKED_CONNECT(m_ConfirmationDialog.data(), &Dialogs::MessageWindow::messageRejected, this,
+        &CommunicationSessionUiData::onCloseRejected);
+}
+
+void CommunicationSessionUiData::onCloseConfirmed()
+{
+    APP_LOG(2) << "Confirmed!";
+    setClosing(true);
+    if (m_ConfirmationDialog)
+        m_ConfirmationDialog->deleteLater();
+    m_ConfirmationDialog = nullptr;
+    if (m_Session)
+        m_Session->close();
+}
+
+void CommunicationSessionUiData::onCloseRejected()
+{
+    setClosing(false);
+    if (m_ConfirmationDialog)
+        m_ConfirmationDialog->deleteLater();
+    m_ConfirmationDialog = nullptr;
+}
+
+void CommunicationSessionUiData::setClosing(bool closing)
+{
+    m_Closing = closing;
+}
+
+// Activation -------------------------------------------------------------------------------------
+
+bool CommunicationSessionUiData::activateCall()
+{
+    if (m_SearchFilter)
+        return true;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    m_SearchFilter
+        = new Orq::Models::SearchFilter(contacts ? contacts->getModel(KPickerContactsModel) : nullptr, false, this);
+    m_SearchFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_SearchFilter->setDynamicSortFilter(true);
+    m_SearchFilter->sort(0, Qt::AscendingOrder);
+    emit contactModelChanged(m_SearchFilter);
+    return true;
+}
+
+void CommunicationSessionUiData::searchTextChanged(const QString& text)
+{
+    if (!m_SearchFilter) {
+        APP_LOG(4) << "Utils::CommunicationSessionUiData::searchTextChanged Searching without m_SearchFilter.";
+        return;
+    }
+    m_SearchFilter->setFilterText(text);
+}
+
+void CommunicationSessionUiData::activateChat()
+{
+    Orq::Controllers::ChatInterface* chat = m_Session ? m_Session->getChat() : nullptr;
+    if (!chat || !chat->isGroupChat())
+        return;
+    // A group chat is titled by its members, so the title follows them.
+    if (Orq::Models::CommsSessionParticipants* participants = chat->getParticipants()) {
+        connect(participants, &Orq::Models::CommsSessionParticipants::participantAdded, this,
+            &CommunicationSessionUiData::setRoomTitle, Qt::UniqueConnection);
+        connect(participants, &Orq::Models::CommsSessionParticipants::participantRemoved, this,
+            &CommunicationSessionUiData::setRoomTitle, Qt::UniqueConnection);
+        connect(participants, &Orq::Models::CommsSessionParticipants::participantNameChanged, this,
+            &CommunicationSessionUiData::setRoomTitle, Qt::UniqueConnection);
+    }
+    setRoomTitle();
+}
+
+void CommunicationSessionUiData::onSessionStateChanged(
+    Orq::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming)
+{
+    Q_UNUSED(incoming)
+    if (newState & CommunicationSession::Group)
+        setRoomTitle();
+    else if (session && session->getContact())
+        contactNameChanged();
+    if ((oldState & CommunicationSession::Chat) && !(newState & CommunicationSession::Chat) && m_MessageModel) {
+        delete m_SortedMessageModel;
+        delete m_MessageModel;
+        m_SortedMessageModel = nullptr;
+        m_MessageModel = nullptr;
+        emit messageModelChanged(nullptr);
+    } else if (!(oldState & CommunicationSession::Chat) && (newState & CommunicationSession::Chat)) {
+        activateChat();
+    }
+}
+
+// Chat ------------------------------------------------------------------------------------------
+
+QObject* CommunicationSessionUiData::getMessageModel() const
+{
+    return m_SortedMessageModel;
+}
+
+void CommunicationSessionUiData::setMessageModel(Models::Chat::MessageModel* model)
+{
+    if (model == m_MessageModel)
+        return;
+    delete m_MessageModel;
+    m_MessageModel = model;
+    if (model) {
+        model->setParent(this);
+        CHECKED_CONNECT(
+            model, &Models::Chat::MessageModel::incomingMessage, this, &CommunicationSessionUiData::onIncomingMessage);
+        CHECKED_CONNECT(model, &Models::Chat::MessageModel::incomingFTMessage, this,
+            &CommunicationSessionUiData::onIncomingMessage);
+        if (m_Session && m_Session->getChat())
+            model->setCurrentHistoryAge(0);
+    }
+    delete m_SortedMessageModel;
+    m_SortedMessageModel = nullptr;
+    if (model) {
+        m_SortedMessageModel = new Models::Chat::SortedMessageModel(this);
+        m_SortedMessageModel->setSourceModel(model);
+        m_SortedMessageModel->sort(0, Qt::AscendingOrder);
+    }
+    emit messageModelChanged(m_SortedMessageModel);
+}
+
+bool CommunicationSessionUiData::shouldShowFileTransferNotification() const
+{
+    return m_MessageModel && m_MessageModel->isLastItemFileTransfer();
+}
+
+void CommunicationSessionUiData::unsetFtModel()
+{
+    if (m_MessageModel)
+        m_MessageModel->unsetFtModel();
+}
+
+void CommunicationSessionUiData::setHistoryAgeSelected(int age)
+{
+    APP_ASSERT(m_MessageModel);
+    m_MessageModel->setCurrentHistoryAge(age);
+}
+
+void CommunicationSessionUiData::onIncomingMessage()
+{
+    emit alertUser(AlertMessage);
+    emit alertWindow(0);
+    emit playIncomingMessageSound(this);
+}
+
+// Titles ---------------------------------------------------------------------------------------
+
+void CommunicationSessionUiData::contactChanged()
+{
+    if (!m_Session)
+        return;
+    if (Orq::Contacts::IContact* contact = m_Session->getContact())
+        connect(contact, &Orq::Contacts::IContact::changed, this, &CommunicationSessionUiData::contactNameChanged,
+            Qt::UniqueConnection);
+    if (!(m_Session->getState() & CommunicationSession::Group))
+        contactNameChanged();
+}
+
+void CommunicationSessionUiData::contactNameChanged()
+{
+    if (!m_Session) {
+        APP_LOG(4) << "No session!";
+        return;
+    }
+    if (m_Session->isMyRoomSession() || m_Session->isGroup()) {
+        setRoomTitle();
+        return;
+    }
+    if (m_Session->getState() & CommunicationSession::Group)
+        return;
+    QString name;
+    if (Orq::Contacts::IContact* contact = m_Session->getContact())
+        name = contact->displayName();
+    else
+        // A number or address that belongs to no contact still names the other party.
+        name = m_Session->address();
+    if (name.isEmpty())
+        return;
+    const Orq::MediaEngine::CallBasePtr call = m_Session->getCall();
+    if (call && call->isExecutiveCall() && m_ProvidersFactory)
+        if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
+            helper->formExecutiveCallName(name, call);
+    const QString title = m_Session->getHasAssociatedFirstCall() ? tr("%1: %2").arg(tr("Transfer Call"), name) : name;
+    APP_LOG(1) << objectToString(m_Session);
+    setTitle(title);
+}
+
+void CommunicationSessionUiData::setRoomTitle()
+{
+    APP_LOG(1) << objectToString(m_Session);
+    if (!m_ProvidersFactory)
+        return;
+    if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
+        setTitle(helper->formCommunicationTitle(m_Session));
+}
+
+void CommunicationSessionUiData::onContactDisplayNameChanged()
+{
+    setRoomTitle();
+}
+
+// Contact card and panes ---------------------------------------------------------------------
+
+void CommunicationSessionUiData::setContactCardMode(Orq::Utils::ContactCardModes::Mode mode)
+{
+    Q_UNUSED(mode)
+    // The session's contact card comes with the contact card; until then there is nothing to show.
+    APP_LOG(4) << "m_ContactCardData failed. Returning from failed assertion";
+}
+
+void CommunicationSessionUiData::closeContactCard()
+{
+    setInfoPaneVisible(false);
+    if (m_Session && m_Session->getState() == 0)
+        m_Session->close();
+}
+
+void CommunicationSessionUiData::setInfoPaneVisible(bool visible)
+{
+    if (visible == m_InfoPaneVisible)
+        return;
+    m_InfoPaneVisible = visible;
+    emit infoPaneVisibleChanged(visible);
+    if (visible)
+        setHubVisible(false, true);
+}
+
+void CommunicationSessionUiData::setRightPaneWidth(int width)
+{
+    if (width == m_RightPaneWidth)
+        return;
+    m_RightPaneWidth = width;
+    emit rightPaneWidthChanged(width);
+    Orq::Settings(Orq::Settings::ApplicationSettings).setValue(KRightPaneWidthKey, width);
+}
+
+void CommunicationSessionUiData::setHubEnabled(bool enable)
+{
+    if (enable == m_HubEnabled)
+        return;
+    m_HubEnabled = enable;
+    emit hubEnabledChanged(enable);
+    if (enable) {
+        const Orq::Settings userSettings(Orq::Settings::UserSettings, sessionUserData(m_SessionManager));
+        setHubVisible(userSettings.value(KHubViewVisibleKey, true).toBool(), false);
+    } else {
+        setHubVisible(false, false);
+    }
+}
+
+void CommunicationSessionUiData::setHubVisible(bool visible, bool modifySettings)
+{
+    if (visible == m_HubVisible)
+        return;
+    m_HubVisible = visible;
+    if (modifySettings)
+        Orq::Settings(Orq::Settings::UserSettings, sessionUserData(m_SessionManager))
+            .setValue(KHubViewVisibleKey, visible);
+    emit hubVisibleChanged(visible);
+    if (visible)
+        setInfoPaneVisible(false);
+}
+
+void CommunicationSessionUiData::setHubVisible(bool visible)
+{
+    setHubVisible(visible, true);
+}
+
+void CommunicationSessionUiData::callChanged()
+{
+    if (m_Session && !m_Session->getCall())
+        setDialpadVisible(false);
+}
+
+void CommunicationSessionUiData::resetVideoRenderers()
+{
+    if (!m_ProvidersFactory || !m_Session)
+        return;
+    CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper();
+    const Orq::MediaEngine::CallBasePtr call = m_Session->getCall();
+    if (!helper || !call)
+        return;
+    helper->setVideoRenderer(true, nullptr, call.data());
+    helper->setVideoRenderer(false, nullptr, call.data());
+}
+
+void CommunicationSessionUiData::hideParticipantMouseOver()
+{
+    // No hover card is made for participants yet: nothing is shown, so nothing to hide.
+}
+
+void CommunicationSessionUiData::primarySortFieldChanged()
+{
+    // No participant list is kept here yet: nothing to re-sort.
+}
+
+// Plain state properties -----------------------------------------------------------------------
+
+void CommunicationSessionUiData::setTitle(const QString& title)
+{
+    if (title == m_Title)
+        return;
+    m_Title = title;
+    emit titleChanged(title);
+}
+
+void CommunicationSessionUiData::setShowOwnVideo(bool show)
+{
+    if (show == m_ShowOwnVideo)
+        return;
+    m_ShowOwnVideo = show;
+    emit showOwnVideoChanged();
+}
+
+void CommunicationSessionUiData::toggleShowOwnVideo()
+{
+    setShowOwnVideo(!m_ShowOwnVideo);
+}
+
+void CommunicationSessionUiData::setUiVisible(bool visible)
+{
+    if (visible == m_UiVisible)
+        return;
+    m_UiVisible = visible;
+    emit uiVisibleChanged(visible);
+}
+
+void CommunicationSessionUiData::setDialpadVisible(bool visible)
+{
+    if (visible == m_DialpadVisible)
+        return;
+    m_DialpadVisible = visible;
+    emit dialpadVisibleChanged(visible);
+}
+
+void CommunicationSessionUiData::setIsActiveTab(bool active)
+{
+    if (active == m_IsActiveTab)
+        return;
+    m_IsActiveTab = active;
+    emit isActiveTabChanged(active);
+}
+
+void CommunicationSessionUiData::setCommsUIState(Utils::CommsUIDefs::CommsUIState state)
+{
+    if (state == m_CommsUIState)
+        return;
+    m_CommsUIState = state;
+    emit commsUIStateChanged();
+}
+
+void CommunicationSessionUiData::setUiShowMode(Utils::CommsUIDefs::UiShowMode mode)
+{
+    if (mode == m_UiShowMode)
+        return;
+    m_UiShowMode = mode;
+    emit uiShowModeChanged();
 }
 
 } // namespace Utils

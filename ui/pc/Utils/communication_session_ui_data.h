@@ -1,36 +1,257 @@
 #pragma once
 
+#include "Utils/Settings/settings_vocabulary.h"
+#include "Utils/comms_ui_defs.h"
+
+#include <Orq/Utils/ContactCardModes.h>
+
+#include <QList>
+#include <QMetaObject>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QString>
+
+class QAbstractItemModel;
+class QMenu;
+class QWindow;
+
+namespace Dialogs {
+class MessageWindow;
+}
 
 namespace Orq {
 namespace Controllers {
 class CommunicationSession;
 }
+namespace Models {
+class SearchFilter;
+}
+namespace Sessions {
+class SessionManagerBase;
+}
 } // namespace Orq
 
-namespace Utils {
+namespace Models {
+namespace Chat {
+class MessageModel;
+class SortedMessageModel;
+} // namespace Chat
+} // namespace Models
 
-// The user interface's object of one communication session, the one the session's scenes bind to.
+namespace Providers {
+class Factory;
+}
+
+namespace Utils {
+class TextFieldActionsHandler;
+namespace Menu {
+class MenuModel;
+}
+
+// The user interface's object of one communication session, the one the session's scenes bind to
+// (as "commsSessionUiData"). It keeps the view state that the session's window or tab and the
+// window manager share, and relays window requests through signals so that one object serves a
+// window of its own and a tab alike.
 class CommunicationSessionUiData : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* session READ getSessionObject CONSTANT)
+    Q_PROPERTY(QObject* configXML READ getConfigXML CONSTANT)
+    Q_PROPERTY(QObject* profilePictureHelper READ getProfilePictureHelper CONSTANT)
+    Q_PROPERTY(QObject* mediaVolumeHelper READ getMediaVolumeHelper CONSTANT)
+    Q_PROPERTY(QObject* commsSessionUiHelper READ getCommsSessionUiHelper CONSTANT)
+    Q_PROPERTY(QObject* myRoomInvitationMenuModel READ getMyRoomInvitationMenuModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* contactModel READ getContactModel NOTIFY contactModelChanged)
+    Q_PROPERTY(QObject* messageModel READ getMessageModel NOTIFY messageModelChanged)
+    Q_PROPERTY(QString title READ getTitle WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(int rightPaneWidth READ getRightPaneWidth WRITE setRightPaneWidth NOTIFY rightPaneWidthChanged)
+    Q_PROPERTY(bool infoPaneVisible READ isInfoPaneVisible WRITE setInfoPaneVisible NOTIFY infoPaneVisibleChanged)
+    Q_PROPERTY(bool hubEnabled READ isHubEnabled NOTIFY hubEnabledChanged)
+    Q_PROPERTY(bool hubVisible READ isHubVisible WRITE setHubVisible NOTIFY hubVisibleChanged)
+    Q_PROPERTY(bool showOwnVideo READ getShowOwnVideo WRITE setShowOwnVideo NOTIFY showOwnVideoChanged)
+    Q_PROPERTY(bool xmppConnected READ isXmppConnected NOTIFY xmppConnectedChanged)
+    Q_PROPERTY(bool uiVisible READ isUiVisible WRITE setUiVisible NOTIFY uiVisibleChanged)
+    Q_PROPERTY(bool dialpadVisible READ dialpadVisible WRITE setDialpadVisible NOTIFY dialpadVisibleChanged)
+    Q_PROPERTY(bool isActiveTab READ isActiveTab WRITE setIsActiveTab NOTIFY isActiveTabChanged)
+    Q_PROPERTY(Utils::CommsUIDefs::CommsUIState commsUIState READ getCommsUIState WRITE setCommsUIState NOTIFY
+            commsUIStateChanged)
+    Q_PROPERTY(
+        Utils::CommsUIDefs::UiShowMode uiShowMode READ getUiShowMode WRITE setUiShowMode NOTIFY uiShowModeChanged)
+
 public:
-    explicit CommunicationSessionUiData(Orq::Controllers::CommunicationSession* session, QObject* parent = nullptr);
+    // Bits of alertUser.
+    enum AlertType : int { AlertMessage = 1, AlertCall = 2, AlertShare = 4 };
+    Q_ENUM(AlertType)
+
+    CommunicationSessionUiData(Orq::Controllers::CommunicationSession* session,
+        Providers::Factory* providersFactory = nullptr, Orq::Sessions::SessionManagerBase* sessionManager = nullptr,
+        Utils::Menu::MenuModel* invitationMenuModel = nullptr, QObject* parent = nullptr);
     ~CommunicationSessionUiData() override;
 
     // Null once the platform library has deleted the session.
     Orq::Controllers::CommunicationSession* getSession() const;
+    QWindow* getWindow() const;
+    // The target of the Edit commands of the session's window.
+    TextFieldActionsHandler* getTextFieldActionsHandler() const { return m_TextFieldActionsHandler; }
+
+    void connectWindowSpecificSignals(QWindow* window, bool ownWindow);
+    void disconnectWindowSpecificSignals();
+
+    // Called by the window manager when the session gets a call or a chat.
+    bool activateCall();
+    void activateChat();
+
+    bool isClosing() const { return m_Closing; }
+    void setClosing(bool closing);
+
+    QString getTitle() const { return m_Title; }
+    int getRightPaneWidth() const { return m_RightPaneWidth; }
+    bool isInfoPaneVisible() const { return m_InfoPaneVisible; }
+    bool isHubEnabled() const { return m_HubEnabled; }
+    bool isHubVisible() const { return m_HubVisible; }
+    bool getShowOwnVideo() const { return m_ShowOwnVideo; }
+    bool isXmppConnected() const;
+    bool isUiVisible() const { return m_UiVisible; }
+    bool dialpadVisible() const { return m_DialpadVisible; }
+    bool isActiveTab() const { return m_IsActiveTab; }
+    CommsUIDefs::CommsUIState getCommsUIState() const { return m_CommsUIState; }
+    CommsUIDefs::UiShowMode getUiShowMode() const { return m_UiShowMode; }
+    QAbstractItemModel* getContactModel() const;
+
+    void setTitle(const QString& title);
+    void setShowOwnVideo(bool show);
+    void setCommsUIState(Utils::CommsUIDefs::CommsUIState state);
+    void setUiShowMode(Utils::CommsUIDefs::UiShowMode mode);
+
+    void setContactCardMode(Orq::Utils::ContactCardModes::Mode mode);
+
+    Q_INVOKABLE void searchTextChanged(const QString& text);
+
+    // The chat's messages; takes ownership and drops the previous model.
+    void setMessageModel(Models::Chat::MessageModel* model);
+    bool shouldShowFileTransferNotification() const;
+    void unsetFtModel();
+
+public slots:
+    void onSessionStateChanged(
+        Orq::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
+    void toggleShowOwnVideo();
+
+    // True when the session is being closed without asking; otherwise the user is asked first.
+    bool closeUi();
+    void onCloseConfirmed();
+    void onCloseRejected();
+
+    void setInfoPaneVisible(bool visible);
+    void setRightPaneWidth(int width);
+    void setDialpadVisible(bool visible);
+    void setUiVisible(bool visible);
+    void setIsActiveTab(bool active);
+    void setHubEnabled(bool enable);
+    void setHubVisible(bool visible, bool modifySettings);
+    void setHubVisible(bool visible);
+    void callChanged();
+
+    void contactChanged();
+    void contactNameChanged();
+    void setRoomTitle();
+    void onContactDisplayNameChanged();
+    void closeContactCard();
+
+    void setHistoryAgeSelected(int age);
+    void onIncomingMessage();
+
+    void resetVideoRenderers();
+    // Hides the hover card of a participant; sessions show no hover card yet.
+    Q_INVOKABLE void hideParticipantMouseOver();
+    // Re-sorts the participant list when the contact list's sort field changes.
+    void primarySortFieldChanged();
 
 signals:
+    void aboutToOpenMenu();
+    void openMenu(QMenu* menu, QPoint pos, bool deleteOnClose, Utils::Menu::MenuModel* menuModel);
+    void openMenu(QMenu* menu, QPoint pos, bool deleteOnClose);
+    void openMenu(QMenu* menu, QPoint pos);
+    void contactModelChanged(QAbstractItemModel* model);
+    void messageModelChanged(QAbstractItemModel* model);
+    void titleChanged(QString title);
+    void rightPaneWidthChanged(int width);
+    void infoPaneVisibleChanged(bool visible);
+    void hubVisibleChanged(bool visible);
+    void showOwnVideoChanged();
+    void xmppConnectedChanged();
+    void uiVisibleChanged(bool visible);
+    void dialpadVisibleChanged(bool visible);
+    void dropped();
+    void openFileSelectionDialog();
+    void openPreferences(Utils::Settings::SettingsPageType::Value page,
+        Utils::Settings::SettingsSectionType::Value section, Utils::Settings::SettingsItemTextId::Value item);
+    void openPreferences(
+        Utils::Settings::SettingsPageType::Value page, Utils::Settings::SettingsSectionType::Value section);
+    void openPreferences(Utils::Settings::SettingsPageType::Value page);
+    void showAndActivateWindow(bool force);
+    void showAndActivateWindow();
+    void hideWindow();
+    void closeWindow();
+    void alertUser(Utils::CommunicationSessionUiData::AlertType type);
+    void alertWindow(int msecs);
+    void alertWindow();
+    void playIncomingMessageSound(Utils::CommunicationSessionUiData* uiData);
+    void shareStateChanged(bool shareOngoing);
+    void startAndInviteToMyRoom(QString ids);
     // Sent by the toaster scenes when the user answers or dismisses the toaster.
-    void callNotificationAccepted();
-    void callNotificationIgnored();
     void chatNotificationAccepted();
     void chatNotificationIgnored();
+    void callNotificationAccepted();
+    void callNotificationIgnored();
+    void detachTab();
+    void uiShowModeChanged();
+    void commsUIStateChanged();
+    void isActiveTabChanged(bool active);
+    void hubEnabledChanged(bool enabled);
 
 private:
+    QObject* getSessionObject() const;
+    QObject* getConfigXML() const { return m_ConfigXML; }
+    QObject* getMessageModel() const;
+    QObject* getProfilePictureHelper() const;
+    QObject* getMediaVolumeHelper() const;
+    QObject* getCommsSessionUiHelper() const;
+    QObject* getMyRoomInvitationMenuModel() const;
+
+    void connectCommSessionSignals();
+    bool mayCloseAtOnce(bool* roomOwner) const;
+    void openCloseConfirmation(bool roomOwner);
+
     QPointer<Orq::Controllers::CommunicationSession> m_Session;
+    QPointer<QWindow> m_Window;
+    QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
+    Utils::Menu::MenuModel* m_InvitationMenuModel;
+    QObject* m_ConfigXML = nullptr;
+    TextFieldActionsHandler* m_TextFieldActionsHandler;
+    Orq::Models::SearchFilter* m_SearchFilter = nullptr;
+    Models::Chat::MessageModel* m_MessageModel = nullptr;
+    Models::Chat::SortedMessageModel* m_SortedMessageModel = nullptr;
+    QPointer<Providers::Factory> m_ProvidersFactory;
+    // Guarded: the box deletes itself when it closes, whatever closed it.
+    QPointer<Dialogs::MessageWindow> m_ConfirmationDialog;
+    QString m_Title;
+    CommsUIDefs::UiShowMode m_UiShowMode = CommsUIDefs::NoUiShown;
+    CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
+    int m_RightPaneWidth;
+    bool m_InfoPaneVisible = false;
+    bool m_HubEnabled = false;
+    bool m_HubVisible = false;
+    bool m_ShowOwnVideo = true;
+    bool m_UiVisible = false;
+    bool m_IsActiveTab = false;
+    bool m_DialpadVisible = false;
+    bool m_Closing = false;
+    QList<QMetaObject::Connection> m_WindowConnections;
 };
+
+// The text of a pointer for log records.
+QString objectToString(const QObject* object);
 
 } // namespace Utils

@@ -1,7 +1,20 @@
 #include "communication_session_ui_helper.h"
 
+#include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_data.h"
+
 #include <Orq/Actions/Enabler.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+
+#include <QQuickItem>
+
+#include <algorithm>
+
+using Orq::Controllers::CommunicationSession;
 
 namespace Utils {
 
@@ -21,6 +34,146 @@ Orq::Sessions::SessionManagerBase* CommunicationSessionUiHelper::getSession() co
 Orq::Actions::Enabler* CommunicationSessionUiHelper::getCallServicesEnabler() const
 {
     return m_CallServicesEnabler;
+}
+
+QString CommunicationSessionUiHelper::getCallStateText(int callState) const
+{
+    using Orq::MediaEngine::CallBase;
+    switch (callState) {
+    case CallBase::Calling:
+        return tr("Calling");
+    case CallBase::Ringing:
+        return tr("Incoming Call");
+    case CallBase::Connected:
+        return tr("Call Active");
+    case CallBase::Held:
+        return tr("On Hold");
+    default:
+        return tr("Disconnected");
+    }
+}
+
+QString CommunicationSessionUiHelper::getFormCommunicationTitle(QObject* commsSession) const
+{
+    return formCommunicationTitle(qobject_cast<CommunicationSession*>(commsSession));
+}
+
+QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSession* session) const
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    if (!contacts || !session || session->getState() == 0)
+        return QString();
+
+    Orq::Controllers::ChatInterface* chat = session->getChat();
+    Orq::Contacts::IContact* contact = session->getContact();
+    QString title;
+
+    if (session->isGroup()) {
+        if (session->isMyRoomSession()) {
+            if (contact && contact->getId() == 0)
+                title = tr("My Room") + QLatin1Char(' ') + tr("(Owner)");
+            else if (contact)
+                title = tr("Room - %1").arg(contact->displayName());
+            else if (chat && !chat->chatId().isEmpty())
+                title = tr("Room - %1").arg(chat->chatId());
+            return title;
+        }
+        // The group chats of this service are ad-hoc chats, titled by their members.
+        if (chat) {
+            const QString names = participantNames(session);
+            title = names.isEmpty() ? tr("Chat") : tr("Chat (%1)").arg(names);
+        }
+        if (title.isEmpty())
+            title = tr("Group");
+        return title;
+    }
+
+    const Orq::MediaEngine::CallBasePtr call = session->getCall();
+    if (call && call->isExecutiveCall() && call->isIncoming())
+        title = call->getPhoneNumber();
+    if (title.isEmpty() && contact)
+        title = session->getHasAssociatedFirstCall() ? tr("Transfer Call: %1").arg(contact->displayName())
+                                                     : contact->displayName();
+    return title;
+}
+
+QString CommunicationSessionUiHelper::participantNames(CommunicationSession* session) const
+{
+    Orq::Controllers::ChatInterface* chat = session->getChat();
+    Orq::Models::CommsSessionParticipants* participants = chat ? chat->getParticipants() : nullptr;
+    if (!participants)
+        return QString();
+    // The list holds the other people only; the user is never among them.
+    QStringList names;
+    for (Orq::Data::CommsSessionParticipant* participant : participants->getParticipants()) {
+        Orq::Contacts::IContact* contact = participant->getContact();
+        QString name = contact ? contact->displayName() : QString();
+        if (name.isEmpty())
+            name = participant->name();
+        names << name;
+    }
+    return joinNames(names);
+}
+
+QString CommunicationSessionUiHelper::joinNames(QStringList names) const
+{
+    if (names.isEmpty())
+        return QString();
+    std::sort(names.begin(), names.end());
+    return names.join(tr(", "));
+}
+
+QString CommunicationSessionUiHelper::formParticipantList(const QStringList& participantJids) const
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    if (!contacts)
+        return QString();
+    QStringList names;
+    for (const QString& jid : participantJids) {
+        Orq::Contacts::IContact* contact = contacts->findByAddress(jid);
+        if (contact && contact->getId() == 0)
+            continue;
+        // Someone who is no contact is named by the address, as a new contact for it would be.
+        const QString name = contact ? contact->displayName() : QString();
+        names << (name.isEmpty() ? jid : name);
+    }
+    return joinNames(names);
+}
+
+QString CommunicationSessionUiHelper::getDisplayNameFromJid(const QString& jid) const
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    Orq::Contacts::IContact* contact = contacts && !jid.isEmpty() ? contacts->findByAddress(jid) : nullptr;
+    return contact ? contact->displayName() : QString();
+}
+
+QString CommunicationSessionUiHelper::getAvatarIdFromJid(const QString& jid) const
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    Orq::Contacts::IContact* contact = contacts && !jid.isEmpty() ? contacts->findByAddress(jid) : nullptr;
+    return contact && contact->presence() ? contact->avatar() : QString();
+}
+
+void CommunicationSessionUiHelper::formExecutiveCallName(QString& name, const Orq::MediaEngine::CallBasePtr& call) const
+{
+    Q_UNUSED(name)
+    Q_UNUSED(call)
+    // The session has no executive handler in this service: caller names stay as they are.
+}
+
+void CommunicationSessionUiHelper::setVideoRenderer(bool local, QQuickItem* item, QObject* call) const
+{
+    auto* callObject = qobject_cast<Orq::MediaEngine::CallBase*>(call);
+    if (!callObject)
+        return;
+    APP_LOG(1) << (local ? "local" : "remote") << " " << objectToString(item);
+    const char* method = local ? "setLocalRenderer" : "setRemoteRenderer";
+    if (!QMetaObject::invokeMethod(callObject, method, Q_ARG(QVariant, QVariant())))
+        APP_LOG(3) << "The call offers no " << method;
 }
 
 } // namespace Utils

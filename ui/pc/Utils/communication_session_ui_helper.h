@@ -1,11 +1,20 @@
 #pragma once
 
+#include <Orq/MediaEngine/CallBase.h>
+
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
 
 namespace Orq {
 namespace Actions {
 class Enabler;
+}
+namespace Controllers {
+class CommunicationSession;
 }
 namespace Sessions {
 class SessionManagerBase;
@@ -14,8 +23,10 @@ class SessionManagerBase;
 
 namespace Utils {
 
-// Session-wide services that the scenes of every communication session share; one per session,
-// owned by the providers factory.
+// Session-wide texts that the scenes of every communication session share (as
+// "commsSessionUiHelper"): session titles, call-state texts and participant names. One per
+// session, owned by the providers factory. Every text is plain text: names and subjects come
+// from other people and are never to be read as markup.
 class CommunicationSessionUiHelper : public QObject
 {
     Q_OBJECT
@@ -27,7 +38,22 @@ public:
     Orq::Sessions::SessionManagerBase* getSession() const;
     Orq::Actions::Enabler* getCallServicesEnabler() const;
 
+    Q_INVOKABLE QString getFormCommunicationTitle(QObject* commsSession) const;
+    Q_INVOKABLE QString getCallStateText(int callState) const;
+    Q_INVOKABLE QString getDisplayNameFromJid(const QString& jid) const;
+    Q_INVOKABLE QString getAvatarIdFromJid(const QString& jid) const;
+    Q_INVOKABLE QString formParticipantList(const QStringList& participantJids) const;
+    // Binds a video item to the call's own (local) or remote video; a null item unbinds.
+    Q_INVOKABLE void setVideoRenderer(bool local, QQuickItem* item, QObject* call) const;
+
+    QString formCommunicationTitle(Orq::Controllers::CommunicationSession* session) const;
+    // Rewrites the caller name of an executive call in place.
+    void formExecutiveCallName(QString& name, const Orq::MediaEngine::CallBasePtr& call) const;
+
 private:
+    QString participantNames(Orq::Controllers::CommunicationSession* session) const;
+    QString joinNames(QStringList names) const;
+
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     QPointer<Orq::Actions::Enabler> m_CallServicesEnabler;
 };

@@ -1,37 +1,115 @@
 #include "communications_window_manager.h"
 
 #include "Providers/factory.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/comms_ui_defs.h"
+#include "Utils/communication_session_ui_data.h"
 #include "Utils/preferences_watcher.h"
+#include "Utils/window_manager_chat_helper.h"
+#include "Utils/windowmanager.h"
+#include "application.h"
+#include "libqml/window/communications_window.h"
+#include "libqml/window/main_window.h"
+#include "notificationmanager.h"
 
+#include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
+#include <Orq/Utils/NativeEventObserver.h>
 
-#include <QAbstractItemModel>
+#include <QCursor>
 
 namespace Utils {
+
+using Orq::Controllers::CommunicationSession;
+
+namespace {
+
+// Audio-only calls get their user interface as soon as they are created.
+const int KConfigAudioCallUiAtOnce = 101;
+// Where a session is shown the first time: "always" (or "api" for an add-in's request) is a window.
+const int KConfigCommsWindowPolicy = 5;
+
+// Toaster kind of the notification manager for a call.
+const int KCallNotification = 0;
+
+QVariant configValue(int id)
+{
+    Application* app = Application::instance();
+    const Orq::Configuration::Config* config = app ? app->getConfig() : nullptr;
+    return config ? config->value(id) : QVariant();
+}
+
+QML::MainWindow* mainWindow()
+{
+    Application* app = Application::instance();
+    return app ? app->getMainWindow() : nullptr;
+}
+
+bool hasFlag(uint state, CommunicationSession::SessionSubState flag)
+{
+    return state & flag;
+}
+
+} // namespace
 
 CommunicationsWindowManager::CommunicationsWindowManager(NotificationManager* notificationManager,
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts, Preferences::Watcher* preferencesWatcher)
     : QObject(nullptr)
+    , m_CommsModel(new Models::CommunicationsModel(this))
+    , m_TabbedCommsModel(new Models::TabbedCommunicationsModel(this))
     , m_NotificationManager(notificationManager)
     , m_Contacts(contacts)
+    , m_ChatHelper(new WindowManagerChatHelper(notificationManager, this))
     , m_PreferencesWatcher(preferencesWatcher)
 {
+    qRegisterMetaType<Utils::CommunicationSessionUiData*>("Utils::CommunicationSessionUiData*");
+    Application* app = Application::instance();
+    if (Orq::Utils::NativeEventObserver* observer = app ? app->getNativeEventObserver() : nullptr)
+        CHECKED_CONNECT(observer, &Orq::Utils::NativeEventObserver::desktopVisibleChanged, this,
+            &CommunicationsWindowManager::onDesktopVisibleChanged);
 }
 
-CommunicationsWindowManager::~CommunicationsWindowManager() = default;
+CommunicationsWindowManager::~CommunicationsWindowManager()
+{
+    while (!m_Windows.isEmpty())
+        delete m_Windows.takeLast().data();
+    m_PendingNotifications.clear();
+    m_SessionUiData.clear();
+}
 
 bool CommunicationsWindowManager::Initialize(
     Orq::Sessions::SessionManagerBase* session, Providers::Factory* providersFactory, Orq::Models::SmileysPtr* smileys)
 {
     APP_TRACE_SCOPE();
-    if (!session)
-        return false;
     m_Session = session;
     m_ProvidersFactory = providersFactory;
+    if (!session)
+        return false;
     m_Smileys = smileys;
+    m_ChatHelper->Initialize(m_Contacts, session, providersFactory, smileys);
+
+    CHECKED_CONNECT(m_ChatHelper, &WindowManagerChatHelper::chatAccepted, this,
+        QOverload<CommunicationSession*, bool>::of(&CommunicationsWindowManager::showCommsUi));
+    if (Orq::Controllers::CommsSessionController* comms = session->commsSessionController()) {
+        CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::sessionCreated, this,
+            &CommunicationsWindowManager::sessionCreated);
+        CHECKED_CONNECT(comms, SIGNAL(sessionReady(Orq::Controllers::CommunicationSession*)), this,
+            SLOT(showCommsUi(Orq::Controllers::CommunicationSession*)));
+        CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::failedToAddContacts, m_ChatHelper,
+            &WindowManagerChatHelper::failedToAddContacts);
+        CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::changeHubVisibility, this,
+            &CommunicationsWindowManager::onChangeHubVisibility);
+    }
     return true;
 }
 
@@ -56,31 +134,423 @@ Orq::Models::SmileysPtr* CommunicationsWindowManager::getSmileys() const
     return m_Smileys;
 }
 
+CommunicationSessionUiData* CommunicationsWindowManager::getCommsSessionUiData(CommunicationSession* session) const
+{
+    return m_SessionUiData.value(session);
+}
+
+QList<CommunicationSessionUiData*> CommunicationsWindowManager::getAllCommsSessionUiData() const
+{
+    return m_SessionUiData.values();
+}
+
+QML::CommunicationsWindow* CommunicationsWindowManager::getCommsWindow(CommunicationSession* session) const
+{
+    for (const QPointer<QML::CommunicationsWindow>& window : m_Windows) {
+        CommunicationSessionUiData* uiData = window ? window->getUiData() : nullptr;
+        if (uiData && uiData->getSession() == session)
+            return window;
+    }
+    return nullptr;
+}
+
+QList<QML::CommunicationsWindow*> CommunicationsWindowManager::getCommsWindows() const
+{
+    QList<QML::CommunicationsWindow*> windows;
+    for (const QPointer<QML::CommunicationsWindow>& window : m_Windows) {
+        if (window)
+            windows << window;
+    }
+    return windows;
+}
+
+bool CommunicationsWindowManager::audioCallUiAtOnce() const
+{
+    return configValue(KConfigAudioCallUiAtOnce).toBool();
+}
+
+// The road of a new session.
+void CommunicationsWindowManager::sessionCreated(
+    CommunicationSession* session, bool incoming, Orq::Utils::ContactCardModes::Mode mode)
+{
+    APP_LOG(2) << "Communication session created, incoming " << incoming << ", mode " << int(mode);
+    APP_ASSERT(session);
+    CHECKED_CONNECT(session, &CommunicationSession::sessionStateChanged, this,
+        &CommunicationsWindowManager::sessionStateChanged, Qt::UniqueConnection);
+    const bool audioAtOnce = audioCallUiAtOnce();
+    if (!audioAtOnce)
+        CHECKED_CONNECT(session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
+            &CommunicationsWindowManager::onAssociatedFirstCallChanged, Qt::UniqueConnection);
+
+    CommunicationSessionUiData* uiData = createCommsUiData(session, mode);
+    if (!uiData)
+        return;
+
+    if (!incoming) {
+        // Every chat of this service is one the user may see at once.
+        if (audioAtOnce || mode != Orq::Utils::ContactCardModes::None || !session->isOnlyAudioCall())
+            showCommsUi(session, false);
+        return;
+    }
+    // An incoming session that carries nothing yet is announced by the change that adds its media.
+    const SessionStates state(session->getState());
+    if (!state)
+        return;
+    if (m_DesktopVisible)
+        showNotification(uiData, state);
+    else
+        m_PendingNotifications.append({QPointer<CommunicationSession>(session), state});
+}
+
+void CommunicationsWindowManager::onAssociatedFirstCallChanged()
+{
+    auto* session = qobject_cast<CommunicationSession*>(sender());
+    if (session && session->getHasAssociatedFirstCall())
+        showCommsUi(session, false);
+}
+
+CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(
+    CommunicationSession* session, Orq::Utils::ContactCardModes::Mode mode)
+{
+    APP_ASSERT_RETURN(!m_SessionUiData.contains(session), m_SessionUiData.value(session));
+    Menu::MenuModel* invitationMenuModel = nullptr;
+    if (QML::MainWindow* window = mainWindow()) {
+        if (MenuBarHandler* handler = window->getMenuBarHandler()) {
+            if (auto* item = qobject_cast<Menu::MenuItem*>(handler->getMenuItem(MenuBar::MenuId::EMyRoomInvitations)))
+                invitationMenuModel = item->getMenuModel();
+        }
+    }
+    auto* uiData = new CommunicationSessionUiData(session, m_ProvidersFactory, m_Session, invitationMenuModel, this);
+    m_SessionUiData.insert(session, uiData);
+    m_CommsModel->addCommunication(uiData);
+    if (mode != Orq::Utils::ContactCardModes::None)
+        uiData->setContactCardMode(mode);
+
+    CHECKED_CONNECT(this, &CommunicationsWindowManager::primarySortFieldChanged, uiData,
+        &CommunicationSessionUiData::primarySortFieldChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::aboutToBeDestroyed, this,
+        &CommunicationsWindowManager::sessionDestroyed, Qt::UniqueConnection);
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::playIncomingMessageSound, this,
+        &CommunicationsWindowManager::onPlayIncomingMessageSound);
+    CHECKED_CONNECT(uiData, QOverload<bool>::of(&CommunicationSessionUiData::showAndActivateWindow), this,
+        &CommunicationsWindowManager::showCommsUiForUiData);
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::detachTab, this, &CommunicationsWindowManager::onDetachTab);
+    CHECKED_CONNECT(uiData,
+        QOverload<Settings::SettingsPageType::Value, Settings::SettingsSectionType::Value,
+            Settings::SettingsItemTextId::Value>::of(&CommunicationSessionUiData::openPreferences),
+        this,
+        QOverload<Settings::SettingsPageType::Value, Settings::SettingsSectionType::Value,
+            Settings::SettingsItemTextId::Value>::of(&CommunicationsWindowManager::openPreferences));
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::uiShowModeChanged, m_TabbedCommsModel,
+        &Models::TabbedCommunicationsModel::onUiShowModeChanged);
+    if (QML::MainWindow* window = mainWindow())
+        CHECKED_CONNECT(uiData, &CommunicationSessionUiData::detachTab, window, &QML::MainWindow::disableAutoMinimize);
+
+    if (session->getCall())
+        uiData->activateCall();
+    if (session->getChat()) {
+        m_ChatHelper->setupChat(uiData);
+        uiData->activateChat();
+    }
+    return uiData;
+}
+
+void CommunicationsWindowManager::sessionStateChanged(
+    CommunicationSession* session, uint oldState, uint newState, bool incoming, bool transferred)
+{
+    CommunicationSessionUiData* uiData = getCommsSessionUiData(session);
+    if (!uiData)
+        return;
+    auto added = [&](CommunicationSession::SessionSubState flag) {
+        return hasFlag(newState, flag) && !hasFlag(oldState, flag);
+    };
+
+    if (added(CommunicationSession::Chat)) {
+        m_ChatHelper->setupChat(uiData);
+        if (uiData->getUiShowMode() != CommsUIDefs::NoUiShown || !incoming) {
+            if (session->getChat()) {
+                session->acceptChat();
+                showCommsUi(session, false);
+            }
+        } else {
+            showNotification(uiData, CommunicationSession::Chat);
+        }
+    }
+
+    if (session->getCall()
+        && (added(CommunicationSession::Call)
+            || (hasFlag(oldState & newState, CommunicationSession::Call) && added(CommunicationSession::Group)))) {
+        if (incoming && needsAlert(uiData)) {
+            if (m_DesktopVisible)
+                showNotification(uiData, CommunicationSession::Call);
+            else
+                m_PendingNotifications.append({QPointer<CommunicationSession>(session), CommunicationSession::Call});
+        }
+        uiData->activateCall();
+    }
+
+    if (m_Session && m_Session->commsSessionController())
+        m_Session->commsSessionController()->updateSession(session);
+
+    // An outgoing session comes to the front when it gains or loses a medium, but not for a share
+    // alone, nor when it is left with nothing or only a room.
+    if (!incoming && newState != 0 && newState != CommunicationSession::Group
+        && (oldState ^ newState) != CommunicationSession::Webcollab && (!transferred || audioCallUiAtOnce()))
+        emit uiData->showAndActivateWindow(false);
+}
+
+// Window or tab.
+void CommunicationsWindowManager::showCommsUi(CommunicationSession* session, bool forceShowWindow)
+{
+    CommunicationSessionUiData* uiData = getCommsSessionUiData(session);
+    if (!uiData)
+        return;
+    const Orq::MediaEngine::CallBasePtr call = session->getCall();
+    if (session->getState() != 0 && (!call || !call->isExecutiveCall()))
+        session->setChatActive(true);
+
+    Application* app = Application::instance();
+    const bool windowFirst = app && app->matchesShowPolicy(configValue(KConfigCommsWindowPolicy).toString())
+        && uiData->getUiShowMode() == CommsUIDefs::NoUiShown;
+    if (uiData->getUiShowMode() == CommsUIDefs::ShownInWindow || windowFirst) {
+        createAndShowCommsWindow(uiData, forceShowWindow);
+    } else if (QML::MainWindow* window = mainWindow()) {
+        if (uiData->getUiShowMode() == CommsUIDefs::NoUiShown) {
+            uiData->setUiShowMode(CommsUIDefs::ShownInTab);
+            uiData->setIsActiveTab(true);
+            uiData->connectWindowSpecificSignals(window, false);
+        }
+        m_TabbedCommsModel->setCurrentSession(uiData, false);
+        window->showAndActivate();
+    } else {
+        APP_CHECK(false);
+    }
+    uiData->setUiVisible(true);
+}
+
+void CommunicationsWindowManager::showCommsUi(CommunicationSession* session)
+{
+    showCommsUi(session, false);
+}
+
+void CommunicationsWindowManager::showCommsUiForUiData(bool forceShowWindow)
+{
+    auto* uiData = qobject_cast<CommunicationSessionUiData*>(sender());
+    APP_ASSERT(uiData);
+    showCommsUi(uiData->getSession(), forceShowWindow);
+}
+
+QML::CommunicationsWindow* CommunicationsWindowManager::createAndShowCommsWindow(
+    CommunicationSessionUiData* uiData, bool forceShowWindow)
+{
+    APP_ASSERT_RETURN(uiData, nullptr);
+    CommunicationSession* session = uiData->getSession();
+    QML::CommunicationsWindow* window = getCommsWindow(session);
+    if (!window) {
+        const bool alwaysOnTop = m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
+        CommunicationSessionUiHelper* uiHelper
+            = m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
+        window = new QML::CommunicationsWindow(
+            m_Session, uiData, m_ProvidersFactory, alwaysOnTop, uiHelper, m_TabbedCommsModel, nullptr);
+        CHECKED_CONNECT(window, SIGNAL(destroyed()), this, SLOT(comWindowDestroyed()));
+        m_Windows.append(window);
+        window->Activate();
+        uiData->setUiShowMode(CommsUIDefs::ShownInWindow);
+    }
+    window->doShowAndActivate(forceShowWindow);
+    return window;
+}
+
+void CommunicationsWindowManager::comWindowDestroyed()
+{
+    // By now the window is only a QObject: the list loses it by address and through the guard.
+    QObject* gone = sender();
+    for (int i = m_Windows.size() - 1; i >= 0; --i) {
+        if (m_Windows.at(i).isNull() || static_cast<QObject*>(m_Windows.at(i).data()) == gone)
+            m_Windows.removeAt(i);
+    }
+}
+
+// A tab becomes a window of its own.
+void CommunicationsWindowManager::onDetachTab()
+{
+    auto* uiData = qobject_cast<CommunicationSessionUiData*>(sender());
+    if (!uiData) {
+        APP_CHECK(false);
+        return;
+    }
+    uiData->setUiShowMode(CommsUIDefs::ShownInWindow);
+    uiData->setIsActiveTab(false);
+    uiData->disconnectWindowSpecificSignals();
+    uiData->setClosing(false);
+
+    QML::MainWindow* window = mainWindow();
+    Orq::Settings settings(Orq::Settings::ApplicationSettings);
+    const int width = settings
+                          .value(QString::fromLatin1(QML::CommunicationsWindow::KDetachedWidthKey),
+                              window ? window->getCommunicationAreaWidth() : QML::CommunicationsWindow::KDefaultWidth)
+                          .toInt();
+    const int height = settings
+                           .value(QString::fromLatin1(QML::CommunicationsWindow::KDetachedHeightKey),
+                               window ? window->height() : QML::CommunicationsWindow::KDefaultHeight)
+                           .toInt();
+
+    QML::CommunicationsWindow* commsWindow = createAndShowCommsWindow(uiData, false);
+    if (!commsWindow) {
+        APP_CHECK(false);
+        return;
+    }
+    commsWindow->setPosition(QCursor::pos());
+    commsWindow->resize(width, height);
+    WindowManager::keepWindowOnScreen(commsWindow, width, height);
+}
+
+void CommunicationsWindowManager::onChangeHubVisibility(CommunicationSession* session, bool visible)
+{
+    if (CommunicationSessionUiData* uiData = getCommsSessionUiData(session)) {
+        uiData->setHubVisible(visible, true);
+        emit uiData->showAndActivateWindow(false);
+    }
+}
+
+// The end of a session: its window, its rows and its UI object go while it still answers.
+void CommunicationsWindowManager::sessionDestroyed()
+{
+    APP_TRACE_SCOPE();
+    auto* session = static_cast<CommunicationSession*>(sender());
+    delete getCommsWindow(session);
+    CommunicationSessionUiData* uiData = m_SessionUiData.take(session);
+    if (!uiData)
+        return;
+    m_CommsModel->removeCommunication(uiData);
+    m_TabbedCommsModel->removeCommunication(uiData);
+    delete uiData;
+}
+
+void CommunicationsWindowManager::showNotification(CommunicationSessionUiData* uiData, SessionStates mediasToNotify)
+{
+    APP_TRACE_SCOPE();
+    APP_ASSERT(uiData);
+    APP_CHECK(mediasToNotify
+        && !(mediasToNotify.testFlag(Orq::Controllers::CommunicationSession::Call)
+            && mediasToNotify.testFlag(Orq::Controllers::CommunicationSession::Chat)));
+    if (mediasToNotify.testFlag(CommunicationSession::Call) && m_NotificationManager) {
+        APP_LOG(1) << "Call notification";
+        m_NotificationManager->showNotification(uiData, KCallNotification);
+    }
+    if (mediasToNotify.testFlag(CommunicationSession::Chat)) {
+        APP_LOG(1) << "Chat notification";
+        m_ChatHelper->showChatNotification(uiData, m_NotificationManager);
+    }
+    QWindow* holder = nullptr;
+    if (uiData->getUiShowMode() == CommsUIDefs::ShownInWindow)
+        holder = getCommsWindow(uiData->getSession());
+    else
+        holder = mainWindow();
+    if (holder)
+        holder->alert(0);
+}
+
+bool CommunicationsWindowManager::needsAlert(CommunicationSessionUiData* uiData) const
+{
+    APP_ASSERT_RETURN(uiData, true);
+    if (!uiData->isUiVisible())
+        return true;
+    if (uiData->getUiShowMode() == CommsUIDefs::ShownInTab) {
+        QML::MainWindow* window = mainWindow();
+        return !(window && window->isActive() && uiData->isActiveTab());
+    }
+    QML::CommunicationsWindow* window = getCommsWindow(uiData->getSession());
+    return !(window && window->isActive());
+}
+
+void CommunicationsWindowManager::onDesktopVisibleChanged(bool desktopVisible)
+{
+    m_DesktopVisible = desktopVisible;
+    if (!desktopVisible)
+        return;
+    const auto pending = m_PendingNotifications;
+    m_PendingNotifications.clear();
+    for (const auto& entry : pending) {
+        if (CommunicationSessionUiData* uiData = entry.first ? getCommsSessionUiData(entry.first) : nullptr)
+            showNotification(uiData, entry.second);
+    }
+}
+
+void CommunicationsWindowManager::onPlayIncomingMessageSound(CommunicationSessionUiData* uiData)
+{
+    APP_ASSERT(uiData);
+    if (QML::CommunicationsWindow* window = getCommsWindow(uiData->getSession())) {
+        if (window->isActive())
+            return;
+    } else if (uiData->getUiShowMode() == CommsUIDefs::ShownInTab) {
+        QML::MainWindow* window = mainWindow();
+        if (window && window->isActive() && uiData->isActiveTab())
+            return;
+    }
+    m_ChatHelper->playIncomingMessageSound();
+}
+
+void CommunicationsWindowManager::showCommsWindowsWithPendingAlert()
+{
+    for (QML::CommunicationsWindow* window : getCommsWindows()) {
+        if (window->hasPendingAlert()) {
+            window->showAndActivate();
+            window->setPendingAlert(false);
+        }
+    }
+}
+
 bool CommunicationsWindowManager::isAnyWindowAlwaysOnTop() const
 {
-    // No session has a window of its own yet.
+    for (QML::CommunicationsWindow* window : getCommsWindows()) {
+        if (window->alwaysOnTop())
+            return true;
+    }
     return false;
 }
 
-bool CommunicationsWindowManager::ensureCommunicationControlsAreVisible(int /*callId*/, bool /*activate*/)
+CommunicationSessionUiData* CommunicationsWindowManager::getCommsSessionUiDataByCallId(int callId) const
 {
-    // No call has controls of its own yet: the caller brings up the main window.
-    return false;
-}
-
-bool CommunicationsWindowManager::areCommunicationControlsVisible(int /*callId*/) const
-{
-    return false;
-}
-
-bool CommunicationsWindowManager::activateDialpad(int /*callId*/)
-{
-    return false;
-}
-
-QAbstractItemModel* CommunicationsWindowManager::getTabbedCommunicationsModel() const
-{
+    for (auto it = m_SessionUiData.cbegin(); it != m_SessionUiData.cend(); ++it) {
+        CommunicationSession* session = it.value()->getSession();
+        const Orq::MediaEngine::CallBasePtr call = session ? session->getCall() : nullptr;
+        if (call && call->getCallId() == callId)
+            return it.value();
+    }
     return nullptr;
+}
+
+bool CommunicationsWindowManager::areCommunicationControlsVisible(int callId) const
+{
+    CommunicationSessionUiData* uiData = getCommsSessionUiDataByCallId(callId);
+    return uiData && uiData->isUiVisible();
+}
+
+bool CommunicationsWindowManager::activateDialpad(int callId)
+{
+    CommunicationSessionUiData* uiData = getCommsSessionUiDataByCallId(callId);
+    if (!uiData || !uiData->isUiVisible() || uiData->getUiShowMode() == CommsUIDefs::NoUiShown)
+        return false;
+    uiData->setDialpadVisible(true);
+    return true;
+}
+
+bool CommunicationsWindowManager::ensureCommunicationControlsAreVisible(int callId, bool activate)
+{
+    CommunicationSessionUiData* uiData = getCommsSessionUiDataByCallId(callId);
+    if (!uiData)
+        return false;
+    if (uiData->isUiVisible()) {
+        if (activate)
+            emit uiData->showAndActivateWindow(true);
+        return true;
+    }
+    if (!activate)
+        return false;
+    CommunicationSession* session = uiData->getSession();
+    APP_ASSERT_RETURN(session, false);
+    return audioCallUiAtOnce() || !session->isOnlyAudioCall();
 }
 
 void CommunicationsWindowManager::checkVoiceMails()

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "Models/tabbed_communications_model.h"
 #include "Utils/Settings/settings_vocabulary.h"
 
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Utils/ContactCardModes.h>
 #include <Orq/Utils/SharedPointer.h>
 
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 
 class NotificationManager;
-class QAbstractItemModel;
 
 namespace Orq {
 namespace Contacts {
@@ -30,21 +35,30 @@ namespace Providers {
 class Factory;
 }
 
+namespace QML {
+class CommunicationsWindow;
+}
+
 namespace Utils {
 
+class CommunicationSessionUiData;
+class WindowManagerChatHelper;
+
 // The one object per signed-in session that turns the platform library's communication sessions
-// into windows and tabs. It holds the session's factory and smiley table for that work; until
-// sessions get a user interface of their own it shows nothing, and every question about a call's
-// controls is answered for a call that has none.
+// into user interface: a UI object per session, listed in the communications models, shown in a
+// window of its own or as a tab of the main window, and torn down when the library destroys the
+// session.
 class CommunicationsWindowManager : public QObject
 {
     Q_OBJECT
 public:
+    using SessionStates = Orq::Controllers::CommunicationSession::SessionSubStates;
+
     CommunicationsWindowManager(NotificationManager* notificationManager,
         Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts, Preferences::Watcher* preferencesWatcher);
     ~CommunicationsWindowManager() override;
 
-    // False, and nothing kept, without a session.
+    // False, and nothing kept or connected, without a session.
     bool Initialize(Orq::Sessions::SessionManagerBase* session, Providers::Factory* providersFactory,
         Orq::Models::SmileysPtr* smileys);
     bool Initialize(Orq::Sessions::SessionManagerBase& session, Providers::Factory* providersFactory,
@@ -56,16 +70,28 @@ public:
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> getContacts() const { return m_Contacts; }
     NotificationManager* getNotificationManager() const { return m_NotificationManager; }
 
+    CommunicationSessionUiData* getCommsSessionUiData(Orq::Controllers::CommunicationSession* session) const;
+    QList<CommunicationSessionUiData*> getAllCommsSessionUiData() const;
+    QML::CommunicationsWindow* getCommsWindow(Orq::Controllers::CommunicationSession* session) const;
+    QList<QML::CommunicationsWindow*> getCommsWindows() const;
+    Models::CommunicationsModel* getCommunicationsModel() const { return m_CommsModel; }
+    Models::TabbedCommunicationsModel* getTabbedCommunicationsModel() const { return m_TabbedCommsModel; }
+    WindowManagerChatHelper* getChatHelper() const { return m_ChatHelper; }
+
+    // Announces an incoming session's medias (Call, Chat) and flashes the window that holds it.
+    void showNotification(CommunicationSessionUiData* uiData, SessionStates mediasToNotify);
+    // Whether the user has to be alerted to a call in the session: not while it is in front.
+    bool needsAlert(CommunicationSessionUiData* uiData) const;
+
     // Whether any open communications window stays on top.
     bool isAnyWindowAlwaysOnTop() const;
-    // Shows the controls of the call when they are visible (activate: forced to the front); true
-    // when the call's own window or tab took care of it.
-    bool ensureCommunicationControlsAreVisible(int callId, bool activate);
+    CommunicationSessionUiData* getCommsSessionUiDataByCallId(int callId) const;
     bool areCommunicationControlsVisible(int callId) const;
-    // Opens the dial pad of the call's visible controls; false when it has none.
+    // Opens the dial pad of the call's visible controls; false when they are not shown.
     bool activateDialpad(int callId);
-    // The sessions shown as tabs of the main window; null while sessions have no user interface.
-    QAbstractItemModel* getTabbedCommunicationsModel() const;
+    // Brings the call's controls to the front (activate: forced); false when the main window has
+    // to show them instead.
+    bool ensureCommunicationControlsAreVisible(int callId, bool activate);
 
 signals:
     void primarySortFieldChanged();
@@ -76,14 +102,43 @@ signals:
     void openPreferences(Utils::Settings::SettingsPageType::Value page);
 
 public slots:
+    void sessionCreated(
+        Orq::Controllers::CommunicationSession* session, bool incoming, Orq::Utils::ContactCardModes::Mode mode);
+    void sessionStateChanged(
+        Orq::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming, bool transferred);
+    QML::CommunicationsWindow* createAndShowCommsWindow(
+        Utils::CommunicationSessionUiData* uiData, bool forceShowWindow);
+    void onAssociatedFirstCallChanged();
+    void comWindowDestroyed();
+    void sessionDestroyed();
+    void onDetachTab();
+    void onPlayIncomingMessageSound(Utils::CommunicationSessionUiData* uiData);
+    void onDesktopVisibleChanged(bool desktopVisible);
+    void showCommsUi(Orq::Controllers::CommunicationSession* session, bool forceShowWindow);
+    void showCommsUi(Orq::Controllers::CommunicationSession* session);
+    void showCommsUiForUiData(bool forceShowWindow);
     // Calls the voicemail; nothing while the session has no voicemail contact.
     void checkVoiceMails();
+    void showCommsWindowsWithPendingAlert();
+    void onChangeHubVisibility(Orq::Controllers::CommunicationSession* session, bool visible);
 
 private:
+    CommunicationSessionUiData* createCommsUiData(
+        Orq::Controllers::CommunicationSession* session, Orq::Utils::ContactCardModes::Mode mode);
+    bool audioCallUiAtOnce() const;
+
+    Models::CommunicationsModel* m_CommsModel;
+    Models::TabbedCommunicationsModel* m_TabbedCommsModel;
+    // Owned; a window leaves the list when it is destroyed, whoever deletes it.
+    QList<QPointer<QML::CommunicationsWindow>> m_Windows;
+    QHash<Orq::Controllers::CommunicationSession*, CommunicationSessionUiData*> m_SessionUiData;
+    QPointer<Providers::Factory> m_ProvidersFactory;
     NotificationManager* m_NotificationManager;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
-    QPointer<Providers::Factory> m_ProvidersFactory;
+    WindowManagerChatHelper* m_ChatHelper;
+    QList<QPair<QPointer<Orq::Controllers::CommunicationSession>, SessionStates>> m_PendingNotifications;
+    bool m_DesktopVisible = true;
     // Not owned: the application keeps the table of the session.
     QPointer<Orq::Models::SmileysPtr> m_Smileys;
     QPointer<Preferences::Watcher> m_PreferencesWatcher;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <Orq/Sessions/PasswordChange.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/Credentials/UserCredentials.h>
 
@@ -69,6 +70,10 @@ public:
     // Empty, a host name (or address) with an optional port, or an http(s) URL with a host.
     static bool isValidServerAddress(const QString& address);
 
+    // What the user made of the last password-update request: 0 nothing yet, 1 changed the
+    // password, -1 failed or cancelled.
+    int passwordUpdateOutcome() const { return m_PasswordUpdateOutcome; }
+
     bool basicLogging() const { return m_BasicLogging; }
     bool advancedLogging() const { return m_AdvancedLogging; }
     int logClearCount() const { return m_LogClearCount; }
@@ -81,6 +86,15 @@ public slots:
     void disclaimerRejected();
     // Asked when the login window closes: whether the application ends is the client's to decide.
     void maybeQuit();
+
+    // Changes the password of the user of the last sign-in. The answer comes as passwordChangeResult
+    // (the credentials then hold the new password) or as pwdUpdateNetworkError.
+    void sendCredentials(QString oldp, QString newp);
+    // The user left a password update unchanged; storeTimeStamp also records the dismissal with the
+    // session's credentials control, so that the reminder waits. Without the flag: false.
+    void pwdUpdateFailedOrCancelled(bool storeTimeStamp);
+    void pwdUpdateFailedOrCancelled();
+    void pwdUpdateSuccessful();
 
 signals:
     void sessionOpened(Orq::Sessions::SessionManagerBase& session);
@@ -97,6 +111,8 @@ signals:
     void xmppRosterReceivedChanged();
     // Progress of signing in and out.
     void sessionStateChange(Orq::Sessions::SessionManagerBase* session, Orq::Sessions::SessionManagerBase::State state);
+    void passwordChangeResult(bool succeeded, Orq::Vek::VekErrorInfo error);
+    void pwdUpdateNetworkError();
 
 private:
     void signinStep();
@@ -111,6 +127,10 @@ private:
     void endSession();
     void finishSessionEnd();
     void setXmppRosterReceived(bool received);
+    void connectPasswordChange();
+    void setPasswordExpiryDays(int days);
+    void onPasswordChangeAnswered(
+        bool success, const Vek::VekErrorInfo& error, const QString& userName, const QString& newPassword);
 
     QAction* m_SignOutAction;
     QAction* m_ExitAction;
@@ -138,6 +158,7 @@ private:
     QTimer* m_StepTimer;
     bool m_XmppRosterReceived = false;
     QPointer<Simulation::EventPlayer> m_EventPlayer;
+    int m_PasswordUpdateOutcome = 0;
 };
 
 } // namespace Orq

@@ -67,12 +67,37 @@ FocusScope {
             model.activatePage(SettingsPageType.Invalid)
     }
 
+    function isInContent(item) {
+        for (var candidate = item; candidate; candidate = candidate.parent) {
+            if (candidate === content.contentItem)
+                return true
+        }
+        return false
+    }
+
+    // Keeps the control with the keyboard focus 20 pixels clear of the top and 50 of the bottom.
+    function keepInView(item) {
+        if (!item || !isInContent(item))
+            return
+        var top = item.mapToItem(content.contentItem, 0, 0).y
+        var bottom = top + item.height
+        var y = content.contentY
+        if (bottom + 50 > y + content.height)
+            y = bottom + 50 - content.height
+        if (top - 20 < y)
+            y = top - 20
+        content.contentY = Math.max(0, Math.min(y, content.contentHeight - content.height))
+    }
+
     Connections {
         target: root.Window.window
         ignoreUnknownSignals: true
         function onActiveChanged() {
             if (!root.Window.window.active)
                 root.closePageList()
+        }
+        function onActiveFocusItemChanged() {
+            root.keepInView(root.Window.window.activeFocusItem)
         }
     }
 
@@ -128,11 +153,24 @@ FocusScope {
 
         readonly property string title: root.activePage ? root.activePage.title : ""
 
+        Image {
+            id: selectorIcon
+            objectName: "pageSelectorIcon"
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20
+            height: 20
+            sourceSize: Qt.size(40, 40)
+            source: root.activePage ? root.activePage.iconBase + "_normal.png" : ""
+            visible: status === Image.Ready
+        }
+
         Text {
             id: selectorTitle
             objectName: "pageSelectorTitle"
-            anchors.left: parent.left
-            anchors.leftMargin: 14
+            anchors.left: selectorIcon.visible ? selectorIcon.right : parent.left
+            anchors.leftMargin: selectorIcon.visible ? 10 : 14
             anchors.right: arrow.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
@@ -203,7 +241,12 @@ FocusScope {
 
                     Connections {
                         target: modelData
-                        function onActivated() { root.showSection(sectionFrame) }
+                        function onActivated() {
+                            var next = sectionFrame.nextItemInFocusChain(true)
+                            if (next && root.isInContent(next))
+                                next.forceActiveFocus()
+                            root.showSection(sectionFrame)
+                        }
                     }
 
                     Column {
@@ -287,9 +330,21 @@ FocusScope {
                 height: root.rowHeight
                 color: ListView.isCurrentItem || rowMouse.containsMouse ? root.style.listHovered : "transparent"
 
-                Text {
+                Image {
+                    id: rowIcon
+                    objectName: "pageListIcon"
                     anchors.left: parent.left
-                    anchors.leftMargin: 14
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    sourceSize: Qt.size(36, 36)
+                    source: model.iconBase + (parent.active ? "_list_active.png" : "_list_normal.png")
+                }
+
+                Text {
+                    anchors.left: rowIcon.right
+                    anchors.leftMargin: 10
                     anchors.right: parent.right
                     anchors.rightMargin: 14
                     anchors.verticalCenter: parent.verticalCenter

@@ -15,6 +15,7 @@ Item {
     readonly property string description: settingsItem ? settingsItem.description : ""
     readonly property string errorText: settingsItem ? settingsItem.errorText : ""
     readonly property var children_: settingsItem ? settingsItem.childItems : []
+    readonly property int textId: settingsItem ? settingsItem.textId : SettingsItemTextId.Invalid
 
     implicitHeight: body.height + (error.visible ? error.height + 2 : 0)
     enabled: settingsItem ? settingsItem.enabled : false
@@ -35,8 +36,24 @@ Item {
         case SettingsItemType.SideBySideItems: return sideBySideComponent
         case SettingsItemType.Column: return columnComponent
         case SettingsItemType.SwitchWithColumn: return switchWithColumnComponent
+        case SettingsItemType.ProxySelection: return proxyComponent
+        case SettingsItemType.ShortcutInputField: return null
         default: return labelComponent
         }
+    }
+
+    // The control that takes the keyboard focus when the item is activated.
+    function focusControl() {
+        var control = body.item
+        if (control && control.focusTarget !== undefined && control.focusTarget)
+            control = control.focusTarget
+        if (control)
+            control.forceActiveFocus()
+    }
+
+    Connections {
+        target: root.settingsItem
+        function onActivated() { root.focusControl() }
     }
 
     Loader {
@@ -45,17 +62,52 @@ Item {
         sourceComponent: root.settingsItem ? root.chooseComponent(root.type) : null
     }
 
-    Text {
+    Column {
         id: error
         anchors.top: body.bottom
         anchors.topMargin: 2
         width: root.width
         visible: root.errorText !== ""
-        text: root.errorText
-        wrapMode: Text.WordWrap
-        font.family: root.style.fontFamily
-        font.pixelSize: 11
-        color: root.theme ? root.theme.getColor("ErrorText") : "transparent"
+
+        Text {
+            objectName: "settingsErrorText"
+            readonly property int settingsTextId: root.textId
+            width: parent.width
+            text: root.errorText
+            wrapMode: Text.WordWrap
+            activeFocusOnTab: visible
+            font.family: root.style.fontFamily
+            font.pixelSize: 11
+            color: root.theme ? root.theme.getColor("ErrorText") : "transparent"
+        }
+
+        Link {
+            objectName: "settingsErrorResetLink"
+            visible: root.settingsItem ? root.settingsItem.useErrorResetLink : false
+            theme: root.theme
+            text: qsTr("Reset")
+            onClicked: root.settingsItem.errorResetLinkClicked()
+        }
+    }
+
+    // A server operation runs: the veil takes the clicks.
+    Rectangle {
+        anchors.fill: body
+        visible: root.settingsItem ? root.settingsItem.waiting && (root.type !== SettingsItemType.Column
+                                                                   || root.children_.length > 0) : false
+        color: root.theme ? root.theme.getColor("ContentBackground") : "transparent"
+        opacity: 0.7
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            theme: root.theme
+        }
     }
 
     // Children of nested items, one delegate each.
@@ -78,6 +130,7 @@ Item {
         id: switchComponent
         SettingsSwitch {
             objectName: "settingsSwitch"
+            readonly property int settingsTextId: root.textId
             text: root.description
             checked: root.settingsItem.on
             theme: root.theme
@@ -89,8 +142,11 @@ Item {
         id: switchWithColumnComponent
         Column {
             spacing: 8
+            readonly property Item focusTarget: columnSwitch
             SettingsSwitch {
+                id: columnSwitch
                 objectName: "settingsSwitch"
+                readonly property int settingsTextId: root.textId
                 width: parent.width
                 text: root.description
                 checked: root.settingsItem.on
@@ -111,6 +167,7 @@ Item {
         id: checkboxComponent
         CheckBox {
             objectName: "settingsCheckBox"
+            readonly property int settingsTextId: root.textId
             text: root.description
             checked: root.settingsItem.on
             theme: root.theme
@@ -122,6 +179,7 @@ Item {
         id: radioComponent
         SettingsRadioButton {
             objectName: "settingsRadioButton"
+            readonly property int settingsTextId: root.textId
             text: root.description
             checked: root.settingsItem.on
             theme: root.theme
@@ -170,6 +228,7 @@ Item {
     Component {
         id: dropDownComponent
         Column {
+            readonly property Item focusTarget: dropDown
             spacing: 4
             Text {
                 width: parent.width
@@ -180,12 +239,14 @@ Item {
                 font.pixelSize: 13
                 color: root.style.text
             }
-            ComboBox {
+            SettingsDropDown {
+                id: dropDown
                 objectName: "settingsDropDown"
+                readonly property int settingsTextId: root.textId
                 width: parent.width
                 theme: root.theme
                 model: root.settingsItem.values
-                editText: root.settingsItem.value
+                currentText: root.settingsItem.value
                 onActivated: root.settingsItem.value = text
             }
         }
@@ -195,9 +256,11 @@ Item {
         id: buttonComponent
         Item {
             implicitHeight: button.implicitHeight
+            readonly property Item focusTarget: button
             Button {
                 id: button
                 objectName: "settingsButton"
+                readonly property int settingsTextId: root.textId
                 primary: root.type === SettingsItemType.Button
                 theme: root.theme
                 text: root.description
@@ -210,9 +273,11 @@ Item {
         id: linkComponent
         Item {
             implicitHeight: link.implicitHeight
+            readonly property Item focusTarget: link
             Link {
                 id: link
                 objectName: "settingsLink"
+                readonly property int settingsTextId: root.textId
                 theme: root.theme
                 text: root.description
                 onClicked: root.settingsItem.clicked()
@@ -220,13 +285,19 @@ Item {
         }
     }
 
+    // A text field shows the value with the description as placeholder; a password field shows its
+    // caption above and reports every keystroke as the edited text.
     Component {
         id: inputComponent
         Column {
+            readonly property Item focusTarget: field
+            readonly property bool password: root.type === SettingsItemType.PasswordInputField
             spacing: 4
+            visible: !(root.settingsItem.readOnly && root.settingsItem.value === "")
+            height: visible ? implicitHeight : 0
             Text {
                 width: parent.width
-                visible: text !== ""
+                visible: parent.password && text !== ""
                 text: root.description
                 wrapMode: Text.WordWrap
                 font.family: root.style.fontFamily
@@ -234,15 +305,46 @@ Item {
                 color: root.style.text
             }
             TextField {
+                id: field
                 objectName: "settingsInputField"
+                readonly property int settingsTextId: root.textId
                 width: parent.width
                 theme: root.theme
-                echoMode: root.type === SettingsItemType.PasswordInputField ? TextInput.Password : TextInput.Normal
+                echoMode: parent.password ? TextInput.Password : TextInput.Normal
+                placeholderText: parent.password ? "" : root.description
                 readOnly: root.settingsItem.readOnly
-                text: root.settingsItem.editedText
-                onTextChanged: if (root.settingsItem.editedText !== text) root.settingsItem.editedText = text
-                onAccepted: root.settingsItem.value = text
+                text: root.settingsItem.value
+                Component.onCompleted: {
+                    if (!parent.password)
+                        textInput.validator = fieldValidator
+                }
+                RegExpValidator {
+                    id: fieldValidator
+                    regExp: root.settingsItem.validatorRegExp
+                }
+                onTextChanged: {
+                    if (parent.password && root.settingsItem.editedText !== text)
+                        root.settingsItem.editedText = text
+                }
+                Connections {
+                    target: field.textInput
+                    function onEditingFinished() {
+                        if (field.readOnly)
+                            return
+                        root.settingsItem.value = field.text
+                        // The item may answer another text, and later clear the field.
+                        field.text = Qt.binding(function() { return root.settingsItem.value })
+                    }
+                }
             }
+        }
+    }
+
+    Component {
+        id: proxyComponent
+        SettingsProxySelection {
+            settingsItem: root.settingsItem
+            theme: root.theme
         }
     }
 
@@ -250,6 +352,8 @@ Item {
         id: labelComponent
         Text {
             objectName: "settingsLabel"
+            visible: text !== ""
+            height: visible ? implicitHeight : 0
             text: root.description
             wrapMode: Text.WordWrap
             font.family: root.style.fontFamily

@@ -1,5 +1,6 @@
 #include "page_handler_factory.h"
 
+#include "Utils/Settings/PageContentProviders/advanced_page_handler.h"
 #include "Utils/Settings/PageContentProviders/general_page_handler.h"
 #include "Utils/Settings/page_content_provider.h"
 #include "Utils/Settings/settings_page.h"
@@ -30,8 +31,9 @@ PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiCon
     case SettingsPageType::OutgoingCalls:
     case SettingsPageType::Voicemail:
     case SettingsPageType::Services:
-    case SettingsPageType::Extensions:
     case SettingsPageType::Advanced:
+        return new AdvancedPageHandler(page);
+    case SettingsPageType::Extensions:
     case SettingsPageType::Invalid:
         break;
     }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QAction;
+
 namespace Orq {
 namespace Actions {
 
@@ -54,6 +56,9 @@ public:
 
     // Actions that start a call or a chat.
     static bool isCommunicationAction(int id);
+
+    // Keeps qaction shown only while this action is offered.
+    void linkQAction(QAction* qaction);
 
 signals:
     void changed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orq/Actions/ActionData.h>
+
 #include <QList>
 #include <QObject>
 
@@ -17,6 +19,10 @@ public:
     using QObject::QObject;
 
     virtual QList<Contacts::IContact*> contacts() const;
+    // The actions the source asks for itself; none by default.
+    virtual QList<ActionData> getActions() const;
+    // The platform's number for the kind of source; 0 for a plain one.
+    virtual int getSourceType() const;
 
 signals:
     void changed();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <Orq/Utils/ContactCardModes.h>
+
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace Orq {
 namespace Sessions {
@@ -12,7 +15,9 @@ namespace Controllers {
 
 class CommunicationSession;
 
-// The communication sessions (calls, chats) of the signed-in session. It owns them.
+// The communication sessions (calls, chats) of the signed-in session. It owns them: a session is
+// announced with sessionCreated before any change of its state, and deleted by endSession (its
+// own close(), the end of its only call, or the end of the signed-in session).
 class CommsSessionController : public QObject
 {
     Q_OBJECT
@@ -26,10 +31,25 @@ public:
     // No guest support in this service.
     QObject* guestHelper() const { return nullptr; }
 
+    // Whether the session being started was asked for by an add-in through the API.
+    bool isApiInitiatingCommunication() const { return m_ApiInitiating; }
+    // The user interface has handled a state change of the session.
+    void updateSession(CommunicationSession* session);
+
     // Drivers of the simulated service.
+    // A new session that rings.
     CommunicationSession* simulateIncomingCall(const QString& address);
-    // The text arrives in the open chat with the address, or in a new one.
+    // The text arrives in the open chat with the address; else it adds a chat to a session with a
+    // call from the address; else it opens a new chat session.
     CommunicationSession* simulateIncomingChat(const QString& address, const QString& text);
+    // The far end of an outgoing call answers, or the far end of a call hangs up; false when the
+    // session has no call in a state that allows it.
+    bool simulatePeerAnswer(CommunicationSession* session);
+    bool simulatePeerHangUp(CommunicationSession* session);
+    // How long the far end of an outgoing call lets it ring before answering (1500 ms unless set);
+    // negative: it never answers by itself.
+    void setPeerAnswerDelay(int msecs) { m_PeerAnswerDelay = msecs; }
+    void setApiInitiatingCommunication(bool api) { m_ApiInitiating = api; }
     // Announces the end (aboutToBeDestroyed, then sessionRemoved) and deletes the session.
     void endSession(CommunicationSession* session);
     void endAllSessions();
@@ -43,7 +63,12 @@ public slots:
     void preferencesChanged();
 
 signals:
-    void sessionCreated(Orq::Controllers::CommunicationSession* session);
+    void sessionCreated(
+        Orq::Controllers::CommunicationSession* session, bool incoming, Orq::Utils::ContactCardModes::Mode mode);
+    // The session wants its user interface shown.
+    void sessionReady(Orq::Controllers::CommunicationSession* session);
+    void changeHubVisibility(Orq::Controllers::CommunicationSession* session, bool visible);
+    void failedToAddContacts(QStringList contactNames);
     void sessionRemoved(Orq::Controllers::CommunicationSession* session);
     void callStarting(int callId);
     void chatActivityChanged();
@@ -54,11 +79,14 @@ signals:
 private:
     CommunicationSession* newSession(uint state, const QString& address, bool incoming);
     CommunicationSession* chatWith(const QString& address) const;
+    CommunicationSession* callWith(const QString& address) const;
     int startCall(CommunicationSession* session, int state, bool video);
 
     Sessions::SessionManagerBase* m_Session;
     QList<CommunicationSession*> m_Sessions;
     int m_LastCallId = 0;
+    int m_PeerAnswerDelay = 1500;
+    bool m_ApiInitiating = false;
 };
 
 } // namespace Controllers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Utils/ContactCardModes.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QObject>
@@ -13,20 +14,28 @@ class IContact;
 } // namespace Contacts
 namespace Controllers {
 
-// One communication of the signed-in session: a call, a chat, a share or several at once.
+class ChatInterface;
+
+// One communication of the signed-in session: a call, a chat, a share or several at once. The
+// library owns it; it announces aboutToBeDestroyed, while it still answers queries, before it goes.
 class CommunicationSession : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(uint state READ getState NOTIFY sessionStateChanged)
+    Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
+    Q_PROPERTY(bool incoming READ isIncoming NOTIFY sessionStateChanged)
 public:
     // The bits of getState().
-    enum StateFlag : uint { Chat = 1, Call = 2, Share = 4, Group = 8 };
-    Q_ENUM(StateFlag)
+    enum SessionSubState : uint { Chat = 1, Call = 2, Webcollab = 4, Group = 8 };
+    Q_DECLARE_FLAGS(SessionSubStates, SessionSubState)
+    Q_FLAG(SessionSubStates)
 
     explicit CommunicationSession(uint state = 0, QObject* parent = nullptr);
     // Announces aboutToBeDestroyed while the session still answers queries (unless announced before).
     ~CommunicationSession() override;
 
     uint getState() const { return m_State; }
+    bool isGroup() const { return m_State & Group; }
 
     // Driver of the simulated service: moves the session to the state and, when it changed,
     // announces it with sessionStateChanged.
@@ -39,14 +48,36 @@ public:
     void setContacts(Utils::SharedPointer<Contacts::Contacts> contacts);
     // The peer's contact in the session's contacts; null when the address belongs to nobody there.
     Contacts::IContact* getContact() const;
+    // The user's own contact is never the peer of a session of this service.
+    bool isOwnContactSession() const { return false; }
     bool isIncoming() const { return m_Incoming; }
     void setIncoming(bool incoming) { m_Incoming = incoming; }
 
     MediaEngine::CallBasePtr getCall() const { return m_Call; }
-    // Takes ownership of the call.
+    QObject* callObject() const;
+    // Takes ownership of the call; a call already there is deleted.
     void setCall(MediaEngine::CallBase* call);
     // The session has a call that rings, is being set up, is connected or held.
     bool callActive() const;
+    // Nothing but a call without video.
+    bool isOnlyAudioCall() const;
+    // Whether the service has tied the session's first call to it; until then an outgoing
+    // audio call has nothing to show.
+    bool getHasAssociatedFirstCall() const { return m_HasAssociatedFirstCall; }
+    void setHasAssociatedFirstCall(bool associated);
+
+    // The chat of the session; made when the session first carries a chat, null before.
+    ChatInterface* getChat() const { return m_Chat; }
+    bool chatActive() const { return m_ChatActive; }
+    void setChatActive(bool active) { m_ChatActive = active; }
+    // Accepts a chat that a peer offered.
+    void acceptChat();
+    bool chatAccepted() const { return m_ChatAccepted; }
+
+    // This service carries no shares and no rooms.
+    QObject* getWebCollab() const { return nullptr; }
+    bool webCollabActive() const { return false; }
+    bool isMyRoomSession() const { return false; }
 
     // The latest chat message received in this session.
     QString lastMessage() const { return m_LastMessage; }
@@ -62,16 +93,39 @@ signals:
         Orq::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming, bool transferred);
     void aboutToBeDestroyed();
     void lastMessageChanged();
+    void hasAssociatedFirstCallChanged();
+    // The state of the session's call (MediaEngine::CallBase::CallState).
+    void callStateChanged(int state);
+    // A call was attached to or taken from the session.
+    void callChanged();
+    void contactChanged();
+    void contactCardModeChanged(Orq::Utils::ContactCardModes::Mode mode);
+    // The service wants the session in front.
+    void activated();
+    // The session is to come to the front although another program is active.
+    void backgroundActiveChanged();
+    // The session's share wants the window's attention.
+    void handleShareActivation();
 
 private:
+    void onCallStateChanged(int state);
+    void finishCall();
+    void ensureChat();
+
     uint m_State;
     QString m_Address;
     Utils::SharedPointer<Contacts::Contacts> m_Contacts;
     bool m_Incoming = false;
     MediaEngine::CallBasePtr m_Call;
+    bool m_HasAssociatedFirstCall = false;
+    ChatInterface* m_Chat = nullptr;
+    bool m_ChatActive = false;
+    bool m_ChatAccepted = false;
     QString m_LastMessage;
     bool m_DestructionAnnounced = false;
 };
 
 } // namespace Controllers
 } // namespace Orq
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Orq::Controllers::CommunicationSession::SessionSubStates)

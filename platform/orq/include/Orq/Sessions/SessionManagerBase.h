@@ -26,6 +26,9 @@ class TimelineData;
 namespace Services {
 class ShortcutDialController;
 }
+namespace Vek {
+class VekCredentialsControl;
+}
 namespace Sessions {
 
 // The signed-in session. Its states, errors and sub-sessions grow with the sign-in road.
@@ -103,6 +106,9 @@ public:
     const Configuration::Config* configuration() const;
     // The session does not own the configuration; sign-in (or a test) hands it over.
     void setConfiguration(Configuration::Config* configuration);
+    // The control of the server account's credentials (password expiry notices), made as the
+    // session's child on first use.
+    Vek::VekCredentialsControl* credentialsControl();
 
 public slots:
     // The operating system ends its session: the calls and chats end at once.
@@ -121,6 +127,8 @@ signals:
     void subSessionStateChanged(Orq::Sessions::SessionManagerBase* session, const Orq::Sessions::SubSession* subSession,
         Orq::Sessions::SubSession::State state);
     void reconnectionStateChanged(Orq::Sessions::SessionManagerBase* session, bool reconnecting);
+    // The user switched sending analytics of the hub on or off.
+    void hubAnalyticsChanged();
 
 private:
     QString m_UserName;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <Orq/Sessions/PasswordChange.h>
+
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -49,8 +52,28 @@ public:
     // Reports a proxy that needs credentials; the answer goes to callback of caller.
     void requestProxyCredentials(bool error, const QString& userName, const QString& password, bool secured,
         QObject* caller, const QString& callback);
-    // Announces a password that expires in the given number of days.
+    // Announces a password that expires in the given number of days; an open session then holds
+    // an expiry notice in its credentials control.
     void announcePasswordExpiry(int days);
+
+    // A password change the client sent and the service has not answered yet.
+    struct PasswordChangeRequest
+    {
+        QString userName;
+        QString currentPassword;
+        QString newPassword;
+    };
+    // The client sends a change. The service answers none on its own (the drivers below do), except
+    // that with the network off the request fails at once.
+    void receivePasswordChange(const QString& userName, const QString& currentPassword, const QString& newPassword);
+    int pendingPasswordChanges() const { return m_PasswordChanges.size(); }
+    // The last change received, answered or not.
+    PasswordChangeRequest lastPasswordChange() const { return m_LastPasswordChange; }
+    // Driver: answers the oldest pending change; success also changes the account's password.
+    // False when none is pending.
+    bool answerPasswordChange(bool success, const Orq::Vek::VekErrorInfo& error = Orq::Vek::VekErrorInfo());
+    // Driver: the oldest pending change is lost on the way to the server. False when none is pending.
+    bool failPasswordChangeNetwork();
 
     // Time between two sign-in steps, so that a person sees the progress; tests use 0.
     void setStepDelay(int ms) { m_StepDelay = qMax(0, ms); }
@@ -86,6 +109,9 @@ signals:
     void proxyCredentialsRequested(bool error, const QString& userName, const QString& password, bool secured,
         QObject* caller, const QString& callback);
     void passwordExpiryAnnounced(int days);
+    void passwordChangeAnswered(
+        bool success, Orq::Vek::VekErrorInfo error, const QString& userName, const QString& newPassword);
+    void passwordChangeNetworkError();
     void sessionLost(int error);
 
 private:
@@ -96,6 +122,8 @@ private:
     bool m_NetworkAvailable = true;
     QPointer<Sessions::SessionManagerBase> m_Session;
     int m_DisclaimerAnswer = 0;
+    QList<PasswordChangeRequest> m_PasswordChanges;
+    PasswordChangeRequest m_LastPasswordChange;
 };
 
 // The accounts a person can sign in with when trying the program.

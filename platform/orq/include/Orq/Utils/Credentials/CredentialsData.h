@@ -33,12 +33,16 @@ public:
     // Whether the credential store keeps the password.
     bool getSavePassword() const { return m_SavePassword; }
     void setSavePassword(bool savePassword) { m_SavePassword = savePassword; }
+    // Days until the account's password expires, as the service last announced them; negative once
+    // it has expired.
+    int getPasswordExpiryDays() const { return m_PasswordExpiryDays; }
+    void setPasswordExpiryDays(int days) { m_PasswordExpiryDays = days; }
 
     bool operator==(const CredentialsData& other) const
     {
         return m_Username == other.m_Username && m_Displayname == other.m_Displayname && m_Password == other.m_Password
             && m_DmUrl == other.m_DmUrl && m_DefaultDomain == other.m_DefaultDomain
-            && m_SavePassword == other.m_SavePassword;
+            && m_SavePassword == other.m_SavePassword && m_PasswordExpiryDays == other.m_PasswordExpiryDays;
     }
     bool operator!=(const CredentialsData& other) const { return !(*this == other); }
 
@@ -49,6 +53,7 @@ private:
     QString m_DmUrl;
     bool m_DefaultDomain = false;
     bool m_SavePassword = false;
+    int m_PasswordExpiryDays = 0;
 };
 
 } // namespace Credentials

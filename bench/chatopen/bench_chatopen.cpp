@@ -1,0 +1,127 @@
+// Opens the chat pane on a conversation of 10,000 messages (two people, several days, links and
+// smileys) and prints how long it takes from making the session's message models to the first
+// frame on screen, in phases, with the number of message delegates the view made.
+//
+// Usage: bench_chatopen [runs, default 5]   (QT_QPA_PLATFORM=offscreen works)
+
+#include "Models/Chat/message_model.h"
+#include "Models/Chat/sorted_message_model.h"
+#include "Utils/shared_qml_engine.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/qml_window.h"
+
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Data/Message.h>
+#include <Orq/Models/ChatModel.h>
+#include <Orq/Models/SmileysPtr.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const int KMessages = 10000;
+const QString KPeer = QStringLiteral("ann@demo.example");
+
+QVector<Orq::Data::Message::Data> conversation()
+{
+    const QStringList texts = {QStringLiteral("ok"), QStringLiteral("on my way :-)"),
+        QStringLiteral("see https://intranet.example.com/wiki/Release_(2024) for the notes"),
+        QStringLiteral("Please write to support@help.example.org about it."),
+        QStringLiteral("First line\nsecond line with www.example.net/docs\nthird <line> & \"quotes\" ;-)"),
+        QStringLiteral("We went through the notes from yesterday's meeting and agreed on the next steps: the "
+                       "build moves to the new servers and the release notes go out on Friday. (coffee)")};
+    QVector<Orq::Data::Message::Data> messages;
+    const QDateTime start = QDateTime::currentDateTime().addDays(-7);
+    for (int i = 0; i < KMessages; ++i) {
+        Orq::Data::Message::Data message;
+        const bool incoming = (i / 3) % 2 == 0;
+        message.sender = incoming ? KPeer : QString();
+        message.direction = incoming ? Orq::Data::Message::Incoming : Orq::Data::Message::Outgoing;
+        message.text = texts.at(i % texts.size());
+        message.localTime = start.addSecs(i * 55);
+        messages << message;
+    }
+    return messages;
+}
+
+int delegatesIn(QQuickItem* item)
+{
+    int count = item->objectName() == QLatin1String("chatMessageDelegate") ? 1 : 0;
+    for (QQuickItem* child : item->childItems())
+        count += delegatesIn(child);
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    qputenv("QUORVANDEL_DATA_DIR", data.path().toUtf8());
+    // The software scene graph renders on the main thread, so the frame is timed where it is made
+    // and the figures do not depend on the machine's OpenGL.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+
+    QML::Style style;
+    new Utils::SharedQmlEngineHelper(&app);
+    Orq::Contacts::Contacts contacts;
+    Orq::Contacts::ContactInfo ann;
+    ann.displayName = QStringLiteral("Ann Archer");
+    ann.imAddress = KPeer;
+    contacts.addContact(ann, nullptr);
+    const QVector<Orq::Data::Message::Data> messages = conversation();
+
+    QVector<double> totals;
+    for (int run = 0; run < runs; ++run) {
+        Orq::Models::ChatModel chat;
+        chat.addMessages(messages);
+
+        QElapsedTimer timer;
+        timer.start();
+        auto* model = new Models::Chat::MessageModel(&chat, nullptr,
+            Orq::Utils::SharedPointer<Orq::Contacts::Contacts>(&contacts), true,
+            ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>(new Orq::Models::SmileysPtr));
+        auto* sorted = new Models::Chat::SortedMessageModel(model);
+        sorted->setSourceModel(model);
+        sorted->sort(0, Qt::AscendingOrder);
+        const double modelsMs = timer.nsecsElapsed() / 1e6;
+
+        std::unique_ptr<QML::Window> window(new QML::Window);
+        if (!window->loadQML(QStringLiteral("qrc:/windows/Chat/ChatView.qml"), false)) {
+            std::fprintf(stderr, "ChatView.qml did not load\n");
+            return 1;
+        }
+        window->rootObject()->setProperty("messageModel", QVariant::fromValue<QObject*>(sorted));
+        window->resize(420, 640);
+        const double loadedMs = timer.nsecsElapsed() / 1e6;
+
+        QEventLoop loop;
+        QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        window->show();
+        loop.exec();
+        const double frameMs = timer.nsecsElapsed() / 1e6;
+        totals << frameMs;
+
+        std::printf("run %d: models %.1f ms, scene %.1f ms, first frame %.1f ms, %d message delegates for %d rows\n",
+            run + 1, modelsMs, loadedMs - modelsMs, frameMs, delegatesIn(window->contentItem()), sorted->rowCount());
+        window.reset();
+        delete model;
+    }
+    std::sort(totals.begin(), totals.end());
+    std::printf("chat of %d messages to first frame: median %.1f ms (goal under 150 ms)\n", KMessages,
+        totals.at(totals.size() / 2));
+    return 0;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <Orq/Controllers/ChatError.h>
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QTimer;
+
+namespace Orq {
+namespace Models {
+class ChatModel;
+class CommsSessionParticipants;
+} // namespace Models
+namespace Controllers {
+
+class CommunicationSession;
+
+// The chat of one communication session: its messages, its participants and what the user sends.
+// A child of the session. In a one-to-one chat the simulated peer answers every message the user
+// sends (typing first), unless a driver switches that off.
+class ChatInterface : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString chatId READ chatId CONSTANT)
+    Q_PROPERTY(bool isTyping READ isTyping WRITE setIsTyping NOTIFY isTypingChanged)
+    Q_PROPERTY(bool groupChat READ isGroupChat CONSTANT)
+public:
+    // Values of status().
+    enum Status : int { Inactive = 0, Joining = 1, Active = 2, Closed = 3, Creating = 4 };
+    Q_ENUM(Status)
+
+    explicit ChatInterface(CommunicationSession* session);
+    ~ChatInterface() override;
+
+    Models::ChatModel* getChatModel() const { return m_ChatModel; }
+    Models::CommsSessionParticipants* getParticipants() const { return m_Participants; }
+    bool isGroupChat() const;
+    // The peer's address for a one-to-one chat, the room's for a group chat.
+    QString chatId() const;
+    // The newest incoming message text; empty before any.
+    QString lastIncomingMessage() const { return m_LastIncoming; }
+    int status() const { return m_Status; }
+    bool isTyping() const { return m_Typing; }
+    QStringList typers() const { return m_Typers; }
+
+public slots:
+    void sendMessage(const QString& text);
+    void setIsTyping(bool typing);
+    // Ends the chat part of the session.
+    void close();
+
+public:
+    // Drivers of the simulated service.
+    void receiveMessage(const QString& sender, const QString& text, const QDateTime& localTime = QDateTime());
+    void setTypers(const QStringList& typers);
+    // The peer answers after delayMs (typing from the start of that time); off: it stays silent.
+    void setPeerAnswers(bool answers, int delayMs = 1200);
+    // The next message the user sends is lost on the way.
+    void failNextSend() { m_FailNextSend = true; }
+    void failAuthorization(const QString& roomJid, ChatError::ChatRoomJoinError error);
+    void rejectFileByExtension();
+    void setStatus(int status) { m_Status = status; }
+
+signals:
+    void typersChanged(QStringList typers);
+    void ftRejectedByExtension();
+    void authorizationFailed(const QString& roomJid, Orq::Controllers::ChatError::ChatRoomJoinError error);
+    void messageSendingFailed();
+    void closed();
+    void isTypingChanged();
+    // The user sent a message (it is in the chat model by then).
+    void messageSent(QString text);
+
+private:
+    void answer();
+
+    QPointer<CommunicationSession> m_Session;
+    Models::ChatModel* m_ChatModel;
+    Models::CommsSessionParticipants* m_Participants;
+    QString m_LastIncoming;
+    QStringList m_Typers;
+    QStringList m_PendingAnswers;
+    QTimer* m_AnswerTimer;
+    int m_Status = Active;
+    bool m_Typing = false;
+    bool m_PeerAnswers = true;
+    bool m_FailNextSend = false;
+};
+
+} // namespace Controllers
+} // namespace Orq

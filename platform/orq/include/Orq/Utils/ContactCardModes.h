@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+namespace Orq {
+namespace Utils {
+
+// How a session opens the contact card of its peer.
+class ContactCardModes
+{
+    Q_GADGET
+public:
+    enum Mode : int {
+        None = 0,
+        // The card is the session's first view (a profile opened from a list).
+        ViewProfile = 1,
+        EditProfile = 2
+    };
+    Q_ENUM(Mode)
+};
+
+} // namespace Utils
+} // namespace Orq

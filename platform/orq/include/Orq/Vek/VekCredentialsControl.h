@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+namespace Orq {
+namespace Vek {
+
+// The session's side of the server account's password expiry: whether an expiry notice is
+// pending, and when the user last dismissed one (the service waits before reminding again).
+class VekCredentialsControl : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VekCredentialsControl(QObject* parent = nullptr);
+
+    bool hasExpiryNotification() const { return m_HasExpiryNotification; }
+    // Days until the password expires, as announced with the pending notice.
+    int expiryDays() const { return m_ExpiryDays; }
+    // Invalid until the user dismissed a notice.
+    QDateTime notificationCancelledTimeStamp() const { return m_CancelledTimeStamp; }
+
+    // Driver: the service announces that the password expires in the given number of days.
+    void setExpiryNotification(int days);
+
+public slots:
+    void storeNotificationCancelledTimeStamp();
+    void removeExpiryNotification();
+
+signals:
+    void expiryNotificationChanged(bool pending);
+    void notificationCancelledTimeStampChanged(const QDateTime& timeStamp);
+
+private:
+    bool m_HasExpiryNotification = false;
+    int m_ExpiryDays = 0;
+    QDateTime m_CancelledTimeStamp;
+};
+
+} // namespace Vek
+} // namespace Orq

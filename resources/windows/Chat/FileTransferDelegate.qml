@@ -1,0 +1,81 @@
+import QtQuick 2.12
+
+// One file transfer: name, size and, once a received file is there, links to open it or its folder.
+Item {
+    id: delegate
+    objectName: "fileTransferDelegate"
+
+    property var rowModel: null
+    property QtObject sourceModel: null
+
+    readonly property bool incoming: rowModel ? rowModel.direction === 0 : false
+    readonly property bool completed: rowModel ? rowModel.ftState === 12 : false
+
+    height: box.height + 6
+
+    function sizeText(bytes) {
+        if (bytes >= 1048576)
+            return (bytes / 1048576).toFixed(1) + " MB"
+        if (bytes >= 1024)
+            return Math.round(bytes / 1024) + " KB"
+        return bytes + " B"
+    }
+
+    Rectangle {
+        id: box
+        anchors.left: delegate.incoming ? parent.left : undefined
+        anchors.right: delegate.incoming ? undefined : parent.right
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        width: Math.min(delegate.width * 0.75, 280)
+        height: column.height + 12
+        radius: 8
+        color: newZorvStyle.getColor("ContentBackground")
+        border.color: newZorvStyle.getColor("Separators")
+
+        Column {
+            id: column
+            x: 10
+            y: 6
+            width: parent.width - 20
+            spacing: 2
+
+            Text {
+                objectName: "fileName"
+                width: parent.width
+                elide: Text.ElideMiddle
+                textFormat: Text.PlainText
+                text: delegate.rowModel && delegate.rowModel.fileName !== undefined ? delegate.rowModel.fileName : ""
+                color: newZorvStyle.getColor("PrimaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 13
+            }
+            Text {
+                textFormat: Text.PlainText
+                text: delegate.rowModel && delegate.rowModel.fileSize !== undefined
+                      ? delegate.sizeText(delegate.rowModel.fileSize) : ""
+                color: newZorvStyle.getColor("SecondaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 11
+            }
+            Text {
+                objectName: "fileLinks"
+                visible: delegate.incoming && delegate.completed
+                textFormat: Text.StyledText
+                text: "<a href=\"open\">" + qsTr("Open") + "</a>  <a href=\"folder\">" + qsTr("Show in folder")
+                      + "</a>" + rootWindow.languageChangeProperty
+                linkColor: newZorvStyle.getColor("HighlightBackground")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 11
+                onLinkActivated: {
+                    if (!delegate.sourceModel)
+                        return
+                    if (link === "open")
+                        delegate.sourceModel.openFileClicked(delegate.rowModel.ftId)
+                    else
+                        delegate.sourceModel.showFileInFolderClicked(delegate.rowModel.ftId)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick 2.12
+
+// The field the user writes in. Enter sends; Ctrl, Alt or Shift with Enter starts a new line. The
+// chat hears that the user types while the text changes, and no longer 10 s after the last change.
+Rectangle {
+    id: input
+    objectName: "messageInput"
+
+    property QtObject chat: null
+    property int maxLength: 0
+    property alias text: field.text
+
+    height: Math.min(Math.max(field.height, 36), 120) + 1
+    color: newZorvStyle.getColor("ContentBackground")
+
+    function send() {
+        var text = field.text
+        if (text.trim().length === 0 || !input.chat)
+            return
+        input.chat.sendMessage(text)
+        field.text = ""
+    }
+
+    Rectangle {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: newZorvStyle.getColor("Separators")
+    }
+
+    Timer {
+        id: typingTimer
+        interval: 10000
+        onTriggered: if (input.chat) input.chat.isTyping = false
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.topMargin: 1
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        contentWidth: width
+        contentHeight: field.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        TextEdit {
+            id: field
+            objectName: "messageField"
+            width: scroller.width
+            topPadding: 9
+            bottomPadding: 9
+            wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.PlainText
+            selectByMouse: true
+            color: newZorvStyle.getColor("PrimaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 13
+            onCursorRectangleChanged: {
+                if (cursorRectangle.y < scroller.contentY)
+                    scroller.contentY = cursorRectangle.y
+                else if (cursorRectangle.y + cursorRectangle.height > scroller.contentY + scroller.height)
+                    scroller.contentY = cursorRectangle.y + cursorRectangle.height - scroller.height
+            }
+            onTextChanged: {
+                if (input.maxLength > 0 && text.length > input.maxLength) {
+                    text = text.substring(0, input.maxLength)
+                    cursorPosition = text.length
+                }
+                if (!input.chat)
+                    return
+                if (text.length > 0) {
+                    input.chat.isTyping = true
+                    typingTimer.restart()
+                } else {
+                    input.chat.isTyping = false
+                    typingTimer.stop()
+                }
+            }
+            Keys.onPressed: {
+                if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                    return
+                if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier)) {
+                    field.insert(field.cursorPosition, "\n")
+                } else {
+                    input.send()
+                }
+                event.accepted = true
+            }
+
+            Text {
+                objectName: "placeholder"
+                y: field.topPadding
+                visible: field.text.length === 0 && !field.activeFocus
+                text: qsTr("Type a message") + rootWindow.languageChangeProperty
+                textFormat: Text.PlainText
+                color: newZorvStyle.getColor("TertiaryContentText")
+                font: field.font
+            }
+        }
+    }
+}

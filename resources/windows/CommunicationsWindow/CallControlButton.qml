@@ -1,0 +1,153 @@
+import QtQuick 2.5
+
+// A round call control with its label underneath. The glyph is drawn, so it takes the theme's
+// colours: "mic", "hold", "dialpad", "hangup" or "answer".
+Item {
+    id: button
+
+    property string glyph: "mic"
+    property string label
+    property bool checked: false
+    // Red or green buttons (hang up, answer) carry their own colour; the others follow checked.
+    property color fillColor: checked ? newZorvStyle.getColor("CallBackgroundText")
+                                      : Qt.rgba(1, 1, 1, 0.14)
+    property color glyphColor: checked ? newZorvStyle.getColor("CallBackground")
+                                       : newZorvStyle.getColor("CallBackgroundText")
+    property int diameter: 52
+
+    signal clicked()
+
+    onGlyphChanged: picture.requestPaint()
+    onCheckedChanged: picture.requestPaint()
+
+    width: Math.max(diameter, caption.implicitWidth)
+    height: diameter + 6 + caption.height
+    opacity: enabled ? 1 : 0.4
+
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+    Accessible.checkable: true
+    Accessible.checked: button.checked
+
+    Rectangle {
+        id: disc
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: button.diameter
+        height: width
+        radius: width / 2
+        color: area.pressed ? Qt.darker(button.fillColor, 1.3)
+                            : (area.containsMouse ? Qt.lighter(button.fillColor, 1.15) : button.fillColor)
+        border.width: area.activeFocus ? 2 : 0
+        border.color: newZorvStyle.getColor("FocusRing")
+
+        Behavior on color { ColorAnimation { duration: 120 } }
+
+        Canvas {
+            id: picture
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            readonly property color ink: button.glyphColor
+            onInkChanged: requestPaint()
+
+            // A receiver lying flat, ear and mouth pieces down; the answer glyph tilts it up.
+            function handset(ctx, down) {
+                ctx.save()
+                ctx.translate(12, 12)
+                if (!down)
+                    ctx.rotate(-Math.PI * 0.75)
+                ctx.translate(-12, -12)
+                ctx.beginPath()
+                ctx.moveTo(1.5, 13.5)
+                ctx.bezierCurveTo(6.5, 6.5, 17.5, 6.5, 22.5, 13.5)
+                ctx.lineTo(22.5, 15.8)
+                ctx.quadraticCurveTo(22.3, 17, 21, 17)
+                ctx.lineTo(17.8, 16.6)
+                ctx.quadraticCurveTo(16.8, 16.4, 16.6, 15.4)
+                ctx.lineTo(16.3, 13.4)
+                ctx.bezierCurveTo(13.5, 12.2, 10.5, 12.2, 7.7, 13.4)
+                ctx.lineTo(7.4, 15.4)
+                ctx.quadraticCurveTo(7.2, 16.4, 6.2, 16.6)
+                ctx.lineTo(3, 17)
+                ctx.quadraticCurveTo(1.7, 17, 1.5, 15.8)
+                ctx.closePath()
+                ctx.fill()
+                ctx.restore()
+            }
+
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                ctx.fillStyle = ink
+                ctx.strokeStyle = ink
+                ctx.lineWidth = 2
+                ctx.lineCap = "round"
+                if (button.glyph === "mic") {
+                    ctx.beginPath()
+                    ctx.moveTo(9, 5)
+                    ctx.arc(12, 5, 3, Math.PI, 0, false)
+                    ctx.lineTo(15, 12)
+                    ctx.arc(12, 12, 3, 0, Math.PI, false)
+                    ctx.closePath()
+                    ctx.fill()
+                    ctx.beginPath()
+                    ctx.arc(12, 11.5, 6, 0, Math.PI, false)
+                    ctx.stroke()
+                    ctx.beginPath()
+                    ctx.moveTo(12, 17.5)
+                    ctx.lineTo(12, 21)
+                    ctx.moveTo(8.5, 21)
+                    ctx.lineTo(15.5, 21)
+                    ctx.stroke()
+                    if (button.checked) {
+                        ctx.lineWidth = 2.4
+                        ctx.beginPath()
+                        ctx.moveTo(4, 3)
+                        ctx.lineTo(20, 21)
+                        ctx.stroke()
+                    }
+                } else if (button.glyph === "hold") {
+                    ctx.fillRect(6.5, 5, 4, 14)
+                    ctx.fillRect(13.5, 5, 4, 14)
+                } else if (button.glyph === "dialpad") {
+                    for (var row = 0; row < 4; ++row) {
+                        for (var col = 0; col < 3; ++col) {
+                            if (row === 3 && col !== 1)
+                                continue
+                            ctx.beginPath()
+                            ctx.arc(6 + col * 6, 3.5 + row * 5.6, 1.9, 0, Math.PI * 2, false)
+                            ctx.fill()
+                        }
+                    }
+                } else if (button.glyph === "hangup") {
+                    handset(ctx, true)
+                } else if (button.glyph === "answer") {
+                    handset(ctx, false)
+                }
+            }
+        }
+    }
+
+    Text {
+        id: caption
+        anchors.top: disc.bottom
+        anchors.topMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: button.label
+        color: newZorvStyle.getColor("CallBackgroundText")
+        opacity: 0.85
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 11
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: disc
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        activeFocusOnTab: true
+        onClicked: button.clicked()
+        Keys.onSpacePressed: button.clicked()
+        Keys.onReturnPressed: button.clicked()
+    }
+}

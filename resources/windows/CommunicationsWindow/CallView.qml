@@ -1,0 +1,267 @@
+import QtQuick 2.5
+import "../MainWindow"
+
+// The call of a session: who it is with, where the call stands and how long it runs, and the
+// controls. While an incoming call rings the controls are answer and decline.
+Rectangle {
+    id: view
+
+    property SessionFacts facts
+
+    color: newZorvStyle.getColor("CallBackground")
+
+    // Participants other than the user; one-to-one calls show the session's title instead.
+    readonly property QtObject participants: facts.uiData && facts.uiData.participants ? facts.uiData.participants : null
+    readonly property bool showParticipants: participants !== null && participantRepeater.count > 1
+
+    // Call time, counted from when the call was first seen connected in this scene.
+    property double connectedSince: 0
+    property double now: 0
+    readonly property bool connectedOrHeld: facts.connected || facts.onHold
+
+    function noteConnected() {
+        if (connectedOrHeld && connectedSince === 0) {
+            connectedSince = Date.now()
+            now = connectedSince
+        }
+    }
+    onConnectedOrHeldChanged: noteConnected()
+    Component.onCompleted: noteConnected()
+
+    Timer {
+        interval: 1000
+        repeat: true
+        running: view.connectedOrHeld && view.visible
+        onTriggered: view.now = Date.now()
+    }
+
+    function duration() {
+        var seconds = Math.max(0, Math.floor((now - connectedSince) / 1000))
+        var h = Math.floor(seconds / 3600)
+        var m = Math.floor((seconds % 3600) / 60)
+        var s = seconds % 60
+        var two = function (n) { return n < 10 ? "0" + n : "" + n }
+        return (h > 0 ? h + ":" + two(m) : "" + m) + ":" + two(s)
+    }
+
+    Item {
+        id: stage
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: controls.top
+
+        Column {
+            id: who
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -8
+            spacing: 8
+            visible: !(facts.uiData && facts.uiData.dialpadVisible)
+
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 104
+                height: 104
+
+                // Rings pulse outwards while the call is being set up or rings.
+                Repeater {
+                    model: 2
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 96
+                        height: 96
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: 2
+                        border.color: newZorvStyle.getColor("CallIndicator")
+                        opacity: 0
+                        visible: facts.ringing || facts.calling
+                        SequentialAnimation on scale {
+                            running: facts.ringing || facts.calling
+                            loops: Animation.Infinite
+                            PauseAnimation { duration: index * 700 }
+                            NumberAnimation { from: 1; to: 1.45; duration: 1400 }
+                        }
+                        SequentialAnimation on opacity {
+                            running: facts.ringing || facts.calling
+                            loops: Animation.Infinite
+                            PauseAnimation { duration: index * 700 }
+                            NumberAnimation { from: 0.8; to: 0; duration: 1400 }
+                        }
+                    }
+                }
+
+                Avatar {
+                    objectName: "callAvatar"
+                    anchors.centerIn: parent
+                    width: 96
+                    height: 96
+                    name: facts.title
+                    initials: facts.initialsOf(facts.title)
+                    ringColor: newZorvStyle.getColor("CallBackground")
+                }
+            }
+
+            Text {
+                objectName: "callTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, view.width - 40)
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: facts.title
+                color: newZorvStyle.getColor("CallBackgroundText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 22
+                font.weight: Font.Medium
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: facts.onHold ? newZorvStyle.getColor("SymbolicOrange")
+                                        : (facts.connected ? newZorvStyle.getColor("CallIndicator")
+                                                           : newZorvStyle.getColor("SymbolicGray"))
+                }
+
+                Text {
+                    objectName: "callState"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: facts.callStateText + rootWindow.languageChangeProperty
+                    color: newZorvStyle.getColor("CallBackgroundText")
+                    opacity: 0.85
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: 13
+                }
+
+                Text {
+                    objectName: "callDuration"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: view.connectedOrHeld
+                    text: "\u00b7  " + view.duration()
+                    color: newZorvStyle.getColor("CallBackgroundText")
+                    opacity: 0.85
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: 13
+                }
+            }
+
+            Row {
+                id: participantRow
+                objectName: "participants"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: -8
+                visible: view.showParticipants
+                height: visible ? 36 : 0
+
+                Repeater {
+                    id: participantRepeater
+                    model: view.participants
+                    Avatar {
+                        readonly property string personName: model.displayName !== undefined ? model.displayName : ""
+                        width: 32
+                        height: 32
+                        name: personName
+                        initials: facts.initialsOf(personName)
+                        ringColor: newZorvStyle.getColor("CallBackground")
+                    }
+                }
+            }
+        }
+
+        DialPad {
+            objectName: "dialPad"
+            anchors.centerIn: parent
+            visible: facts.uiData !== null && facts.uiData.dialpadVisible && facts.hasCall
+            call: facts.call
+        }
+    }
+
+    Rectangle {
+        id: controls
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 104
+        color: Qt.rgba(0, 0, 0, 0.18)
+
+        // Incoming and ringing: answer or decline.
+        Row {
+            objectName: "answerControls"
+            anchors.centerIn: parent
+            spacing: 56
+            visible: facts.ringing && facts.incoming
+
+            CallControlButton {
+                objectName: "declineButton"
+                glyph: "hangup"
+                label: qsTr("Decline") + rootWindow.languageChangeProperty
+                fillColor: newZorvStyle.getColor("SymbolicRed")
+                glyphColor: newZorvStyle.getColor("CallButtonReverse")
+                onClicked: facts.decline()
+            }
+            CallControlButton {
+                objectName: "answerButton"
+                glyph: "answer"
+                label: qsTr("Answer") + rootWindow.languageChangeProperty
+                fillColor: newZorvStyle.getColor("SymbolicGreen")
+                glyphColor: newZorvStyle.getColor("CallButtonReverse")
+                onClicked: facts.answer()
+            }
+        }
+
+        Row {
+            objectName: "callControls"
+            anchors.centerIn: parent
+            spacing: 22
+            visible: !(facts.ringing && facts.incoming)
+
+            readonly property QtObject muteAction: facts.hasCall ? facts.action(2) : null
+            readonly property QtObject holdAction: facts.hasCall ? facts.action(3) : null
+            readonly property QtObject endAction: facts.action(0)
+
+            CallControlButton {
+                objectName: "muteButton"
+                glyph: "mic"
+                visible: parent.muteAction !== null && parent.muteAction.visible
+                enabled: parent.muteAction !== null && parent.muteAction.enabled
+                checked: facts.microphoneMuted
+                label: (facts.microphoneMuted ? qsTr("Unmute") : qsTr("Mute")) + rootWindow.languageChangeProperty
+                onClicked: parent.muteAction.trigger()
+            }
+            CallControlButton {
+                objectName: "holdButton"
+                glyph: "hold"
+                visible: parent.holdAction !== null && parent.holdAction.visible
+                enabled: parent.holdAction !== null && parent.holdAction.enabled
+                checked: facts.onHold
+                label: (facts.onHold ? qsTr("Resume") : qsTr("Hold")) + rootWindow.languageChangeProperty
+                onClicked: parent.holdAction.trigger()
+            }
+            CallControlButton {
+                objectName: "dialpadButton"
+                glyph: "dialpad"
+                visible: facts.hasCall && facts.uiData !== null
+                enabled: facts.connected
+                checked: facts.uiData !== null && facts.uiData.dialpadVisible
+                label: qsTr("Keypad") + rootWindow.languageChangeProperty
+                onClicked: facts.uiData.dialpadVisible = !facts.uiData.dialpadVisible
+            }
+            CallControlButton {
+                objectName: "hangUpButton"
+                glyph: "hangup"
+                visible: parent.endAction !== null && parent.endAction.visible
+                enabled: parent.endAction !== null && parent.endAction.enabled
+                label: qsTr("End") + rootWindow.languageChangeProperty
+                fillColor: newZorvStyle.getColor("SymbolicRed")
+                glyphColor: newZorvStyle.getColor("CallButtonReverse")
+                onClicked: parent.endAction.trigger()
+            }
+        }
+    }
+}

@@ -1,0 +1,194 @@
+import QtQuick 2.5
+
+// The tab of one session: in the main window's tab bar, or alone at the top of the session's own
+// window. Tabs are dragged between the two; the tab bar's tabs also take drops.
+Item {
+    id: tab
+
+    property QtObject uiData: null
+    property QtObject tabModel: null
+    // The tab's place in the main window's bar; -1 for the tab of a communications window.
+    property int tabIndex: -1
+    property bool inCommsWindow: false
+    property bool current: uiData !== null && (inCommsWindow || uiData.isActiveTab)
+
+    readonly property SessionFacts facts: SessionFacts { uiData: tab.uiData }
+
+    signal closeRequested()
+
+    implicitWidth: 200
+    implicitHeight: 34
+    width: implicitWidth
+    height: implicitHeight
+
+    Accessible.role: Accessible.PageTab
+    Accessible.name: facts.title
+
+    Item {
+        id: face
+        objectName: "tabFace"
+        width: tab.width
+        height: tab.height
+
+        Drag.active: dragArea.drag.active
+        Drag.dragType: Drag.Automatic
+        Drag.supportedActions: Qt.MoveAction
+        Drag.proposedAction: Qt.MoveAction
+        Drag.mimeData: {
+            "zorv/communication-tab": String(tab.inCommsWindow ? -1 : tab.tabIndex),
+            "zorv/overridden-drop-action": String(tab.inCommsWindow ? Qt.IgnoreAction : Qt.MoveAction)
+        }
+        Drag.onDragStarted: {
+            if (tab.tabModel)
+                tab.tabModel.setDraggedUiData(tab.uiData)
+        }
+        Drag.onDragFinished: tab.dragFinished(dropAction)
+
+        Behavior on x { enabled: !dragArea.drag.active; NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+
+        Rectangle {
+            anchors.fill: parent
+            color: tab.current ? newZorvStyle.getColor("ContentBackground")
+                               : (dragArea.containsMouse ? Qt.darker(newZorvStyle.getColor("UnselectedTabBackground"), 1.04)
+                                                         : newZorvStyle.getColor("UnselectedTabBackground"))
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 3
+            visible: tab.current
+            color: newZorvStyle.getColor("SelectedTab")
+        }
+
+        Rectangle {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.topMargin: 8
+            anchors.bottomMargin: 8
+            width: 1
+            visible: !tab.current && !tab.inCommsWindow
+            color: newZorvStyle.getColor("Separators")
+        }
+
+        // What the session carries: green while a call runs, orange on hold, pulsing while it rings.
+        Rectangle {
+            id: stateDot
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 8
+            height: 8
+            radius: 4
+            visible: tab.facts.hasCall
+            color: tab.facts.onHold ? newZorvStyle.getColor("SymbolicOrange")
+                                    : (tab.facts.connected ? newZorvStyle.getColor("CallIndicator")
+                                                           : newZorvStyle.getColor("SymbolicGray"))
+            SequentialAnimation on opacity {
+                running: tab.facts.ringing || tab.facts.calling
+                loops: Animation.Infinite
+                NumberAnimation { to: 0.2; duration: 500 }
+                NumberAnimation { to: 1; duration: 500 }
+                onRunningChanged: if (!running) stateDot.opacity = 1
+            }
+        }
+
+        Text {
+            objectName: "tabTitle"
+            anchors.left: stateDot.visible ? stateDot.right : parent.left
+            anchors.leftMargin: stateDot.visible ? 8 : 12
+            anchors.right: parent.right
+            anchors.rightMargin: 32
+            anchors.verticalCenter: parent.verticalCenter
+            text: tab.facts.title
+            elide: Text.ElideRight
+            color: tab.current ? newZorvStyle.getColor("Headers") : newZorvStyle.getColor("SecondaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 13
+            font.weight: tab.current ? Font.DemiBold : Font.Normal
+        }
+    }
+
+    MouseArea {
+        id: dragArea
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        drag.target: face
+        drag.axis: Drag.XAndYAxis
+        drag.threshold: 8
+        onPressed: {
+            face.grabToImage(function (result) { face.Drag.imageSource = result.url })
+            if (!tab.inCommsWindow && tab.tabModel)
+                tab.tabModel.setCurrentIndex(tab.tabIndex)
+        }
+        onReleased: face.x = 0
+    }
+
+    MouseArea {
+        id: closeButton
+        objectName: "tabCloseButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        width: 22
+        height: 22
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        visible: tab.current || dragArea.containsMouse || containsMouse
+        Accessible.role: Accessible.Button
+        Accessible.name: (tab.inCommsWindow ? qsTr("Close Window") : qsTr("Close Tab")) + rootWindow.languageChangeProperty
+        onClicked: tab.closeRequested()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: newZorvStyle.getColor("HoverBackground")
+            opacity: closeButton.pressed ? 0.16 : (closeButton.containsMouse ? 0.08 : 0)
+        }
+
+        Repeater {
+            model: [45, -45]
+            Rectangle {
+                anchors.centerIn: parent
+                width: 10
+                height: 1.6
+                radius: 1
+                rotation: modelData
+                antialiasing: true
+                color: newZorvStyle.getColor("SecondaryContentText")
+            }
+        }
+    }
+
+    // Drops of other tabs: on the left half the dragged tab goes before this one, else after.
+    DropArea {
+        anchors.fill: parent
+        enabled: !tab.inCommsWindow
+        keys: ["zorv/communication-tab"]
+        onDropped: {
+            if (tab.tabModel)
+                tab.tabModel.setDragTargetUiData(tab.uiData, drop.x < width / 2)
+            drop.accept(Qt.MoveAction)
+        }
+    }
+
+    function dragFinished(dropAction) {
+        face.x = 0
+        face.y = 0
+        if (!tab.tabModel)
+            return
+        if (dropAction !== Qt.MoveAction && !tab.inCommsWindow) {
+            // Dropped outside the bar: the session gets a window of its own.
+            tab.tabModel.setDraggedUiData(null)
+            if (tab.uiData)
+                tab.uiData.detachTab()
+        } else if (dropAction !== Qt.IgnoreAction) {
+            tab.tabModel.finalizeDragAsync()
+        } else {
+            tab.tabModel.setDraggedUiData(null)
+        }
+    }
+}

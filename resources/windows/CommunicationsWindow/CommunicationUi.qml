@@ -1,0 +1,124 @@
+import QtQuick 2.5
+import "../MainWindow"
+
+// The content of one session, in its own window or in a tab of the main window: the call when
+// there is one, the chat beside it (or alone), and a header naming the session when there is no
+// call to name it.
+Item {
+    id: root
+    objectName: "communicationUi"
+
+    // Both hosts give the scene the session's UI object under this name.
+    property QtObject uiData: commsSessionUiData
+
+    readonly property SessionFacts facts: SessionFacts { uiData: root.uiData }
+    readonly property bool showCall: facts.hasCall
+    readonly property bool showChat: facts.hasChat
+    readonly property int chatWidth: uiData ? uiData.rightPaneWidth : 248
+
+    implicitWidth: 603
+    implicitHeight: 400
+
+    // The call debug shortcut of a window reaches the session while it has a call.
+    Connections {
+        target: root.facts.hasCall && root.uiData && root.uiData.uiShowMode === 1
+                && typeof rootWindow.showCallDebugInfoWindow !== "undefined" ? rootWindow : null
+        ignoreUnknownSignals: true
+        function onShowCallDebugInfoWindow() {
+            if (typeof root.uiData.showCallDebugInfoWindow === "function")
+                root.uiData.showCallDebugInfoWindow()
+        }
+    }
+
+    // A chat without a call: who it is with.
+    Rectangle {
+        id: header
+        objectName: "sessionHeader"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: root.showCall ? 0 : 60
+        visible: !root.showCall
+        color: newZorvStyle.getColor("ContentBackground")
+
+        Avatar {
+            id: headerAvatar
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            width: 38
+            height: 38
+            name: root.facts.title
+            initials: root.facts.initialsOf(root.facts.title)
+        }
+
+        Text {
+            anchors.left: headerAvatar.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.facts.title
+            elide: Text.ElideRight
+            color: newZorvStyle.getColor("Headers")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: newZorvStyle.getColor("Separators")
+        }
+    }
+
+    CallView {
+        id: callView
+        objectName: "callView"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.right: root.showChat ? chatPane.left : parent.right
+        visible: root.showCall
+        facts: root.facts
+    }
+
+    ChatPane {
+        id: chatPane
+        objectName: "chatPane"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        width: root.showCall ? Math.min(root.chatWidth, root.width / 2) : root.width
+        visible: root.showChat
+        showHeader: root.showCall
+        facts: root.facts
+
+        // The user sets the chat's width beside a call by dragging its left edge.
+        MouseArea {
+            objectName: "chatSplitter"
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.leftMargin: -3
+            width: 6
+            visible: root.showCall
+            cursorShape: Qt.SplitHCursor
+            property real pressX: 0
+            property int startWidth: 0
+            onPressed: {
+                pressX = mapToItem(root, mouse.x, 0).x
+                startWidth = root.chatWidth
+            }
+            onPositionChanged: {
+                if (!pressed || !root.uiData)
+                    return
+                var moved = pressX - mapToItem(root, mouse.x, 0).x
+                root.uiData.rightPaneWidth = Math.max(200, Math.min(root.width - 260, startWidth + moved))
+            }
+        }
+    }
+}

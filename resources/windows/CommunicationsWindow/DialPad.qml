@@ -1,0 +1,106 @@
+import QtQuick 2.5
+
+// The keypad of a running call: the keys typed show above it, and each goes to the call as a tone
+// when the call takes tones.
+Rectangle {
+    id: pad
+
+    property QtObject call: null
+    property string typed: ""
+
+    signal keyPressed(string key)
+
+    width: 228
+    height: keys.y + keys.height + 14
+    radius: 10
+    color: Qt.rgba(0, 0, 0, 0.28)
+
+    function press(key) {
+        typed = (typed + key).slice(-24)
+        if (call && typeof call.sendDtmf === "function")
+            call.sendDtmf(key)
+        keyPressed(key)
+    }
+
+    focus: visible
+    Keys.onPressed: {
+        var allowed = "0123456789*#"
+        if (event.text.length === 1 && allowed.indexOf(event.text) >= 0) {
+            press(event.text)
+            event.accepted = true
+        }
+    }
+
+    Text {
+        id: display
+        objectName: "dialpadDisplay"
+        anchors.top: parent.top
+        anchors.topMargin: 10
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        height: 26
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideLeft
+        text: pad.typed
+        color: newZorvStyle.getColor("CallBackgroundText")
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 20
+        font.letterSpacing: 2
+    }
+
+    Grid {
+        id: keys
+        anchors.top: display.bottom
+        anchors.topMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        columns: 3
+        spacing: 10
+
+        Repeater {
+            model: [["1", ""], ["2", "ABC"], ["3", "DEF"], ["4", "GHI"], ["5", "JKL"], ["6", "MNO"],
+                    ["7", "PQRS"], ["8", "TUV"], ["9", "WXYZ"], ["*", ""], ["0", "+"], ["#", ""]]
+
+            Rectangle {
+                width: 56
+                height: 44
+                radius: 22
+                color: keyArea.pressed ? Qt.rgba(1, 1, 1, 0.30)
+                                       : (keyArea.containsMouse ? Qt.rgba(1, 1, 1, 0.20) : Qt.rgba(1, 1, 1, 0.12))
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData[0]
+
+                Column {
+                    anchors.centerIn: parent
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData[0]
+                        color: newZorvStyle.getColor("CallBackgroundText")
+                        font.family: newZorvStyle.fontFamily
+                        font.pixelSize: 18
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: text.length > 0
+                        text: modelData[1]
+                        color: newZorvStyle.getColor("CallBackgroundText")
+                        opacity: 0.6
+                        font.family: newZorvStyle.fontFamily
+                        font.pixelSize: 8
+                        font.letterSpacing: 1
+                    }
+                }
+
+                MouseArea {
+                    id: keyArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: pad.press(modelData[0])
+                }
+            }
+        }
+    }
+}

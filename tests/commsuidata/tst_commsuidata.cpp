@@ -1,0 +1,430 @@
+#include "testmain.h"
+
+#include "messagebox_answerer.h"
+
+#include "Dialogs/message_window.h"
+#include "Providers/factory.h"
+#include "Utils/comms_ui_defs.h"
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/communication_session_ui_helper.h"
+
+#include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using Orq::Controllers::CommunicationSession;
+using Orq::MediaEngine::CallBase;
+using Utils::CommunicationSessionUiData;
+
+namespace {
+
+const QString KBob = QStringLiteral("bob@demo.example");
+const QString KCarol = QStringLiteral("carol@demo.example");
+const QString KMallory = QStringLiteral("mallory@demo.example");
+// A name that would turn bold, or swallow the rest, if anything read it as markup.
+const QString KMarkupName = QStringLiteral("<b>Mallory</b> & <i>co");
+
+// A signed-in session with its providers factory, as the window manager hands them to each UI object.
+struct Fixture
+{
+    Fixture()
+    {
+        manager.setConfiguration(&config);
+        factory = std::make_unique<Providers::Factory>(&manager, manager.contactsManager(), nullptr);
+        Orq::Contacts::ContactInfo bob;
+        bob.displayName = QStringLiteral("Bob Stone");
+        bob.imAddress = KBob;
+        contacts().addContact(bob, nullptr);
+        Orq::Contacts::ContactInfo carol;
+        carol.displayName = QStringLiteral("carol Vance");
+        carol.imAddress = KCarol;
+        contacts().addContact(carol, nullptr);
+        Orq::Contacts::ContactInfo mallory;
+        mallory.displayName = KMarkupName;
+        mallory.imAddress = KMallory;
+        contacts().addContact(mallory, nullptr);
+    }
+
+    Orq::Contacts::Contacts& contacts() { return *manager.contactsManager(); }
+    Orq::Controllers::CommsSessionController& comms() { return *manager.commsSessionController(); }
+    Utils::CommunicationSessionUiHelper* helper() { return factory->getCommunicationSessionUiHelper(); }
+
+    // A session of the test's own making, whose flags the test moves by hand.
+    std::unique_ptr<CommunicationSession> session(uint state, const QString& address)
+    {
+        auto session = std::make_unique<CommunicationSession>(state);
+        session->setContacts(manager.contactsManager());
+        session->setAddress(address);
+        return session;
+    }
+
+    std::unique_ptr<CommunicationSessionUiData> uiData(CommunicationSession* session)
+    {
+        return std::make_unique<CommunicationSessionUiData>(session, factory.get(), &manager, nullptr, nullptr);
+    }
+
+    Orq::Sessions::SessionManagerBase manager{QStringLiteral("alice")};
+    Orq::Configuration::Config config;
+    std::unique_ptr<Providers::Factory> factory;
+};
+
+QList<Dialogs::MessageWindow*> openBoxes()
+{
+    QList<Dialogs::MessageWindow*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget))
+            if (box->isVisible())
+                boxes << box;
+    return boxes;
+}
+
+void setAskBeforeEnding(Orq::Sessions::SessionManagerBase& manager, bool ask)
+{
+    Orq::Settings(Orq::Settings::UserSettings, manager.userLocalData())
+        .setValue(QStringLiteral("settings/confirmations/endCommunication"), ask);
+}
+
+} // namespace
+
+class TestCommsUiData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void callStateTexts_data();
+    void callStateTexts();
+    void titles_data();
+    void titles();
+    void titleFollowsTheSession();
+    void groupChatTitleFollowsItsMembers();
+    void closing_data();
+    void closing();
+    void repeatedCloseRaisesTheOneQuestion();
+    void acceptingTheQuestionEndsTheSessionAtOnce();
+    void plainPropertiesNotifyOnlyOnChange_data();
+    void plainPropertiesNotifyOnlyOnChange();
+    void panes();
+    void endingTheCallClosesTheDialPad();
+
+private:
+    QTemporaryDir m_UserFolder;
+    QTemporaryDir m_AppFolder;
+};
+
+void TestCommsUiData::initTestCase()
+{
+    QVERIFY(m_UserFolder.isValid() && m_AppFolder.isValid());
+    Orq::Settings::setPath(Orq::Settings::UserSettings, m_UserFolder.path());
+    Orq::Settings::setPath(Orq::Settings::ApplicationSettings, m_AppFolder.path());
+}
+
+void TestCommsUiData::cleanup()
+{
+    for (Dialogs::MessageWindow* box : openBoxes())
+        box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestCommsUiData::callStateTexts_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("calling out") << int(CallBase::Calling) << "Calling";
+    QTest::newRow("ringing in") << int(CallBase::Ringing) << "Incoming Call";
+    QTest::newRow("connected") << int(CallBase::Connected) << "Call Active";
+    QTest::newRow("held") << int(CallBase::Held) << "On Hold";
+    QTest::newRow("ended") << int(CallBase::Ended) << "Disconnected";
+    QTest::newRow("idle") << int(CallBase::Idle) << "Disconnected";
+    QTest::newRow("unknown") << -1 << "Disconnected";
+}
+
+void TestCommsUiData::callStateTexts()
+{
+    QFETCH(int, state);
+    QFETCH(QString, text);
+    Fixture f;
+    QCOMPARE(f.helper()->getCallStateText(state), text);
+}
+
+void TestCommsUiData::titles_data()
+{
+    QTest::addColumn<uint>("state");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("associatedFirstCall");
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QString>("title");
+
+    const uint chat = CommunicationSession::Chat;
+    const uint call = CommunicationSession::Call;
+    const uint group = CommunicationSession::Group;
+    QTest::newRow("contact") << call << KBob << false << QStringList() << "Bob Stone";
+    QTest::newRow("transfer consultation") << call << KBob << true << QStringList() << "Transfer Call: Bob Stone";
+    QTest::newRow("number of nobody") << call << "+3581234" << false << QStringList() << "+3581234";
+    QTest::newRow("markup in a name stays text") << chat << KMallory << false << QStringList() << KMarkupName;
+    QTest::newRow("group chat, sorted case-sensitively")
+        << (chat | group) << QString() << false << QStringList{KCarol, KBob} << "Chat (Bob Stone, carol Vance)";
+    QTest::newRow("group chat, markup in a member")
+        << (chat | group) << QString() << false << QStringList{KMallory} << QString("Chat (%1)").arg(KMarkupName);
+    QTest::newRow("group chat of the user alone") << (chat | group) << QString() << false << QStringList() << "Chat";
+    QTest::newRow("group without chat") << (call | group) << QString() << false << QStringList() << "Group";
+}
+
+void TestCommsUiData::titles()
+{
+    QFETCH(uint, state);
+    QFETCH(QString, address);
+    QFETCH(bool, associatedFirstCall);
+    QFETCH(QStringList, members);
+    QFETCH(QString, title);
+
+    Fixture f;
+    auto session = f.session(state, address);
+    session->setHasAssociatedFirstCall(associatedFirstCall);
+    if (state & CommunicationSession::Chat) {
+        QVERIFY(session->getChat());
+        session->getChat()->getParticipants()->setContacts(f.manager.contactsManager());
+        session->getChat()->getParticipants()->setInitialParticipants(members);
+    }
+    auto uiData = f.uiData(session.get());
+    QCOMPARE(uiData->getTitle(), title);
+    QCOMPARE(uiData->property("title").toString(), title);
+}
+
+void TestCommsUiData::titleFollowsTheSession()
+{
+    Fixture f;
+    auto session = f.session(CommunicationSession::Call, KBob);
+    auto uiData = f.uiData(session.get());
+    QSignalSpy titles(uiData.get(), &CommunicationSessionUiData::titleChanged);
+    QCOMPARE(uiData->getTitle(), QStringLiteral("Bob Stone"));
+
+    session->setHasAssociatedFirstCall(true);
+    QCOMPARE(uiData->getTitle(), QStringLiteral("Transfer Call: Bob Stone"));
+    session->setHasAssociatedFirstCall(false);
+    QCOMPARE(uiData->getTitle(), QStringLiteral("Bob Stone"));
+
+    Orq::Contacts::IContact* bob = f.contacts().findByAddress(KBob);
+    Orq::Contacts::ContactInfo renamed = bob->info();
+    renamed.displayName = QStringLiteral("Robert Stone");
+    f.contacts().updateContact(bob->getId(), renamed);
+    QCOMPARE(uiData->getTitle(), QStringLiteral("Robert Stone"));
+
+    // A state change that keeps the title announces nothing.
+    const int before = titles.count();
+    session->setState(CommunicationSession::Call | CommunicationSession::Chat);
+    QCOMPARE(titles.count(), before);
+
+    QCOMPARE(titles.count(), 3);
+    QCOMPARE(titles.last().first().toString(), QStringLiteral("Robert Stone"));
+}
+
+void TestCommsUiData::groupChatTitleFollowsItsMembers()
+{
+    Fixture f;
+    auto session = f.session(CommunicationSession::Chat | CommunicationSession::Group, QString());
+    QVERIFY(session->getChat());
+    Orq::Models::CommsSessionParticipants* members = session->getChat()->getParticipants();
+    members->setContacts(f.manager.contactsManager());
+    auto uiData = f.uiData(session.get());
+    // As the window manager does for a session with a chat.
+    uiData->activateChat();
+    QCOMPARE(uiData->getTitle(), QStringLiteral("Chat"));
+
+    members->addParticipants({KBob});
+    QCOMPARE(uiData->getTitle(), QStringLiteral("Chat (Bob Stone)"));
+    members->addParticipants({KCarol});
+    QCOMPARE(uiData->getTitle(), QStringLiteral("Chat (Bob Stone, carol Vance)"));
+    members->removeParticipant(
+        KBob, Orq::Data::CommsSessionParticipant::Member, Orq::Data::CommsSessionParticipant::LeftByThemselves);
+    QCOMPARE(uiData->getTitle(), QStringLiteral("Chat (carol Vance)"));
+}
+
+void TestCommsUiData::closing_data()
+{
+    QTest::addColumn<bool>("withCall");
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("chat only, asking on") << false << true << false;
+    QTest::newRow("chat only, asking off") << false << false << false;
+    QTest::newRow("ringing call, asking on") << true << true << true;
+    QTest::newRow("ringing call, asking off") << true << false << false;
+}
+
+void TestCommsUiData::closing()
+{
+    QFETCH(bool, withCall);
+    QFETCH(bool, ask);
+    QFETCH(bool, asks);
+
+    Fixture f;
+    setAskBeforeEnding(f.manager, ask);
+    CommunicationSession* created
+        = withCall ? f.comms().simulateIncomingCall(KBob) : f.comms().simulateIncomingChat(KBob, QStringLiteral("hi"));
+    QPointer<CommunicationSession> session(created);
+    auto uiData = f.uiData(session);
+    TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Cancel});
+
+    QCOMPARE(uiData->closeUi(), !asks);
+    if (!asks) {
+        QTRY_VERIFY(!session);
+        QVERIFY(answerer.seen().isEmpty());
+        return;
+    }
+    QTRY_COMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Ending Communication"));
+    QCOMPARE(
+        answerer.seen().first().text, QStringLiteral("Closing a communication ends corresponding calls and sharing."));
+    // Cancelled: the session stays, and the window may close again later.
+    QTRY_VERIFY(openBoxes().isEmpty());
+    QVERIFY(session);
+    QVERIFY(!uiData->isClosing());
+    QCOMPARE(uiData->closeUi(), false);
+    QTRY_COMPARE(answerer.seen().size(), 2);
+}
+
+void TestCommsUiData::repeatedCloseRaisesTheOneQuestion()
+{
+    Fixture f;
+    setAskBeforeEnding(f.manager, true);
+    QPointer<CommunicationSession> session(f.comms().simulateIncomingCall(KBob));
+    auto uiData = f.uiData(session);
+
+    QCOMPARE(uiData->closeUi(), false);
+    QCOMPARE(uiData->closeUi(), false);
+    QCoreApplication::processEvents();
+    QCOMPARE(openBoxes().size(), 1);
+
+    // The question dies with the object it asks for.
+    QPointer<Dialogs::MessageWindow> box(openBoxes().first());
+    uiData.reset();
+    QTRY_VERIFY(!box || !box->isVisible());
+    QVERIFY(session);
+}
+
+void TestCommsUiData::acceptingTheQuestionEndsTheSessionAtOnce()
+{
+    Fixture f;
+    setAskBeforeEnding(f.manager, true);
+    QPointer<CommunicationSession> session(f.comms().simulateIncomingCall(KBob));
+    auto uiData = f.uiData(session);
+    QCOMPARE(uiData->closeUi(), false);
+    QTRY_COMPARE(openBoxes().size(), 1);
+
+    QPushButton* end = nullptr;
+    for (QPushButton* button : openBoxes().first()->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("End"))
+            end = button;
+    QVERIFY(end);
+    end->click();
+    QVERIFY(!session);
+    QVERIFY(uiData->isClosing());
+}
+
+void TestCommsUiData::plainPropertiesNotifyOnlyOnChange_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("initial");
+    QTest::addColumn<QVariant>("changed");
+    QTest::newRow("title") << QByteArray("title") << QVariant(QString("Bob Stone")) << QVariant(QString("x"));
+    QTest::newRow("showOwnVideo") << QByteArray("showOwnVideo") << QVariant(true) << QVariant(false);
+    QTest::newRow("uiVisible") << QByteArray("uiVisible") << QVariant(false) << QVariant(true);
+    QTest::newRow("dialpadVisible") << QByteArray("dialpadVisible") << QVariant(false) << QVariant(true);
+    QTest::newRow("isActiveTab") << QByteArray("isActiveTab") << QVariant(false) << QVariant(true);
+    QTest::newRow("infoPaneVisible") << QByteArray("infoPaneVisible") << QVariant(false) << QVariant(true);
+    QTest::newRow("rightPaneWidth") << QByteArray("rightPaneWidth") << QVariant(248) << QVariant(300);
+    QTest::newRow("commsUIState") << QByteArray("commsUIState") << QVariant(int(Utils::CommsUIDefs::CommsNone))
+                                  << QVariant(int(Utils::CommsUIDefs::CommsRemoteVideo));
+    QTest::newRow("uiShowMode") << QByteArray("uiShowMode") << QVariant(int(Utils::CommsUIDefs::NoUiShown))
+                                << QVariant(int(Utils::CommsUIDefs::ShownInTab));
+}
+
+void TestCommsUiData::plainPropertiesNotifyOnlyOnChange()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, initial);
+    QFETCH(QVariant, changed);
+
+    Orq::Settings(Orq::Settings::ApplicationSettings).remove(QStringLiteral("commsUi/rightPaneWidth"));
+    Fixture f;
+    auto session = f.session(CommunicationSession::Call, KBob);
+    auto uiData = f.uiData(session.get());
+    const QMetaProperty property = uiData->metaObject()->property(uiData->metaObject()->indexOfProperty(name.constData()));
+    QVERIFY(property.isValid() && property.hasNotifySignal());
+    const QByteArray notifier = QByteArray("2") + property.notifySignal().methodSignature();
+    QSignalSpy spy(uiData.get(), notifier.constData());
+
+    auto read = [&]() {
+        QVariant value = property.read(uiData.get());
+        value.convert(initial.userType());
+        return value;
+    };
+    QCOMPARE(read(), initial);
+    QVERIFY(property.write(uiData.get(), initial));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(property.write(uiData.get(), changed));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(read(), changed);
+    QVERIFY(property.write(uiData.get(), changed));
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestCommsUiData::panes()
+{
+    Orq::Settings(Orq::Settings::ApplicationSettings).remove(QStringLiteral("commsUi/rightPaneWidth"));
+    Fixture f;
+    auto session = f.session(CommunicationSession::Chat, KBob);
+    auto uiData = f.uiData(session.get());
+
+    // The width the user gave one session is where the next one starts.
+    uiData->setRightPaneWidth(320);
+    QCOMPARE(f.uiData(session.get())->getRightPaneWidth(), 320);
+
+    // Hub and info pane share the place: opening one closes the other, and the choice is kept.
+    uiData->setHubVisible(true);
+    QVERIFY(uiData->isHubVisible());
+    uiData->setInfoPaneVisible(true);
+    QVERIFY(!uiData->isHubVisible());
+    const Orq::Settings userSettings(Orq::Settings::UserSettings, f.manager.userLocalData());
+    QCOMPARE(userSettings.value(QStringLiteral("settings/hub/hub_view_visible"), true).toBool(), false);
+    uiData->setHubVisible(true);
+    QVERIFY(!uiData->isInfoPaneVisible());
+
+    // A group session opens with its info pane.
+    auto group = f.session(CommunicationSession::Group | CommunicationSession::Call, QString());
+    QVERIFY(f.uiData(group.get())->isInfoPaneVisible());
+}
+
+void TestCommsUiData::endingTheCallClosesTheDialPad()
+{
+    Fixture f;
+    auto session = f.session(CommunicationSession::Call, KBob);
+    session->setCall(new CallBase(1, CallBase::Connected, false));
+    auto uiData = f.uiData(session.get());
+    uiData->setDialpadVisible(true);
+
+    session->setCall(new CallBase(2, CallBase::Connected, false));
+    QVERIFY(uiData->dialpadVisible());
+    session->setCall(nullptr);
+    QVERIFY(!uiData->dialpadVisible());
+}
+
+SOFTPHONE_TEST_MAIN_GUI(TestCommsUiData)
+
+#include "tst_commsuidata.moc"

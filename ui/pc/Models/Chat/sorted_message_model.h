@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Utils/text_selection.h"
+
+#include <QMap>
+#include <QSortFilterProxyModel>
+
+namespace Models {
+namespace Chat {
+
+// The chat pane's order of a message model: the history links first, then every row by time.
+// Consecutive rows of one sender on one day form a group, which the two group roles delimit.
+class SortedMessageModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    enum Roles : int { IsFirstMessageRole = 336, IsLastMessageRole = 337 };
+
+    explicit SortedMessageModel(QObject* parent = nullptr);
+    ~SortedMessageModel() override;
+
+    QHash<int, QByteArray> roleNames() const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // The whole text of every row but the history row, keyed by proxy row; the caller owns them.
+    Q_INVOKABLE QMap<int, Utils::TextSelection*> getWholeSelection() const;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private slots:
+    void onRowsInserted(const QModelIndex& parent, int start, int end);
+
+private:
+    bool startsNewGroup(int a, int b) const;
+};
+
+} // namespace Chat
+} // namespace Models

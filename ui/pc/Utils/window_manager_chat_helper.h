@@ -1,0 +1,88 @@
+#pragma once
+
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/ChatError.h>
+#include <Orq/Utils/SharedPointer.h>
+#include <ZQ/Core/Refcounting/SmartPtr.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class NotificationManager;
+
+namespace Orq {
+namespace Contacts {
+class Contacts;
+}
+namespace Controllers {
+class CommunicationSession;
+}
+namespace Models {
+class SmileysPtr;
+}
+namespace Sessions {
+class SessionManagerBase;
+}
+} // namespace Orq
+
+namespace Providers {
+class Factory;
+}
+
+namespace Utils {
+
+class CommunicationSessionUiData;
+
+// The chat side of the communications window manager: the message model of every chat session,
+// chat and guest toasters, the incoming-message sound and the errors of chats and rooms.
+class WindowManagerChatHelper : public QObject
+{
+    Q_OBJECT
+public:
+    WindowManagerChatHelper(NotificationManager* notificationManager, QObject* parent = nullptr);
+    ~WindowManagerChatHelper() override;
+
+    void Initialize(Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts,
+        Orq::Sessions::SessionManagerBase* sessionManager, Providers::Factory* providersFactory,
+        ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr> smileys);
+
+    // False, with nothing made, for a one-to-one chat without a contact.
+    bool setupChat(Utils::CommunicationSessionUiData* uiData);
+    void showChatNotification(Utils::CommunicationSessionUiData* uiData, NotificationManager* manager);
+    void showGuestNotification(Utils::CommunicationSessionUiData* uiData, NotificationManager* manager,
+        const Orq::Contacts::ContactPtr& guest);
+    // True when the sound was due (the service's configuration does not mute it).
+    bool playIncomingMessageSound();
+
+signals:
+    void passwordEntered(QString roomJid, QString password);
+    void passwordEnterCanceled(QString roomJid);
+    void projectRoomCreated();
+    void chatAccepted(Orq::Controllers::CommunicationSession* session, bool forceShowWindow = false);
+    // A room asks for its password; the password dialog answers it.
+    void passwordRequested(QString roomJid, Orq::Controllers::ChatError::ChatRoomJoinError error);
+
+public slots:
+    void handleAuthFailError(const QString& roomJid, Orq::Controllers::ChatError::ChatRoomJoinError error);
+    void roomDestructionFailed();
+    void roomConfigurationForbidden();
+    void failedToAddContacts(QStringList contactNames);
+    void onMessageSendingFailed();
+
+protected slots:
+    void chatNotificationAccepted();
+
+private:
+    QString configurationText(int id) const;
+    bool stayOnTop() const;
+    void closeWithHelper(QObject* box);
+
+    NotificationManager* m_NotificationManager;
+    Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
+    QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
+    ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr> m_Smileys;
+    QPointer<Providers::Factory> m_ProvidersFactory;
+};
+
+} // namespace Utils
