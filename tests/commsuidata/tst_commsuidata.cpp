@@ -197,6 +197,9 @@ void TestCommsUiData::titles()
     Fixture f;
     auto session = f.session(state, address);
     session->setHasAssociatedFirstCall(associatedFirstCall);
+    // A consultation needs the first call still running.
+    if (associatedFirstCall)
+        f.comms().simulateIncomingCall(QStringLiteral("+15550177"));
     if (state & CommunicationSession::Chat) {
         QVERIFY(session->getChat());
         session->getChat()->getParticipants()->setContacts(f.manager.contactsManager());
@@ -215,6 +218,11 @@ void TestCommsUiData::titleFollowsTheSession()
     QSignalSpy titles(uiData.get(), &CommunicationSessionUiData::titleChanged);
     QCOMPARE(uiData->getTitle(), QStringLiteral("Bob Stone"));
 
+    // The flag alone marks every ordinary call of the service; a transfer needs the first call.
+    session->setHasAssociatedFirstCall(true);
+    QCOMPARE(uiData->getTitle(), QStringLiteral("Bob Stone"));
+    session->setHasAssociatedFirstCall(false);
+    f.comms().simulateIncomingCall(QStringLiteral("+15550177"));
     session->setHasAssociatedFirstCall(true);
     QCOMPARE(uiData->getTitle(), QStringLiteral("Transfer Call: Bob Stone"));
     session->setHasAssociatedFirstCall(false);

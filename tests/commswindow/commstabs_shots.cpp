@@ -1,6 +1,7 @@
 // Signs in as the demo user and shows two sessions as tabs of the main window, for looking at the
 // communications area (see /work/shared/tools/screenshot):
 //   commstabs_shots [demo user]
+// The sessions come from the simulated service: a call out waiting for its answer and a chat in.
 #include "testmain.h"
 
 #include "Models/tabbed_communications_model.h"
@@ -14,6 +15,9 @@
 #include <Orq/Client.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Simulation/Service.h>
+
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QTimer>
 
@@ -40,13 +44,17 @@ int main(int argc, char** argv)
             return;
         poll->stop();
         window->setPosition(40, 40);
-        const QStringList titles{QStringLiteral("Grace Hopper"), QStringLiteral("Ada Lovelace")};
-        for (const QString& title : titles) {
-            auto* session = new CommunicationSession(CommunicationSession::Chat | CommunicationSession::Call, &app);
-            auto* uiData = new Utils::CommunicationSessionUiData(session, nullptr, nullptr, nullptr, &app);
-            uiData->setTitle(title);
-            tabs->addCommunication(uiData, 0);
-        }
+        // Through the service: a call out that waits for its answer, and a call coming in.
+        Orq::Controllers::CommsSessionController* comms = app.currentSession()->commsSessionController();
+        comms->setPeerAnswerDelay(-1);
+        comms->simulateIncomingChat(QStringLiteral("tomasz.wielgosz@demo.quorvandel.example"),
+            QStringLiteral("Have you got a minute for the release notes?"));
+        comms->createCall(QStringLiteral("priya.raman@demo.quorvandel.example"), false);
+        const auto show = [comms] {
+            for (CommunicationSession* session : comms->sessions())
+                session->activated();
+        };
+        QTimer::singleShot(300, &app, show);
     });
     poll->start(50);
     return app.exec();

@@ -1,3 +1,4 @@
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -148,6 +149,9 @@ CommunicationSession* CommsSessionController::simulateIncomingChat(const QString
         emit sessionCreated(session, true, Utils::ContactCardModes::None);
     if (joined)
         session->setState(session->getState() | CommunicationSession::Chat, true);
+    // The message itself arrives in the chat, where its views read it.
+    if (ChatInterface* chat = session->getChat())
+        chat->receiveMessage(address, text);
     emit chatActivityChanged();
     return session;
 }

@@ -435,7 +435,9 @@ void CommunicationSessionUiData::contactNameChanged()
     if (call && call->isExecutiveCall() && m_ProvidersFactory)
         if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
             helper->formExecutiveCallName(name, call);
-    const QString title = m_Session->getHasAssociatedFirstCall() ? tr("%1: %2").arg(tr("Transfer Call"), name) : name;
+    const QString title = CommunicationSessionUiHelper::isTransferConsultation(m_Session, m_SessionManager)
+        ? tr("%1: %2").arg(tr("Transfer Call"), name)
+        : name;
     APP_LOG(1) << objectToString(m_Session);
     setTitle(title);
 }

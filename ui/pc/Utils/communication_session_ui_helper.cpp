@@ -1,5 +1,7 @@
 #include "communication_session_ui_helper.h"
 
+#include <Orq/Controllers/CommsSessionController.h>
+
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 
@@ -93,8 +95,8 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
     if (call && call->isExecutiveCall() && call->isIncoming())
         title = call->getPhoneNumber();
     if (title.isEmpty() && contact)
-        title = session->getHasAssociatedFirstCall() ? tr("Transfer Call: %1").arg(contact->displayName())
-                                                     : contact->displayName();
+        title = isTransferConsultation(session, m_Session) ? tr("Transfer Call: %1").arg(contact->displayName())
+                                                           : contact->displayName();
     return title;
 }
 
@@ -174,6 +176,21 @@ void CommunicationSessionUiHelper::setVideoRenderer(bool local, QQuickItem* item
     const char* method = local ? "setLocalRenderer" : "setRemoteRenderer";
     if (!QMetaObject::invokeMethod(callObject, method, Q_ARG(QVariant, QVariant())))
         APP_LOG(3) << "The call offers no " << method;
+}
+
+bool CommunicationSessionUiHelper::isTransferConsultation(
+    const Orq::Controllers::CommunicationSession* session, const Orq::Sessions::SessionManagerBase* sessionManager)
+{
+    if (!session || !session->getHasAssociatedFirstCall() || !sessionManager)
+        return false;
+    const Orq::Controllers::CommsSessionController* comms = sessionManager->commsSessionController();
+    if (!comms)
+        return false;
+    for (const Orq::Controllers::CommunicationSession* other : comms->sessions()) {
+        if (other != session && other->getCall() && other->getCall()->isActive())
+            return true;
+    }
+    return false;
 }
 
 } // namespace Utils
