@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>About</name>
+    <message>
+        <source>Show session debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show style view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show XMPP debug console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crash client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program uses the Qt toolkit, %1, under the GNU Lesser General Public License version 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNU Lesser General Public License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -77,6 +112,74 @@
         <source>Unable to Show Content</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Connection Error</source>
+        <comment>ERROR TITLE for Client is unable to connect to the server. Check your internet connection. If the problem persists please contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client is unable to connect to the server. Check your internet connection. If the problem persists please contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Client is unable to connect to the server. Check your internet connection. If the problem persists please contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid User</source>
+        <comment>ERROR TITLE for Authentication failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <comment>ERROR DESCRIPTION Authentication failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <comment>ERROR TITLE for Connection to server failed. Try again later. If the problem persists please contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to server failed. Try again later. If the problem persists please contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Connection to server failed. Try again later. If the problem persists please contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to retrieve configuration</source>
+        <comment>ERROR TITLE for This device is not properly registered. Please contact your system administrator.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device is not properly registered. Please contact your system administrator.</source>
+        <comment>ERROR DESCRIPTION This device is not properly registered. Please contact your system administrator.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Failed</source>
+        <comment>ERROR TITLE for Configuration error, please contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration error, please contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Configuration error, please contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been signed out due to signing in from another %1 client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <comment>ERROR TITLE for You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</source>
+        <comment>ERROR DESCRIPTION You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CallAnswerNotification</name>
@@ -98,6 +201,41 @@
     </message>
 </context>
 <context>
+    <name>CallView</name>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChatNotification</name>
     <message>
         <source>Incoming file transfer</source>
@@ -109,9 +247,80 @@
     </message>
 </context>
 <context>
+    <name>ChatPane</name>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatView</name>
+    <message>
+        <source>Scroll down to see new messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommunicationNotification</name>
     <message>
         <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationTab</name>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectorRow</name>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor Name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactList</name>
+    <message>
+        <source>No contacts match your search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -195,6 +404,82 @@
     </message>
 </context>
 <context>
+    <name>Dialogs::PasswordChangeNotification</name>
+    <message>
+        <source>Check Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password has been changed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code:</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password update failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending request, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password update failed. Please check your network connection.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialpadView</name>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferDelegate</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuestNotification</name>
     <message>
         <source>%1 (guest) requests to join your room.</source>
@@ -202,6 +487,43 @@
     </message>
     <message>
         <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistorySelection</name>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>No history yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InfoMessageDelegate</name>
+    <message>
+        <source>Read more...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -268,11 +590,200 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No options to show</source>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Search or dial</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>Call History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageInput</name>
+    <message>
+        <source>Type a message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::Chat::ChatInfoModel</name>
+    <message>
+        <source>In chat: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 joined chat. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 requested to join your room, and was declined. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the room. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was dismissed. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left chat. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is requesting to join your room. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 joined your room. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sharing was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped sharing. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 started sharing. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop contacts from the contact list to add them as participants to this chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::Chat::MessageModel</name>
+    <message>
+        <source>Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received file %1 appears to be corrupted.</source>
+        <comment>WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tried to send a type of file that you are not allowed to receive.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You tried to send a file %1 that is being used by someone else.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of selected file(s) is not allowed to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is typing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are typing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::LeftPaneButtonsModel</name>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialpad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Providers::DefaultCallActionProvider</name>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call from Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialing Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Providers::Factory</name>
+    <message>
+        <source>Error</source>
+        <comment>ERROR TITLE for GENERIC ERROR when adding participants to group communication and exceeding maximum limit.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initiating group communication failed. You cannot select more than %1 contacts to start a group communication with. Check your selection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add contacts to the communication. You cannot add any more contacts to your group communication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add contacts to the communication. You cannot add more than %1 contacts to your group communication. Check your selection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected to start multiple shares. By selecting Yes you will stream your desktop in multiple communications. Note that ending one sharing session will not end all sharing session. Each session needs to be closed individually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting a call will put ongoing call on hold. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -398,9 +909,50 @@
     </message>
 </context>
 <context>
+    <name>QML::About</name>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version %1 build %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::ConnectorNotification</name>
+    <message>
+        <source>New Add-ins</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QML::LoginWindow</name>
     <message>
         <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::MainWindow</name>
+    <message>
+        <source>My Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm your call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to call %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -453,6 +1005,122 @@
     </message>
     <message>
         <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsItemDelegate</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProxySelection</name>
+    <message>
+        <source>No proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use system proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use client proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Proxy Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secure Web Proxy Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::CommunicationSessionUiData</name>
+    <message>
+        <source>Closing a communication ends corresponding calls and sharing. In some configurations closing a communication ends the session for all participants.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing a communication ends corresponding calls and sharing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::CommunicationSessionUiHelper</name>
+    <message>
+        <source>Calling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Owner)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Call: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1037,6 +1705,136 @@
     </message>
 </context>
 <context>
+    <name>Utils::PresenceHelper</name>
+    <message>
+        <source>pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manual offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manual away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manual available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deskphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manual busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::AdvancedPageHandler</name>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all log files for this application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailed Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Analytics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart this application for changes to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phonenumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::Settings::GeneralPageHandler</name>
     <message>
         <source>Sign in automatically</source>
@@ -1386,9 +2184,102 @@
     </message>
 </context>
 <context>
+    <name>Utils::TextSelection</name>
+    <message>
+        <source>[%1 %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::WindowManagerChatHelper</name>
+    <message>
+        <source>Private Room</source>
+        <comment>ERROR TITLE for This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</source>
+        <comment>ERROR DESCRIPTION This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error joining room</source>
+        <comment>ERROR TITLE for You are banned from the room and cannot join</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are banned from the room and cannot join</source>
+        <comment>ERROR DESCRIPTION You are banned from the room and cannot join</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Editing Room</source>
+        <comment>ERROR TITLE for You are not the owner of this room. Only the owner can edit the room.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not the owner of this room. Only the owner can edit the room.</source>
+        <comment>ERROR DESCRIPTION You are not the owner of this room. Only the owner can edit the room.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Deleting Room</source>
+        <comment>ERROR TITLE for You are not the owner of this room. Only the owner can delete the room.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not the owner of this room. Only the owner can delete the room.</source>
+        <comment>ERROR DESCRIPTION You are not the owner of this room. Only the owner can delete the room.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add the following people to the session because they have no IM address:</source>
+        <comment>ERROR DESCRIPTION Unable to add the following people to the session because they have no IM address:</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error adding people</source>
+        <comment>ERROR TITLE for Unable to add the following people to the session because they have no IM address:</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Sending Message</source>
+        <comment>ERROR TITLE for Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</source>
+        <comment>ERROR DESCRIPTION Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>messageWindowDialog</name>
     <message>
         <source>CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>passwordChange</name>
+    <message>
+        <source>Current Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
