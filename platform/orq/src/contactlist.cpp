@@ -1,4 +1,5 @@
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IGroup.h>
 #include <Orq/Models/ContactList.h>
 #include <Orq/Models/Roles.h>
 
@@ -161,6 +162,36 @@ void ContactList::onContactChanged(Contacts::IContact* contact, const QVector<in
         endRemoveRows();
     } else if (accepted && m_Contacts->getContact(contact->getId()) == contact && contact->getId() > 0) {
         onContactAdded(contact);
+    }
+}
+
+QVariant ContactList::groupHeaderData(const Contacts::IGroup* group, int role)
+{
+    switch (role) {
+    case ItemKindRole:
+        return int(KindNone);
+    case Qt::DisplayRole:
+    case DisplayNameRole:
+        return group->name();
+    case IsGroupHeaderRole:
+        return true;
+    case FavoriteRole:
+        return false;
+    case PresenceStateRole:
+        return int(PresenceUnknown);
+    case ContactRole:
+        return QVariant::fromValue(static_cast<QObject*>(nullptr));
+    case InitialsRole:
+    case StatusTextRole:
+    case ImAddressRole:
+    case PhoneNumberRole:
+    case TitleRole:
+    case AvatarRole:
+    case FirstNameRole:
+    case LastNameRole:
+        return QString();
+    default:
+        return {};
     }
 }
 

@@ -64,32 +64,7 @@ QVariant Groups::data(const QModelIndex& index, int role) const
     }
     if (member >= 0)
         return ContactList::contactData(section.members.at(member), role);
-    switch (role) {
-    case ItemKindRole:
-        return int(KindNone);
-    case Qt::DisplayRole:
-    case DisplayNameRole:
-        return section.group->name();
-    case IsGroupHeaderRole:
-        return true;
-    case FavoriteRole:
-        return false;
-    case PresenceStateRole:
-        return int(PresenceUnknown);
-    case ContactRole:
-        return QVariant::fromValue(static_cast<QObject*>(nullptr));
-    case InitialsRole:
-    case StatusTextRole:
-    case ImAddressRole:
-    case PhoneNumberRole:
-    case TitleRole:
-    case AvatarRole:
-    case FirstNameRole:
-    case LastNameRole:
-        return QString();
-    default:
-        return {};
-    }
+    return ContactList::groupHeaderData(section.group, role);
 }
 
 QHash<int, QByteArray> Groups::roleNames() const

@@ -83,23 +83,7 @@ QVariant SearchGroups::data(const QModelIndex& index, int role) const
             return {};
         return section.model->index(member, 0).data(role);
     }
-    switch (role) {
-    case ItemKindRole:
-        return int(KindNone);
-    case Qt::DisplayRole:
-    case DisplayNameRole:
-        return section.group->name();
-    case IsGroupHeaderRole:
-        return true;
-    case ContactRole:
-        return QVariant::fromValue(static_cast<QObject*>(nullptr));
-    case PresenceStateRole:
-        return int(PresenceUnknown);
-    case FavoriteRole:
-        return false;
-    default:
-        return {};
-    }
+    return ContactList::groupHeaderData(section.group, role);
 }
 
 QHash<int, QByteArray> SearchGroups::roleNames() const

@@ -8,6 +8,7 @@ namespace Orq {
 namespace Contacts {
 class Contacts;
 class IContact;
+class IGroup;
 } // namespace Contacts
 namespace Models {
 
@@ -30,6 +31,8 @@ public:
     static QHash<int, QByteArray> contactRoleNames();
     // The value of a contact role for contact.
     static QVariant contactData(const Contacts::IContact* contact, int role);
+    // What a group's header row answers for the roles a contact row has.
+    static QVariant groupHeaderData(const Contacts::IGroup* group, int role);
 
 private:
     bool accepts(const Contacts::IContact* contact) const;
