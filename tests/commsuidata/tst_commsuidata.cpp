@@ -153,6 +153,13 @@ void TestCommsUiData::callStateTexts_data()
     QTest::newRow("ended") << int(CallBase::Ended) << "Disconnected";
     QTest::newRow("idle") << int(CallBase::Idle) << "Disconnected";
     QTest::newRow("unknown") << -1 << "Disconnected";
+    // The platform's other numbers for the same states.
+    QTest::newRow("active, second form") << 5 << "Call Active";
+    QTest::newRow("ended, second form") << 6 << "Disconnected";
+    QTest::newRow("held, last form") << 10 << "On Hold";
+    QTest::newRow("calling, second form") << 11 << "Calling";
+    QTest::newRow("ringing, second form") << 12 << "Incoming Call";
+    QTest::newRow("past the last") << 13 << "Disconnected";
 }
 
 void TestCommsUiData::callStateTexts()
@@ -373,7 +380,8 @@ void TestCommsUiData::plainPropertiesNotifyOnlyOnChange()
     Fixture f;
     auto session = f.session(CommunicationSession::Call, KBob);
     auto uiData = f.uiData(session.get());
-    const QMetaProperty property = uiData->metaObject()->property(uiData->metaObject()->indexOfProperty(name.constData()));
+    const QMetaProperty property
+        = uiData->metaObject()->property(uiData->metaObject()->indexOfProperty(name.constData()));
     QVERIFY(property.isValid() && property.hasNotifySignal());
     const QByteArray notifier = QByteArray("2") + property.notifySignal().methodSignature();
     QSignalSpy spy(uiData.get(), notifier.constData());

@@ -50,11 +50,15 @@ CommunicationNotification* NotificationManager::showNotification(Utils::Communic
     auto* toaster = new CommunicationNotification(uiData, type, nullptr, nullptr);
     toaster->activate();
 
-    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationAccepted, toaster, &QWindow::close);
-    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::callNotificationAccepted, toaster, &QWindow::close);
-    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationIgnored, toaster, &QWindow::close);
-    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::callNotificationIgnored, toaster, &QWindow::close);
-    CHECKED_CONNECT(session, &QObject::destroyed, toaster, &QWindow::close);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationAccepted, toaster,
+        &CommunicationNotification::dismiss);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::callNotificationAccepted, toaster,
+        &CommunicationNotification::dismiss);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationIgnored, toaster,
+        &CommunicationNotification::dismiss);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::callNotificationIgnored, toaster,
+        &CommunicationNotification::dismiss);
+    CHECKED_CONNECT(session, &QObject::destroyed, toaster, &CommunicationNotification::dismiss);
 
     if (type == CommunicationNotification::CallNotification)
         m_Toasters.prepend(toaster);
@@ -80,8 +84,9 @@ QObject* NotificationManager::findNotification(Orq::Controllers::CommunicationSe
 
 void NotificationManager::closeCallNotification(Orq::Controllers::CommunicationSession* session)
 {
-    if (auto* toaster = qobject_cast<QWindow*>(findNotification(session, CommunicationNotification::CallNotification)))
-        toaster->close();
+    if (auto* toaster = qobject_cast<CommunicationNotification*>(
+            findNotification(session, CommunicationNotification::CallNotification)))
+        toaster->dismiss();
 }
 
 void NotificationManager::closeGuestNotification(
@@ -93,7 +98,7 @@ void NotificationManager::closeGuestNotification(
     for (CommunicationNotification* toaster : m_Toasters) {
         if (toaster->getType() == CommunicationNotification::GuestNotification && toaster->getSession() == session
             && toaster->getGuestContact() == contact) {
-            toaster->close();
+            toaster->dismiss();
             return;
         }
     }
@@ -103,7 +108,7 @@ void NotificationManager::removeNotifications()
 {
     const QList<CommunicationNotification*> toasters = m_Toasters;
     for (CommunicationNotification* toaster : toasters)
-        toaster->close();
+        toaster->dismiss();
 }
 
 void NotificationManager::closed(QObject* window)

@@ -1,9 +1,17 @@
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/CallController.h>
 
 #include "orqlog.h"
 
 namespace Orq {
 namespace MediaEngine {
+
+namespace {
+
+// The service reports 5 for a call that became active without ringing.
+const int KActiveWithoutRinging = 5;
+
+} // namespace
 
 CallBase::CallBase(int callId, int state, bool video, QObject* parent)
     : QObject(parent)
@@ -25,7 +33,27 @@ bool CallBase::moveFrom(int from, int to)
 
 bool CallBase::answer()
 {
-    return moveFrom(Ringing, Connected);
+    if (m_State != Ringing) {
+        ORQ_LOG(3) << "call " << m_CallId << " is in state " << m_State << ", not " << int(Ringing);
+        return false;
+    }
+    if (m_Controller && m_Controller->askToConfirm(this)) {
+        ORQ_LOG(2) << "call " << m_CallId << " waits for the user to confirm holding the other call";
+        return true;
+    }
+    setCallState(Connected);
+    return true;
+}
+
+void CallBase::cbCallConfirmed()
+{
+    if (m_State != Ringing) {
+        ORQ_LOG(3) << "call " << m_CallId << " no longer rings; nothing to confirm";
+        return;
+    }
+    if (m_Controller)
+        m_Controller->holdOtherCalls(this);
+    setCallState(Connected);
 }
 
 bool CallBase::decline()
@@ -53,6 +81,14 @@ bool CallBase::hangUp()
     return true;
 }
 
+void CallBase::close()
+{
+    if (m_State == Ringing)
+        decline();
+    else if (isActive())
+        hangUp();
+}
+
 void CallBase::setCallState(int state)
 {
     if (state == m_State)
@@ -64,6 +100,33 @@ void CallBase::setCallState(int state)
     ORQ_LOG(2) << "call " << m_CallId << " state " << m_State << " -> " << state;
     m_State = state;
     emit callStateChanged(state);
+    if ((state == Connected || state == KActiveWithoutRinging) && !m_Opened) {
+        m_Opened = true;
+        emit opened();
+    } else if (state == Ended) {
+        emit closed();
+    }
+}
+
+void CallBase::setVideoState(int state)
+{
+    if (state == m_VideoState)
+        return;
+    m_VideoState = state;
+    emit videoStateChanged(state);
+}
+
+void CallBase::setCallerName(const QString& name)
+{
+    if (name == m_CallerName)
+        return;
+    m_CallerName = name;
+    emit callerNameChanged();
+}
+
+void CallBase::setController(CallController* controller)
+{
+    m_Controller = controller;
 }
 
 } // namespace MediaEngine

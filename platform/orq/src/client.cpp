@@ -1,6 +1,7 @@
 #include <Orq/Client.h>
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/NativeEventObserver.h>
 
@@ -44,6 +45,8 @@ Client::Client(
     , m_NativeEventObserver(new Utils::NativeEventObserver(this))
     , m_StepTimer(new QTimer(this))
 {
+    // The process's media engine lives as long as the client (a child, so it goes with it).
+    new MediaEngine::MediaHandlerBase(this);
     Simulation::addDemoAccounts(*m_Service);
     m_StepTimer->setSingleShot(true);
     connect(m_StepTimer, &QTimer::timeout, this, &Client::signinStep);

@@ -10,6 +10,7 @@
 
 #include "orqlog.h"
 
+#include <QDir>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QTimer>
@@ -144,6 +145,11 @@ void Client::signinStep()
         if (entry.getUsername().trimmed().isEmpty() || !known || account.password != entry.getPassword()) {
             ORQ_LOG(3) << "Authentication failed for " << user;
             return failSignin(state, SessionManagerBase::AuthenticationFailed);
+        }
+        {
+            // From here on the user's own settings are read and written in the user's folder.
+            QDir folder;
+            emit ensureUserSettingsDirExists(folder, user);
         }
         break;
     case SessionManagerBase::RetrievingConfiguration:

@@ -1,16 +1,54 @@
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/CallController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/Service.h>
+#include <Orq/Utils/PhoneNumberParser.h>
 
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
+#include "numberdigits.h"
 #include "orqlog.h"
 
 namespace Orq {
 namespace Controllers {
+
+namespace {
+
+// Numbers this service cannot route to the emergency services.
+bool isEmergencyNumber(const QString& address)
+{
+    static const QStringList numbers{QStringLiteral("911"), QStringLiteral("112"), QStringLiteral("999")};
+    return numbers.contains(address.trimmed());
+}
+
+// The From URI of a call with the address: a SIP or tel URI stays one; an IM address becomes a SIP
+// URI; a number or a bare name becomes a user at the service's domain.
+ZQ::Sip::UriPtr remoteUriFor(const QString& address, const QString& displayName)
+{
+    const ZQ::Bytes name = displayName.isEmpty() ? ZQ::Bytes() : QSTB(displayName);
+    QString text = address.trimmed();
+    if (!ZQ::Sip::Uri::parse(text)) {
+        if (!text.contains(QLatin1Char('@'))) {
+            const QString user = Utils::PhoneNumberParser::isValidPhoneNumber(text)
+                ? Utils::numberDigits(text, true)
+                : QString::fromLatin1(QUrl::toPercentEncoding(text, "+-_.!~*'()&=$,?/"));
+            text = user + QLatin1Char('@') + Simulation::Service::KDefaultDomain;
+        }
+        text.prepend(QStringLiteral("sip:"));
+    }
+    const ZQ::Sip::UriPtr parsed = ZQ::Sip::Uri::parse(text);
+    if (!parsed)
+        return parsed;
+    return ZQ::Sip::UriPtr(new ZQ::Sip::Uri(parsed->scheme(), parsed->Username(), parsed->host(), name));
+}
+
+} // namespace
 
 CommsSessionController::CommsSessionController(Sessions::SessionManagerBase* session, QObject* parent)
     : QObject(parent)
@@ -77,7 +115,12 @@ int CommsSessionController::startCall(CommunicationSession* session, int state, 
     auto* call = new MediaEngine::CallBase(callId, state, video);
     call->setIncoming(session->isIncoming());
     call->setPhoneNumber(session->address());
+    call->setRemoteUri(remoteUriFor(session->address(), QString()));
     session->setCall(call);
+    if (MediaEngine::CallController* controller = m_Session ? m_Session->callController() : nullptr) {
+        call->setController(controller);
+        controller->addCall(call);
+    }
     return callId;
 }
 
@@ -85,6 +128,11 @@ void CommsSessionController::createCall(const QString& address, bool video)
 {
     if (address.trimmed().isEmpty()) {
         ORQ_LOG(3) << "No address to call";
+        return;
+    }
+    if (isEmergencyNumber(address)) {
+        ORQ_LOG(3) << "Emergency call to " << address.trimmed() << " refused";
+        emit emergencyCallNotification();
         return;
     }
     CommunicationSession* session = newSession(CommunicationSession::Call, address.trimmed(), false);
@@ -124,8 +172,21 @@ void CommsSessionController::createChat(const QString& address)
 
 CommunicationSession* CommsSessionController::simulateIncomingCall(const QString& address)
 {
+    Contacts::ContactPtr contact;
+    if (m_Session)
+        contact = m_Session->contactsManager()->lookupContact(address, false, true);
+    return simulateIncomingCall(address, contact ? contact->displayName() : QString(), false, false);
+}
+
+CommunicationSession* CommsSessionController::simulateIncomingCall(
+    const QString& address, const QString& displayName, bool anonymous, bool video)
+{
     CommunicationSession* session = newSession(CommunicationSession::Call, address, true);
-    const int callId = startCall(session, MediaEngine::CallBase::Ringing, false);
+    const int callId = startCall(session, MediaEngine::CallBase::Ringing, video);
+    MediaEngine::CallBase* call = session->getCall().data();
+    call->setAnonymous(anonymous);
+    call->setRemoteUri(
+        remoteUriFor(anonymous ? QStringLiteral("sip:anonymous@anonymous.invalid") : address, displayName));
     session->setHasAssociatedFirstCall(true);
     ORQ_LOG(2) << "Incoming call " << callId << " from " << address;
     emit sessionCreated(session, true, Utils::ContactCardModes::None);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "callmetatypes.h"
 #include "orqlog.h"
 
 namespace Orq {
@@ -15,6 +16,7 @@ CommunicationSession::CommunicationSession(uint state, QObject* parent)
     : QObject(parent)
     , m_State(state)
 {
+    MediaEngine::registerCallMetaTypes();
     if (m_State & Chat)
         ensureChat();
 }
@@ -71,9 +73,21 @@ void CommunicationSession::setCall(MediaEngine::CallBase* call)
     if (call) {
         call->setParent(this);
         connect(call, &MediaEngine::CallBase::callStateChanged, this, &CommunicationSession::onCallStateChanged);
+        connect(call, &MediaEngine::CallBase::videoStateChanged, this,
+            [this, call](int state) { emit videoStateChanged(call, state); });
+        connect(call, &MediaEngine::CallBase::opened, this, &CommunicationSession::opened);
+        connect(call, &MediaEngine::CallBase::closed, this, &CommunicationSession::closed);
     }
     m_Call = call;
     emit callChanged();
+    if (call && !call->isIncoming() && call->getCallState() == MediaEngine::CallBase::Calling) {
+        // The far end is alerted once the call has left this machine.
+        QPointer<MediaEngine::CallBase> guard(call);
+        QTimer::singleShot(0, this, [this, guard] {
+            if (guard && guard == m_Call.data() && guard->getCallState() == MediaEngine::CallBase::Calling)
+                emit ringing(m_Call);
+        });
+    }
 }
 
 bool CommunicationSession::callActive() const
@@ -101,7 +115,7 @@ void CommunicationSession::acceptChat()
 
 void CommunicationSession::onCallStateChanged(int state)
 {
-    emit callStateChanged(state);
+    emit callStateChanged(qobject_cast<MediaEngine::CallBase*>(sender()), state);
     if (state != MediaEngine::CallBase::Ended)
         return;
     // The call is still emitting; it goes on a later turn.
@@ -138,6 +152,11 @@ void CommunicationSession::close()
 QObject* CommunicationSession::callObject() const
 {
     return m_Call.data();
+}
+
+QObject* CommunicationSession::contactObject() const
+{
+    return getContact();
 }
 
 } // namespace Controllers

@@ -3,7 +3,10 @@
 #include <Orq/Models/ContactList.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Utils/PhoneNumberParser.h>
+#include <Orq/Utils/SipUriParser.h>
 
+#include "numberdigits.h"
 #include "orqlog.h"
 
 namespace Orq {
@@ -61,6 +64,32 @@ IContact* Contacts::findByAddress(const QString& imAddressOrNumber) const
     if (key.isEmpty())
         return nullptr;
     return m_ByAddress.value(key);
+}
+
+Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, bool matchable, bool matchNumbers) const
+{
+    const QString key = matchable ? address.trimmed() : Utils::SipUriParser().matchableUri(address);
+    if (key.isEmpty())
+        return {};
+    for (IContact* contact : m_Contacts) {
+        if (contact->imAddress().compare(key, Qt::CaseInsensitive) == 0)
+            return contact;
+    }
+    if (!matchNumbers || !Utils::PhoneNumberParser::isValidPhoneNumber(key))
+        return {};
+    // One side may lack the country code; a short tail would match too many numbers.
+    const int KMinimumDigits = 7;
+    const QString digits = Utils::numberDigits(key, false);
+    for (IContact* contact : m_Contacts) {
+        const QString other = Utils::numberDigits(contact->phoneNumber(), false);
+        if (other.isEmpty())
+            continue;
+        const QString& shorter = other.size() < digits.size() ? other : digits;
+        const QString& longer = other.size() < digits.size() ? digits : other;
+        if (shorter == longer || (shorter.size() >= KMinimumDigits && longer.endsWith(shorter)))
+            return contact;
+    }
+    return {};
 }
 
 IContact* Contacts::storedContact(IContact* listContact) const

@@ -27,6 +27,24 @@ QString IContact::displayName() const
     return m_Properties.value(CallableNumber).toString();
 }
 
+QString IContact::name() const
+{
+    const QString full = QStringList{m_Info.firstName, m_Info.lastName}.join(QLatin1Char(' ')).trimmed();
+    return full.isEmpty() ? displayName() : full;
+}
+
+void IContact::setName(const QString& name)
+{
+    ContactInfo info = m_Info;
+    info.displayName = name;
+    setInfo(info);
+}
+
+void IContact::setCallName(const QString& name)
+{
+    setName(name);
+}
+
 QString IContact::initials() const
 {
     return initialsOf(m_Info.firstName, m_Info.lastName, displayName());

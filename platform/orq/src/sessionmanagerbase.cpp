@@ -2,6 +2,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Databases/UserLocalData.h>
+#include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -18,6 +19,7 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     , m_UserData(new Databases::UserLocalData(userName, this))
     , m_Contacts(new Contacts::Contacts(this))
     , m_TimelineData(new Models::TimelineData(this))
+    , m_CallController(new MediaEngine::CallController(this))
     , m_PresenceController(new Controllers::IPresenceController(m_Contacts, this))
     , m_CommsSessionController(new Controllers::CommsSessionController(this, this))
 {

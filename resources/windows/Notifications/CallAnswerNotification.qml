@@ -1,12 +1,59 @@
 import QtQuick 2.5
 
-// The toaster of an incoming call: answer or decline.
+// The toaster of an incoming call: who calls, and answer or decline.
 CommunicationNotification {
     id: root
 
-    width: implicitWidth + 10
+    // Orq::MediaEngine::CallBase's call types, video states and the automatic answer's "none".
+    readonly property int vekCall: 2
+    readonly property int audioConference: 3
+    readonly property int videoConference: 4
+    readonly property int vekConference: 5
+    readonly property int updatingVideo: 3
+
+    readonly property var session: rootWindow.session
+    readonly property var call: session ? session.call : null
+    readonly property var contact: session && session.contact ? session.contact : null
+    readonly property string callerName: call ? call.callerName : ""
+    readonly property string phoneNumber: call ? call.phoneNumber : ""
+    readonly property int callType: call ? call.callType : 0
+    readonly property bool videoUpdating: call !== null && call.videoState === updatingVideo
+    readonly property bool videoCall: call !== null && call.isVideo
+    readonly property bool showVideoButton: videoCall || videoUpdating
+    readonly property bool groupCall: (session !== null && session.state !== undefined && (session.state & 8) !== 0)
+                                      || callType === audioConference || callType === videoConference
+                                      || callType === vekConference
+    readonly property bool vekType: callType === vekCall || callType === vekConference
+    readonly property int autoAnswerIn: call ? call.answerAfterRemainingTime : -1
+
+    readonly property string headerText: {
+        if (groupCall)
+            return callerName !== "" ? qsTr("Group Call (%1)").arg(callerName) : qsTr("Group Call")
+        if (call && call.isExecutiveCall)
+            return qsTr("Executive Call (%1)").arg(callerName)
+        if (!contact)
+            return callerName
+        return contact.displayName
+    }
+    readonly property string incomingText: {
+        var incoming = qsTr("Incoming call")
+        var identity = call && call.isExecutiveCall ? callerName : phoneNumber
+        if (phoneNumber === "" || headerText === phoneNumber)
+            return incoming
+        return qsTr("%1 - %2").arg(identity).arg(incoming)
+    }
+
+    width: showVideoButton ? implicitWidth + videoButton.width + 20 : implicitWidth + 10
     avatar: "call"
-    header: qsTr("Incoming call") + rootWindow.languageChangeProperty
+    initials: contact ? contact.initials : ""
+    header: headerText + rootWindow.languageChangeProperty
+    detail: incomingText + rootWindow.languageChangeProperty
+    message: autoAnswerIn !== -1
+             ? qsTr("Auto-accepted in %1").arg(qmlHelper.formatDurationinMsecs(autoAnswerIn))
+               + rootWindow.languageChangeProperty
+             : ""
+    accessibleName: (videoCall ? qsTr("Incoming video call, %1") : qsTr("Incoming call, %1")).arg(headerText)
+                    + rootWindow.languageChangeProperty
 
     onIgnoreClicked: {
         if (commsSessionUiData)
@@ -14,11 +61,31 @@ CommunicationNotification {
     }
 
     ToasterButton {
-        objectName: "acceptButton"
-        text: qsTr("Audio") + rootWindow.languageChangeProperty
-        Accessible.description: qsTr("Answer") + rootWindow.languageChangeProperty
+        id: videoButton
+        objectName: "videoButton"
+        visible: root.showVideoButton
+        text: qsTr("Video") + rootWindow.languageChangeProperty
+        Accessible.description: qsTr("Answer with Video") + rootWindow.languageChangeProperty
         baseColor: newZorvStyle.getColor("SymbolicGreen")
         onClicked: {
+            if (root.call)
+                root.call.accept()
+            if (commsSessionUiData)
+                commsSessionUiData.callNotificationAccepted()
+        }
+    }
+
+    ToasterButton {
+        objectName: "acceptButton"
+        visible: !root.videoUpdating
+        text: (root.vekType ? qsTr("Accept") : qsTr("Audio")) + rootWindow.languageChangeProperty
+        Accessible.description: (root.showVideoButton ? qsTr("Answer with audio only")
+                                                      : (root.vekType ? qsTr("Accept") : qsTr("Answer")))
+                                + rootWindow.languageChangeProperty
+        baseColor: newZorvStyle.getColor("SymbolicGreen")
+        onClicked: {
+            if (root.call)
+                root.call.acceptAudioOnly()
             if (commsSessionUiData)
                 commsSessionUiData.callNotificationAccepted()
         }
@@ -29,6 +96,12 @@ CommunicationNotification {
         text: qsTr("Decline") + rootWindow.languageChangeProperty
         baseColor: newZorvStyle.getColor("SymbolicRed")
         onClicked: {
+            if (root.call) {
+                if (root.videoUpdating)
+                    root.call.acceptAudioOnly()
+                else
+                    root.call.decline()
+            }
             if (commsSessionUiData)
                 commsSessionUiData.callNotificationIgnored()
         }

@@ -10,6 +10,9 @@ Rectangle {
     property string message
     // Which picture the avatar shows: "call", "chat" or "guest".
     property string avatar: "chat"
+    property alias initials: avatarItem.initials
+    // What a screen reader says of the toaster; the header unless a toaster says more.
+    property string accessibleName: header
     // Chat toasters accept a click anywhere on the card.
     property bool clickAccepts: false
     default property alias buttons: buttonRow.data
@@ -26,7 +29,7 @@ Rectangle {
     border.width: 2
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: card.header
+    Accessible.name: card.accessibleName
 
     Binding {
         target: rootWindow
@@ -61,6 +64,7 @@ Rectangle {
 
         Text {
             id: headerText
+            objectName: "toasterHeader"
             width: parent.width
             visible: text !== ""
             text: card.header
@@ -72,6 +76,7 @@ Rectangle {
         }
 
         Text {
+            objectName: "toasterDetail"
             width: parent.width
             visible: text !== ""
             text: card.detail

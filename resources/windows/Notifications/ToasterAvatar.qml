@@ -5,6 +5,8 @@ Item {
     id: avatar
 
     property string kind: "chat"
+    // A person's initials replace the picture of the kind.
+    property string initials: ""
     readonly property color fill: newZorvStyle.getColor("PrimaryBackground")
     readonly property color glyph: newZorvStyle.getColor("PrimaryText")
 
@@ -31,8 +33,19 @@ Item {
         color: avatar.fill
     }
 
+    Text {
+        anchors.centerIn: parent
+        visible: avatar.initials !== ""
+        text: avatar.initials
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 26
+        font.weight: Font.Medium
+        color: avatar.glyph
+    }
+
     Canvas {
         id: picture
+        visible: avatar.initials === ""
         anchors.centerIn: parent
         width: 36
         height: 36

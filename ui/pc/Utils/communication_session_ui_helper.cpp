@@ -40,15 +40,21 @@ Orq::Actions::Enabler* CommunicationSessionUiHelper::getCallServicesEnabler() co
 
 QString CommunicationSessionUiHelper::getCallStateText(int callState) const
 {
-    using Orq::MediaEngine::CallBase;
+    // The platform's state numbers: its variants of one state read alike.
     switch (callState) {
-    case CallBase::Calling:
+    case 1:
+    case 11:
         return tr("Calling");
-    case CallBase::Ringing:
+    case 2:
+    case 12:
         return tr("Incoming Call");
-    case CallBase::Connected:
+    case 3:
+    case 5:
         return tr("Call Active");
-    case CallBase::Held:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
         return tr("On Hold");
     default:
         return tr("Disconnected");

@@ -9,6 +9,7 @@
 #include "Utils/comms_ui_defs.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/preferences_watcher.h"
+#include "Utils/window_manager_call_helper.h"
 #include "Utils/window_manager_chat_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
@@ -16,6 +17,10 @@
 #include "libqml/window/main_window.h"
 #include "notificationmanager.h"
 
+#include <Orq/Actions/Action.h>
+#include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/ContactSourceComposite.h>
+#include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
@@ -39,8 +44,9 @@ const int KConfigAudioCallUiAtOnce = 101;
 // Where a session is shown the first time: "always" (or "api" for an add-in's request) is a window.
 const int KConfigCommsWindowPolicy = 5;
 
-// Toaster kind of the notification manager for a call.
-const int KCallNotification = 0;
+// The voicemail number, and whether it is called with this computer's audio (else from the desk phone).
+const int KConfigVoiceMailNumber = 133;
+const int KConfigVoiceMailWithSoftphone = 106;
 
 QVariant configValue(int id)
 {
@@ -70,9 +76,13 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationManager* no
     , m_NotificationManager(notificationManager)
     , m_Contacts(contacts)
     , m_ChatHelper(new WindowManagerChatHelper(notificationManager, this))
+    , m_CallHelper(new WindowManagerCallHelper(this))
     , m_PreferencesWatcher(preferencesWatcher)
 {
     qRegisterMetaType<Utils::CommunicationSessionUiData*>("Utils::CommunicationSessionUiData*");
+    if (preferencesWatcher)
+        CHECKED_CONNECT(preferencesWatcher, &Preferences::Watcher::preferencesChanged, m_CallHelper,
+            &WindowManagerCallHelper::onPreferencesChanged);
     Application* app = Application::instance();
     if (Orq::Utils::NativeEventObserver* observer = app ? app->getNativeEventObserver() : nullptr)
         CHECKED_CONNECT(observer, &Orq::Utils::NativeEventObserver::desktopVisibleChanged, this,
@@ -84,6 +94,7 @@ CommunicationsWindowManager::~CommunicationsWindowManager()
     while (!m_Windows.isEmpty())
         delete m_Windows.takeLast().data();
     m_PendingNotifications.clear();
+    delete m_VoiceMailContact;
     m_SessionUiData.clear();
 }
 
@@ -97,6 +108,7 @@ bool CommunicationsWindowManager::Initialize(
         return false;
     m_Smileys = smileys;
     m_ChatHelper->Initialize(m_Contacts, session, providersFactory, smileys);
+    m_CallHelper->Initialize(session, providersFactory, this, m_NotificationManager);
 
     CHECKED_CONNECT(m_ChatHelper, &WindowManagerChatHelper::chatAccepted, this,
         QOverload<CommunicationSession*, bool>::of(&CommunicationsWindowManager::showCommsUi));
@@ -110,6 +122,7 @@ bool CommunicationsWindowManager::Initialize(
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::changeHubVisibility, this,
             &CommunicationsWindowManager::onChangeHubVisibility);
     }
+    initVoiceMail();
     return true;
 }
 
@@ -248,6 +261,7 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(
 
     if (session->getCall())
         uiData->activateCall();
+    m_CallHelper->connectSignals(session);
     if (session->getChat()) {
         m_ChatHelper->setupChat(uiData);
         uiData->activateChat();
@@ -280,13 +294,21 @@ void CommunicationsWindowManager::sessionStateChanged(
     if (session->getCall()
         && (added(CommunicationSession::Call)
             || (hasFlag(oldState & newState, CommunicationSession::Call) && added(CommunicationSession::Group)))) {
-        if (incoming && needsAlert(uiData)) {
-            if (m_DesktopVisible)
-                showNotification(uiData, CommunicationSession::Call);
-            else
-                m_PendingNotifications.append({QPointer<CommunicationSession>(session), CommunicationSession::Call});
+        m_CallHelper->prepareCallUi(uiData);
+        if (incoming) {
+            if (needsAlert(uiData)) {
+                if (m_DesktopVisible)
+                    showNotification(uiData, CommunicationSession::Call);
+                else
+                    m_PendingNotifications.append(
+                        {QPointer<CommunicationSession>(session), CommunicationSession::Call});
+            }
+            // The ringer is not held back with the toaster: the user hears the call at once.
+            m_CallHelper->startIncomingRinger(session->getCall().data());
         }
         uiData->activateCall();
+    } else if (session->getCall() && session->getCall()->isTransferred()) {
+        m_CallHelper->prepareCallUi(uiData);
     }
 
     if (m_Session && m_Session->commsSessionController())
@@ -356,6 +378,8 @@ QML::CommunicationsWindow* CommunicationsWindowManager::createAndShowCommsWindow
         m_Windows.append(window);
         window->Activate();
         uiData->setUiShowMode(CommsUIDefs::ShownInWindow);
+        if (session && session->getCall())
+            m_CallHelper->prepareCallUi(uiData);
     }
     window->doShowAndActivate(forceShowWindow);
     return window;
@@ -434,9 +458,9 @@ void CommunicationsWindowManager::showNotification(CommunicationSessionUiData* u
     APP_CHECK(mediasToNotify
         && !(mediasToNotify.testFlag(Orq::Controllers::CommunicationSession::Call)
             && mediasToNotify.testFlag(Orq::Controllers::CommunicationSession::Chat)));
-    if (mediasToNotify.testFlag(CommunicationSession::Call) && m_NotificationManager) {
+    if (mediasToNotify.testFlag(CommunicationSession::Call)) {
         APP_LOG(1) << "Call notification";
-        m_NotificationManager->showNotification(uiData, KCallNotification);
+        m_CallHelper->showCallNotification(uiData);
     }
     if (mediasToNotify.testFlag(CommunicationSession::Chat)) {
         APP_LOG(1) << "Chat notification";
@@ -553,9 +577,43 @@ bool CommunicationsWindowManager::ensureCommunicationControlsAreVisible(int call
     return audioCallUiAtOnce() || !session->isOnlyAudioCall();
 }
 
+void CommunicationsWindowManager::initVoiceMail()
+{
+    const QString number = configValue(KConfigVoiceMailNumber).toString();
+    if (number.isEmpty())
+        return;
+    Orq::Contacts::IContact* contact = m_Contacts ? m_Contacts->createContact(-1) : nullptr;
+    if (!contact)
+        return;
+    delete m_VoiceMailContact;
+    m_VoiceMailContact = contact;
+    m_VoiceMailContact->setTemporary(true);
+    m_VoiceMailContact->setContactProperty(Orq::Contacts::IContact::CallableNumber, QVariant(number));
+    if (!m_ProvidersFactory)
+        return;
+    m_VoiceMailProvider = m_ProvidersFactory->createActionsProvider(this, true);
+    if (!m_VoiceMailProvider)
+        return;
+    const Orq::Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+    m_VoiceMailSource = new Orq::Actions::ContactSourceComposite(config, this);
+    m_VoiceMailSource->addContact(m_VoiceMailContact);
+    m_VoiceMailProvider->setAcceptedActions(
+        {Orq::Actions::ActionIds::Call, Orq::Actions::ActionIds::VideoCall, Orq::Actions::ActionIds::VekCall}, false);
+    m_VoiceMailProvider->setActionSource(m_VoiceMailSource);
+}
+
 void CommunicationsWindowManager::checkVoiceMails()
 {
-    APP_LOG(1) << "No voicemail contact in this session";
+    if (!m_VoiceMailProvider)
+        return;
+    const Orq::Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+    const bool withSoftphone = config && config->value(KConfigVoiceMailWithSoftphone).toBool();
+    int action = Orq::Actions::ActionIds::VekCall;
+    if (withSoftphone) {
+        Orq::Actions::Action* video = m_VoiceMailProvider->getActionById(Orq::Actions::ActionIds::VideoCall);
+        action = video && video->isEnabled() ? Orq::Actions::ActionIds::VideoCall : Orq::Actions::ActionIds::Call;
+    }
+    m_VoiceMailProvider->triggerAction(action);
 }
 
 } // namespace Utils

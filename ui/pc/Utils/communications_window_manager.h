@@ -16,9 +16,14 @@
 class NotificationManager;
 
 namespace Orq {
+namespace Actions {
+class ContactSourceComposite;
+class Provider;
+} // namespace Actions
 namespace Contacts {
 class Contacts;
-}
+class IContact;
+} // namespace Contacts
 namespace Models {
 class SmileysPtr;
 }
@@ -42,6 +47,7 @@ class CommunicationsWindow;
 namespace Utils {
 
 class CommunicationSessionUiData;
+class WindowManagerCallHelper;
 class WindowManagerChatHelper;
 
 // The one object per signed-in session that turns the platform library's communication sessions
@@ -77,6 +83,9 @@ public:
     Models::CommunicationsModel* getCommunicationsModel() const { return m_CommsModel; }
     Models::TabbedCommunicationsModel* getTabbedCommunicationsModel() const { return m_TabbedCommsModel; }
     WindowManagerChatHelper* getChatHelper() const { return m_ChatHelper; }
+    WindowManagerCallHelper* getCallHelper() const { return m_CallHelper; }
+    // The contact that carries the voicemail number; null when the service configures none.
+    Orq::Contacts::IContact* getVoiceMailContact() const { return m_VoiceMailContact; }
 
     // Announces an incoming session's medias (Call, Chat) and flashes the window that holds it.
     void showNotification(CommunicationSessionUiData* uiData, SessionStates mediasToNotify);
@@ -126,6 +135,7 @@ private:
     CommunicationSessionUiData* createCommsUiData(
         Orq::Controllers::CommunicationSession* session, Orq::Utils::ContactCardModes::Mode mode);
     bool audioCallUiAtOnce() const;
+    void initVoiceMail();
 
     Models::CommunicationsModel* m_CommsModel;
     Models::TabbedCommunicationsModel* m_TabbedCommsModel;
@@ -137,6 +147,11 @@ private:
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
     WindowManagerChatHelper* m_ChatHelper;
+    WindowManagerCallHelper* m_CallHelper;
+    // Owned; made once per session when the service configures a voicemail number.
+    Orq::Contacts::IContact* m_VoiceMailContact = nullptr;
+    Orq::Actions::ContactSourceComposite* m_VoiceMailSource = nullptr;
+    Orq::Actions::Provider* m_VoiceMailProvider = nullptr;
     QList<QPair<QPointer<Orq::Controllers::CommunicationSession>, SessionStates>> m_PendingNotifications;
     bool m_DesktopVisible = true;
     // Not owned: the application keeps the table of the session.

@@ -3,6 +3,7 @@
 #include "Dialogs/message_window.h"
 #include "Models/Chat/message_model.h"
 #include "Providers/factory.h"
+#include "Utils/Sounds/incoming_message_player.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "libqml/components/communication_notification.h"
@@ -52,6 +53,8 @@ void WindowManagerChatHelper::Initialize(Orq::Utils::SharedPointer<Orq::Contacts
     m_SessionManager = sessionManager;
     m_ProvidersFactory = providersFactory;
     m_Smileys = smileys;
+    delete m_IncomingMessageSound;
+    m_IncomingMessageSound = new Sounds::IncomingMessagePlayer(sessionManager, this);
 }
 
 QString WindowManagerChatHelper::configurationText(int id) const
@@ -165,8 +168,8 @@ bool WindowManagerChatHelper::playIncomingMessageSound()
         APP_LOG(1) << "muteAlert is " << muteAlert << " -> not playing sound";
         return false;
     }
-    // The sound players arrive with the main window's sounds; until then the sound is only logged.
-    APP_LOG(1) << "Incoming message sound";
+    if (m_IncomingMessageSound)
+        m_IncomingMessageSound->play();
     return true;
 }
 

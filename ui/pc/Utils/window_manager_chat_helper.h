@@ -33,6 +33,9 @@ class Factory;
 namespace Utils {
 
 class CommunicationSessionUiData;
+namespace Sounds {
+class IncomingMessagePlayer;
+}
 
 // The chat side of the communications window manager: the message model of every chat session,
 // chat and guest toasters, the incoming-message sound and the errors of chats and rooms.
@@ -83,6 +86,7 @@ private:
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr> m_Smileys;
     QPointer<Providers::Factory> m_ProvidersFactory;
+    Sounds::IncomingMessagePlayer* m_IncomingMessageSound = nullptr;
 };
 
 } // namespace Utils

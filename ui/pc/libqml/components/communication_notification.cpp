@@ -3,7 +3,12 @@
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 
+#include "Utils/communication_session_ui_helper.h"
+
 #include <Orq/Controllers/CommunicationSession.h>
+
+#include <QCursor>
+#include <QQmlEngine>
 
 namespace QML {
 
@@ -23,6 +28,7 @@ CommunicationNotification::CommunicationNotification(
     , m_Type(NotificationType(type))
     , m_SessionUiHelper(helper)
 {
+    registerQmlType();
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setResizeMode(QQuickView::SizeViewToRootObject);
     setContextProperty(QLatin1String(KUiDataProperty), uiData);
@@ -61,7 +67,42 @@ QObject* CommunicationNotification::getSessionObject() const
 
 void CommunicationNotification::setGuestContact(const Orq::Contacts::ContactPtr& contact)
 {
-    m_GuestContact = contact;
+    if (contact != m_GuestContact)
+        m_GuestContact = contact;
+    emit guestContactChanged();
+}
+
+QObject* CommunicationNotification::getGuestContactObject() const
+{
+    return m_GuestContact.data();
+}
+
+QObject* CommunicationNotification::getCommsSessionUiHelper() const
+{
+    return m_SessionUiHelper;
+}
+
+void CommunicationNotification::dismiss()
+{
+    // Not close(): a modal box drops the close event (and still reports it accepted). A toaster
+    // vetoes no close, so going away is all a close would do.
+    hide();
+    deleteLater();
+}
+
+QPoint CommunicationNotification::getMousePos() const
+{
+    return mapFromGlobal(QCursor::pos());
+}
+
+void CommunicationNotification::registerQmlType()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qmlRegisterUncreatableType<CommunicationNotification>(
+        "Kelvandor", 2, 0, "CommsNotification", QStringLiteral("Toasters are made by the notification manager"));
 }
 
 } // namespace QML

@@ -4,6 +4,7 @@
 
 #include <Orq/Contacts/IContact.h>
 
+#include <QPoint>
 #include <QPointer>
 
 namespace Orq {
@@ -26,6 +27,9 @@ class CommunicationNotification : public Window
     Q_OBJECT
     Q_PROPERTY(QObject* session READ getSessionObject CONSTANT)
     Q_PROPERTY(NotificationType type READ getType CONSTANT)
+    Q_PROPERTY(QPoint mousePos READ getMousePos)
+    Q_PROPERTY(QObject* contact READ getGuestContactObject NOTIFY guestContactChanged)
+    Q_PROPERTY(QObject* commsSessionUiHelper READ getCommsSessionUiHelper CONSTANT)
 
 public:
     enum NotificationType {
@@ -50,8 +54,24 @@ public:
     void setGuestContact(const Orq::Contacts::ContactPtr& contact);
     Orq::Contacts::ContactPtr getGuestContact() const { return m_GuestContact; }
 
+    // The pointer's position in the toaster's coordinates.
+    QPoint getMousePos() const;
+
+    // Makes the type known to QML as CommsNotification, for its enumeration.
+    static void registerQmlType();
+
+public slots:
+    // Closes the toaster even while a modal box blocks it (such a window never gets its close
+    // event, and a toaster must not outlive what it announces).
+    void dismiss();
+
+signals:
+    void guestContactChanged();
+
 private:
     QObject* getSessionObject() const;
+    QObject* getGuestContactObject() const;
+    QObject* getCommsSessionUiHelper() const;
 
     QPointer<Utils::CommunicationSessionUiData> m_UiData;
     NotificationType m_Type;

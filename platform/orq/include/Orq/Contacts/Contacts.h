@@ -34,6 +34,10 @@ public:
     // 0 is the own contact.
     IContact* getContact(int id) const;
     IContact* findByAddress(const QString& imAddressOrNumber) const;
+    // The contact a call's address belongs to: the address is a SIP or tel URI text (matchable
+    // false: scheme, display name and parameters are dropped first) or already in matchable form;
+    // with matchNumbers a number also matches a contact's phone number whatever its separators.
+    Utils::SharedPointer<IContact> lookupContact(const QString& address, bool matchable, bool matchNumbers) const;
     // The store's contact for a contact object of a list (same id), or null.
     IContact* storedContact(IContact* listContact) const;
     // Null for kinds the store has no model of.

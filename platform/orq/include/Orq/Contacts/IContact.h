@@ -67,6 +67,13 @@ public:
     QVariant getContactProperty(int id) const { return m_Properties.value(id); }
     void setContactProperty(int id, const QVariant& value);
 
+    // The name the person goes by: first and last name, else the display name.
+    QString name() const;
+    // A temporary contact takes the name its call resolved (setCallName), or "Unknown" for an
+    // anonymous caller (setName); both replace the display name.
+    void setName(const QString& name);
+    void setCallName(const QString& name);
+
     void setTemporary(bool on);
     bool isTemporary() const { return m_Temporary; }
     // Contacts the remove command must not touch: the own one, directory and temporary ones.

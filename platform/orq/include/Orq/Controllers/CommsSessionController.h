@@ -8,6 +8,9 @@
 #include <QStringList>
 
 namespace Orq {
+namespace Contacts {
+class IContact;
+}
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -39,6 +42,10 @@ public:
     // Drivers of the simulated service.
     // A new session that rings.
     CommunicationSession* simulateIncomingCall(const QString& address);
+    // The same with what the caller's From header says: a display name (may be empty), an
+    // anonymous caller, a video call.
+    CommunicationSession* simulateIncomingCall(
+        const QString& address, const QString& displayName, bool anonymous, bool video);
     // The text arrives in the open chat with the address; else it adds a chat to a session with a
     // call from the address; else it opens a new chat session.
     CommunicationSession* simulateIncomingChat(const QString& address, const QString& text);
@@ -75,6 +82,12 @@ signals:
     void handleBackgroundActivationChange();
     void droppedOnCommunication();
     void groupCommunicationError(int max, bool existingSession);
+    // A call to an emergency number was refused: this service cannot place one.
+    void emergencyCallNotification();
+    // The room of the contact cannot be joined.
+    void errorJoiningRoom(Orq::Contacts::IContact* contact);
+    // A call of the session reached the user through a transfer.
+    void callTransferred(Orq::Controllers::CommunicationSession* session);
 
 private:
     CommunicationSession* newSession(uint state, const QString& address, bool incoming);

@@ -23,6 +23,7 @@ class CommunicationSession : public QObject
     Q_OBJECT
     Q_PROPERTY(uint state READ getState NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
+    Q_PROPERTY(QObject* contact READ contactObject NOTIFY contactChanged)
     Q_PROPERTY(bool incoming READ isIncoming NOTIFY sessionStateChanged)
 public:
     // The bits of getState().
@@ -55,6 +56,7 @@ public:
 
     MediaEngine::CallBasePtr getCall() const { return m_Call; }
     QObject* callObject() const;
+    QObject* contactObject() const;
     // Takes ownership of the call; a call already there is deleted.
     void setCall(MediaEngine::CallBase* call);
     // The session has a call that rings, is being set up, is connected or held.
@@ -95,7 +97,19 @@ signals:
     void lastMessageChanged();
     void hasAssociatedFirstCallChanged();
     // The state of the session's call (MediaEngine::CallBase::CallState).
-    void callStateChanged(int state);
+    void callStateChanged(Orq::MediaEngine::CallBase* call, int state);
+    void videoStateChanged(Orq::MediaEngine::CallBase* call, int state);
+    // The far end of an outgoing call is being alerted.
+    void ringing(Orq::MediaEngine::Call call);
+    // The far end sends audio before answering (an announcement or its own ring tone).
+    void earlymediaReceived();
+    // The session's call became active for the first time, and when it ended.
+    void opened();
+    void closed();
+    // The far end asks to add video to the call.
+    void addVideoRequest(Orq::MediaEngine::Call call);
+    // A transfer of the call failed with the service's code.
+    void transferFailed(Orq::MediaEngine::Call call, int code);
     // A call was attached to or taken from the session.
     void callChanged();
     void contactChanged();

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <Orq/Utils/SharedPointer.h>
+#include <ZQ/Sip/Uri.h>
 
+#include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace Orq {
 namespace MediaEngine {
+
+class CallController;
 
 // The media side of one call of a communication session. Its state moves as the service reports:
 // an outgoing call is Calling until the peer answers, an incoming one Ringing until the user
@@ -16,19 +23,42 @@ class CallBase : public QObject
     Q_OBJECT
     Q_PROPERTY(int callState READ getCallState NOTIFY callStateChanged)
     Q_PROPERTY(bool incoming READ isIncoming CONSTANT)
+    Q_PROPERTY(int callType READ getCallType CONSTANT)
+    Q_PROPERTY(bool isVideo READ isVideo CONSTANT)
+    Q_PROPERTY(int videoState READ getVideoState NOTIFY videoStateChanged)
+    Q_PROPERTY(QString callerName READ getCallerName NOTIFY callerNameChanged)
+    Q_PROPERTY(QString phoneNumber READ getPhoneNumber CONSTANT)
+    Q_PROPERTY(bool isExecutiveCall READ isExecutiveCall CONSTANT)
+    Q_PROPERTY(int answerAfterRemainingTime READ answerAfterRemainingTime CONSTANT)
+    Q_PROPERTY(bool remotePartyInfoUrlValid READ remotePartyInfoUrlValid CONSTANT)
+    Q_PROPERTY(QString remotePartyInfoUrl READ remotePartyInfoUrl CONSTANT)
 public:
-    // The numbers the service reports: 1 calling out, 2 ringing in, 3 active, 4 disconnected, 7 on hold.
+    // The numbers the service reports. 1 and 11 are an outgoing call being set up, 2 and 12 an
+    // incoming one ringing, 3 and 5 an active call, 7 to 10 held, 4 and 6 ended. This service
+    // moves its calls through 1, 2, 3, 7 and 4.
     enum CallState : int { Idle = 0, Calling = 1, Ringing = 2, Connected = 3, Ended = 4, Held = 7 };
     Q_ENUM(CallState)
-    enum CallType : int { AudioCall = 0, VideoCall = 1 };
+    enum CallType : int {
+        AudioCall = 0,
+        VideoCall = 1,
+        Vek = 2,
+        AudioConference = 3,
+        VideoConference = 4,
+        VekConference = 5
+    };
     Q_ENUM(CallType)
+    // 1 to 3: the video is being set up, runs or is being changed.
+    enum VideoState : int { NoVideo = 0, StartingVideo = 1, ActiveVideo = 2, UpdatingVideo = 3 };
+    Q_ENUM(VideoState)
 
     CallBase(int callId, int state, bool video, QObject* parent = nullptr);
 
+    // Stable for the call's life; the id by which the user interface finds the call.
     int getCallId() const { return m_CallId; }
     int getCallState() const { return m_State; }
     bool isVideo() const { return m_Video; }
     int getCallType() const { return m_Video ? VideoCall : AudioCall; }
+    int getVideoState() const { return m_VideoState; }
     // Ringing, calling, connected or held.
     bool isActive() const
     {
@@ -39,26 +69,79 @@ public:
     // The number or address of the far end.
     QString getPhoneNumber() const { return m_PhoneNumber; }
     void setPhoneNumber(const QString& number) { m_PhoneNumber = number; }
-    // This service places no calls on behalf of an executive and transfers none.
+    // This service places no calls on behalf of an executive, has no conference calls and no
+    // automatic answer, and knows no page with more on the caller.
     bool isExecutiveCall() const { return false; }
-    bool isTransferred() const { return false; }
+    bool isConferenceCall() const { return false; }
+    QString getConferenceUri() const { return QString(); }
+    int answerAfterRemainingTime() const { return -1; }
+    bool remotePartyInfoUrlValid() const { return false; }
+    QString remotePartyInfoUrl() const { return QString(); }
+
+    // How the user is to be alerted to an incoming call; 0: not at all (the call was picked up
+    // elsewhere or is a silent one). 1 for every incoming call unless the service says otherwise.
+    int getAlertInfo() const { return m_AlertInfo; }
+    // The call is to show, but not to ring.
+    bool isNoRing() const { return m_NoRing; }
+    // The caller withheld its identity.
+    bool isAnonymous() const { return m_Anonymous; }
+
+    // The far end as the From header named it; null when unknown.
+    ZQ::Sip::UriPtr getRemoteUri() const { return m_RemoteUri; }
+    // The party that transferred the call to the user; null for a call that was not transferred.
+    ZQ::Sip::UriPtr getTransferredUri() const { return m_TransferredUri; }
+    // Further addresses the caller is known by (P-Asserted-Identity and the like).
+    QStringList getOtherCallerUris() const { return m_OtherCallerUris; }
+
+    // The name the user interface shows for the far end.
+    QString getCallerName() const { return m_CallerName; }
+    void setCallerName(const QString& name);
+
+    // Whether this call came to the user through a transfer that the user interface still has
+    // to present; cleared through the two setters.
+    bool isTransferred() const { return m_TransferredFrom.isValid() || m_TransferredTo.isValid(); }
+    void setTransferredFrom(const QVariant& from) { m_TransferredFrom = from; }
+    void setTransferredTo(const QVariant& to) { m_TransferredTo = to; }
 
     // The user's commands. Each answers false, changing nothing, when the call is not in a state
-    // that allows it.
+    // that allows it. Answering while another call runs first asks the user interface through the
+    // call controller's confirmIncomingCall; cbCallConfirmed then holds the other calls and answers.
     Q_INVOKABLE bool answer();
-    // Answering from a window offers audio only in this service.
+    // With video for a video call.
+    Q_INVOKABLE bool accept() { return answer(); }
     Q_INVOKABLE bool acceptAudioOnly() { return answer(); }
     Q_INVOKABLE bool decline();
     Q_INVOKABLE bool hold();
     Q_INVOKABLE bool resume();
     Q_INVOKABLE bool hangUp();
 
-    // Driver of the simulated service: announces the state with callStateChanged when it changed.
-    // Ended is final: later states are refused.
+    // Drivers of the simulated service: announce the state with callStateChanged when it changed
+    // (Ended is final: later states are refused), and the others with their signals.
     void setCallState(int state);
+    void setVideoState(int state);
+    void setAlertInfo(int alert) { m_AlertInfo = alert; }
+    void setNoRing(bool noRing) { m_NoRing = noRing; }
+    void setAnonymous(bool anonymous) { m_Anonymous = anonymous; }
+    void setRemoteUri(const ZQ::Sip::UriPtr& uri) { m_RemoteUri = uri; }
+    void setTransferredUri(const ZQ::Sip::UriPtr& uri) { m_TransferredUri = uri; }
+    void setOtherCallerUris(const QStringList& uris) { m_OtherCallerUris = uris; }
+    // The controller that confirms answers and knows the other calls; set by the service.
+    void setController(CallController* controller);
+
+public slots:
+    // The user confirmed answering although another call runs.
+    void cbCallConfirmed();
+    // Declines a ringing call, hangs up any other active one.
+    void close();
 
 signals:
     void callStateChanged(int state);
+    void videoStateChanged(int state);
+    void callerNameChanged();
+    // The call became active for the first time.
+    void opened();
+    // The call ended.
+    void closed();
 
 private:
     bool moveFrom(int from, int to);
@@ -66,11 +149,27 @@ private:
     int m_CallId;
     int m_State;
     bool m_Video;
+    int m_VideoState = NoVideo;
     bool m_Incoming = false;
+    bool m_Opened = false;
+    bool m_NoRing = false;
+    bool m_Anonymous = false;
+    int m_AlertInfo = 1;
     QString m_PhoneNumber;
+    QString m_CallerName;
+    ZQ::Sip::UriPtr m_RemoteUri;
+    ZQ::Sip::UriPtr m_TransferredUri;
+    QStringList m_OtherCallerUris;
+    QVariant m_TransferredFrom;
+    QVariant m_TransferredTo;
+    QPointer<CallController> m_Controller;
 };
 
 using CallBasePtr = Utils::SharedPointer<CallBase>;
+// The reference to a call that signals carry.
+using Call = CallBasePtr;
 
 } // namespace MediaEngine
 } // namespace Orq
+
+Q_DECLARE_METATYPE(Orq::MediaEngine::CallBasePtr)

@@ -20,6 +20,9 @@ class IPresenceController;
 namespace Databases {
 class UserLocalData;
 }
+namespace MediaEngine {
+class CallController;
+}
 namespace Models {
 class TimelineData;
 }
@@ -28,7 +31,8 @@ class ShortcutDialController;
 }
 namespace Vek {
 class VekCredentialsControl;
-}
+class VekCallController;
+} // namespace Vek
 namespace Sessions {
 
 // The signed-in session. Its states, errors and sub-sessions grow with the sign-in road.
@@ -83,6 +87,14 @@ public:
     Controllers::CommsSessionController* commsSessionController() const { return m_CommsSessionController; }
     Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
     Models::TimelineData* timelineData() const { return m_TimelineData; }
+    MediaEngine::CallController* callController() const { return m_CallController; }
+    // Calls through the desk phone; this service has none.
+    Vek::VekCallController* vekCallController() const { return nullptr; }
+    // A session that only serves a conference room; never in this service.
+    bool isConferenceRoomMode() const { return false; }
+    // The code that picks up a call ringing at a colleague's phone; empty when the service has none.
+    QString getCallPickupCode() const { return m_CallPickupCode; }
+    void setCallPickupCode(const QString& code) { m_CallPickupCode = code; }
 
     // The application's controller, stored here for the session's use; not owned.
     Services::ShortcutDialController* shortcutDialController() const;
@@ -139,6 +151,8 @@ private:
     QPointer<Configuration::Config> m_Configuration;
     Contacts::Contacts* m_Contacts;
     Models::TimelineData* m_TimelineData;
+    MediaEngine::CallController* m_CallController;
+    QString m_CallPickupCode;
     Controllers::IPresenceController* m_PresenceController;
     Controllers::CommsSessionController* m_CommsSessionController;
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <ZQ/Sip/Uri.h>
+
+#include <QString>
+
+namespace Orq {
+namespace Configuration {
+class Config;
+}
+namespace Utils {
+
+// Turns the addresses of calls into names to show and into the form contacts are matched by.
+class SipUriParser
+{
+public:
+    // The configuration may be null; it only names the user's own domain.
+    explicit SipUriParser(const Configuration::Config* config = nullptr);
+
+    // The display name when the address has one, else its user part percent-decoded (a number
+    // keeps its digits), else the address text. Empty for a null address.
+    QString displayNameFromUri(const ZQ::Sip::UriPtr& uri) const;
+    // The same for an address in text form; a text that is no address comes back unchanged.
+    QString displayNameFromUri(const QString& uriText) const;
+    // user@host in lower case without scheme, display name and parameters; a number keeps only
+    // its leading "+" and digits. Empty for an empty text.
+    QString matchableUri(const QString& uriText) const;
+
+private:
+    const Configuration::Config* m_Config;
+};
+
+} // namespace Utils
+} // namespace Orq

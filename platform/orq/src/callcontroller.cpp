@@ -1,0 +1,92 @@
+#include <Orq/MediaEngine/CallController.h>
+
+#include "callmetatypes.h"
+#include "orqlog.h"
+
+namespace Orq {
+namespace MediaEngine {
+
+void registerCallMetaTypes()
+{
+    // Signals name the call type both ways; queued connections and spies need each name.
+    qRegisterMetaType<CallBasePtr>("Orq::MediaEngine::Call");
+    qRegisterMetaType<CallBasePtr>("Orq::MediaEngine::CallBasePtr");
+    qRegisterMetaType<CallBase*>("Orq::MediaEngine::CallBase*");
+}
+
+CallController::CallController(QObject* parent)
+    : QObject(parent)
+    , m_Audio(new IMediaHandlerAudio(this))
+{
+    registerCallMetaTypes();
+    qRegisterMetaType<IMediaHandlerAudio::AvailableAudioDevices>(
+        "Orq::MediaEngine::IMediaHandlerAudio::AvailableAudioDevices");
+}
+
+bool CallController::hasCalls() const
+{
+    for (const QPointer<CallBase>& call : m_Calls) {
+        if (call && call->isActive())
+            return true;
+    }
+    return false;
+}
+
+QList<CallBase*> CallController::calls() const
+{
+    QList<CallBase*> result;
+    for (const QPointer<CallBase>& call : m_Calls) {
+        if (call && call->getCallState() != CallBase::Ended)
+            result.append(call);
+    }
+    return result;
+}
+
+void CallController::addCall(CallBase* call)
+{
+    if (!call || m_Calls.contains(call))
+        return;
+    m_Calls.append(call);
+    connect(call, &CallBase::callStateChanged, this, &CallController::onCallStateChanged);
+    // A deleted call counts as ended; it may go without ever reporting Ended.
+    connect(call, &QObject::destroyed, this, &CallController::onCallStateChanged);
+    onCallStateChanged();
+}
+
+bool CallController::askToConfirm(CallBase* call)
+{
+    for (CallBase* other : calls()) {
+        if (other != call && other->getCallState() == CallBase::Connected) {
+            ORQ_LOG(2) << "Answering call " << (call ? call->getCallId() : -1) << " holds call " << other->getCallId()
+                       << "; asking the user";
+            emit confirmIncomingCall(Call(call), Call(other));
+            return true;
+        }
+    }
+    return false;
+}
+
+void CallController::holdOtherCalls(CallBase* call)
+{
+    for (CallBase* other : calls()) {
+        if (other != call && other->getCallState() == CallBase::Connected)
+            other->hold();
+    }
+}
+
+void CallController::onCallStateChanged()
+{
+    // Ended calls are no longer the service's business.
+    for (int i = m_Calls.size() - 1; i >= 0; --i) {
+        if (!m_Calls.at(i) || m_Calls.at(i)->getCallState() == CallBase::Ended)
+            m_Calls.removeAt(i);
+    }
+    const bool active = hasCalls();
+    if (active == m_HadCalls)
+        return;
+    m_HadCalls = active;
+    emit activeCalls(active);
+}
+
+} // namespace MediaEngine
+} // namespace Orq

@@ -1,0 +1,136 @@
+#include <ZQ/Sip/Uri.h>
+
+#include <QRegularExpression>
+
+namespace ZQ {
+namespace Sip {
+
+namespace {
+
+// The address part of a header value: scheme, user and host; null when it is none.
+UriPtr parseAddress(const QString& text, const Bytes& displayName)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return UriPtr();
+    const QString scheme = text.left(colon).trimmed().toLower();
+    if (scheme != QLatin1String("sip") && scheme != QLatin1String("sips") && scheme != QLatin1String("tel"))
+        return UriPtr();
+    QString rest = text.mid(colon + 1).trimmed();
+    // Parameters and headers belong to the transport, not to the address.
+    const int end = rest.indexOf(QRegularExpression(QStringLiteral("[;?]")));
+    if (end >= 0)
+        rest.truncate(end);
+    if (rest.isEmpty())
+        return UriPtr();
+    if (scheme == QLatin1String("tel"))
+        return UriPtr(new Uri(scheme, Bytes(rest.toUtf8()), QString(), displayName));
+    const int at = rest.indexOf(QLatin1Char('@'));
+    if (at < 0)
+        return UriPtr(new Uri(scheme, Bytes(), rest, displayName));
+    const QString host = rest.mid(at + 1);
+    if (host.isEmpty() || at == 0)
+        return UriPtr();
+    return UriPtr(new Uri(scheme, Bytes(rest.left(at).toUtf8()), host, displayName));
+}
+
+QString quoted(const QString& name)
+{
+    QString escaped = name;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+Uri::Uri(const QString& scheme, const Bytes& user, const QString& host, const Bytes& displayName)
+    : m_Scheme(scheme)
+    , m_User(user)
+    , m_Host(host)
+    , m_DisplayName(displayName)
+{
+}
+
+UriPtr Uri::parse(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return UriPtr();
+    if (trimmed.startsWith(QLatin1Char('"'))) {
+        // A quoted display name may hold '<', ';' and escaped quotes.
+        QString name;
+        int i = 1;
+        for (; i < trimmed.size() && trimmed.at(i) != QLatin1Char('"'); ++i) {
+            if (trimmed.at(i) == QLatin1Char('\\') && i + 1 < trimmed.size())
+                ++i;
+            name += trimmed.at(i);
+        }
+        if (i >= trimmed.size())
+            return UriPtr();
+        const QString rest = trimmed.mid(i + 1).trimmed();
+        if (!rest.startsWith(QLatin1Char('<')))
+            return UriPtr();
+        const int close = rest.indexOf(QLatin1Char('>'));
+        if (close < 0)
+            return UriPtr();
+        return parseAddress(rest.mid(1, close - 1), Bytes(name.toUtf8()));
+    }
+    const int open = trimmed.indexOf(QLatin1Char('<'));
+    if (open < 0)
+        return parseAddress(trimmed, Bytes());
+    const int close = trimmed.indexOf(QLatin1Char('>'), open);
+    if (close < 0)
+        return UriPtr();
+    const QString name = trimmed.left(open).trimmed();
+    return parseAddress(trimmed.mid(open + 1, close - open - 1), name.isEmpty() ? Bytes() : Bytes(name.toUtf8()));
+}
+
+QString Uri::toString(bool withDisplayName) const
+{
+    QString text = m_Scheme + QLatin1Char(':');
+    if (!m_User.isNull())
+        text += QString::fromUtf8(m_User.data());
+    if (!m_Host.isEmpty())
+        text += (m_User.isNull() ? QString() : QStringLiteral("@")) + m_Host;
+    if (!withDisplayName || m_DisplayName.isNull())
+        return text;
+    return quoted(QString::fromUtf8(m_DisplayName.data())) + QStringLiteral(" <") + text + QLatin1Char('>');
+}
+
+Bytes UrlDecode(const Bytes& text)
+{
+    if (text.isNull())
+        return Bytes();
+    const QByteArray& in = text.data();
+    QByteArray out;
+    out.reserve(in.size());
+    for (int i = 0; i < in.size(); ++i) {
+        if (in.at(i) == '%' && i + 2 < in.size() && hexValue(in.at(i + 1)) >= 0 && hexValue(in.at(i + 2)) >= 0) {
+            out += char(hexValue(in.at(i + 1)) * 16 + hexValue(in.at(i + 2)));
+            i += 2;
+        } else {
+            out += in.at(i);
+        }
+    }
+    return Bytes(out);
+}
+
+} // namespace Sip
+} // namespace ZQ
+
+QString UTQS(const ZQ::Sip::UriPtr& uri, bool withDisplayName)
+{
+    return uri ? uri->toString(withDisplayName) : QString();
+}

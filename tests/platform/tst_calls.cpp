@@ -1,0 +1,334 @@
+// Calls of the simulated service as the communications windows see them: alerting, answering
+// while another call runs, opened and closed, the caller's address, emergency numbers and
+// whether any call runs.
+#include "../common/testmain.h"
+
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/CallController.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
+#include <QSignalSpy>
+
+using Orq::Controllers::CommsSessionController;
+using Orq::Controllers::CommunicationSession;
+using Orq::MediaEngine::CallBase;
+using Orq::MediaEngine::CallBasePtr;
+using Orq::MediaEngine::CallController;
+using Orq::Sessions::SessionManagerBase;
+
+namespace {
+
+const QString KPeer = QStringLiteral("peer.one@demo.quorvandel.example");
+
+// A signed-in session whose far ends answer only when told to.
+struct CallsFixture
+{
+    SessionManagerBase session{QStringLiteral("alice@demo.quorvandel.example")};
+    CommsSessionController* comms = session.commsSessionController();
+    CallController* calls = session.callController();
+
+    CallsFixture()
+    {
+        Orq::Contacts::ContactInfo info;
+        info.displayName = QStringLiteral("Peer One");
+        info.imAddress = KPeer;
+        info.phoneNumber = QStringLiteral("+1 555 0111");
+        session.contactsManager()->addContact(info, nullptr);
+        comms->setPeerAnswerDelay(-1);
+    }
+
+    CommunicationSession* callOut(const QString& address)
+    {
+        comms->createCall(address, false);
+        return comms->sessions().last();
+    }
+
+    // An outgoing call that the far end has answered.
+    CommunicationSession* connectedCall(const QString& address)
+    {
+        CommunicationSession* session = callOut(address);
+        comms->simulatePeerAnswer(session);
+        return session;
+    }
+};
+
+CallBase* callOf(CommunicationSession* session)
+{
+    return session ? session->getCall().data() : nullptr;
+}
+
+} // namespace
+
+class TestCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<CommunicationSession*>(); }
+
+    // The far end is alerted a turn after the call goes out; the call opens once and closes once.
+    void outgoingCallLife()
+    {
+        CallsFixture f;
+        CommunicationSession* session = f.callOut(KPeer);
+        CallBase* call = callOf(session);
+        QVERIFY(call);
+        QCOMPARE(UTQS(call->getRemoteUri(), true), QStringLiteral("sip:") + KPeer);
+        QVERIFY(f.calls->calls().contains(call));
+
+        QSignalSpy ringing(session, &CommunicationSession::ringing);
+        QSignalSpy opened(session, &CommunicationSession::opened);
+        QSignalSpy closed(session, &CommunicationSession::closed);
+        QSignalSpy states(session, &CommunicationSession::callStateChanged);
+        QCOMPARE(ringing.size(), 0);
+        QTRY_COMPARE(ringing.size(), 1);
+        QCOMPARE(ringing.at(0).at(0).value<CallBasePtr>().data(), call);
+        QCOMPARE(call->getCallState(), int(CallBase::Calling));
+
+        QVERIFY(f.comms->simulatePeerAnswer(session));
+        QVERIFY(call->hold());
+        QVERIFY(call->resume());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(closed.size(), 0);
+        QVERIFY(call->hangUp());
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(states.size(), 4);
+        QCOMPARE(states.at(0).at(0).value<CallBase*>(), call);
+        QCOMPARE(states.at(0).at(1).toInt(), int(CallBase::Connected));
+        QCOMPARE(states.at(3).at(1).toInt(), int(CallBase::Ended));
+        QVERIFY(!call->hangUp());
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(ringing.size(), 1);
+    }
+
+    // A far end that answers at once was never alerted.
+    void noRingingOnceAnswered()
+    {
+        CallsFixture f;
+        CommunicationSession* session = f.callOut(QStringLiteral("+15550123"));
+        QSignalSpy ringing(session, &CommunicationSession::ringing);
+        QVERIFY(f.comms->simulatePeerAnswer(session));
+        QTest::qWait(20);
+        QCOMPARE(ringing.size(), 0);
+
+        CommunicationSession* incoming = f.comms->simulateIncomingCall(KPeer);
+        QSignalSpy incomingRinging(incoming, &CommunicationSession::ringing);
+        QTest::qWait(20);
+        QCOMPARE(incomingRinging.size(), 0); // the user's side rings, not the far end
+    }
+
+    void incomingRemoteUri_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<bool>("anonymous");
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<QString>("remoteUri");
+
+        QTest::newRow("named") << "bob@x.org"
+                               << "Bob B" << false << false << "\"Bob B\" <sip:bob@x.org>";
+        QTest::newRow("no name") << "bob@x.org"
+                                 << "" << false << true << "sip:bob@x.org";
+        QTest::newRow("number") << "+1 555 0123"
+                                << "" << false << false << "sip:+15550123@demo.quorvandel.example";
+        QTest::newRow("bare name") << "carol"
+                                   << "" << false << false << "sip:carol@demo.quorvandel.example";
+        QTest::newRow("already a uri") << "tel:+15550123"
+                                       << "Front Desk" << false << false << "\"Front Desk\" <tel:+15550123>";
+        QTest::newRow("anonymous") << "bob@x.org"
+                                   << "" << true << false << "sip:anonymous@anonymous.invalid";
+    }
+
+    void incomingRemoteUri()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, displayName);
+        QFETCH(bool, anonymous);
+        QFETCH(bool, video);
+        QFETCH(QString, remoteUri);
+
+        CallsFixture f;
+        QSignalSpy created(f.comms, &CommsSessionController::sessionCreated);
+        CommunicationSession* session = f.comms->simulateIncomingCall(address, displayName, anonymous, video);
+        QCOMPARE(created.size(), 1);
+        CallBase* call = callOf(session);
+        QVERIFY(call);
+        QCOMPARE(call->getCallState(), int(CallBase::Ringing));
+        QCOMPARE(UTQS(call->getRemoteUri(), true), remoteUri);
+        QCOMPARE(call->isAnonymous(), anonymous);
+        QCOMPARE(call->isVideo(), video);
+        QVERIFY(f.calls->calls().contains(call));
+    }
+
+    // Without a name the caller is named as the contact its address belongs to.
+    void incomingNamedByContact_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("remoteUri");
+        QTest::newRow("im address") << KPeer << "\"Peer One\" <sip:" + KPeer + ">";
+        QTest::newRow("phone number") << "(555) 0111"
+                                      << "\"Peer One\" <sip:5550111@demo.quorvandel.example>";
+        QTest::newRow("nobody") << "stranger@x.org"
+                                << "sip:stranger@x.org";
+    }
+
+    void incomingNamedByContact()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, remoteUri);
+        CallsFixture f;
+        CallBase* call = callOf(f.comms->simulateIncomingCall(address));
+        QVERIFY(call);
+        QCOMPARE(UTQS(call->getRemoteUri(), true), remoteUri);
+        QVERIFY(!call->isAnonymous());
+        QVERIFY(!call->isVideo());
+    }
+
+    // Answering while a call is connected waits for the user; confirming holds the other call.
+    void answerAsksWhileAnotherCallIsConnected()
+    {
+        CallsFixture f;
+        CallBase* running = callOf(f.connectedCall(KPeer));
+        CommunicationSession* session = f.comms->simulateIncomingCall(QStringLiteral("bob@x.org"));
+        CallBase* incoming = callOf(session);
+        QSignalSpy confirm(f.calls, &CallController::confirmIncomingCall);
+        QSignalSpy opened(session, &CommunicationSession::opened);
+
+        QVERIFY(incoming->answer());
+        QCOMPARE(incoming->getCallState(), int(CallBase::Ringing));
+        QCOMPARE(running->getCallState(), int(CallBase::Connected));
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(confirm.size(), 1);
+        QCOMPARE(confirm.at(0).at(0).value<CallBasePtr>().data(), incoming);
+        QCOMPARE(confirm.at(0).at(1).value<CallBasePtr>().data(), running);
+
+        incoming->cbCallConfirmed();
+        QCOMPARE(running->getCallState(), int(CallBase::Held));
+        QCOMPARE(incoming->getCallState(), int(CallBase::Connected));
+        QCOMPARE(opened.size(), 1);
+        incoming->cbCallConfirmed(); // answered already
+        QCOMPARE(running->getCallState(), int(CallBase::Held));
+
+        // With the other call held there is nothing to ask.
+        CallBase* third = callOf(f.comms->simulateIncomingCall(QStringLiteral("carol@x.org")));
+        QVERIFY(incoming->hold());
+        QVERIFY(third->answer());
+        QCOMPARE(third->getCallState(), int(CallBase::Connected));
+        QCOMPARE(confirm.size(), 1);
+    }
+
+    void answerWithoutOtherCall()
+    {
+        CallsFixture f;
+        CallBase* incoming = callOf(f.comms->simulateIncomingCall(KPeer));
+        QSignalSpy confirm(f.calls, &CallController::confirmIncomingCall);
+        QVERIFY(incoming->answer());
+        QCOMPARE(incoming->getCallState(), int(CallBase::Connected));
+        QCOMPARE(confirm.size(), 0);
+        QVERIFY(!incoming->answer());
+    }
+
+    void closeEndsTheCall_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("ringing: declined") << false;
+        QTest::newRow("connected: hung up") << true;
+    }
+
+    void closeEndsTheCall()
+    {
+        QFETCH(bool, answered);
+        CallsFixture f;
+        CommunicationSession* session = f.comms->simulateIncomingCall(KPeer);
+        CallBase* call = callOf(session);
+        if (answered)
+            QVERIFY(call->answer());
+        QSignalSpy closed(session, &CommunicationSession::closed);
+        call->close();
+        QCOMPARE(call->getCallState(), int(CallBase::Ended));
+        QCOMPARE(closed.size(), 1);
+        call->close();
+        QCOMPARE(closed.size(), 1);
+    }
+
+    // activeCalls flips only when the first call starts and the last one goes.
+    void activeCalls()
+    {
+        QScopedPointer<CallsFixture> f(new CallsFixture);
+        QSignalSpy active(f->calls, &CallController::activeCalls);
+        QVERIFY(!f->calls->hasCalls());
+        CommunicationSession* first = f->callOut(KPeer);
+        CommunicationSession* second = f->comms->simulateIncomingCall(QStringLiteral("bob@x.org"));
+        QCOMPARE(active.size(), 1);
+        QCOMPARE(active.at(0).at(0).toBool(), true);
+        QVERIFY(f->calls->hasCalls());
+        QCOMPARE(f->calls->calls().size(), 2);
+
+        QVERIFY(callOf(first)->hangUp());
+        QCOMPARE(f->calls->calls(), QList<CallBase*>({callOf(second)}));
+        QCOMPARE(active.size(), 1);
+        // A session that goes takes its call with it.
+        f->comms->endSession(second);
+        QCOMPARE(active.size(), 2);
+        QCOMPARE(active.at(1).at(0).toBool(), false);
+        QVERIFY(!f->calls->hasCalls());
+        QTRY_VERIFY(f->comms->sessions().isEmpty());
+        QVERIFY(f->calls->calls().isEmpty());
+
+        f->comms->simulateIncomingCall(KPeer);
+        QCOMPARE(active.size(), 3);
+        // The signed-in session ends with a call still ringing: its calls go without ending.
+        f.reset();
+        QCOMPARE(active.size(), 4);
+        QCOMPARE(active.at(3).at(0).toBool(), false);
+    }
+
+    void emergencyNumbers_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("911") << "911" << true;
+        QTest::newRow("112") << "112" << true;
+        QTest::newRow("999 with blanks") << " 999 " << true;
+        QTest::newRow("longer number") << "9110" << false;
+    }
+
+    void emergencyNumbers()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, refused);
+        CallsFixture f;
+        QSignalSpy notified(f.comms, &CommsSessionController::emergencyCallNotification);
+        QSignalSpy created(f.comms, &CommsSessionController::sessionCreated);
+        f.comms->createCall(number, false);
+        QCOMPARE(notified.size(), refused ? 1 : 0);
+        QCOMPARE(created.size(), refused ? 0 : 1);
+        QCOMPARE(f.calls->hasCalls(), !refused);
+    }
+
+    // The session passes on what its call reports, once per change.
+    void relaysVideoAndNames()
+    {
+        CallsFixture f;
+        CommunicationSession* session = f.comms->simulateIncomingCall(KPeer, QString(), false, true);
+        CallBase* call = callOf(session);
+        QSignalSpy video(session, &CommunicationSession::videoStateChanged);
+        QSignalSpy names(call, &CallBase::callerNameChanged);
+        call->setVideoState(CallBase::ActiveVideo);
+        call->setVideoState(CallBase::ActiveVideo);
+        QCOMPARE(video.size(), 1);
+        QCOMPARE(video.at(0).at(0).value<CallBase*>(), call);
+        QCOMPARE(video.at(0).at(1).toInt(), int(CallBase::ActiveVideo));
+        QCOMPARE(call->getVideoState(), int(CallBase::ActiveVideo));
+        call->setCallerName(QStringLiteral("Peer One"));
+        call->setCallerName(QStringLiteral("Peer One"));
+        QCOMPARE(names.size(), 1);
+        QCOMPARE(call->getCallerName(), QStringLiteral("Peer One"));
+    }
+};
+
+SOFTPHONE_TEST_MAIN_GUI(TestCalls)
+#include "tst_calls.moc"
