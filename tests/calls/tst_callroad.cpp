@@ -21,6 +21,7 @@
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -155,6 +156,9 @@ private slots:
         QTRY_COMPARE(toaster->geometry().bottom(), avail.bottom() - 7 - 1);
         QTRY_COMPARE(itemText(toaster, "toasterHeader"), QStringLiteral("Hannah Lindqvist"));
         QCOMPARE(session->getCall()->getCallerName(), QStringLiteral("Hannah Lindqvist"));
+        const Orq::Contacts::IContact* caller = session->getContact();
+        QVERIFY(caller && !caller->phoneNumber().isEmpty());
+        QCOMPARE(itemText(toaster, "toasterDetail"), caller->phoneNumber() + QStringLiteral(" - Incoming call"));
 
         // The ringer rings until the call is answered.
         QCOMPARE(played(plays), QStringList{KRinger + " (repeat)"});

@@ -114,7 +114,13 @@ int CommsSessionController::startCall(CommunicationSession* session, int state, 
     const int callId = ++m_LastCallId;
     auto* call = new MediaEngine::CallBase(callId, state, video);
     call->setIncoming(session->isIncoming());
-    call->setPhoneNumber(session->address());
+    // The number of the far end: the address when it is one, else the number its contact lists.
+    QString number = session->address();
+    if (!Utils::PhoneNumberParser::isValidPhoneNumber(number)) {
+        const Contacts::IContact* contact = session->getContact();
+        number = contact ? contact->phoneNumber() : QString();
+    }
+    call->setPhoneNumber(number);
     call->setRemoteUri(remoteUriFor(session->address(), QString()));
     session->setCall(call);
     if (MediaEngine::CallController* controller = m_Session ? m_Session->callController() : nullptr) {

@@ -185,6 +185,7 @@ Account demoAccount(const QString& name, const QString& displayName)
         {92, QVariantList{QStringList{QStringLiteral("en"), QStringLiteral("+15550100")}}}, // voicemail numbers
         {133, QStringLiteral("+15550100")}, // the voicemail number the user calls
         {106, true}, // voicemail is called with this computer's audio, not from the desk phone
+        {101, true}, // an audio call shows its controls as soon as it starts
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
     };
     return account;
