@@ -4,6 +4,7 @@
 #include "../common/demosession.h"
 #include "../common/logwatch.h"
 #include "../common/messagebox_answerer.h"
+#include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
@@ -143,6 +144,7 @@ private slots:
 
     void incomingCallFromRingToHangUp()
     {
+        TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
         QSignalSpy plays(sound(), &SoundHandler::played);
         QSignalSpy stops(sound(), &SoundHandler::stopped);
         QPointer<CommunicationSession> session = comms()->simulateIncomingCall(address("hannah.lindqvist"));
@@ -181,6 +183,7 @@ private slots:
         QTRY_VERIFY(!session);
         QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), 0);
         QCOMPARE(plays.count(), 1);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     // Declining in the toaster ends the call; the ringer stops and no user interface is shown.
