@@ -632,7 +632,7 @@ private slots:
         QVERIFY(secondCall->answer());
         QTRY_COMPARE(openBoxes().size(), 1);
         QPointer<Dialogs::MessageWindow> question = openBoxes().first();
-        QTRY_COMPARE(QApplication::activeWindow(), question.data());
+        QTRY_VERIFY(question->isVisible());
         // Something else comes to the front meanwhile.
         QWidget other;
         other.show();

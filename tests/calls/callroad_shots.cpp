@@ -1,7 +1,8 @@
 // Signs in as the demo user and lets a call ring in, for looking at the call toaster and, once
 // answered, the call's window (see /work/shared/tools/screenshot):
-//   callroad_shots [toaster|window]
-// "window" answers the call after a second and shows it in a window of its own.
+//   callroad_shots [toaster|window|chat]
+// "window" answers the call after a second and shows it in a window of its own; "chat" adds a
+// chat message from someone else, so that both kinds of toaster stack.
 #include "testmain.h"
 
 #include "Providers/factory.h"
@@ -29,11 +30,12 @@ int main(int argc, char** argv)
     if (!app.initialize())
         return 1;
     const bool answer = app.arguments().value(1) == QLatin1String("window");
+    const bool chat = app.arguments().value(1) == QLatin1String("chat");
     app.client()->service()->setStepDelay(0);
     app.signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
 
     auto* poll = new QTimer(&app);
-    QObject::connect(poll, &QTimer::timeout, &app, [&app, poll, answer] {
+    QObject::connect(poll, &QTimer::timeout, &app, [&app, poll, answer, chat] {
         QML::MainWindow* window = app.getMainWindow();
         Providers::Factory* factory = app.providersFactory();
         if (!window || !window->rootObject() || !factory || !factory->getCommunicationsWindowManager())
@@ -45,6 +47,9 @@ int main(int argc, char** argv)
         Orq::Controllers::CommsSessionController* comms = app.currentSession()->commsSessionController();
         QPointer<Orq::Controllers::CommunicationSession> session
             = comms->simulateIncomingCall(QStringLiteral("hannah.lindqvist@demo.quorvandel.example"));
+        if (chat)
+            comms->simulateIncomingChat(QStringLiteral("tomasz.wielgosz@demo.quorvandel.example"),
+                QStringLiteral("Have you got a minute for the release notes? The draft is in the shared folder."));
         if (answer) {
             QTimer::singleShot(1000, &app, [session] {
                 if (session && session->getCall())

@@ -45,6 +45,7 @@ namespace {
 const int KConfigWindowPolicy = 5;
 const int KConfigAudioCallUiAtOnce = 101;
 const int KCallToaster = 0;
+const int KChatToaster = 1;
 const QString KRinger = QStringLiteral(":/sounds/ringing.wav");
 const QString KCallWaiting = QStringLiteral(":/sounds/call_waiting.wav");
 const QString KRingback = QStringLiteral(":/sounds/calling.wav");
@@ -236,6 +237,21 @@ private slots:
         QCOMPARE(
             answerer.seen().first().text, QStringLiteral("Answering a call will put ongoing call on hold. Continue?"));
         QTRY_VERIFY(manager()->getCommsSessionUiData(second)->isUiVisible());
+    }
+
+    // A chat from someone stacks its toaster above the call's, with the sender and the message.
+    void chatToasterStacksAboveTheCall()
+    {
+        QPointer<CommunicationSession> call = comms()->simulateIncomingCall(address("hannah.lindqvist"));
+        QPointer<CommunicationSession> chat
+            = comms()->simulateIncomingChat(address("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
+        auto* chatToaster
+            = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(chat, KChatToaster));
+        QVERIFY(chatToaster);
+        QTRY_COMPARE(itemText(chatToaster, "toasterHeader"), QStringLiteral("Tomasz Wielgosz"));
+        QQuickItem* root = qobject_cast<QQuickItem*>(chatToaster->rootObject());
+        QCOMPARE(root->property("message").toString(), QStringLiteral("Got a minute?"));
+        QTRY_VERIFY(chatToaster->geometry().bottom() < callToaster(call)->geometry().top());
     }
 
     // The voicemail number of the account is dialled as an ordinary call.

@@ -92,6 +92,8 @@ private slots:
     void scenesLoadWithoutWarnings_data();
     void scenesLoadWithoutWarnings();
     void sceneOutlivesItsUiObject();
+    void guestNames_data();
+    void guestNames();
 
 private:
     Communication* communication();
@@ -514,6 +516,53 @@ void TestNotificationManager::sceneOutlivesItsUiObject()
 
     QCOMPARE(warnings.seen, QStringList());
     QVERIFY(toaster);
+}
+
+void TestNotificationManager::guestNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("a name") << "Robin Fell"
+                            << "Robin Fell (guest) requests to join your room." << true;
+    QTest::newRow("three letters") << "Bea"
+                                   << "Bea (guest) requests to join your room." << true;
+    QTest::newRow("two letters") << "Al"
+                                 << "Unknown (guest) requests to join your room." << false;
+    QTest::newRow("no name") << ""
+                             << "Unknown (guest) requests to join your room." << false;
+}
+
+// A guest is let in only by a name of more than two letters; the others can only be declined.
+void TestNotificationManager::guestNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, acceptable);
+
+    Orq::Contacts::IContact guest;
+    Orq::Contacts::ContactInfo info;
+    info.displayName = name;
+    guest.setInfo(info);
+
+    CommunicationNotification* toaster = show(communication(), KGuest);
+    QVERIFY(toaster);
+    QmlWarnings warnings(toaster->engine());
+    QSignalSpy changes(toaster, &CommunicationNotification::guestContactChanged);
+    toaster->setGuestContact(Orq::Contacts::ContactPtr(&guest));
+    // Setting the same guest again still tells the scene.
+    toaster->setGuestContact(Orq::Contacts::ContactPtr(&guest));
+    QCOMPARE(changes.count(), 2);
+
+    auto* root = qobject_cast<QQuickItem*>(toaster->rootObject());
+    QVERIFY(root);
+    QCOMPARE(root->property("message").toString(), text);
+    QObject* accept = root->findChild<QObject*>("acceptButton");
+    QVERIFY(accept);
+    QCOMPARE(accept->property("visible").toBool(), acceptable);
+    QVERIFY(root->findChild<QObject*>("declineButton")->property("visible").toBool());
+    QCOMPARE(warnings.seen, QStringList());
+    toaster->dismiss();
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestNotificationManager)

@@ -212,12 +212,17 @@ CommunicationSession* CommsSessionController::simulateIncomingChat(const QString
         session = newSession(CommunicationSession::Chat, address, true);
     session->setLastMessage(text);
     ORQ_LOG(2) << "Incoming chat message from " << address;
+    // A new chat is announced with its first message in it, as the toaster shows that message.
+    ChatInterface* chat = session->getChat();
+    if (created && chat)
+        chat->receiveMessage(address, text);
     if (created)
         emit sessionCreated(session, true, Utils::ContactCardModes::None);
     if (joined)
         session->setState(session->getState() | CommunicationSession::Chat, true);
-    // The message itself arrives in the chat, where its views read it.
-    if (ChatInterface* chat = session->getChat())
+    // Otherwise the message arrives in the open chat, where its views read it.
+    chat = session->getChat();
+    if (!created && chat)
         chat->receiveMessage(address, text);
     emit chatActivityChanged();
     return session;

@@ -13,6 +13,8 @@ Rectangle {
     property alias initials: avatarItem.initials
     // What a screen reader says of the toaster; the header unless a toaster says more.
     property string accessibleName: header
+    // Room the text keeps free at its right, for a button beside it.
+    property int textRightInset: 0
     // Chat toasters accept a click anywhere on the card.
     property bool clickAccepts: false
     default property alias buttons: buttonRow.data
@@ -57,7 +59,7 @@ Rectangle {
         anchors.left: avatarItem.right
         anchors.leftMargin: 12
         anchors.right: ignoreButton.left
-        anchors.rightMargin: 4
+        anchors.rightMargin: 4 + card.textRightInset
         // With buttons below, the text keeps to the top; alone, it sits in the middle.
         y: buttonRow.children.length > 0 ? 14 : Math.round((card.height - height) / 2)
         spacing: 3

@@ -4,9 +4,38 @@ import QtQuick 2.5
 CommunicationNotification {
     id: root
 
+    readonly property var session: rootWindow.session
+    readonly property var guest: rootWindow.contact
+    readonly property string guestName: guest ? guest.displayName : ""
+    // Names of two letters or fewer are no names to let someone in by.
+    readonly property bool acceptable: guestName.length > 2
+    readonly property string guestJid: guest ? guest.imAddress : ""
+
+    function answer(method) {
+        if (session && typeof session[method] === "function")
+            session[method](guestJid)
+        rootWindow.close()
+    }
+
     width: implicitWidth + 10
     avatar: "guest"
-    message: qsTr("%1 (guest) requests to join your room.").arg(qsTr("Unknown")) + rootWindow.languageChangeProperty
+    message: qsTr("%1 (guest) requests to join your room.").arg(acceptable ? guestName : qsTr("Unknown"))
+             + rootWindow.languageChangeProperty
 
     onIgnoreClicked: rootWindow.close()
+
+    ToasterButton {
+        objectName: "acceptButton"
+        visible: root.acceptable
+        text: qsTr("Accept") + rootWindow.languageChangeProperty
+        baseColor: newZorvStyle.getColor("SymbolicGreen")
+        onClicked: root.answer("handleNewGuestRequestAccepted")
+    }
+
+    ToasterButton {
+        objectName: "declineButton"
+        text: qsTr("Decline") + rootWindow.languageChangeProperty
+        baseColor: newZorvStyle.getColor("SymbolicRed")
+        onClicked: root.answer("handleNewGuestRequestRejected")
+    }
 }

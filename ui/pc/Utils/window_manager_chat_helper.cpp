@@ -136,10 +136,11 @@ void WindowManagerChatHelper::showChatNotification(CommunicationSessionUiData* u
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, this,
         &WindowManagerChatHelper::chatNotificationAccepted, Qt::UniqueConnection);
     CHECKED_CONNECT(uiData, SIGNAL(chatNotificationIgnored()), session, SLOT(closeChat()), Qt::UniqueConnection);
-    CHECKED_CONNECT(uiData, SIGNAL(uiVisibleChanged(bool)), toaster, SLOT(close()));
+    CHECKED_CONNECT(
+        uiData, &CommunicationSessionUiData::uiVisibleChanged, toaster, &QML::CommunicationNotification::dismiss);
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, session,
         &Orq::Controllers::CommunicationSession::acceptChat, Qt::UniqueConnection);
-    CHECKED_CONNECT(chat, &Orq::Controllers::ChatInterface::closed, toaster, &QWindow::close);
+    CHECKED_CONNECT(chat, &Orq::Controllers::ChatInterface::closed, toaster, &QML::CommunicationNotification::dismiss);
     CHECKED_CONNECT(chat, SIGNAL(authorizationFailed(const QString&, Orq::Controllers::ChatError::ChatRoomJoinError)),
         this, SLOT(handleAuthFailError(const QString&, Orq::Controllers::ChatError::ChatRoomJoinError)),
         Qt::UniqueConnection);
@@ -157,8 +158,10 @@ void WindowManagerChatHelper::showGuestNotification(
     playIncomingMessageSound();
     Orq::Controllers::CommunicationSession* session = uiData->getSession();
     if (Orq::Controllers::ChatInterface* chat = session ? session->getChat() : nullptr)
-        CHECKED_CONNECT(chat, &Orq::Controllers::ChatInterface::closed, toaster, &QWindow::close);
-    CHECKED_CONNECT(uiData, SIGNAL(uiVisibleChanged(bool)), toaster, SLOT(close()));
+        CHECKED_CONNECT(
+            chat, &Orq::Controllers::ChatInterface::closed, toaster, &QML::CommunicationNotification::dismiss);
+    CHECKED_CONNECT(
+        uiData, &CommunicationSessionUiData::uiVisibleChanged, toaster, &QML::CommunicationNotification::dismiss);
 }
 
 bool WindowManagerChatHelper::playIncomingMessageSound()

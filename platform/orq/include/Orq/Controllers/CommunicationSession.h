@@ -24,6 +24,7 @@ class CommunicationSession : public QObject
     Q_PROPERTY(uint state READ getState NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
     Q_PROPERTY(QObject* contact READ contactObject NOTIFY contactChanged)
+    Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY lastMessageChanged)
     Q_PROPERTY(bool incoming READ isIncoming NOTIFY sessionStateChanged)
 public:
     // The bits of getState().
