@@ -58,11 +58,8 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
-
-Utils::CommunicationsWindowManager* manager()
-{
-    return TestSupport::Demo::commsManager();
-}
+using TestSupport::Demo::toasters;
+constexpr auto manager = &TestSupport::Demo::commsManager;
 
 WindowManagerCallHelper* helper()
 {
@@ -77,11 +74,6 @@ Orq::MediaEngine::CallController* callController()
 Orq::Contacts::Contacts* contactStore()
 {
     return app()->currentSession()->contactsManager().data();
-}
-
-NotificationManager* toasters()
-{
-    return manager()->getNotificationManager();
 }
 
 void setHoldCallQuestion(bool ask)

@@ -54,16 +54,8 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
-
-Utils::CommunicationsWindowManager* manager()
-{
-    return TestSupport::Demo::commsManager();
-}
-
-NotificationManager* toasters()
-{
-    return manager()->getNotificationManager();
-}
+using TestSupport::Demo::toasters;
+constexpr auto manager = &TestSupport::Demo::commsManager;
 
 SoundHandler* sound()
 {

@@ -30,6 +30,12 @@ inline Utils::CommunicationsWindowManager* commsManager()
     return factory ? factory->getCommunicationsWindowManager() : nullptr;
 }
 
+inline NotificationManager* toasters()
+{
+    Utils::CommunicationsWindowManager* manager = commsManager();
+    return manager ? manager->getNotificationManager() : nullptr;
+}
+
 inline Orq::Controllers::CommsSessionController* comms()
 {
     return app()->currentSession()->commsSessionController();

@@ -16,6 +16,7 @@
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -534,6 +535,27 @@ private slots:
         // With the desktop in view an incoming call is announced at once.
         QPointer<CommunicationSession> third = comms()->simulateIncomingCall(address(QStringLiteral("third")));
         QVERIFY(toasters->findNotification(third, KCallToaster));
+    }
+
+    // A guest's request shows a toaster only while the session's chat is active, and goes when the
+    // guest gives up.
+    void guestRequests()
+    {
+        CommunicationSession* session = chatTab(QStringLiteral("host"));
+        QVERIFY(session);
+        Orq::Contacts::IContact guest;
+        const Orq::Contacts::ContactPtr guestPtr(&guest);
+        const int KGuestToaster = 3;
+
+        session->setChatActive(false);
+        manager()->displayGuestNotification(session, guestPtr);
+        QVERIFY(!manager()->getNotificationManager()->findNotification(session, KGuestToaster));
+
+        session->setChatActive(true);
+        manager()->displayGuestNotification(session, guestPtr);
+        QVERIFY(manager()->getNotificationManager()->findNotification(session, KGuestToaster));
+        manager()->destroyGuestNotification(session, guestPtr);
+        QTRY_VERIFY(!manager()->getNotificationManager()->findNotification(session, KGuestToaster));
     }
 
     // The calls' controls are found by call id.

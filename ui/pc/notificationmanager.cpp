@@ -1,5 +1,6 @@
 #include "notificationmanager.h"
 
+#include "Providers/factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/windowmanager.h"
@@ -46,8 +47,9 @@ CommunicationNotification* NotificationManager::showNotification(Utils::Communic
     if (type != CommunicationNotification::GuestNotification && findNotification(session, type))
         return nullptr;
 
-    // The scenes ask no session texts of a helper yet, so none is handed over.
-    auto* toaster = new CommunicationNotification(uiData, type, nullptr, nullptr);
+    Utils::CommunicationSessionUiHelper* helper
+        = m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
+    auto* toaster = new CommunicationNotification(uiData, type, helper, nullptr);
     toaster->activate();
 
     CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationAccepted, toaster,

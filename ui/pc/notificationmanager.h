@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QTimeLine;
 
@@ -56,7 +57,8 @@ private:
     int m_ClosedIndex = 0;
     QTimeLine* m_TimeLine;
     int m_LastFrame = 0;
-    Providers::Factory* m_ProvidersFactory = nullptr;
+    // The session's factory; gone with the session.
+    QPointer<Providers::Factory> m_ProvidersFactory;
     // Kept while the toasters live: a toaster that is being destroyed can no longer be asked.
     QHash<QObject*, int> m_Heights;
 };

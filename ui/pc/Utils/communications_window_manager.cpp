@@ -515,6 +515,23 @@ void CommunicationsWindowManager::onPlayIncomingMessageSound(CommunicationSessio
     m_ChatHelper->playIncomingMessageSound();
 }
 
+void CommunicationsWindowManager::displayGuestNotification(
+    CommunicationSession* session, const Orq::Contacts::ContactPtr& contact)
+{
+    APP_LOG(1) << "Guest asks to join";
+    CommunicationSessionUiData* uiData = getCommsSessionUiData(session);
+    if (session && session->chatActive() && uiData)
+        m_ChatHelper->showGuestNotification(uiData, m_NotificationManager, contact);
+}
+
+void CommunicationsWindowManager::destroyGuestNotification(
+    CommunicationSession* session, const Orq::Contacts::ContactPtr& contact)
+{
+    APP_LOG(1) << "Guest request withdrawn";
+    if (m_NotificationManager)
+        m_NotificationManager->closeGuestNotification(session, contact);
+}
+
 void CommunicationsWindowManager::showCommsWindowsWithPendingAlert()
 {
     for (QML::CommunicationsWindow* window : getCommsWindows()) {

@@ -3,6 +3,7 @@
 #include "Models/tabbed_communications_model.h"
 #include "Utils/Settings/settings_vocabulary.h"
 
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Utils/ContactCardModes.h>
 #include <Orq/Utils/SharedPointer.h>
@@ -122,6 +123,11 @@ public slots:
     void sessionDestroyed();
     void onDetachTab();
     void onPlayIncomingMessageSound(Utils::CommunicationSessionUiData* uiData);
+    // A guest asks to join the user's room, or gave up asking.
+    void displayGuestNotification(
+        Orq::Controllers::CommunicationSession* session, const Orq::Contacts::ContactPtr& contact);
+    void destroyGuestNotification(
+        Orq::Controllers::CommunicationSession* session, const Orq::Contacts::ContactPtr& contact);
     void onDesktopVisibleChanged(bool desktopVisible);
     void showCommsUi(Orq::Controllers::CommunicationSession* session, bool forceShowWindow);
     void showCommsUi(Orq::Controllers::CommunicationSession* session);
