@@ -5,6 +5,7 @@
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/comms_ui_defs.h"
+#include "Utils/ContactNotification/contact_online_player.h"
 #include "Utils/communications_window_manager.h"
 #include "libqml/window/main_window.h"
 #include "Utils/Settings/settings_item.h"
@@ -183,6 +184,8 @@ Application::~Application()
     m_CommWindowManager = nullptr;
     delete m_ProvidersFactory;
     m_ProvidersFactory = nullptr;
+    delete m_ContactOnlinePlayer;
+    m_ContactOnlinePlayer = nullptr;
     if (m_Smileys)
         m_Smileys->release();
     const bool hadClient = m_Client != nullptr;

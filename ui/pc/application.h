@@ -68,6 +68,9 @@ class MainWindow;
 namespace Utils {
 class CommunicationsWindowManager;
 class ShortcutHandler;
+namespace ContactNotification {
+class ContactOnlinePlayer;
+}
 class ZorvUrlHandler;
 namespace Settings {
 class SettingsModel;
@@ -232,6 +235,7 @@ private:
     Utils::ShortcutHandler* m_ShortcutHandler = nullptr;
     QPointer<Providers::DefaultCallActionProvider> m_DefaultCallProvider;
     Utils::CommunicationsWindowManager* m_CommWindowManager = nullptr;
+    Utils::ContactNotification::ContactOnlinePlayer* m_ContactOnlinePlayer = nullptr;
     Providers::Factory* m_ProvidersFactory = nullptr;
     Orq::Models::SmileysPtr* m_Smileys = nullptr;
     NotificationManager* m_NotificationManager = nullptr;

@@ -9,6 +9,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/ContactNotification/contact_online_player.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/presence_helper.h"
@@ -229,6 +230,10 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
         QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
             Utils::Settings::SettingsItemTextId::Value>::of(&Application::openPreferences));
 
+    // A sound when a contact comes online, for ordinary user sessions.
+    if (session.kind() == 1)
+        m_ContactOnlinePlayer = new Utils::ContactNotification::ContactOnlinePlayer(&session);
+
     m_ProvidersFactory = new Providers::Factory(&session, contacts, m_CommWindowManager);
 
     if (m_SettingsModel) {
@@ -380,6 +385,8 @@ void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
     m_CommWindowManager = nullptr;
     delete m_ProvidersFactory;
     m_ProvidersFactory = nullptr;
+    delete m_ContactOnlinePlayer;
+    m_ContactOnlinePlayer = nullptr;
 
     m_CurrentSession = nullptr;
 

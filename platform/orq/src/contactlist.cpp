@@ -56,6 +56,10 @@ QVariant ContactList::contactData(const Contacts::IContact* contact, int role)
         return int(KindContact);
     case ContactRole:
         return QVariant::fromValue(static_cast<QObject*>(const_cast<Contacts::IContact*>(contact)));
+    case ContactIdRole:
+        return contact->getId();
+    case OnlineRole:
+        return isOnlineState(contact->presenceState());
     case Qt::DisplayRole:
     case DisplayNameRole:
         return contact->displayName();

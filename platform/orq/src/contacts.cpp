@@ -103,6 +103,7 @@ QAbstractItemModel* Contacts::getModel(int kind) const
 {
     Models::ContactList::Kind listKind;
     switch (kind) {
+    case ContactModel:
     case AllContacts:
         listKind = Models::ContactList::All;
         break;

@@ -24,7 +24,13 @@ class Contacts : public QObject
     Q_OBJECT
 public:
     // Kinds of getModel().
-    enum ModelKind : int { AllContacts = 3, OnlineContacts = 17, Favorites = 4099, PresenceRequests = 132 };
+    enum ModelKind : int {
+        ContactModel = 1,
+        AllContacts = 3,
+        OnlineContacts = 17,
+        Favorites = 4099,
+        PresenceRequests = 132
+    };
 
     explicit Contacts(QObject* parent = nullptr);
     ~Contacts() override;

@@ -10,6 +10,10 @@ enum ItemKind : int { KindNone = 0, KindContact = 1, KindActiveComm = 2, KindPar
 
 enum Role : int {
     EntryTypeRole = 291,
+    // The contact's id in its store.
+    ContactIdRole = 294,
+    // Whether the contact is online.
+    OnlineRole = 308,
     ItemKindRole = 311,
     ContactRole = 320,
     ParticipantRole = 321,
