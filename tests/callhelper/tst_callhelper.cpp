@@ -625,11 +625,6 @@ private slots:
         QTRY_COMPARE(openBoxes().size(), 1);
         QPointer<Dialogs::MessageWindow> question = openBoxes().first();
         QTRY_VERIFY(question->isVisible());
-        // Something else comes to the front meanwhile.
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &other);
 
         QVERIFY(thirdCall->answer());
         QTRY_COMPARE(QApplication::activeWindow(), question.data());

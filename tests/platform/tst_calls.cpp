@@ -1,15 +1,17 @@
 // Calls of the simulated service as the communications windows see them: alerting, answering
 // while another call runs, opened and closed, the caller's address, emergency numbers and
-// whether any call runs.
+// whether any call runs; mute, hold and closing the chat of a session.
 #include "../common/testmain.h"
 
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 
 using Orq::Controllers::CommsSessionController;
@@ -307,6 +309,92 @@ private slots:
         QCOMPARE(notified.size(), refused ? 1 : 0);
         QCOMPARE(created.size(), refused ? 0 : 1);
         QCOMPARE(f.calls->hasCalls(), !refused);
+    }
+
+    // Mute and unmute act only on an active call and announce only a change.
+    void muteWhileActive()
+    {
+        CallsFixture f;
+        CallBase* call = callOf(f.connectedCall(KPeer));
+        QSignalSpy muted(call, &CallBase::microphoneMutedChanged);
+        QVERIFY(call->mute());
+        QVERIFY(call->mute());
+        QVERIFY(call->isMicrophoneMuted());
+        QCOMPARE(muted.size(), 1);
+        QVERIFY(call->unmute());
+        QVERIFY(!call->isMicrophoneMuted());
+        QCOMPARE(muted.size(), 2);
+        QVERIFY(call->hangUp());
+        QVERIFY(!call->mute());
+        QVERIFY(!call->isMicrophoneMuted());
+        QCOMPARE(muted.size(), 2);
+    }
+
+    void toggleHold_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<int>("to");
+        QTest::newRow("connected: held") << int(CallBase::Connected) << true << int(CallBase::Held);
+        QTest::newRow("held: resumed") << int(CallBase::Held) << true << int(CallBase::Connected);
+        QTest::newRow("ringing: untouched") << int(CallBase::Ringing) << false << int(CallBase::Ringing);
+        QTest::newRow("ended: untouched") << int(CallBase::Ended) << false << int(CallBase::Ended);
+    }
+
+    void toggleHold()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, done);
+        QFETCH(int, to);
+        CallsFixture f;
+        CallBase* call = callOf(f.comms->simulateIncomingCall(KPeer));
+        if (from != CallBase::Ringing)
+            QVERIFY(call->answer());
+        if (from == CallBase::Held)
+            QVERIFY(call->hold());
+        if (from == CallBase::Ended)
+            QVERIFY(call->hangUp());
+        QCOMPARE(call->toggleHold(), done);
+        QCOMPARE(call->getCallState(), to);
+    }
+
+    void closeChat_data()
+    {
+        QTest::addColumn<bool>("withCall");
+        QTest::newRow("chat alone: the session ends") << false;
+        QTest::newRow("chat beside a call: the call goes on") << true;
+    }
+
+    void closeChat()
+    {
+        QFETCH(bool, withCall);
+        CallsFixture f;
+        if (withCall)
+            f.connectedCall(KPeer);
+        QPointer<CommunicationSession> session = f.comms->simulateIncomingChat(KPeer, QStringLiteral("hi"));
+        QCOMPARE(f.comms->sessions().size(), 1);
+        QVERIFY(session->getState() & CommunicationSession::Chat);
+        session->setChatActive(true);
+        QSignalSpy chatActive(session.data(), &CommunicationSession::chatActiveChanged);
+        QSignalSpy removed(f.comms, &CommsSessionController::sessionRemoved);
+        QSignalSpy chatClosed(session->getChat(), &Orq::Controllers::ChatInterface::closed);
+
+        session->closeChat();
+        if (!withCall) {
+            QVERIFY(session.isNull());
+            QCOMPARE(removed.size(), 1);
+            return;
+        }
+        QCOMPARE(session->getState(), uint(CommunicationSession::Call));
+        QVERIFY(!session->chatActive());
+        QCOMPARE(chatActive.size(), 1);
+        QCOMPARE(chatClosed.size(), 1);
+        QCOMPARE(callOf(session)->getCallState(), int(CallBase::Connected));
+        // Nothing left to close.
+        session->closeChat();
+        QCOMPARE(session->getState(), uint(CommunicationSession::Call));
+        QCOMPARE(chatActive.size(), 1);
+        QCOMPARE(removed.size(), 0);
     }
 
     // The session passes on what its call reports, once per change.

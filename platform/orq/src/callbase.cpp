@@ -81,6 +81,61 @@ bool CallBase::hangUp()
     return true;
 }
 
+bool CallBase::toggleHold()
+{
+    if (m_State == Connected)
+        return hold();
+    if (m_State == Held)
+        return resume();
+    ORQ_LOG(3) << "call " << m_CallId << " is in state " << m_State << ": neither held nor connected";
+    return false;
+}
+
+bool CallBase::end(bool transferred)
+{
+    ORQ_LOG(2) << "call " << m_CallId << " ends" << (transferred ? " (transferred)" : "");
+    return hangUp();
+}
+
+bool CallBase::mute()
+{
+    return setMicrophoneMuted(true);
+}
+
+bool CallBase::unmute()
+{
+    return setMicrophoneMuted(false);
+}
+
+bool CallBase::setMicrophoneMuted(bool muted)
+{
+    if (!isActive()) {
+        ORQ_LOG(3) << "call " << m_CallId << " is not active";
+        return false;
+    }
+    if (muted != m_MicrophoneMuted) {
+        m_MicrophoneMuted = muted;
+        emit microphoneMutedChanged();
+    }
+    return true;
+}
+
+void CallBase::setSessionLost(bool lost)
+{
+    if (lost == m_SessionLost)
+        return;
+    m_SessionLost = lost;
+    emit sessionLostChanged();
+}
+
+void CallBase::setCallRecordingState(int state)
+{
+    if (state == m_RecordingState)
+        return;
+    m_RecordingState = state;
+    emit callRecordingStateChanged(state);
+}
+
 void CallBase::close()
 {
     if (m_State == Ringing)

@@ -77,6 +77,8 @@ void CommunicationSession::setCall(MediaEngine::CallBase* call)
             [this, call](int state) { emit videoStateChanged(call, state); });
         connect(call, &MediaEngine::CallBase::opened, this, &CommunicationSession::opened);
         connect(call, &MediaEngine::CallBase::closed, this, &CommunicationSession::closed);
+        connect(call, &MediaEngine::CallBase::callRecordingStateChanged, this,
+            &CommunicationSession::callRecordingStateChanged);
     }
     m_Call = call;
     emit callChanged();
@@ -106,6 +108,43 @@ void CommunicationSession::setHasAssociatedFirstCall(bool associated)
         return;
     m_HasAssociatedFirstCall = associated;
     emit hasAssociatedFirstCallChanged();
+}
+
+void CommunicationSession::setChatActive(bool active)
+{
+    if (active == m_ChatActive)
+        return;
+    m_ChatActive = active;
+    emit chatActiveChanged();
+}
+
+void CommunicationSession::closeChat()
+{
+    setChatActive(false);
+    if (!(m_State & Chat))
+        return;
+    if ((m_State & ~uint(Chat | Group)) == 0) {
+        ORQ_LOG(2) << "chat-only session closed with its chat";
+        close();
+        return;
+    }
+    if (m_Chat)
+        m_Chat->close();
+    else
+        setState(m_State & ~uint(Chat), m_Incoming);
+}
+
+void CommunicationSession::closeWebcollab()
+{
+    ORQ_LOG(1) << "no share to close";
+}
+
+void CommunicationSession::setAllowedToInvite(bool allowed)
+{
+    if (allowed == m_AllowedToInvite)
+        return;
+    m_AllowedToInvite = allowed;
+    emit allowedToInviteChanged();
 }
 
 void CommunicationSession::acceptChat()

@@ -230,18 +230,20 @@ Rectangle {
                 glyph: "mic"
                 visible: parent.muteAction !== null && parent.muteAction.visible
                 enabled: parent.muteAction !== null && parent.muteAction.enabled
-                checked: facts.microphoneMuted
-                label: (facts.microphoneMuted ? qsTr("Unmute") : qsTr("Mute")) + rootWindow.languageChangeProperty
-                onClicked: parent.muteAction.trigger()
+                checked: parent.muteAction !== null && parent.muteAction.checkable ? parent.muteAction.checked
+                                                                                    : facts.microphoneMuted
+                label: facts.actionLabel(parent.muteAction, "") + rootWindow.languageChangeProperty
+                onClicked: if (parent.muteAction !== null) parent.muteAction.trigger()
             }
             CallControlButton {
                 objectName: "holdButton"
                 glyph: "hold"
                 visible: parent.holdAction !== null && parent.holdAction.visible
                 enabled: parent.holdAction !== null && parent.holdAction.enabled
-                checked: facts.onHold
-                label: (facts.onHold ? qsTr("Resume") : qsTr("Hold")) + rootWindow.languageChangeProperty
-                onClicked: parent.holdAction.trigger()
+                checked: parent.holdAction !== null && parent.holdAction.checkable ? parent.holdAction.checked
+                                                                                    : facts.onHold
+                label: facts.actionLabel(parent.holdAction, "") + rootWindow.languageChangeProperty
+                onClicked: if (parent.holdAction !== null) parent.holdAction.trigger()
             }
             CallControlButton {
                 objectName: "dialpadButton"
@@ -257,10 +259,10 @@ Rectangle {
                 glyph: "hangup"
                 visible: parent.endAction !== null && parent.endAction.visible
                 enabled: parent.endAction !== null && parent.endAction.enabled
-                label: qsTr("End") + rootWindow.languageChangeProperty
+                label: facts.actionLabel(parent.endAction, qsTr("End")) + rootWindow.languageChangeProperty
                 fillColor: newZorvStyle.getColor("SymbolicRed")
                 glyphColor: newZorvStyle.getColor("CallButtonReverse")
-                onClicked: parent.endAction.trigger()
+                onClicked: if (parent.endAction !== null) parent.endAction.trigger()
             }
         }
     }

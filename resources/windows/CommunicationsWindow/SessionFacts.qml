@@ -41,6 +41,14 @@ QtObject {
         return uiData.getCallMenuAction(type)
     }
 
+    // The text of an action as a caption: mnemonics dropped ("&Hold Call" reads "Hold Call"); the
+    // fallback where the action has no text.
+    function actionLabel(action, fallback) {
+        if (!action || !action.text)
+            return fallback
+        return action.text.replace(/&(.)/g, "$1")
+    }
+
     function answer() {
         if (call) {
             if (typeof call.acceptAudioOnly === "function")

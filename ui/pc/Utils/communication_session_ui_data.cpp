@@ -9,6 +9,7 @@
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/profile_picture_helper.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
@@ -25,6 +26,8 @@
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Settings.h>
 
+#include <QAction>
+#include <QQmlEngine>
 #include <QTimer>
 #include <QWindow>
 
@@ -72,6 +75,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
         m_ConfigXML = providersFactory->getConfigXML();
 
     connectCommSessionSignals();
+    createMenuActions();
 
     if (m_Session && (m_Session->getState() & CommunicationSession::Group))
         setRoomTitle();
@@ -118,6 +122,31 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         &CommunicationSessionUiData::contactNameChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::callChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::activated, this, [this]() { emit showAndActivateWindow(false); });
+}
+
+void CommunicationSessionUiData::createMenuActions()
+{
+    // No platform action provider is made for the session yet: the menu actions leave out what
+    // only the provider offers.
+    m_MenuActions = new Actions::CommunicationsWindowMenuActions(m_SessionManager,
+        m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>(),
+        m_SessionManager ? m_SessionManager->commsSessionController() : nullptr, this, this);
+    CHECKED_CONNECT(this, &CommunicationSessionUiData::showOwnVideoChanged, m_MenuActions,
+        &Actions::CommunicationsWindowMenuActions::refreshCallSpecificActions);
+}
+
+QObject* CommunicationSessionUiData::getCallMenuAction(int type) const
+{
+    APP_ASSERT_RETURN(m_MenuActions, nullptr);
+    using MenuActions = Actions::CommunicationsWindowMenuActions;
+    // The recording submenu replaces the plain start entry.
+    if (type == MenuActions::ActionCallRecordStart && m_MenuActions->getAction(MenuActions::ActionCallRecordSubmenu))
+        return nullptr;
+    QAction* action = m_MenuActions->getAction(MenuActions::ActionType(type));
+    // The action is ours; QML would otherwise take a returned object as its own to delete.
+    if (action)
+        QQmlEngine::setObjectOwnership(action, QQmlEngine::CppOwnership);
+    return action;
 }
 
 Orq::Controllers::CommunicationSession* CommunicationSessionUiData::getSession() const
@@ -284,6 +313,8 @@ void CommunicationSessionUiData::setClosing(bool closing)
 
 bool CommunicationSessionUiData::activateCall()
 {
+    if (m_MenuActions)
+        m_MenuActions->activateCall();
     if (m_SearchFilter)
         return true;
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts

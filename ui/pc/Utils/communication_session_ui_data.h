@@ -45,6 +45,9 @@ class Factory;
 
 namespace Utils {
 class TextFieldActionsHandler;
+namespace Actions {
+class CommunicationsWindowMenuActions;
+}
 namespace Menu {
 class MenuModel;
 }
@@ -97,6 +100,11 @@ public:
 
     void connectWindowSpecificSignals(QWindow* window, bool ownWindow);
     void disconnectWindowSpecificSignals();
+
+    // The session's own actions (end, mute, hold...).
+    Actions::CommunicationsWindowMenuActions* getMenuActions() const { return m_MenuActions; }
+    // The session's action of a type for the call controls and menus of QML; null when it has none.
+    Q_INVOKABLE QObject* getCallMenuAction(int type) const;
 
     // Called by the window manager when the session gets a call or a chat.
     bool activateCall();
@@ -221,6 +229,7 @@ private:
     QObject* getMyRoomInvitationMenuModel() const;
 
     void connectCommSessionSignals();
+    void createMenuActions();
     bool mayCloseAtOnce(bool* roomOwner) const;
     void openCloseConfirmation(bool roomOwner);
 
@@ -249,6 +258,7 @@ private:
     bool m_DialpadVisible = false;
     bool m_Closing = false;
     QList<QMetaObject::Connection> m_WindowConnections;
+    Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
 };
 
 // The text of a pointer for log records.

@@ -2,6 +2,7 @@
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/factory.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
@@ -66,6 +67,8 @@ CommunicationsWindow::CommunicationsWindow(Orq::Sessions::SessionManagerBase* se
 
     if (uiData) {
         uiData->connectWindowSpecificSignals(this, true);
+        if (Utils::Actions::CommunicationsWindowMenuActions* actions = uiData->getMenuActions())
+            actions->addAlwaysOnTopAction(this);
         setTitle(uiData->getTitle());
     }
     resize(KDefaultWidth, KDefaultHeight);
@@ -74,8 +77,11 @@ CommunicationsWindow::CommunicationsWindow(Orq::Sessions::SessionManagerBase* se
 CommunicationsWindow::~CommunicationsWindow()
 {
     emit aboutToBeDestroyed();
-    if (m_UiData)
+    if (m_UiData) {
         m_UiData->resetVideoRenderers();
+        if (Utils::Actions::CommunicationsWindowMenuActions* actions = m_UiData->getMenuActions())
+            actions->removeAlwaysOnTopAction();
+    }
     emit windowVisible(false, this);
 }
 

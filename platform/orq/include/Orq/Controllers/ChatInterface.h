@@ -45,6 +45,10 @@ public:
     int status() const { return m_Status; }
     bool isTyping() const { return m_Typing; }
     QStringList typers() const { return m_Typers; }
+    // A chat that only the sender writes in, to many readers; only a driver makes one.
+    bool isBroadcast() const { return m_Broadcast; }
+    // This service has no rooms, so the user owns none.
+    bool isRoomOwner() const { return false; }
 
 public slots:
     void sendMessage(const QString& text);
@@ -63,6 +67,7 @@ public:
     void failAuthorization(const QString& roomJid, ChatError::ChatRoomJoinError error);
     void rejectFileByExtension();
     void setStatus(int status) { m_Status = status; }
+    void setBroadcast(bool broadcast) { m_Broadcast = broadcast; }
 
 signals:
     void typersChanged(QStringList typers);
@@ -88,6 +93,7 @@ private:
     bool m_Typing = false;
     bool m_PeerAnswers = true;
     bool m_FailNextSend = false;
+    bool m_Broadcast = false;
 };
 
 } // namespace Controllers

@@ -71,8 +71,10 @@ public:
 
     // The chat of the session; made when the session first carries a chat, null before.
     ChatInterface* getChat() const { return m_Chat; }
+    ChatInterface* getChatInterface() const { return m_Chat; }
     bool chatActive() const { return m_ChatActive; }
-    void setChatActive(bool active) { m_ChatActive = active; }
+    // Announced with chatActiveChanged when it changed.
+    void setChatActive(bool active);
     // Accepts a chat that a peer offered.
     void acceptChat();
     bool chatAccepted() const { return m_ChatAccepted; }
@@ -82,12 +84,36 @@ public:
     bool webCollabActive() const { return false; }
     bool isMyRoomSession() const { return false; }
 
+    // Whether the user may hand the call on by themselves (identity: the user's own address).
+    bool canTransferBySelf(const QString& identity) const
+    {
+        Q_UNUSED(identity)
+        return true;
+    }
+    // Whether others may be invited into the session; this service has no conferences, so only a
+    // driver turns it on.
+    bool isAllowedToInvite() const { return m_AllowedToInvite; }
+    void setAllowedToInvite(bool allowed);
+    // How the service records the session's calls: 0 not at all; 3 and 4 recording the user starts
+    // (4 also pauses), 5 recording the user starts and stops. This service records nothing
+    // unless a driver sets a mode.
+    int getCallRecordMode() const { return m_CallRecordMode; }
+    void setCallRecordMode(int mode) { m_CallRecordMode = mode; }
+
     // The latest chat message received in this session.
     QString lastMessage() const { return m_LastMessage; }
     void setLastMessage(const QString& text);
 
     // Ends the session through its controller.
     void close();
+
+public slots:
+    // A session that is nothing but a chat ends; otherwise it goes on without its chat.
+    void closeChat();
+    // This service carries no shares: there is nothing to close.
+    void closeWebcollab();
+
+public:
     // Emits aboutToBeDestroyed now, once; the controller calls it before announcing the removal.
     void announceDestruction();
 
@@ -121,6 +147,10 @@ signals:
     void backgroundActiveChanged();
     // The session's share wants the window's attention.
     void handleShareActivation();
+    void chatActiveChanged();
+    void allowedToInviteChanged();
+    // The recording state of the session's call changed (MediaEngine::CallBase::getCallRecordingState).
+    void callRecordingStateChanged();
 
 private:
     void onCallStateChanged(int state);
@@ -136,6 +166,8 @@ private:
     ChatInterface* m_Chat = nullptr;
     bool m_ChatActive = false;
     bool m_ChatAccepted = false;
+    bool m_AllowedToInvite = false;
+    int m_CallRecordMode = 0;
     QString m_LastMessage;
     bool m_DestructionAnnounced = false;
 };

@@ -32,6 +32,7 @@ class CallBase : public QObject
     Q_PROPERTY(int answerAfterRemainingTime READ answerAfterRemainingTime CONSTANT)
     Q_PROPERTY(bool remotePartyInfoUrlValid READ remotePartyInfoUrlValid CONSTANT)
     Q_PROPERTY(QString remotePartyInfoUrl READ remotePartyInfoUrl CONSTANT)
+    Q_PROPERTY(bool microphoneMuted READ isMicrophoneMuted NOTIFY microphoneMutedChanged)
 public:
     // The numbers the service reports. 1 and 11 are an outgoing call being set up, 2 and 12 an
     // incoming one ringing, 3 and 5 an active call, 7 to 10 held, 4 and 6 ended. This service
@@ -77,6 +78,13 @@ public:
     int answerAfterRemainingTime() const { return -1; }
     bool remotePartyInfoUrlValid() const { return false; }
     QString remotePartyInfoUrl() const { return QString(); }
+    QString getRemotePartyInfoUrl() const { return remotePartyInfoUrl(); }
+    // -1: the call is not recorded; 0 to 2: the recording is set up, runs or is paused. This
+    // service records nothing unless a driver says otherwise.
+    int getCallRecordingState() const { return m_RecordingState; }
+    // The media path to the far end broke down; the call may still come back.
+    bool isSessionLost() const { return m_SessionLost; }
+    bool isMicrophoneMuted() const { return m_MicrophoneMuted; }
 
     // How the user is to be alerted to an incoming call; 0: not at all (the call was picked up
     // elsewhere or is a silent one). 1 for every incoming call unless the service says otherwise.
@@ -114,6 +122,14 @@ public:
     Q_INVOKABLE bool hold();
     Q_INVOKABLE bool resume();
     Q_INVOKABLE bool hangUp();
+    // Connected: holds; held: resumes; false in any other state.
+    Q_INVOKABLE bool toggleHold();
+    // Ends the call as hangUp does. transferred: the call ends because it went to another party;
+    // this service transfers no calls, so both end it alike.
+    Q_INVOKABLE bool end(bool transferred);
+    // Only while the call is active; announced with microphoneMutedChanged when it changed.
+    Q_INVOKABLE bool mute();
+    Q_INVOKABLE bool unmute();
 
     // Drivers of the simulated service: announce the state with callStateChanged when it changed
     // (Ended is final: later states are refused), and the others with their signals.
@@ -125,6 +141,8 @@ public:
     void setRemoteUri(const ZQ::Sip::UriPtr& uri) { m_RemoteUri = uri; }
     void setTransferredUri(const ZQ::Sip::UriPtr& uri) { m_TransferredUri = uri; }
     void setOtherCallerUris(const QStringList& uris) { m_OtherCallerUris = uris; }
+    void setSessionLost(bool lost);
+    void setCallRecordingState(int state);
     // The controller that confirms answers and knows the other calls; set by the service.
     void setController(CallController* controller);
 
@@ -142,9 +160,13 @@ signals:
     void opened();
     // The call ended.
     void closed();
+    void microphoneMutedChanged();
+    void sessionLostChanged();
+    void callRecordingStateChanged(int state);
 
 private:
     bool moveFrom(int from, int to);
+    bool setMicrophoneMuted(bool muted);
 
     int m_CallId;
     int m_State;
@@ -155,6 +177,9 @@ private:
     bool m_NoRing = false;
     bool m_Anonymous = false;
     int m_AlertInfo = 1;
+    int m_RecordingState = -1;
+    bool m_SessionLost = false;
+    bool m_MicrophoneMuted = false;
     QString m_PhoneNumber;
     QString m_CallerName;
     ZQ::Sip::UriPtr m_RemoteUri;
