@@ -199,6 +199,50 @@
         <source>Decline</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Group Call (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executive Call (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-accepted in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming video call, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming call, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer with Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer with audio only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CallView</name>
@@ -208,22 +252,6 @@
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unmute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -242,7 +270,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New message</source>
+        <source>Group Chat (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New message from %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open chat</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -487,6 +523,14 @@
     </message>
     <message>
         <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1039,6 +1083,128 @@
     </message>
     <message>
         <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Actions::CommunicationsWindowMenuActions</name>
+    <message>
+        <source>End communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite to My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;hold Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hold Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>In ../Transfer To/ and ../Conference With/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Park Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <comment>In ../Call Recording/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause Recording</source>
+        <comment>In ../Call Recording/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;esume Recording</source>
+        <comment>In ../Call Recording/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop &amp;Recording</source>
+        <comment>In ../Call Recording/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide My Video</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show My Video</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Chat History</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2187,6 +2353,120 @@
     <name>Utils::TextSelection</name>
     <message>
         <source>[%1 %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::WindowManagerCallHelper</name>
+    <message>
+        <source>Confirm Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answering a call will put ongoing call on hold. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Failed</source>
+        <comment>ERROR TITLE for Emergency calls are not supported. Please use another phone.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency calls are not supported. Please use another phone.</source>
+        <comment>ERROR DESCRIPTION Emergency calls are not supported. Please use another phone.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Joining Room</source>
+        <comment>ERROR TITLE for %1&apos;s room is not available.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s room is not available.</source>
+        <comment>ERROR DESCRIPTION %1&apos;s room is not available.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Call Failed</source>
+        <comment>ERROR TITLE for Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</source>
+        <comment>ERROR DESCRIPTION Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Failed</source>
+        <comment>ERROR TITLE for Action failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding %1 to the conference failed. Try again later or contact your service provider for more information.</source>
+        <comment>ERROR DESCRIPTION Adding [NAME] to the conference failed. Try again later or contact your service provider for more information.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call to Phone failed!</source>
+        <comment>ERROR TITLE for GENERIC ERROR for VEK call</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Device Error</source>
+        <comment>ERROR TITLE for Could not detect a working audio device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not detect a working audio device. Please confirm that your audio device is connected and working.</source>
+        <comment>ERROR DESCRIPTION Could not detect a working audio device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Device Error</source>
+        <comment>ERROR TITLE for Could not detect a working output device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not detect a working output device. Please confirm that your audio device is connected and working.</source>
+        <comment>ERROR DESCRIPTION Could not detect a working output device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Device Error</source>
+        <comment>ERROR TITLE for Could not detect a working input device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not detect a working input device. Please confirm that your audio device is connected and working.</source>
+        <comment>ERROR DESCRIPTION Could not detect a working input device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Device Error</source>
+        <comment>ERROR TITLE for The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</source>
+        <comment>ERROR DESCRIPTION The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Transferring Call</source>
+        <comment>ERROR TITLE for There was an error while transferring your call. Please check the number and try again.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error while transferring your call. Please check the number and try again.</source>
+        <comment>ERROR DESCRIPTION There was an error while transferring your call. Please check the number and try again.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
