@@ -498,13 +498,6 @@
     </message>
 </context>
 <context>
-    <name>DialpadView</name>
-    <message>
-        <source>Call</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FileTransferDelegate</name>
     <message>
         <source>Open</source>

@@ -1,6 +1,7 @@
 // Signs in as the demo user and leaves the main window on screen, for looking at it:
 //   mainwindow_shots [view] [search text] [demo user]
-// view is one of the window's view names ("contactsView", "callHistoryView", "dialpadView").
+// view is one of the window's view names ("contactsView", "callHistoryView", "dialpadView"), or the name
+// without "View" ("dialpad").
 #include "../common/testmain.h"
 
 #include "application.h"
@@ -21,7 +22,9 @@ int main(int argc, char** argv)
     if (!app.initialize())
         return 1;
     const QStringList arguments = app.arguments();
-    const QString view = arguments.value(1);
+    QString view = arguments.value(1);
+    if (!view.isEmpty() && !view.endsWith(QLatin1String("View")))
+        view += QLatin1String("View");
     const QString search = arguments.value(2);
     const QString user = arguments.value(3, QStringLiteral("alice"));
 

@@ -1,8 +1,8 @@
 // The main window over a signed-in session of the simulated service.
-#include "../common/quickitems.h"
 #include "../common/logwatch.h"
 #include "../common/messagebox_answerer.h"
 #include "../common/qmlwarnings.h"
+#include "../common/quickitems.h"
 #include "../common/testmain.h"
 
 #include "Models/left_pane_buttons_model.h"
@@ -448,6 +448,61 @@ private slots:
         QCOMPARE(window->activeView(), QStringLiteral("dialpadView"));
         QCOMPARE(window->leftpaneButtonsModel()->property("lastActiveView").toInt(),
             int(Models::LeftPaneButtonsModel::DialpadButton));
+    }
+
+    // The dial pad's call buttons: call first and both large, a click on an empty number brings back the last
+    // one, a click on a number calls it, and no button starts a call while one is running.
+    void dialpadCallButtons()
+    {
+        Orq::Controllers::CommsSessionController* comms = session()->commsSessionController();
+        auto window = makeWindow();
+        QmlWarnings warnings(window->engine());
+        QVERIFY(window->activate());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->showDialpad();
+
+        QQuickItem* call = nullptr;
+        QQuickItem* video = nullptr;
+        QTRY_VERIFY((call = item(window.get(), "dialpadCall4")));
+        QVERIFY((video = item(window.get(), "dialpadCall5")));
+        QVERIFY(!item(window.get(), "dialpadCall6"));
+        QVERIFY(call->mapToScene(QPointF()).x() < video->mapToScene(QPointF()).x());
+        for (QQuickItem* button : {call, video})
+            QCOMPARE(QSizeF(button->width(), button->height()), QSizeF(100, 48));
+        QTRY_VERIFY(call->isVisible() && call->isEnabled());
+
+        QQuickItem* number = item(window.get(), "dialpadNumber");
+        QVERIFY(number);
+        const auto click = [&window](QQuickItem* button) {
+            QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier,
+                button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        };
+        QSignalSpy created(comms, &Orq::Controllers::CommsSessionController::sessionCreated);
+        window->setDialpadLastDialedNumber(QStringLiteral("5550103"));
+        number->setProperty("text", QString());
+        click(call);
+        QCOMPARE(number->property("text").toString(), QStringLiteral("5550103"));
+        QCOMPARE(created.count(), 0);
+
+        number->setProperty("text", QStringLiteral("5550104"));
+        click(call);
+        QTRY_COMPARE(created.count(), 1);
+        auto* made = created.first().first().value<Orq::Controllers::CommunicationSession*>();
+        QVERIFY(made);
+        QCOMPARE(made->address(), QStringLiteral("5550104"));
+        QCOMPARE(window->lastDialedNumber(), QStringLiteral("5550104"));
+        QTRY_VERIFY(window->hasActiveCalls());
+        QVERIFY(!call->isEnabled());
+        QVERIFY(!video->isEnabled());
+        click(video);
+        QTest::qWait(50);
+        QCOMPARE(created.count(), 1);
+
+        comms->endSession(made);
+        QTRY_VERIFY(call->isEnabled());
+        QVERIFY(!window->hasActiveCalls());
+        QVERIFY2(warnings.seen().isEmpty(), qPrintable(warnings.seen().join(QLatin1Char('\n'))));
     }
 
     void choosingAvailabilityPublishesIt()

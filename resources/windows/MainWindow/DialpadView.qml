@@ -1,28 +1,39 @@
 import QtQuick 2.5
 import Kelvandor.Utils 2.0
 
-// Keys for a number and the call button. Return calls as well.
+// Keys for a number and the call buttons. Return uses the default button.
 FocusScope {
     id: root
 
     property alias number: numberInput.text
-    // Four rows of keys and the call button share what the number field leaves.
-    readonly property int keySize: Math.max(34, Math.min(60, Math.floor((height - 44 - 12 - 1 - 3 * 10 - 4 * 8 - 12) / 5)))
+    // Four rows of keys share what the number field and the call buttons leave.
+    readonly property int keySize: Math.max(34, Math.min(60, Math.floor((height - 6 - 44 - 1 - 3 * 8 - 48 - 3 * 10 - 12) / 4)))
 
     function press(key) {
         numberInput.insert(numberInput.cursorPosition, key)
         numberInput.forceActiveFocus()
     }
 
-    function call() {
+    function call(actionId) {
         var text = numberInput.text.trim()
         if (text.length === 0) {
             numberInput.text = rootWindow.lastDialedNumber
             return
         }
         rootWindow.setDialpadLastDialedNumber(text)
-        if (actionsProvider !== null)
-            actionsProvider.triggerAction(4)
+        if (actionsProvider !== null && actionId >= 0)
+            actionsProvider.triggerAction(actionId)
+    }
+
+    // The action of the button drawn as default, else of the first one; -1 without buttons.
+    function defaultActionId() {
+        for (var i = 0; i < callButtonRepeater.count; ++i) {
+            var button = callButtonRepeater.itemAt(i)
+            if (button !== null && button.isDefault)
+                return button.actionId
+        }
+        var first = callButtonRepeater.itemAt(0)
+        return first !== null ? first.actionId : -1
     }
 
     Connections {
@@ -60,7 +71,7 @@ FocusScope {
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: 24
                 validator: RegExpValidator { regExp: /[0-9+*#,]*/ }
-                onAccepted: root.call()
+                onAccepted: root.call(root.defaultActionId())
             }
 
             Canvas {
@@ -162,56 +173,57 @@ FocusScope {
             }
         }
 
-        Rectangle {
-            id: callButton
-            objectName: "dialpadCall"
+        Row {
+            id: callButtons
+            objectName: "dialpadCallButtons"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: root.keySize
-            height: root.keySize
-            radius: width / 2
-            color: newZorvStyle.getColor(callMouse.pressed ? "PrimaryBackground" : "CallIndicator")
-            opacity: callMouse.containsMouse ? 0.9 : 1
+            height: 48
+            spacing: 8
 
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Call") + rootWindow.languageChangeProperty
+            Repeater {
+                id: callButtonRepeater
+                model: dialpadButtonsModel
 
-            Canvas {
-                anchors.centerIn: parent
-                width: 26
-                height: 26
-                scale: root.keySize / 60
-                readonly property color ink: newZorvStyle.getColor("PrimaryText")
-                onInkChanged: requestPaint()
-                onPaint: {
-                    // A handset.
-                    var ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.fillStyle = ink
-                    ctx.beginPath()
-                    ctx.moveTo(6, 2)
-                    ctx.quadraticCurveTo(8, 1, 9, 3)
-                    ctx.lineTo(11, 7.5)
-                    ctx.quadraticCurveTo(11.5, 9, 10, 10)
-                    ctx.lineTo(8.5, 11)
-                    ctx.quadraticCurveTo(10.5, 15.5, 15, 17.5)
-                    ctx.lineTo(16, 16)
-                    ctx.quadraticCurveTo(17, 14.5, 18.5, 15)
-                    ctx.lineTo(23, 17)
-                    ctx.quadraticCurveTo(25, 18, 24, 20)
-                    ctx.lineTo(22.5, 23)
-                    ctx.quadraticCurveTo(21, 25, 18, 24.5)
-                    ctx.quadraticCurveTo(4, 20, 1.5, 8)
-                    ctx.quadraticCurveTo(1, 5, 3, 3.5)
-                    ctx.closePath()
-                    ctx.fill()
+                delegate: Rectangle {
+                    id: callButton
+                    objectName: "dialpadCall" + model.actionId
+                    readonly property int actionId: model.actionId
+                    readonly property bool isDefault: model.isDefaultAction
+                    readonly property bool large: isDefault || callButtonRepeater.count === 2
+                    readonly property string iconBase: actionId === 4 ? "qrc:/windows/MainWindow/Dialpad/call"
+                                                     : actionId === 5 ? "qrc:/windows/MainWindow/Dialpad/videocall"
+                                                     : large ? "qrc:/windows/MainWindow/Dialpad/vek_call_large"
+                                                             : "qrc:/windows/MainWindow/Dialpad/vek_call"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: large ? 100 : 39
+                    height: large ? 48 : 34
+                    radius: height / 2
+                    enabled: !rootWindow.hasActiveCalls
+                    opacity: enabled ? (callMouse.containsMouse ? 0.9 : 1) : 0.4
+                    color: newZorvStyle.getColor(callMouse.pressed ? "PrimaryBackground" : "CallIndicator")
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: model.text + rootWindow.languageChangeProperty
+
+                    Image {
+                        anchors.centerIn: parent
+                        width: callButton.large ? 24 : 20
+                        height: width
+                        sourceSize.width: 48
+                        sourceSize.height: 48
+                        smooth: true
+                        source: callButton.iconBase
+                                + (callMouse.pressed ? (callMouse.containsMouse ? "_active_hover" : "_active")
+                                                     : (callMouse.containsMouse ? "_hover" : "_normal")) + ".png"
+                    }
+
+                    MouseArea {
+                        id: callMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: root.call(callButton.actionId)
+                    }
                 }
-            }
-
-            MouseArea {
-                id: callMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: root.call()
             }
         }
     }

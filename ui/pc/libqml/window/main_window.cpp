@@ -1,6 +1,7 @@
 #include "libqml/window/main_window.h"
 
 #include "Dialogs/message_window.h"
+#include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/factory.h"
@@ -35,6 +36,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
@@ -254,18 +256,20 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
 
     // Application menu actions.
     if (menuActionProvider) {
+        using Utils::Settings::SettingsItemTextId;
         using Utils::Settings::SettingsPageType;
         using Utils::Settings::SettingsSectionType;
-        using Utils::Settings::SettingsItemTextId;
         const auto openPage = [this](SettingsPageType::Value page) {
             emit openSettingsPage(page, SettingsSectionType::Value(-1), SettingsItemTextId::Value(-1));
         };
         if (QAction* action = menuActionProvider->getAction(Providers::ActionIncomingCalls))
-            CHECKED_CONNECT(action, &QAction::triggered, this,
-                [openPage] { openPage(SettingsPageType::IncomingCalls); }, Qt::QueuedConnection);
+            CHECKED_CONNECT(
+                action, &QAction::triggered, this, [openPage] { openPage(SettingsPageType::IncomingCalls); },
+                Qt::QueuedConnection);
         if (QAction* action = menuActionProvider->getAction(Providers::ActionOutgoingCalls))
-            CHECKED_CONNECT(action, &QAction::triggered, this,
-                [openPage] { openPage(SettingsPageType::OutgoingCalls); }, Qt::QueuedConnection);
+            CHECKED_CONNECT(
+                action, &QAction::triggered, this, [openPage] { openPage(SettingsPageType::OutgoingCalls); },
+                Qt::QueuedConnection);
         if (QAction* action = menuActionProvider->getAction(Providers::ActionAlwaysOnTop)) {
             action->setChecked(alwaysOnTop);
             CHECKED_CONNECT(action, &QAction::triggered, this, qOverload<bool>(&MainWindow::setAlwaysOnTop));
@@ -279,8 +283,8 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
                 CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::showOfflineContactsTriggered);
             QAction* photos = menuActionProvider->getAction(Providers::ActionShowProfilePhotos);
             if (photos && m_ProvidersFactory)
-                CHECKED_CONNECT(photos, &QAction::triggered, m_ProvidersFactory,
-                    &Providers::Factory::showProfilePhotosTriggered);
+                CHECKED_CONNECT(
+                    photos, &QAction::triggered, m_ProvidersFactory, &Providers::Factory::showProfilePhotosTriggered);
         }
     }
 
@@ -301,6 +305,14 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::droppedOnCommunication, this,
             &MainWindow::clearSearchField);
     }
+
+    m_DialpadButtonsModel = new Models::DialpadButtonsModel(this);
+    m_DialpadButtonsModel->setSourceModel(m_ActionsProvider);
+    m_DialpadButtonsModel->sort(0, Qt::AscendingOrder);
+    if (Orq::MediaEngine::CallController* calls = session ? session->callController() : nullptr)
+        CHECKED_CONNECT(
+            calls, &Orq::MediaEngine::CallController::activeCalls, this, &MainWindow::hasActiveCallsChanged);
+
     if (Orq::Controllers::IPresenceController* presence = session ? session->presenceController() : nullptr) {
         m_OfflineMode = presence->getOfflineMode();
         CHECKED_CONNECT(presence, &Orq::Controllers::IPresenceController::offlineModeChanged, this, [this] {
@@ -338,6 +350,7 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("contactModel"), m_ContactModel);
     setContextProperty(QStringLiteral("selectionHandler"), m_ContactSelectionHandler);
     setContextProperty(QStringLiteral("actionsProvider"), m_ActionsProvider);
+    setContextProperty(QStringLiteral("dialpadButtonsModel"), m_DialpadButtonsModel);
     setContextProperty(QStringLiteral("timelineSelectionHandler"), m_TimelineSelectionHandler);
     setContextProperty(QStringLiteral("timelineModel"), m_TimelineModel);
     setContextProperty(QStringLiteral("proxyTimelineModel"), m_ProxyTimelineModel);
@@ -1030,6 +1043,17 @@ QAbstractItemModel* MainWindow::tabbedCommunicationsModel() const
 QObject* MainWindow::settingsModel() const
 {
     return m_SettingsModel.data();
+}
+
+QAbstractItemModel* MainWindow::dialpadButtonsModel() const
+{
+    return m_DialpadButtonsModel;
+}
+
+bool MainWindow::hasActiveCalls() const
+{
+    Orq::MediaEngine::CallController* calls = m_Session ? m_Session->callController() : nullptr;
+    return calls && calls->hasCalls();
 }
 
 } // namespace QML

@@ -47,6 +47,7 @@ class MenuActionProvider;
 } // namespace Providers
 
 namespace Models {
+class DialpadButtonsModel;
 class LeftPaneButtonsModel;
 class LeftPaneButtonFilter;
 } // namespace Models
@@ -88,6 +89,9 @@ class MainWindow : public Window
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* dialpadButtonsModel READ dialpadButtonsModel CONSTANT)
+    // Whether a call rings, is being set up, runs or is held; the dial pad does not start another.
+    Q_PROPERTY(bool hasActiveCalls READ hasActiveCalls NOTIFY hasActiveCallsChanged)
     Q_PROPERTY(QString formCommunicationTitleChangeProperty READ formCommunicationTitleChangeProperty NOTIFY
             formCommunicationTitleChangePropertyChanged)
 
@@ -148,6 +152,8 @@ public:
     QObject* settingsModel() const;
     bool hubEnabled() const { return m_HubEnabled; }
     QString lastDialedNumber() const;
+    QAbstractItemModel* dialpadButtonsModel() const;
+    bool hasActiveCalls() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
 
     Q_INVOKABLE void searchTextChanged(QString text, bool clearSelection = true);
@@ -179,6 +185,7 @@ signals:
     void leftAreaWidthChanged(int width);
     void communicationAreaWidthChanged(int width);
     void hubEnabledChanged();
+    void hasActiveCallsChanged();
 
 public slots:
     bool setAlwaysOnTop(bool onTop) override;
@@ -256,6 +263,7 @@ private:
     Orq::Models::TimelineFilter* m_TimelineFilter = nullptr;
     Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
     Models::LeftPaneButtonFilter* m_LeftPaneButtonFilter = nullptr;
+    Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;
     int m_TimelineFilterType = 0;
     QAbstractItemModel* m_FavoriteModel = nullptr;
     QPointer<QAbstractItemModel> m_OnlineContactsModel;
