@@ -119,7 +119,8 @@ QAbstractItemModel* Contacts::getModel(int kind) const
     default:
         return nullptr;
     }
-    Models::ContactList*& model = m_Models[kind];
+    // Kinds that list the same contacts share one model.
+    Models::ContactList*& model = m_Models[listKind];
     if (!model)
         model = new Models::ContactList(const_cast<Contacts*>(this), listKind, const_cast<Contacts*>(this));
     return model;

@@ -11,9 +11,7 @@ CommunicationNotification {
     readonly property int vekConference: 5
     readonly property int updatingVideo: 3
 
-    readonly property var session: rootWindow.session
     readonly property var call: session ? session.call : null
-    readonly property var contact: session && session.contact ? session.contact : null
     readonly property string callerName: call ? call.callerName : ""
     readonly property string phoneNumber: call ? call.phoneNumber : ""
     readonly property int callType: call ? call.callType : 0

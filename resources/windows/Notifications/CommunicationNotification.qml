@@ -5,6 +5,10 @@ import QtQuick 2.5
 Rectangle {
     id: card
 
+    // The announced session (null once it is gone) and the person it is with, when the service knows them.
+    readonly property var session: rootWindow.session
+    readonly property var contact: session && session.contact ? session.contact : null
+
     property string header
     property string detail
     property string message

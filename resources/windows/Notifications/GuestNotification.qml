@@ -4,7 +4,6 @@ import QtQuick 2.5
 CommunicationNotification {
     id: root
 
-    readonly property var session: rootWindow.session
     readonly property var guest: rootWindow.contact
     readonly property string guestName: guest ? guest.displayName : ""
     // Names of two letters or fewer are no names to let someone in by.

@@ -93,6 +93,8 @@ public:
     // Whether the user has to be alerted to a call in the session: not while it is in front.
     bool needsAlert(CommunicationSessionUiData* uiData) const;
 
+    // Whether an audio-only call shows its controls as soon as it starts (the service's option).
+    bool audioCallUiAtOnce() const;
     // Whether any open communications window stays on top.
     bool isAnyWindowAlwaysOnTop() const;
     CommunicationSessionUiData* getCommsSessionUiDataByCallId(int callId) const;
@@ -140,7 +142,6 @@ public slots:
 private:
     CommunicationSessionUiData* createCommsUiData(
         Orq::Controllers::CommunicationSession* session, Orq::Utils::ContactCardModes::Mode mode);
-    bool audioCallUiAtOnce() const;
     void initVoiceMail();
 
     Models::CommunicationsModel* m_CommsModel;

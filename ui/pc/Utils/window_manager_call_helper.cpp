@@ -4,6 +4,7 @@
 #include "Providers/factory.h"
 #include "Utils/Sounds/incoming_call_player.h"
 #include "Utils/Sounds/temporary_file_player.h"
+#include "Utils/alert_options.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
@@ -30,11 +31,6 @@ using Orq::MediaEngine::CallBase;
 
 namespace {
 
-// Configuration values of the service.
-const int KHideNotification = 6;
-const int KMuteAlert = 7;
-const int KAudioCallUiAtOnce = 101;
-
 const int KCallToaster = QML::CommunicationNotification::CallNotification;
 const int KChatToaster = QML::CommunicationNotification::ChatNotification;
 
@@ -44,18 +40,6 @@ const int KCallStateCallingAlt = 11;
 const int KCallStateActive = 5;
 
 const char* const KHoldCallKey = "settings/confirmations/holdCall";
-
-bool suppressesCalls(const QString& value)
-{
-    return value == QLatin1String("all") || value == QLatin1String("call");
-}
-
-bool audioCallUiAtOnce()
-{
-    const Application* app = Application::instance();
-    const Orq::Configuration::Config* config = app ? app->getConfig() : nullptr;
-    return config && config->value(KAudioCallUiAtOnce).toBool();
-}
 
 // A unique connection that is refused between two live objects already exists: that is no failure.
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
@@ -180,12 +164,6 @@ CommunicationSession* WindowManagerCallHelper::sessionOfCall(const CallBase* cal
     return nullptr;
 }
 
-QString WindowManagerCallHelper::configurationText(int id) const
-{
-    const Orq::Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
-    return config ? config->value(id).toString() : QString();
-}
-
 bool WindowManagerCallHelper::alwaysOnTop() const
 {
     return m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
@@ -263,8 +241,8 @@ void WindowManagerCallHelper::showCallNotification(CommunicationSessionUiData* u
         return;
     const QPointer<CallBase> call = session->getCall().data();
 
-    const QString hideNotification = configurationText(KHideNotification);
-    if (suppressesCalls(hideNotification)) {
+    const QString hideNotification = AlertOptions::value(m_Session, AlertOptions::HideNotification);
+    if (AlertOptions::silencesCalls(hideNotification)) {
         APP_LOG(1) << "hideNotification is " + hideNotification + " -> not showing toaster";
     } else {
         QML::CommunicationNotification* toaster
@@ -298,8 +276,8 @@ void WindowManagerCallHelper::connectCallNotificationSignals(CommunicationSessio
 
 void WindowManagerCallHelper::startIncomingRinger(CallBase* call)
 {
-    const QString muteAlert = configurationText(KMuteAlert);
-    if (suppressesCalls(muteAlert)) {
+    const QString muteAlert = AlertOptions::value(m_Session, AlertOptions::MuteAlert);
+    if (AlertOptions::silencesCalls(muteAlert)) {
         APP_LOG(1) << "muteAlert is " + muteAlert + " -> not playing ring tone";
         return;
     }
@@ -336,7 +314,7 @@ void WindowManagerCallHelper::notificationAccepted()
     auto* uiData = qobject_cast<CommunicationSessionUiData*>(sender());
     CommunicationSession* session = uiData ? uiData->getSession() : nullptr;
     if (session && m_WindowManager) {
-        const bool showUi = !session->isOnlyAudioCall() || session->isGroup() || audioCallUiAtOnce();
+        const bool showUi = !session->isOnlyAudioCall() || session->isGroup() || m_WindowManager->audioCallUiAtOnce();
         if (m_CallToBeAccepted) {
             // The answer to the open question decides whether the session is shown.
             if (!showUi)
@@ -403,7 +381,7 @@ void WindowManagerCallHelper::handleCallAccepted()
     CommunicationSession* session = sessionOfCall(m_CallToConfirm);
     if (!session)
         return;
-    if (!session->isOnlyAudioCall() || audioCallUiAtOnce())
+    if (!session->isOnlyAudioCall() || m_WindowManager->audioCallUiAtOnce())
         m_WindowManager->showCommsUi(session, false);
 }
 

@@ -102,7 +102,6 @@ private:
     void connectCallNotificationSignals(CommunicationSessionUiData* uiData);
     // The session that carries the call; null when none does.
     Orq::Controllers::CommunicationSession* sessionOfCall(const Orq::MediaEngine::CallBase* call) const;
-    QString configurationText(int id) const;
     bool alwaysOnTop() const;
     void raiseMainWindow() const;
     // Keeps the box in slot until it closes: a closed box that still waits for its deletion no

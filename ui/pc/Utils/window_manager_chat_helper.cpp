@@ -4,6 +4,7 @@
 #include "Models/Chat/message_model.h"
 #include "Providers/factory.h"
 #include "Utils/Sounds/incoming_message_player.h"
+#include "Utils/alert_options.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "libqml/components/communication_notification.h"
@@ -24,14 +25,7 @@ namespace Utils {
 namespace {
 
 // Configuration values of the service.
-const int KHideNotification = 6;
-const int KMuteAlert = 7;
 const int KLinkDetectionOff = 145;
-
-bool suppresses(const QString& value)
-{
-    return value == QLatin1String("all") || value == QLatin1String("message");
-}
 
 } // namespace
 
@@ -55,12 +49,6 @@ void WindowManagerChatHelper::Initialize(Orq::Utils::SharedPointer<Orq::Contacts
     m_Smileys = smileys;
     delete m_IncomingMessageSound;
     m_IncomingMessageSound = new Sounds::IncomingMessagePlayer(sessionManager, this);
-}
-
-QString WindowManagerChatHelper::configurationText(int id) const
-{
-    const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
-    return config ? config->value(id).toString() : QString();
 }
 
 bool WindowManagerChatHelper::stayOnTop() const
@@ -119,8 +107,8 @@ void WindowManagerChatHelper::showChatNotification(CommunicationSessionUiData* u
     if (!chat->isGroupChat() && text.isEmpty() && !fileTransfer && !session->getWebCollab())
         return;
 
-    const QString hideNotification = configurationText(KHideNotification);
-    if (suppresses(hideNotification)) {
+    const QString hideNotification = AlertOptions::value(m_SessionManager, AlertOptions::HideNotification);
+    if (AlertOptions::silencesMessages(hideNotification)) {
         APP_LOG(1) << "hideNotification is " << hideNotification << " -> not showing toaster";
         playIncomingMessageSound();
         return;
@@ -166,8 +154,8 @@ void WindowManagerChatHelper::showGuestNotification(
 
 bool WindowManagerChatHelper::playIncomingMessageSound()
 {
-    const QString muteAlert = configurationText(KMuteAlert);
-    if (suppresses(muteAlert)) {
+    const QString muteAlert = AlertOptions::value(m_SessionManager, AlertOptions::MuteAlert);
+    if (AlertOptions::silencesMessages(muteAlert)) {
         APP_LOG(1) << "muteAlert is " << muteAlert << " -> not playing sound";
         return false;
     }

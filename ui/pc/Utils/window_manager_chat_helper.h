@@ -77,7 +77,6 @@ protected slots:
     void chatNotificationAccepted();
 
 private:
-    QString configurationText(int id) const;
     bool stayOnTop() const;
     void closeWithHelper(QObject* box);
 
