@@ -1,8 +1,8 @@
 // From the sign-in request to the first frame of the main window, over a directory of 5,000
 // contacts in 50 groups and 10,000 history entries, then the process's resident memory.
 //   bench_signin [runs]   (needs a display or QT_QPA_PLATFORM=offscreen; software Qt Quick is used)
-#include "application.h"
 #include "Providers/menu_action_provider.h"
+#include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/window/main_window.h"
 
@@ -53,7 +53,8 @@ int main(int argc, char** argv)
     account.userName = QStringLiteral("scale@demo.quorvandel.example");
     account.password = QStringLiteral("scale");
     account.displayName = QStringLiteral("Scale Test");
-    account.configuration = app.client()->service()->account(QStringLiteral("alice@demo.quorvandel.example")).configuration;
+    account.configuration
+        = app.client()->service()->account(QStringLiteral("alice@demo.quorvandel.example")).configuration;
     account.generatedContacts = 5000;
     account.generatedGroups = 50;
     account.generatedHistory = 10000;

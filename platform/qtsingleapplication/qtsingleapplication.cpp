@@ -105,8 +105,8 @@ QtSingleApplication::QtSingleApplication(const QString& appId, int& argc, char**
         return;
     }
     // Rather run unguarded than refuse to start because the folder is unusable.
-    qWarning("QtSingleApplication: cannot create lock file %s (error %d)",
-             qUtf8Printable(lockPath), int(m_Lock->error()));
+    qWarning(
+        "QtSingleApplication: cannot create lock file %s (error %d)", qUtf8Printable(lockPath), int(m_Lock->error()));
     startServer();
 }
 
@@ -142,7 +142,7 @@ void QtSingleApplication::startServer()
     QLocalServer::removeServer(m_ServerName);
     if (!m_Server->listen(m_ServerName))
         qWarning("QtSingleApplication: cannot listen on %s: %s", qUtf8Printable(m_ServerName),
-                 qUtf8Printable(m_Server->errorString()));
+            qUtf8Printable(m_Server->errorString()));
 }
 
 void QtSingleApplication::acceptConnections()

@@ -8,8 +8,8 @@
 #include "Utils/preferences_watcher.h"
 #include "Utils/zorv_url_handler.h"
 #include "application.h"
-#include "libqml/components/loginwindow.h"
 #include "i18n.h"
+#include "libqml/components/loginwindow.h"
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
@@ -145,8 +145,9 @@ private slots:
         const QString file = data + "/application_setting.ini";
         if (fileExists) {
             QVERIFY(QDir().mkpath(data));
-            writeIni(file, fileValue.isValid() ? QVariantMap{{"settings/simplifiedSslHandling", fileValue}}
-                                               : QVariantMap{{"other/key", 1}});
+            writeIni(file,
+                fileValue.isValid() ? QVariantMap{{"settings/simplifiedSslHandling", fileValue}}
+                                    : QVariantMap{{"other/key", 1}});
         }
 
         Application::seedSettingsFile(data, seed);
@@ -154,7 +155,7 @@ private slots:
         QSettings result(file, QSettings::IniFormat);
         if (expected.isValid())
             QCOMPARE(Application::readBool(result.value("settings/simplifiedSslHandling"), !expected.toBool()),
-                     expected.toBool());
+                expected.toBool());
         else
             QVERIFY(!result.contains("settings/simplifiedSslHandling"));
         // Only a missing file takes the whole seed.
@@ -170,20 +171,18 @@ private slots:
         QTest::newRow("connectors off") << QVariantMap{{"security/api_provider_enabled", "false"}}
                                         << QVariantMap{{"settings/api_provider_allow_connectors", "first-party"}};
         QTest::newRow("new key kept") << QVariantMap{{"security/api_provider_enabled", "true"},
-                                                     {"settings/api_provider_allow_connectors", "first-party"}}
+            {"settings/api_provider_allow_connectors", "first-party"}}
                                       << QVariantMap{{"settings/api_provider_allow_connectors", "first-party"}};
-        QTest::newRow("no confirmations")
-            << QVariantMap{{"settings/api_provider_noconfirmations", "true"}}
-            << QVariantMap{{"settings/api_connection_no_confirmation", "true"}};
+        QTest::newRow("no confirmations") << QVariantMap{{"settings/api_provider_noconfirmations", "true"}}
+                                          << QVariantMap{{"settings/api_connection_no_confirmation", "true"}};
         QTest::newRow("unreadable confirmations default false")
             << QVariantMap{{"settings/api_provider_noconfirmations", "maybe"}}
             << QVariantMap{{"settings/api_connection_no_confirmation", "false"}};
         QTest::newRow("unreadable accept default true")
             << QVariantMap{{"settings/api_provider_confirmations_accept", "maybe"}}
             << QVariantMap{{"settings/api_connection_accept_by_default", "true"}};
-        QTest::newRow("accept false")
-            << QVariantMap{{"settings/api_provider_confirmations_accept", "false"}}
-            << QVariantMap{{"settings/api_connection_accept_by_default", "false"}};
+        QTest::newRow("accept false") << QVariantMap{{"settings/api_provider_confirmations_accept", "false"}}
+                                      << QVariantMap{{"settings/api_connection_accept_by_default", "false"}};
         QTest::newRow("nothing to migrate") << QVariantMap{{"other/key", "1"}} << QVariantMap{{"other/key", "1"}};
     }
 
@@ -199,7 +198,7 @@ private slots:
 
         QSettings result(file, QSettings::IniFormat);
         for (const char* old : {"security/api_provider_enabled", "settings/api_provider_noconfirmations",
-                                "settings/api_provider_confirmations_accept"})
+                 "settings/api_provider_confirmations_accept"})
             QVERIFY2(!result.contains(old), old);
         for (auto it = after.cbegin(); it != after.cend(); ++it)
             QCOMPARE(result.value(it.key()).toString(), it.value().toString());
@@ -218,12 +217,30 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("installer wins") << "fr_CA" << "de" << "it_IT" << "fr_CA";
-        QTest::newRow("stored next") << "" << "de" << "it_IT" << "de";
-        QTest::newRow("unsupported stored") << "" << "xx" << "zh_CN" << "zh_CN";
-        QTest::newRow("two-letter locale") << "" << "" << "fr_BE" << "fr";
-        QTest::newRow("nothing supported") << "" << "xx" << "pt_BR" << "en";
-        QTest::newRow("empty locale") << "" << "" << "" << "en";
+        QTest::newRow("installer wins") << "fr_CA"
+                                        << "de"
+                                        << "it_IT"
+                                        << "fr_CA";
+        QTest::newRow("stored next") << ""
+                                     << "de"
+                                     << "it_IT"
+                                     << "de";
+        QTest::newRow("unsupported stored") << ""
+                                            << "xx"
+                                            << "zh_CN"
+                                            << "zh_CN";
+        QTest::newRow("two-letter locale") << ""
+                                           << ""
+                                           << "fr_BE"
+                                           << "fr";
+        QTest::newRow("nothing supported") << ""
+                                           << "xx"
+                                           << "pt_BR"
+                                           << "en";
+        QTest::newRow("empty locale") << ""
+                                      << ""
+                                      << ""
+                                      << "en";
     }
 
     void languageChoice()
@@ -299,7 +316,8 @@ private slots:
         QTest::newRow("empty") << "" << QStringList{};
         QTest::newRow("only dashes") << "----" << QStringList{};
         QTest::newRow("dashes at start of piece") << "x--zorv:a" << QStringList{"a"};
-        QTest::newRow("binary") << QString::fromLatin1("\x01--zorv:\xff\x02", 10) << QStringList{QString::fromLatin1("\xff\x02")};
+        QTest::newRow("binary") << QString::fromLatin1("\x01--zorv:\xff\x02", 10)
+                                << QStringList{QString::fromLatin1("\xff\x02")};
     }
 
     void urlPayloadsOfMessage()
@@ -315,8 +333,8 @@ private slots:
         QVERIFY(app()->urlHandler());
         QCOMPARE(app()->urlHandler()->payload(), QString("second"));
         // Anything else leaves the pending link alone.
-        for (const QString& message : {QString(), QString("activate!"), QString("ACTIVATE!now"), QString(100000, 'x'),
-                                       QString("--other")})
+        for (const QString& message :
+            {QString(), QString("activate!"), QString("ACTIVATE!now"), QString(100000, 'x'), QString("--other")})
             app()->onMessageReceived(message);
         QCOMPARE(app()->urlHandler()->payload(), QString("second"));
     }
@@ -359,8 +377,8 @@ private slots:
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 
         // The chosen language is stored, and the translator slots exist (no custom catalogue here).
-        const QString language =
-            Orq::Settings(Orq::Settings::ApplicationSettings).value(Application::KLanguageKey).toString();
+        const QString language
+            = Orq::Settings(Orq::Settings::ApplicationSettings).value(Application::KLanguageKey).toString();
         QVERIFY(I18N::availableLanguages().contains(language));
         QVERIFY(app()->translator(0));
         QVERIFY(app()->translator(1));
@@ -370,7 +388,7 @@ private slots:
         QCOMPARE(Os::Registry::value(scheme, "Default").toString(), QString("URL:ZORV Protocol"));
         QVERIFY(Os::Registry::contains(scheme, "URL Protocol"));
         QCOMPARE(Os::Registry::value(scheme + "\\shell\\open\\command", "Default").toString(),
-                 "\"" + QCoreApplication::applicationFilePath() + "\" --%l");
+            "\"" + QCoreApplication::applicationFilePath() + "\" --%l");
 
         // Installing the translators announced a language change: the application actions have texts.
         QCOMPARE(app()->getMenuActionProvider()->getAction(Providers::ActionQuit)->text(), QString("Exit"));
@@ -394,9 +412,10 @@ private slots:
         QTest::addColumn<int>("section");
         QTest::addColumn<int>("expectedPage");
         QTest::newRow("a page the signed-out model lacks opens the default")
-            << int(SettingsPageType::Voicemail) << int(SettingsSectionType::Voicemail) << int(SettingsPageType::General);
-        QTest::newRow("unknown page opens the default") << 42 << int(SettingsSectionType::Audio)
-                                                        << int(SettingsPageType::General);
+            << int(SettingsPageType::Voicemail) << int(SettingsSectionType::Voicemail)
+            << int(SettingsPageType::General);
+        QTest::newRow("unknown page opens the default")
+            << 42 << int(SettingsSectionType::Audio) << int(SettingsPageType::General);
         QTest::newRow("advanced") << int(SettingsPageType::Advanced) << -1 << int(SettingsPageType::Advanced);
     }
 
@@ -411,7 +430,7 @@ private slots:
         // The request travels in the Options action and is used up.
         QAction* options = app()->getMenuActionProvider()->getAction(Providers::ActionPreferences);
         for (const char* property :
-             {"SettingsPageTypeProperty", "SettingsSectionTypeProperty", "SettingsItemTextIdProperty"})
+            {"SettingsPageTypeProperty", "SettingsSectionTypeProperty", "SettingsItemTextIdProperty"})
             QVERIFY2(!options->property(property).isValid(), property);
     }
 
@@ -466,8 +485,8 @@ private slots:
     void proxyRequestWithErrorAnswersEmptyOnNextTurn()
     {
         CredentialsReceiver receiver;
-        app()->client()->service()->requestProxyCredentials(true, "u", "p", true, &receiver,
-                                                            "1onCredentials(const QString &, const QString &)");
+        app()->client()->service()->requestProxyCredentials(
+            true, "u", "p", true, &receiver, "1onCredentials(const QString &, const QString &)");
         QCOMPARE(receiver.calls, 0);
         QTRY_COMPARE(receiver.calls, 1);
         QCOMPARE(receiver.received, QStringList({QString(), QString()}));
@@ -485,8 +504,8 @@ private slots:
         QTest::newRow("accepted") << "" << int(QDialogButtonBox::Ok) << okCancel << 1 << false << false;
         QTest::newRow("rejected") << "" << int(QDialogButtonBox::Cancel) << okCancel << -1 << false << true;
         QTest::newRow("closed") << "" << int(QDialogButtonBox::NoButton) << okCancel << -1 << false << true;
-        QTest::newRow("exit policy rejected") << "exit" << int(QDialogButtonBox::Cancel) << okCancel << 0 << true
-                                              << true;
+        QTest::newRow("exit policy rejected")
+            << "exit" << int(QDialogButtonBox::Cancel) << okCancel << 0 << true << true;
         QTest::newRow("disabled policy") << "disabled" << int(QDialogButtonBox::Ok) << int(QDialogButtonBox::Ok) << 1
                                          << false << false;
     }

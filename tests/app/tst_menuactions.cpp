@@ -70,9 +70,12 @@ private slots:
         QTest::addColumn<bool>("withPhone");
         QTest::addColumn<QString>("appText");
         QTest::addColumn<QString>("phoneText");
-        QTest::newRow("both") << true << true << "With Quorvandel Softphone" << "With Phone";
-        QTest::newRow("application only") << true << false << "&Retrieve Parked Call" << "&Retrieve Parked Call";
-        QTest::newRow("phone only") << false << true << "&Retrieve Parked Call" << "&Retrieve Parked Call";
+        QTest::newRow("both") << true << true << "With Quorvandel Softphone"
+                              << "With Phone";
+        QTest::newRow("application only") << true << false << "&Retrieve Parked Call"
+                                          << "&Retrieve Parked Call";
+        QTest::newRow("phone only") << false << true << "&Retrieve Parked Call"
+                                    << "&Retrieve Parked Call";
     }
 
     void retrieveTextsFollowVisibility()
@@ -146,11 +149,12 @@ private slots:
         QTest::addColumn<QVariant>("showOffline");
         QTest::addColumn<QVariant>("showPhotos");
         QTest::addColumn<QList<bool>>("checked"); // first, last, offline, photos
-        QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << QList<bool>{false, true, true, true};
+        QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant()
+                                        << QList<bool>{false, true, true, true};
         QTest::newRow("first name") << QVariant("first name") << QVariant(false) << QVariant(true)
                                     << QList<bool>{true, false, false, true};
-        QTest::newRow("other sort value") << QVariant("surname") << QVariant(true) << QVariant(false)
-                                          << QList<bool>{false, true, true, false};
+        QTest::newRow("other sort value")
+            << QVariant("surname") << QVariant(true) << QVariant(false) << QList<bool>{false, true, true, false};
     }
 
     void sortMenu()
@@ -161,8 +165,7 @@ private slots:
         QFETCH(QList<bool>, checked);
         Orq::Settings settings(Orq::Settings::ApplicationSettings);
         const QList<QPair<QString, QVariant>> stored{{"contactlist/sort", sort},
-                                                     {"contactlist/showOfflineContacts", showOffline},
-                                                     {"contactlist/showProfilePhotos", showPhotos}};
+            {"contactlist/showOfflineContacts", showOffline}, {"contactlist/showProfilePhotos", showPhotos}};
         for (const auto& entry : stored) {
             if (entry.second.isValid())
                 settings.setValue(entry.first, entry.second);
@@ -177,8 +180,8 @@ private slots:
         QCOMPARE(entries.size(), 5);
         QVERIFY(entries.at(2)->isSeparator());
         const QList<QAction*> commands{entries.at(0), entries.at(1), entries.at(3), entries.at(4)};
-        const int ids[] = {ActionSortByFirstName, ActionSortByLastName, ActionShowOfflineContacts,
-                           ActionShowProfilePhotos};
+        const int ids[]
+            = {ActionSortByFirstName, ActionSortByLastName, ActionShowOfflineContacts, ActionShowProfilePhotos};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(commands.at(i), m_Provider->getAction(ids[i]));
             QVERIFY(commands.at(i)->isCheckable());

@@ -41,8 +41,8 @@ private:
                 continue;
             m_Answered << box;
             m_Seen << SeenBox{box->windowTitle(), box->text(), box->buttonBox()->standardButtons()};
-            const QDialogButtonBox::StandardButton answer =
-                m_Plan.isEmpty() ? QDialogButtonBox::NoButton : m_Plan.takeFirst();
+            const QDialogButtonBox::StandardButton answer
+                = m_Plan.isEmpty() ? QDialogButtonBox::NoButton : m_Plan.takeFirst();
             if (QPushButton* button = box->buttonBox()->button(answer))
                 button->click();
             else

@@ -29,15 +29,15 @@ private:
 
 } // namespace TestSupport
 
-#define SOFTPHONE_TEST_MAIN_IMPL(AppClass, TestObject)                                                     \
-    int main(int argc, char** argv)                                                                        \
-    {                                                                                                      \
-        TestSupport::TemporaryDataFolder dataFolder;                                                       \
-        AppClass app(argc, argv);                                                                          \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                           \
-        TestObject tc;                                                                                     \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                         \
-        return QTest::qExec(&tc, argc, argv);                                                              \
+#define SOFTPHONE_TEST_MAIN_IMPL(AppClass, TestObject)                                                                 \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        TestSupport::TemporaryDataFolder dataFolder;                                                                   \
+        AppClass app(argc, argv);                                                                                      \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 // For tests that need only QtCore.

@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QMap>
 #include <QObject>
-#include <QQmlEngine>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QStringList>
 
 namespace Fixture {

@@ -1,6 +1,6 @@
 // The scenes of a communication session (its window and its content) over a fixture session.
-#include "quickitems.h"
 #include "qmlwarnings.h"
+#include "quickitems.h"
 #include "session_fixture.h"
 #include "testmain.h"
 

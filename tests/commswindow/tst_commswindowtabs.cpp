@@ -1,8 +1,8 @@
 // The main window's communications area: sessions shown as tabs widen the window by the area and
 // give the width back when they go.
-#include "quickitems.h"
 #include "logwatch.h"
 #include "qmlwarnings.h"
+#include "quickitems.h"
 #include "testmain.h"
 
 #include "Models/tabbed_communications_model.h"

@@ -185,7 +185,7 @@ private slots:
     void dataFolderFollowsEnvironment()
     {
         QCOMPARE(Orq::Utils::Path::writableDataPath(),
-                 QDir::cleanPath(QString::fromLocal8Bit(qgetenv("QUORVANDEL_DATA_DIR"))));
+            QDir::cleanPath(QString::fromLocal8Bit(qgetenv("QUORVANDEL_DATA_DIR"))));
         QVERIFY(Orq::Utils::Path::confRoomAppDataPath().startsWith(Orq::Utils::Path::writableDataPath() + "/"));
     }
 
@@ -255,7 +255,7 @@ private slots:
         QAction signOut, exit;
         Orq::Client client(&signOut, &exit, QString(), false);
         QCOMPARE(client.Initialize(folder.path() + "/credentials_encrypted.db", folder.path() + "/credentials.dat"),
-                 expected);
+            expected);
         QCOMPARE(client.isInitialized(), expected);
         QVERIFY(client.getConfig());
     }

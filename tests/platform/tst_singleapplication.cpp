@@ -23,8 +23,8 @@ QtSingleApplication* singleApp()
 // Odd characters on purpose: the id ends up in socket and file names only through a hash.
 QString uniqueAppId()
 {
-    return QStringLiteral("tst/single app:%1 %2").arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                                      QString::fromUtf8(QTest::currentDataTag()));
+    return QStringLiteral("tst/single app:%1 %2")
+        .arg(QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
 }
 
 QByteArray header(quint32 length)
@@ -78,7 +78,7 @@ public:
         // Linux refuses a single argument over 128 KiB.
         const bool viaStdin = encoded.size() > 64 * 1024;
         m_Process.start(QStringLiteral(SINGLEAPP_PEER),
-                        {QStringLiteral("send"), appId, viaStdin ? QStringLiteral("-") : QString::fromLatin1(encoded)});
+            {QStringLiteral("send"), appId, viaStdin ? QStringLiteral("-") : QString::fromLatin1(encoded)});
         if (viaStdin) {
             m_Process.write(encoded);
             m_Process.closeWriteChannel();
@@ -99,10 +99,7 @@ public:
     }
 
     // -1 when the process crashed or was killed.
-    int exitCode() const
-    {
-        return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1;
-    }
+    int exitCode() const { return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1; }
 
     QProcess& process() { return m_Process; }
 
@@ -267,11 +264,12 @@ private slots:
             << QByteArrayList{header(100) + "0123456789"} << true << false << QStringList();
         QTest::newRow("partial body, left open")
             << QByteArrayList{header(100) + "0123456789"} << false << false << QStringList();
-        QTest::newRow("oversized length") << QByteArrayList{header(0x7fffffffu) + "x"} << false << true << QStringList();
+        QTest::newRow("oversized length")
+            << QByteArrayList{header(0x7fffffffu) + "x"} << false << true << QStringList();
         QTest::newRow("invalid UTF-8") << QByteArrayList{frame(invalidUtf8)} << true << false
                                        << QStringList{QString::fromUtf8(invalidUtf8.constData(), invalidUtf8.size())};
-        QTest::newRow("null length marker") << QByteArrayList{header(0xffffffffu)} << true << false
-                                            << QStringList{QString(QLatin1String(""))};
+        QTest::newRow("null length marker")
+            << QByteArrayList{header(0xffffffffu)} << true << false << QStringList{QString(QLatin1String(""))};
         QTest::newRow("two frames in one write") << QByteArrayList{frame("one") + frame("two")} << true << false
                                                  << QStringList{QStringLiteral("one"), QStringLiteral("two")};
         QTest::newRow("frame byte by byte") << bytewise << true << false << QStringList{QStringLiteral("split")};

@@ -185,11 +185,14 @@ void TestZqLogging::streaming_data()
     const auto hex = [](const void* p) -> QString { return QStringLiteral("0x") + QString::number(quintptr(p), 16); };
     m_NamedObject.setObjectName(QStringLiteral("ringTimer"));
 
-    QTest::newRow("utf-8 text") << Streamer([](Logger& l) { l << "gr\xc3\xbc\xc3\x9f" "e"; }) << QString::fromUtf8("grüße");
+    QTest::newRow("utf-8 text") << Streamer([](Logger& l) {
+        l << "gr\xc3\xbc\xc3\x9f"
+             "e";
+    }) << QString::fromUtf8("grüße");
     QTest::newRow("null text") << Streamer([](Logger& l) { l << static_cast<const char*>(nullptr); }) << "(null)";
     QTest::newRow("QString") << Streamer([](Logger& l) { l << QStringLiteral("Ω ok"); }) << QString::fromUtf8("Ω ok");
-    QTest::newRow("QByteArray as utf-8")
-        << Streamer([](Logger& l) { l << QByteArray("caf\xc3\xa9"); }) << QString::fromUtf8("café");
+    QTest::newRow("QByteArray as utf-8") << Streamer([](Logger& l) { l << QByteArray("caf\xc3\xa9"); })
+                                         << QString::fromUtf8("café");
     QTest::newRow("QStringList") << Streamer([](Logger& l) { l << QStringList{"a", "b", "c"}; }) << "a, b, c";
     QTest::newRow("empty QStringList") << Streamer([](Logger& l) { l << QStringList(); }) << "";
     QTest::newRow("char") << Streamer([](Logger& l) { l << 'x'; }) << "x";
@@ -202,8 +205,9 @@ void TestZqLogging::streaming_data()
     QTest::newRow("pointer") << Streamer([](Logger& l) { l << reinterpret_cast<const void*>(quintptr(0xbeef)); })
                              << "0xbeef";
     QTest::newRow("null pointer") << Streamer([](Logger& l) { l << static_cast<const void*>(nullptr); }) << "0x0";
-    QTest::newRow("named QObject") << Streamer([this](Logger& l) { l << &m_NamedObject; })
-                                   << QStringLiteral("QTimer(") + hex(&m_NamedObject) + QStringLiteral(" \"ringTimer\")");
+    QTest::newRow("named QObject") << Streamer([this](Logger& l) {
+        l << &m_NamedObject;
+    }) << QStringLiteral("QTimer(") + hex(&m_NamedObject) + QStringLiteral(" \"ringTimer\")");
     QTest::newRow("unnamed QObject") << Streamer([this](Logger& l) { l << &m_UnnamedObject; })
                                      << QStringLiteral("QObject(") + hex(&m_UnnamedObject) + QStringLiteral(")");
     QTest::newRow("null QObject") << Streamer([](Logger& l) { l << static_cast<QObject*>(nullptr); }) << "QObject(0x0)";
@@ -248,10 +252,14 @@ void TestZqLogging::multiLineText_data()
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QStringList>("continuation");
 
-    QTest::newRow("two lines") << "first\nsecond" << "first" << QStringList{"    second"};
-    QTest::newRow("crlf") << "first\r\nsecond\r\nthird" << "first" << QStringList{"    second", "    third"};
-    QTest::newRow("blank line kept") << "a\n\nb" << "a" << QStringList{"    ", "    b"};
-    QTest::newRow("trailing newline dropped") << "only\n" << "only" << QStringList();
+    QTest::newRow("two lines") << "first\nsecond"
+                               << "first" << QStringList{"    second"};
+    QTest::newRow("crlf") << "first\r\nsecond\r\nthird"
+                          << "first" << QStringList{"    second", "    third"};
+    QTest::newRow("blank line kept") << "a\n\nb"
+                                     << "a" << QStringList{"    ", "    b"};
+    QTest::newRow("trailing newline dropped") << "only\n"
+                                              << "only" << QStringList();
 }
 
 void TestZqLogging::multiLineText()
@@ -403,19 +411,32 @@ void TestZqLogging::configValues_data()
     QTest::addColumn<QString>("loggerName");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("TRACE") << "Some=TRACE" << "Some" << int(Log::ThresholdTrace);
-    QTest::newRow("lower case") << "Some=info" << "Some" << int(Log::ThresholdInfo);
-    QTest::newRow("spaces") << "Some =  Warn " << "Some" << int(Log::ThresholdWarn);
-    QTest::newRow("ERROR") << "Some=ERROR" << "Some" << int(Log::ThresholdError);
-    QTest::newRow("FATAL") << "Some=FATAL" << "Some" << int(Log::ThresholdFatal);
-    QTest::newRow("OFF") << "Some=OFF" << "Some" << int(Log::ThresholdOff);
-    QTest::newRow("ALL") << "Some=ALL" << "Some" << int(Log::ThresholdAll);
-    QTest::newRow("number") << "Some=25000" << "Some" << 25000;
-    QTest::newRow("negative number") << "Some=-7" << "Some" << -7;
-    QTest::newRow("unknown word") << "Some=LOUD" << "Some" << int(Log::ThresholdDebug);
-    QTest::newRow("empty value") << "Some=" << "Some" << int(Log::ThresholdDebug);
-    QTest::newRow("default key") << "default=ERROR" << "Unlisted" << int(Log::ThresholdError);
-    QTest::newRow("other logger gets default") << "Some=FATAL" << "Other" << int(Log::ThresholdDebug);
+    QTest::newRow("TRACE") << "Some=TRACE"
+                           << "Some" << int(Log::ThresholdTrace);
+    QTest::newRow("lower case") << "Some=info"
+                                << "Some" << int(Log::ThresholdInfo);
+    QTest::newRow("spaces") << "Some =  Warn "
+                            << "Some" << int(Log::ThresholdWarn);
+    QTest::newRow("ERROR") << "Some=ERROR"
+                           << "Some" << int(Log::ThresholdError);
+    QTest::newRow("FATAL") << "Some=FATAL"
+                           << "Some" << int(Log::ThresholdFatal);
+    QTest::newRow("OFF") << "Some=OFF"
+                         << "Some" << int(Log::ThresholdOff);
+    QTest::newRow("ALL") << "Some=ALL"
+                         << "Some" << int(Log::ThresholdAll);
+    QTest::newRow("number") << "Some=25000"
+                            << "Some" << 25000;
+    QTest::newRow("negative number") << "Some=-7"
+                                     << "Some" << -7;
+    QTest::newRow("unknown word") << "Some=LOUD"
+                                  << "Some" << int(Log::ThresholdDebug);
+    QTest::newRow("empty value") << "Some="
+                                 << "Some" << int(Log::ThresholdDebug);
+    QTest::newRow("default key") << "default=ERROR"
+                                 << "Unlisted" << int(Log::ThresholdError);
+    QTest::newRow("other logger gets default") << "Some=FATAL"
+                                               << "Other" << int(Log::ThresholdDebug);
 }
 
 void TestZqLogging::configValues()
@@ -425,8 +446,8 @@ void TestZqLogging::configValues()
     QFETCH(int, expected);
 
     QTemporaryDir data;
-    QVERIFY(writeFile(QDir(data.path()).filePath(QStringLiteral("log.config")),
-                      "; comment\n[thresholds]\n" + entry.toUtf8() + "\n"));
+    QVERIFY(writeFile(
+        QDir(data.path()).filePath(QStringLiteral("log.config")), "; comment\n[thresholds]\n" + entry.toUtf8() + "\n"));
     QVERIFY(ApacheLogger::CopyLogConfiguration(QString(), data.path()));
     QCOMPARE(ApacheLogger::getLevel(loggerName), expected);
 }
@@ -468,7 +489,8 @@ void TestZqLogging::rotation()
     ApacheLogger::setMaxFileSize(limit);
     const int count = 200;
     for (int i = 0; i < count; ++i)
-        logText(2, "AppLogger", QStringLiteral("record %1 ").arg(i, 4, 10, QLatin1Char('0')) + QString(60, QLatin1Char('x')));
+        logText(2, "AppLogger",
+            QStringLiteral("record %1 ").arg(i, 4, 10, QLatin1Char('0')) + QString(60, QLatin1Char('x')));
 
     const QString current = ApacheLogger::currentLogFile();
     QCOMPARE(QDir(ApacheLogger::logFolder()).entryList(QDir::Files).size(), 5);

@@ -192,12 +192,20 @@ void TestQmlHelper::dateTimeTexts_data()
     QTest::addColumn<QString>("dateTime");
 
     const QDateTime afternoon = local(2024, 3, 5, 14, 7, 9);
-    QTest::newRow("US") << "M/d/yy" << "h:mm AP" << afternoon << "2:07 PM" << "3/5/24 2:07 PM";
-    QTest::newRow("US with seconds") << "M/d/yy" << "h:mm:ss AP" << afternoon << "2:07 PM" << "3/5/24 2:07 PM";
-    QTest::newRow("German") << "dd.MM.yy" << "HH:mm" << afternoon << "14:07" << "05.03.24 14:07";
-    QTest::newRow("ISO with seconds") << "yyyy-MM-dd" << "HH:mm:ss" << local(2023, 12, 31, 0, 0, 59) << "00:00"
+    QTest::newRow("US") << "M/d/yy"
+                        << "h:mm AP" << afternoon << "2:07 PM"
+                        << "3/5/24 2:07 PM";
+    QTest::newRow("US with seconds") << "M/d/yy"
+                                     << "h:mm:ss AP" << afternoon << "2:07 PM"
+                                     << "3/5/24 2:07 PM";
+    QTest::newRow("German") << "dd.MM.yy"
+                            << "HH:mm" << afternoon << "14:07"
+                            << "05.03.24 14:07";
+    QTest::newRow("ISO with seconds") << "yyyy-MM-dd"
+                                      << "HH:mm:ss" << local(2023, 12, 31, 0, 0, 59) << "00:00"
                                       << "2023-12-31 00:00";
-    QTest::newRow("invalid") << "M/d/yy" << "h:mm AP" << QDateTime() << QString() << QString();
+    QTest::newRow("invalid") << "M/d/yy"
+                             << "h:mm AP" << QDateTime() << QString() << QString();
 }
 
 void TestQmlHelper::dateTimeTexts()
@@ -223,14 +231,19 @@ void TestQmlHelper::historyEntryTime_data()
     const QDate today = QDate::currentDate();
     const QDate yesterday = today.addDays(-1);
     const QString yesterdayUs = yesterday.toString(QStringLiteral("M/d/yy"));
-    QTest::newRow("today") << "M/d/yy" << "h:mm:ss AP" << QDateTime(today, QTime(9, 5, 30)) << "Today, 9:05 AM";
-    QTest::newRow("today at midnight") << "dd.MM.yy" << "HH:mm" << QDateTime(today, QTime(0, 0)) << "Today, 00:00";
+    QTest::newRow("today") << "M/d/yy"
+                           << "h:mm:ss AP" << QDateTime(today, QTime(9, 5, 30)) << "Today, 9:05 AM";
+    QTest::newRow("today at midnight") << "dd.MM.yy"
+                                       << "HH:mm" << QDateTime(today, QTime(0, 0)) << "Today, 00:00";
     // Only today's entries drop the seconds; older ones use the locale's whole format.
-    QTest::newRow("yesterday") << "M/d/yy" << "h:mm:ss AP" << QDateTime(yesterday, QTime(23, 59, 1))
+    QTest::newRow("yesterday") << "M/d/yy"
+                               << "h:mm:ss AP" << QDateTime(yesterday, QTime(23, 59, 1))
                                << yesterdayUs + " 11:59:01 PM";
-    QTest::newRow("next year") << "dd.MM.yy" << "HH:mm" << QDateTime(today.addYears(1), QTime(8, 0))
+    QTest::newRow("next year") << "dd.MM.yy"
+                               << "HH:mm" << QDateTime(today.addYears(1), QTime(8, 0))
                                << today.addYears(1).toString(QStringLiteral("dd.MM.yy")) + " 08:00";
-    QTest::newRow("invalid") << "M/d/yy" << "h:mm AP" << QDateTime() << QString();
+    QTest::newRow("invalid") << "M/d/yy"
+                             << "h:mm AP" << QDateTime() << QString();
 }
 
 void TestQmlHelper::historyEntryTime()
@@ -253,15 +266,18 @@ void TestQmlHelper::calendarEventDateTime_data()
     QTest::addColumn<QString>("expected");
 
     const QDateTime start = local(2024, 3, 5, 14, 0);
-    QTest::newRow("one day") << "M/d/yy" << "h:mm AP" << start << local(2024, 3, 5, 15, 30) << "2:00 PM - 3:30 PM";
-    QTest::newRow("across days") << "d/M/yy" << "HH:mm:ss" << start << local(2024, 3, 6, 9, 0)
-                                 << "5/3 14:00 - 6/3 09:00";
-    QTest::newRow("year first") << "yyyy-MM-dd" << "HH:mm" << start << local(2024, 3, 6, 9, 0)
-                                << "03-05 14:00 - 03-06 09:00";
-    QTest::newRow("year in the middle") << "dd. yyyy MMM" << "HH:mm" << start << local(2025, 1, 2, 9, 0)
-                                        << "05.Mar 14:00 - 02.Jan 09:00";
-    QTest::newRow("invalid start") << "M/d/yy" << "h:mm AP" << QDateTime() << start << QString();
-    QTest::newRow("invalid end") << "M/d/yy" << "h:mm AP" << start << QDateTime() << QString();
+    QTest::newRow("one day") << "M/d/yy"
+                             << "h:mm AP" << start << local(2024, 3, 5, 15, 30) << "2:00 PM - 3:30 PM";
+    QTest::newRow("across days") << "d/M/yy"
+                                 << "HH:mm:ss" << start << local(2024, 3, 6, 9, 0) << "5/3 14:00 - 6/3 09:00";
+    QTest::newRow("year first") << "yyyy-MM-dd"
+                                << "HH:mm" << start << local(2024, 3, 6, 9, 0) << "03-05 14:00 - 03-06 09:00";
+    QTest::newRow("year in the middle") << "dd. yyyy MMM"
+                                        << "HH:mm" << start << local(2025, 1, 2, 9, 0) << "05.Mar 14:00 - 02.Jan 09:00";
+    QTest::newRow("invalid start") << "M/d/yy"
+                                   << "h:mm AP" << QDateTime() << start << QString();
+    QTest::newRow("invalid end") << "M/d/yy"
+                                 << "h:mm AP" << start << QDateTime() << QString();
 }
 
 void TestQmlHelper::calendarEventDateTime()
@@ -367,26 +383,38 @@ void TestQmlHelper::modifyStyle_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("no search") << "a < b & c" << QString() << Wide << "a &lt; b &amp; c";
-    QTest::newRow("no hit") << "Hello World" << "xyz" << Wide << "Hello World";
-    QTest::newRow("any case") << "Hello World" << "wORLD" << Wide << "Hello " + span("World");
-    QTest::newRow("every hit") << "abcABCabc" << "b" << Wide
-                               << "a" + span("b") + "cA" + span("B") + "Ca" + span("b") + "c";
-    QTest::newRow("hits do not overlap") << "aaaaa" << "aa" << Wide << span("aa") + span("aa") + "a";
-    QTest::newRow("whole text") << "Bob" << "bob" << Wide << span("Bob");
-    QTest::newRow("search with <") << "if a<b" << "a<b" << Wide << "if " + span("a&lt;b");
-    QTest::newRow("search with &") << "R&D & Co" << "&" << Wide
-                                   << "R" + span("&amp;") + "D " + span("&amp;") + " Co";
+    QTest::newRow("no hit") << "Hello World"
+                            << "xyz" << Wide << "Hello World";
+    QTest::newRow("any case") << "Hello World"
+                              << "wORLD" << Wide << "Hello " + span("World");
+    QTest::newRow("every hit") << "abcABCabc"
+                               << "b" << Wide << "a" + span("b") + "cA" + span("B") + "Ca" + span("b") + "c";
+    QTest::newRow("hits do not overlap") << "aaaaa"
+                                         << "aa" << Wide << span("aa") + span("aa") + "a";
+    QTest::newRow("whole text") << "Bob"
+                                << "bob" << Wide << span("Bob");
+    QTest::newRow("search with <") << "if a<b"
+                                   << "a<b" << Wide << "if " + span("a&lt;b");
+    QTest::newRow("search with &") << "R&D & Co"
+                                   << "&" << Wide << "R" + span("&amp;") + "D " + span("&amp;") + " Co";
     // Searches that spell part of an entity must not cut into it.
-    QTest::newRow("amp") << "Tom & Jerry" << "amp" << Wide << "Tom &amp; Jerry";
-    QTest::newRow("lt") << "x < y" << "lt" << Wide << "x &lt; y";
-    QTest::newRow("gt") << "x > y" << "gt;" << Wide << "x &gt; y";
-    QTest::newRow("quot") << "say \"hi\"" << "quot" << Wide << "say &quot;hi&quot;";
-    QTest::newRow("lt beside an entity") << "alt < salt" << "lt" << Wide
-                                         << "a" + span("lt") + " &lt; sa" + span("lt");
-    QTest::newRow("entity written out") << "&amp;" << "amp" << Wide << "&amp;" + span("amp") + ";";
-    QTest::newRow("percent signs") << "100%2 done" << "%2" << Wide << "100" + span("%2") + " done";
+    QTest::newRow("amp") << "Tom & Jerry"
+                         << "amp" << Wide << "Tom &amp; Jerry";
+    QTest::newRow("lt") << "x < y"
+                        << "lt" << Wide << "x &lt; y";
+    QTest::newRow("gt") << "x > y"
+                        << "gt;" << Wide << "x &gt; y";
+    QTest::newRow("quot") << "say \"hi\""
+                          << "quot" << Wide << "say &quot;hi&quot;";
+    QTest::newRow("lt beside an entity") << "alt < salt"
+                                         << "lt" << Wide << "a" + span("lt") + " &lt; sa" + span("lt");
+    QTest::newRow("entity written out") << "&amp;"
+                                        << "amp" << Wide << "&amp;" + span("amp") + ";";
+    QTest::newRow("percent signs") << "100%2 done"
+                                   << "%2" << Wide << "100" + span("%2") + " done";
     QTest::newRow("empty text") << QString() << "a" << Wide << QString();
-    QTest::newRow("nothing fits") << "abc" << "b" << 0 << QString();
+    QTest::newRow("nothing fits") << "abc"
+                                  << "b" << 0 << QString();
 }
 
 void TestQmlHelper::modifyStyle()
@@ -594,11 +622,16 @@ void TestQmlHelper::stripWhiteSpaceChars_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("tab and bar between letters") << "a\tb|c" << "a b c";
-    QTest::newRow("at both ends") << "\t|Ann Lee|\n" << "Ann Lee";
-    QTest::newRow("one blank each") << "a\r\nb" << "a  b";
-    QTest::newRow("form feed and vertical tab") << "x\f\vy" << "x  y";
-    QTest::newRow("plain") << "Plain" << "Plain";
+    QTest::newRow("tab and bar between letters") << "a\tb|c"
+                                                 << "a b c";
+    QTest::newRow("at both ends") << "\t|Ann Lee|\n"
+                                  << "Ann Lee";
+    QTest::newRow("one blank each") << "a\r\nb"
+                                    << "a  b";
+    QTest::newRow("form feed and vertical tab") << "x\f\vy"
+                                                << "x  y";
+    QTest::newRow("plain") << "Plain"
+                           << "Plain";
     QTest::newRow("only controls") << "\n|\t" << QString();
 }
 
@@ -639,10 +672,14 @@ void TestQmlHelper::toPlainText_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("entities") << "<p>a &amp; b &lt;c&gt;</p>" << "a & b <c>";
-    QTest::newRow("markup") << "<b>bold</b> <i>and</i> <a href=\"x\">link</a>" << "bold and link";
-    QTest::newRow("paragraphs") << "<p>one</p><p>two</p>" << "one\ntwo";
-    QTest::newRow("plain") << "no markup" << "no markup";
+    QTest::newRow("entities") << "<p>a &amp; b &lt;c&gt;</p>"
+                              << "a & b <c>";
+    QTest::newRow("markup") << "<b>bold</b> <i>and</i> <a href=\"x\">link</a>"
+                            << "bold and link";
+    QTest::newRow("paragraphs") << "<p>one</p><p>two</p>"
+                                << "one\ntwo";
+    QTest::newRow("plain") << "no markup"
+                           << "no markup";
 }
 
 void TestQmlHelper::toPlainText()
@@ -741,13 +778,19 @@ void TestQmlHelper::nameToDisplay_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("ordinary") << "Alice" << "Alice";
+    QTest::newRow("ordinary") << "Alice"
+                              << "Alice";
     QTest::newRow("empty") << QString() << "Unavailable";
-    QTest::newRow("unavailable name") << "unknown" << "Unavailable";
-    QTest::newRow("private name") << "anonymous" << "Private";
-    QTest::newRow("in both lists") << "withheld" << "Unavailable";
-    QTest::newRow("other case") << "Anonymous" << "Anonymous";
-    QTest::newRow("part of a name") << "anonymous caller" << "anonymous caller";
+    QTest::newRow("unavailable name") << "unknown"
+                                      << "Unavailable";
+    QTest::newRow("private name") << "anonymous"
+                                  << "Private";
+    QTest::newRow("in both lists") << "withheld"
+                                   << "Unavailable";
+    QTest::newRow("other case") << "Anonymous"
+                                << "Anonymous";
+    QTest::newRow("part of a name") << "anonymous caller"
+                                    << "anonymous caller";
 }
 
 void TestQmlHelper::nameToDisplay()

@@ -144,8 +144,7 @@ private slots:
         QML::Window window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy triggered(Application::instance()->getMenuActionProvider()->getAction(action),
-                             &QAction::triggered);
+        QSignalSpy triggered(Application::instance()->getMenuActionProvider()->getAction(action), &QAction::triggered);
         QTest::keyClick(&window, Qt::Key(key), Qt::ControlModifier);
         QTRY_COMPARE(triggered.count(), 1);
     }

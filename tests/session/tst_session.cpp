@@ -8,10 +8,10 @@
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/profile_picture_helper.h"
+#include "Utils/Settings/settings_model.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
-#include "Utils/Settings/settings_model.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Client.h>
@@ -90,11 +90,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("defaultDomain");
-        QTest::newRow("plain") << "alice" << "alice" << true;
-        QTest::newRow("with domain") << "bob@example.org" << "bob@example.org" << false;
-        QTest::newRow("second at dropped") << "bob@example.org@more" << "bob@example.org" << false;
-        QTest::newRow("trailing at") << "bob@" << "bob" << false;
-        QTest::newRow("domain case") << "Bob@Example.ORG" << "Bob@example.org" << false;
+        QTest::newRow("plain") << "alice"
+                               << "alice" << true;
+        QTest::newRow("with domain") << "bob@example.org"
+                                     << "bob@example.org" << false;
+        QTest::newRow("second at dropped") << "bob@example.org@more"
+                                           << "bob@example.org" << false;
+        QTest::newRow("trailing at") << "bob@"
+                                     << "bob" << false;
+        QTest::newRow("domain case") << "Bob@Example.ORG"
+                                     << "Bob@example.org" << false;
     }
 
     void signinUserName()
@@ -161,11 +166,22 @@ private slots:
         const QString auth = "Authentication failed";
         const QString network = "Client is unable to connect to the server. Check your internet connection. If the "
                                 "problem persists please contact your service provider.";
-        QTest::newRow("wrong password") << "alice" << "Wr0ngPass#1" << "" << "Invalid User" << auth;
-        QTest::newRow("unknown account") << "nobody" << "Qq7-unknown" << "" << "Invalid User" << auth;
-        QTest::newRow("empty name") << "" << "Em9-empty" << "" << "Invalid User" << auth;
-        QTest::newRow("unparsable server") << "alice" << "alice" << "http://exa mple:99999" << "Connection Error"
-                                           << network;
+        QTest::newRow("wrong password") << "alice"
+                                        << "Wr0ngPass#1"
+                                        << ""
+                                        << "Invalid User" << auth;
+        QTest::newRow("unknown account") << "nobody"
+                                         << "Qq7-unknown"
+                                         << ""
+                                         << "Invalid User" << auth;
+        QTest::newRow("empty name") << ""
+                                    << "Em9-empty"
+                                    << ""
+                                    << "Invalid User" << auth;
+        QTest::newRow("unparsable server") << "alice"
+                                           << "alice"
+                                           << "http://exa mple:99999"
+                                           << "Connection Error" << network;
     }
 
     void failedSignInShowsItsBox()

@@ -4,33 +4,33 @@
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
-#include "Utils/comms_ui_defs.h"
 #include "Utils/ContactNotification/contact_online_player.h"
-#include "Utils/communications_window_manager.h"
-#include "libqml/window/main_window.h"
-#include "Utils/Settings/settings_item.h"
-#include "Utils/Settings/settings_model.h"
-#include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
-#include "Utils/preferences_watcher.h"
-#include "Utils/qobject_language_change.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Settings/settings_item.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_section.h"
+#include "Utils/app_logging.h"
+#include "Utils/comms_ui_defs.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/preferences_watcher.h"
 #include "Utils/qml_help_interface.h"
+#include "Utils/qobject_language_change.h"
 #include "Utils/shared_qml_engine.h"
+#include "Utils/shortcut_handler.h"
+#include "Utils/zorv_url_handler.h"
+#include "i18n.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
-#include "Utils/shortcut_handler.h"
+#include "libqml/items/qml_logger.h"
 #include "libqml/utils/qml_helper.h"
+#include "libqml/window/main_window.h"
 #include "libqml/window/qml_window.h"
-#include "Utils/zorv_url_handler.h"
-#include "i18n.h"
 #include "notificationmanager.h"
 #include "tray.h"
-#include "libqml/items/qml_logger.h"
 
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>
@@ -47,21 +47,21 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDrag>
-#include <QMimeData>
-#include <QPixmap>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMenu>
-#include <QQmlEngine>
-#include <QXmppLogger.h>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPixmap>
+#include <QQmlEngine>
 #include <QSessionManager>
 #include <QSettings>
 #include <QSslCipher>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTranslator>
+#include <QXmppLogger.h>
 
 #include <cstdlib>
 
@@ -141,7 +141,7 @@ Application::Application(int& argc, char** argv)
 {
     m_ShortcutDialController = new Orq::Services::ShortcutDialController(this);
     CHECKED_CONNECT(m_ShortcutDialController, &Orq::Services::ShortcutDialController::callToAddress, this,
-                    &Application::onShortcutCallTriggered);
+        &Application::onShortcutCallTriggered);
 
     setApplicationNames();
     createSettingsPaths();
@@ -161,8 +161,8 @@ Application::Application(int& argc, char** argv)
 
     setApplicationVersion(QStringLiteral(SOFTPHONE_VERSION));
 
-    CHECKED_CONNECT(this, &QGuiApplication::commitDataRequest, this, &Application::handleCommitData,
-                    Qt::DirectConnection);
+    CHECKED_CONNECT(
+        this, &QGuiApplication::commitDataRequest, this, &Application::handleCommitData, Qt::DirectConnection);
     CHECKED_CONNECT(this, &Application::aboutToShutdown, action(Providers::ActionQuit), &QAction::trigger);
 }
 
@@ -360,8 +360,8 @@ void Application::deleteLogFiles()
         if (QDir(folder).exists()) {
             QDir::setCurrent(folder);
             const Orq::Settings settings(Orq::Settings::ApplicationSettings);
-            const bool keepLogging = settings.value(QString::fromLatin1(KLoggingEnabledKey), true).toBool() ||
-                                     settings.value(QStringLiteral("settings/advloggingenabled"), false).toBool();
+            const bool keepLogging = settings.value(QString::fromLatin1(KLoggingEnabledKey), true).toBool()
+                || settings.value(QStringLiteral("settings/advloggingenabled"), false).toBool();
             ZQ::Core::Logging::ApacheLogger::clearLogs(keepLogging);
             if (m_ApiProviderController)
                 m_ApiProviderController->clearLogs();
@@ -407,12 +407,12 @@ void Application::createMenuProviderAndActions()
     // set once here rather than only on the first announcement.
     m_MenuActionProvider->languageChanged();
     CHECKED_CONNECT(action(Providers::ActionAbout), &QAction::triggered, this, &Application::cbActionAbout);
-    CHECKED_CONNECT(action(Providers::ActionHelp), &QAction::triggered, this, &Application::cbActionHelp,
-                    Qt::QueuedConnection);
+    CHECKED_CONNECT(
+        action(Providers::ActionHelp), &QAction::triggered, this, &Application::cbActionHelp, Qt::QueuedConnection);
     CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, this, &Application::startingLogout,
-                    Qt::QueuedConnection);
-    CHECKED_CONNECT(action(Providers::ActionQuit), &QAction::triggered, this, &Application::startingLogout,
-                    Qt::QueuedConnection);
+        Qt::QueuedConnection);
+    CHECKED_CONNECT(
+        action(Providers::ActionQuit), &QAction::triggered, this, &Application::startingLogout, Qt::QueuedConnection);
     CHECKED_CONNECT(action(Providers::ActionPreferences), &QAction::triggered, this, &Application::cbActionPreferences);
 }
 
@@ -437,9 +437,7 @@ void Application::registerQmlTypes()
     auto uncreatable = [uri](auto* type, const char* name, const QString& reason) {
         using Type = std::remove_pointer_t<decltype(type)>;
         qmlRegisterUncreatableType<Type>(uri, 2, 0, name,
-                                         reason.isEmpty() ? QString::fromLatin1(name) +
-                                                                QStringLiteral(" cannot be created from QML")
-                                                          : reason);
+            reason.isEmpty() ? QString::fromLatin1(name) + QStringLiteral(" cannot be created from QML") : reason);
     };
     qmlRegisterType<QML::Window>(uri, 2, 0, "QmlWindow");
     uncreatable(static_cast<QXmppLogger*>(nullptr), "QXmppLogger", QString());
@@ -448,14 +446,14 @@ void Application::registerQmlTypes()
     uncreatable(static_cast<QMenu*>(nullptr), "QMenu", QString());
     uncreatable(static_cast<QML::QmlHelper*>(nullptr), "QmlHelper", QString());
     uncreatable(static_cast<Utils::MenuBarHandler*>(nullptr), "MenuBarHandler",
-                QStringLiteral("MenuBarHandler object cannot be created from QML"));
+        QStringLiteral("MenuBarHandler object cannot be created from QML"));
     uncreatable(static_cast<Utils::MenuBar::WindowContext*>(nullptr), "WindowContext", QString());
     uncreatable(static_cast<Utils::MenuBar::MenuId*>(nullptr), "MenuBarMenuId",
-                QStringLiteral("MenuId helper object cannot be created from QML"));
+        QStringLiteral("MenuId helper object cannot be created from QML"));
     uncreatable(static_cast<Utils::MenuBar::ActionId*>(nullptr), "MenuBarActionId",
-                QStringLiteral("ActionId helper object cannot be created from QML"));
+        QStringLiteral("ActionId helper object cannot be created from QML"));
     uncreatable(static_cast<Utils::MenuBar::TextId*>(nullptr), "MenuBarTextId",
-                QStringLiteral("TextId helper object cannot be created from QML"));
+        QStringLiteral("TextId helper object cannot be created from QML"));
     uncreatable(static_cast<Utils::Menu::MenuItem*>(nullptr), "MenuItem", QString());
     uncreatable(static_cast<Utils::Menu::MenuModel*>(nullptr), "MenuModel", QString());
     uncreatable(static_cast<Utils::Menu::ItemType*>(nullptr), "ItemType", QString());
@@ -466,8 +464,8 @@ void Application::registerQmlTypes()
     uncreatable(static_cast<QML::LoginWindow*>(nullptr), "LoginWindow", QString());
     uncreatable(static_cast<Utils::Settings::SettingsItem*>(nullptr), "SettingsItem", QString());
     uncreatable(static_cast<Utils::Settings::SettingsSection*>(nullptr), "SettingsSection", QString());
-    qmlRegisterSingletonType<QML::Logger>(uri, 2, 0, "Logger",
-                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new QML::Logger; });
+    qmlRegisterSingletonType<QML::Logger>(
+        uri, 2, 0, "Logger", [](QQmlEngine*, QJSEngine*) -> QObject* { return new QML::Logger; });
     Utils::CommsUIDefs::registerQmlType();
 }
 
@@ -478,8 +476,7 @@ const char* const KSectionProperty = "SettingsSectionTypeProperty";
 const char* const KItemProperty = "SettingsItemTextIdProperty";
 
 // Reads and clears one request property of the Options action; the fallback unless it names a value.
-template<typename Enum>
-int takeRequest(QObject* sender, const char* property, int fallback)
+template <typename Enum> int takeRequest(QObject* sender, const char* property, int fallback)
 {
     bool ok = false;
     const int value = sender->property(property).toInt(&ok);
@@ -490,8 +487,7 @@ int takeRequest(QObject* sender, const char* property, int fallback)
 } // namespace
 
 void Application::openPreferences(Utils::Settings::SettingsPageType::Value page,
-                                  Utils::Settings::SettingsSectionType::Value section,
-                                  Utils::Settings::SettingsItemTextId::Value item)
+    Utils::Settings::SettingsSectionType::Value section, Utils::Settings::SettingsItemTextId::Value item)
 {
     QAction* options = action(Providers::ActionPreferences);
     if (!options)
@@ -502,8 +498,8 @@ void Application::openPreferences(Utils::Settings::SettingsPageType::Value page,
     options->activate(QAction::Trigger);
 }
 
-void Application::openPreferences(Utils::Settings::SettingsPageType::Value page,
-                                  Utils::Settings::SettingsSectionType::Value section)
+void Application::openPreferences(
+    Utils::Settings::SettingsPageType::Value page, Utils::Settings::SettingsSectionType::Value section)
 {
     openPreferences(page, section, Utils::Settings::SettingsItemTextId::Invalid);
 }
@@ -526,8 +522,8 @@ void Application::cbActionPreferences()
         item = takeRequest<SettingsItemTextId::Value>(requester, KItemProperty, item);
     }
     if (m_SettingsModel) {
-        m_SettingsModel->activatePage(SettingsPageType::Value(page), SettingsSectionType::Value(section),
-                                      SettingsItemTextId::Value(item));
+        m_SettingsModel->activatePage(
+            SettingsPageType::Value(page), SettingsSectionType::Value(section), SettingsItemTextId::Value(item));
     }
     if (m_LoginWindow) {
         m_LoginWindow->showSettings();
@@ -673,33 +669,33 @@ bool Application::initialize()
         m_ConnectorNotification = new QML::ConnectorNotification(connectors, nullptr);
 
     CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, &m_WindowManager,
-                    &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
+        &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
     CHECKED_CONNECT(action(Providers::ActionQuit), &QAction::triggered, &m_WindowManager,
-                    &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
+        &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
 
     m_Tray = new Tray(action(Providers::ActionSignOut), action(Providers::ActionQuit), action(Providers::ActionAbout),
-                      action(Providers::ActionOpenApplication), this);
+        action(Providers::ActionOpenApplication), this);
 
     CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
-                    &Orq::ApiProvider::Controller::preferencesChanged);
+        &Orq::ApiProvider::Controller::preferencesChanged);
 
     m_SettingsModel = new Utils::Settings::SettingsModel(m_ApiProviderController, this);
     m_LoginWindow = createLoginWindow();
 
     m_NotificationManager = new NotificationManager;
-    CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, m_NotificationManager,
-                    &NotificationManager::removeNotifications);
+    CHECKED_CONNECT(
+        m_Client, &Orq::Client::sessionClosed, m_NotificationManager, &NotificationManager::removeNotifications);
     CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, m_NotificationManager,
-                    &NotificationManager::removeNotifications);
+        &NotificationManager::removeNotifications);
     CHECKED_CONNECT(action(Providers::ActionQuit), &QAction::triggered, m_NotificationManager,
-                    &NotificationManager::removeNotifications);
+        &NotificationManager::removeNotifications);
 
     CHECKED_CONNECT(m_Client, &Orq::Client::requestProxyCredentials, this, &Application::onRequestProxyCredentials);
 
     registerUrlHandlers(true);
 
-    CHECKED_CONNECT(m_Client, &Orq::Client::showDisclaimerDialog, this, &Application::onShowDisclaimerDialog,
-                    Qt::QueuedConnection);
+    CHECKED_CONNECT(
+        m_Client, &Orq::Client::showDisclaimerDialog, this, &Application::onShowDisclaimerDialog, Qt::QueuedConnection);
     CHECKED_CONNECT(this, &Application::disclaimerAccepted, m_Client, &Orq::Client::disclaimerAccepted);
     CHECKED_CONNECT(this, &Application::disclaimerRejected, m_Client, &Orq::Client::disclaimerRejected);
     CHECKED_CONNECT(m_Client, &Orq::Client::credentialsUpdateNeeded, this, &Application::checkIfPasswordUpdateNeeded);
@@ -723,16 +719,15 @@ void Application::log_SSL_TLS_SupportedCiphers()
 
 bool Application::createClient()
 {
-    m_Client = new Orq::Client(action(Providers::ActionSignOut), action(Providers::ActionQuit),
-                               QCoreApplication::applicationDirPath(), false);
+    m_Client = new Orq::Client(
+        action(Providers::ActionSignOut), action(Providers::ActionQuit), QCoreApplication::applicationDirPath(), false);
     const QString folder = dataFolder();
-    if (!m_Client->Initialize(folder + QStringLiteral("/credentials_encrypted.db"),
-                              folder + QStringLiteral("/credentials.dat"))) {
-        Dialogs::MessageWindow::synch_critical(
-            QCoreApplication::applicationName() + QStringLiteral(": ") +
-                tr("Initialization Error", "ERROR TITLE for Initialization of the application failed!"),
+    if (!m_Client->Initialize(
+            folder + QStringLiteral("/credentials_encrypted.db"), folder + QStringLiteral("/credentials.dat"))) {
+        Dialogs::MessageWindow::synch_critical(QCoreApplication::applicationName() + QStringLiteral(": ")
+                + tr("Initialization Error", "ERROR TITLE for Initialization of the application failed!"),
             tr("Initialization of the application failed!",
-               "ERROR DESCRIPTION Initialization of the application failed!"),
+                "ERROR DESCRIPTION Initialization of the application failed!"),
             isWindowAlwaysOnTop(), QDialogButtonBox::Ok);
         APP_LOG(5) << "Initialization of the application failed!";
         return false;
@@ -747,13 +742,13 @@ bool Application::createClient()
     CHECKED_CONNECT(m_Client, &Orq::Client::sessionOpened, this, &Application::cbSessionOpened);
     CHECKED_CONNECT(m_Client, &Orq::Client::sessionError, this, &Application::cbSessionError);
     CHECKED_CONNECT(m_Client, &Orq::Client::newVersionFound, this, &Application::newVersionFound);
-    CHECKED_CONNECT(m_Client, &Orq::Client::ensureUserSettingsDirExists, this,
-                    &Application::ensureUserSettingsDirExists);
+    CHECKED_CONNECT(
+        m_Client, &Orq::Client::ensureUserSettingsDirExists, this, &Application::ensureUserSettingsDirExists);
     return true;
 }
 
 QString Application::chooseLanguage(const QString& installerLanguage, const QString& storedLanguage,
-                                    const QString& systemLocaleName, const QMap<QString, QString>& available)
+    const QString& systemLocaleName, const QMap<QString, QString>& available)
 {
     const QString candidates[] = {installerLanguage, storedLanguage, systemLocaleName, systemLocaleName.left(2)};
     for (const QString& candidate : candidates) {
@@ -773,8 +768,8 @@ void Application::chooseAndInstallLanguage()
     Orq::Settings settings(Orq::Settings::ApplicationSettings);
     const QString languageKey = QString::fromLatin1(KLanguageKey);
     const QString stored = settings.value(languageKey).toString();
-    const QString language =
-        chooseLanguage(I18N::getInstallerLanguage(), stored, systemLocale.name(), I18N::availableLanguages());
+    const QString language
+        = chooseLanguage(I18N::getInstallerLanguage(), stored, systemLocale.name(), I18N::availableLanguages());
     APP_LOG(2) << "language: " << language;
     if (language != stored || !settings.contains(languageKey))
         settings.setValue(languageKey, language);
@@ -821,10 +816,10 @@ void Application::registerHandler(const QString& displayName, const QString& sch
     const QString defaultValue = QStringLiteral("Default");
     Os::Registry::setValue(key, defaultValue, QStringLiteral("URL:") + displayName + QStringLiteral(" Protocol"));
     Os::Registry::setValue(key, QStringLiteral("URL Protocol"), QString());
-    Os::Registry::setValue(key + QStringLiteral("\\DefaultIcon"), defaultValue,
-                           QFileInfo(program).fileName() + QStringLiteral(",1"));
+    Os::Registry::setValue(
+        key + QStringLiteral("\\DefaultIcon"), defaultValue, QFileInfo(program).fileName() + QStringLiteral(",1"));
     Os::Registry::setValue(key + QStringLiteral("\\shell\\open\\command"), defaultValue,
-                           QDir::toNativeSeparators(QStringLiteral("\"%1\" --%l").arg(program)));
+        QDir::toNativeSeparators(QStringLiteral("\"%1\" --%l").arg(program)));
     APP_LOG(2) << "Register: " << scheme << " for protocol: " << displayName;
 }
 
@@ -880,8 +875,8 @@ void Application::onMessageReceived(QString message)
 
 // Answers to the platform client
 
-void Application::onRequestProxyCredentials(bool error, QString username, QString password, bool isSecured,
-                                            QObject* caller, QString callback)
+void Application::onRequestProxyCredentials(
+    bool error, QString username, QString password, bool isSecured, QObject* caller, QString callback)
 {
     Q_UNUSED(username)
     Q_UNUSED(password)
@@ -891,7 +886,7 @@ void Application::onRequestProxyCredentials(bool error, QString username, QStrin
     if (!error)
         APP_LOG(3) << "No proxy credentials dialog yet; answering as cancelled";
     QMetaObject::invokeMethod(caller, slot.toLatin1().constData(), Qt::QueuedConnection, Q_ARG(QString, QString()),
-                              Q_ARG(QString, QString()));
+        Q_ARG(QString, QString()));
 }
 
 void Application::newVersionFound(bool mandatory, QUrl url)
@@ -899,8 +894,7 @@ void Application::newVersionFound(bool mandatory, QUrl url)
     const bool onTop = isWindowAlwaysOnTop();
     int answer = 0;
     if (mandatory) {
-        Dialogs::MessageWindow::synch_question(
-            tr("New Mandatory Version Available"),
+        Dialogs::MessageWindow::synch_question(tr("New Mandatory Version Available"),
             tr("New mandatory version available. You have to update in order to continue using the application."),
             false, onTop, QDialogButtonBox::Yes | QDialogButtonBox::Close, &answer);
         if (answer != QDialogButtonBox::Yes) {
@@ -909,13 +903,12 @@ void Application::newVersionFound(bool mandatory, QUrl url)
         }
     } else {
         Dialogs::MessageWindow::synch_question(tr("New Version Available"),
-                                               tr("New version available, would you like to upgrade now?"), false,
-                                               onTop, QDialogButtonBox::Yes | QDialogButtonBox::No, &answer);
+            tr("New version available, would you like to upgrade now?"), false, onTop,
+            QDialogButtonBox::Yes | QDialogButtonBox::No, &answer);
         if (answer != QDialogButtonBox::Yes)
             return;
     }
-    Dialogs::MessageWindow::synch_information(
-        tr("New Version"),
+    Dialogs::MessageWindow::synch_information(tr("New Version"),
         tr("A new version is available and must be installed to proceed. Select OK to shut down %1 and download the "
            "new version. After the download is complete, please install the new version.")
             .arg(QCoreApplication::applicationName()),
@@ -924,7 +917,7 @@ void Application::newVersionFound(bool mandatory, QUrl url)
         const char* const text = "Failed to launch default web browser with the following address: %1";
         Dialogs::MessageWindow::synch_information(
             tr("Error Downloading New Version",
-               "ERROR TITLE for Failed to launch default web browser with the following address: %1"),
+                "ERROR TITLE for Failed to launch default web browser with the following address: %1"),
             tr(text, "ERROR DESCRIPTION Failed to launch default web browser with the following address: %1")
                 .arg(url.toString()),
             onTop, QDialogButtonBox::Ok);
@@ -938,11 +931,10 @@ void Application::onShowDisclaimerDialog()
     if (!config)
         APP_LOG(2) << "Config is NULL";
     const QString policy = config ? config->value(374).toString() : QString();
-    const QDialogButtonBox::StandardButtons buttons =
-        policy == QLatin1String("disabled") ? QDialogButtonBox::Ok : QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
+    const QDialogButtonBox::StandardButtons buttons
+        = policy == QLatin1String("disabled") ? QDialogButtonBox::Ok : QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
     int answer = 0;
-    Dialogs::MessageWindow::synch_question(
-        tr("E911 Disclosure"),
+    Dialogs::MessageWindow::synch_question(tr("E911 Disclosure"),
         tr("WARNING: Do not use your soft phone to dial 911 except from your registered physical location. Use at a "
            "location other than the registered physical location may route 911 calls to an incorrect 911 dispatch "
            "center, potentially delaying or preventing emergency services. It is recommended that you maintain "
@@ -967,21 +959,21 @@ void Application::onKeyGenerationError(Orq::Utils::KeyStorage::KeyType kind)
     switch (kind) {
     case Orq::Utils::KeyStorage::ExtensionConfiguration:
         text = tr("Extension configuration data lost, please go to Options to re-configure.",
-                  "ERROR DESCRIPTION Extension configuration data lost, please go to Options to re-configure.");
+            "ERROR DESCRIPTION Extension configuration data lost, please go to Options to re-configure.");
         break;
     case Orq::Utils::KeyStorage::ChatHistory:
         text = tr("Chat history lost, due to \"key storage\" corruption.",
-                  "ERROR DESCRIPTION Chat history lost, due to \"key storage\" corruption.");
+            "ERROR DESCRIPTION Chat history lost, due to \"key storage\" corruption.");
         break;
     case Orq::Utils::KeyStorage::SavedOptions:
-        text = tr("Saved options lost, please re-configure.",
-                  "ERROR DESCRIPTION Saved options lost, please re-configure.");
+        text = tr(
+            "Saved options lost, please re-configure.", "ERROR DESCRIPTION Saved options lost, please re-configure.");
         break;
     default:
         return;
     }
-    Dialogs::MessageWindow::asynch_warning(QCoreApplication::applicationName(), text, isWindowAlwaysOnTop(),
-                                           QDialogButtonBox::Ok);
+    Dialogs::MessageWindow::asynch_warning(
+        QCoreApplication::applicationName(), text, isWindowAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 void Application::handleCommitData(QSessionManager& sessionManager)
@@ -994,13 +986,13 @@ void Application::handleCommitData(QSessionManager& sessionManager)
 void Application::handleSceneGraphError()
 {
     const bool signedIn = !m_CurrentSession.isNull();
-    const QString text =
-        signedIn ? tr("The client was unable to display any content. The client will logout. Please sign in again "
-                      "and if the problem persists contact your system administrator.")
-                 : tr("The client was unable to display any content. The client will exit. Restart the client and if "
-                      "the problem persists contact your system administrator.");
-    const int code = Dialogs::MessageWindow::synch_critical(tr("Unable to Show Content"), text, isWindowAlwaysOnTop(),
-                                                            QDialogButtonBox::Ok);
+    const QString text = signedIn
+        ? tr("The client was unable to display any content. The client will logout. Please sign in again "
+             "and if the problem persists contact your system administrator.")
+        : tr("The client was unable to display any content. The client will exit. Restart the client and if "
+             "the problem persists contact your system administrator.");
+    const int code = Dialogs::MessageWindow::synch_critical(
+        tr("Unable to Show Content"), text, isWindowAlwaysOnTop(), QDialogButtonBox::Ok);
     if (code != QDialog::Accepted)
         return;
     if (QAction* next = action(signedIn ? Providers::ActionSignOut : Providers::ActionQuit))

@@ -103,7 +103,7 @@ public:
     // The language to start in: the first supported of the installer language, the stored one,
     // the full system locale name and its two-letter form; "en" when none is.
     static QString chooseLanguage(const QString& installerLanguage, const QString& storedLanguage,
-                                  const QString& systemLocaleName, const QMap<QString, QString>& available);
+        const QString& systemLocaleName, const QMap<QString, QString>& available);
     // The single-instance message that a second start sends for its arguments (without argv[0]).
     static QString instanceMessage(const QStringList& arguments);
     // The link payloads carried by a single-instance message, in order.
@@ -171,8 +171,8 @@ public slots:
     void enableAdvancedLogging(bool enable);
     void openLogFolder();
     void deleteLogFiles();
-    void onRequestProxyCredentials(bool error, QString username, QString password, bool isSecured, QObject* caller,
-                                   QString callback);
+    void onRequestProxyCredentials(
+        bool error, QString username, QString password, bool isSecured, QObject* caller, QString callback);
     void onShowDisclaimerDialog();
     void handleCommitData(QSessionManager& sessionManager);
     void onKeyGenerationError(Orq::Utils::KeyStorage::KeyType kind);
@@ -180,10 +180,9 @@ public slots:
     void cbActionHelp();
     void cbActionPreferences();
     void openPreferences(Utils::Settings::SettingsPageType::Value page,
-                         Utils::Settings::SettingsSectionType::Value section,
-                         Utils::Settings::SettingsItemTextId::Value item);
-    void openPreferences(Utils::Settings::SettingsPageType::Value page,
-                         Utils::Settings::SettingsSectionType::Value section);
+        Utils::Settings::SettingsSectionType::Value section, Utils::Settings::SettingsItemTextId::Value item);
+    void openPreferences(
+        Utils::Settings::SettingsPageType::Value page, Utils::Settings::SettingsSectionType::Value section);
     void openPreferences(Utils::Settings::SettingsPageType::Value page);
     void onShortcutCallTriggered(QString addr, bool& accepted, bool video);
     void signin(QString username, QString password, QString vekAddress);
@@ -191,7 +190,7 @@ public slots:
     void cbSessionOpened(Orq::Sessions::SessionManagerBase& session);
     void cbSessionClosed(Orq::Sessions::SessionManagerBase& session);
     void cbSessionError(Orq::Sessions::SessionManagerBase* session, Orq::Sessions::SessionManagerBase::State state,
-                        Orq::Sessions::SessionManagerBase::Error error);
+        Orq::Sessions::SessionManagerBase::Error error);
     void startingLogout();
     void ensureCommunicationControlsAreVisible(int callId, bool accepted);
     void ensureCommunicationControlsAreVisible(int callId);
@@ -207,9 +206,11 @@ private:
     void createSettingsPaths();
     void setupLogConfiguration(const QString& dataFolder);
     void initLogging();
+
 public:
     // Crash reporting through the platform's reporter; unavailable when its executables are missing.
     void setupBreakpad();
+
 private:
     void createMenuProviderAndActions();
     bool createClient();
@@ -218,8 +219,8 @@ private:
     void updateMenuActionsForSession();
     void showSignedOutNotice(const QString& title, const QString& text);
     // Lends the session to the add-ins; false when the controller refuses it.
-    bool initApiProvider(Orq::Sessions::SessionManagerBase& session,
-                         const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts);
+    bool initApiProvider(
+        Orq::Sessions::SessionManagerBase& session, const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts);
     void chooseAndInstallLanguage();
     void registerUrlHandlers(bool doRegister);
     void registerHandler(const QString& displayName, const QString& scheme);

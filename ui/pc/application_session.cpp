@@ -6,15 +6,15 @@
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/ContactNotification/contact_online_player.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
-#include "Utils/ContactNotification/contact_online_player.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/presence_helper.h"
-#include "Utils/zorv_url_handler.h"
 #include "Utils/shortcut_handler.h"
+#include "Utils/zorv_url_handler.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
@@ -27,11 +27,11 @@
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
-#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/IPresenceController.h>
-#include <Orq/Presence/PresenceData.h>
 #include <Orq/Models/SmileysPtr.h>
+#include <Orq/Presence/PresenceData.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Sessions/PasswordChange.h>
 #include <Orq/Settings.h>
@@ -40,10 +40,9 @@
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include <QAction>
-#include <QMetaEnum>
 #include <QEventLoop>
 #include <QMenu>
-
+#include <QMetaEnum>
 
 namespace {
 
@@ -116,9 +115,10 @@ void Application::cbSessionError(Orq::Sessions::SessionManagerBase* session,
     bool critical = false;
     switch (error) {
     case Session::NetworkUnavailable:
-        title = tr("Connection Error", "ERROR TITLE for Client is unable to connect to the server. Check your "
-                                       "internet connection. If the problem persists please contact your service "
-                                       "provider.");
+        title = tr("Connection Error",
+            "ERROR TITLE for Client is unable to connect to the server. Check your "
+            "internet connection. If the problem persists please contact your service "
+            "provider.");
         text = tr("Client is unable to connect to the server. Check your internet connection. If the problem "
                   "persists please contact your service provider.",
             "ERROR DESCRIPTION Client is unable to connect to the server. Check your internet connection. If the "
@@ -134,8 +134,9 @@ void Application::cbSessionError(Orq::Sessions::SessionManagerBase* session,
         break;
     }
     case Session::ServerConnectionFailed:
-        title = tr("Connection Error", "ERROR TITLE for Connection to server failed. Try again later. If the "
-                                       "problem persists please contact your service provider.");
+        title = tr("Connection Error",
+            "ERROR TITLE for Connection to server failed. Try again later. If the "
+            "problem persists please contact your service provider.");
         text = tr("Connection to server failed. Try again later. If the problem persists please contact your "
                   "service provider.",
             "ERROR DESCRIPTION Connection to server failed. Try again later. If the problem persists please "
@@ -204,8 +205,8 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     }
 
     m_CurrentSession = &session;
-    CHECKED_CONNECT(this, &Application::aboutToShutdown, &session, &Session::handleAboutToShutdown,
-        Qt::DirectConnection);
+    CHECKED_CONNECT(
+        this, &Application::aboutToShutdown, &session, &Session::handleAboutToShutdown, Qt::DirectConnection);
 
     session.setShortcutDialController(m_ShortcutDialController);
     CHECKED_CONNECT(&session, &Session::callStarting, this,
@@ -213,8 +214,8 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
 
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = session.contactsManager();
     if (Orq::Controllers::IPresenceController* presence = session.presenceController())
-        CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, presence,
-            &Orq::Controllers::IPresenceController::uninitialize);
+        CHECKED_CONNECT(
+            m_Client, &Orq::Client::sessionClosed, presence, &Orq::Controllers::IPresenceController::uninitialize);
 
     // The table is shared by reference count with the chat views of the previous session.
     if (m_Smileys)
@@ -270,8 +271,8 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
         if (Orq::Controllers::CommsSessionController* comms = session.commsSessionController())
             CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, comms,
                 &Orq::Controllers::CommsSessionController::preferencesChanged);
-        CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, &session,
-            &Session::preferencesChanged);
+        CHECKED_CONNECT(
+            m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, &session, &Session::preferencesChanged);
     }
 
     if (QAction* onTop = action(Providers::ActionAlwaysOnTop))
@@ -326,16 +327,16 @@ bool Application::initApiProvider(
     }
     if (QAction* open = action(Providers::ActionOpenApplication))
         CHECKED_CONNECT(m_ApiProviderController, &Controller::showClientWindowCommand, open, &QAction::trigger);
-    CHECKED_CONNECT(m_ApiProviderController, &Controller::communicationAttempt, this,
-        &Application::showAndActivateWindow);
+    CHECKED_CONNECT(
+        m_ApiProviderController, &Controller::communicationAttempt, this, &Application::showAndActivateWindow);
     if (Orq::Controllers::CommsSessionController* comms = session.commsSessionController()) {
         using Comms = Orq::Controllers::CommsSessionController;
         CHECKED_CONNECT(m_ApiProviderController, &Controller::createCall, comms, &Comms::createCall);
-        CHECKED_CONNECT(comms, &Comms::callStarting, this,
-            QOverload<int>::of(&Application::ensureCommunicationControlsAreVisible));
-        CHECKED_CONNECT(m_ApiProviderController, &Controller::createChat, comms, &Comms::createChat);
         CHECKED_CONNECT(
-            m_ApiProviderController, &Controller::initiatingCommunication, comms, &Comms::setApiInitiatingCommunication);
+            comms, &Comms::callStarting, this, QOverload<int>::of(&Application::ensureCommunicationControlsAreVisible));
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::createChat, comms, &Comms::createChat);
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::initiatingCommunication, comms,
+            &Comms::setApiInitiatingCommunication);
     }
     CHECKED_CONNECT(&session, &Orq::Sessions::SessionManagerBase::guestJoinLinkReceived, m_ApiProviderController,
         &Controller::guestJoinLinkReceived);
@@ -431,9 +432,8 @@ void Application::ensureCommunicationControlsAreVisible(int callId)
 
 void Application::createAndShowMainWindow()
 {
-    m_MainWindow = new QML::MainWindow(
-        m_Client, m_ProvidersFactory, m_MenuActionProvider, m_CommWindowManager, m_SettingsModel, isWindowAlwaysOnTop(),
-        nullptr);
+    m_MainWindow = new QML::MainWindow(m_Client, m_ProvidersFactory, m_MenuActionProvider, m_CommWindowManager,
+        m_SettingsModel, isWindowAlwaysOnTop(), nullptr);
     QML::MainWindow* window = m_MainWindow;
 
     CHECKED_CONNECT(m_ShortcutDialController, &Orq::Services::ShortcutDialController::callToAddress, window,

@@ -61,8 +61,7 @@ const QMap<QString, QString>& languageLcids()
 QString getInstallerLanguage()
 {
     const QString key = QString::fromLatin1(KInstallerLanguageKey);
-    const QString value =
-        Os::Registry::value(key, QString::fromLatin1(KInstallerLanguageValue)).toString();
+    const QString value = Os::Registry::value(key, QString::fromLatin1(KInstallerLanguageValue)).toString();
     APP_LOG(2) << "Registry path for installer is: " << key << " code: " << value;
     if (value.isEmpty())
         return QString();

@@ -16,9 +16,9 @@ void DestructionObserver::attach(QObject* object)
     if (!object || m_Connections.contains(object))
         return;
     m_Connections.insert(object, QObject::connect(object, &QObject::destroyed, [this](QObject* gone) {
-                             m_Connections.remove(gone);
-                             objectDestroyed(gone);
-                         }));
+        m_Connections.remove(gone);
+        objectDestroyed(gone);
+    }));
 }
 
 void DestructionObserver::detach(QObject* object)

@@ -3,8 +3,8 @@
 namespace Orq {
 namespace Utils {
 
-SettingsValueBase::SettingsValueBase(int kind, const QString& key, const QVariant& defaultValue,
-                                     Sessions::SessionManagerBase* session, QObject* parent)
+SettingsValueBase::SettingsValueBase(
+    int kind, const QString& key, const QVariant& defaultValue, Sessions::SessionManagerBase* session, QObject* parent)
     : QObject(parent)
     , m_Kind(kind)
     , m_Key(key)
@@ -30,8 +30,8 @@ void SettingsValueBase::onSettingsChanged(int kind, const QString& key, const QV
         storedValueChanged(value.isValid() ? value : m_Default);
 }
 
-SettingsValueBool::SettingsValueBool(int kind, const QString& key, bool defaultValue,
-                                     Sessions::SessionManagerBase* session, QObject* parent)
+SettingsValueBool::SettingsValueBool(
+    int kind, const QString& key, bool defaultValue, Sessions::SessionManagerBase* session, QObject* parent)
     : SettingsValueBase(kind, key, defaultValue, session, parent)
     , m_Default(defaultValue)
 {
@@ -52,8 +52,8 @@ void SettingsValueBool::storedValueChanged(const QVariant& value)
     emit valueChanged(value.toBool());
 }
 
-SettingsValueInt::SettingsValueInt(int kind, const QString& key, const QVariant& defaultValue,
-                                   Sessions::SessionManagerBase* session, QObject* parent)
+SettingsValueInt::SettingsValueInt(
+    int kind, const QString& key, const QVariant& defaultValue, Sessions::SessionManagerBase* session, QObject* parent)
     : SettingsValueBase(kind, key, defaultValue.toString(), session, parent)
     , m_Default(defaultValue.toString())
 {

@@ -31,16 +31,15 @@ namespace SystemInfo {
 void logSystemData()
 {
     ORQ_LOG(2) << "System: " << QSysInfo::prettyProductName() << ", kernel " << QSysInfo::kernelType() << ' '
-               << QSysInfo::kernelVersion() << ", CPU " << QSysInfo::currentCpuArchitecture() << ", Qt "
-               << qVersion();
+               << QSysInfo::kernelVersion() << ", CPU " << QSysInfo::currentCpuArchitecture() << ", Qt " << qVersion();
 }
 
 } // namespace SystemInfo
 
 QString userAgent()
 {
-    return QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion() +
-           QStringLiteral(" (") + QSysInfo::prettyProductName() + QLatin1Char(')');
+    return QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
+        + QStringLiteral(" (") + QSysInfo::prettyProductName() + QLatin1Char(')');
 }
 
 namespace KeyStorage {

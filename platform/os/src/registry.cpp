@@ -61,8 +61,8 @@ bool createNamedMutex(const QString& name)
     if (held)
         return true;
     const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    auto lock = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/quorvandel-mutex-") +
-                                            QString::fromLatin1(hash) + QStringLiteral(".lock"));
+    auto lock = std::make_unique<QLockFile>(
+        QDir::tempPath() + QStringLiteral("/quorvandel-mutex-") + QString::fromLatin1(hash) + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
         return false;

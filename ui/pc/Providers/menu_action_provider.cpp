@@ -41,9 +41,9 @@ QString MenuActionProvider::getActionText(int id) const
 {
     const QString appName = QCoreApplication::applicationName();
     // The two retrieve commands read as a submenu pair only while both are offered.
-    const bool bothRetrieveShown =
-        m_Actions.value(ActionRetrieveParkedCall) && m_Actions.value(ActionRetrieveParkedCall)->isVisible() &&
-        m_Actions.value(ActionRetrieveParkedCallOnPhone) && m_Actions.value(ActionRetrieveParkedCallOnPhone)->isVisible();
+    const bool bothRetrieveShown = m_Actions.value(ActionRetrieveParkedCall)
+        && m_Actions.value(ActionRetrieveParkedCall)->isVisible() && m_Actions.value(ActionRetrieveParkedCallOnPhone)
+        && m_Actions.value(ActionRetrieveParkedCallOnPhone)->isVisible();
     switch (static_cast<unsigned>(id)) {
     case ActionAbout:
         return tr("&About %1", "In File/ and application_name/ menus, %1 is the application name").arg(appName);
@@ -61,8 +61,8 @@ QString MenuActionProvider::getActionText(int id) const
         return tr("New Contact");
     case ActionRetrieveParkedCall:
         return bothRetrieveShown
-                   ? tr("With %1", "In ../Retrieve Parked Call/ menu, %1 is the application name").arg(appName)
-                   : tr("&Retrieve Parked Call", "In Calls/ menu");
+            ? tr("With %1", "In ../Retrieve Parked Call/ menu, %1 is the application name").arg(appName)
+            : tr("&Retrieve Parked Call", "In Calls/ menu");
     case ActionRetrieveParkedCallOnPhone:
         return bothRetrieveShown ? tr("With Phone", "In ../Retrieve Parked Call/ menu")
                                  : tr("&Retrieve Parked Call", "In Calls/ menu");
@@ -156,9 +156,9 @@ QMenu* MenuActionProvider::getSortContactsMenu(QMenu* menu, QWidget* parent)
             CHECKED_CONNECT(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     }
     Orq::Settings settings(m_Session ? Orq::Settings::UserSettings : Orq::Settings::ApplicationSettings,
-                           m_Session ? m_Session->userLocalData() : nullptr);
-    const bool byFirstName =
-        settings.value(QString::fromLatin1(KSortKey)).toString() == QLatin1String(KSortByFirstName);
+        m_Session ? m_Session->userLocalData() : nullptr);
+    const bool byFirstName
+        = settings.value(QString::fromLatin1(KSortKey)).toString() == QLatin1String(KSortByFirstName);
     const struct
     {
         int id;

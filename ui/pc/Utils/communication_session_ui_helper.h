@@ -33,8 +33,8 @@ class CommunicationSessionUiHelper : public QObject
 public:
     // A call is the consultation of a transfer when the service associated a first call with it
     // and that first call still runs: the flag alone also marks every ordinary outgoing call.
-    static bool isTransferConsultation(const Orq::Controllers::CommunicationSession* session,
-        const Orq::Sessions::SessionManagerBase* sessionManager);
+    static bool isTransferConsultation(
+        const Orq::Controllers::CommunicationSession* session, const Orq::Sessions::SessionManagerBase* sessionManager);
     // callServicesEnabler: the platform library's enabler of the call services, or null.
     CommunicationSessionUiHelper(
         Orq::Sessions::SessionManagerBase* session, Orq::Actions::Enabler* callServicesEnabler, QObject* parent);

@@ -33,7 +33,7 @@ class Settings : public QObject
     Q_OBJECT
 public:
     enum SettingsType {
-        UserSettings = 0,       // the signed-in user's settings
+        UserSettings = 0, // the signed-in user's settings
         ApplicationSettings = 1, // application-wide, without user data
         ProxySettings = 2,
         ConfRoomSettings = 3

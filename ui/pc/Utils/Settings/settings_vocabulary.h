@@ -285,20 +285,17 @@ QString enumKey(const QMetaEnum& metaEnum, int value);
 QString enumLogText(const QMetaEnum& metaEnum, int value);
 
 // A value read as int belongs to the vocabulary exactly when it has a key.
-template <typename Enum>
-bool isValidValue(int value)
+template <typename Enum> bool isValidValue(int value)
 {
     return QMetaEnum::fromType<Enum>().valueToKey(value) != nullptr;
 }
 
-template <typename Enum>
-QString valueKey(int value)
+template <typename Enum> QString valueKey(int value)
 {
     return enumKey(QMetaEnum::fromType<Enum>(), value);
 }
 
-template <typename Enum>
-QString valueLogText(int value)
+template <typename Enum> QString valueLogText(int value)
 {
     return enumLogText(QMetaEnum::fromType<Enum>(), value);
 }

@@ -78,8 +78,8 @@ Window::Window(bool alwaysOnTop, bool standardShortcuts, QWindow* parent)
     Application* app = Application::instance();
     // Without a platform client there is no observer, and the window never hears of such clicks.
     if (Orq::Utils::NativeEventObserver* observer = app ? app->getNativeEventObserver() : nullptr)
-        CHECKED_CONNECT(observer, &Orq::Utils::NativeEventObserver::windowNCAreaClicked, this,
-                        &Window::onNCAreaClicked);
+        CHECKED_CONNECT(
+            observer, &Orq::Utils::NativeEventObserver::windowNCAreaClicked, this, &Window::onNCAreaClicked);
     else
         APP_LOG(4) << "connect( observer, windowNCAreaClicked, this, onNCAreaClicked ) failed";
 }
@@ -109,11 +109,11 @@ void Window::bindStandardShortcuts(bool standardShortcuts)
         for (const auto& binding : standard) {
             QAction* action = app->getMenuActionProvider()->getAction(binding.first);
             addShortcut(KeyboardShortcuts::getShortcut(binding.second),
-                        new Utils::Functor([action] { action->activate(QAction::Trigger); }, this));
+                new Utils::Functor([action] { action->activate(QAction::Trigger); }, this));
         }
     }
-    addShortcut(KeyboardShortcuts::getShortcut(KeyboardShortcuts::sCloseWindow),
-                new Utils::Functor([this] { close(); }, this));
+    addShortcut(
+        KeyboardShortcuts::getShortcut(KeyboardShortcuts::sCloseWindow), new Utils::Functor([this] { close(); }, this));
 }
 
 // Titles
@@ -312,7 +312,8 @@ void Window::foreground()
     // No system foreground lock to lift here: raising and asking for activation is what the
     // window system offers.
     const QWindow* focused = QGuiApplication::focusWindow();
-    APP_LOG(2) << "curFrgHwnd: " << (focused ? qulonglong(focused->winId()) : 0ULL) << ", window: " << qulonglong(winId());
+    APP_LOG(2) << "curFrgHwnd: " << (focused ? qulonglong(focused->winId()) : 0ULL)
+               << ", window: " << qulonglong(winId());
     setForeground();
 }
 
@@ -398,10 +399,10 @@ void Window::onActiveChanged()
         APP_LOG(4) << "connect( observer, desktopVisibleChanged, this, onDesktopVisibleChanged ) failed";
         return;
     }
-    disconnect(observer, &Orq::Utils::NativeEventObserver::desktopVisibleChanged, this,
-               &Window::onDesktopVisibleChanged);
-    CHECKED_CONNECT(observer, &Orq::Utils::NativeEventObserver::desktopVisibleChanged, this,
-                    &Window::onDesktopVisibleChanged);
+    disconnect(
+        observer, &Orq::Utils::NativeEventObserver::desktopVisibleChanged, this, &Window::onDesktopVisibleChanged);
+    CHECKED_CONNECT(
+        observer, &Orq::Utils::NativeEventObserver::desktopVisibleChanged, this, &Window::onDesktopVisibleChanged);
 }
 
 bool Window::onDesktopVisibleChanged(bool desktopVisible)
@@ -462,7 +463,8 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 void Window::openMenu(QMenu* menu, QPoint pos, bool deleteOnClose, Utils::Menu::MenuModel* menuModel)
 {
     if (menu && s_PreviousMenu)
-        APP_LOG(4) << Q_FUNC_INFO << " " << "can't open new menu before the previous menu has been destroyed";
+        APP_LOG(4) << Q_FUNC_INFO << " "
+                   << "can't open new menu before the previous menu has been destroyed";
 
     const bool modelHasItems = menuModel && !menuModel->isEmpty(false);
     const bool valid = menu ? (!menu->isEmpty() && (!menuModel || modelHasItems)) : modelHasItems;
@@ -547,8 +549,8 @@ QSize Window::boundSizeToLimit(QSize original, QSize limit)
     return original;
 }
 
-QString Window::elideToFitWithOtherText(QString textToElide, QFont font, int elideMode, QString otherText,
-                                        QFont otherFont, int totalWidth)
+QString Window::elideToFitWithOtherText(
+    QString textToElide, QFont font, int elideMode, QString otherText, QFont otherFont, int totalWidth)
 {
     const int available = totalWidth - QFontMetrics(otherFont).horizontalAdvance(otherText);
     return QFontMetrics(font).elidedText(textToElide, Qt::TextElideMode(elideMode), available);

@@ -72,8 +72,8 @@ public:
     QQmlContext* context() const { return m_Context; }
 
     Q_INVOKABLE QSize boundSizeToLimit(QSize original, QSize limit);
-    Q_INVOKABLE QString elideToFitWithOtherText(QString textToElide, QFont font, int elideMode, QString otherText,
-                                                QFont otherFont, int totalWidth);
+    Q_INVOKABLE QString elideToFitWithOtherText(
+        QString textToElide, QFont font, int elideMode, QString otherText, QFont otherFont, int totalWidth);
 
 signals:
     void resizableChanged();
@@ -94,8 +94,8 @@ signals:
 
 public slots:
     void aboutToOpenMenu();
-    void openMenu(QMenu* menu, QPoint pos = QPoint(0, 0), bool deleteOnClose = true,
-                  Utils::Menu::MenuModel* menuModel = nullptr);
+    void openMenu(
+        QMenu* menu, QPoint pos = QPoint(0, 0), bool deleteOnClose = true, Utils::Menu::MenuModel* menuModel = nullptr);
     virtual void showAndActivate();
     virtual bool setAlwaysOnTop(bool onTop = true);
     void setFullscreen(bool full);

@@ -10,7 +10,11 @@ class UserLocalData : public QObject
 {
     Q_OBJECT
 public:
-    UserLocalData(const QString& userName, QObject* parent = nullptr) : QObject(parent), m_UserName(userName) {}
+    UserLocalData(const QString& userName, QObject* parent = nullptr)
+        : QObject(parent)
+        , m_UserName(userName)
+    {
+    }
     const QString& userName() const { return m_UserName; }
 
 private:

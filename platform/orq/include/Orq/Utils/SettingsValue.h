@@ -13,8 +13,8 @@ class SettingsValueBase : public QObject
 {
     Q_OBJECT
 public:
-    SettingsValueBase(int kind, const QString& key, const QVariant& defaultValue,
-                      Sessions::SessionManagerBase* session, QObject* parent);
+    SettingsValueBase(int kind, const QString& key, const QVariant& defaultValue, Sessions::SessionManagerBase* session,
+        QObject* parent);
 
     int kind() const { return m_Kind; }
     const QString& key() const { return m_Key; }
@@ -38,8 +38,8 @@ class SettingsValueBool : public SettingsValueBase
 {
     Q_OBJECT
 public:
-    SettingsValueBool(int kind, const QString& key, bool defaultValue,
-                      Sessions::SessionManagerBase* session = nullptr, QObject* parent = nullptr);
+    SettingsValueBool(int kind, const QString& key, bool defaultValue, Sessions::SessionManagerBase* session = nullptr,
+        QObject* parent = nullptr);
 
     bool getValue() const;
 
@@ -62,7 +62,7 @@ class SettingsValueInt : public SettingsValueBase
     Q_OBJECT
 public:
     SettingsValueInt(int kind, const QString& key, const QVariant& defaultValue,
-                     Sessions::SessionManagerBase* session = nullptr, QObject* parent = nullptr);
+        Sessions::SessionManagerBase* session = nullptr, QObject* parent = nullptr);
 
     QString getValue() const;
     int getIntValue() const;

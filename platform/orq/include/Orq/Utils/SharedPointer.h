@@ -7,13 +7,15 @@ namespace Utils {
 
 // A handle on an object the platform library owns: copied by value, reads null once the
 // library has deleted the object.
-template<typename T>
-class SharedPointer
+template <typename T> class SharedPointer
 {
 public:
     SharedPointer() = default;
-    SharedPointer(std::nullptr_t) {}
-    SharedPointer(T* object) : m_Object(object) {}
+    SharedPointer(std::nullptr_t) { }
+    SharedPointer(T* object)
+        : m_Object(object)
+    {
+    }
 
     T* data() const { return m_Object.data(); }
     T* operator->() const { return m_Object.data(); }

@@ -41,7 +41,6 @@ const QString KMachineMsConfig
 const QString KMachineApproved = QStringLiteral(
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run32");
 
-
 // Approval data of the task manager: a first byte of 0x00 or 0x02 lets the entry run.
 bool isApproved(const QVariant& data)
 {

@@ -21,7 +21,10 @@ public:
 
 protected:
     RefCounted() = default;
-    RefCounted(const RefCounted&) : m_RefCount(0) {}
+    RefCounted(const RefCounted&)
+        : m_RefCount(0)
+    {
+    }
     RefCounted& operator=(const RefCounted&) { return *this; }
     virtual ~RefCounted() = default;
 
@@ -29,17 +32,28 @@ private:
     mutable std::atomic<int> m_RefCount{0};
 };
 
-template<typename T>
-class SmartPtr
+template <typename T> class SmartPtr
 {
 public:
     SmartPtr() noexcept = default;
-    SmartPtr(std::nullptr_t) noexcept {}
-    SmartPtr(T* object) noexcept : m_Object(object) { acquire(); }
-    SmartPtr(const SmartPtr& other) noexcept : m_Object(other.m_Object) { acquire(); }
-    SmartPtr(SmartPtr&& other) noexcept : m_Object(std::exchange(other.m_Object, nullptr)) {}
-    template<typename U>
-    SmartPtr(const SmartPtr<U>& other) noexcept : m_Object(other.get())
+    SmartPtr(std::nullptr_t) noexcept { }
+    SmartPtr(T* object) noexcept
+        : m_Object(object)
+    {
+        acquire();
+    }
+    SmartPtr(const SmartPtr& other) noexcept
+        : m_Object(other.m_Object)
+    {
+        acquire();
+    }
+    SmartPtr(SmartPtr&& other) noexcept
+        : m_Object(std::exchange(other.m_Object, nullptr))
+    {
+    }
+    template <typename U>
+    SmartPtr(const SmartPtr<U>& other) noexcept
+        : m_Object(other.get())
     {
         acquire();
     }

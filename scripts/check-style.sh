@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Fails when a C++ file drifts from .clang-format or qmllint finds fault with a QML file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+status=0
+mapfile -t cpp < <(git ls-files '*.cpp' '*.h')
+if ! clang-format --dry-run --Werror "${cpp[@]}"; then
+  echo "check-style: C++ files differ from .clang-format (run: git ls-files '*.cpp' '*.h' | xargs clang-format -i)" >&2
+  status=1
+fi
+
+qmllint=/usr/lib/qt5/bin/qmllint
+[ -x "$qmllint" ] || qmllint=qmllint
+mapfile -t qml < <(git ls-files '*.qml')
+if ! "$qmllint" "${qml[@]}"; then
+  echo "check-style: qmllint found faults" >&2
+  status=1
+fi
+[ $status -eq 0 ] && echo "check-style: ${#cpp[@]} C++ and ${#qml[@]} QML files clean"
+exit $status
