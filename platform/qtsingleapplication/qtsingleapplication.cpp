@@ -1,71 +1,142 @@
 #include "qtsingleapplication.h"
 
+#include "singleinstanceframe.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
-#include <QtEndian>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 #ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
+
+Q_LOGGING_CATEGORY(lcSingleApp, "qtsingleapp")
 
 namespace {
 
-// Frames are a big-endian quint32 length and that many UTF-8 bytes, as QDataStream writes a QByteArray.
-constexpr int kHeaderSize = 4;
-constexpr quint32 kMaxPayloadSize = 16u * 1024 * 1024;
-// QDataStream's length for a null QByteArray; taken as an empty message.
-constexpr quint32 kNullLength = 0xFFFFFFFFu;
-constexpr char kAck = '\x06';
-// A client that stops sending mid-frame must not hold its connection forever.
-constexpr int kIdleTimeoutMs = 10000;
-constexpr int kConnectRetryMs = 50;
+using SingleInstanceFrame::Reader;
 
-QString currentUser()
+constexpr char kAck = '\x06';
+constexpr int kConnectRetryMs = 50;
+// What Qt reads ahead of the frame reader for one connection.
+constexpr qint64 kReadChunk = 64 * 1024;
+// QByteArray's own bound, with room for the header.
+constexpr quint32 kLargestFrameSize = 1u << 30;
+
+struct RuntimeFolder
 {
+    QString path;
+    QString problem; // why the folder is not used; empty when it is
+};
+
 #ifdef Q_OS_UNIX
-    // The uid, unlike $USER, cannot differ between two shells of the same user.
-    return QString::number(::getuid());
-#else
-    const QString user = qEnvironmentVariable("USERNAME");
-    return user.isEmpty() ? qEnvironmentVariable("USER") : user;
-#endif
+uid_t currentUid()
+{
+    return ::getuid();
 }
 
-QString lockDirectory()
+// Why the folder may not hold our lock and socket; empty when nobody but the user can reach into it.
+QString privacyProblem(const QString& folder, bool followLinks)
+{
+    struct stat info = {};
+    const QByteArray native = QFile::encodeName(folder);
+    if ((followLinks ? ::stat(native.constData(), &info) : ::lstat(native.constData(), &info)) != 0)
+        return QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(folder);
+    if (info.st_uid != currentUid())
+        return QStringLiteral("%1 belongs to user id %2").arg(folder).arg(info.st_uid);
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return QStringLiteral("%1 is open to other users (mode %2)")
+            .arg(folder)
+            .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return QString();
+}
+
+// Made closed to others from the start; an existing folder is left as it is for the check to judge.
+void makePrivateFolder(const QString& folder)
+{
+    ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU);
+}
+
+RuntimeFolder runtimeFolder()
 {
     const QString overridden = qEnvironmentVariable("QTSINGLEAPP_LOCK_DIR");
-    if (!overridden.isEmpty())
-        return overridden;
-    // The runtime folder is private to the user, so nobody else can plant a lock there.
+    if (!overridden.isEmpty()) {
+        makePrivateFolder(overridden);
+        return {overridden, privacyProblem(overridden, true)};
+    }
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
-        const QFileInfo info(runtime);
-        if (info.isDir() && info.isWritable())
-            return runtime;
+        const QString problem = privacyProblem(runtime, true);
+        if (problem.isEmpty())
+            return {runtime, QString()};
+        qCInfo(lcSingleApp).noquote() << "not using XDG_RUNTIME_DIR:" << problem;
     }
-    return QDir::tempPath();
+    // The name is easy to guess, so a folder that someone else made first is refused, not adopted.
+    const QString own = QDir(QDir::tempPath()).filePath(QStringLiteral("qtsingleapp-%1").arg(currentUid()));
+    makePrivateFolder(own);
+    return {own, privacyProblem(own, false)};
 }
 
+// The user id of the process listening at the other end of a connected socket; -1 when unknown.
+qint64 peerUid(qintptr descriptor)
+{
+#ifdef Q_OS_LINUX
+    ucred credentials = {};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof credentials)
+        return -1;
+    return credentials.uid;
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (::getpeereid(int(descriptor), &uid, &gid) != 0)
+        return -1;
+    return uid;
+#endif
+}
+#else
+QString currentUid()
+{
+    const QString user = qEnvironmentVariable("USERNAME");
+    return user.isEmpty() ? qEnvironmentVariable("USER") : user;
+}
+
+RuntimeFolder runtimeFolder()
+{
+    const QString overridden = qEnvironmentVariable("QTSINGLEAPP_LOCK_DIR");
+    return {overridden.isEmpty() ? QDir::tempPath() : overridden, QString()};
+}
+#endif
+
 // Socket and lock names are built from a hash so that any application id is a safe file name.
-QString instanceKey(const QString& appId, const QString& lockDir)
+QString instanceKey(const QString& appId, const QString& folder)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(appId.toUtf8());
     hash.addData(QByteArray(1, '\0'));
-    hash.addData(currentUser().toUtf8());
+    hash.addData(QStringLiteral("%1").arg(currentUid()).toUtf8());
     hash.addData(QByteArray(1, '\0'));
-    // Instances that lock in different folders must not take over each other's socket.
-    hash.addData(QDir::cleanPath(lockDir).toUtf8());
+    hash.addData(QDir::cleanPath(folder).toUtf8());
     return QString::fromLatin1(hash.result().toHex().left(32));
 }
 
@@ -75,24 +146,91 @@ int remainingMs(const QDeadlineTimer& deadline)
     return left > INT_MAX ? INT_MAX : int(left);
 }
 
-void dropConnection(QLocalSocket* socket)
-{
-    socket->abort();
-    socket->deleteLater();
-}
-
 } // namespace
+
+enum class QtSingleApplication::Refusal { FrameTooLarge, TooSlow, TooManyConnections, TooMuchBuffered, Count };
+
+struct QtSingleApplication::Connection
+{
+    Connection(QLocalSocket* client, quint32 maxFrameSize)
+        : socket(client)
+        , reader(maxFrameSize)
+    {
+    }
+
+    QPointer<QLocalSocket> socket;
+    Reader reader;
+    QTimer deadline;
+    bool delivering = false;
+};
+
+// Counts refused connections and writes one line about them per interval at most, so that a flood
+// cannot fill the log.
+class QtSingleApplication::RefusalLog
+{
+public:
+    RefusalLog()
+    {
+        m_Flush.setSingleShot(true);
+        QObject::connect(&m_Flush, &QTimer::timeout, &m_Flush, [this] { flush(); });
+    }
+
+    void note(Refusal why, int intervalMs)
+    {
+        ++m_Counts[int(why)];
+        m_IntervalMs = intervalMs;
+        if (!m_LastLine.isValid() || m_LastLine.hasExpired(intervalMs)) {
+            flush();
+            return;
+        }
+        // The interval may have become shorter since the timer was set.
+        const int due = int(qMax<qint64>(0, intervalMs - m_LastLine.elapsed()));
+        if (!m_Flush.isActive() || m_Flush.remainingTime() > due)
+            m_Flush.start(due);
+    }
+
+private:
+    void flush()
+    {
+        int total = 0;
+        for (int count : m_Counts)
+            total += count;
+        if (total == 0)
+            return;
+        // Counts only: what a refused client sent is nobody's business in the log.
+        qCWarning(lcSingleApp).nospace() << "cut off " << total
+                                         << " hand-over connection(s): " << m_Counts[int(Refusal::FrameTooLarge)]
+                                         << " frame too large, " << m_Counts[int(Refusal::TooSlow)] << " too slow, "
+                                         << m_Counts[int(Refusal::TooManyConnections)] << " too many connections, "
+                                         << m_Counts[int(Refusal::TooMuchBuffered)]
+                                         << " too much buffered; at most one such line per " << m_IntervalMs << " ms";
+        std::fill(std::begin(m_Counts), std::end(m_Counts), 0);
+        m_Flush.stop();
+        m_LastLine.start();
+    }
+
+    int m_Counts[int(Refusal::Count)] = {};
+    int m_IntervalMs = 0;
+    QElapsedTimer m_LastLine;
+    QTimer m_Flush;
+};
 
 QtSingleApplication::QtSingleApplication(const QString& appId, int& argc, char** argv)
     : QApplication(argc, argv)
     , m_AppId(appId)
+    , m_RefusalLog(std::make_unique<RefusalLog>())
 {
-    const QString lockDir = lockDirectory();
-    const QString key = instanceKey(appId, lockDir);
-    m_ServerName = QLatin1String("qtsingleapp-") + key;
+    const RuntimeFolder folder = runtimeFolder();
+    const QString key = instanceKey(appId, folder.path);
+    m_ServerName = QDir(folder.path).filePath(QLatin1String("qtsingleapp-") + key);
+    if (!folder.problem.isEmpty()) {
+        // Whatever we put there, another user could read or replace: no lock and no socket.
+        m_HandOverError = QStringLiteral("no private runtime folder: ") + folder.problem;
+        qCWarning(lcSingleApp).noquote() << m_HandOverError;
+        return;
+    }
 
-    QDir().mkpath(lockDir);
-    const QString lockPath = QDir(lockDir).filePath(QLatin1String("qtsingleapp-") + key + QLatin1String(".lock"));
+    const QString lockPath = m_ServerName + QLatin1String(".lock");
     m_Lock = std::make_unique<QLockFile>(lockPath);
     // A live primary may run for days; only a dead owner PID makes its lock stale.
     m_Lock->setStaleLockTime(0);
@@ -105,13 +243,17 @@ QtSingleApplication::QtSingleApplication(const QString& appId, int& argc, char**
         return;
     }
     // Rather run unguarded than refuse to start because the folder is unusable.
-    qWarning(
-        "QtSingleApplication: cannot create lock file %s (error %d)", qUtf8Printable(lockPath), int(m_Lock->error()));
+    qCWarning(lcSingleApp, "cannot create lock file %s (error %d)", qUtf8Printable(lockPath), int(m_Lock->error()));
     startServer();
 }
 
 QtSingleApplication::~QtSingleApplication()
 {
+    for (const std::unique_ptr<Connection>& connection : m_Connections) {
+        if (connection->socket)
+            connection->socket->disconnect(this);
+    }
+    m_Connections.clear();
     // The socket goes before the lock, so a successor never finds a listening socket it cannot replace.
     delete m_Server;
     m_Server = nullptr;
@@ -133,60 +275,149 @@ QString QtSingleApplication::serverName() const
     return m_ServerName;
 }
 
+QString QtSingleApplication::handOverError() const
+{
+    return m_HandOverError;
+}
+
+void QtSingleApplication::setConnectionLimits(const ConnectionLimits& limits)
+{
+    m_Limits = limits;
+    m_Limits.maxFrameSize = qMin(m_Limits.maxFrameSize, kLargestFrameSize);
+    m_Limits.maxConnections = qMax(1, m_Limits.maxConnections);
+}
+
+QtSingleApplication::ConnectionLimits QtSingleApplication::connectionLimits() const
+{
+    return m_Limits;
+}
+
 void QtSingleApplication::startServer()
 {
     m_Server = new QLocalServer(this);
     m_Server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_Server, &QLocalServer::newConnection, this, &QtSingleApplication::acceptConnections);
-    // We hold the lock, so a socket of this name can only be left over from a killed primary.
+    // We hold the lock in our own folder, so a socket there can only be left over from a killed primary.
     QLocalServer::removeServer(m_ServerName);
-    if (!m_Server->listen(m_ServerName))
-        qWarning("QtSingleApplication: cannot listen on %s: %s", qUtf8Printable(m_ServerName),
-            qUtf8Printable(m_Server->errorString()));
+    if (!m_Server->listen(m_ServerName)) {
+        m_HandOverError = QStringLiteral("cannot listen on %1: %2").arg(m_ServerName, m_Server->errorString());
+        qCWarning(lcSingleApp).noquote() << m_HandOverError;
+    }
 }
 
 void QtSingleApplication::acceptConnections()
 {
     while (QLocalSocket* socket = m_Server->nextPendingConnection()) {
-        auto buffer = std::make_shared<QByteArray>();
-        auto* idle = new QTimer(socket);
-        idle->setSingleShot(true);
-        idle->setInterval(kIdleTimeoutMs);
-        connect(idle, &QTimer::timeout, socket, [socket] { dropConnection(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer, idle] {
-            idle->start();
-            readFrames(socket, buffer);
+        if (int(m_Connections.size()) >= m_Limits.maxConnections)
+            cutOff(m_Connections.front().get(), Refusal::TooManyConnections);
+        socket->setReadBufferSize(kReadChunk);
+        auto connection = std::make_unique<Connection>(socket, m_Limits.maxFrameSize);
+        connection->deadline.setSingleShot(true);
+        // Not renewed by arriving bytes: a client that drips its frame runs out of time all the same.
+        connect(&connection->deadline, &QTimer::timeout, this, [this, socket] {
+            if (Connection* late = connectionOf(socket))
+                cutOff(late, Refusal::TooSlow);
         });
-        idle->start();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrames(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { forget(socket); });
+        connection->deadline.start(m_Limits.frameTimeoutMs);
+        m_Connections.push_back(std::move(connection));
         if (socket->bytesAvailable() > 0)
-            readFrames(socket, buffer);
+            readFrames(socket);
     }
 }
 
-void QtSingleApplication::readFrames(QLocalSocket* socket, std::shared_ptr<QByteArray> buffer)
+QtSingleApplication::Connection* QtSingleApplication::connectionOf(const QLocalSocket* socket) const
 {
-    // A slot may spin a nested event loop in which the client goes away.
-    QPointer<QLocalSocket> guard(socket);
-    buffer->append(socket->readAll());
-    while (buffer->size() >= kHeaderSize) {
-        quint32 length = qFromBigEndian<quint32>(buffer->constData());
-        if (length == kNullLength)
-            length = 0;
-        if (length > kMaxPayloadSize) {
-            dropConnection(socket);
+    for (const std::unique_ptr<Connection>& connection : m_Connections) {
+        if (connection->socket == socket)
+            return connection.get();
+    }
+    return nullptr;
+}
+
+void QtSingleApplication::readFrames(QLocalSocket* socket)
+{
+    const QPointer<QLocalSocket> guard(socket);
+    for (;;) {
+        // Found again on every turn: a message slot may spin an event loop in which it went away.
+        Connection* connection = guard ? connectionOf(socket) : nullptr;
+        // The frames behind a message being delivered wait until its slot returns.
+        if (!connection || connection->delivering)
+            return;
+        const QByteArray chunk = socket->read(qMin(connection->reader.bytesWanted(), kReadChunk));
+        if (chunk.isEmpty())
+            return;
+        connection->reader.feed(chunk.constData(), chunk.size());
+        if (connection->reader.status() == Reader::Status::TooLarge) {
+            cutOff(connection, Refusal::FrameTooLarge);
             return;
         }
-        if (quint32(buffer->size() - kHeaderSize) < length)
+        if (!keepBufferedBytesInBounds(connection))
             return;
-        const QString message = QString::fromUtf8(buffer->constData() + kHeaderSize, int(length));
-        buffer->remove(0, kHeaderSize + int(length));
-        emit messageReceived(message);
-        if (!guard || guard->state() != QLocalSocket::ConnectedState)
-            return;
-        guard->write(&kAck, 1);
-        guard->flush();
+        if (connection->reader.status() != Reader::Status::FrameReady)
+            continue;
+
+        const QByteArray payload = connection->reader.takeFrame();
+        connection->deadline.start(m_Limits.frameTimeoutMs);
+        if (socket->state() == QLocalSocket::ConnectedState) {
+            socket->write(&kAck, 1);
+            socket->flush();
+        }
+        connection->delivering = true;
+        emit messageReceived(QString::fromUtf8(payload.constData(), payload.size()));
+        if (Connection* after = guard ? connectionOf(socket) : nullptr)
+            after->delivering = false;
     }
+}
+
+bool QtSingleApplication::keepBufferedBytesInBounds(const Connection* current)
+{
+    for (;;) {
+        qint64 total = 0;
+        Connection* largest = nullptr;
+        for (const std::unique_ptr<Connection>& connection : m_Connections) {
+            total += connection->reader.bufferedBytes();
+            if (!largest || connection->reader.bufferedBytes() > largest->reader.bufferedBytes())
+                largest = connection.get();
+        }
+        if (total <= m_Limits.maxBufferedBytes || !largest)
+            return true;
+        // The biggest holder goes, so that a small hand-over survives a flood of large frames.
+        const bool self = largest == current;
+        cutOff(largest, Refusal::TooMuchBuffered);
+        if (self)
+            return false;
+    }
+}
+
+void QtSingleApplication::cutOff(Connection* connection, Refusal why)
+{
+    const QPointer<QLocalSocket> socket = connection->socket;
+    removeConnection(connection);
+    m_RefusalLog->note(why, m_Limits.refusalLogIntervalMs);
+    if (socket) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void QtSingleApplication::forget(const QLocalSocket* socket)
+{
+    if (Connection* connection = connectionOf(socket)) {
+        if (connection->socket)
+            connection->socket->deleteLater();
+        removeConnection(connection);
+    }
+}
+
+void QtSingleApplication::removeConnection(const Connection* connection)
+{
+    const auto it = std::find_if(m_Connections.begin(), m_Connections.end(),
+        [connection](const std::unique_ptr<Connection>& held) { return held.get() == connection; });
+    if (it != m_Connections.end())
+        m_Connections.erase(it);
 }
 
 bool QtSingleApplication::sendMessage(const QString& message, int timeoutMs)
@@ -194,7 +425,7 @@ bool QtSingleApplication::sendMessage(const QString& message, int timeoutMs)
     if (!m_Running)
         return false;
     const QByteArray payload = message.toUtf8();
-    if (quint32(payload.size()) > kMaxPayloadSize)
+    if (quint32(payload.size()) > m_Limits.maxFrameSize)
         return false;
 
     const QDeadlineTimer deadline(timeoutMs);
@@ -210,9 +441,18 @@ bool QtSingleApplication::sendMessage(const QString& message, int timeoutMs)
         QThread::msleep(left < 0 ? kConnectRetryMs : qMin(left, kConnectRetryMs));
     }
 
-    QByteArray frame(kHeaderSize, Qt::Uninitialized);
-    qToBigEndian<quint32>(quint32(payload.size()), frame.data());
-    frame.append(payload);
+#ifdef Q_OS_UNIX
+    // Our folder is private, but a socket there that someone else listens on still gets nothing.
+    const qint64 owner = peerUid(socket.socketDescriptor());
+    if (owner != qint64(currentUid())) {
+        qCWarning(lcSingleApp).noquote()
+            << QStringLiteral("not handing over: %1 is served by user id %2").arg(m_ServerName).arg(owner);
+        socket.abort();
+        return false;
+    }
+#endif
+
+    const QByteArray frame = SingleInstanceFrame::encode(payload);
     if (socket.write(frame) != frame.size())
         return false;
     while (socket.bytesToWrite() > 0) {

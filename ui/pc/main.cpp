@@ -1,3 +1,5 @@
+#include "Utils/app_logging.h"
+#include "Utils/single_instance_notice.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 
@@ -21,7 +23,9 @@ int main(int argc, char** argv)
         QStringList arguments;
         for (int i = 1; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
-        app.sendMessage(Application::instanceMessage(arguments), 5000);
+        // The arguments may carry links of the user's; only the failure is logged.
+        if (!app.sendMessage(Application::instanceMessage(arguments), 5000))
+            APP_LOG(3) << "The running instance did not take this start's command line";
         return 0;
     }
 
@@ -39,5 +43,7 @@ int main(int argc, char** argv)
 
     if (!app.initialize())
         return 1;
+    // The program goes on without the hand-over; the user learns why later starts do not arrive.
+    Utils::reportUnavailableHandOver(app);
     return app.exec();
 }
