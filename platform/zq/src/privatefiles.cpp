@@ -23,7 +23,8 @@ bool narrow(const QByteArray& path, mode_t mode)
     struct stat info;
     if (::stat(path.constData(), &info) != 0)
         return false;
-    if (info.st_uid != ::geteuid() || (info.st_mode & 07777) == mode)
+    // Another user's folder, or one meant for everyone (sticky, like /tmp), is not ours to narrow.
+    if (info.st_uid != ::geteuid() || (info.st_mode & S_ISVTX) || (info.st_mode & 07777) == mode)
         return true;
     return ::chmod(path.constData(), mode) == 0;
 }
