@@ -75,6 +75,12 @@ Store storeOf(const QString& key, Type type, const CredentialsData& data)
     return store;
 }
 
+// The whole literal, NUL bytes included.
+template <int N> QByteArray withNul(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
 int modeOf(const QString& path)
 {
     struct stat info;
@@ -155,6 +161,20 @@ void TestCredentialStore::readsAnyContent_data()
                         "username": "third"}}}, "login": {"current": {"uri": "x"}}, "login": {}})")
                                    << true
                                    << noLogin + "\n[a] 2: user third, shown third, dm , default 0, save 0, password ";
+    // More of its inputs: raw control characters and NUL bytes, account types in other spellings.
+    QTest::newRow("a NUL byte") << withNul("\0") << false << noLogin;
+    QTest::newRow("control characters in a string")
+        << withNul("{\"login\": {\"current\": {\"uri\": \"a\0\x02\tb\"}}}") << true
+        << QStringLiteral("current a") + QChar(0) + QStringLiteral("\x02\tb | \nprevious  | ");
+    QTest::newRow("account type with a NUL")
+        << withNul("{\"users\": {\"x\": {\"2\0\": {\"username\": \"x\"}}}}") << true << noLogin;
+    QTest::newRow("account types written otherwise") << QByteArray(
+        R"({"users": {"x": {" 1": {"username": "a"}, "+2": {"username": "b"}, "03": {"username": "c"}}}})")
+                                                     << true
+                                                     << noLogin
+            + "\n[x] 1: user a, shown a, dm , default 0, save 0, password "
+              "\n[x] 2: user b, shown b, dm , default 0, save 0, password "
+              "\n[x] 3: user c, shown c, dm , default 0, save 0, password ";
 }
 
 void TestCredentialStore::readsAnyContent()
