@@ -43,6 +43,7 @@
 #include <Orq/Utils/CrashHandling/CrashReporter.h>
 #include <Orq/Utils/Path.h>
 #include <Os/Registry.h>
+#include <ZQ/Core/PrivateFiles.h>
 
 #include <QAction>
 #include <QDesktopServices>
@@ -219,6 +220,9 @@ void Application::setApplicationNames()
 void Application::createSettingsPaths()
 {
     const QString folder = dataFolder();
+    // Settings, logs and credential stores are the user's own: nobody else lists or reads them.
+    if (!ZQ::Core::PrivateFiles::makeFolder(folder))
+        APP_LOG(4) << "Data folder " << folder << " cannot be made private";
     if (QFile::exists(QString::fromLatin1(KSettingsSeed)))
         seedSettingsFile(folder, QString::fromLatin1(KSettingsSeed));
     migrateSettingsFile(settingsFile());

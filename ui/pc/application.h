@@ -215,6 +215,9 @@ private:
     void createMenuProviderAndActions();
     bool createClient();
     QML::LoginWindow* createLoginWindow();
+    // The outcome of a sign-in decides the stored password: kept when accepted (and the user asked
+    // to keep it), dropped when refused.
+    void settleSigninPassword(bool accepted);
     void createAndShowMainWindow();
     void updateMenuActionsForSession();
     void showSignedOutNotice(const QString& title, const QString& text);

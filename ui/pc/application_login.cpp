@@ -9,6 +9,7 @@
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
+#include <Orq/Utils/Credentials/CredentialsManager.h>
 
 #include <QAction>
 
@@ -43,4 +44,18 @@ QML::LoginWindow* Application::createLoginWindow()
         CHECKED_CONNECT(m_ApiProviderController, &Orq::ApiProvider::Controller::showClientWindowCommand, window,
             &QML::LoginWindow::showAndActivate);
     return window;
+}
+
+void Application::settleSigninPassword(bool accepted)
+{
+    Orq::Utils::Credentials::CredentialsManager* manager = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    if (!manager)
+        return;
+    // The client holds what the sign-in used; the store takes the password under the user's
+    // choice made at sign-in, or loses it with the rest of the entry kept for the login window.
+    const Orq::Utils::Credentials::UserCredentials credentials = m_Client->getUserCredentials();
+    if (accepted)
+        manager->addCredentials(credentials);
+    else
+        manager->removePasswords(credentials.getUsername());
 }

@@ -86,16 +86,18 @@ void Application::signin(QString username, QString password, QString vekAddress)
     else
         entry.setUsername(fullName);
     entry.setDefaultDomain(defaultDomain);
-    entry.setPassword(password);
     entry.setDmUrl(vekAddress);
     credentials.setCredentials(VEK, entry);
 
     if (m_LoginWindow)
         manager->setSavePassword(m_LoginWindow->rememberPasswordChecked());
     manager->setLoginUsername(fullName);
+    // The typed password is stored once the service accepts it (settleSigninPassword).
     manager->addCredentials(credentials);
     Orq::Settings::setLoginUsername(manager, username);
 
+    entry.setPassword(password);
+    credentials.setCredentials(VEK, entry);
     m_Client->signin(credentials, vekAddress, nullptr);
 }
 
@@ -109,6 +111,9 @@ void Application::cbSessionError(Orq::Sessions::SessionManagerBase* session,
     const QMetaEnum states = QMetaEnum::fromType<Session::State>();
     const QMetaEnum errors = QMetaEnum::fromType<Session::Error>();
     APP_LOG(4) << "Session error. State=" << states.valueToKey(state) << ", Error=" << errors.valueToKey(error);
+    // A session lost after it was open says nothing about the password.
+    if (state < Session::Operating)
+        settleSigninPassword(false);
 
     QString title;
     QString text;
@@ -192,6 +197,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     APP_TRACE_SCOPE();
     using Session = Orq::Sessions::SessionManagerBase;
 
+    settleSigninPassword(true);
     CHECKED_CONNECT(&session, &Session::forceLogout, this, &Application::showForcedLogoutDialog, Qt::QueuedConnection);
     CHECKED_CONNECT(&session, &Session::forceLogout, this, &Application::startingLogout);
     CHECKED_CONNECT(&session, &Session::vekAuthorizationFailed, this, &Application::showAuthorizationFailedDialog,

@@ -4,6 +4,7 @@
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/NativeEventObserver.h>
+#include <ZQ/Core/PrivateFiles.h>
 
 #include "orqlog.h"
 
@@ -17,12 +18,15 @@ namespace Orq {
 
 namespace {
 
-// A credential store is usable when it can be opened for reading and writing (made when absent).
+// A credential store is usable when it can be opened for reading and writing (made when absent,
+// private from the start).
 bool openStore(const QString& path)
 {
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!ZQ::Core::PrivateFiles::makeFile(path))
+        ORQ_LOG(4) << "Credential store " << path << " cannot be made private";
     QFile store(path);
     if (!store.open(QIODevice::ReadWrite)) {
         ORQ_LOG(4) << "Credential store " << path << " cannot be opened: " << store.errorString();

@@ -2,6 +2,8 @@
 
 #include "orqlog.h"
 
+#include <ZQ/Core/PrivateFiles.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -22,8 +24,6 @@ const int KKeySize = 32;
 const int KNonceSize = 16;
 const int KTagSize = 16;
 const char* const KScrambledPrefix = "v1:";
-
-const QFileDevice::Permissions KOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QByteArray randomBytes(int size)
 {
@@ -75,13 +75,48 @@ bool writeFile(const QString& path, const QByteArray& content)
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // The replacement takes the mode of the file it replaces, so that file is private before a
+    // byte is written.
+    if (!ZQ::Core::PrivateFiles::makeFile(path)) {
+        ORQ_LOG(4) << "Credential store " << path << " cannot be made private; not written";
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         ORQ_LOG(4) << "Credential store " << path << " cannot be written: " << file.errorString();
         return false;
     }
-    QFile::setPermissions(path, KOwnerOnly);
     return true;
+}
+
+// Passwords on disk: nonce, the password XOR a SHA-256 key stream, and a tag that tells a wrong
+// key or a damaged entry from a real password.
+
+QString scramble(const QByteArray& key, const QString& password)
+{
+    const QByteArray plain = password.toUtf8();
+    const QByteArray nonce = randomBytes(KNonceSize);
+    const QByteArray body = nonce + xorWith(plain, keyStream(key, nonce, plain.size()));
+    return QLatin1String(KScrambledPrefix) + QString::fromLatin1((body + tagOf(key, body)).toBase64());
+}
+
+QString unscramble(const QByteArray& key, const QString& stored, bool* ok)
+{
+    *ok = false;
+    if (!stored.startsWith(QLatin1String(KScrambledPrefix)))
+        return QString();
+    const QByteArray raw = QByteArray::fromBase64(stored.mid(int(qstrlen(KScrambledPrefix))).toLatin1());
+    if (raw.size() < KNonceSize + KTagSize)
+        return QString();
+    const QByteArray body = raw.left(raw.size() - KTagSize);
+    if (!sameBytes(tagOf(key, body), raw.right(KTagSize)))
+        return QString();
+    const QByteArray nonce = body.left(KNonceSize);
+    const QByteArray text = body.mid(KNonceSize);
+    *ok = true;
+    // By size: QString::fromUtf8(QByteArray) would end the password at its first NUL.
+    const QByteArray plain = xorWith(text, keyStream(key, nonce, text.size()));
+    return QString::fromUtf8(plain.constData(), plain.size());
 }
 
 QString typeKey(Type type)
@@ -125,8 +160,8 @@ bool CredentialsManager::getCredentials(const QString& userName, UserCredentials
 {
     QString key = userName;
     toFullUri(key);
-    const auto it = m_Users.constFind(key);
-    if (key.isEmpty() || it == m_Users.constEnd())
+    const auto it = m_Store.users.constFind(key);
+    if (key.isEmpty() || it == m_Store.users.constEnd())
         return false;
     credentials = it.value();
     return true;
@@ -134,7 +169,7 @@ bool CredentialsManager::getCredentials(const QString& userName, UserCredentials
 
 bool CredentialsManager::getCredentials(QList<UserCredentials>& credentials) const
 {
-    credentials = m_Users.values();
+    credentials = m_Store.users.values();
     return m_Readable;
 }
 
@@ -165,7 +200,23 @@ bool CredentialsManager::updateCredentials(const UserCredentials& credentials)
             stored.setCredentials(type, data);
         }
     }
-    m_Users.insert(key, stored);
+    m_Store.users.insert(key, stored);
+    return save();
+}
+
+bool CredentialsManager::removePasswords(const QString& userName)
+{
+    QString key = userName;
+    toFullUri(key);
+    const auto it = m_Store.users.find(key);
+    if (key.isEmpty() || it == m_Store.users.end())
+        return true;
+    for (Type type : it->types()) {
+        CredentialsData data = it->getCredentials(type);
+        data.setPassword(QString());
+        data.setSavePassword(false);
+        it->setCredentials(type, data);
+    }
     return save();
 }
 
@@ -178,25 +229,25 @@ void CredentialsManager::setSavePassword(bool savePassword)
 
 void CredentialsManager::setLoginUsername(const QString& fullUri)
 {
-    if (fullUri == m_Current.uri)
+    if (fullUri == m_Store.current.uri)
         return;
-    if (!m_Current.uri.isEmpty())
-        m_Previous = m_Current;
-    m_Current = LoginUser{fullUri, QString()};
+    if (!m_Store.current.uri.isEmpty())
+        m_Store.previous = m_Store.current;
+    m_Store.current = LoginUser{fullUri, QString()};
     save();
 }
 
 void CredentialsManager::setTypedLoginUsername(const QString& typed)
 {
-    if (typed == m_Current.typed)
+    if (typed == m_Store.current.typed)
         return;
-    m_Current.typed = typed;
+    m_Store.current.typed = typed;
     save();
 }
 
 QString CredentialsManager::getLoginUsername(bool fullUri, bool previous) const
 {
-    const LoginUser& user = previous ? m_Previous : m_Current;
+    const LoginUser& user = previous ? m_Store.previous : m_Store.current;
     return fullUri || user.typed.isEmpty() ? user.uri : user.typed;
 }
 
@@ -231,19 +282,32 @@ void CredentialsManager::load()
     }
     const QByteArray content = file.readAll();
     file.close();
-    if (content.trimmed().isEmpty())
-        return;
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    if (!readStore(content, m_Key, m_Store)) {
         // Kept aside for inspection rather than overwritten by the next save.
         const QString aside = m_StorePath + QStringLiteral(".unreadable");
         QFile::remove(aside);
         QFile::rename(m_StorePath, aside);
         ORQ_LOG(4) << "Credential store " << m_StorePath << " is unreadable; starting without stored credentials";
-        return;
     }
+}
+
+bool CredentialsManager::save() const
+{
+    // Without a key the next start can read, a scrambled password would only be noise.
+    return writeFile(m_StorePath, writeStore(m_Store, m_KeyPersisted ? m_Key : QByteArray()));
+}
+
+bool CredentialsManager::readStore(const QByteArray& content, const QByteArray& key, StoreContent& store)
+{
+    store = StoreContent();
+    if (content.trimmed().isEmpty())
+        return true;
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
 
     const QJsonObject root = document.object();
     const QJsonObject login = root.value(QLatin1String("login")).toObject();
@@ -251,8 +315,8 @@ void CredentialsManager::load()
         const QJsonObject user = login.value(QLatin1String(which)).toObject();
         return LoginUser{user.value(QLatin1String("uri")).toString(), user.value(QLatin1String("typed")).toString()};
     };
-    m_Current = loginUser("current");
-    m_Previous = loginUser("previous");
+    store.current = loginUser("current");
+    store.previous = loginUser("previous");
 
     const QJsonObject users = root.value(QLatin1String("users")).toObject();
     for (auto user = users.constBegin(); user != users.constEnd(); ++user) {
@@ -273,32 +337,33 @@ void CredentialsManager::load()
             const QString scrambled = fields.value(QLatin1String("password")).toString();
             if (!scrambled.isEmpty()) {
                 bool ok = false;
-                data.setPassword(unscramble(scrambled, &ok));
+                data.setPassword(unscramble(key, scrambled, &ok));
                 if (!ok)
                     ORQ_LOG(3) << "A stored password cannot be read any more and is dropped";
             }
             credentials.setCredentials(Type(type), data);
         }
         if (!credentials.isEmpty())
-            m_Users.insert(user.key(), credentials);
+            store.users.insert(user.key(), credentials);
     }
+    return true;
 }
 
-bool CredentialsManager::save() const
+QByteArray CredentialsManager::writeStore(const StoreContent& store, const QByteArray& key)
 {
     QJsonObject users;
-    for (auto user = m_Users.constBegin(); user != m_Users.constEnd(); ++user) {
+    for (auto user = store.users.constBegin(); user != store.users.constEnd(); ++user) {
         QJsonObject entries;
         for (Type type : user.value().types()) {
             const CredentialsData data = user.value().getCredentials(type);
             QJsonObject fields{{QStringLiteral("username"), data.getUsername()},
                 {QStringLiteral("dmurl"), data.getDmUrl()}, {QStringLiteral("defaultdomain"), data.isDefaultDomain()},
                 {QStringLiteral("savepassword"), data.getSavePassword()}};
-            if (!data.getUsername().isEmpty() && data.getDisplayname() != data.getUsername())
+            // The display name falls back to the user name; only one of its own is written.
+            if (data.getDisplayname() != data.getUsername())
                 fields.insert(QStringLiteral("displayname"), data.getDisplayname());
-            // Without a key the next start can read, a scrambled password would only be noise.
-            if (data.getSavePassword() && !data.getPassword().isEmpty() && m_KeyPersisted)
-                fields.insert(QStringLiteral("password"), scramble(data.getPassword()));
+            if (data.getSavePassword() && !data.getPassword().isEmpty() && !key.isEmpty())
+                fields.insert(QStringLiteral("password"), scramble(key, data.getPassword()));
             entries.insert(typeKey(type), fields);
         }
         users.insert(user.key(), entries);
@@ -307,38 +372,10 @@ bool CredentialsManager::save() const
         return QJsonObject{{QStringLiteral("uri"), user.uri}, {QStringLiteral("typed"), user.typed}};
     };
     const QJsonObject root{{QStringLiteral("login"),
-                               QJsonObject{{QStringLiteral("current"), loginUser(m_Current)},
-                                   {QStringLiteral("previous"), loginUser(m_Previous)}}},
+                               QJsonObject{{QStringLiteral("current"), loginUser(store.current)},
+                                   {QStringLiteral("previous"), loginUser(store.previous)}}},
         {QStringLiteral("users"), users}};
-    return writeFile(m_StorePath, QJsonDocument(root).toJson(QJsonDocument::Indented));
-}
-
-// Passwords on disk: nonce, the password XOR a SHA-256 key stream, and a tag that tells a wrong
-// key or a damaged entry from a real password.
-
-QString CredentialsManager::scramble(const QString& password) const
-{
-    const QByteArray plain = password.toUtf8();
-    const QByteArray nonce = randomBytes(KNonceSize);
-    const QByteArray body = nonce + xorWith(plain, keyStream(m_Key, nonce, plain.size()));
-    return QLatin1String(KScrambledPrefix) + QString::fromLatin1((body + tagOf(m_Key, body)).toBase64());
-}
-
-QString CredentialsManager::unscramble(const QString& stored, bool* ok) const
-{
-    *ok = false;
-    if (!stored.startsWith(QLatin1String(KScrambledPrefix)))
-        return QString();
-    const QByteArray raw = QByteArray::fromBase64(stored.mid(int(qstrlen(KScrambledPrefix))).toLatin1());
-    if (raw.size() < KNonceSize + KTagSize)
-        return QString();
-    const QByteArray body = raw.left(raw.size() - KTagSize);
-    if (!sameBytes(tagOf(m_Key, body), raw.right(KTagSize)))
-        return QString();
-    const QByteArray nonce = body.left(KNonceSize);
-    const QByteArray text = body.mid(KNonceSize);
-    *ok = true;
-    return QString::fromUtf8(xorWith(text, keyStream(m_Key, nonce, text.size())));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
 } // namespace Credentials

@@ -1,4 +1,5 @@
 #include "ZQ/Core/Logging/ApacheLogger.h"
+#include "ZQ/Core/PrivateFiles.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -23,20 +24,19 @@ namespace Logging {
 namespace {
 
 const char* const LevelNames[] = {"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL"};
-const int LevelThresholds[] = {ThresholdTrace, ThresholdDebug, ThresholdInfo,
-                               ThresholdWarn,  ThresholdError, ThresholdFatal};
+const int LevelThresholds[]
+    = {ThresholdTrace, ThresholdDebug, ThresholdInfo, ThresholdWarn, ThresholdError, ThresholdFatal};
 const int InfoLevel = 2;
 const int KeptRotations = 4;
 const char ConfigName[] = "log.config";
 const char LogName[] = "softphone.log";
 const char DefaultKey[] = "default";
-const char DefaultConfig[] =
-    "; Threshold per logger: TRACE, DEBUG, INFO, WARN, ERROR, FATAL, OFF, ALL or a number.\n"
-    "; \"default\" applies to loggers not listed.\n"
-    "[thresholds]\n"
-    "default=DEBUG\n"
-    "AppLogger=DEBUG\n"
-    "QtLogger=DEBUG\n";
+const char DefaultConfig[] = "; Threshold per logger: TRACE, DEBUG, INFO, WARN, ERROR, FATAL, OFF, ALL or a number.\n"
+                             "; \"default\" applies to loggers not listed.\n"
+                             "[thresholds]\n"
+                             "default=DEBUG\n"
+                             "AppLogger=DEBUG\n"
+                             "QtLogger=DEBUG\n";
 
 struct State
 {
@@ -61,8 +61,16 @@ thread_local bool t_Locked = false;
 class Locker
 {
 public:
-    Locker() { state().mutex.lock(); t_Locked = true; }
-    ~Locker() { t_Locked = false; state().mutex.unlock(); }
+    Locker()
+    {
+        state().mutex.lock();
+        t_Locked = true;
+    }
+    ~Locker()
+    {
+        t_Locked = false;
+        state().mutex.unlock();
+    }
     Locker(const Locker&) = delete;
     Locker& operator=(const Locker&) = delete;
 };
@@ -134,7 +142,7 @@ bool openLog(State& s)
 {
     s.file.close();
     const QString folder = logFolderOf(s);
-    if (!QDir().mkpath(folder))
+    if (!PrivateFiles::makeFolder(folder))
         return false;
     s.file.setFileName(folder + QLatin1Char('/') + QLatin1String(LogName));
     return s.file.open(QIODevice::WriteOnly | QIODevice::Append);
@@ -159,18 +167,66 @@ Logger& Logger::operator<<(const char* text)
     return *this;
 }
 
-Logger& Logger::operator<<(const QString& text) { m_Text += text; return *this; }
-Logger& Logger::operator<<(const QByteArray& text) { m_Text += QString::fromUtf8(text); return *this; }
-Logger& Logger::operator<<(const QStringList& list) { m_Text += list.join(QLatin1String(", ")); return *this; }
-Logger& Logger::operator<<(char c) { m_Text += QLatin1Char(c); return *this; }
-Logger& Logger::operator<<(int value) { m_Text += QString::number(value); return *this; }
-Logger& Logger::operator<<(unsigned int value) { m_Text += QString::number(value); return *this; }
-Logger& Logger::operator<<(long value) { m_Text += QString::number(value); return *this; }
-Logger& Logger::operator<<(unsigned long value) { m_Text += QString::number(value); return *this; }
-Logger& Logger::operator<<(long long value) { m_Text += QString::number(value); return *this; }
-Logger& Logger::operator<<(unsigned long long value) { m_Text += QString::number(value); return *this; }
-Logger& Logger::operator<<(double value) { m_Text += QString::number(value); return *this; }
-Logger& Logger::operator<<(bool value) { m_Text += QLatin1String(value ? "true" : "false"); return *this; }
+Logger& Logger::operator<<(const QString& text)
+{
+    m_Text += text;
+    return *this;
+}
+Logger& Logger::operator<<(const QByteArray& text)
+{
+    m_Text += QString::fromUtf8(text);
+    return *this;
+}
+Logger& Logger::operator<<(const QStringList& list)
+{
+    m_Text += list.join(QLatin1String(", "));
+    return *this;
+}
+Logger& Logger::operator<<(char c)
+{
+    m_Text += QLatin1Char(c);
+    return *this;
+}
+Logger& Logger::operator<<(int value)
+{
+    m_Text += QString::number(value);
+    return *this;
+}
+Logger& Logger::operator<<(unsigned int value)
+{
+    m_Text += QString::number(value);
+    return *this;
+}
+Logger& Logger::operator<<(long value)
+{
+    m_Text += QString::number(value);
+    return *this;
+}
+Logger& Logger::operator<<(unsigned long value)
+{
+    m_Text += QString::number(value);
+    return *this;
+}
+Logger& Logger::operator<<(long long value)
+{
+    m_Text += QString::number(value);
+    return *this;
+}
+Logger& Logger::operator<<(unsigned long long value)
+{
+    m_Text += QString::number(value);
+    return *this;
+}
+Logger& Logger::operator<<(double value)
+{
+    m_Text += QString::number(value);
+    return *this;
+}
+Logger& Logger::operator<<(bool value)
+{
+    m_Text += QLatin1String(value ? "true" : "false");
+    return *this;
+}
 
 Logger& Logger::operator<<(const QObject* object)
 {
@@ -219,9 +275,9 @@ ApacheLogger::~ApacheLogger()
     const int slash = qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\')));
     const QString record = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
         + QLatin1String(" [0x") + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16)
-        + QLatin1String("] ") + QLatin1String(LevelNames[m_Level]) + QLatin1Char(' ') + loggerName
-        + QLatin1Char(' ') + file.mid(slash + 1) + QLatin1Char(':') + QString::number(m_Line) + QLatin1Char(' ')
-        + fromCString(m_Function) + QLatin1String(" - ") + text + QLatin1Char('\n');
+        + QLatin1String("] ") + QLatin1String(LevelNames[m_Level]) + QLatin1Char(' ') + loggerName + QLatin1Char(' ')
+        + file.mid(slash + 1) + QLatin1Char(':') + QString::number(m_Line) + QLatin1Char(' ') + fromCString(m_Function)
+        + QLatin1String(" - ") + text + QLatin1Char('\n');
     s.file.write(record.toUtf8());
     s.file.flush();
     if (s.file.size() > s.maxFileSize)
@@ -234,7 +290,7 @@ bool ApacheLogger::CopyLogConfiguration(const QString& programFolder, const QStr
     State& s = state();
     s.dataFolder = dataFolder.isEmpty() ? QString() : QDir(dataFolder).absolutePath();
     if (!s.dataFolder.isEmpty())
-        QDir().mkpath(s.dataFolder);
+        PrivateFiles::makeFolder(s.dataFolder);
 
     const QString target = QDir(s.dataFolder).filePath(QLatin1String(ConfigName));
     const QFileInfo source(QDir(programFolder).filePath(QLatin1String(ConfigName)));

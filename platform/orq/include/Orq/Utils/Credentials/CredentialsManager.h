@@ -18,6 +18,20 @@ class CredentialsManager : public QObject
 {
     Q_OBJECT
 public:
+    struct LoginUser
+    {
+        QString uri;
+        QString typed;
+    };
+
+    // What a credential store file holds, passwords in plain text.
+    struct StoreContent
+    {
+        QMap<QString, UserCredentials> users;
+        LoginUser current;
+        LoginUser previous;
+    };
+
     // keyStorePath: the file of the per-installation key; credentialStorePath: the credentials.
     CredentialsManager(const QString& keyStorePath, const QString& credentialStorePath, QObject* parent = nullptr);
     ~CredentialsManager() override;
@@ -35,6 +49,10 @@ public:
     // Stores the credentials as they are, each entry with its own save-password flag.
     bool updateCredentials(const UserCredentials& credentials);
 
+    // Drops every stored password of the user and keeps the rest of the user's entries; false when
+    // the store could not be written.
+    bool removePasswords(const QString& userName);
+
     // The save-password choice for the credentials added next.
     void setSavePassword(bool savePassword);
     bool getSavePassword() const { return m_SavePassword; }
@@ -47,18 +65,17 @@ public:
     // typed (the full URI when none was recorded).
     QString getLoginUsername(bool fullUri, bool previous) const;
 
-private:
-    struct LoginUser
-    {
-        QString uri;
-        QString typed;
-    };
+    // A store file's content read with the installation's key. Empty content is an empty store;
+    // false when the content is no store at all. A password the key cannot read is left out.
+    static bool readStore(const QByteArray& content, const QByteArray& key, StoreContent& store);
+    // The file content of a store: passwords scrambled with the key, those whose entry does not
+    // ask to keep them left out, and all of them left out without a key.
+    static QByteArray writeStore(const StoreContent& store, const QByteArray& key);
 
+private:
     void loadKey();
     void load();
     bool save() const;
-    QString scramble(const QString& password) const;
-    QString unscramble(const QString& stored, bool* ok) const;
 
     QString m_KeyStorePath;
     QString m_StorePath;
@@ -67,9 +84,7 @@ private:
     bool m_KeyPersisted = false;
     bool m_Readable = true;
     bool m_SavePassword = false;
-    QMap<QString, UserCredentials> m_Users;
-    LoginUser m_Current;
-    LoginUser m_Previous;
+    StoreContent m_Store;
 };
 
 } // namespace Credentials
