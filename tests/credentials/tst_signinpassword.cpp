@@ -151,8 +151,12 @@ private slots:
                                              << "Wr0ng-pass#1"
                                              << "" << true << true << false << "";
         QTest::newRow("server unreachable, remembered") << "alice"
-                                                        << "alice"
-                                                        << "http://exa mple:99999" << true << true << false << "";
+                                                        << "Typed-n0t-sent"
+                                                        << "http://exa mple:99999" << true << false << false << "";
+        QTest::newRow("server unreachable, accepted one kept")
+            << "alice"
+            << "Typed-n0t-sent"
+            << "http://exa mple:99999" << true << true << false << "alice";
     }
 
     void outcomeDecidesTheStoredPassword()

@@ -92,8 +92,9 @@ void Application::signin(QString username, QString password, QString vekAddress)
     if (m_LoginWindow)
         manager->setSavePassword(m_LoginWindow->rememberPasswordChecked());
     manager->setLoginUsername(fullName);
-    // The typed password is stored once the service accepts it (settleSigninPassword).
-    manager->addCredentials(credentials);
+    // The entry keeps what it held until the service answers: the typed password and the
+    // Remember choice are stored once the service accepts them (settleSigninPassword).
+    manager->updateCredentials(credentials);
     Orq::Settings::setLoginUsername(manager, username);
 
     entry.setPassword(password);
@@ -111,8 +112,10 @@ void Application::cbSessionError(Orq::Sessions::SessionManagerBase* session,
     const QMetaEnum states = QMetaEnum::fromType<Session::State>();
     const QMetaEnum errors = QMetaEnum::fromType<Session::Error>();
     APP_LOG(4) << "Session error. State=" << states.valueToKey(state) << ", Error=" << errors.valueToKey(error);
-    // A session lost after it was open says nothing about the password.
-    if (state < Session::Operating)
+    // Only the service's refusal says the password is wrong: a network failure keeps the one
+    // accepted last (an automatic sign-in before the network is up must not lose it), and a
+    // session lost after it was open says nothing about the password.
+    if (state < Session::Operating && error == Session::AuthenticationFailed)
         settleSigninPassword(false);
 
     QString title;
