@@ -90,6 +90,22 @@ private slots:
                                             << "x.org"
                                             << "-"
                                             << "sip:%2B1%20555@x.org";
+        QTest::newRow("blank before the parameters") << "sip:bob@x.org ;tag=1"
+                                                     << "sip"
+                                                     << "bob"
+                                                     << "x.org"
+                                                     << "-"
+                                                     << "sip:bob@x.org";
+        QTest::newRow("host with a port") << "<sip:bob@[2001:db8::1]:5061>"
+                                          << "sip"
+                                          << "bob"
+                                          << "[2001:db8::1]:5061"
+                                          << "-"
+                                          << "sip:bob@[2001:db8::1]:5061";
+        QTest::newRow("NUL in the display name")
+            << QString::fromUtf8("\"Bob\0 X\" <sip:m@x.org>", 22) << "sip"
+            << "m"
+            << "x.org" << QString::fromUtf8("Bob\0 X", 6) << QString::fromUtf8("\"Bob\0 X\" <sip:m@x.org>", 22);
     }
 
     void parse()
@@ -133,6 +149,18 @@ private slots:
         QTest::newRow("empty user") << "sip:@example.com";
         QTest::newRow("empty host") << "sip:alice@";
         QTest::newRow("tel without number") << "tel:;phone-context=x";
+        // What does not read back as the same address is no address: printed and parsed again it
+        // would name someone else.
+        QTest::newRow("'<' in the host") << "<sip:m@evil.example<bob@x.org>>";
+        QTest::newRow("an address for a name") << "sip:m@evil.example<sip:bob@x.org>";
+        QTest::newRow("an address for a name, blank before") << "sip:m@evil.example ;<sip:bob@x.org>";
+        QTest::newRow("blank in the host") << "sip:bob@x.org evil.example";
+        QTest::newRow("blank in the user") << "sip:bob m@x.org";
+        QTest::newRow("second '@'") << "sip:bob@x.org@evil.example";
+        QTest::newRow("NUL in the user") << QString::fromUtf8("sip:bob\0m@x.org", 15);
+        QTest::newRow("NUL in the host") << QString::fromUtf8("sip:bob@x.org\0m", 15);
+        QTest::newRow("escape in the host") << "sip:bob@x%2eorg";
+        QTest::newRow("quote in the user") << "<sip:b\"ob@x.org>";
     }
 
     void parseRejects()
@@ -158,6 +186,7 @@ private slots:
         QTest::newRow("cut short at the end") << QByteArray("100%") << QByteArray("100%");
         QTest::newRow("one digit at the end") << QByteArray("x%4") << QByteArray("x%4");
         QTest::newRow("escaped percent") << QByteArray("%2541") << QByteArray("%41");
+        QTest::newRow("NUL is data") << QByteArray("bob%00.m") << QByteArray("bob\0.m", 6);
     }
 
     void urlDecode()
@@ -179,6 +208,8 @@ private slots:
         QCOMPARE(BTQS(QSTB(QStringLiteral("Zoë"))), QStringLiteral("Zoë"));
         QCOMPARE(QByteArray(QSTB(QStringLiteral("Zoë")).Ptr()), QByteArray("Zo\xc3\xab"));
         QCOMPARE(QByteArray(Bytes().Ptr()), QByteArray(""));
+        // A NUL is a character like any other, not the end of the text.
+        QCOMPARE(BTQS(Bytes(QByteArray("bob\0.m", 6))), QString::fromUtf8("bob\0.m", 6));
     }
 
     void caseInsensitiveAsciiCompare_data()
@@ -247,6 +278,19 @@ private slots:
                                  << "sip:x.org";
         QTest::newRow("not an address") << "Just Text"
                                         << "Just Text";
+        QTest::newRow("decoded once") << "sip:%2562ob@x.org"
+                                      << "%62ob";
+        // A user part that decodes to control characters or to no text is shown as it came.
+        QTest::newRow("NUL") << "sip:bob%00.m@x.org"
+                             << "sip:bob%00.m@x.org";
+        QTest::newRow("line break") << "sip:bob%0AAlice@x.org"
+                                    << "sip:bob%0AAlice@x.org";
+        QTest::newRow("direction override") << "sip:%E2%80%AEbob@x.org"
+                                            << "sip:%E2%80%AEbob@x.org";
+        QTest::newRow("not UTF-8") << "sip:bob%FF@x.org"
+                                   << "sip:bob%FF@x.org";
+        QTest::newRow("UTF-8") << "sip:Ren%C3%A9e@x.org"
+                               << "Renée";
     }
 
     void displayNameFromUri()
@@ -281,6 +325,23 @@ private slots:
                                    << "conference.x.org";
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("blank before the parameters") << "sip:Bob@X.org ;tag=1"
+                                                     << "bob@x.org";
+        QTest::newRow("decoded once") << "sip:%2562ob@x.org"
+                                      << "%62ob@x.org";
+        QTest::newRow("single escape") << "sip:%62ob@x.org"
+                                       << "bob@x.org";
+        QTest::newRow("NUL is kept") << "sip:bob%00.m@x.org" << QString::fromUtf8("bob\0.m@x.org", 12);
+        QTest::newRow("number with NUL") << "sip:+15550101%00@x.org" << QString::fromUtf8("+15550101\0@x.org", 16);
+        // Only ASCII letters fold: a Kelvin sign is no "k".
+        QTest::newRow("Kelvin sign") << "sip:%E2%84%AAate@x.org" << QString::fromUtf8("\u212Aate@x.org");
+        QTest::newRow("bare Kelvin sign")
+            << QString::fromUtf8("\u212Aate@X.org") << QString::fromUtf8("\u212Aate@x.org");
+        QTest::newRow("not UTF-8") << "sip:bob%FF@x.org"
+                                   << "";
+        // Not an address, and not a bare one: the brackets of such a text hold no caller.
+        QTest::newRow("an address for a name") << "sip:m@evil.example;<bob@x.org>"
+                                               << "";
     }
 
     void matchableUri()
@@ -311,6 +372,20 @@ private slots:
         QTest::newRow("different number") << "tel:+15550102" << false << true << "";
         QTest::newRow("unknown address") << "sip:nobody@demo.example" << false << true << "";
         QTest::newRow("empty") << "" << false << true << "";
+        QTest::newRow("blank before the parameters")
+            << "sip:alice@demo.example ;tag=1" << false << false << "Alice Marsh";
+        QTest::newRow("single escape") << "sip:%61lice@demo.example" << false << false << "Alice Marsh";
+        QTest::newRow("double escape") << "sip:%2561lice@demo.example" << false << true << "";
+        QTest::newRow("NUL after the user") << "sip:alice%00.evil@demo.example" << false << true << "";
+        QTest::newRow("NUL after the number") << "sip:+15550101%00evil@demo.example" << false << true << "";
+        QTest::newRow("Kelvin sign") << "sip:%E2%84%AAate@demo.example" << false << true << "";
+        QTest::newRow("Kelvin sign, matchable") << QString::fromUtf8("\u212Aate@demo.example") << true << true << "";
+        QTest::newRow("long s, matchable") << QString::fromUtf8("\u017Fam@demo.example") << true << true << "";
+        QTest::newRow("ASCII case, matchable") << "KATE@Demo.Example" << true << true << "Kate Lowe";
+        QTest::newRow("'<' in the host") << "<sip:m@evil.example<alice@demo.example>>" << false << true << "";
+        QTest::newRow("an address for a name") << "sip:m@evil.example;<alice@demo.example>" << false << true << "";
+        // A matchable form is taken as it is: a blank may be part of a decoded user part.
+        QTest::newRow("matchable form with a blank") << " alice@demo.example" << true << true << "";
     }
 
     void lookupContact()
@@ -333,6 +408,13 @@ private slots:
         info.displayName = QStringLiteral("Desk");
         info.imAddress.clear();
         info.phoneNumber = QStringLiteral("47 11");
+        contacts.addContact(info, nullptr);
+        info.displayName = QStringLiteral("Kate Lowe");
+        info.imAddress = QStringLiteral("kate@demo.example");
+        info.phoneNumber.clear();
+        contacts.addContact(info, nullptr);
+        info.displayName = QStringLiteral("Sam Rye");
+        info.imAddress = QStringLiteral("sam@demo.example");
         contacts.addContact(info, nullptr);
 
         const Orq::Contacts::ContactPtr contact = contacts.lookupContact(address, matchable, matchNumbers);
