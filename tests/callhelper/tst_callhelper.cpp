@@ -318,6 +318,84 @@ private slots:
         }
     }
 
+    // Addresses made to pass for a contact's: the call gets that contact's name only when its address,
+    // decoded once, is the contact's address. "bob" is a contact of the signed-in user.
+    void callerNameOfHostileAddress_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::addColumn<QString>("other"); // another address the call came with
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("bob"); // the call belongs to bob's contact
+
+        const QString bob = address(QStringLiteral("bob"));
+        const QString kwame = address(QStringLiteral("kwame.asante"));
+        QTest::newRow("encoded twice") << "sip:%2562ob@demo.quorvandel.example"
+                                       << ""
+                                       << "%62ob" << false;
+        QTest::newRow("NUL after the user") << "sip:bob%00.attacker@demo.quorvandel.example"
+                                            << ""
+                                            << "sip:bob%00.attacker@demo.quorvandel.example" << false;
+        QTest::newRow("NUL encoded twice") << "sip:bob%2500@demo.quorvandel.example"
+                                           << ""
+                                           << "bob%00" << false;
+        QTest::newRow("NUL after the number") << "sip:+15550102%00x@far.example"
+                                              << ""
+                                              << "sip:+15550102%00x@far.example" << false;
+        QTest::newRow("Kelvin sign") << "sip:%E2%84%AAwame.asante@demo.quorvandel.example"
+                                     << "" << QString::fromUtf8("\u212Awame.asante") << false;
+        QTest::newRow("'<' in the host") << "<sip:m@evil.example<" + bob + ">>"
+                                         << ""
+                                         << "Unknown" << false;
+        QTest::newRow("an address for a name") << "sip:m@evil.example<sip:" + bob + ">"
+                                               << ""
+                                               << "Unknown" << false;
+        QTest::newRow("other address encoded twice") << "sip:m@evil.example"
+                                                     << "sip:%2562ob@demo.quorvandel.example"
+                                                     << "m" << false;
+        QTest::newRow("other address with an address for a name") << "sip:m@evil.example"
+                                                                  << "sip:m@evil.example;<" + bob + ">"
+                                                                  << "m" << false;
+        QTest::newRow("honest") << "sip:" + bob << ""
+                                << "Bob Tennant" << true;
+        QTest::newRow("honest, letter case") << "SIP:Bob@Demo.Quorvandel.EXAMPLE"
+                                             << ""
+                                             << "Bob Tennant" << true;
+        QTest::newRow("honest, escaped once") << "sip:%62ob@demo.quorvandel.example"
+                                              << ""
+                                              << "Bob Tennant" << true;
+        QTest::newRow("honest, name and parameters") << "\"Robert\" <sip:" + bob + ";transport=tls>;tag=9"
+                                                     << ""
+                                                     << "Bob Tennant" << true;
+        QTest::newRow("honest, blank before the parameters") << "sip:" + bob + " ;tag=9"
+                                                             << ""
+                                                             << "Bob Tennant" << true;
+        QTest::newRow("honest number") << "sip:+15550102@far.example;user=phone"
+                                       << ""
+                                       << "Bob Tennant" << true;
+        QTest::newRow("honest other address") << "sip:m@evil.example"
+                                              << "sip:" + bob << "Bob Tennant" << true;
+        QTest::newRow("someone else") << "sip:" + kwame << ""
+                                      << "Kwame Asante" << false;
+    }
+
+    void callerNameOfHostileAddress()
+    {
+        QFETCH(QString, remote);
+        QFETCH(QString, other);
+        QFETCH(QString, expected);
+        QFETCH(bool, bob);
+
+        CallFixture fixture(address(QStringLiteral("nobody.known")));
+        fixture.call->setRemoteUri(uri(remote));
+        if (!other.isEmpty())
+            fixture.call->setOtherCallerUris({other});
+        helper()->setCallerName(fixture.session.get());
+        QCOMPARE(fixture.call->getCallerName(), expected);
+        const Orq::Utils::SharedPointer<Orq::Contacts::IContact> contact
+            = helper()->getContact(fixture.session->getCall());
+        QCOMPARE(contact && contact->imAddress() == address(QStringLiteral("bob")), bob);
+    }
+
     // What the contact of a caller's session is called afterwards.
     void contactName_data()
     {

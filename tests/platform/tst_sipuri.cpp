@@ -16,6 +16,41 @@ using ZQ::Bytes;
 using ZQ::Sip::Uri;
 using ZQ::Sip::UriPtr;
 
+namespace {
+
+// The whole of a literal, NULs inside it included.
+template <int N> QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+template <int N> QString textOf(const char (&text)[N])
+{
+    return QString::fromUtf8(text, N - 1);
+}
+
+// The contacts that addresses are looked up in: numbers with and without the country code, one
+// without IM address.
+void addContacts(Orq::Contacts::Contacts& contacts)
+{
+    const char* const people[][3] = {
+        {"Alice Marsh", "alice@demo.example", "+1 555 0101"},
+        {"Carol Whitby", "carol@demo.example", "555-0199"},
+        {"Desk", "", "47 11"},
+        {"Kate Lowe", "kate@demo.example", ""},
+        {"Sam Rye", "sam@demo.example", ""},
+    };
+    for (const auto& person : people) {
+        Orq::Contacts::ContactInfo info;
+        info.displayName = QString::fromUtf8(person[0]);
+        info.imAddress = QString::fromUtf8(person[1]);
+        info.phoneNumber = QString::fromUtf8(person[2]);
+        contacts.addContact(info, nullptr);
+    }
+}
+
+} // namespace
+
 class TestSipUri : public QObject
 {
     Q_OBJECT
@@ -90,6 +125,21 @@ private slots:
                                             << "x.org"
                                             << "-"
                                             << "sip:%2B1%20555@x.org";
+        QTest::newRow("blank before the parameters") << "sip:bob@x.org ;tag=1"
+                                                     << "sip"
+                                                     << "bob"
+                                                     << "x.org"
+                                                     << "-"
+                                                     << "sip:bob@x.org";
+        QTest::newRow("host with a port") << "<sip:bob@[2001:db8::1]:5061>"
+                                          << "sip"
+                                          << "bob"
+                                          << "[2001:db8::1]:5061"
+                                          << "-"
+                                          << "sip:bob@[2001:db8::1]:5061";
+        QTest::newRow("NUL in the display name") << textOf("\"Bob\0 X\" <sip:m@x.org>") << "sip"
+                                                 << "m"
+                                                 << "x.org" << textOf("Bob\0 X") << textOf("\"Bob\0 X\" <sip:m@x.org>");
     }
 
     void parse()
@@ -133,6 +183,18 @@ private slots:
         QTest::newRow("empty user") << "sip:@example.com";
         QTest::newRow("empty host") << "sip:alice@";
         QTest::newRow("tel without number") << "tel:;phone-context=x";
+        // What does not read back as the same address is no address: printed and parsed again it
+        // would name someone else.
+        QTest::newRow("'<' in the host") << "<sip:m@evil.example<bob@x.org>>";
+        QTest::newRow("an address for a name") << "sip:m@evil.example<sip:bob@x.org>";
+        QTest::newRow("an address for a name, blank before") << "sip:m@evil.example ;<sip:bob@x.org>";
+        QTest::newRow("blank in the host") << "sip:bob@x.org evil.example";
+        QTest::newRow("blank in the user") << "sip:bob m@x.org";
+        QTest::newRow("second '@'") << "sip:bob@x.org@evil.example";
+        QTest::newRow("NUL in the user") << textOf("sip:bob\0m@x.org");
+        QTest::newRow("NUL in the host") << textOf("sip:bob@x.org\0m");
+        QTest::newRow("escape in the host") << "sip:bob@x%2eorg";
+        QTest::newRow("quote in the user") << "<sip:b\"ob@x.org>";
     }
 
     void parseRejects()
@@ -158,6 +220,7 @@ private slots:
         QTest::newRow("cut short at the end") << QByteArray("100%") << QByteArray("100%");
         QTest::newRow("one digit at the end") << QByteArray("x%4") << QByteArray("x%4");
         QTest::newRow("escaped percent") << QByteArray("%2541") << QByteArray("%41");
+        QTest::newRow("NUL is data") << QByteArray("bob%00.m") << bytesOf("bob\0.m");
     }
 
     void urlDecode()
@@ -179,6 +242,8 @@ private slots:
         QCOMPARE(BTQS(QSTB(QStringLiteral("Zoë"))), QStringLiteral("Zoë"));
         QCOMPARE(QByteArray(QSTB(QStringLiteral("Zoë")).Ptr()), QByteArray("Zo\xc3\xab"));
         QCOMPARE(QByteArray(Bytes().Ptr()), QByteArray(""));
+        // A NUL is a character like any other, not the end of the text.
+        QCOMPARE(BTQS(Bytes(bytesOf("bob\0.m"))), textOf("bob\0.m"));
     }
 
     void caseInsensitiveAsciiCompare_data()
@@ -247,6 +312,19 @@ private slots:
                                  << "sip:x.org";
         QTest::newRow("not an address") << "Just Text"
                                         << "Just Text";
+        QTest::newRow("decoded once") << "sip:%2562ob@x.org"
+                                      << "%62ob";
+        // A user part that decodes to control characters or to no text is shown as it came.
+        QTest::newRow("NUL") << "sip:bob%00.m@x.org"
+                             << "sip:bob%00.m@x.org";
+        QTest::newRow("line break") << "sip:bob%0AAlice@x.org"
+                                    << "sip:bob%0AAlice@x.org";
+        QTest::newRow("direction override") << "sip:%E2%80%AEbob@x.org"
+                                            << "sip:%E2%80%AEbob@x.org";
+        QTest::newRow("not UTF-8") << "sip:bob%FF@x.org"
+                                   << "sip:bob%FF@x.org";
+        QTest::newRow("UTF-8") << "sip:Ren%C3%A9e@x.org"
+                               << "Renée";
     }
 
     void displayNameFromUri()
@@ -281,6 +359,23 @@ private slots:
                                    << "conference.x.org";
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("blank before the parameters") << "sip:Bob@X.org ;tag=1"
+                                                     << "bob@x.org";
+        QTest::newRow("decoded once") << "sip:%2562ob@x.org"
+                                      << "%62ob@x.org";
+        QTest::newRow("single escape") << "sip:%62ob@x.org"
+                                       << "bob@x.org";
+        QTest::newRow("NUL is kept") << "sip:bob%00.m@x.org" << textOf("bob\0.m@x.org");
+        QTest::newRow("number with NUL") << "sip:+15550101%00@x.org" << textOf("+15550101\0@x.org");
+        // Only ASCII letters fold: a Kelvin sign is no "k".
+        QTest::newRow("Kelvin sign") << "sip:%E2%84%AAate@x.org" << QString::fromUtf8("\u212Aate@x.org");
+        QTest::newRow("bare Kelvin sign")
+            << QString::fromUtf8("\u212Aate@X.org") << QString::fromUtf8("\u212Aate@x.org");
+        QTest::newRow("not UTF-8") << "sip:bob%FF@x.org"
+                                   << "";
+        // Not an address, and not a bare one: the brackets of such a text hold no caller.
+        QTest::newRow("an address for a name") << "sip:m@evil.example;<bob@x.org>"
+                                               << "";
     }
 
     void matchableUri()
@@ -311,6 +406,20 @@ private slots:
         QTest::newRow("different number") << "tel:+15550102" << false << true << "";
         QTest::newRow("unknown address") << "sip:nobody@demo.example" << false << true << "";
         QTest::newRow("empty") << "" << false << true << "";
+        QTest::newRow("blank before the parameters")
+            << "sip:alice@demo.example ;tag=1" << false << false << "Alice Marsh";
+        QTest::newRow("single escape") << "sip:%61lice@demo.example" << false << false << "Alice Marsh";
+        QTest::newRow("double escape") << "sip:%2561lice@demo.example" << false << true << "";
+        QTest::newRow("NUL after the user") << "sip:alice%00.evil@demo.example" << false << true << "";
+        QTest::newRow("NUL after the number") << "sip:+15550101%00evil@demo.example" << false << true << "";
+        QTest::newRow("Kelvin sign") << "sip:%E2%84%AAate@demo.example" << false << true << "";
+        QTest::newRow("Kelvin sign, matchable") << QString::fromUtf8("\u212Aate@demo.example") << true << true << "";
+        QTest::newRow("long s, matchable") << QString::fromUtf8("\u017Fam@demo.example") << true << true << "";
+        QTest::newRow("ASCII case, matchable") << "KATE@Demo.Example" << true << true << "Kate Lowe";
+        QTest::newRow("'<' in the host") << "<sip:m@evil.example<alice@demo.example>>" << false << true << "";
+        QTest::newRow("an address for a name") << "sip:m@evil.example;<alice@demo.example>" << false << true << "";
+        // A matchable form is taken as it is: a blank may be part of a decoded user part.
+        QTest::newRow("matchable form with a blank") << " alice@demo.example" << true << true << "";
     }
 
     void lookupContact()
@@ -321,24 +430,88 @@ private slots:
         QFETCH(QString, found);
 
         Orq::Contacts::Contacts contacts;
-        Orq::Contacts::ContactInfo info;
-        info.displayName = QStringLiteral("Alice Marsh");
-        info.imAddress = QStringLiteral("alice@demo.example");
-        info.phoneNumber = QStringLiteral("+1 555 0101");
-        contacts.addContact(info, nullptr);
-        info.displayName = QStringLiteral("Carol Whitby");
-        info.imAddress = QStringLiteral("carol@demo.example");
-        info.phoneNumber = QStringLiteral("555-0199");
-        contacts.addContact(info, nullptr);
-        info.displayName = QStringLiteral("Desk");
-        info.imAddress.clear();
-        info.phoneNumber = QStringLiteral("47 11");
-        contacts.addContact(info, nullptr);
+        addContacts(contacts);
 
         const Orq::Contacts::ContactPtr contact = contacts.lookupContact(address, matchable, matchNumbers);
         QCOMPARE(contact.isNull(), found.isEmpty());
         if (contact)
             QCOMPARE(contact->displayName(), found);
+    }
+
+    // Inputs of the address fuzzer (tests/fuzz/fuzz_sipuri.cpp) worth keeping: the address they
+    // print as ("" for none), their matchable form and the contact they find, numbers included.
+    void fuzzedAddresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("matchable");
+        QTest::addColumn<QString>("found");
+
+        // A host that is all digits reads as a number, as a user part does.
+        QTest::newRow("digits for a host") << "SIP: 4711"
+                                           << "sip:4711"
+                                           << "4711"
+                                           << "Desk";
+        QTest::newRow("escaped escape") << "sip:%%30B0.attacker@demo.example"
+                                        << "sip:%%30B0.attacker@demo.example"
+                                        << "%0b0.attacker@demo.example"
+                                        << "";
+        QTest::newRow("escape twice, then a NUL") << "siP:alice%2500@demo.example"
+                                                  << "sip:alice%2500@demo.example"
+                                                  << "alice%00@demo.example"
+                                                  << "";
+        QTest::newRow("number, then a NUL")
+            << "sip:+15550101%00@evil.example"
+            << "sip:+15550101%00@evil.example" << textOf("+15550101\0@evil.example") << "";
+        QTest::newRow("overlong NUL") << "sip:alice%C0%80@demo.example"
+                                      << "sip:alice%C0%80@demo.example"
+                                      << ""
+                                      << "";
+        QTest::newRow("long s") << "sip:%C5%BFam@demo.example"
+                                << "sip:%C5%BFam@demo.example" << QString::fromUtf8("\u017Fam@demo.example") << "";
+        QTest::newRow("raw NULs") << textOf("<sip:m@eps:bob\0\0@demo.example>") << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("quote and blank in the host") << "\"i\" <sip:alice@dh\" <sort=tcp>;tag=12"
+                                                     << ""
+                                                     << ""
+                                                     << "";
+        QTest::newRow("'<' after the host") << "<sip:m@evil.emple<alice@demo.example>>"
+                                            << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("tel with a host") << "tel:+15550101@demo.example"
+                                         << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("tel, unquoted name") << "(((<tel:+1-555-0101>117"
+                                            << "\"(((\" <tel:+1-555-0101>"
+                                            << "+15550101"
+                                            << "Alice Marsh";
+        QTest::newRow("bare address in brackets") << "Someone <ALICE@demo.example;x=1>"
+                                                  << ""
+                                                  << "alice@demo.example"
+                                                  << "Alice Marsh";
+    }
+
+    void fuzzedAddresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, printed);
+        QFETCH(QString, matchable);
+        QFETCH(QString, found);
+
+        const UriPtr uri = Uri::parse(text);
+        QCOMPARE(UTQS(uri, true), printed);
+        const SipUriParser parser;
+        QCOMPARE(parser.matchableUri(text), matchable);
+        if (uri)
+            QCOMPARE(parser.matchableUri(UTQS(uri, true)), matchable);
+
+        Orq::Contacts::Contacts contacts;
+        addContacts(contacts);
+        const Orq::Contacts::ContactPtr contact = contacts.lookupContact(text, false, true);
+        QCOMPARE(contact ? contact->displayName() : QString(), found);
     }
 
     void contactNames()

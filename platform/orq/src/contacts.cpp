@@ -5,7 +5,9 @@
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Utils/PhoneNumberParser.h>
 #include <Orq/Utils/SipUriParser.h>
+#include <ZQ/Core/Bytes.h>
 
+#include "asciicase.h"
 #include "numberdigits.h"
 #include "orqlog.h"
 
@@ -19,13 +21,19 @@ QString addressKey(const QString& address)
 {
     const QString trimmed = address.trimmed();
     if (trimmed.contains(QLatin1Char('@')) || trimmed.isEmpty())
-        return trimmed.toLower();
+        return Utils::asciiLower(trimmed);
     QString digits;
     for (const QChar c : trimmed) {
         if (c.isDigit() || (c == QLatin1Char('+') && digits.isEmpty()))
             digits += c;
     }
-    return digits.isEmpty() ? trimmed.toLower() : digits;
+    return digits.isEmpty() ? Utils::asciiLower(trimmed) : digits;
+}
+
+// Addresses are the same whatever the case of their ASCII letters, and only then.
+bool sameAddress(const QString& a, const QString& b)
+{
+    return QSTB(a).caseInsensitiveAsciiCompare(QSTB(b));
 }
 
 } // namespace
@@ -68,11 +76,12 @@ IContact* Contacts::findByAddress(const QString& imAddressOrNumber) const
 
 Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, bool matchable, bool matchNumbers) const
 {
-    const QString key = matchable ? address.trimmed() : Utils::SipUriParser().matchableUri(address);
+    // A matchable form is taken as it is: trimming it could make " bob", decoded from "%20bob", bob.
+    const QString key = matchable ? address : Utils::SipUriParser().matchableUri(address);
     if (key.isEmpty())
         return {};
     for (IContact* contact : m_Contacts) {
-        if (contact->imAddress().compare(key, Qt::CaseInsensitive) == 0)
+        if (!contact->imAddress().isEmpty() && sameAddress(contact->imAddress(), key))
             return contact;
     }
     if (!matchNumbers || !Utils::PhoneNumberParser::isValidPhoneNumber(key))

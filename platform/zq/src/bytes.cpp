@@ -48,5 +48,6 @@ QString BTQS(const ZQ::Bytes& bytes)
 {
     if (bytes.isNull())
         return QString();
-    return QString::fromUtf8(bytes.data());
+    // Sized: a NUL is data, not the end of the text.
+    return QString::fromUtf8(bytes.Ptr(), bytes.size());
 }

@@ -1,11 +1,51 @@
 #include <ZQ/Sip/Uri.h>
 
 #include <QRegularExpression>
+#include <QVector>
 
 namespace ZQ {
 namespace Sip {
 
 namespace {
+
+// Characters that never stand raw in an address: blanks, controls and invisible formatting, and what
+// delimits an address in a header. Text with them would print as something that reads back otherwise.
+bool isAddressText(const QString& text)
+{
+    // Unpaired surrogates would not survive the way to bytes and back.
+    if (QString::fromUtf8(text.toUtf8()) != text)
+        return false;
+    for (const uint c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (c <= 0x20 || QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format
+            || c == '<' || c == '>' || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+// Host names, IPv4 and IPv6 literals, with an optional port: ASCII only, no escapes.
+bool isHost(const QString& host)
+{
+    for (const QChar c : host) {
+        const ushort u = c.unicode();
+        const bool alnum = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        if (!alnum && u != '-' && u != '.' && u != '_' && u != '[' && u != ']' && u != ':')
+            return false;
+    }
+    return !host.isEmpty();
+}
+
+// A display name outside quotes: words, no address pieces, nothing invisible.
+bool isUnquotedName(const QString& name)
+{
+    for (const QChar c : name) {
+        if (c == QLatin1Char(':') || c == QLatin1Char('@') || c == QLatin1Char('<') || c == QLatin1Char('>')
+            || c == QLatin1Char('"') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
 
 // The address part of a header value: scheme, user and host; null when it is none.
 UriPtr parseAddress(const QString& text, const Bytes& displayName)
@@ -16,20 +56,22 @@ UriPtr parseAddress(const QString& text, const Bytes& displayName)
     const QString scheme = text.left(colon).trimmed().toLower();
     if (scheme != QLatin1String("sip") && scheme != QLatin1String("sips") && scheme != QLatin1String("tel"))
         return UriPtr();
-    QString rest = text.mid(colon + 1).trimmed();
+    QString rest = text.mid(colon + 1);
     // Parameters and headers belong to the transport, not to the address.
     const int end = rest.indexOf(QRegularExpression(QStringLiteral("[;?]")));
     if (end >= 0)
         rest.truncate(end);
-    if (rest.isEmpty())
+    // Blanks may stand around the address, before its parameters too, but never inside it.
+    rest = rest.trimmed();
+    if (rest.isEmpty() || !isAddressText(rest))
         return UriPtr();
-    if (scheme == QLatin1String("tel"))
-        return UriPtr(new Uri(scheme, Bytes(rest.toUtf8()), QString(), displayName));
     const int at = rest.indexOf(QLatin1Char('@'));
+    if (scheme == QLatin1String("tel"))
+        return at < 0 ? UriPtr(new Uri(scheme, Bytes(rest.toUtf8()), QString(), displayName)) : UriPtr();
     if (at < 0)
-        return UriPtr(new Uri(scheme, Bytes(), rest, displayName));
+        return isHost(rest) ? UriPtr(new Uri(scheme, Bytes(), rest, displayName)) : UriPtr();
     const QString host = rest.mid(at + 1);
-    if (host.isEmpty() || at == 0)
+    if (at == 0 || !isHost(host))
         return UriPtr();
     return UriPtr(new Uri(scheme, Bytes(rest.left(at).toUtf8()), host, displayName));
 }
@@ -94,6 +136,8 @@ UriPtr Uri::parse(const QString& text)
     if (close < 0)
         return UriPtr();
     const QString name = trimmed.left(open).trimmed();
+    if (!isUnquotedName(name))
+        return UriPtr();
     return parseAddress(trimmed.mid(open + 1, close - open - 1), name.isEmpty() ? Bytes() : Bytes(name.toUtf8()));
 }
 
@@ -101,12 +145,12 @@ QString Uri::toString(bool withDisplayName) const
 {
     QString text = m_Scheme + QLatin1Char(':');
     if (!m_User.isNull())
-        text += QString::fromUtf8(m_User.data());
+        text += BTQS(m_User);
     if (!m_Host.isEmpty())
         text += (m_User.isNull() ? QString() : QStringLiteral("@")) + m_Host;
     if (!withDisplayName || m_DisplayName.isNull())
         return text;
-    return quoted(QString::fromUtf8(m_DisplayName.data())) + QStringLiteral(" <") + text + QLatin1Char('>');
+    return quoted(BTQS(m_DisplayName)) + QStringLiteral(" <") + text + QLatin1Char('>');
 }
 
 Bytes UrlDecode(const Bytes& text)

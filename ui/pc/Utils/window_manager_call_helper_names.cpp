@@ -89,8 +89,9 @@ QString WindowManagerCallHelper::getDisplayName(const CallBasePtr& call, bool* i
     }
 
     if (call->isConferenceCall()) {
+        // The room's address as it matches; read as an address again it would be decoded twice.
         if (name.isEmpty())
-            name = m_SipUriParser.displayNameFromUri(m_SipUriParser.matchableUri(call->getConferenceUri()));
+            name = m_SipUriParser.matchableUri(call->getConferenceUri());
     } else if (name.isEmpty()) {
         // A display name that only repeats the user part is no name: the decoded user part is better.
         const ZQ::Sip::UriPtr transferred = call->getTransferredUri();
@@ -129,8 +130,9 @@ Orq::Utils::SharedPointer<IContact> WindowManagerCallHelper::getContact(const Ca
     if (!m_Contacts || !call)
         return {};
 
+    // Every address goes to the lookup as it came: the lookup decodes it, once.
     if (call->isConferenceCall())
-        return m_Contacts->lookupContact(m_SipUriParser.matchableUri(call->getConferenceUri()), false, true);
+        return m_Contacts->lookupContact(call->getConferenceUri(), false, true);
 
     const QString transferred = UTQS(call->getTransferredUri(), false);
     if (!transferred.isEmpty()) {
@@ -149,16 +151,11 @@ Orq::Utils::SharedPointer<IContact> WindowManagerCallHelper::getContact(const Ca
         }
     }
 
-    QStringList candidates;
-    if (!transferred.isEmpty())
-        candidates << transferred;
-    candidates << remote << call->getOtherCallerUris();
-    for (const QString& candidate : qAsConst(candidates)) {
-        if (candidate.isEmpty())
+    const QStringList others = call->getOtherCallerUris();
+    for (const QString& other : others) {
+        if (other.trimmed().isEmpty())
             continue;
-        const QString decoded = BTQS(ZQ::Sip::UrlDecode(QSTB(candidate)));
-        if (const Orq::Utils::SharedPointer<IContact> contact
-            = m_Contacts->lookupContact(m_SipUriParser.matchableUri(decoded), true, true))
+        if (const Orq::Utils::SharedPointer<IContact> contact = m_Contacts->lookupContact(other, false, true))
             return contact;
     }
     return {};

@@ -41,8 +41,9 @@ public:
     IContact* getContact(int id) const;
     IContact* findByAddress(const QString& imAddressOrNumber) const;
     // The contact a call's address belongs to: the address is a SIP or tel URI text (matchable
-    // false: scheme, display name and parameters are dropped first) or already in matchable form;
-    // with matchNumbers a number also matches a contact's phone number whatever its separators.
+    // false: its matchable form is made of it) or already in matchable form, taken as it is; it
+    // matches a contact's IM address that is the same but for the case of ASCII letters. With
+    // matchNumbers a number also matches a contact's phone number whatever its separators.
     Utils::SharedPointer<IContact> lookupContact(const QString& address, bool matchable, bool matchNumbers) const;
     // The store's contact for a contact object of a list (same id), or null.
     IContact* storedContact(IContact* listContact) const;

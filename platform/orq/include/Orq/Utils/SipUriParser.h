@@ -17,13 +17,15 @@ public:
     // The configuration may be null; it only names the user's own domain.
     explicit SipUriParser(const Configuration::Config* config = nullptr);
 
-    // The display name when the address has one, else its user part percent-decoded (a number
-    // keeps its digits), else the address text. Empty for a null address.
+    // The display name when the address has one, else its user part percent-decoded once (a number
+    // keeps its digits) when that is plain text, else the address text. Empty for a null address.
     QString displayNameFromUri(const ZQ::Sip::UriPtr& uri) const;
     // The same for an address in text form; a text that is no address comes back unchanged.
     QString displayNameFromUri(const QString& uriText) const;
-    // user@host in lower case without scheme, display name and parameters; a number keeps only
-    // its leading "+" and digits. Empty for an empty text.
+    // user@host, the user part percent-decoded once and ASCII letters in lower case, without scheme,
+    // display name and parameters; a number keeps only its leading "+" and digits. Empty for an
+    // empty text, for a user part that decodes to no UTF-8 text and for a text with a scheme that
+    // is no address: those match nobody.
     QString matchableUri(const QString& uriText) const;
 
 private:

@@ -13,7 +13,8 @@ namespace Sip {
 class Uri : public Core::Refcounting::RefCounted
 {
 public:
-    // Null when the text holds no address.
+    // Null when the text holds no address, or one that would not print as itself: blanks, controls
+    // or header delimiters inside it, a host that is no host name, an address for a display name.
     static Core::Refcounting::SmartPtr<Uri> parse(const QString& text);
 
     Uri(const QString& scheme, const Bytes& user, const QString& host, const Bytes& displayName);
@@ -36,7 +37,8 @@ private:
 
 using UriPtr = Core::Refcounting::SmartPtr<Uri>;
 
-// Undoes percent-encoding ("%20" and the like); malformed escapes stay as they are.
+// Undoes percent-encoding ("%20" and the like) once; malformed escapes stay as they are and "%00"
+// gives a NUL byte like any other.
 Bytes UrlDecode(const Bytes& text);
 
 } // namespace Sip
