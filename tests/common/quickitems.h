@@ -1,10 +1,14 @@
 #pragma once
 
-// Finding Qt Quick items by object name. Items made by repeaters and loaders are visual children
-// only, so the search follows the item tree rather than the object tree.
+// Finding Qt Quick items by object name, and waiting for a window to draw them where a click will
+// find them. Items made by repeaters and loaders are visual children only, so the search follows
+// the item tree rather than the object tree.
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QString>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -20,6 +24,18 @@ inline QQuickItem* findItem(QQuickItem* parent, const QString& name)
             return found;
     }
     return nullptr;
+}
+
+// Lets the window draw what it holds now. Rows, columns and layouts place their items only when a
+// frame is made, so a point taken before that may be where another item is drawn; false when no
+// frame came.
+inline bool waitForFrame(QQuickWindow* window)
+{
+    if (!window)
+        return false;
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return QTest::qWaitFor([&swapped] { return !swapped.isEmpty(); });
 }
 
 } // namespace TestSupport
