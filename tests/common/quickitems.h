@@ -6,7 +6,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QString>
 #include <QTest>
 
@@ -26,16 +25,31 @@ inline QQuickItem* findItem(QQuickItem* parent, const QString& name)
     return nullptr;
 }
 
-// Lets the window draw what it holds now. Rows, columns and layouts place their items only when a
-// frame is made, so a point taken before that may be where another item is drawn; false when no
-// frame came.
-inline bool waitForFrame(QQuickWindow* window)
+// Whether a click at the item's own point reaches it: the item is the topmost one drawn there, and
+// it or an item inside it there takes the click.
+inline bool reachable(QQuickWindow* window, QQuickItem* item, const QPointF& local)
 {
-    if (!window)
+    if (!window || !item || !item->isVisible())
         return false;
-    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-    window->update();
-    return QTest::qWaitFor([&swapped] { return !swapped.isEmpty(); });
+    const QPointF scene = item->mapToScene(local);
+    bool inside = false;
+    for (QQuickItem* at = window->contentItem(); at;) {
+        inside = inside || at == item;
+        if (inside && (at->acceptedMouseButtons() & Qt::LeftButton))
+            return true;
+        const QPointF point = at->mapFromScene(scene);
+        at = at->childAt(point.x(), point.y());
+    }
+    return false;
+}
+
+// Waits until a click at the item's own point reaches it, the point asked for anew each time (an
+// item may still be growing to its size). Rows, columns and layouts place their items only as the
+// window makes its frames, so a point taken before that may be where another item is; false when
+// the item never got there.
+template <typename LocalPoint> inline bool waitUntilReachable(QQuickWindow* window, QQuickItem* item, LocalPoint local)
+{
+    return QTest::qWaitFor([&] { return reachable(window, item, local()); });
 }
 
 } // namespace TestSupport

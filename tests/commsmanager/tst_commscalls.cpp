@@ -316,6 +316,7 @@ private slots:
 
         members->removeParticipant(
             KPeer, Orq::Data::CommsSessionParticipant::Member, Orq::Data::CommsSessionParticipant::LeftByThemselves);
+        QVERIFY(leaving);
         QCOMPARE(seen, QStringList({KPeer, QStringLiteral("bob@demo.quorvandel.example"), KPeer}));
         QCOMPARE(members->getParticipants(), QList<Orq::Data::CommsSessionParticipant*>({held.last()}));
         QVERIFY(!members->find(KPeer));

@@ -46,10 +46,10 @@ bool openFromToaster(CommunicationSession* session)
     auto* toaster = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(session, KChatToaster));
     QQuickItem* icon
         = TestSupport::findItem(toaster ? qobject_cast<QQuickItem*>(toaster->rootObject()) : nullptr, "chatIcon");
-    if (!icon || !icon->isVisible() || !TestSupport::waitForFrame(toaster))
+    const auto centre = [icon] { return QPointF(icon->width() / 2, icon->height() / 2); };
+    if (!icon || !TestSupport::waitUntilReachable(toaster, icon, centre))
         return false;
-    const QPointF centre = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2));
-    QTest::mouseClick(toaster, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(toaster, Qt::LeftButton, Qt::NoModifier, icon->mapToScene(centre()).toPoint());
     return true;
 }
 

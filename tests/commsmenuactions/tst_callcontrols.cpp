@@ -48,10 +48,10 @@ QString label(QQuickItem* item)
 // A click in the middle of a control's disc, as the user gives it: where the window draws it.
 bool click(QML::CommunicationsWindow* window, QQuickItem* item)
 {
-    if (!shown(item) || !TestSupport::waitForFrame(window))
+    const auto disc = [item] { return QPointF(item->width() / 2, 26); };
+    if (!shown(item) || !TestSupport::waitUntilReachable(window, item, disc))
         return false;
-    const QPointF point = item->mapToScene(QPointF(item->width() / 2, 26));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, item->mapToScene(disc()).toPoint());
     return true;
 }
 
