@@ -58,8 +58,9 @@ public:
     // negative: it never answers by itself.
     void setPeerAnswerDelay(int msecs) { m_PeerAnswerDelay = msecs; }
     void setApiInitiatingCommunication(bool api) { m_ApiInitiating = api; }
-    // Announces the end (aboutToBeDestroyed, then sessionRemoved), stops listing the session at
-    // once and deletes it on a later turn.
+    // Announces the end (aboutToBeDestroyed while the session is still listed, then sessionRemoved
+    // once it is not) and deletes the session on a later turn. Ending a session that is already
+    // ending does nothing.
     void endSession(CommunicationSession* session);
     void endAllSessions();
 
