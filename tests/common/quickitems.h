@@ -1,10 +1,13 @@
 #pragma once
 
-// Finding Qt Quick items by object name. Items made by repeaters and loaders are visual children
-// only, so the search follows the item tree rather than the object tree.
+// Finding Qt Quick items by object name, and waiting for a window to draw them where a click will
+// find them. Items made by repeaters and loaders are visual children only, so the search follows
+// the item tree rather than the object tree.
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -20,6 +23,33 @@ inline QQuickItem* findItem(QQuickItem* parent, const QString& name)
             return found;
     }
     return nullptr;
+}
+
+// Whether a click at the item's own point reaches it: the item is the topmost one drawn there, and
+// it or an item inside it there takes the click.
+inline bool reachable(QQuickWindow* window, QQuickItem* item, const QPointF& local)
+{
+    if (!window || !item || !item->isVisible())
+        return false;
+    const QPointF scene = item->mapToScene(local);
+    bool inside = false;
+    for (QQuickItem* at = window->contentItem(); at;) {
+        inside = inside || at == item;
+        if (inside && (at->acceptedMouseButtons() & Qt::LeftButton))
+            return true;
+        const QPointF point = at->mapFromScene(scene);
+        at = at->childAt(point.x(), point.y());
+    }
+    return false;
+}
+
+// Waits until a click at the item's own point reaches it, the point asked for anew each time (an
+// item may still be growing to its size). Rows, columns and layouts place their items only as the
+// window makes its frames, so a point taken before that may be where another item is; false when
+// the item never got there.
+template <typename LocalPoint> inline bool waitUntilReachable(QQuickWindow* window, QQuickItem* item, LocalPoint local)
+{
+    return QTest::qWaitFor([&] { return reachable(window, item, local()); });
 }
 
 } // namespace TestSupport

@@ -1,10 +1,14 @@
-// Calls of the simulated service: how their states move and when the library ends their sessions.
+// Calls of the simulated service: how their states move, when the library ends their sessions, and
+// that nothing it ends is deleted while one of its signals is still being delivered.
 #include "../common/testmain.h"
 
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Data/FTAdapter.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Models/FTModel.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QPointer>
@@ -175,6 +179,166 @@ private slots:
         QCOMPARE(seen, QStringList({"created 1 1 0", "created 2 0 0", "2->3"}));
         QVERIFY(comms->sessions().constFirst()->getChat());
         QCOMPARE(comms->sessions().constFirst()->getChat()->parent(), comms->sessions().constFirst());
+    }
+
+    // A receiver of sessionCreated ends the new session (as the session limit does): the receivers
+    // after it still find the session, ended, and it goes on the next turn.
+    void endedWhileAnnounced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("incoming chat") << "incoming chat";
+        QTest::newRow("outgoing chat") << "outgoing chat";
+        QTest::newRow("outgoing call") << "outgoing call";
+        QTest::newRow("incoming call") << "incoming call";
+    }
+
+    void endedWhileAnnounced()
+    {
+        QFETCH(QString, kind);
+        Orq::Sessions::SessionManagerBase session(QStringLiteral("alice@demo.quorvandel.example"));
+        CommsSessionController* comms = session.commsSessionController();
+        comms->setPeerAnswerDelay(0);
+        connect(comms, &CommsSessionController::sessionCreated, comms, &CommsSessionController::endSession);
+        QStringList later;
+        QPointer<CommunicationSession> created;
+        connect(comms, &CommsSessionController::sessionCreated, this, [&](CommunicationSession* announced) {
+            created = announced;
+            later << QStringLiteral("%1 %2 %3")
+                         .arg(announced->address(), announced->hasEnded() ? "ended" : "open")
+                         .arg(comms->sessions().contains(announced));
+        });
+        QSignalSpy removed(comms, &CommsSessionController::sessionRemoved);
+
+        if (kind == QLatin1String("incoming chat"))
+            comms->simulateIncomingChat(KPeer, QStringLiteral("hi"));
+        else if (kind == QLatin1String("outgoing chat"))
+            comms->createChat(KPeer);
+        else if (kind == QLatin1String("outgoing call"))
+            comms->createCall(KPeer, false);
+        else
+            comms->simulateIncomingCall(KPeer);
+
+        QCOMPARE(later, QStringList({KPeer + QStringLiteral(" ended 0")}));
+        QCOMPARE(removed.size(), 1);
+        QVERIFY(comms->sessions().isEmpty());
+        QVERIFY(created);
+        if (created->getCall())
+            QCOMPARE(created->getCall()->getCallState(), int(CallBase::Ended));
+        // Nothing the service had planned for it (the first call's tie, the peer's answer) happens.
+        QSignalSpy associated(created.data(), &CommunicationSession::hasAssociatedFirstCallChanged);
+        QTRY_VERIFY(created.isNull());
+        QCOMPARE(associated.size(), 0);
+        QCOMPARE(removed.size(), 1);
+    }
+
+    // The session is ended again from inside its own end (the call's end, its announcement):
+    // it is announced and removed once, and nothing reads it after it went.
+    void endedAgainWhileEnding_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("the call's end") << "closed";
+        QTest::newRow("its announcement") << "aboutToBeDestroyed";
+        QTest::newRow("its removal") << "sessionRemoved";
+    }
+
+    void endedAgainWhileEnding()
+    {
+        QFETCH(QString, from);
+        Orq::Sessions::SessionManagerBase session(QStringLiteral("alice@demo.quorvandel.example"));
+        CommsSessionController* comms = session.commsSessionController();
+        QPointer<CommunicationSession> incoming = comms->simulateIncomingCall(KPeer);
+        comms->simulateIncomingChat(QStringLiteral("other@demo.quorvandel.example"), QStringLiteral("hi"));
+        auto again = [comms, incoming] {
+            if (incoming)
+                comms->endSession(incoming);
+            comms->endAllSessions();
+        };
+        if (from == QLatin1String("closed"))
+            connect(incoming->getCall().data(), &CallBase::closed, this, again);
+        else if (from == QLatin1String("aboutToBeDestroyed"))
+            connect(incoming.data(), &CommunicationSession::aboutToBeDestroyed, this, again);
+        else
+            connect(comms, &CommsSessionController::sessionRemoved, this, again);
+        QSignalSpy aboutToGo(incoming.data(), &CommunicationSession::aboutToBeDestroyed);
+        QSignalSpy removed(comms, &CommsSessionController::sessionRemoved);
+        CommunicationSession* const ending = incoming.data();
+
+        comms->endSession(incoming);
+        QCOMPARE(aboutToGo.size(), 1);
+        QCOMPARE(removed.size(), 2);
+        int removals = 0;
+        for (const QList<QVariant>& args : qAsConst(removed))
+            removals += args.at(0).value<CommunicationSession*>() == ending ? 1 : 0;
+        QCOMPARE(removals, 1);
+        QVERIFY(comms->sessions().isEmpty());
+        QTRY_VERIFY(incoming.isNull());
+    }
+
+    // A receiver of the call's own state change replaces the session's call: the call lives until
+    // its signals are delivered, the session no longer hears it, and it goes on the next turn.
+    void callReplacedWhileItSignals()
+    {
+        Orq::Sessions::SessionManagerBase session(QStringLiteral("alice@demo.quorvandel.example"));
+        CommsSessionController* comms = session.commsSessionController();
+        CommunicationSession* incoming = comms->simulateIncomingCall(KPeer);
+        QPointer<CallBase> call = incoming->getCall().data();
+        connect(call.data(), &CallBase::callStateChanged, incoming, [incoming] { incoming->setCall(nullptr); });
+        QSignalSpy opened(call.data(), &CallBase::opened);
+        QSignalSpy sessionOpened(incoming, &CommunicationSession::opened);
+
+        QVERIFY(call->answer());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(sessionOpened.size(), 0);
+        QVERIFY(!incoming->getCall());
+        QCOMPARE(call->getCallState(), int(CallBase::Connected));
+        QTRY_VERIFY(call.isNull());
+        QCOMPARE(comms->sessions(), QList<CommunicationSession*>({incoming}));
+    }
+
+    // A participant that leaves is no longer listed, but whoever holds it may still read it until
+    // the turn is over.
+    void participantLeavesAfterTheTurn()
+    {
+        Orq::Sessions::SessionManagerBase session(QStringLiteral("alice@demo.quorvandel.example"));
+        CommunicationSession* chat = session.commsSessionController()->simulateIncomingChat(KPeer, "hi");
+        Orq::Models::CommsSessionParticipants* members = chat->getChat()->getParticipants();
+        members->addParticipants({KPeer, QStringLiteral("bob@demo.quorvandel.example")});
+        const QList<Orq::Data::CommsSessionParticipant*> held = members->getParticipants();
+        QCOMPARE(held.size(), 2);
+        QPointer<Orq::Data::CommsSessionParticipant> leaving = held.first();
+        QStringList seen;
+        connect(members, &Orq::Models::CommsSessionParticipants::participantRemoved, this, [&](const QString& name) {
+            // The list this receiver was handed before still reads.
+            for (const Orq::Data::CommsSessionParticipant* participant : held)
+                seen << participant->address();
+            seen << name;
+        });
+
+        members->removeParticipant(
+            KPeer, Orq::Data::CommsSessionParticipant::Member, Orq::Data::CommsSessionParticipant::LeftByThemselves);
+        QVERIFY(leaving);
+        QCOMPARE(seen, QStringList({KPeer, QStringLiteral("bob@demo.quorvandel.example"), KPeer}));
+        QCOMPARE(members->getParticipants(), QList<Orq::Data::CommsSessionParticipant*>({held.last()}));
+        QVERIFY(!members->find(KPeer));
+        QTRY_VERIFY(leaving.isNull());
+    }
+
+    // The transfers' history is deleted from inside a transfer's own state change: the transfer
+    // still announces what follows, and goes on the next turn.
+    void transfersClearedWhileOneSignals()
+    {
+        Orq::Models::FTModel model;
+        QPointer<Orq::Data::FTAdapter> ft = new Orq::Data::FTAdapter(
+            QStringLiteral("1"), QStringLiteral("notes.txt"), 10, Orq::Data::FTAdapter::Incoming, KPeer);
+        model.addTransfer(ft);
+        connect(ft.data(), &Orq::Data::FTAdapter::stateChanged, &model, &Orq::Models::FTModel::deleteHistory);
+        QSignalSpy rejected(ft.data(), &Orq::Data::FTAdapter::transferRejected);
+
+        ft->reject(Orq::Data::FTAdapter::RejectDeclined);
+        QCOMPARE(rejected.size(), 1);
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!model.getLastFt());
+        QTRY_VERIFY(ft.isNull());
     }
 };
 

@@ -507,7 +507,10 @@ private slots:
         tabs()->setDraggedUiData(uiData);
         tabs()->finalizeDrag();
         comms()->endSession(session);
-        QVERIFY(uiData.isNull());
+        QVERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QVERIFY(manager()->getCommsWindows().isEmpty());
+        QCOMPARE(tabs()->rowCount(), 0);
+        QTRY_VERIFY(uiData.isNull());
         QVERIFY(window.isNull());
         QVERIFY(!tabs()->getDraggedUiData());
         QTest::qWait(20);

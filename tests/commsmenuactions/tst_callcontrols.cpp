@@ -45,13 +45,13 @@ QString label(QQuickItem* item)
     return item ? item->property("label").toString() : QString();
 }
 
-// A click in the middle of a control's disc, as the user gives it.
+// A click in the middle of a control's disc, as the user gives it: where the window draws it.
 bool click(QML::CommunicationsWindow* window, QQuickItem* item)
 {
-    if (!shown(item))
+    const auto disc = [item] { return QPointF(item->width() / 2, 26); };
+    if (!shown(item) || !TestSupport::waitUntilReachable(window, item, disc))
         return false;
-    const QPointF point = item->mapToScene(QPointF(item->width() / 2, 26));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, item->mapToScene(disc()).toPoint());
     return true;
 }
 
@@ -87,29 +87,33 @@ private slots:
         QPointer<QML::CommunicationsWindow> window;
         QTRY_VERIFY((window = TestSupport::Demo::commsManager()->getCommsWindow(session)) && window->isVisible());
         QTRY_VERIFY(shown(control(window, "hangUpButton")));
-        CallBase* call = session->getCall().data();
+        // The service deletes the call once it ends: a click that ended it by mistake must fail
+        // here, not read a deleted call.
+        const QPointer<CallBase> call = session->getCall().data();
+        auto state = [&call] { return call ? call->getCallState() : int(CallBase::Ended); };
 
         QQuickItem* mute = control(window, "muteButton");
         QQuickItem* hold = control(window, "holdButton");
         QQuickItem* end = control(window, "hangUpButton");
-        QVERIFY(shown(mute));
-        QVERIFY(shown(hold));
-        QCOMPARE(label(mute), QStringLiteral("Mute Microphone"));
-        QCOMPARE(label(hold), QStringLiteral("Hold Call"));
+        QTRY_VERIFY(shown(mute));
+        QTRY_VERIFY(shown(hold));
+        QTRY_COMPARE(label(mute), QStringLiteral("Mute Microphone"));
+        QTRY_COMPARE(label(hold), QStringLiteral("Hold Call"));
 
         QVERIFY(click(window, mute));
-        QTRY_VERIFY(call->isMicrophoneMuted());
+        QTRY_VERIFY(call && call->isMicrophoneMuted());
         QTRY_COMPARE(label(mute), QStringLiteral("Unmute Microphone"));
         QVERIFY(mute->property("checked").toBool());
+        QCOMPARE(state(), int(CallBase::Connected));
 
         QVERIFY(click(window, hold));
-        QTRY_COMPARE(call->getCallState(), int(CallBase::Held));
+        QTRY_COMPARE(state(), int(CallBase::Held));
         QTRY_COMPARE(label(hold), QStringLiteral("Unhold Call"));
         QVERIFY(hold->property("checked").toBool());
         // A held call's microphone is not the user's to switch.
-        QVERIFY(mute->isVisible() && !mute->isEnabled());
+        QTRY_VERIFY(mute->isVisible() && !mute->isEnabled());
         QVERIFY(click(window, hold));
-        QTRY_COMPARE(call->getCallState(), int(CallBase::Connected));
+        QTRY_COMPARE(state(), int(CallBase::Connected));
 
         QVERIFY(click(window, end));
         QTRY_VERIFY(session.isNull());

@@ -491,7 +491,8 @@ void TestCommsMenuActions::vanishedSession()
     };
     QCOMPARE(enabledNow(), (IntList{0, 2, 3, 21, 22, 23}));
     f.manager.commsSessionController()->endSession(f.session);
-    QVERIFY(f.session.isNull());
+    QVERIFY(f.session->hasEnded());
+    QTRY_VERIFY(f.session.isNull());
     // The call announced its end before the session went.
     const IntList enabled = enabledNow();
     QCOMPARE(enabled, (IntList{21, 22, 23}));

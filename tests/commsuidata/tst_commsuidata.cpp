@@ -348,8 +348,10 @@ void TestCommsUiData::acceptingTheQuestionEndsTheSessionAtOnce()
             end = button;
     QVERIFY(end);
     end->click();
-    QVERIFY(!session);
+    QVERIFY(session->hasEnded());
+    QVERIFY(!f.comms().sessions().contains(session));
     QVERIFY(uiData->isClosing());
+    QTRY_VERIFY(!session);
 }
 
 void TestCommsUiData::plainPropertiesNotifyOnlyOnChange_data()

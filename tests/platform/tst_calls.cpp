@@ -381,8 +381,9 @@ private slots:
 
         session->closeChat();
         if (!withCall) {
-            QVERIFY(session.isNull());
+            QVERIFY(session->hasEnded());
             QCOMPARE(removed.size(), 1);
+            QTRY_VERIFY(session.isNull());
             return;
         }
         QCOMPARE(session->getState(), uint(CommunicationSession::Call));

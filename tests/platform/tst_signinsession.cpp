@@ -7,9 +7,11 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/EventPlayer.h>
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using Orq::Controllers::CommsSessionController;
@@ -109,15 +111,42 @@ private slots:
 
         call->close();
         QCOMPARE(order, QStringList({"about to go Peer One", "removed"}));
-        QVERIFY(media.isNull());
         QCOMPARE(comms->sessions().size(), 1);
         QVERIFY(!comms->hasActiveCall());
+        // Ended at once, deleted on the next turn with its call.
+        QVERIFY(call->hasEnded());
+        QCOMPARE(media->getCallState(), int(CallBase::Ended));
+        QTRY_VERIFY(media.isNull());
 
         comms->closeLastSessionWithChatOnly();
         QCOMPARE(order.last(), QStringLiteral("removed other"));
         QVERIFY(comms->sessions().isEmpty());
         comms->closeLastSessionWithChatOnly(); // nothing left
         QCOMPARE(order.size(), 3);
+    }
+
+    // A receiver of a server connection's state change removes that connection (as a reconnect
+    // replaces it): the session reads null at once and no longer speaks for it; the connection goes
+    // once its signal has been delivered.
+    void subSessionRemovedByItsOwnStateChange()
+    {
+        using Orq::Sessions::SubSession;
+        SessionManagerBase session(QStringLiteral("alice@demo.quorvandel.example"));
+        QPointer<SubSession> xmpp = session.addSubSession(SubSession::Xmpp, SubSession::Connecting);
+        QStringList seen;
+        connect(xmpp.data(), &SubSession::stateChanged, this, [&](SubSession::State state) {
+            session.removeSubSession(SubSession::Xmpp);
+            seen << QStringLiteral("removed at %1").arg(int(state));
+        });
+        connect(xmpp.data(), &SubSession::stateChanged, this,
+            [&] { seen << QStringLiteral("later receiver reads %1").arg(int(xmpp->getState())); });
+        QSignalSpy announced(&session, &SessionManagerBase::subSessionStateChanged);
+
+        xmpp->setState(SubSession::Disconnected);
+        QCOMPARE(seen, QStringList({"removed at 4", "later receiver reads 4"}));
+        QVERIFY(!session.xmppSession());
+        QCOMPARE(announced.size(), 0);
+        QTRY_VERIFY(xmpp.isNull());
     }
 
     void parseEvents_data()

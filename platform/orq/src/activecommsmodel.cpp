@@ -59,7 +59,8 @@ QHash<int, QByteArray> ActiveCommsModel::roleNames() const
 
 void ActiveCommsModel::addSession(Controllers::CommunicationSession* session)
 {
-    if (!session || m_Sessions.contains(session))
+    // A session ended by an earlier receiver of its announcement is no longer active.
+    if (!session || session->hasEnded() || m_Sessions.contains(session))
         return;
     beginInsertRows(QModelIndex(), m_Sessions.size(), m_Sessions.size());
     m_Sessions.append(session);

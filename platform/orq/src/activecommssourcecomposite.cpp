@@ -16,7 +16,7 @@ QList<Contacts::IContact*> ActiveCommsSourceComposite::contacts() const
 {
     QList<Contacts::IContact*> result;
     for (const QPointer<Controllers::CommunicationSession>& session : m_Sessions) {
-        if (!session)
+        if (!session || session->hasEnded())
             continue;
         Contacts::IContact* contact = session->getContact();
         if (contact && contact->getId() != m_OwnId && !result.contains(contact))
@@ -36,7 +36,8 @@ void ActiveCommsSourceComposite::setSessions(const QList<Controllers::Communicat
         if (!session || m_Sessions.contains(session))
             continue;
         m_Sessions.append(session);
-        connect(session, &QObject::destroyed, this, &Source::changed);
+        // An ended session is no longer active, though it is deleted only on a later turn.
+        connect(session, &Controllers::CommunicationSession::aboutToBeDestroyed, this, &Source::changed);
     }
     emit changed();
 }
@@ -45,7 +46,7 @@ QList<Controllers::CommunicationSession*> ActiveCommsSourceComposite::sessions()
 {
     QList<Controllers::CommunicationSession*> result;
     for (const QPointer<Controllers::CommunicationSession>& session : m_Sessions) {
-        if (session)
+        if (session && !session->hasEnded())
             result.append(session.data());
     }
     return result;

@@ -92,7 +92,8 @@ CommunicationSession* CommsSessionController::newSession(uint state, const QStri
 CommunicationSession* CommsSessionController::callWith(const QString& address) const
 {
     for (CommunicationSession* session : m_Sessions) {
-        if ((session->getState() & CommunicationSession::Call) && !(session->getState() & CommunicationSession::Chat)
+        if (!session->hasEnded() && (session->getState() & CommunicationSession::Call)
+            && !(session->getState() & CommunicationSession::Chat)
             && session->address().compare(address, Qt::CaseInsensitive) == 0)
             return session;
     }
@@ -102,7 +103,7 @@ CommunicationSession* CommsSessionController::callWith(const QString& address) c
 CommunicationSession* CommsSessionController::chatWith(const QString& address) const
 {
     for (CommunicationSession* session : m_Sessions) {
-        if (session->getState() == CommunicationSession::Chat
+        if (!session->hasEnded() && session->getState() == CommunicationSession::Chat
             && session->address().compare(address, Qt::CaseInsensitive) == 0)
             return session;
     }
@@ -152,7 +153,7 @@ void CommsSessionController::createCall(const QString& address, bool video)
     // The service ties the call to the session a moment later, and the far end answers after ringing.
     QPointer<CommunicationSession> guard(session);
     QTimer::singleShot(0, session, [guard] {
-        if (guard)
+        if (guard && !guard->hasEnded())
             guard->setHasAssociatedFirstCall(true);
     });
     if (m_PeerAnswerDelay >= 0) {
@@ -264,24 +265,41 @@ void CommsSessionController::endSession(CommunicationSession* session)
         ORQ_LOG(3) << "Not a session of this controller";
         return;
     }
+    // Already announcing its end (a receiver of aboutToBeDestroyed asks again).
+    if (session->hasEnded())
+        return;
     if (MediaEngine::CallBase* call = session->getCall().data())
         call->setCallState(MediaEngine::CallBase::Ended);
+    // A receiver of the call's end may have ended the session meanwhile.
+    if (session->hasEnded())
+        return;
     session->announceDestruction();
     m_Sessions.removeOne(session);
     emit sessionRemoved(session);
-    delete session;
+    // This may run inside the delivery of a signal that carries the session (sessionCreated to a
+    // session watcher, a call's end): the receivers still to come find it, ended.
+    session->deleteLater();
 }
 
 void CommsSessionController::endAllSessions()
 {
-    while (!m_Sessions.isEmpty())
-        endSession(m_Sessions.last());
+    // Newest first; one already announcing its end is on its way out.
+    for (;;) {
+        CommunicationSession* next = nullptr;
+        for (int i = m_Sessions.size() - 1; i >= 0 && !next; --i) {
+            if (!m_Sessions.at(i)->hasEnded())
+                next = m_Sessions.at(i);
+        }
+        if (!next)
+            return;
+        endSession(next);
+    }
 }
 
 void CommsSessionController::closeLastSessionWithChatOnly()
 {
     for (int i = m_Sessions.size() - 1; i >= 0; --i) {
-        if (m_Sessions.at(i)->getState() == CommunicationSession::Chat) {
+        if (m_Sessions.at(i)->getState() == CommunicationSession::Chat && !m_Sessions.at(i)->hasEnded()) {
             endSession(m_Sessions.at(i));
             return;
         }

@@ -85,7 +85,8 @@ void CommsSessionParticipants::removeParticipant(const QString& address,
     }
     const QString name = participant->name();
     m_Participants.removeOne(participant);
-    delete participant;
+    // Whoever asked may still hold it (a list taken from getParticipants()): it goes on a later turn.
+    participant->deleteLater();
     emit participantRemoved(name, affiliation, reason);
 }
 

@@ -68,8 +68,11 @@ void CommunicationSession::setCall(MediaEngine::CallBase* call)
 {
     if (call == m_Call.data())
         return;
-    if (m_Call)
-        delete m_Call.data();
+    // The old call may be the sender of the signal that led here: it goes on a later turn.
+    if (MediaEngine::CallBase* old = m_Call.data()) {
+        disconnect(old, nullptr, this, nullptr);
+        old->deleteLater();
+    }
     if (call) {
         call->setParent(this);
         connect(call, &MediaEngine::CallBase::callStateChanged, this, &CommunicationSession::onCallStateChanged);
@@ -164,7 +167,7 @@ void CommunicationSession::onCallStateChanged(int state)
 // A session that held nothing but the call ends with it; otherwise the session goes on without it.
 void CommunicationSession::finishCall()
 {
-    if (!m_Call || m_Call->getCallState() != MediaEngine::CallBase::Ended)
+    if (m_DestructionAnnounced || !m_Call || m_Call->getCallState() != MediaEngine::CallBase::Ended)
         return;
     if ((m_State & ~uint(Call | Group)) == 0) {
         close();

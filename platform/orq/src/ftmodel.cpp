@@ -90,7 +90,12 @@ void FTModel::getTransfersFrom(int age)
 void FTModel::deleteHistory()
 {
     beginResetModel();
-    qDeleteAll(m_Transfers);
+    // A transfer may be the sender of the signal that led here: the list forgets it at once, and it
+    // goes on a later turn.
+    for (Data::FTAdapter* ft : qAsConst(m_Transfers)) {
+        disconnect(ft, nullptr, this, nullptr);
+        ft->deleteLater();
+    }
     m_Transfers.clear();
     endResetModel();
     emit unreadFTCountChanged();

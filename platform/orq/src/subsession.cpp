@@ -27,7 +27,9 @@ void SubSession::setState(State state)
     m_State = state;
     ORQ_LOG(2) << "sub-session " << int(m_Type) << " state " << int(state);
     emit stateChanged(state);
-    if (SessionManagerBase* session = sessionManager())
+    // A receiver may have removed this connection: the session no longer speaks for it.
+    SessionManagerBase* session = sessionManager();
+    if (session && session->getSubSession(m_Type) == this)
         emit session->subSessionStateChanged(session, this, state);
 }
 
@@ -94,8 +96,10 @@ SubSession* SessionManagerBase::addSubSession(SubSession::Type type, SubSession:
 void SessionManagerBase::removeSubSession(SubSession::Type type)
 {
     if (SubSession* old = getSubSession(type)) {
+        // The session reads null at once; the old connection may be the sender of the state
+        // change that led here, so it goes on a later turn.
         m_SubSessions[type] = nullptr;
-        delete old;
+        old->deleteLater();
     }
 }
 

@@ -188,6 +188,11 @@ void CommunicationsWindowManager::sessionCreated(
 {
     APP_LOG(2) << "Communication session created, incoming " << incoming << ", mode " << int(mode);
     APP_ASSERT(session);
+    // An earlier receiver of the announcement (the session limit) may have ended it already.
+    if (session->hasEnded()) {
+        APP_LOG(2) << "The session ended before it was shown";
+        return;
+    }
     CHECKED_CONNECT(session, &CommunicationSession::sessionStateChanged, this,
         &CommunicationsWindowManager::sessionStateChanged, Qt::UniqueConnection);
     const bool audioAtOnce = audioCallUiAtOnce();
@@ -437,18 +442,32 @@ void CommunicationsWindowManager::onChangeHubVisibility(CommunicationSession* se
     }
 }
 
-// The end of a session: its window, its rows and its UI object go while it still answers.
+// The end of a session: its window, its rows and its UI object leave the lists while it still
+// answers. The window and the UI object themselves go on a later turn: the end may have come from
+// inside them (a button of the window, an action the UI object owns, a new session that pushed
+// this one over the session limit).
 void CommunicationsWindowManager::sessionDestroyed()
 {
     APP_TRACE_SCOPE();
     auto* session = static_cast<CommunicationSession*>(sender());
-    delete getCommsWindow(session);
+    if (QML::CommunicationsWindow* window = getCommsWindow(session)) {
+        for (int i = m_Windows.size() - 1; i >= 0; --i) {
+            if (m_Windows.at(i) == window)
+                m_Windows.removeAt(i);
+        }
+        window->hide();
+        window->deleteLater();
+    }
     CommunicationSessionUiData* uiData = m_SessionUiData.take(session);
     if (!uiData)
         return;
     m_CommsModel->removeCommunication(uiData);
     m_TabbedCommsModel->removeCommunication(uiData);
-    delete uiData;
+    // Until it goes, nothing it asks for (a tab again, a window of its own) is done.
+    disconnect(uiData, nullptr, this, nullptr);
+    disconnect(uiData, nullptr, m_TabbedCommsModel, nullptr);
+    uiData->disconnectWindowSpecificSignals();
+    uiData->deleteLater();
 }
 
 void CommunicationsWindowManager::showNotification(CommunicationSessionUiData* uiData, SessionStates mediasToNotify)

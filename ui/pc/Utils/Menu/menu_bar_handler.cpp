@@ -11,6 +11,9 @@
 #include "Utils/textfield_actions_handler.h"
 #include "application.h"
 
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>

@@ -122,13 +122,13 @@ protected:
 
     MenuHandler* m_MenuHandler = nullptr;
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
-    Orq::Sessions::SessionManagerBase* m_SessionMgr = nullptr;
+    QPointer<Orq::Sessions::SessionManagerBase> m_SessionMgr;
     TextFieldActionsHandler* m_TextFieldActionsHandler = nullptr;
     Actions::CommunicationsWindowMenuActions* m_CommsWindowMenuActions = nullptr;
     Actions::ParticipantMenuActions* m_ParticipantMenuActions = nullptr;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
     Providers::Factory* m_ProvidersFactory = nullptr;
-    Orq::Controllers::CommunicationSession* m_Session = nullptr;
+    QPointer<Orq::Controllers::CommunicationSession> m_Session;
     QObject* m_Window = nullptr;
 
 private:

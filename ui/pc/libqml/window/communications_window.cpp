@@ -12,6 +12,7 @@
 
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
 #include <QEvent>

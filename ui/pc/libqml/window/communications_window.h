@@ -95,7 +95,7 @@ private:
     Orq::Controllers::CommunicationSession* session() const;
 
     QPointer<Utils::CommunicationSessionUiData> m_UiData;
-    Orq::Sessions::SessionManagerBase* m_SessionManager;
+    QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     QPointer<Providers::Factory> m_ProvidersFactory;
     bool m_PendingAlert = false;
     Utils::CommunicationSessionUiHelper* m_SessionUiHelper;

@@ -19,8 +19,9 @@ namespace Controllers {
 class CommunicationSession;
 
 // The communication sessions (calls, chats) of the signed-in session. It owns them: a session is
-// announced with sessionCreated before any change of its state, and deleted by endSession (its
-// own close(), the end of its only call, or the end of the signed-in session).
+// announced with sessionCreated before any change of its state, and ended by endSession (its own
+// close(), the end of its only call, the session limit, or the end of the signed-in session). An
+// ended session is deleted on a later turn, never inside the delivery of a signal.
 class CommsSessionController : public QObject
 {
     Q_OBJECT
@@ -57,7 +58,9 @@ public:
     // negative: it never answers by itself.
     void setPeerAnswerDelay(int msecs) { m_PeerAnswerDelay = msecs; }
     void setApiInitiatingCommunication(bool api) { m_ApiInitiating = api; }
-    // Announces the end (aboutToBeDestroyed, then sessionRemoved) and deletes the session.
+    // Announces the end (aboutToBeDestroyed while the session is still listed, then sessionRemoved
+    // once it is not) and deletes the session on a later turn. Ending a session that is already
+    // ending does nothing.
     void endSession(CommunicationSession* session);
     void endAllSessions();
 

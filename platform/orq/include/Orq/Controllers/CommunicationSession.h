@@ -18,6 +18,8 @@ class ChatInterface;
 
 // One communication of the signed-in session: a call, a chat, a share or several at once. The
 // library owns it; it announces aboutToBeDestroyed, while it still answers queries, before it goes.
+// An ended session lives on until the turn after its end, so that every receiver of the signal
+// being delivered when it ended still finds it; it then reads as ended.
 class CommunicationSession : public QObject
 {
     Q_OBJECT
@@ -58,7 +60,7 @@ public:
     MediaEngine::CallBasePtr getCall() const { return m_Call; }
     QObject* callObject() const;
     QObject* contactObject() const;
-    // Takes ownership of the call; a call already there is deleted.
+    // Takes ownership of the call; a call already there is let go and deleted on a later turn.
     void setCall(MediaEngine::CallBase* call);
     // The session has a call that rings, is being set up, is connected or held.
     bool callActive() const;
@@ -106,6 +108,9 @@ public:
 
     // Ends the session through its controller.
     void close();
+    // The session has announced its end: its controller no longer lists it, and it is deleted on
+    // a later turn. A receiver that meets it now (a signal delivered before it ended) leaves it be.
+    bool hasEnded() const { return m_DestructionAnnounced; }
 
 public slots:
     // A session that is nothing but a chat ends; otherwise it goes on without its chat.

@@ -109,7 +109,8 @@ public:
     // False while the session has lost the service and is reconnecting.
     bool isOnline() const { return m_Online; }
 
-    // Drivers of the simulated service. Adding replaces a sub-session of the same kind.
+    // Drivers of the simulated service. Adding replaces a sub-session of the same kind. A removed
+    // sub-session reads null at once and is deleted on a later turn.
     SubSession* addSubSession(SubSession::Type type, SubSession::State state);
     void removeSubSession(SubSession::Type type);
     void setReconnecting(bool reconnecting);
