@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (build-asan/ with SOFTPHONE_ASAN=1).
+# Configures and builds into build/; with sanitizers into build-asan/ (SOFTPHONE_ASAN=1), build-ubsan/
+# (SOFTPHONE_UBSAN=1) or build-sanitize/ (both). Prints the build folder as its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-dir=build
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOFTPHONE_WERROR=ON)
-if [ "${SOFTPHONE_ASAN:-0}" = 1 ]; then
-  dir=build-asan
-  options+=(-DSOFTPHONE_ASAN=ON)
-fi
+asan=OFF
+ubsan=OFF
+[ "${SOFTPHONE_ASAN:-0}" = 1 ] && asan=ON
+[ "${SOFTPHONE_UBSAN:-0}" = 1 ] && ubsan=ON
+case "$asan-$ubsan" in
+  ON-ON) dir=build-sanitize ;;
+  ON-OFF) dir=build-asan ;;
+  OFF-ON) dir=build-ubsan ;;
+  *) dir=build ;;
+esac
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOFTPHONE_WERROR=ON -DSOFTPHONE_ASAN=$asan -DSOFTPHONE_UBSAN=$ubsan)
 cmake -S . -B "$dir" "${options[@]}" >&2
 cmake --build "$dir" -j "$(nproc)" >&2
 echo "$dir"

@@ -103,7 +103,9 @@ class CallItem : public QObject
     Q_PROPERTY(QObject* other MEMBER m_Other)
 
 public:
-    enum Mode { Idle = 0, Ringing = 1 };
+    // A fixed underlying type: the tests store numbers that name no enumerator, which only such
+    // an enum can hold.
+    enum Mode : int { Idle = 0, Ringing = 1 };
     Q_ENUM(Mode)
 
     explicit CallItem(const QString& name) { setObjectName(name); }

@@ -30,6 +30,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -676,6 +677,37 @@ private slots:
         QCOMPARE(saved.value(QString::fromLatin1(MainWindow::KHeightKey)).toInt(), 600);
         QCOMPARE(saved.value(QString::fromLatin1(MainWindow::KPosXKey)).toInt(), position.x());
         QCOMPARE(saved.value(QString::fromLatin1(MainWindow::KPosYKey)).toInt(), position.y());
+    }
+
+    void storedPositionOffEveryScreenGivesTheDefault_data()
+    {
+        QTest::addColumn<qint64>("x");
+        QTest::addColumn<qint64>("y");
+        QTest::newRow("largest x") << qint64(INT_MAX) << qint64(30);
+        QTest::newRow("largest y") << qint64(40) << qint64(INT_MAX);
+        QTest::newRow("smallest x and y") << qint64(INT_MIN) << qint64(INT_MIN);
+    }
+
+    void storedPositionOffEveryScreenGivesTheDefault()
+    {
+        QFETCH(qint64, x);
+        QFETCH(qint64, y);
+        clearGeometry();
+        QRect defaultGeometry;
+        {
+            auto fresh = makeWindow();
+            QVERIFY(fresh->activate());
+            defaultGeometry = fresh->geometry();
+        }
+        clearGeometry();
+        appSettings().setValue(QString::fromLatin1(MainWindow::KPosXKey), x);
+        appSettings().setValue(QString::fromLatin1(MainWindow::KPosYKey), y);
+
+        auto window = makeWindow();
+        QVERIFY(window->activate());
+        QCOMPARE(window->geometry(), defaultGeometry);
+        QVERIFY(window->screen()->availableGeometry().intersects(window->geometry()));
+        clearGeometry();
     }
 
     void noWiderThanTheListWithoutTabs()

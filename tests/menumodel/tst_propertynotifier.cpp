@@ -76,6 +76,7 @@ private slots:
     void notifier11ComputesOnlyItsCallbacks();
     void notifier11FeedsSetterWithComputedValue();
     void notifier11CallbackReplacedWhileRunning();
+    void notifier11NeverAsksADestroyedProvider();
 };
 
 void TestPropertyNotifier::initTestCase()
@@ -319,6 +320,34 @@ void TestPropertyNotifier::notifier11CallbackReplacedWhileRunning()
     state.reset();
     QCOMPARE(notifier.getAsBool(), true);
     QCOMPARE(notifier.getAsBool(), false);
+}
+
+// A callback computes from the provider; once the provider is going, it is only a QObject and
+// nothing may read what it was, not while its destruction is announced and not later.
+void TestPropertyNotifier::notifier11NeverAsksADestroyedProvider()
+{
+    auto* card = new Source;
+    card->setMode(2);
+    PropertyNotifier11 notifier(card, "mode", QMetaType::Bool, nullptr);
+    int calls = 0;
+    notifier.setGetAsBool([card, &calls] {
+        ++calls;
+        return card->m_Mode == 2;
+    });
+    QAction action;
+    new PropertySetter(&action, "visible", &notifier);
+    QVERIFY(action.isVisible());
+    QSignalSpy changed(&notifier, &PropertyNotifier::changed);
+    calls = 0;
+
+    delete card;
+
+    QCOMPARE(calls, 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first(), QVariant(false));
+    QVERIFY(!action.isVisible());
+    QCOMPARE(notifier.getAsBool(), false);
+    QCOMPARE(calls, 0);
 }
 
 SOFTPHONE_TEST_MAIN_GUI(TestPropertyNotifier)

@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(Settings(Settings::ConfRoomSettings).value("settings/loggingenabled", true).toBool(), true);
         Settings(Settings::ConfRoomSettings).setValue("after", "ok");
         QCOMPARE(QSettings(file, QSettings::IniFormat).value("after").toString(), QString("ok"));
-        QVERIFY(QFile::exists(file + ".unreadable"));
+        QCOMPARE(QDir(folder.path()).entryList({"application_setting.ini.bad-*"}).size(), 1);
     }
 
     void dataFolderFollowsEnvironment()

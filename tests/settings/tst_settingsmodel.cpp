@@ -280,7 +280,7 @@ private slots:
         QSignalSpy changed(&model, &SettingsModel::activePageChanged);
         const LogWatch log;
 
-        model.activatePage(SettingsPageType::Value(8));
+        model.activatePage(8);
 
         QCOMPARE(changed.count(), 0);
         QCOMPARE(model.activePageType(), int(P::Advanced));
@@ -347,7 +347,7 @@ private slots:
         SettingsModel model(nullptr, nullptr);
         model.configure(&session.session);
         if (active != P::Invalid)
-            model.activatePage(SettingsPageType::Value(active));
+            model.activatePage(active);
         const LogWatch log;
         QCOMPARE(int(model.nextPageType()), next);
         QCOMPARE(int(model.prevPageType()), previous);
@@ -384,7 +384,7 @@ private slots:
         SettingsModel model(nullptr, nullptr);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.configure(&session.session);
-        model.activatePage(SettingsPageType::Value(active));
+        model.activatePage(active);
         QPointer<SettingsPage> page = model.findPage(SettingsPageType::Value(emptied));
         const int row = pageTypes(model).indexOf(emptied);
         QList<int> changes;

@@ -172,7 +172,7 @@ private slots:
         QFETCH(QList<int>, sections);
         const TestHandlers handlers(TestSupport::oneLabelEach);
         Session session(configuration);
-        SettingsPage settingsPage(SettingsPageType::Value(page), nullptr, nullptr);
+        SettingsPage settingsPage(page, nullptr, nullptr);
 
         settingsPage.configure(signedIn ? &session.session : nullptr);
 
@@ -245,11 +245,23 @@ private slots:
         QCOMPARE(log.texts(4), QStringList({"m_ContentProvider failed. Returning from failed assertion"}));
     }
 
+    void unknownPageType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("past the last") << 8;
+        QTest::newRow("far past the last") << 1000;
+        QTest::newRow("below Invalid") << -2;
+        QTest::newRow("Invalid") << int(SettingsPageType::Invalid);
+    }
+
+    // A number that names no page makes a page with nothing, and never a value outside the enum.
     void unknownPageType()
     {
+        QFETCH(int, type);
         const TestHandlers handlers(TestSupport::oneLabelEach);
         const LogWatch log;
-        SettingsPage page(SettingsPageType::Value(8), nullptr, nullptr);
+        SettingsPage page(type, nullptr, nullptr);
+        QCOMPARE(page.getType(), SettingsPageType::Invalid);
         page.configure(nullptr);
         QCOMPARE(page.getContentProvider(), nullptr);
         QVERIFY(!page.hasSections());
@@ -299,7 +311,7 @@ private slots:
         QFETCH(QString, icon);
         QFETCH(QString, help);
         const TestHandlers handlers(TestSupport::oneLabelEach);
-        SettingsPage page(SettingsPageType::Value(type), nullptr, nullptr);
+        SettingsPage page(type, nullptr, nullptr);
         QCOMPARE(page.property("title").toString(), title);
         QCOMPARE(page.property("iconBase").toString(), QStringLiteral("qrc:/windows/MainWindow/") + icon);
         // Nothing has the focus: the page's own keyword.
@@ -416,7 +428,7 @@ private slots:
         for (SettingsSection* s : page.getSections())
             spies << QSharedPointer<QSignalSpy>::create(s, &SettingsSection::activated);
 
-        page.activateSection(SettingsSectionType::Value(section), SettingsItemTextId::Invalid);
+        page.activateSection(section, SettingsItemTextId::Invalid);
 
         QTest::qWait(50);
         for (int i = 0; i < spies.size(); ++i)

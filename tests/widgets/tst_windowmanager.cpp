@@ -265,6 +265,41 @@ private slots:
         QTest::newRow("monitor detached, saved size too large")
             << QRect(2000, 100, 900, 700) << QPoint(399 - 450, 299 - 350) << QSize(100, 100);
         QTest::newRow("nothing saved") << QRect() << QPoint(399 - 133, 299 - 100) << QSize(100, 100);
+        // Edges no desktop has, from a damaged settings file: as if nothing was saved.
+        QTest::newRow("edges at the ends of the number range")
+            << QRect(QPoint(INT_MIN, 0), QPoint(INT_MAX, 10)) << QPoint(399 - 133, 299 - 100) << QSize(100, 100);
+        QTest::newRow("far beyond the right edge") << QRect(QPoint(INT_MAX - 647, 100), QPoint(INT_MAX, 300))
+                                                   << QPoint(399 - 133, 299 - 100) << QSize(100, 100);
+    }
+
+    void storedGeometry_data()
+    {
+        QTest::addColumn<qint64>("x");
+        QTest::addColumn<qint64>("y");
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+        QTest::addColumn<bool>("usable");
+        const qint64 limit = Utils::WindowManager::KMaxStoredCoordinate;
+        QTest::newRow("on a screen") << qint64(40) << qint64(30) << qint64(320) << qint64(560) << true;
+        QTest::newRow("left of and above the primary screen")
+            << qint64(-1920) << qint64(-1080) << qint64(300) << qint64(200) << true;
+        QTest::newRow("largest x") << qint64(INT_MAX) << qint64(0) << qint64(320) << qint64(560) << false;
+        QTest::newRow("smallest y") << qint64(0) << qint64(INT_MIN) << qint64(320) << qint64(560) << false;
+        QTest::newRow("size reaching past the limit") << limit - 10 << qint64(0) << qint64(320) << qint64(560) << false;
+        QTest::newRow("negative size") << qint64(0) << qint64(0) << qint64(-5) << qint64(560) << false;
+    }
+
+    void storedGeometry()
+    {
+        QFETCH(qint64, x);
+        QFETCH(qint64, y);
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QFETCH(bool, usable);
+        const std::optional<QRect> geometry = Utils::WindowManager::storedGeometry(x, y, width, height);
+        QCOMPARE(geometry.has_value(), usable);
+        if (usable)
+            QCOMPARE(*geometry, QRect(int(x), int(y), int(width), int(height)));
     }
 
     void restoreWindowGeometry()

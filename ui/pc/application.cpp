@@ -9,6 +9,7 @@
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Settings/settings_file_notice.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_section.h"
@@ -223,6 +224,8 @@ void Application::createSettingsPaths()
     // Settings, logs and credential stores are the user's own: nobody else lists or reads them.
     if (!ZQ::Core::PrivateFiles::makeFolder(folder))
         APP_LOG(4) << "Data folder " << folder << " cannot be made private";
+    // A damaged file goes aside first, so that the seed makes a good one.
+    Orq::Settings::setAsideIfUnusable(settingsFile());
     if (QFile::exists(QString::fromLatin1(KSettingsSeed)))
         seedSettingsFile(folder, QString::fromLatin1(KSettingsSeed));
     migrateSettingsFile(settingsFile());
@@ -237,8 +240,8 @@ void Application::seedSettingsFile(const QString& folder, const QString& seed)
     const QString file = folder + QLatin1Char('/') + Orq::Settings::KFileName;
     if (QFile::exists(file)) {
         const QString key = QStringLiteral("settings/simplifiedSslHandling");
-        QSettings current(file, QSettings::IniFormat);
-        const QSettings seeded(seed, QSettings::IniFormat);
+        QSettings current(file, Orq::Settings::fileFormat());
+        const QSettings seeded(seed, Orq::Settings::fileFormat());
         if (!current.contains(key) && seeded.value(key, false).toBool())
             current.setValue(key, true);
         return;
@@ -258,7 +261,7 @@ void Application::migrateSettingsFile(const QString& file)
         APP_LOG(1) << "File: " << file << " did not exist.";
         return;
     }
-    QSettings settings(file, QSettings::IniFormat);
+    QSettings settings(file, Orq::Settings::fileFormat());
     if (settings.status() != QSettings::NoError) {
         APP_LOG(4) << "Settings file " << file << " could not be read; keys not migrated";
         return;
@@ -705,6 +708,7 @@ bool Application::initialize()
     CHECKED_CONNECT(m_Client, &Orq::Client::credentialsUpdateNeeded, this, &Application::checkIfPasswordUpdateNeeded);
 
     showLoginWindow(true);
+    new Utils::Settings::SettingsFileNotice(this);
 
     CHECKED_CONNECT(this, &QtSingleApplication::messageReceived, this, &Application::onMessageReceived);
 

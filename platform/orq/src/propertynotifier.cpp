@@ -99,7 +99,26 @@ void PropertyNotifier::onProviderChanged()
 void PropertyNotifier::onProviderDestroyed()
 {
     detach();
-    emit changed(value());
+    m_ProviderGone = true;
+    // The provider is only a QObject by now, and a getter of a subclass may reach into what it
+    // was: the neutral value goes out without asking any getter.
+    emit changed(neutralValue());
+}
+
+QVariant PropertyNotifier::neutralValue() const
+{
+    switch (m_Type) {
+    case QMetaType::Bool:
+        return false;
+    case QMetaType::Int:
+        return 0;
+    case QMetaType::QString:
+        return QString();
+    case QMetaType::QObjectStar:
+        return QVariant::fromValue<QObject*>(nullptr);
+    default:
+        return QVariant();
+    }
 }
 
 void PropertyNotifier::onParentNotifierChanged()
@@ -116,6 +135,7 @@ void PropertyNotifier::attach(QObject* provider)
     m_Provider = provider;
     if (!provider)
         return;
+    m_ProviderGone = false;
     const QMetaObject* meta = provider->metaObject();
     const int index = meta->indexOfProperty(m_PropertyName.constData());
     if (index >= 0) {

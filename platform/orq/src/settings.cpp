@@ -3,7 +3,7 @@
 #include "orqlog.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSettings>
@@ -42,35 +42,27 @@ QString fileOf(int kind)
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + Settings::KFileName;
 }
 
-// A file QSettings cannot parse is moved aside, so the user starts with defaults and the damaged
-// file stays for inspection instead of being overwritten.
-void setAsideIfUnreadable(std::shared_ptr<QSettings>& settings, const QString& file)
-{
-    if (settings->status() != QSettings::FormatError)
-        return;
-    const QString aside = file + QStringLiteral(".unreadable");
-    QFile::remove(aside);
-    const bool moved = QFile::rename(file, aside);
-    ORQ_LOG(4) << "Settings file " << file << " is unreadable; starting with defaults"
-               << (moved ? QString(QStringLiteral(", kept as ") + aside) : QStringLiteral(", could not move it"));
-    settings = std::make_shared<QSettings>(file, QSettings::IniFormat);
-}
-
 std::shared_ptr<QSettings> backend(int kind)
 {
     Stores& s = stores();
-    QMutexLocker lock(&s.mutex);
-    const QString file = fileOf(kind);
-    if (file.isEmpty())
-        return nullptr;
-    auto it = s.files.find(file);
-    if (it != s.files.end())
-        return it.value();
+    QString file;
+    {
+        QMutexLocker lock(&s.mutex);
+        file = fileOf(kind);
+        if (file.isEmpty())
+            return nullptr;
+        const auto it = s.files.constFind(file);
+        if (it != s.files.cend())
+            return it.value();
+    }
+    // Outside the lock: whoever hears of a file set aside may read settings at once.
     QDir().mkpath(QFileInfo(file).absolutePath());
-    auto settings = std::make_shared<QSettings>(file, QSettings::IniFormat);
-    setAsideIfUnreadable(settings, file);
-    s.files.insert(file, settings);
-    return settings;
+    Settings::setAsideIfUnusable(file);
+    QMutexLocker lock(&s.mutex);
+    auto it = s.files.find(file);
+    if (it == s.files.end())
+        it = s.files.insert(file, std::make_shared<QSettings>(file, Settings::fileFormat()));
+    return it.value();
 }
 
 } // namespace
@@ -87,7 +79,7 @@ Settings::~Settings() = default;
 QVariant Settings::value(const QString& key, const QVariant& defaultValue, bool) const
 {
     const auto settings = backend(m_Type);
-    return settings ? settings->value(key, defaultValue) : defaultValue;
+    return settings ? asExpectedType(settings->value(key, defaultValue), defaultValue, key) : defaultValue;
 }
 
 void Settings::setValue(const QString& key, const QVariant& value)

@@ -1,5 +1,6 @@
 #include <Os/Registry.h>
 
+#include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
 
 #include <QCryptographicHash>
@@ -19,6 +20,20 @@ QString group(const QString& key)
     return g;
 }
 
+QString path(const QString& key, const QString& name)
+{
+    return group(key) + QLatin1Char('/') + name;
+}
+
+// The registry file, once it has been checked: a damaged one is set aside before it is read or
+// overwritten.
+QString checkedFile()
+{
+    const QString file = Registry::fileName();
+    Orq::Settings::setAsideIfUnusable(file);
+    return file;
+}
+
 } // namespace
 
 namespace Registry {
@@ -30,26 +45,27 @@ QString fileName()
 
 QVariant value(const QString& key, const QString& name, const QVariant& defaultValue)
 {
-    QSettings registry(fileName(), QSettings::IniFormat);
-    return registry.value(group(key) + QLatin1Char('/') + name, defaultValue);
+    const QSettings registry(checkedFile(), Orq::Settings::fileFormat());
+    const QString at = path(key, name);
+    return Orq::Settings::asExpectedType(registry.value(at, defaultValue), defaultValue, at);
 }
 
 void setValue(const QString& key, const QString& name, const QVariant& value)
 {
-    QSettings registry(fileName(), QSettings::IniFormat);
-    registry.setValue(group(key) + QLatin1Char('/') + name, value);
+    QSettings registry(checkedFile(), Orq::Settings::fileFormat());
+    registry.setValue(path(key, name), value);
 }
 
 void remove(const QString& key, const QString& name)
 {
-    QSettings registry(fileName(), QSettings::IniFormat);
-    registry.remove(group(key) + QLatin1Char('/') + name);
+    QSettings registry(checkedFile(), Orq::Settings::fileFormat());
+    registry.remove(path(key, name));
 }
 
 bool contains(const QString& key, const QString& name)
 {
-    QSettings registry(fileName(), QSettings::IniFormat);
-    return registry.contains(group(key) + QLatin1Char('/') + name);
+    const QSettings registry(checkedFile(), Orq::Settings::fileFormat());
+    return registry.contains(path(key, name));
 }
 
 } // namespace Registry

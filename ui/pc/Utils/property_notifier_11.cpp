@@ -31,17 +31,18 @@ void PropertyNotifier11::setGetAsBool(const std::function<bool()>& callback)
     std::swap(m_GetAsBool, copy);
 }
 
-// The callbacks run from a copy: one may replace itself while it runs.
+// The callbacks run from a copy: one may replace itself while it runs. They compute from the
+// provider, so once it is destroyed they are not asked.
 QObject* PropertyNotifier11::getAsObject()
 {
     const std::function<QObject*()> callback = m_GetAsObject;
-    return callback ? callback() : Orq::Utils::PropertyNotifier::getAsObject();
+    return callback && !providerGone() ? callback() : Orq::Utils::PropertyNotifier::getAsObject();
 }
 
 bool PropertyNotifier11::getAsBool()
 {
     const std::function<bool()> callback = m_GetAsBool;
-    return callback ? callback() : Orq::Utils::PropertyNotifier::getAsBool();
+    return callback && !providerGone() ? callback() : Orq::Utils::PropertyNotifier::getAsBool();
 }
 
 } // namespace Utils

@@ -7,7 +7,8 @@
 namespace Utils {
 
 // A property notifier whose object and boolean values may be computed instead of read from the
-// watched property; the other getters still answer from the property.
+// watched property; the other getters still answer from the property, and so do these once the
+// watched object has been destroyed.
 class PropertyNotifier11 : public Orq::Utils::PropertyNotifier
 {
     Q_OBJECT

@@ -26,6 +26,11 @@ QWindow* mainWindow()
     return nullptr;
 }
 
+bool withinStoredRange(qint64 coordinate)
+{
+    return coordinate >= -WindowManager::KMaxStoredCoordinate && coordinate <= WindowManager::KMaxStoredCoordinate;
+}
+
 QString windowKind(const QWindow* window)
 {
     return QString::fromLatin1(window->metaObject()->className()).remove(QStringLiteral("QML::"));
@@ -250,10 +255,25 @@ void WindowManager::positionCascadingWindow(QWindow* window)
     window->setPosition(probe.center());
 }
 
+std::optional<QRect> WindowManager::storedGeometry(qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    if (width < 0 || height < 0 || !withinStoredRange(x) || !withinStoredRange(y) || !withinStoredRange(x + width)
+        || !withinStoredRange(y + height))
+        return std::nullopt;
+    return QRect(int(x), int(y), int(width), int(height));
+}
+
 void WindowManager::restoreWindowGeometry(QWindow* window, QRect saved)
 {
     if (!window)
         return;
+    // Only edges are compared here: a width or height of such a rectangle could overflow.
+    if (!withinStoredRange(saved.left()) || !withinStoredRange(saved.top()) || !withinStoredRange(saved.right())
+        || !withinStoredRange(saved.bottom())) {
+        APP_LOG(3) << "Saved geometry " << saved.left() << ", " << saved.top() << " to " << saved.right() << ", "
+                   << saved.bottom() << " lies beyond any screen; placing the window as if nothing was saved";
+        saved = QRect();
+    }
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (QScreen* screen : screens) {
         if (!screen->availableGeometry().contains(saved, true))

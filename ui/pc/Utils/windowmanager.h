@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QScreen;
 class QWidget;
 class QWindow;
@@ -18,6 +20,9 @@ class WindowManager : public QObject
 {
     Q_OBJECT
 public:
+    // Farther out than any desktop reaches, yet far from overflowing when sizes are added.
+    static const int KMaxStoredCoordinate = 1 << 20;
+
     WindowManager();
     ~WindowManager() override;
 
@@ -44,8 +49,12 @@ public:
     static void keepWindowOnScreen(QWindow* window, int width, int height);
     // Places a further window of a kind 20 pixels right and down of the last one open.
     static void positionCascadingWindow(QWindow* window);
-    // Applies a saved geometry, or centres the window when no screen shows the saved rectangle.
+    // Applies a saved geometry, or centres the window when no screen shows the saved rectangle. A
+    // saved rectangle beyond KMaxStoredCoordinate counts as nothing saved.
     static void restoreWindowGeometry(QWindow* window, QRect saved);
+    // The rectangle of a stored position and size, built without overflow; none when an edge would
+    // lie beyond KMaxStoredCoordinate (a damaged or hand-edited settings file).
+    static std::optional<QRect> storedGeometry(qint64 x, qint64 y, qint64 width, qint64 height);
     static void activateWindow(QWindow* window);
     static void forceRaiseAllWindowsInFront(QWindow* window);
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace Orq {
@@ -24,6 +26,9 @@ public:
 
 signals:
     void settingsChanged(int kind, const QString& key, const QVariant& value);
+    // A settings or registry file could not be read and was moved to keptAs (empty when it could
+    // not be moved); the program goes on with defaults.
+    void settingsFileSetAside(const QString& file, const QString& keptAs);
 };
 
 // A short-lived handle on one settings store. Handles of one kind share one backing file, so a
@@ -45,6 +50,9 @@ public:
     static const QString KForgotPasswordUrl;
     static const QString KDefaultDmUrl;
     static const int KChatMaxMessageLength;
+    // Settings files hold a few kilobytes; a larger one is not ours, and reading it would hold up
+    // start-up.
+    static const qint64 KMaxFileSize;
 
     explicit Settings(SettingsType type, Databases::UserLocalData* userData = nullptr, QObject* parent = nullptr);
     ~Settings() override;
@@ -70,6 +78,20 @@ public:
     static QString getLoginUsername(Utils::Credentials::CredentialsManager* manager, bool fullUri, bool previous);
     // Records the last sign-in's user name as typed.
     static void setLoginUsername(Utils::Credentials::CredentialsManager* manager, const QString& userName);
+
+    // The format of every settings file and of the registry file: QSettings' INI syntax, read so that
+    // a serialised value ("@Variant(...)") is decoded only by value() and only as the expected type.
+    static QSettings::Format fileFormat();
+    // Checks a settings file before it is used. One that cannot be read as settings (not a plain
+    // file, over KMaxFileSize, unreadable, not INI) is logged, renamed to "<name>.bad-<time>" and
+    // announced through the notifier, so that the program starts on defaults and the next write
+    // makes a good file. Returns false for such a file.
+    static bool setAsideIfUnusable(const QString& file);
+    // Every file set aside since the program started.
+    static QStringList setAsideFiles();
+    // A value as a store of fileFormat() read it, as the type of defaultValue: a serialised value of
+    // another type (or one that does not decode) gives defaultValue.
+    static QVariant asExpectedType(const QVariant& stored, const QVariant& defaultValue, const QString& key);
 
 private:
     SettingsType m_Type;

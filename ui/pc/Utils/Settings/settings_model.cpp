@@ -128,13 +128,13 @@ SettingsPage* SettingsModel::findPage(SettingsPageType::Value pageType) const
     return nullptr;
 }
 
-void SettingsModel::activatePage(
-    SettingsPageType::Value pageType, SettingsSectionType::Value sectionType, SettingsItemTextId::Value itemTextId)
+void SettingsModel::activatePage(int type, int sectionType, int itemTextId)
 {
-    if (!isValidValue<SettingsPageType::Value>(pageType)) {
-        APP_LOG(3) << "trying to activate unknown page: " << valueLogText<SettingsPageType::Value>(pageType);
+    if (!isValidValue<SettingsPageType::Value>(type)) {
+        APP_LOG(3) << "trying to activate unknown page: " << valueLogText<SettingsPageType::Value>(type);
         return;
     }
+    const auto pageType = SettingsPageType::Value(type);
     if (pageType == SettingsPageType::Invalid) {
         // The page pointer stays, so that the view reopens on the page last shown.
         m_ActivePageType = pageType;

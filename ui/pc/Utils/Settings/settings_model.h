@@ -42,9 +42,9 @@ public:
     int activePageType() const { return m_ActivePageType; }
     SettingsPage* findPage(SettingsPageType::Value pageType) const;
 
-    Q_INVOKABLE void activatePage(Utils::Settings::SettingsPageType::Value pageType,
-        Utils::Settings::SettingsSectionType::Value sectionType = SettingsSectionType::Invalid,
-        Utils::Settings::SettingsItemTextId::Value itemTextId = SettingsItemTextId::Invalid);
+    // The numbers come from QML and from requests: one that names no page changes nothing.
+    Q_INVOKABLE void activatePage(
+        int pageType, int sectionType = SettingsSectionType::Invalid, int itemTextId = SettingsItemTextId::Invalid);
     // Invalid past the last page (or before the first).
     Q_INVOKABLE Utils::Settings::SettingsPageType::Value nextPageType() const;
     Q_INVOKABLE Utils::Settings::SettingsPageType::Value prevPageType() const;

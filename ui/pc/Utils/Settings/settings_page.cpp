@@ -42,17 +42,18 @@ bool troubleshootSectionEnabled()
 
 } // namespace
 
-SettingsPage::SettingsPage(SettingsPageType::Value type, QObject* apiController, QObject* parent)
+SettingsPage::SettingsPage(int type, QObject* apiController, QObject* parent)
     : QObject(parent)
-    , m_Type(type)
+    // Checked before it becomes the enum: a number outside it is no value of the type.
+    , m_Type(isValidValue<SettingsPageType::Value>(type) ? SettingsPageType::Value(type) : SettingsPageType::Invalid)
     , m_apiController(qobject_cast<Orq::ApiProvider::Controller*>(apiController))
 {
     Utils::QObjectLanguageChange::registerObject(this);
-    if (!isValidValue<SettingsPageType::Value>(type) || type == SettingsPageType::Invalid) {
-        APP_CHECK(false);
+    if (m_Type == SettingsPageType::Invalid) {
+        APP_LOG(4) << "No settings page of type " << valueLogText<SettingsPageType::Value>(type);
         return;
     }
-    m_ContentProvider = PageHandlerFactory::create(type, apiController, this);
+    m_ContentProvider = PageHandlerFactory::create(m_Type, apiController, this);
     if (!m_ContentProvider)
         APP_LOG(2) << "No handler for the page " << valueLogText<SettingsPageType::Value>(type);
 }
@@ -344,13 +345,16 @@ void SettingsPage::pageChanged(QObject* page)
     m_ContentProvider->activate(page == this);
 }
 
-void SettingsPage::activateSection(SettingsSectionType::Value sectionType, SettingsItemTextId::Value itemTextId)
+void SettingsPage::activateSection(int sectionType, int itemTextId)
 {
-    if (sectionType == SettingsSectionType::Invalid)
+    if (sectionType == SettingsSectionType::Invalid || !isValidValue<SettingsSectionType::Value>(sectionType))
         return;
+    const SettingsItemTextId::Value item = isValidValue<SettingsItemTextId::Value>(itemTextId)
+        ? SettingsItemTextId::Value(itemTextId)
+        : SettingsItemTextId::Invalid;
     for (SettingsSection* section : qAsConst(m_Sections)) {
         if (section->getType() == sectionType) {
-            section->activate(itemTextId);
+            section->activate(item);
             return;
         }
     }

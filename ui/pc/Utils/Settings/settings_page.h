@@ -37,7 +37,8 @@ class SettingsPage : public QObject
         QQmlListProperty<Utils::Settings::SettingsSection> sections READ getSectionsProperty NOTIFY sectionsChanged)
 
 public:
-    SettingsPage(SettingsPageType::Value type, QObject* apiController, QObject* parent);
+    // type travels as a number; one that names no page makes an Invalid page, which has nothing.
+    SettingsPage(int type, QObject* apiController, QObject* parent);
     ~SettingsPage() override;
 
     // Rebuilds the sections for the session (null: signed out).
@@ -72,8 +73,8 @@ signals:
 
 public slots:
     void pageChanged(QObject* page);
-    void activateSection(
-        Utils::Settings::SettingsSectionType::Value sectionType, Utils::Settings::SettingsItemTextId::Value itemTextId);
+    // Numbers that name no section (or no item) activate nothing (or only the section).
+    void activateSection(int sectionType, int itemTextId);
 
 private slots:
     void sectionItemsChanged();

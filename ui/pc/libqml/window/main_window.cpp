@@ -388,7 +388,13 @@ bool MainWindow::activate()
     QSize size(savedWidth, savedHeight);
     size = size.boundedTo(maximumWindowSize()).expandedTo(minimumWindowSize());
     APP_LOG(2) << "x: " << x << ", y: " << y << ", w: " << size.width() << ", h: " << size.height();
-    Utils::WindowManager::restoreWindowGeometry(this, QRect(QPoint(x, y), size));
+    std::optional<QRect> geometry = Utils::WindowManager::storedGeometry(x, y, size.width(), size.height());
+    if (!geometry) {
+        // A place no screen can have: the window goes where it goes when nothing was stored.
+        APP_LOG(3) << "Stored main window position " << x << ", " << y << " is off every screen; using the default";
+        geometry = QRect(QPoint(0, 0), size);
+    }
+    Utils::WindowManager::restoreWindowGeometry(this, *geometry);
     return result;
 }
 

@@ -41,6 +41,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // True from the destruction of the watched object until another one is watched: nothing
+    // computed from it may be read any more.
+    bool providerGone() const { return m_ProviderGone; }
 
 private slots:
     void onProviderChanged();
@@ -51,6 +54,7 @@ private:
     void attach(QObject* provider);
     void detach();
     QVariant rawValue() const;
+    QVariant neutralValue() const;
 
     QPointer<QObject> m_Provider;
     QPointer<PropertyNotifier> m_ParentNotifier;
@@ -59,6 +63,7 @@ private:
     QMetaObject::Connection m_NotifyConnection;
     QMetaObject::Connection m_DestroyedConnection;
     bool m_Dynamic = false;
+    bool m_ProviderGone = false;
 };
 
 // Writes the value of a notifier into a property of a target at once and on every change.
