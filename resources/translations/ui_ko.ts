@@ -1080,6 +1080,14 @@
     </message>
 </context>
 <context>
+    <name>SingleInstanceNotice</name>
+    <message>
+        <source>%1 could not open its private channel for later starts. Links and a second start of the program will not reach this window while it runs. Restart %1 to try again.</source>
+        <comment>ERROR DESCRIPTION the running program cannot receive links from later starts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::Actions::CommunicationsWindowMenuActions</name>
     <message>
         <source>End communications</source>
@@ -2073,6 +2081,13 @@
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::SettingsFileNotice</name>
+    <message>
+        <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
