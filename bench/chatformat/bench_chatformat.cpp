@@ -2,7 +2,11 @@
 // lines, the odd long paragraph) for a few seconds and prints the throughput. The message view
 // formats a row on every request of its text, so this rate bounds how fast a chat scrolls.
 //
+// Then times each of the hostile mebibyte messages the tests check.
+//
 // Usage: bench_chatformat [seconds per run, default 3]
+
+#include "large_inputs.h"
 
 #include <Models/Chat/message_formatter.h>
 #include <Orq/Models/SmileysPtr.h>
@@ -84,6 +88,22 @@ void run(const char* name, const Models::Chat::MessageFormatter& formatter, cons
         messages / elapsed, characters / elapsed / 1e6, messages, elapsed, checksum);
 }
 
+// Each mebibyte-sized hostile message against the plain long word: a ratio far above the others
+// is a super-linear path.
+void runLargeInputs(const Models::Chat::MessageFormatter& formatter)
+{
+    double baseline = 0;
+    for (const auto& input : TestSupport::largeFormatterInputs()) {
+        QElapsedTimer timer;
+        timer.start();
+        const int size = formatter.formatMessage(input.second).size();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (baseline == 0)
+            baseline = qMax(ms, 0.001);
+        std::printf("  %-30s %9.1f ms  %6.1fx  (output %d)\n", input.first, ms, ms / baseline, size);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,5 +124,7 @@ int main(int argc, char** argv)
 
     run("links and smileys", Models::Chat::MessageFormatter(smileys, true), mix, seconds);
     run("smileys, no links", Models::Chat::MessageFormatter(smileys, false), mix, seconds);
+    std::printf("large messages (1 MiB each), time and ratio to one long word:\n");
+    runLargeInputs(Models::Chat::MessageFormatter(smileys, true));
     return 0;
 }

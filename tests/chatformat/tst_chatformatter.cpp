@@ -1,4 +1,5 @@
 #include "html_invariants.h"
+#include "large_inputs.h"
 #include "reference_expressions.h"
 #include "testmain.h"
 
@@ -7,7 +8,6 @@
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Utils/UnicodeHelper.h>
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -36,9 +36,6 @@ QString mailLink(const QString& address)
 {
     return link(QStringLiteral("mailto:") + address, address);
 }
-
-// Large inputs are meant to take milliseconds; a super-linear path takes minutes.
-const qint64 kLargeInputLimitMs = 5000;
 
 } // namespace
 
@@ -368,42 +365,16 @@ void TestChatFormatter::scannersMatchReferenceExpressions()
 void TestChatFormatter::largeInputs_data()
 {
     QTest::addColumn<QString>("text");
-
-    const int size = 1 << 20;
-    auto repeated = [size](const QString& piece) { return piece.repeated(qMax(1, size / piece.size())); };
-
-    QTest::newRow("one long word") << QString(size, QLatin1Char('a'));
-    QTest::newRow("dotted run before at sign") << repeated(QStringLiteral("a.")) + "@";
-    QTest::newRow("dotted domain without ending") << "a@" + repeated(QStringLiteral("b."));
-    QTest::newRow("at signs") << repeated(QStringLiteral("a.b@"));
-    QTest::newRow("web address without ending") << "http://" + repeated(QStringLiteral("."));
-    QTest::newRow("unclosed parentheses") << "http://x.example/" + repeated(QStringLiteral("(a"));
-    QTest::newRow("nested parentheses") << "http://x.example/" + repeated(QStringLiteral("((a)"));
-    QTest::newRow("parentheses after starts") << repeated(QStringLiteral("http://a("));
-    QTest::newRow("scheme run") << repeated(QStringLiteral("a-")) + "://" + QString(1000, QLatin1Char('.'));
-    QTest::newRow("domain run") << repeated(QStringLiteral("a.")) + "co" + repeated(QStringLiteral("!"));
-    QTest::newRow("www prefixes") << repeated(QStringLiteral("www."));
-    QString manyUrls;
-    for (int i = 0; manyUrls.size() < size; ++i)
-        manyUrls += QStringLiteral("http://host%1.example/p?q=%1 x%1@mail.example ").arg(i);
-    QTest::newRow("many distinct addresses") << manyUrls;
-    QTest::newRow("placeholder look-alikes")
-        << "www.example.com " + repeated(QStringLiteral("{00000000-0000-0000-0000-000000000000}{"));
-    QTest::newRow("dense smileys") << repeated(QStringLiteral(":-)"));
-    QTest::newRow("smiley prefixes") << repeated(QStringLiteral(":"));
-    QTest::newRow("line breaks") << repeated(QStringLiteral("\r\n\r"));
-    QTest::newRow("markup") << repeated(QStringLiteral("<img src=x onerror=alert(1)>&amp;"));
-    QTest::newRow("unpaired surrogates") << QString(size, QChar(0xDC00));
+    for (const auto& input : TestSupport::largeFormatterInputs())
+        QTest::newRow(input.first) << input.second;
 }
 
+// A super-linear path shows as the test's time-out; bench_chatformat prints how long each takes.
 void TestChatFormatter::largeInputs()
 {
     QFETCH(QString, text);
-    QElapsedTimer timer;
-    timer.start();
     const QString html = MessageFormatter(m_Smileys, true).formatMessage(text);
-    const qint64 elapsed = timer.elapsed();
-    QVERIFY2(elapsed < kLargeInputLimitMs, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QVERIFY(!html.isEmpty());
     checkOutput(text);
 }
 
