@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 
@@ -106,6 +107,19 @@ QList<Dialogs::MessageWindow*> openBoxes()
     return boxes;
 }
 
+// Marks every text of the session texts, so that a test sees which texts were set anew.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "Utils::CommunicationSessionUiHelper") != 0)
+            return {};
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 void setAskBeforeEnding(Orq::Sessions::SessionManagerBase& manager, bool ask)
 {
     Orq::Settings(Orq::Settings::UserSettings, manager.userLocalData())
@@ -140,6 +154,7 @@ private slots:
     void stateFacts();
     void stateFactsFollowTheCall();
     void answerAndDeclineReachTheCall();
+    void callStateTextFollowsTheLanguage();
     void initials_data();
     void initials();
 
@@ -595,6 +610,23 @@ void TestCommsUiData::answerAndDeclineReachTheCall()
         QCOMPARE(accepted.count(), answer ? 1 : 0);
         QCOMPARE(ignored.count(), answer ? 0 : 1);
     }
+}
+
+void TestCommsUiData::callStateTextFollowsTheLanguage()
+{
+    Fixture f;
+    auto session = f.session(CommunicationSession::Call, KBob);
+    session->setCall(new CallBase(1, CallBase::Held, false));
+    auto uiData = f.uiData(session.get());
+    QCOMPARE(uiData->getCallStateText(), QStringLiteral("On Hold"));
+    QSignalSpy changes(uiData.get(), &CommunicationSessionUiData::stateFactsChanged);
+
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(uiData->getCallStateText(), QStringLiteral("<On Hold>"));
+    QCOMPARE(changes.count(), 1);
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(uiData->getCallStateText(), QStringLiteral("On Hold"));
 }
 
 void TestCommsUiData::initials_data()

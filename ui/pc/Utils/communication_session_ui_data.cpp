@@ -13,6 +13,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
+#include "Utils/qobject_language_change.h"
 #include "Utils/textfield_actions_handler.h"
 
 #include <Orq/Contacts/Contacts.h>
@@ -27,6 +28,7 @@
 #include <Orq/Settings.h>
 
 #include <QAction>
+#include <QEvent>
 #include <QQmlEngine>
 #include <QTimer>
 #include <QWindow>
@@ -83,6 +85,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
     connectCommSessionSignals();
     followCall();
     updateStateFacts();
+    QObjectLanguageChange::registerObject(this);
     createMenuActions();
 
     if (m_Session && (m_Session->getState() & CommunicationSession::Group))
@@ -189,6 +192,13 @@ void CommunicationSessionUiData::updateStateFacts()
         m_Facts = facts;
         emit stateFactsChanged();
     }
+}
+
+bool CommunicationSessionUiData::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateStateFacts();
+    return QObject::event(event);
 }
 
 void CommunicationSessionUiData::setInitials(const QString& initials)

@@ -245,6 +245,10 @@ signals:
     void isActiveTabChanged(bool active);
     void hubEnabledChanged(bool enabled);
 
+protected:
+    // A new language gives the call-state text anew.
+    bool event(QEvent* event) override;
+
 private:
     QObject* getSessionObject() const;
     QObject* getConfigXML() const { return m_ConfigXML; }
