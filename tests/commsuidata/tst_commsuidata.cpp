@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 
@@ -35,6 +36,8 @@ namespace {
 const QString KBob = QStringLiteral("bob@demo.example");
 const QString KCarol = QStringLiteral("carol@demo.example");
 const QString KMallory = QStringLiteral("mallory@demo.example");
+const QString KTennant = QStringLiteral("tennant@demo.example");
+const QString KHarriet = QStringLiteral("harriet@demo.example");
 // A name that would turn bold, or swallow the rest, if anything read it as markup.
 const QString KMarkupName = QStringLiteral("<b>Mallory</b> & <i>co");
 
@@ -57,6 +60,18 @@ struct Fixture
         mallory.displayName = KMarkupName;
         mallory.imAddress = KMallory;
         contacts().addContact(mallory, nullptr);
+        // A display name with quotes, as a From header gives it.
+        Orq::Contacts::ContactInfo tennant;
+        tennant.displayName = QStringLiteral("\"Bob\" Tennant");
+        tennant.imAddress = KTennant;
+        contacts().addContact(tennant, nullptr);
+        // Names that the display name gives in the other order.
+        Orq::Contacts::ContactInfo harriet;
+        harriet.firstName = QStringLiteral("Harriet");
+        harriet.lastName = QStringLiteral("Tennant");
+        harriet.displayName = QStringLiteral("Tennant, Harriet");
+        harriet.imAddress = KHarriet;
+        contacts().addContact(harriet, nullptr);
     }
 
     Orq::Contacts::Contacts& contacts() { return *manager.contactsManager(); }
@@ -92,6 +107,19 @@ QList<Dialogs::MessageWindow*> openBoxes()
     return boxes;
 }
 
+// Marks every text of the session texts, so that a test sees which texts were set anew.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "Utils::CommunicationSessionUiHelper") != 0)
+            return {};
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 void setAskBeforeEnding(Orq::Sessions::SessionManagerBase& manager, bool ask)
 {
     Orq::Settings(Orq::Settings::UserSettings, manager.userLocalData())
@@ -122,6 +150,13 @@ private slots:
     void plainPropertiesNotifyOnlyOnChange();
     void panes();
     void endingTheCallClosesTheDialPad();
+    void stateFacts_data();
+    void stateFacts();
+    void stateFactsFollowTheCall();
+    void answerAndDeclineReachTheCall();
+    void callStateTextFollowsTheLanguage();
+    void initials_data();
+    void initials();
 
 private:
     QTemporaryDir m_UserFolder;
@@ -441,6 +476,195 @@ void TestCommsUiData::endingTheCallClosesTheDialPad()
     QVERIFY(uiData->dialpadVisible());
     session->setCall(nullptr);
     QVERIFY(!uiData->dialpadVisible());
+}
+
+void TestCommsUiData::stateFacts_data()
+{
+    QTest::addColumn<uint>("state");
+    QTest::addColumn<int>("callState");
+    QTest::addColumn<bool>("hasChat");
+    QTest::addColumn<bool>("hasCall");
+    QTest::addColumn<bool>("calling");
+    QTest::addColumn<bool>("ringing");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("onHold");
+    QTest::addColumn<QString>("text");
+
+    const uint chat = CommunicationSession::Chat;
+    const uint call = CommunicationSession::Call;
+    const int none = -1;
+    // clang-format off
+    QTest::newRow("calling")            << call << int(CallBase::Calling)   << false << true  << true  << false << false << false << "Calling";
+    QTest::newRow("calling, 2nd form")  << call << 11                       << false << true  << true  << false << false << false << "Calling";
+    QTest::newRow("ringing")            << call << int(CallBase::Ringing)   << false << true  << false << true  << false << false << "Incoming Call";
+    QTest::newRow("ringing, 2nd form")  << call << 12                       << false << true  << false << true  << false << false << "Incoming Call";
+    QTest::newRow("active")             << call << int(CallBase::Connected) << false << true  << false << false << true  << false << "Call Active";
+    QTest::newRow("active, 2nd form")   << call << 5                        << false << true  << false << false << true  << false << "Call Active";
+    QTest::newRow("held")               << call << int(CallBase::Held)      << false << true  << false << false << false << true  << "On Hold";
+    QTest::newRow("held, last form")    << call << 10                       << false << true  << false << false << false << true  << "On Hold";
+    QTest::newRow("ended")              << call << int(CallBase::Ended)     << false << true  << false << false << false << false << "Disconnected";
+    QTest::newRow("call with chat")     << (call | chat) << int(CallBase::Connected) << true << true << false << false << true << false << "Call Active";
+    QTest::newRow("chat only")          << chat << none                     << true  << false << false << false << false << false << "";
+    QTest::newRow("call flag, no call") << call << none                     << false << false << false << false << false << false << "";
+    QTest::newRow("call, no call flag") << chat << int(CallBase::Connected) << true  << false << false << false << false << false << "";
+    QTest::newRow("nothing yet")        << 0u   << none                     << false << false << false << false << false << false << "";
+    // clang-format on
+}
+
+// What the scenes bind to follows the session's flags and its call's state.
+void TestCommsUiData::stateFacts()
+{
+    QFETCH(uint, state);
+    QFETCH(int, callState);
+    QFETCH(bool, hasChat);
+    QFETCH(bool, hasCall);
+    QFETCH(bool, calling);
+    QFETCH(bool, ringing);
+    QFETCH(bool, connected);
+    QFETCH(bool, onHold);
+    QFETCH(QString, text);
+
+    Fixture f;
+    auto session = f.session(state, KBob);
+    if (callState != -1) {
+        auto* call = new CallBase(1, callState, false);
+        call->setIncoming(true);
+        session->setCall(call);
+    }
+    auto uiData = f.uiData(session.get());
+    QCOMPARE(uiData->property("hasChat").toBool(), hasChat);
+    QCOMPARE(uiData->property("hasCall").toBool(), hasCall);
+    QCOMPARE(uiData->property("calling").toBool(), calling);
+    QCOMPARE(uiData->property("ringing").toBool(), ringing);
+    QCOMPARE(uiData->property("connected").toBool(), connected);
+    QCOMPARE(uiData->property("onHold").toBool(), onHold);
+    QCOMPARE(uiData->property("callStateText").toString(), text);
+}
+
+// The facts move with the call, announce themselves only when they change, and clear when the
+// session goes.
+void TestCommsUiData::stateFactsFollowTheCall()
+{
+    Fixture f;
+    auto session = f.session(CommunicationSession::Call, KBob);
+    auto uiData = f.uiData(session.get());
+    QSignalSpy changes(uiData.get(), &CommunicationSessionUiData::stateFactsChanged);
+    QVERIFY(!uiData->hasCall());
+
+    auto* call = new CallBase(1, CallBase::Ringing, false);
+    call->setIncoming(true);
+    session->setCall(call);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(uiData->hasCall() && uiData->isRinging());
+
+    QVERIFY(call->answer());
+    QCOMPARE(changes.count(), 2);
+    QVERIFY(uiData->isConnected() && !uiData->isRinging());
+
+    QVERIFY(call->mute());
+    QCOMPARE(changes.count(), 3);
+    QVERIFY(uiData->isMicrophoneMuted());
+
+    QVERIFY(call->hold());
+    QCOMPARE(changes.count(), 4);
+    QVERIFY(uiData->isOnHold() && !uiData->isConnected());
+    QCOMPARE(uiData->getCallStateText(), QStringLiteral("On Hold"));
+
+    // A chat beside the call.
+    session->setState(CommunicationSession::Call | CommunicationSession::Chat);
+    QCOMPARE(changes.count(), 5);
+    QVERIFY(uiData->hasChat());
+    // Nothing that the scenes see changed.
+    session->setHasAssociatedFirstCall(true);
+    QCOMPARE(changes.count(), 5);
+
+    // A call taken from the session stops counting, also when it moves on.
+    QPointer<CallBase> old = call;
+    session->setCall(nullptr);
+    QCOMPARE(changes.count(), 6);
+    QVERIFY(!uiData->hasCall() && !uiData->isOnHold() && !uiData->isMicrophoneMuted());
+
+    auto* second = new CallBase(2, CallBase::Connected, false);
+    session->setCall(second);
+    QVERIFY(uiData->isConnected());
+    const int before = changes.count();
+    session.reset();
+    QCOMPARE(changes.count(), before + 1);
+    QVERIFY(!uiData->hasCall() && !uiData->hasChat() && !uiData->isConnected());
+}
+
+// Answer and decline in a scene act on the call and tell the rest of the program as a toaster does.
+void TestCommsUiData::answerAndDeclineReachTheCall()
+{
+    Fixture f;
+    for (const bool answer : {true, false}) {
+        auto session = f.session(CommunicationSession::Call, KBob);
+        auto* call = new CallBase(1, CallBase::Ringing, false);
+        call->setIncoming(true);
+        session->setCall(call);
+        auto uiData = f.uiData(session.get());
+        QSignalSpy accepted(uiData.get(), &CommunicationSessionUiData::callNotificationAccepted);
+        QSignalSpy ignored(uiData.get(), &CommunicationSessionUiData::callNotificationIgnored);
+        QVERIFY(QMetaObject::invokeMethod(uiData.get(), answer ? "answerCall" : "declineCall"));
+        QCOMPARE(call->getCallState(), int(answer ? CallBase::Connected : CallBase::Ended));
+        QCOMPARE(accepted.count(), answer ? 1 : 0);
+        QCOMPARE(ignored.count(), answer ? 0 : 1);
+    }
+}
+
+void TestCommsUiData::callStateTextFollowsTheLanguage()
+{
+    Fixture f;
+    auto session = f.session(CommunicationSession::Call, KBob);
+    session->setCall(new CallBase(1, CallBase::Held, false));
+    auto uiData = f.uiData(session.get());
+    QCOMPARE(uiData->getCallStateText(), QStringLiteral("On Hold"));
+    QSignalSpy changes(uiData.get(), &CommunicationSessionUiData::stateFactsChanged);
+
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(uiData->getCallStateText(), QStringLiteral("<On Hold>"));
+    QCOMPARE(changes.count(), 1);
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(uiData->getCallStateText(), QStringLiteral("On Hold"));
+}
+
+void TestCommsUiData::initials_data()
+{
+    QTest::addColumn<uint>("state");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("consultation");
+    QTest::addColumn<QString>("initials");
+
+    const uint call = CommunicationSession::Call;
+    const uint chat = CommunicationSession::Chat;
+    const uint group = CommunicationSession::Group;
+    QTest::newRow("contact") << call << KBob << false << "BS";
+    QTest::newRow("quoted first name") << call << KTennant << false << "BT";
+    QTest::newRow("names in the other order") << call << KHarriet << false << "HT";
+    QTest::newRow("lower-case name") << chat << KCarol << false << "CV";
+    // A second caller's title carries "Transfer Call:"; the avatar still shows the person.
+    QTest::newRow("second caller") << call << KCarol << true << "CV";
+    QTest::newRow("number of nobody") << call << "+3581234" << false << "3";
+    QTest::newRow("group") << (chat | group) << QString() << false << "";
+}
+
+void TestCommsUiData::initials()
+{
+    QFETCH(uint, state);
+    QFETCH(QString, address);
+    QFETCH(bool, consultation);
+    QFETCH(QString, initials);
+
+    Fixture f;
+    if (consultation)
+        f.comms().simulateIncomingCall(QStringLiteral("+15550177"));
+    auto session = f.session(state, address);
+    session->setHasAssociatedFirstCall(consultation);
+    auto uiData = f.uiData(session.get());
+    if (consultation)
+        QVERIFY(uiData->getTitle().startsWith(QStringLiteral("Transfer Call: ")));
+    QCOMPARE(uiData->property("initials").toString(), initials);
 }
 
 SOFTPHONE_TEST_MAIN_GUI(TestCommsUiData)

@@ -35,32 +35,38 @@ int main(int argc, char** argv)
     QML::Style style;
     Application::registerQmlTypes();
     Utils::SharedQmlEngineHelper engine(nullptr);
-    Fixture::Helper helper;
     const QStringList names
         = app.arguments().mid(1).isEmpty() ? QStringList{QStringLiteral("call")} : app.arguments().mid(1);
     std::vector<std::unique_ptr<Shot>> shots;
-    helper.texts = {{1, QStringLiteral("Calling")}, {2, QStringLiteral("Incoming Call")},
-        {3, QStringLiteral("Call Active")}, {7, QStringLiteral("On Hold")}};
     int place = 0;
     for (const QString& name : names) {
         auto shot = std::make_unique<Shot>();
         const bool chat = name.contains(QLatin1String("chat"));
         const bool call = name != QLatin1String("chat");
-        int state = 3;
-        if (name == QLatin1String("incoming"))
-            state = 2;
-        else if (name == QLatin1String("calling"))
-            state = 1;
-        else if (name == QLatin1String("held"))
-            state = 7;
-        shot->session = std::make_unique<Fixture::Session>(
-            (chat ? 1u : 0u) | (call ? 2u : 0u), name == QLatin1String("incoming"));
+        Fixture::Facts::Phase phase = call ? Fixture::Facts::Connected : Fixture::Facts::NoCall;
+        QString stateText = QStringLiteral("Call Active");
+        if (name == QLatin1String("incoming")) {
+            phase = Fixture::Facts::Ringing;
+            stateText = QStringLiteral("Incoming Call");
+        } else if (name == QLatin1String("calling")) {
+            phase = Fixture::Facts::Calling;
+            stateText = QStringLiteral("Calling");
+        } else if (name == QLatin1String("held")) {
+            phase = Fixture::Facts::OnHold;
+            stateText = QStringLiteral("On Hold");
+        }
+        Fixture::Facts facts(chat, phase);
+        if (call)
+            facts.callStateText = stateText;
+        shot->session = std::make_unique<Fixture::Session>();
         if (call) {
-            shot->call = std::make_unique<Fixture::Call>(state);
+            shot->call = std::make_unique<Fixture::Call>();
             shot->session->setCall(shot->call.get());
         }
-        shot->uiData = std::make_unique<Fixture::UiData>(shot->session.get(), &helper,
-            name == QLatin1String("chat") ? QStringLiteral("Grace Hopper") : QStringLiteral("Ada Lovelace"));
+        const bool grace = name == QLatin1String("chat");
+        shot->uiData = std::make_unique<Fixture::UiData>(shot->session.get(), facts,
+            grace ? QStringLiteral("Grace Hopper") : QStringLiteral("Ada Lovelace"),
+            grace ? QStringLiteral("GH") : QStringLiteral("AL"));
         for (int type : {0, 2, 3}) {
             shot->actions.push_back(std::make_unique<QAction>(QStringLiteral("action %1").arg(type)));
             shot->uiData->actions.insert(type, shot->actions.back().get());

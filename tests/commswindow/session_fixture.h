@@ -1,8 +1,8 @@
 #pragma once
 
 // Small stand-ins with the QML-facing names of a session's UI object, its platform session and
-// call, the session texts helper and the tab model, so that the session scenes can be driven
-// into every state without a signed-in service.
+// call and the tab model, so that the session scenes can be driven into every state without a
+// signed-in service.
 
 #include <QAction>
 #include <QMap>
@@ -13,126 +13,108 @@
 
 namespace Fixture {
 
+// The call as the keypad reaches it.
 class Call : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int callState READ callState NOTIFY callStateChanged)
-    Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY microphoneMutedChanged)
 public:
-    explicit Call(int state, QObject* parent = nullptr)
-        : QObject(parent)
-        , m_State(state)
-    {
-    }
-    int callState() const { return m_State; }
-    void setCallState(int state)
-    {
-        m_State = state;
-        emit callStateChanged();
-    }
-    bool microphoneMuted() const { return m_Muted; }
-    void setMicrophoneMuted(bool muted)
-    {
-        m_Muted = muted;
-        emit microphoneMutedChanged();
-    }
-
-    Q_INVOKABLE void acceptAudioOnly() { ++accepted; }
-    Q_INVOKABLE void decline() { ++declined; }
+    using QObject::QObject;
     Q_INVOKABLE void sendDtmf(const QString& key) { tones << key; }
-
-    int accepted = 0;
-    int declined = 0;
     QStringList tones;
-
-signals:
-    void callStateChanged();
-    void microphoneMutedChanged();
-
-private:
-    int m_State;
-    bool m_Muted = false;
 };
 
 class Session : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(uint state READ state NOTIFY stateChanged)
     Q_PROPERTY(QObject* call READ call NOTIFY callChanged)
-    Q_PROPERTY(bool incoming READ incoming CONSTANT)
 public:
-    Session(uint state, bool incoming, QObject* parent = nullptr)
-        : QObject(parent)
-        , m_State(state)
-        , m_Incoming(incoming)
-    {
-    }
-    uint state() const { return m_State; }
-    void setState(uint state)
-    {
-        m_State = state;
-        emit stateChanged();
-    }
+    using QObject::QObject;
     QObject* call() const { return m_Call; }
     void setCall(Call* call)
     {
         m_Call = call;
         emit callChanged();
     }
-    bool incoming() const { return m_Incoming; }
 
 signals:
-    void stateChanged();
     void callChanged();
 
 private:
-    uint m_State;
-    bool m_Incoming;
     QPointer<Call> m_Call;
 };
 
-class Helper : public QObject
+// Where a session stands, as its UI object tells the scenes.
+struct Facts
 {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    // Texts by call state; states without one read "state <n>".
-    QMap<int, QString> texts;
-    Q_INVOKABLE QString getCallStateText(int state) const
+    enum Phase { NoCall, Calling, Ringing, Connected, OnHold, CallWithoutPhase };
+    Facts(bool chat = false, Phase phase = NoCall)
+        : hasChat(chat)
+        , hasCall(phase != NoCall)
+        , calling(phase == Calling)
+        , ringing(phase == Ringing)
+        , connected(phase == Connected)
+        , onHold(phase == OnHold)
+        , callStateText(hasCall ? QStringLiteral("phase %1").arg(int(phase)) : QString())
     {
-        return texts.value(state, QStringLiteral("state %1").arg(state));
     }
+    bool hasChat, hasCall, calling, ringing, connected, onHold;
+    bool microphoneMuted = false;
+    QString callStateText;
 };
 
 class UiData : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* session READ session CONSTANT)
-    Q_PROPERTY(QObject* commsSessionUiHelper READ helper CONSTANT)
     Q_PROPERTY(QObject* participants READ participants CONSTANT)
     Q_PROPERTY(QObject* menuBarHandler READ menuBarHandler CONSTANT)
     Q_PROPERTY(QObject* messageModel READ messageModel CONSTANT)
     Q_PROPERTY(QObject* textSelectionHelper READ textSelectionHelper CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString initials READ initials NOTIFY initialsChanged)
+    Q_PROPERTY(bool hasChat READ hasChat NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool hasCall READ hasCall NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool calling READ calling NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool ringing READ ringing NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool onHold READ onHold NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY stateFactsChanged)
+    Q_PROPERTY(QString callStateText READ callStateText NOTIFY stateFactsChanged)
     Q_PROPERTY(bool dialpadVisible READ dialpadVisible WRITE setDialpadVisible NOTIFY dialpadVisibleChanged)
     Q_PROPERTY(int rightPaneWidth READ rightPaneWidth WRITE setRightPaneWidth NOTIFY rightPaneWidthChanged)
     Q_PROPERTY(bool isActiveTab READ isActiveTab NOTIFY isActiveTabChanged)
     Q_PROPERTY(int uiShowMode READ uiShowMode CONSTANT)
 public:
-    UiData(Session* session, Helper* helper, const QString& title, QObject* parent = nullptr)
+    UiData(
+        Session* session, const Facts& facts, const QString& title, const QString& initials, QObject* parent = nullptr)
         : QObject(parent)
         , m_Session(session)
-        , m_Helper(helper)
+        , m_Facts(facts)
         , m_Title(title)
+        , m_Initials(initials)
     {
     }
     QObject* session() const { return m_Session; }
-    QObject* helper() const { return m_Helper; }
     QObject* participants() const { return nullptr; }
     QObject* menuBarHandler() const { return nullptr; }
     QObject* messageModel() const { return nullptr; }
     QObject* textSelectionHelper() const { return nullptr; }
     QString title() const { return m_Title; }
+    QString initials() const { return m_Initials; }
+    bool hasChat() const { return m_Facts.hasChat; }
+    bool hasCall() const { return m_Facts.hasCall; }
+    bool calling() const { return m_Facts.calling; }
+    bool ringing() const { return m_Facts.ringing; }
+    bool connected() const { return m_Facts.connected; }
+    bool onHold() const { return m_Facts.onHold; }
+    bool microphoneMuted() const { return m_Facts.microphoneMuted; }
+    QString callStateText() const { return m_Facts.callStateText; }
+    void setFacts(const Facts& facts)
+    {
+        m_Facts = facts;
+        emit stateFactsChanged();
+    }
+    const Facts& facts() const { return m_Facts; }
     bool dialpadVisible() const { return m_DialpadVisible; }
     void setDialpadVisible(bool visible)
     {
@@ -165,21 +147,26 @@ public:
         ++closeRequests;
         return true;
     }
+    Q_INVOKABLE void answerCall() { ++answered; }
+    Q_INVOKABLE void declineCall() { ++declined; }
     int closeRequests = 0;
+    int answered = 0;
+    int declined = 0;
 
 signals:
     void titleChanged(QString title);
+    void initialsChanged();
+    void stateFactsChanged();
     void dialpadVisibleChanged(bool visible);
     void rightPaneWidthChanged(int width);
     void isActiveTabChanged(bool active);
-    void callNotificationAccepted();
-    void callNotificationIgnored();
     void detachTab();
 
 private:
     QPointer<Session> m_Session;
-    Helper* m_Helper;
+    Facts m_Facts;
     QString m_Title;
+    QString m_Initials;
     bool m_DialpadVisible = false;
     int m_RightPaneWidth = 248;
 };

@@ -22,11 +22,7 @@ namespace {
 const char* const KWindowQml = "qrc:/windows/CommunicationsWindow/CommunicationsWindow.qml";
 const char* const KTabQml = "qrc:/windows/CommunicationsWindow/CommunicationTab.qml";
 
-// Call states as the platform numbers them.
-const int KCalling = 1;
-const int KIncoming = 2;
-const int KActive = 3;
-const int KHeld = 7;
+using Fixture::Facts;
 
 using TestSupport::findItem;
 
@@ -39,21 +35,21 @@ bool shown(QQuickItem* item)
 // One session in the state the test wants, with its scene.
 struct Scene
 {
-    Fixture::Helper helper;
     std::unique_ptr<Fixture::Session> session;
     std::unique_ptr<Fixture::Call> call;
     std::unique_ptr<Fixture::UiData> uiData;
     std::unique_ptr<QML::Window> window;
     std::unique_ptr<TestSupport::QmlMessages> messages;
 
-    Scene(uint state, int callState, bool incoming, const QString& title = QStringLiteral("Ada Lovelace"))
+    explicit Scene(const Facts& facts)
     {
-        session = std::make_unique<Fixture::Session>(state, incoming);
-        if (callState >= 0) {
-            call = std::make_unique<Fixture::Call>(callState);
+        session = std::make_unique<Fixture::Session>();
+        if (facts.hasCall) {
+            call = std::make_unique<Fixture::Call>();
             session->setCall(call.get());
         }
-        uiData = std::make_unique<Fixture::UiData>(session.get(), &helper, title);
+        uiData = std::make_unique<Fixture::UiData>(
+            session.get(), facts, QStringLiteral("Ada Lovelace"), QStringLiteral("AL"));
     }
 
     // Loads the file with the session as the scene's commsSessionUiData and waits for the content.
@@ -123,33 +119,30 @@ private slots:
 
     void sceneShowsTheSessionQuietly_data()
     {
-        QTest::addColumn<uint>("state");
-        QTest::addColumn<int>("callState");
-        QTest::addColumn<bool>("incoming");
+        QTest::addColumn<bool>("chat");
+        QTest::addColumn<int>("phase");
         QTest::addColumn<bool>("callView");
         QTest::addColumn<bool>("chatPane");
         QTest::addColumn<bool>("answerControls");
 
-        QTest::newRow("chat only") << 1u << -1 << true << false << true << false;
-        QTest::newRow("incoming call ringing") << 2u << KIncoming << true << true << false << true;
-        QTest::newRow("outgoing call ringing at the peer") << 2u << KCalling << false << true << false << false;
-        QTest::newRow("call with chat") << 3u << KActive << false << true << true << false;
-        QTest::newRow("call on hold") << 2u << KHeld << true << true << false << false;
-        QTest::newRow("call flag without a call object") << 2u << -1 << false << false << false << false;
-        QTest::newRow("nothing yet") << 0u << -1 << false << false << false << false;
+        QTest::newRow("chat only") << true << int(Facts::NoCall) << false << true << false;
+        QTest::newRow("incoming call ringing") << false << int(Facts::Ringing) << true << false << true;
+        QTest::newRow("outgoing call ringing at the peer") << false << int(Facts::Calling) << true << false << false;
+        QTest::newRow("call with chat") << true << int(Facts::Connected) << true << true << false;
+        QTest::newRow("call on hold") << false << int(Facts::OnHold) << true << false << false;
+        QTest::newRow("nothing yet") << false << int(Facts::NoCall) << false << false << false;
     }
 
     // Every state of a session loads without a warning and shows the parts it has.
     void sceneShowsTheSessionQuietly()
     {
-        QFETCH(uint, state);
-        QFETCH(int, callState);
-        QFETCH(bool, incoming);
+        QFETCH(bool, chat);
+        QFETCH(int, phase);
         QFETCH(bool, callView);
         QFETCH(bool, chatPane);
         QFETCH(bool, answerControls);
 
-        Scene scene(state, callState, incoming);
+        Scene scene(Facts(chat, Facts::Phase(phase)));
         QVERIFY(scene.load(KWindowQml));
         QVERIFY(scene.waitForContent());
         QCOMPARE(shown(scene.item("callView")), callView);
@@ -159,20 +152,26 @@ private slots:
         QCOMPARE(shown(scene.item("sessionHeader")), !callView);
         QCOMPARE(scene.item("sessionTab")->property("facts").value<QObject*>()->property("title").toString(),
             QStringLiteral("Ada Lovelace"));
-        // The call states go through the session texts helper.
-        if (callView)
-            QCOMPARE(scene.item("callState")->property("text").toString(), QStringLiteral("state %1").arg(callState));
+        // The state line and the avatars show what the UI object says.
+        if (callView) {
+            QCOMPARE(scene.item("callState")->property("text").toString(), scene.uiData->callStateText());
+            QCOMPARE(scene.item("callAvatar")->property("initials").toString(), QStringLiteral("AL"));
+        } else {
+            QCOMPARE(scene.item("sessionHeaderAvatar")->property("initials").toString(), QStringLiteral("AL"));
+        }
         QCOMPARE(scene.warnings(), QStringList());
     }
 
     // The scene outlives its session's objects: the session and then the UI object go away.
     void sceneSurvivesItsSession()
     {
-        Scene scene(3u, KActive, false);
+        Scene scene(Facts(true, Facts::Connected));
         QVERIFY(scene.load(KWindowQml));
         QVERIFY(scene.waitForContent());
         scene.call.reset();
         scene.session.reset();
+        // A UI object whose session is gone says it has nothing.
+        scene.uiData->setFacts(Facts());
         QTRY_VERIFY(!shown(scene.item("callView")));
         scene.window->setContextProperty(QStringLiteral("commsSessionUiData"), nullptr);
         scene.uiData.reset();
@@ -184,23 +183,19 @@ private slots:
     // way as from the toaster.
     void answerAndDecline()
     {
-        Scene scene(2u, KIncoming, true);
+        Scene scene(Facts(false, Facts::Ringing));
         QVERIFY(scene.load(KWindowQml));
         QVERIFY(scene.waitForContent());
-        QSignalSpy accepted(scene.uiData.get(), &Fixture::UiData::callNotificationAccepted);
-        QSignalSpy ignored(scene.uiData.get(), &Fixture::UiData::callNotificationIgnored);
 
         QVERIFY(click(scene.item("answerButton")));
-        QCOMPARE(scene.call->accepted, 1);
-        QCOMPARE(accepted.count(), 1);
-        QCOMPARE(ignored.count(), 0);
+        QCOMPARE(scene.uiData->answered, 1);
+        QCOMPARE(scene.uiData->declined, 0);
 
         QVERIFY(click(scene.item("declineButton")));
-        QCOMPARE(scene.call->declined, 1);
-        QCOMPARE(ignored.count(), 1);
+        QCOMPARE(scene.uiData->declined, 1);
 
         // Answered: the controls of a running call replace answer and decline.
-        scene.call->setCallState(KActive);
+        scene.uiData->setFacts(Facts(false, Facts::Connected));
         QTRY_VERIFY(shown(scene.item("callControls")));
         QVERIFY(!shown(scene.item("answerControls")));
         QCOMPARE(scene.warnings(), QStringList());
@@ -224,7 +219,7 @@ private slots:
 
         QAction action(QStringLiteral("action"));
         {
-            Scene scene(2u, KActive, false);
+            Scene scene(Facts(false, Facts::Connected));
             scene.uiData->actions.insert(type, &action);
             QVERIFY(scene.load(KWindowQml));
             QVERIFY(scene.waitForContent());
@@ -244,7 +239,7 @@ private slots:
         }
 
         // A session without the action has no such control.
-        Scene bare(2u, KActive, false);
+        Scene bare(Facts(false, Facts::Connected));
         QVERIFY(bare.load(KWindowQml));
         QVERIFY(bare.waitForContent());
         QVERIFY(!shown(bare.item(button.toLatin1().constData())));
@@ -256,16 +251,18 @@ private slots:
     {
         QAction mute(QStringLiteral("mute"));
         QAction hold(QStringLiteral("hold"));
-        Scene scene(2u, KActive, false);
+        Scene scene(Facts(false, Facts::Connected));
         scene.uiData->actions.insert(2, &mute);
         scene.uiData->actions.insert(3, &hold);
         QVERIFY(scene.load(KWindowQml));
         QVERIFY(scene.waitForContent());
         QVERIFY(!scene.item("muteButton")->property("checked").toBool());
-        scene.call->setMicrophoneMuted(true);
+        Facts muted(false, Facts::Connected);
+        muted.microphoneMuted = true;
+        scene.uiData->setFacts(muted);
         QTRY_VERIFY(scene.item("muteButton")->property("checked").toBool());
         QVERIFY(!scene.item("holdButton")->property("checked").toBool());
-        scene.call->setCallState(KHeld);
+        scene.uiData->setFacts(Facts(false, Facts::OnHold));
         QTRY_VERIFY(scene.item("holdButton")->property("checked").toBool());
         QCOMPARE(scene.warnings(), QStringList());
     }
@@ -273,7 +270,7 @@ private slots:
     // The keypad opens through the session's dialpadVisible and sends what is typed to the call.
     void dialPadToggle()
     {
-        Scene scene(2u, KActive, false);
+        Scene scene(Facts(false, Facts::Connected));
         QVERIFY(scene.load(KWindowQml));
         QVERIFY(scene.waitForContent());
         QVERIFY(!shown(scene.item("dialPad")));
@@ -297,7 +294,7 @@ private slots:
     {
         const bool available = QFile::exists(QStringLiteral(":/windows/Chat/ChatView.qml"));
         {
-            Scene scene(1u, -1, false);
+            Scene scene(Facts(true));
             QVERIFY(scene.load(KWindowQml));
             QVERIFY(scene.waitForContent());
             QCOMPARE(scene.item("chatView")->property("active").toBool(), available);
@@ -305,7 +302,7 @@ private slots:
             QCOMPARE(scene.warnings(), QStringList());
         }
         // A session without chat builds no chat view.
-        Scene call(2u, KActive, false);
+        Scene call(Facts(false, Facts::Connected));
         QVERIFY(call.load(KWindowQml));
         QVERIFY(call.waitForContent());
         QVERIFY(!call.item("chatView")->property("active").toBool());
@@ -340,7 +337,7 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(int, detached);
 
-        Scene scene(2u, KActive, false);
+        Scene scene(Facts(false, Facts::Connected));
         Fixture::TabModel model;
         QVERIFY(scene.load(KTabQml, &model));
         QObject* tab = scene.window->rootObject();
@@ -372,7 +369,7 @@ private slots:
         QFETCH(QString, index);
         QFETCH(int, overridden);
 
-        Scene scene(2u, KActive, false);
+        Scene scene(Facts(false, Facts::Connected));
         Fixture::TabModel model;
         QVERIFY(scene.load(KTabQml, &model));
         QObject* tab = scene.window->rootObject();

@@ -97,7 +97,7 @@ Rectangle {
                     width: 96
                     height: 96
                     name: facts.title
-                    initials: facts.initialsOf(facts.title)
+                    initials: facts.initials
                     ringColor: newZorvStyle.getColor("CallBackground")
                 }
             }
@@ -163,11 +163,10 @@ Rectangle {
                     id: participantRepeater
                     model: view.participants
                     Avatar {
-                        readonly property string personName: model.displayName !== undefined ? model.displayName : ""
                         width: 32
                         height: 32
-                        name: personName
-                        initials: facts.initialsOf(personName)
+                        name: model.displayName !== undefined ? model.displayName : ""
+                        initials: model.initials !== undefined ? model.initials : ""
                         ringColor: newZorvStyle.getColor("CallBackground")
                     }
                 }
@@ -190,12 +189,12 @@ Rectangle {
         height: 104
         color: Qt.rgba(0, 0, 0, 0.18)
 
-        // Incoming and ringing: answer or decline.
+        // Ringing: answer or decline.
         Row {
             objectName: "answerControls"
             anchors.centerIn: parent
             spacing: 56
-            visible: facts.ringing && facts.incoming
+            visible: facts.ringing
 
             CallControlButton {
                 objectName: "declineButton"
@@ -219,7 +218,7 @@ Rectangle {
             objectName: "callControls"
             anchors.centerIn: parent
             spacing: 22
-            visible: !(facts.ringing && facts.incoming)
+            visible: !facts.ringing
 
             readonly property QtObject muteAction: facts.hasCall ? facts.action(2) : null
             readonly property QtObject holdAction: facts.hasCall ? facts.action(3) : null

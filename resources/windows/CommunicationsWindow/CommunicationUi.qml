@@ -19,17 +19,6 @@ Item {
     implicitWidth: 603
     implicitHeight: 400
 
-    // The call debug shortcut of a window reaches the session while it has a call.
-    Connections {
-        target: root.facts.hasCall && root.uiData && root.uiData.uiShowMode === 1
-                && typeof rootWindow.showCallDebugInfoWindow !== "undefined" ? rootWindow : null
-        ignoreUnknownSignals: true
-        function onShowCallDebugInfoWindow() {
-            if (typeof root.uiData.showCallDebugInfoWindow === "function")
-                root.uiData.showCallDebugInfoWindow()
-        }
-    }
-
     // A chat without a call: who it is with.
     Rectangle {
         id: header
@@ -43,13 +32,14 @@ Item {
 
         Avatar {
             id: headerAvatar
+            objectName: "sessionHeaderAvatar"
             anchors.left: parent.left
             anchors.leftMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             width: 38
             height: 38
             name: root.facts.title
-            initials: root.facts.initialsOf(root.facts.title)
+            initials: root.facts.initials
         }
 
         Text {

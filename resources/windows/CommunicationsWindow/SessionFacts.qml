@@ -1,44 +1,28 @@
 import QtQuick 2.5
 
-// What the scenes of one session read of it, in one place: its flags, its call and the call's
-// state, the title and the initials for the avatars. Reading through here keeps every scene
-// quiet when the session or its call is gone.
+// What the scenes of one session read of it, in one place. The session's UI object works the
+// facts out; reading through here keeps every scene quiet when the UI object is gone.
 QtObject {
     id: facts
 
     property QtObject uiData: null
 
-    readonly property QtObject session: uiData && uiData.session ? uiData.session : null
-    readonly property QtObject helper: uiData && uiData.commsSessionUiHelper ? uiData.commsSessionUiHelper : null
-    readonly property int sessionState: session && session.state !== undefined ? session.state : 0
-    readonly property bool hasChat: (sessionState & 1) !== 0
-    readonly property bool hasCall: (sessionState & 2) !== 0 && call !== null
-    readonly property bool isGroup: (sessionState & 8) !== 0
-    readonly property QtObject call: session && session.call ? session.call : null
-    readonly property int callState: call && call.callState !== undefined ? call.callState : 0
-    readonly property bool incoming: session && session.incoming !== undefined ? session.incoming : false
-    readonly property bool ringing: hasCall && (callState === 2 || callState === 12)
-    readonly property bool calling: hasCall && (callState === 1 || callState === 11)
-    readonly property bool onHold: hasCall && callState >= 7 && callState <= 10
-    readonly property bool connected: hasCall && (callState === 3 || callState === 5)
-    readonly property bool microphoneMuted: call && call.microphoneMuted !== undefined ? call.microphoneMuted : false
-    readonly property string title: uiData ? uiData.title : ""
-    readonly property string callStateText: hasCall && helper ? helper.getCallStateText(callState) : ""
-
-    function initialsOf(name) {
-        var words = name.replace(/[(),]/g, " ").split(/\s+/).filter(function (w) { return w.length > 0 })
-        if (words.length === 0)
-            return ""
-        if (words.length === 1)
-            return words[0].charAt(0).toUpperCase()
-        return (words[0].charAt(0) + words[words.length - 1].charAt(0)).toUpperCase()
-    }
+    readonly property bool hasChat: uiData !== null && uiData.hasChat
+    readonly property bool hasCall: uiData !== null && uiData.hasCall
+    readonly property bool ringing: uiData !== null && uiData.ringing
+    readonly property bool calling: uiData !== null && uiData.calling
+    readonly property bool onHold: uiData !== null && uiData.onHold
+    readonly property bool connected: uiData !== null && uiData.connected
+    readonly property bool microphoneMuted: uiData !== null && uiData.microphoneMuted
+    readonly property string callStateText: uiData !== null ? uiData.callStateText : ""
+    readonly property string title: uiData !== null ? uiData.title : ""
+    readonly property string initials: uiData !== null ? uiData.initials : ""
+    // The call itself, for the keypad.
+    readonly property QtObject call: hasCall && uiData.session !== null ? uiData.session.call : null
 
     // The per-session action of a type (mute, hold, end...), or null where the session has none.
     function action(type) {
-        if (!uiData || typeof uiData.getCallMenuAction !== "function")
-            return null
-        return uiData.getCallMenuAction(type)
+        return uiData !== null ? uiData.getCallMenuAction(type) : null
     }
 
     // The text of an action as a caption: mnemonics dropped ("&Hold Call" reads "Hold Call"); the
@@ -50,20 +34,12 @@ QtObject {
     }
 
     function answer() {
-        if (call) {
-            if (typeof call.acceptAudioOnly === "function")
-                call.acceptAudioOnly()
-            else if (typeof call.accept === "function")
-                call.accept()
-        }
-        if (uiData)
-            uiData.callNotificationAccepted()
+        if (uiData !== null)
+            uiData.answerCall()
     }
 
     function decline() {
-        if (call && typeof call.decline === "function")
-            call.decline()
-        if (uiData)
-            uiData.callNotificationIgnored()
+        if (uiData !== null)
+            uiData.declineCall()
     }
 }

@@ -13,6 +13,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
+#include "Utils/qobject_language_change.h"
 #include "Utils/textfield_actions_handler.h"
 
 #include <Orq/Contacts/Contacts.h>
@@ -27,6 +28,7 @@
 #include <Orq/Settings.h>
 
 #include <QAction>
+#include <QEvent>
 #include <QQmlEngine>
 #include <QTimer>
 #include <QWindow>
@@ -43,6 +45,12 @@ const char* const KHubViewVisibleKey = "settings/hub/hub_view_visible";
 const int KDefaultRightPaneWidth = 248;
 // The contacts manager's model behind the contact pickers of a call.
 const int KPickerContactsModel = 257;
+
+// The service's numbers for where a call stands, beyond the ones its calls move through.
+const int KCallingAgain = 11;
+const int KRingingAgain = 12;
+const int KConnectedAgain = 5;
+const int KLastHeld = 10;
 
 Orq::Databases::UserLocalData* sessionUserData(Orq::Sessions::SessionManagerBase* sessionManager)
 {
@@ -75,6 +83,9 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
         m_ConfigXML = providersFactory->getConfigXML();
 
     connectCommSessionSignals();
+    followCall();
+    updateStateFacts();
+    QObjectLanguageChange::registerObject(this);
     createMenuActions();
 
     if (m_Session && (m_Session->getState() & CommunicationSession::Group))
@@ -115,7 +126,11 @@ void CommunicationSessionUiData::connectCommSessionSignals()
     CHECKED_CONNECT(m_Session, &CommunicationSession::sessionStateChanged, this,
         [this](CommunicationSession* session, uint oldState, uint newState, bool incoming, bool) {
             onSessionStateChanged(session, oldState, newState, incoming);
+            updateStateFacts();
         });
+    CHECKED_CONNECT(
+        m_Session, &CommunicationSession::callStateChanged, this, &CommunicationSessionUiData::updateStateFacts);
+    CHECKED_CONNECT(m_Session, &QObject::destroyed, this, &CommunicationSessionUiData::updateStateFacts);
     CHECKED_CONNECT(
         m_Session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::contactChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
@@ -133,6 +148,79 @@ void CommunicationSessionUiData::createMenuActions()
         m_SessionManager ? m_SessionManager->commsSessionController() : nullptr, this, this);
     CHECKED_CONNECT(this, &CommunicationSessionUiData::showOwnVideoChanged, m_MenuActions,
         &Actions::CommunicationsWindowMenuActions::refreshCallSpecificActions);
+}
+
+bool CommunicationSessionUiData::StateFacts::operator==(const StateFacts& other) const
+{
+    return hasChat == other.hasChat && hasCall == other.hasCall && calling == other.calling && ringing == other.ringing
+        && connected == other.connected && onHold == other.onHold && microphoneMuted == other.microphoneMuted
+        && callStateText == other.callStateText;
+}
+
+// The session's call, its mute state included, as the scenes see it.
+void CommunicationSessionUiData::followCall()
+{
+    disconnect(m_CallMuteConnection);
+    const Orq::MediaEngine::CallBasePtr call = m_Session ? m_Session->getCall() : Orq::MediaEngine::CallBasePtr();
+    if (!call)
+        return;
+    m_CallMuteConnection = connect(call.data(), &Orq::MediaEngine::CallBase::microphoneMutedChanged, this,
+        &CommunicationSessionUiData::updateStateFacts);
+    if (!m_CallMuteConnection)
+        APP_LOG(4) << "QObject::connect( call, microphoneMutedChanged, this, updateStateFacts ) failed";
+}
+
+void CommunicationSessionUiData::updateStateFacts()
+{
+    StateFacts facts;
+    const Orq::MediaEngine::CallBasePtr call = m_Session ? m_Session->getCall() : Orq::MediaEngine::CallBasePtr();
+    facts.hasChat = m_Session && (m_Session->getState() & CommunicationSession::Chat);
+    facts.hasCall = m_Session && (m_Session->getState() & CommunicationSession::Call) && call;
+    if (facts.hasCall) {
+        using Orq::MediaEngine::CallBase;
+        const int state = call->getCallState();
+        facts.calling = state == CallBase::Calling || state == KCallingAgain;
+        facts.ringing = state == CallBase::Ringing || state == KRingingAgain;
+        facts.connected = state == CallBase::Connected || state == KConnectedAgain;
+        facts.onHold = state >= CallBase::Held && state <= KLastHeld;
+        facts.microphoneMuted = call->isMicrophoneMuted();
+        if (CommunicationSessionUiHelper* helper
+            = m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr)
+            facts.callStateText = helper->getCallStateText(state);
+    }
+    if (!(facts == m_Facts)) {
+        m_Facts = facts;
+        emit stateFactsChanged();
+    }
+}
+
+bool CommunicationSessionUiData::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateStateFacts();
+    return QObject::event(event);
+}
+
+void CommunicationSessionUiData::setInitials(const QString& initials)
+{
+    if (initials == m_Initials)
+        return;
+    m_Initials = initials;
+    emit initialsChanged();
+}
+
+void CommunicationSessionUiData::answerCall()
+{
+    if (m_Session && m_Session->getCall())
+        m_Session->getCall()->acceptAudioOnly();
+    emit callNotificationAccepted();
+}
+
+void CommunicationSessionUiData::declineCall()
+{
+    if (m_Session && m_Session->getCall())
+        m_Session->getCall()->decline();
+    emit callNotificationIgnored();
 }
 
 QObject* CommunicationSessionUiData::getCallMenuAction(int type) const
@@ -462,6 +550,9 @@ void CommunicationSessionUiData::contactNameChanged()
         name = m_Session->address();
     if (name.isEmpty())
         return;
+    // The person's own initials: the title may carry a prefix or a rewritten caller text.
+    const Orq::Contacts::IContact* contact = m_Session->getContact();
+    setInitials(contact ? contact->initials() : Orq::Contacts::IContact::initialsOf(QString(), QString(), name));
     const Orq::MediaEngine::CallBasePtr call = m_Session->getCall();
     if (call && call->isExecutiveCall() && m_ProvidersFactory)
         if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
@@ -476,6 +567,8 @@ void CommunicationSessionUiData::contactNameChanged()
 void CommunicationSessionUiData::setRoomTitle()
 {
     APP_LOG(1) << objectToString(m_Session);
+    // A room is no one person: its avatar has no initials.
+    setInitials(QString());
     if (!m_ProvidersFactory)
         return;
     if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
@@ -556,6 +649,8 @@ void CommunicationSessionUiData::setHubVisible(bool visible)
 
 void CommunicationSessionUiData::callChanged()
 {
+    followCall();
+    updateStateFacts();
     if (m_Session && !m_Session->getCall())
         setDialpadVisible(false);
 }

@@ -68,6 +68,17 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(QAbstractItemModel* contactModel READ getContactModel NOTIFY contactModelChanged)
     Q_PROPERTY(QObject* messageModel READ getMessageModel NOTIFY messageModelChanged)
     Q_PROPERTY(QString title READ getTitle WRITE setTitle NOTIFY titleChanged)
+    // What the session's call and chat are at, for the scenes to bind to by name.
+    Q_PROPERTY(bool hasChat READ hasChat NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool hasCall READ hasCall NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool calling READ isCalling NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool ringing READ isRinging NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool connected READ isConnected NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool onHold READ isOnHold NOTIFY stateFactsChanged)
+    Q_PROPERTY(bool microphoneMuted READ isMicrophoneMuted NOTIFY stateFactsChanged)
+    Q_PROPERTY(QString callStateText READ getCallStateText NOTIFY stateFactsChanged)
+    // The other party's initials for the avatars; empty for a group.
+    Q_PROPERTY(QString initials READ getInitials NOTIFY initialsChanged)
     Q_PROPERTY(int rightPaneWidth READ getRightPaneWidth WRITE setRightPaneWidth NOTIFY rightPaneWidthChanged)
     Q_PROPERTY(bool infoPaneVisible READ isInfoPaneVisible WRITE setInfoPaneVisible NOTIFY infoPaneVisibleChanged)
     Q_PROPERTY(bool hubEnabled READ isHubEnabled NOTIFY hubEnabledChanged)
@@ -106,6 +117,10 @@ public:
     // The session's action of a type for the call controls and menus of QML; null when it has none.
     Q_INVOKABLE QObject* getCallMenuAction(int type) const;
 
+    // The user answers or declines the ringing call in a scene of the session.
+    Q_INVOKABLE void answerCall();
+    Q_INVOKABLE void declineCall();
+
     // Called by the window manager when the session gets a call or a chat.
     bool activateCall();
     void activateChat();
@@ -114,6 +129,15 @@ public:
     void setClosing(bool closing);
 
     QString getTitle() const { return m_Title; }
+    bool hasChat() const { return m_Facts.hasChat; }
+    bool hasCall() const { return m_Facts.hasCall; }
+    bool isCalling() const { return m_Facts.calling; }
+    bool isRinging() const { return m_Facts.ringing; }
+    bool isConnected() const { return m_Facts.connected; }
+    bool isOnHold() const { return m_Facts.onHold; }
+    bool isMicrophoneMuted() const { return m_Facts.microphoneMuted; }
+    QString getCallStateText() const { return m_Facts.callStateText; }
+    QString getInitials() const { return m_Initials; }
     int getRightPaneWidth() const { return m_RightPaneWidth; }
     bool isInfoPaneVisible() const { return m_InfoPaneVisible; }
     bool isHubEnabled() const { return m_HubEnabled; }
@@ -184,6 +208,8 @@ signals:
     void contactModelChanged(QAbstractItemModel* model);
     void messageModelChanged(QAbstractItemModel* model);
     void titleChanged(QString title);
+    void stateFactsChanged();
+    void initialsChanged();
     void rightPaneWidthChanged(int width);
     void infoPaneVisibleChanged(bool visible);
     void hubVisibleChanged(bool visible);
@@ -219,6 +245,10 @@ signals:
     void isActiveTabChanged(bool active);
     void hubEnabledChanged(bool enabled);
 
+protected:
+    // A new language gives the call-state text anew.
+    bool event(QEvent* event) override;
+
 private:
     QObject* getSessionObject() const;
     QObject* getConfigXML() const { return m_ConfigXML; }
@@ -229,6 +259,9 @@ private:
     QObject* getMyRoomInvitationMenuModel() const;
 
     void connectCommSessionSignals();
+    void followCall();
+    void updateStateFacts();
+    void setInitials(const QString& initials);
     void createMenuActions();
     bool mayCloseAtOnce(bool* roomOwner) const;
     void openCloseConfirmation(bool roomOwner);
@@ -246,6 +279,21 @@ private:
     // Guarded: the box deletes itself when it closes, whatever closed it.
     QPointer<Dialogs::MessageWindow> m_ConfirmationDialog;
     QString m_Title;
+    struct StateFacts
+    {
+        bool hasChat = false;
+        bool hasCall = false;
+        bool calling = false;
+        bool ringing = false;
+        bool connected = false;
+        bool onHold = false;
+        bool microphoneMuted = false;
+        QString callStateText;
+        bool operator==(const StateFacts& other) const;
+    };
+    StateFacts m_Facts;
+    QString m_Initials;
+    QMetaObject::Connection m_CallMuteConnection;
     CommsUIDefs::UiShowMode m_UiShowMode = CommsUIDefs::NoUiShown;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth;
