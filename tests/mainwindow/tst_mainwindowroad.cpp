@@ -188,6 +188,8 @@ private slots:
         QTRY_VERIFY(list->hasActiveFocus());
 
         walkKeys(list, selection);
+        if (QTest::currentTestFailed())
+            return;
         checkScrollBar(list, "contactScrollBar");
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
@@ -247,6 +249,8 @@ private slots:
         QTRY_VERIFY(list->hasActiveFocus());
 
         walkKeys(list, selection);
+        if (QTest::currentTestFailed())
+            return;
         checkScrollBar(list, "historyScrollBar");
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
