@@ -251,6 +251,75 @@ private slots:
         QCOMPARE(f.selectedRows(), expectedCurrent < 0 ? QList<int>() : QList<int>{expectedCurrent});
     }
 
+    void moveSelectionBy_data()
+    {
+        QTest::addColumn<QList<int>>("kinds");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("expectedCurrent");
+
+        const QList<int> kinds{1, 0, 1, 1, 0, 0, 1, 0, 1, 1};
+        QTest::newRow("down lands a page away") << kinds << 0 << 3 << 3;
+        QTest::newRow("down stops short of a row that cannot be landed on") << kinds << 2 << 3 << 3;
+        QTest::newRow("down past a page of such rows") << kinds << 3 << 2 << 6;
+        QTest::newRow("down beyond the end lands on the last row") << kinds << 3 << 40 << 9;
+        QTest::newRow("down from the last row stays") << kinds << 9 << 3 << 9;
+        QTest::newRow("up lands a page away") << kinds << 9 << -3 << 6;
+        QTest::newRow("up beyond the start lands on row 0") << kinds << 6 << -40 << 0;
+        QTest::newRow("up from row 0 stays") << kinds << 0 << -3 << 0;
+        QTest::newRow("down without current") << kinds << -1 << 3 << 3;
+        QTest::newRow("trailing rows that cannot be landed on") << QList<int>{1, 1, 0, 0} << 0 << 3 << 1;
+        QTest::newRow("empty model") << QList<int>() << -1 << 3 << -1;
+    }
+
+    void moveSelectionBy()
+    {
+        QFETCH(QList<int>, kinds);
+        QFETCH(int, current);
+        QFETCH(int, rows);
+        QFETCH(int, expectedCurrent);
+
+        Fixture f(kinds);
+        if (!kinds.isEmpty()) {
+            f.handler.select(qMax(current, 0), Qt::AltModifier);
+            if (current < 0)
+                f.handler.clearSelection();
+        }
+
+        f.handler.moveSelectionBy(rows);
+
+        QCOMPARE(f.handler.currentIndex(), expectedCurrent);
+        if (expectedCurrent != current) {
+            QCOMPARE(f.selectedRows(), QList<int>{expectedCurrent});
+            QCOMPARE(f.handler.getLastModifiers(), 0);
+        }
+    }
+
+    void selectLast_data()
+    {
+        QTest::addColumn<QList<int>>("kinds");
+        QTest::addColumn<int>("expectedCurrent");
+
+        // Row 0 starts selected and current: a row found replaces it.
+        QTest::newRow("last row") << QList<int>{1, 1} << 1;
+        QTest::newRow("steps over rows") << QList<int>{1, 1, 0, 0} << 1;
+        QTest::newRow("none selectable keeps the selection") << QList<int>{0, 0} << 0;
+        QTest::newRow("empty model") << QList<int>() << -1;
+    }
+
+    void selectLast()
+    {
+        QFETCH(QList<int>, kinds);
+        QFETCH(int, expectedCurrent);
+
+        Fixture f(kinds);
+        if (!kinds.isEmpty())
+            f.setUp({0}, 0);
+        f.handler.selectLast();
+        QCOMPARE(f.handler.currentIndex(), expectedCurrent);
+        QCOMPARE(f.selectedRows(), expectedCurrent < 0 ? QList<int>() : QList<int>{expectedCurrent});
+    }
+
     void selectionReportsEachObjectOnce()
     {
         Fixture f({1, 1, 0, 1, 1});

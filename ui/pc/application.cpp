@@ -27,6 +27,7 @@
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/items/qml_logger.h"
+#include "libqml/items/qml_tool_tip.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/window/main_window.h"
 #include "libqml/window/qml_window.h"
@@ -447,6 +448,7 @@ void Application::registerQmlTypes()
             reason.isEmpty() ? QString::fromLatin1(name) + QStringLiteral(" cannot be created from QML") : reason);
     };
     qmlRegisterType<QML::Window>(uri, 2, 0, "QmlWindow");
+    qmlRegisterType<QML::QmlToolTip>(uri, 2, 0, "ToolTip");
     uncreatable(static_cast<QXmppLogger*>(nullptr), "QXmppLogger", QString());
     uncreatable(static_cast<QAbstractItemModel*>(nullptr), "QAbstractItemModel", QString());
     uncreatable(static_cast<Orq::ApiProvider::ConnectorData*>(nullptr), "ConnectorData", QString());

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 
 // The add-ins that wait for the user's decision (addinsModel of QML::ConnectorNotification).
 Rectangle {
@@ -27,43 +28,12 @@ Rectangle {
         }
     }
 
-    // Shown while the list is longer than the window; its handle can be dragged.
-    Item {
-        id: scrollBar
+    ScrollBar {
         objectName: "scrollBar"
         anchors.right: parent.right
-        anchors.rightMargin: 3
         anchors.top: list.top
         anchors.bottom: list.bottom
-        width: 6
-        visible: list.visibleArea.heightRatio < 1.0
-
-        readonly property real travel: height - handle.height
-
-        Rectangle {
-            id: handle
-            width: parent.width
-            radius: 3
-            height: Math.max(24, list.visibleArea.heightRatio * scrollBar.height)
-            y: list.visibleArea.heightRatio < 1.0
-               ? list.visibleArea.yPosition / (1.0 - list.visibleArea.heightRatio) * scrollBar.travel : 0
-            color: newZorvStyle.getColor("ScrollBar")
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            anchors.leftMargin: -4
-            anchors.rightMargin: -3
-            property real grab: 0
-            onPressed: grab = mouse.y >= handle.y && mouse.y <= handle.y + handle.height
-                       ? mouse.y - handle.y : handle.height / 2
-            onPositionChanged: scrollTo(mouse.y)
-            onClicked: scrollTo(mouse.y)
-
-            function scrollTo(y) {
-                var ratio = scrollBar.travel > 0 ? Math.max(0, Math.min(1, (y - grab) / scrollBar.travel)) : 0
-                list.contentY = list.originY + ratio * (list.contentHeight - list.height)
-            }
-        }
+        flickable: list
+        theme: newZorvStyle
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 import Kelvandor.Utils 2.0
 
 // The grouped contacts, and the search results in the same form: group headers that open and
@@ -15,6 +16,9 @@ ListView {
     model: contactModel
     currentIndex: -1
     keyNavigationWraps: false
+
+    // The rows a page key moves by: as many contact rows as the view shows.
+    readonly property int pageRows: Math.max(1, Math.floor(height / 52))
 
     delegate: Item {
         id: row
@@ -183,8 +187,32 @@ ListView {
         }
     }
 
+    // The selection handler decides where a key lands; the view only keeps that row in sight.
+    Connections {
+        target: selectionHandler
+        function onCurrentIndexChanged() {
+            root.currentIndex = selectionHandler.currentIndex
+            if (root.currentIndex < 0)
+                return
+            // Rows laid out by the first move can shift the origin: the second one lands exactly.
+            root.positionViewAtIndex(root.currentIndex, ListView.Contain)
+            root.forceLayout()
+            root.positionViewAtIndex(root.currentIndex, ListView.Contain)
+        }
+    }
+
     Keys.onUpPressed: rootWindow.moveSelection(true)
     Keys.onDownPressed: rootWindow.moveSelection(false)
+    Keys.onPressed: {
+        switch (event.key) {
+        case Qt.Key_PageUp: rootWindow.moveSelectionBy(-pageRows); break
+        case Qt.Key_PageDown: rootWindow.moveSelectionBy(pageRows); break
+        case Qt.Key_Home: rootWindow.selectFirst(); break
+        case Qt.Key_End: rootWindow.selectLast(); break
+        default: return
+        }
+        event.accepted = true
+    }
     Keys.onReturnPressed: rootWindow.triggerDefaultAction()
     Keys.onEnterPressed: rootWindow.triggerDefaultAction()
 
@@ -201,5 +229,15 @@ ListView {
         color: newZorvStyle.getColor("TertiaryContentText")
         font.family: newZorvStyle.fontFamily
         font.pixelSize: 13
+    }
+
+    ScrollBar {
+        objectName: "contactScrollBar"
+        parent: root
+        anchors.top: root.top
+        anchors.bottom: root.bottom
+        anchors.right: root.right
+        flickable: root
+        theme: newZorvStyle
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 import Kelvandor.Utils 2.0
 
 // Calls, chats and voicemail, newest first.
@@ -11,6 +12,10 @@ ListView {
     model: proxyTimelineModel
     currentIndex: -1
 
+    readonly property int rowHeight: 56
+    // The rows a page key moves by: as many as the view shows.
+    readonly property int pageRows: Math.max(1, Math.floor(height / rowHeight))
+
     function durationText(seconds) {
         if (seconds <= 0)
             return ""
@@ -22,7 +27,7 @@ ListView {
     delegate: Rectangle {
         id: row
         width: root.width
-        height: 56
+        height: root.rowHeight
         color: model.selected ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.14)
              : rowMouse.containsMouse ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.06)
              : newZorvStyle.getColor("ContentBackground")
@@ -109,8 +114,32 @@ ListView {
         }
     }
 
+    // The selection handler decides where a key lands; the view only keeps that row in sight.
+    Connections {
+        target: timelineSelectionHandler
+        function onCurrentIndexChanged() {
+            root.currentIndex = timelineSelectionHandler.currentIndex
+            if (root.currentIndex < 0)
+                return
+            // Rows laid out by the first move can shift the origin: the second one lands exactly.
+            root.positionViewAtIndex(root.currentIndex, ListView.Contain)
+            root.forceLayout()
+            root.positionViewAtIndex(root.currentIndex, ListView.Contain)
+        }
+    }
+
     Keys.onUpPressed: rootWindow.moveSelection(true, false, true)
     Keys.onDownPressed: rootWindow.moveSelection(false, false, true)
+    Keys.onPressed: {
+        switch (event.key) {
+        case Qt.Key_PageUp: rootWindow.moveSelectionBy(-pageRows, false, true); break
+        case Qt.Key_PageDown: rootWindow.moveSelectionBy(pageRows, false, true); break
+        case Qt.Key_Home: rootWindow.selectFirst(false, true); break
+        case Qt.Key_End: rootWindow.selectLast(false, true); break
+        default: return
+        }
+        event.accepted = true
+    }
 
     Text {
         anchors.top: parent.top
@@ -121,5 +150,15 @@ ListView {
         color: newZorvStyle.getColor("TertiaryContentText")
         font.family: newZorvStyle.fontFamily
         font.pixelSize: 13
+    }
+
+    ScrollBar {
+        objectName: "historyScrollBar"
+        parent: root
+        anchors.top: root.top
+        anchors.bottom: root.bottom
+        anchors.right: root.right
+        flickable: root
+        theme: newZorvStyle
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor 2.0
 
 // The narrow column of view buttons. Each button shows the view of its type; the view the user
 // picks last is remembered by the buttons model.
@@ -23,6 +24,12 @@ Rectangle {
 
     function showLastView() {
         showButtonView(rootWindow.leftpaneButtonsModel !== null ? rootWindow.leftpaneButtonsModel.lastActiveView : 0)
+    }
+
+    // One tooltip for the pane: the button under the pointer names itself.
+    ToolTip {
+        id: paneToolTip
+        objectName: "leftPaneToolTip"
     }
 
     Column {
@@ -88,6 +95,12 @@ Rectangle {
                     anchors.fill: parent
                     hoverEnabled: true
                     onClicked: root.showButtonView(model.buttonType)
+                    onContainsMouseChanged: {
+                        if (containsMouse)
+                            paneToolTip.showToolTip(button.toolTip)
+                        else
+                            paneToolTip.hideToolTip()
+                    }
                 }
             }
         }

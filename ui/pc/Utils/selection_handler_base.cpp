@@ -118,6 +118,42 @@ void SelectionHandlerBase::selectFirst()
     }
 }
 
+void SelectionHandlerBase::moveSelectionBy(int rows)
+{
+    APP_ASSERT(m_Model && m_SelectionModel);
+    const int count = m_Model->rowCount();
+    if (count == 0 || rows == 0)
+        return;
+    const QModelIndex current = m_SelectionModel->currentIndex();
+    const int start = current.isValid() ? current.row() : 0;
+    const int step = rows < 0 ? -1 : 1;
+    const int target = qBound(0, start + rows, count - 1);
+    // Back from the page's end towards the start first, so that a move never goes further than asked.
+    for (int row = target; row != start; row -= step) {
+        if (isSelectable(m_Model->index(row, 0))) {
+            select(row, 0);
+            return;
+        }
+    }
+    for (int row = target + step; row >= 0 && row < count; row += step) {
+        if (isSelectable(m_Model->index(row, 0))) {
+            select(row, 0);
+            return;
+        }
+    }
+}
+
+void SelectionHandlerBase::selectLast()
+{
+    APP_ASSERT(m_Model && m_SelectionModel);
+    for (int row = m_Model->rowCount() - 1; row >= 0; --row) {
+        if (isSelectable(m_Model->index(row, 0))) {
+            select(row, 0);
+            return;
+        }
+    }
+}
+
 int SelectionHandlerBase::kindOf(const QModelIndex& index) const
 {
     return index.data(Orq::Models::ItemKindRole).toInt();

@@ -41,6 +41,10 @@ public:
 
     void moveSelection(bool up);
     void selectFirst();
+    // A page move by up to |rows| rows (negative: up): lands on the selectable row nearest to the
+    // one that far away without passing it, or on the next one beyond it when the page holds none.
+    void moveSelectionBy(int rows);
+    void selectLast();
 
     int getLastModifiers() const { return m_LastModifiers; }
 

@@ -281,6 +281,15 @@ FocusScope {
         }
     }
 
+    ScrollBar {
+        objectName: "preferencesScrollBar"
+        anchors.top: content.top
+        anchors.bottom: content.bottom
+        anchors.right: content.right
+        flickable: content
+        theme: root.theme
+    }
+
     // Closes the list on a click anywhere outside it.
     MouseArea {
         anchors.fill: parent

@@ -803,22 +803,33 @@ void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const 
         m_ContactSourceComposite->addContact(contact);
 }
 
+Utils::SelectionHandlerBase* MainWindow::selectionHandlerFor(bool contact, bool timeline) const
+{
+    if (contact)
+        return m_ContactSelectionHandler;
+    if (timeline)
+        return m_TimelineSelectionHandler;
+    return m_ActiveSelectionHandler;
+}
+
 void MainWindow::moveSelection(bool up, bool contact, bool timeline)
 {
-    Utils::SelectionHandlerBase* handler = contact
-        ? static_cast<Utils::SelectionHandlerBase*>(m_ContactSelectionHandler)
-        : timeline ? static_cast<Utils::SelectionHandlerBase*>(m_TimelineSelectionHandler)
-                   : static_cast<Utils::SelectionHandlerBase*>(m_ActiveSelectionHandler);
-    handler->moveSelection(up);
+    selectionHandlerFor(contact, timeline)->moveSelection(up);
 }
 
 void MainWindow::selectFirst(bool contact, bool timeline)
 {
-    Utils::SelectionHandlerBase* handler = contact
-        ? static_cast<Utils::SelectionHandlerBase*>(m_ContactSelectionHandler)
-        : timeline ? static_cast<Utils::SelectionHandlerBase*>(m_TimelineSelectionHandler)
-                   : static_cast<Utils::SelectionHandlerBase*>(m_ActiveSelectionHandler);
-    handler->selectFirst();
+    selectionHandlerFor(contact, timeline)->selectFirst();
+}
+
+void MainWindow::moveSelectionBy(int rows, bool contact, bool timeline)
+{
+    selectionHandlerFor(contact, timeline)->moveSelectionBy(rows);
+}
+
+void MainWindow::selectLast(bool contact, bool timeline)
+{
+    selectionHandlerFor(contact, timeline)->selectLast();
 }
 
 // History

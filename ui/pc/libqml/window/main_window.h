@@ -160,6 +160,8 @@ public:
     Q_INVOKABLE void triggerDefaultAction(QString text = QString(), bool setText = false);
     Q_INVOKABLE void moveSelection(bool up, bool contact = true, bool timeline = false);
     Q_INVOKABLE void selectFirst(bool contact = true, bool timeline = false);
+    Q_INVOKABLE void moveSelectionBy(int rows, bool contact = true, bool timeline = false);
+    Q_INVOKABLE void selectLast(bool contact = true, bool timeline = false);
     Q_INVOKABLE void setDialpadLastDialedNumber(QString number);
     Q_INVOKABLE void ensureWindowFitsScreen(QSize newSize);
     Q_INVOKABLE QSize getScreenSize() const;
@@ -237,6 +239,8 @@ private:
     void setPrimarySortByLastName(bool lastName);
     void updateTypedNumber(const QString& number);
     bool invokeRootFunction(const char* name);
+    // The contact handler, else the history handler, else the active-communications handler.
+    Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
 
     QString m_ActiveView;
     Providers::Factory* m_ProvidersFactory = nullptr;
