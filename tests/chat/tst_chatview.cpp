@@ -127,10 +127,6 @@ bool TestChatView::open()
     m_Window->setContextProperty(QStringLiteral("commsSessionUiData"), m_UiData.get());
     if (!m_Window->loadQML(QStringLiteral("qrc:/windows/Chat/ChatView.qml"), false))
         return false;
-    // The session shows its chat to QML once the session object publishes it; until then the view
-    // is handed the chat directly.
-    if (QObject* root = m_Window->rootObject())
-        root->setProperty("chat", QVariant::fromValue<QObject*>(m_Session->getChat()));
     m_Window->resize(420, 520);
     m_Window->show();
     return QTest::qWaitForWindowExposed(m_Window.get());

@@ -201,5 +201,10 @@ QObject* CommunicationSession::contactObject() const
     return getContact();
 }
 
+QObject* CommunicationSession::chatObject() const
+{
+    return m_Chat;
+}
+
 } // namespace Controllers
 } // namespace Orq

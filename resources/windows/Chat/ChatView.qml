@@ -11,7 +11,7 @@ Item {
     readonly property QtObject sourceModel: messageModel ? messageModel.sourceModel : null
     readonly property QtObject session: sessionUiData ? sessionUiData.session : null
     // The session's chat, where the user's messages go.
-    property QtObject chat: session && session.chat !== undefined ? session.chat : null
+    property QtObject chat: session ? session.chat : null
     readonly property QtObject selectionHelper: sessionUiData && sessionUiData.textSelectionHelper !== undefined
                                                 ? sessionUiData.textSelectionHelper : null
     readonly property bool groupChat: chat ? chat.groupChat : false
@@ -60,6 +60,15 @@ Item {
         onMovementEnded: followEnd = atYEnd
         onCountChanged: Qt.callLater(keepAtEnd)
         onHeightChanged: Qt.callLater(keepAtEnd)
+        // Rows get their real heights only as they are built, which moves the end after each jump
+        // to it; the view goes after it on the next turn until it stays put.
+        onContentHeightChanged: if (followEnd && !moving) endFollower.restart()
+        Timer {
+            id: endFollower
+            interval: 0
+            onTriggered: if (messageList.followEnd && !messageList.moving && !messageList.atYEnd)
+                             messageList.positionViewAtEnd()
+        }
         onModelChanged: { followEnd = true; Qt.callLater(keepAtEnd) }
     }
 
@@ -154,6 +163,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         chat: chatView.chat
+        draftKeeper: chatView.sourceModel
         maxLength: chatView.sourceModel ? chatView.sourceModel.maxMessageLength : 0
     }
 

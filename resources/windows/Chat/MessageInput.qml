@@ -1,24 +1,46 @@
 import QtQuick 2.12
+import Kelvandor.Controls 2.0
 
-// The field the user writes in. Enter sends; Ctrl, Alt or Shift with Enter starts a new line. The
-// chat hears that the user types while the text changes, and no longer 10 s after the last change.
+// The field the user writes in and its Send button. Enter sends; Ctrl, Alt or Shift with Enter
+// starts a new line. The chat hears that the user types while the text changes, and no longer 10 s
+// after the last change. The unsent text is kept by the conversation's model (its draft), so it
+// outlives this item when the conversation moves between a tab and a window.
 Rectangle {
     id: input
     objectName: "messageInput"
 
     property QtObject chat: null
+    // The conversation's message model, keeper of the draft.
+    property QtObject draftKeeper: null
     property int maxLength: 0
     property alias text: field.text
+    readonly property bool canSend: input.chat !== null && field.text.trim().length > 0
 
     height: Math.min(Math.max(field.height, 36), 120) + 1
     color: newZorvStyle.getColor("ContentBackground")
 
     function send() {
-        var text = field.text
-        if (text.trim().length === 0 || !input.chat)
+        if (!input.canSend)
             return
-        input.chat.sendMessage(text)
+        input.chat.sendMessage(field.text)
         field.text = ""
+    }
+
+    // A draft taken over from the keeper is not the user typing.
+    property bool restoringDraft: false
+    function restoreDraft() {
+        if (!input.draftKeeper || input.draftKeeper.draft === field.text)
+            return
+        input.restoringDraft = true
+        field.text = input.draftKeeper.draft
+        field.cursorPosition = field.text.length
+        input.restoringDraft = false
+    }
+    onDraftKeeperChanged: restoreDraft()
+    Component.onCompleted: restoreDraft()
+    Connections {
+        target: input.draftKeeper
+        function onDraftChanged() { input.restoreDraft() }
     }
 
     Rectangle {
@@ -37,10 +59,13 @@ Rectangle {
 
     Flickable {
         id: scroller
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: sendButton.left
         anchors.topMargin: 1
         anchors.leftMargin: 10
-        anchors.rightMargin: 10
+        anchors.rightMargin: 8
         contentWidth: width
         contentHeight: field.height
         clip: true
@@ -69,7 +94,9 @@ Rectangle {
                     text = text.substring(0, input.maxLength)
                     cursorPosition = text.length
                 }
-                if (!input.chat)
+                if (input.draftKeeper)
+                    input.draftKeeper.draft = text
+                if (!input.chat || input.restoringDraft)
                     return
                 if (text.length > 0) {
                     input.chat.isTyping = true
@@ -100,5 +127,21 @@ Rectangle {
                 font: field.font
             }
         }
+    }
+
+    Button {
+        id: sendButton
+        objectName: "sendButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        implicitWidth: 72
+        height: 28
+        theme: newZorvStyle
+        text: qsTr("Send") + rootWindow.languageChangeProperty
+        enabled: input.canSend
+        activeFocusOnTab: enabled
+        onClicked: input.send()
     }
 }

@@ -482,6 +482,14 @@ void MessageModel::showFileInFolderClicked(QVariant id)
 #endif
 }
 
+void MessageModel::setDraft(const QString& draft)
+{
+    if (draft == m_Draft)
+        return;
+    m_Draft = draft;
+    emit draftChanged();
+}
+
 void MessageModel::typersChanged(QStringList typers)
 {
     APP_LOG(1) << " Typers: " << typers.join(QStringLiteral(", "));

@@ -48,6 +48,9 @@ class MessageModel : public QAbstractListModel
     Q_PROPERTY(int maxMessageLength READ maxMessageLength CONSTANT)
     Q_PROPERTY(int currentHistoryAge READ currentHistoryAge WRITE setCurrentHistoryAge NOTIFY currentHistoryAgeChanged)
     Q_PROPERTY(QAbstractItemModel* smileys READ smileys CONSTANT)
+    // What the user has written and not sent yet. It lives here rather than in the input field,
+    // which goes whenever the conversation moves between a tab and a window.
+    Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
 public:
     enum ItemType { TypeChatMessage = 0, TypeInfoMessage = 1, TypeFileTransfer = 2, TypeHistorySelection = 3 };
     Q_ENUM(ItemType)
@@ -81,6 +84,8 @@ public:
     int currentHistoryAge() const { return m_CurrentHistoryAge; }
     void setCurrentHistoryAge(int age);
     QAbstractItemModel* smileys() const;
+    QString draft() const { return m_Draft; }
+    void setDraft(const QString& draft);
 
     ChatInfoModel* infoModel() const { return m_InfoModel; }
     Orq::Models::ChatModel* chatModel() const;
@@ -106,6 +111,7 @@ signals:
     void lastMessageReceivedChanged();
     void unreadMessageCountChanged();
     void currentHistoryAgeChanged(int age);
+    void draftChanged();
 
 public slots:
     void deleteHistory();
@@ -166,6 +172,7 @@ private:
     int m_CurrentHistoryAge = -1;
     QString m_OwnName;
     QString m_TypingNotification;
+    QString m_Draft;
     MessageFormatter m_Formatter;
 };
 

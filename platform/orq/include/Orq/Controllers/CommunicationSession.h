@@ -26,6 +26,8 @@ class CommunicationSession : public QObject
     Q_PROPERTY(uint state READ getState NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
     Q_PROPERTY(QObject* contact READ contactObject NOTIFY contactChanged)
+    // The ChatInterface, where the views send the user's messages.
+    Q_PROPERTY(QObject* chat READ chatObject NOTIFY sessionStateChanged)
     Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY lastMessageChanged)
     Q_PROPERTY(bool incoming READ isIncoming NOTIFY sessionStateChanged)
 public:
@@ -60,6 +62,7 @@ public:
     MediaEngine::CallBasePtr getCall() const { return m_Call; }
     QObject* callObject() const;
     QObject* contactObject() const;
+    QObject* chatObject() const;
     // Takes ownership of the call; a call already there is let go and deleted on a later turn.
     void setCall(MediaEngine::CallBase* call);
     // The session has a call that rings, is being set up, is connected or held.
