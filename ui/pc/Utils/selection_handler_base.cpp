@@ -98,24 +98,13 @@ void SelectionHandlerBase::moveSelection(bool up)
     const int start = current.isValid() ? current.row() : 0;
     const int step = up ? -1 : 1;
     // No wrap-around: the ends of the list stop the move.
-    for (int row = start + step; row >= 0 && row < rows; row += step) {
-        if (isSelectable(m_Model->index(row, 0))) {
-            select(row, 0);
-            return;
-        }
-    }
+    selectSelectable(start + step, step > 0 ? rows : -1, step);
 }
 
 void SelectionHandlerBase::selectFirst()
 {
     APP_ASSERT(m_Model && m_SelectionModel);
-    const int rows = m_Model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (isSelectable(m_Model->index(row, 0))) {
-            select(row, 0);
-            return;
-        }
-    }
+    selectSelectable(0, m_Model->rowCount(), 1);
 }
 
 void SelectionHandlerBase::moveSelectionBy(int rows)
@@ -129,29 +118,26 @@ void SelectionHandlerBase::moveSelectionBy(int rows)
     const int step = rows < 0 ? -1 : 1;
     const int target = qBound(0, start + rows, count - 1);
     // Back from the page's end towards the start first, so that a move never goes further than asked.
-    for (int row = target; row != start; row -= step) {
-        if (isSelectable(m_Model->index(row, 0))) {
-            select(row, 0);
-            return;
-        }
-    }
-    for (int row = target + step; row >= 0 && row < count; row += step) {
-        if (isSelectable(m_Model->index(row, 0))) {
-            select(row, 0);
-            return;
-        }
-    }
+    if (!selectSelectable(target, start, -step))
+        selectSelectable(target + step, step > 0 ? count : -1, step);
 }
 
 void SelectionHandlerBase::selectLast()
 {
     APP_ASSERT(m_Model && m_SelectionModel);
-    for (int row = m_Model->rowCount() - 1; row >= 0; --row) {
+    selectSelectable(m_Model->rowCount() - 1, -1, -1);
+}
+
+bool SelectionHandlerBase::selectSelectable(int from, int end, int step)
+{
+    const int count = m_Model->rowCount();
+    for (int row = from; row != end && row >= 0 && row < count; row += step) {
         if (isSelectable(m_Model->index(row, 0))) {
             select(row, 0);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 int SelectionHandlerBase::kindOf(const QModelIndex& index) const

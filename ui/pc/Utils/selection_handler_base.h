@@ -58,6 +58,9 @@ protected:
     int kindOf(const QModelIndex& index) const;
 
 private:
+    // Selects the first selectable row from `from` towards `end` (not included); false when none.
+    bool selectSelectable(int from, int end, int step);
+
     QAbstractItemModel* m_Model;
     QItemSelectionModel* m_SelectionModel;
     int m_LastModifiers;
