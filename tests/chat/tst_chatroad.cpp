@@ -255,7 +255,9 @@ void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
     QVERIFY(uiData);
     ChatInterface* chat = m_Session->getChat();
     QSignalSpy sent(chat, &ChatInterface::messageSent);
-    QVERIFY(click(mainWindow(), sessionItem(mainWindow(), uiData, QStringLiteral("messageField"))));
+    QQuickItem* tabField = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QVERIFY(click(mainWindow(), tabField));
+    QTRY_VERIFY(tabField->hasActiveFocus());
     typeText(mainWindow(), QStringLiteral("half a thought"));
 
     emit uiData->detachTab();
@@ -269,6 +271,8 @@ void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
 
     // Written on and sent from the window.
     QVERIFY(click(window, field));
+    // A window just shown takes keys only once it is active.
+    QTRY_VERIFY(field->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
     typeText(window, QStringLiteral(", finished"));
     QTest::keyClick(window, Qt::Key_Return);
@@ -287,6 +291,7 @@ void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
     QTRY_VERIFY((field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"))));
     QCOMPARE(field->property("text").toString(), QStringLiteral("second thought"));
     QVERIFY(click(mainWindow(), field));
+    QTRY_VERIFY(field->hasActiveFocus());
     QTest::keyClick(mainWindow(), Qt::Key_Return);
     QCOMPARE(sent.count(), 2);
     QCOMPARE(sent.at(1).at(0).toString(), QStringLiteral("second thought"));
@@ -320,8 +325,12 @@ void TestChatRoad::longChatOpensAtTheNewestMessage()
     QVERIFY(uiData);
     QQuickItem* list = nullptr;
     QTRY_VERIFY((list = sessionItem(mainWindow(), uiData, QStringLiteral("messageList"))));
-    QTRY_VERIFY(!shownMessages(list).isEmpty());
-    QTRY_COMPARE(shownMessages(list).constLast(), QStringLiteral("the newest"));
+    // The delegates are rebuilt while the view settles: read the last one only when there is one.
+    const auto lastShown = [list] {
+        const QStringList shown = shownMessages(list);
+        return shown.isEmpty() ? QString() : shown.constLast();
+    };
+    QTRY_COMPARE(lastShown(), QStringLiteral("the newest"));
     QVERIFY(list->property("atYEnd").toBool());
 }
 
