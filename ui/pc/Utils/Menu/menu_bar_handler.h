@@ -123,6 +123,8 @@ public slots:
 
 protected:
     bool hasMenuItems() const { return !m_MenuItems.isEmpty(); }
+    // Logs an id outside the store's tables.
+    static void logInvalidId(const QString& idText);
 
     MenuHandler* m_MenuHandler = nullptr;
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;

@@ -22,6 +22,7 @@
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/functor.h"
+#include "Utils/menu_handler.h"
 #include "Utils/presence_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
@@ -61,6 +62,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -303,6 +305,13 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         }
     }
 
+    m_MenuHandler = new Utils::MenuHandler(session, m_ProvidersFactory, menuActionProvider, config,
+        m_ActiveCommsSourceComposite, m_ContactSourceComposite, nullptr, m_CommsWindowManager, this);
+    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::aboutToOpenMenu, this, &Window::aboutToOpenMenu);
+    CHECKED_CONNECT(
+        m_MenuHandler, &Utils::MenuHandler::openMenu, this, [this](QMenu* menu, QPoint pos) { openMenu(menu, pos); });
+    setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
+
     // The menu bar.
     Utils::TextFieldActionsHandler* textFieldActions = setTextFieldActionsHandler(nullptr);
     Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::EMainWindow);
@@ -410,8 +419,8 @@ bool MainWindow::activate()
     Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     setContextProperty(QStringLiteral("guestHelper"), comms ? comms->guestHelper() : nullptr);
     // Objects of areas this window does not show yet: their QML stays off while these are null.
-    for (const char* name : {"badgeHandler", "errorInfoModel", "chatRoomsFilter", "menuHandler",
-             "activeCommsDragDropHandler", "focusHelper"})
+    for (const char* name :
+        {"badgeHandler", "errorInfoModel", "chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
         setContextProperty(QString::fromLatin1(name), nullptr);
 
     const Orq::Settings settings = appSettings();

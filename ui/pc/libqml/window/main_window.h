@@ -57,6 +57,7 @@ class ActiveSelectionHandler;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
+class MenuHandler;
 class SelectionHandlerBase;
 class TimelineSelectionHandler;
 namespace Settings {
@@ -124,6 +125,7 @@ public:
     QString helpContext() const override;
 
     Utils::MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
+    Utils::MenuHandler* getMenuHandler() const { return m_MenuHandler; }
     int getCommunicationAreaWidth() const { return m_CommunicationAreaWidth; }
     Orq::Models::Timeline* getTimelineModel() const { return m_TimelineModel; }
     Orq::Actions::ContactSourceComposite* getContactSourceComposite() const { return m_ContactSourceComposite; }
@@ -281,6 +283,7 @@ private:
     Orq::Actions::ContactSourceComposite* m_ContactSourceComposite = nullptr;
     Orq::Contacts::IContact* m_TypedNumberContact = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
+    Utils::MenuHandler* m_MenuHandler = nullptr;
     QTimer m_SearchTextChangedDelay;
     QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
     int m_LeftAreaWidth = 0;
