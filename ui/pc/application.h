@@ -127,6 +127,8 @@ public:
     Orq::ApiProvider::Controller* apiProviderController() const { return m_ApiProviderController; }
     bool isWindowAlwaysOnTop() const;
     QML::MainWindow* getMainWindow() const;
+    // The session's choice of call kind; null outside a session.
+    Providers::DefaultCallActionProvider* getDefaultCallActionProvider() const;
     Providers::Factory* providersFactory() const;
     // The typed sign-in name as the service knows it; defaultDomain tells whether it had no domain.
     static QString signinUserName(const QString& typed, bool* defaultDomain);

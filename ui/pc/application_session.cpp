@@ -522,6 +522,11 @@ void Application::cbAlwaysOnTop()
         m_ProvidersFactory->setWindowAlwaysOnTop(isWindowAlwaysOnTop());
 }
 
+Providers::DefaultCallActionProvider* Application::getDefaultCallActionProvider() const
+{
+    return m_DefaultCallProvider;
+}
+
 QML::MainWindow* Application::getMainWindow() const
 {
     return m_MainWindow;
