@@ -14,6 +14,30 @@ void registerCallMetaTypes()
     qRegisterMetaType<CallBase*>("Orq::MediaEngine::CallBase*");
 }
 
+void IMediaHandlerAudio::setOutputVolume(int volume)
+{
+    volume = qBound(0, volume, 100);
+    if (volume == m_OutputVolume)
+        return;
+    const int old = m_OutputVolume;
+    m_OutputVolume = volume;
+    emit outputVolumeChanged();
+    if ((old == 100) != (volume == 100))
+        emit volumeAtMaximum(volume == 100);
+    if ((old == 0) != (volume == 0))
+        emit volumeAtMinimum(volume == 0);
+}
+
+void IMediaHandlerAudio::volumeUp()
+{
+    setOutputVolume(m_OutputVolume + KVolumeStep);
+}
+
+void IMediaHandlerAudio::volumeDown()
+{
+    setOutputVolume(m_OutputVolume - KVolumeStep);
+}
+
 CallController::CallController(QObject* parent)
     : QObject(parent)
     , m_Audio(new IMediaHandlerAudio(this))
@@ -74,12 +98,37 @@ void CallController::holdOtherCalls(CallBase* call)
     }
 }
 
+void CallController::setInCallCallMute(bool mute)
+{
+    if (!m_InCallCall) {
+        ORQ_LOG(3) << "No connected call to " << (mute ? "mute" : "unmute");
+        return;
+    }
+    if (mute)
+        m_InCallCall->mute();
+    else
+        m_InCallCall->unmute();
+}
+
 void CallController::onCallStateChanged()
 {
     // Ended calls are no longer the service's business.
     for (int i = m_Calls.size() - 1; i >= 0; --i) {
         if (!m_Calls.at(i) || m_Calls.at(i)->getCallState() == CallBase::Ended)
             m_Calls.removeAt(i);
+    }
+    CallBase* inCall = nullptr;
+    for (CallBase* call : calls()) {
+        if (call->getCallState() == CallBase::Connected) {
+            inCall = call;
+            break;
+        }
+    }
+    // A deleted call has already cleared its guard: what was announced tells it went.
+    if (inCall != m_InCallCall || (!inCall && m_InCallAnnounced)) {
+        m_InCallCall = inCall;
+        m_InCallAnnounced = inCall != nullptr;
+        emit inCallCallObjectChanged();
     }
     const bool active = hasCalls();
     if (active == m_HadCalls)

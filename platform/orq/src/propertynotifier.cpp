@@ -80,6 +80,9 @@ int PropertyNotifier::getAsInt()
 
 bool PropertyNotifier::getAsBool()
 {
+    // An object property reads true while it holds an object.
+    if (m_Type == QMetaType::QObjectStar)
+        return getAsObject() != nullptr;
     return getAsVariant().toBool();
 }
 

@@ -149,6 +149,38 @@ void Timeline::countUnread(TimelineEntry* entry)
         m_Unread.insert(entry);
 }
 
+void Timeline::markRead(int type)
+{
+    if (m_Unread.isEmpty())
+        return;
+    // Each entry leaves the unread set as it is marked, so the walk goes over the rows.
+    const QVector<TimelineEntry*> entries = m_Entries;
+    for (TimelineEntry* entry : entries) {
+        if (entry->hasNewComms() && (type < 0 || entry->entryType() == type))
+            entry->markRead();
+    }
+}
+
+void Timeline::clearMissedHistory()
+{
+    markRead(-1);
+}
+
+void Timeline::clearMissedCalls()
+{
+    markRead(TimelineEntry::Call);
+}
+
+void Timeline::clearMissedChatItems()
+{
+    markRead(TimelineEntry::Chat);
+}
+
+void Timeline::clearUnreadVoiceMails()
+{
+    markRead(TimelineEntry::Voicemail);
+}
+
 void Timeline::reload()
 {
     m_Entries.clear();

@@ -150,6 +150,20 @@ private:
     void addVoiceMailCommsActions(Menu::MenuModel* menu, const MenuBar::LayoutItem& item);
     bool isActionActive(Orq::Actions::ActionIds::Id id) const;
 
+    // Minimize, zoom, close, the main window's tabs and Always on Top act on the store's window.
+    void connectWindowMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    // Volume up or down on the call controller's audio; false without one.
+    bool handleVolumeLevelMenuItem(Menu::MenuItem* menuItem, bool up);
+    // What the wiring reaches: the store's own, else what its main window or UI data offers.
+    MenuHandler* targetMenuHandler() const;
+    Orq::Sessions::SessionManagerBase* targetSessionManager() const;
+    Orq::Controllers::CommunicationSession* targetSession() const;
+    // The rows of the main window and of the session's window, split by where they act.
+    void connectMainWindowMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectSessionMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    // The entry's action belongs to a part of the program that does not exist yet.
+    void voteWithoutReceiver(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+
     QList<int> m_Contexts;
     QHash<int, QPointer<Menu::MenuItem>> m_MenuItems;
     QHash<int, SessionStateWatcherEnabler*> m_SessionStateWatchers;

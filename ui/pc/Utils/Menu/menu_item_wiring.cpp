@@ -1,16 +1,34 @@
 #include "menu_bar_handler.h"
 
+#include "Models/tabbed_communications_model.h"
+#include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/functor.h"
+#include "Utils/menu_handler.h"
 #include "Utils/textfield_actions_handler.h"
+#include "application.h"
+#include "libqml/window/communications_window.h"
+#include "libqml/window/main_window.h"
 
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallController.h>
+#include <Orq/Models/ChatModel.h>
+#include <Orq/Models/Timeline.h>
+#include <Orq/Models/TimelineFilter.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Utils/PropertyNotifier.h>
 
 #include <QAction>
+#include <QWidget>
+#include <QWindow>
 
 // What each menu-bar entry runs and what drives its state.
 
@@ -19,6 +37,61 @@ namespace Utils {
 using Menu::MenuItem;
 using MenuBar::ItemType;
 using MenuBar::LayoutItem;
+using Orq::Utils::PropertyNotifier;
+
+namespace {
+
+// Votes the entry enabled while the notifier's value holds, now and on every change; the notifier
+// is the voter, so its vote goes when it goes.
+void voteEnabledBy(MenuItem* menuItem, PropertyNotifier* notifier)
+{
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    QPointer<PropertyNotifier> voter(notifier);
+    auto cast = [aggregator, voter] {
+        if (voter)
+            aggregator->setEnabledBySender(voter->getAsBool(), voter);
+    };
+    cast();
+    CHECKED_CONNECT(notifier, &PropertyNotifier::changed, aggregator, cast);
+}
+
+// Runs the callable whenever the entry is picked; the functor lives as long as the entry.
+void connectFunctor(MenuItem* menuItem, std::function<void()> callable)
+{
+    auto* functor = new Functor(std::move(callable), menuItem);
+    CHECKED_CONNECT(menuItem, &MenuItem::triggered, functor, &Functor::exec);
+}
+
+void logMissing(const char* what)
+{
+    APP_LOG(4) << what << " failed. Continuing/breaking with failed assertion";
+}
+
+} // namespace
+
+MenuHandler* MenuActionStore::targetMenuHandler() const
+{
+    if (m_MenuHandler)
+        return m_MenuHandler;
+    auto* window = qobject_cast<QML::MainWindow*>(m_Window);
+    return window ? window->getMenuHandler() : nullptr;
+}
+
+Orq::Sessions::SessionManagerBase* MenuActionStore::targetSessionManager() const
+{
+    if (m_SessionMgr)
+        return m_SessionMgr;
+    MenuHandler* handler = targetMenuHandler();
+    return handler ? handler->getSession() : nullptr;
+}
+
+Orq::Controllers::CommunicationSession* MenuActionStore::targetSession() const
+{
+    if (m_Session)
+        return m_Session;
+    auto* uiData = qobject_cast<CommunicationSessionUiData*>(getCommsUiData());
+    return uiData ? uiData->getSession() : nullptr;
+}
 
 void MenuActionStore::connectMenuItem(const LayoutItem& item, MenuItem* menuItem)
 {
@@ -97,26 +170,343 @@ void MenuActionStore::connectMenuItem(MenuItem* menuItem, MenuBar::ActionId::Val
     case ActionId::EDeclineIncomingCall:
         // The incoming-call section wires these to the ringing call.
         break;
+    case ActionId::EMuteMicrophone: {
+        Orq::Sessions::SessionManagerBase* sessionMgr = targetSessionManager();
+        Orq::MediaEngine::CallController* calls = sessionMgr ? sessionMgr->callController() : nullptr;
+        if (!calls) {
+            logMissing("m_SessionMgr && m_SessionMgr->callController()");
+            menuItem->getAggregator()->setEnabledBySender(false, this);
+            break;
+        }
+        menuItem->setIsCheckable(true);
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, calls, &Orq::MediaEngine::CallController::setInCallCallMute);
+        auto* inCall = new PropertyNotifier(calls, "inCallCallObject", QMetaType::QObjectStar, menuItem);
+        voteEnabledBy(menuItem, inCall);
+        auto* muted = new PropertyNotifier(inCall, "microphoneMuted", QMetaType::Bool);
+        QPointer<PropertyNotifier> mutedGuard(muted);
+        auto check = [menuItem, mutedGuard] {
+            if (mutedGuard)
+                menuItem->setIsChecked(mutedGuard->getAsBool());
+        };
+        check();
+        CHECKED_CONNECT(muted, &PropertyNotifier::changed, menuItem, check);
+    } break;
+    case ActionId::EVolumeUp:
+    case ActionId::EVolumeDown:
+        if (!handleVolumeLevelMenuItem(menuItem, id == ActionId::EVolumeUp))
+            menuItem->getAggregator()->setEnabledBySender(false, this);
+        break;
+    case ActionId::EMinimize:
+    case ActionId::EZoom:
+    case ActionId::EClose:
+    case ActionId::ECloseTab:
+    case ActionId::ESelectNextTab:
+    case ActionId::ESelectPreviousTab:
+    case ActionId::EAlwaysOnTop:
+        connectWindowMenuItem(menuItem, id);
+        break;
+    case ActionId::EShowMainWindow: {
+        QObject* window = getMainWindow();
+        if (!window && Application::instance())
+            window = Application::instance()->getMainWindow();
+        if (!window) {
+            logMissing("mainWindow");
+            menuItem->getAggregator()->setEnabledBySender(false, this);
+            break;
+        }
+        CHECKED_CONNECT(menuItem, SIGNAL(triggered()), window, SLOT(showAndActivate()));
+    } break;
+    case ActionId::EDeleteContacts:
+    case ActionId::EChangeProfilePhoto:
+    case ActionId::EClearProfilePhoto:
+    case ActionId::EOpenMyRoom:
+    case ActionId::EOpenContacts:
+    case ActionId::EOpenEnterpriseDirectory:
+    case ActionId::EMarkAllHistoryAsViewed:
+    case ActionId::EShowDialpad:
+    case ActionId::EShowWebLinks:
+    case ActionId::EShowHub:
+    case ActionId::ETeamTelephony:
+    case ActionId::EShowCalls:
+    case ActionId::EMarkCallAsViewed:
+    case ActionId::EShowChats:
+    case ActionId::EMarkChatAsViewed:
+    case ActionId::EShowVoiceMails:
+    case ActionId::EMarkVoiceMailAsViewed:
+    case ActionId::ENewContact:
+    case ActionId::ENewGroup:
+    case ActionId::ESearchContacts:
+    case ActionId::ECopyMyRoomInvitation:
+    case ActionId::EEmailMyRoomInvitation:
+    case ActionId::EOwnProfile:
+        connectMainWindowMenuItem(menuItem, id);
+        break;
     default:
         if (!MenuBar::isActionId(id) || id == ActionId::EInvalid) {
             logInvalidId(MenuBar::actionIdToString(id));
             break;
         }
-        // Targets in the main window, the session windows and the session's controllers.
-        APP_LOG(1) << "no wiring for " << MenuBar::actionIdToString(id);
-        menuItem->getAggregator()->setEnabledBySender(false, this);
+        connectSessionMenuItem(menuItem, id);
         break;
     }
+}
+
+void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id)
+{
+    using MenuBar::ActionId;
+    auto* window = qobject_cast<QML::MainWindow*>(getMainWindow());
+    if (!window) {
+        logMissing("mainWindow");
+        menuItem->getAggregator()->setEnabledBySender(false, this);
+        return;
+    }
+    // Brings the main window forward, then runs its slot; both run with the entry as sender, so
+    // that the slot can read the entry's properties.
+    const auto show = [menuItem, window](void (QML::MainWindow::*slot)()) {
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, window, &QML::MainWindow::showAndActivate);
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, window, slot);
+    };
+    Orq::Models::Timeline* timeline = window->getTimelineModel();
+    const auto markViewed = [this, menuItem, timeline](void (Orq::Models::Timeline::*slot)()) {
+        if (!timeline) {
+            logMissing("timeline");
+            menuItem->getAggregator()->setEnabledBySender(false, this);
+            return;
+        }
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, timeline, slot);
+    };
+
+    switch (id) {
+    case ActionId::EOpenContacts:
+        show(&QML::MainWindow::showContactList);
+        break;
+    case ActionId::EOpenEnterpriseDirectory:
+        show(&QML::MainWindow::showEnterpriseDirectory);
+        break;
+    case ActionId::EShowDialpad:
+        show(&QML::MainWindow::showDialpad);
+        break;
+    case ActionId::ESearchContacts:
+        show(&QML::MainWindow::setSearchFieldFocused);
+        break;
+    case ActionId::EShowCalls:
+        menuItem->setProperty("timelineFilterType", int(Orq::Models::TimelineFilter::Calls));
+        show(&QML::MainWindow::showCallHistory);
+        break;
+    case ActionId::EShowVoiceMails:
+        menuItem->setProperty("timelineFilterType", int(Orq::Models::TimelineFilter::Voicemail));
+        show(&QML::MainWindow::showCallHistory);
+        break;
+    case ActionId::EShowChats:
+        show(&QML::MainWindow::showChatHistory);
+        break;
+    case ActionId::EMarkAllHistoryAsViewed:
+        markViewed(&Orq::Models::Timeline::clearMissedHistory);
+        break;
+    case ActionId::EMarkCallAsViewed:
+        markViewed(&Orq::Models::Timeline::clearMissedCalls);
+        break;
+    case ActionId::EMarkChatAsViewed:
+        markViewed(&Orq::Models::Timeline::clearMissedChatItems);
+        break;
+    case ActionId::EMarkVoiceMailAsViewed:
+        markViewed(&Orq::Models::Timeline::clearUnreadVoiceMails);
+        break;
+    case ActionId::ENewGroup: {
+        MenuHandler* handler = targetMenuHandler();
+        if (!handler) {
+            logMissing("m_MenuHandler");
+            voteWithoutReceiver(menuItem, id);
+            break;
+        }
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, handler, &MenuHandler::addGroupTriggered);
+        // Groups are kept by the chat service.
+        connectSessionStateWatcher(SessionStateWatcherEnabler::EXmppSession, menuItem);
+    } break;
+    default:
+        voteWithoutReceiver(menuItem, id);
+        break;
+    }
+}
+
+void MenuActionStore::connectSessionMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id)
+{
+    using MenuBar::ActionId;
+    auto* uiData = qobject_cast<CommunicationSessionUiData*>(getCommsUiData());
+    Orq::Controllers::CommunicationSession* session = targetSession();
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    const auto needsUiData = [this, uiData, aggregator] {
+        if (!uiData) {
+            logMissing("uiData");
+            aggregator->setEnabledBySender(false, this);
+        }
+        return uiData != nullptr;
+    };
+
+    switch (id) {
+    case ActionId::EShowInCallDialpad:
+        if (!needsUiData())
+            break;
+        connectFunctor(menuItem, [uiData] { uiData->setDialpadVisible(true); });
+        if (session)
+            voteEnabledBy(menuItem, new PropertyNotifier(session, "call", QMetaType::QObjectStar, menuItem));
+        break;
+    case ActionId::EShowCommsWindow:
+    case ActionId::EOpenCommsTab:
+        // QML votes on these; here only what they run.
+        if (!needsUiData())
+            break;
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, uiData,
+            static_cast<void (CommunicationSessionUiData::*)()>(&CommunicationSessionUiData::showAndActivateWindow));
+        break;
+    case ActionId::EHideCommsWindow:
+        if (needsUiData())
+            CHECKED_CONNECT(menuItem, &MenuItem::triggered, uiData, &CommunicationSessionUiData::hideWindow);
+        break;
+    case ActionId::EShowAllChatHistory:
+        if (!needsUiData())
+            break;
+        connectFunctor(menuItem, [uiData] { uiData->setHistoryAgeSelected(Orq::Models::ChatModel::AllHistory); });
+        if (session)
+            voteEnabledBy(menuItem, new PropertyNotifier(session, "chatActive", QMetaType::Bool, menuItem));
+        voteEnabledBy(menuItem, new PropertyNotifier(uiData, "messageModel", QMetaType::QObjectStar, menuItem));
+        break;
+    case ActionId::EViewParticipants:
+    case ActionId::EHideParticipants:
+        if (needsUiData())
+            connectFunctor(menuItem, [uiData] { uiData->setInfoPaneVisible(!uiData->isInfoPaneVisible()); });
+        break;
+    default:
+        voteWithoutReceiver(menuItem, id);
+        break;
+    }
+}
+
+void MenuActionStore::voteWithoutReceiver(MenuItem* menuItem, MenuBar::ActionId::Value id)
+{
+    // My Room, the profile photo, the busy-lamp window, web links, the hub, contact editing,
+    // participants, sharing, file transfer and executives: an entry that runs nothing yet is
+    // not offered as if it did.
+    APP_LOG(1) << "no receiver for " << MenuBar::actionIdToString(id);
+    menuItem->getAggregator()->setEnabledBySender(false, this);
+}
+
+void MenuActionStore::connectWindowMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id)
+{
+    using MenuBar::ActionId;
+    APP_ASSERT(menuItem);
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    aggregator->setEnabledBySender(m_Window != nullptr, this);
+    if (!m_Window && id != ActionId::EAlwaysOnTop)
+        return;
+
+    auto* mainWindow = qobject_cast<QML::MainWindow*>(m_Window);
+    auto* qmlWindow = qobject_cast<QML::Window*>(m_Window);
+    switch (id) {
+    case ActionId::EMinimize: {
+        auto* widget = qobject_cast<QWidget*>(m_Window);
+        aggregator->setEnabledBySender(!widget || widget->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), this);
+        CHECKED_CONNECT(menuItem, SIGNAL(triggered()), m_Window, SLOT(showMinimized()));
+    } break;
+    case ActionId::EZoom: {
+        if (menuItem->property("functorSet").toBool())
+            break;
+        QPointer<QObject> window(m_Window);
+        connectFunctor(menuItem, [window] {
+            if (!window) {
+                APP_LOG(4) << "m_Window failed. Returning from failed assertion";
+                return;
+            }
+            if (auto* widget = qobject_cast<QWidget*>(window)) {
+                if (widget->isMaximized())
+                    widget->showNormal();
+                else
+                    widget->showMaximized();
+            } else if (auto* qWindow = qobject_cast<QWindow*>(window)) {
+                if (qWindow->windowStates().testFlag(Qt::WindowMaximized))
+                    qWindow->showNormal();
+                else
+                    qWindow->showMaximized();
+            }
+        });
+        menuItem->setProperty("functorSet", true);
+    } break;
+    case ActionId::EClose:
+        aggregator->setVisibleBySender(!mainWindow, this);
+        if (auto* uiData = qobject_cast<CommunicationSessionUiData*>(getCommsUiData()))
+            CHECKED_CONNECT(menuItem, &MenuItem::triggered, uiData, &CommunicationSessionUiData::closeWindow);
+        else
+            CHECKED_CONNECT(menuItem, SIGNAL(triggered()), m_Window, SLOT(close()));
+        break;
+    case ActionId::ECloseTab:
+    case ActionId::ESelectNextTab:
+    case ActionId::ESelectPreviousTab: {
+        aggregator->setVisibleBySender(mainWindow != nullptr, this);
+        Providers::Factory* factory = getProvidersFactory();
+        if (!factory && Application::instance())
+            factory = Application::instance()->providersFactory();
+        CommunicationsWindowManager* manager = factory ? factory->getCommunicationsWindowManager() : nullptr;
+        Models::TabbedCommunicationsModel* tabs = manager ? manager->getTabbedCommunicationsModel() : nullptr;
+        if (!mainWindow || !tabs) {
+            if (mainWindow)
+                logMissing("tabbedCommunicationsModel");
+            aggregator->setEnabledBySender(false, this);
+            break;
+        }
+        using Tabs = Models::TabbedCommunicationsModel;
+        const bool close = id == ActionId::ECloseTab;
+        // The model votes with the signal that tells its count.
+        aggregator->setEnabledBySender(tabs->rowCount() >= (close ? 1 : 2), tabs);
+        CHECKED_CONNECT(tabs, close ? &Tabs::hasSessionsChanged : &Tabs::hasTwoOrMoreTabs, aggregator,
+            &AggregationEnabler::setEnabled, Qt::UniqueConnection);
+        if (close)
+            CHECKED_CONNECT(menuItem, &MenuItem::triggered, tabs, &Tabs::closeActiveTab, Qt::UniqueConnection);
+        else
+            CHECKED_CONNECT(menuItem, &MenuItem::triggered, tabs,
+                id == ActionId::ESelectNextTab ? &Tabs::selectNextTab : &Tabs::selectPreviousTab, Qt::UniqueConnection);
+    } break;
+    case ActionId::EAlwaysOnTop: {
+        const bool shown = mainWindow || qobject_cast<QML::CommunicationsWindow*>(m_Window);
+        aggregator->setVisibleBySender(shown, this);
+        if (!shown || !qmlWindow)
+            break;
+        menuItem->setIsCheckable(true);
+        menuItem->setIsChecked(qmlWindow->alwaysOnTop());
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, qmlWindow, &QML::Window::setAlwaysOnTop);
+        CHECKED_CONNECT(qmlWindow, &QML::Window::alwaysOnTopChanged, menuItem, &MenuItem::setIsChecked);
+    } break;
+    default:
+        logInvalidId(MenuBar::actionIdToString(id));
+        break;
+    }
+}
+
+bool MenuActionStore::handleVolumeLevelMenuItem(MenuItem* menuItem, bool up)
+{
+    using Orq::MediaEngine::IMediaHandlerAudio;
+    Orq::Sessions::SessionManagerBase* sessionMgr = targetSessionManager();
+    APP_ASSERT_RETURN(sessionMgr && sessionMgr->callController(), false);
+    IMediaHandlerAudio* audio = sessionMgr->callController()->GetMediaHandlerAudio();
+    APP_ASSERT_RETURN(audio, false);
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    aggregator->setEnabledBySender(audio->getOutputVolume() != (up ? 100 : 0), audio);
+    CHECKED_CONNECT(
+        menuItem, &MenuItem::triggered, audio, up ? &IMediaHandlerAudio::volumeUp : &IMediaHandlerAudio::volumeDown);
+    CHECKED_CONNECT(audio, up ? &IMediaHandlerAudio::volumeAtMaximum : &IMediaHandlerAudio::volumeAtMinimum, aggregator,
+        &AggregationEnabler::setDisabled);
+    return true;
 }
 
 void MenuActionStore::connectCommsWindowMenuItem(MenuItem* menuItem, int commsWindowActionId)
 {
     APP_ASSERT(m_CommsWindowMenuActions);
     APP_ASSERT(menuItem);
-    // The session's window actions cannot be looked up from here yet: an entry that cannot run
-    // its action is not offered.
-    APP_LOG(1) << "no window action " << commsWindowActionId;
-    menuItem->getAggregator()->setVisibleBySender(false, this);
+    using WindowActions = Actions::CommunicationsWindowMenuActions;
+    QAction* action = m_CommsWindowMenuActions->getAction(static_cast<WindowActions::ActionType>(commsWindowActionId));
+    if (action)
+        new Menu::MenuItemAdapter(menuItem, action);
+    else
+        menuItem->getAggregator()->setVisibleBySender(false, this);
 }
 
 void MenuActionStore::connectTextFieldAction(MenuItem* menuItem, MenuBar::ActionId::Value id)
@@ -164,11 +554,15 @@ void MenuActionStore::connectTextFieldAction(MenuItem* menuItem, MenuBar::Action
 
 void MenuActionStore::connectSessionStateWatcher(SessionStateWatcherEnabler::Type type, MenuItem* menuItem)
 {
-    APP_ASSERT(m_SessionMgr);
+    Orq::Sessions::SessionManagerBase* sessionMgr = targetSessionManager();
+    if (!sessionMgr) {
+        APP_LOG(4) << "m_SessionMgr failed. Returning from failed assertion";
+        return;
+    }
     APP_ASSERT(menuItem);
     SessionStateWatcherEnabler*& watcher = m_SessionStateWatchers[type];
     if (!watcher)
-        watcher = new SessionStateWatcherEnabler(m_SessionMgr, type, this);
+        watcher = new SessionStateWatcherEnabler(sessionMgr, type, this);
     if (!watcher->connectAggregator(menuItem->getAggregator()))
         APP_LOG(4) << "watcher->connectAggregator( menuItem->getAggregator() ) failed";
 }

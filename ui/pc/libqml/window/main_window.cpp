@@ -61,6 +61,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
@@ -311,6 +312,7 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     CHECKED_CONNECT(
         m_MenuHandler, &Utils::MenuHandler::openMenu, this, [this](QMenu* menu, QPoint pos) { openMenu(menu, pos); });
     setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
+    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::addGroupTriggered, this, &MainWindow::displayAddGroup);
 
     // The menu bar.
     Utils::TextFieldActionsHandler* textFieldActions = setTextFieldActionsHandler(nullptr);
@@ -668,6 +670,40 @@ void MainWindow::showChatHistory()
 void MainWindow::showDialpad()
 {
     setActiveViewState(QStringLiteral("dialpadView"), Models::LeftPaneButtonsModel::DialpadButton);
+}
+
+void MainWindow::showEnterpriseDirectory()
+{
+    setActiveViewState(QStringLiteral("directoryView"), Models::LeftPaneButtonsModel::DirectoryButton);
+}
+
+void MainWindow::displayAddGroup()
+{
+    if (!m_AddGroupDialog) {
+        auto* dialog = new QInputDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(tr("New Group"));
+        dialog->setLabelText(tr("Group name:"));
+        dialog->setInputMode(QInputDialog::TextInput);
+        CHECKED_CONNECT(dialog, &QInputDialog::textValueSelected, this, &MainWindow::addNewGroup);
+        // The question has no owner among the widgets: it goes with the window.
+        CHECKED_CONNECT(this, &QObject::destroyed, dialog, &QObject::deleteLater);
+        m_AddGroupDialog = dialog;
+    }
+    if (!m_AddGroupDialog->isVisible())
+        m_AddGroupDialog->setTextValue(QString());
+    m_AddGroupDialog->show();
+    m_AddGroupDialog->raise();
+    m_AddGroupDialog->activateWindow();
+}
+
+void MainWindow::addNewGroup(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    Orq::Contacts::Contacts* store = contacts();
+    if (trimmed.isEmpty() || !store)
+        return;
+    store->addGroup(trimmed);
 }
 
 void MainWindow::showSettings()

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class QAbstractItemModel;
+class QInputDialog;
 class QItemSelectionModel;
 class QQuickItem;
 
@@ -205,6 +206,12 @@ public slots:
     void showCallHistory();
     void showChatHistory();
     void showDialpad();
+    // Menu-bar receivers. The directory view lists the contacts until the directory search has a
+    // view of its own.
+    void showEnterpriseDirectory();
+    // Asks for the name of a new contact group; a second request brings the open question forward.
+    void displayAddGroup();
+    void addNewGroup(const QString& name);
     void showSettings();
     void activeViewChanged(const QString& view);
     void setSearchFieldFocused();
@@ -290,6 +297,7 @@ private:
     int m_CommunicationAreaWidth = 0;
     bool m_HubEnabled = false;
     bool m_AutoMinimize = false;
+    QPointer<QInputDialog> m_AddGroupDialog;
 };
 
 } // namespace QML

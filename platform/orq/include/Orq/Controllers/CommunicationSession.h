@@ -31,6 +31,7 @@ class CommunicationSession : public QObject
     Q_PROPERTY(QObject* chat READ chatObject NOTIFY sessionStateChanged)
     Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY lastMessageChanged)
     Q_PROPERTY(bool incoming READ isIncoming NOTIFY sessionStateChanged)
+    Q_PROPERTY(bool chatActive READ chatActive NOTIFY chatActiveChanged)
 public:
     // The bits of getState().
     enum SessionSubState : uint { Chat = 1, Call = 2, Webcollab = 4, Group = 8 };

@@ -9,20 +9,40 @@
 namespace Orq {
 namespace MediaEngine {
 
-// The audio side of the media engine: reports devices that are missing or unusable.
+// The audio side of the media engine: reports devices that are missing or unusable, and keeps the
+// output volume, 0 to 100.
 class IMediaHandlerAudio : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int outputVolume READ getOutputVolume WRITE setOutputVolume NOTIFY outputVolumeChanged)
 public:
     // What a device check found missing: 0 every device, 1 the output, 2 the input.
     enum AvailableAudioDevices : int { NoAudioDevice = 0, NoOutputDevice = 1, NoInputDevice = 2, AllDevices = 3 };
     Q_ENUM(AvailableAudioDevices)
 
+    // The steps of volumeUp and volumeDown.
+    static const int KVolumeStep = 10;
+
     using QObject::QObject;
+
+    int getOutputVolume() const { return m_OutputVolume; }
+
+public slots:
+    // Clamped to 0 to 100; announced with outputVolumeChanged and, when an end was reached or
+    // left, volumeAtMaximum or volumeAtMinimum.
+    void setOutputVolume(int volume);
+    void volumeUp();
+    void volumeDown();
 
 signals:
     void audioDeviceError();
     void audioOutputSampleRateNotSupported();
+    void outputVolumeChanged();
+    void volumeAtMaximum(bool atMaximum);
+    void volumeAtMinimum(bool atMinimum);
+
+private:
+    int m_OutputVolume = 50;
 };
 
 // The calls of the signed-in session: whether any runs, and the confirmation asked before an
@@ -30,6 +50,8 @@ signals:
 class CallController : public QObject
 {
     Q_OBJECT
+    // The connected call whose microphone the mute command works on; null while none is connected.
+    Q_PROPERTY(QObject* inCallCallObject READ inCallCallObject NOTIFY inCallCallObjectChanged)
 public:
     explicit CallController(QObject* parent = nullptr);
 
@@ -45,8 +67,14 @@ public:
     bool askToConfirm(CallBase* call);
     // Holds every connected call but the given one.
     void holdOtherCalls(CallBase* call);
+    QObject* inCallCallObject() const { return m_InCallCall; }
+
+public slots:
+    // Mutes or unmutes the connected call; nothing without one.
+    void setInCallCallMute(bool mute);
 
 signals:
+    void inCallCallObjectChanged();
     // The user is to confirm that answering call puts the other one on hold.
     void confirmIncomingCall(Orq::MediaEngine::Call call, Orq::MediaEngine::Call otherCall);
     // Whether calls run, when that changes.
@@ -59,6 +87,8 @@ private:
     void onCallStateChanged();
 
     QList<QPointer<CallBase>> m_Calls;
+    QPointer<CallBase> m_InCallCall;
+    bool m_InCallAnnounced = false;
     IMediaHandlerAudio* m_Audio;
     bool m_HadCalls = false;
 };

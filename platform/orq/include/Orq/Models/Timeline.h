@@ -41,6 +41,11 @@ public:
 
 public slots:
     void fetchCallLogs();
+    // Marks the new entries of every kind, or of one kind, as seen.
+    void clearMissedHistory();
+    void clearMissedCalls();
+    void clearMissedChatItems();
+    void clearUnreadVoiceMails();
 
 signals:
     void mediaMuteChanged(bool muted);
@@ -57,6 +62,8 @@ private:
     int rowOfPosition(int position) const { return m_Entries.size() - 1 - position; }
     int rowOf(const TimelineEntry* entry) const;
     void countUnread(TimelineEntry* entry);
+    // type: a TimelineEntry::Type, or -1 for every kind.
+    void markRead(int type);
     void reload();
     void onEntryAdded(TimelineEntry* entry);
     void onEntryChanged(TimelineEntry* entry);
