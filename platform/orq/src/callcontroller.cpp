@@ -14,6 +14,23 @@ void registerCallMetaTypes()
     qRegisterMetaType<CallBase*>("Orq::MediaEngine::CallBase*");
 }
 
+void IMediaHandlerAudio::setOutputVolume(int volume)
+{
+    volume = qBound(0, volume, 100);
+    if (volume == m_OutputVolume)
+        return;
+    m_OutputVolume = volume;
+    emit outputVolumeChanged();
+}
+
+void IMediaHandlerAudio::setOutputMute(bool mute)
+{
+    if (mute == m_OutputMute)
+        return;
+    m_OutputMute = mute;
+    emit outputMuteChanged();
+}
+
 CallController::CallController(QObject* parent)
     : QObject(parent)
     , m_Audio(new IMediaHandlerAudio(this))

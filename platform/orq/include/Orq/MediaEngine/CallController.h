@@ -20,9 +20,21 @@ public:
 
     using QObject::QObject;
 
+    // The system output volume, 0 to 100, and its mute switch.
+    int outputVolume() const { return m_OutputVolume; }
+    void setOutputVolume(int volume);
+    bool outputMute() const { return m_OutputMute; }
+    void setOutputMute(bool mute);
+
 signals:
+    void outputVolumeChanged();
+    void outputMuteChanged();
     void audioDeviceError();
     void audioOutputSampleRateNotSupported();
+
+private:
+    int m_OutputVolume = 100;
+    bool m_OutputMute = false;
 };
 
 // The calls of the signed-in session: whether any runs, and the confirmation asked before an
