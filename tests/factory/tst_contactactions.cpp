@@ -15,8 +15,10 @@
 #include <Orq/Actions/Provider.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IGroup.h>
+#include <Orq/Models/Groups.h>
 #include <Orq/Settings.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -456,6 +458,9 @@ private slots:
             for (IContact* contact : people)
                 contacts().addToGroup(contact, group);
         }
+        // The contact list's groups follow, with every change announced as the views expect it.
+        QAbstractItemModelTester tester(
+            contacts().getGroupsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QVariant contactIds = list ? ids(people) : QVariant(people.first()->getId());
         std::unique_ptr<QAction> entry = groupEntry(group->getId(), contactIds);
         connect(entry.get(), &QAction::triggered, factory(),
@@ -465,6 +470,56 @@ private slots:
         for (IContact* contact : people)
             QCOMPARE(contacts().groupsOf(contact).contains(group), add);
         QCOMPARE(contacts().members(group).size(), add ? people.size() : 0);
+        // In the list, a contact out of its last group shows among those outside any.
+        Orq::Models::Groups* model = contacts().getGroupsModel();
+        for (IContact* contact : people) {
+            QList<IGroup*> shownIn;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->contactAt(row) == contact)
+                    shownIn << model->groupAt(row);
+            }
+            QCOMPARE(shownIn.size(), 1);
+            QCOMPARE(shownIn.first() == group, add);
+        }
+    }
+
+    void groupNameDialog_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("new group") << QString() << "New Group" << QString();
+        QTest::newRow("empty but not null") << QStringLiteral("") << "Edit Group" << QString();
+        QTest::newRow("existing") << "Friends"
+                                  << "Edit Group"
+                                  << "Friends";
+        QTest::newRow("too long, cut") << QString(300, QLatin1Char('g')) << "Edit Group"
+                                       << QString(256, QLatin1Char('g'));
+    }
+
+    void groupNameDialog()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+
+        QPointer<Widgets::GroupNameInput> dialog = new Widgets::GroupNameInput(name, false, nullptr);
+        QCOMPARE(dialog->windowTitle(), title);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+        QCOMPARE(edit->text(), shown);
+        QSignalSpy accepted(dialog.data(), QOverload<const QString&>::of(&Widgets::InputWidget::accepted));
+        // Ok waits for a name; a name of blanks is none.
+        auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QCOMPARE(ok->isEnabled(), !shown.isEmpty());
+        dialog->setAcceptEnabled(false);
+        QVERIFY(!ok->isEnabled());
+        dialog->setAcceptEnabled(true);
+        QCOMPARE(ok->isEnabled(), !shown.isEmpty());
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dialog);
+        QCOMPARE(accepted.count(), 0);
     }
 
     void groupMembershipWithoutGroup()
