@@ -4,12 +4,14 @@
 #include "messagebox_answerer.h"
 
 #include "Providers/factory.h"
+#include "Providers/media_volume_helper.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/presence_helper.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>
+#include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Actions/Source.h>
 #include <Orq/Configuration/Config.h>
@@ -17,11 +19,16 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/MediaEngine/CallController.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/SettingsValue.h>
+#include <Os/Registry.h>
 
 #include <QAction>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -132,6 +139,16 @@ private slots:
     void availabilityMenuFollowsSession();
 
     void callSettingsWaitForServices();
+    void callSettingsFollowServices_data();
+    void callSettingsFollowServices();
+    void mediaVolumeHelperMade_data();
+    void mediaVolumeHelperMade();
+    void mediaVolumeKeptAcrossSessions();
+    void defaultMailApp_data();
+    void defaultMailApp();
+    void outlookQuestion_data();
+    void outlookQuestion();
+    void outlookQuestionClosesOnSetting();
     void groupCommunicationError_data();
     void groupCommunicationError();
 
@@ -144,12 +161,17 @@ void TestFactory::initTestCase()
     qRegisterMetaType<Orq::Controllers::CommunicationSession*>();
     QVERIFY(m_UserFolder.isValid());
     Orq::Settings::setPath(Orq::Settings::UserSettings, m_UserFolder.path());
+    // The computer's own settings (the media volume) apart from the user's.
+    const QString computer = m_UserFolder.filePath(QStringLiteral("computer"));
+    QVERIFY(QDir().mkpath(computer));
+    Orq::Settings::setPath(Orq::Settings::ApplicationSettings, computer);
     QVERIFY(TestSupport::startLog());
 }
 
 void TestFactory::init()
 {
     Orq::Settings(Orq::Settings::UserSettings).remove(KHoldCallKey);
+    Orq::Settings(Orq::Settings::ApplicationSettings).remove(QStringLiteral("mediaVolume/volumelevel"));
 }
 
 void TestFactory::cleanup()
@@ -467,6 +489,226 @@ void TestFactory::callSettingsWaitForServices()
     enabler->aggregate(&incomingCalls);
     // No call-settings services in this session: their menu entries cannot be used.
     QVERIFY(!incomingCalls.isEnabled());
+}
+
+void TestFactory::callSettingsFollowServices_data()
+{
+    QTest::addColumn<QVariantList>("values"); // 204, 205, 346, then 206 and 214 (two of the single services)
+    QTest::addColumn<int>("vekState"); // -1: no server-interface sub-session
+    QTest::addColumn<bool>("enabled");
+
+    const int up = SubSession::Connected;
+    QTest::newRow("offered, one service, connected") << QVariantList{true, true, true, true, false} << up << true;
+    QTest::newRow("the last service is enough") << QVariantList{true, true, true, false, true} << up << true;
+    QTest::newRow("no single service") << QVariantList{true, true, true, false, false} << up << false;
+    QTest::newRow("not offered") << QVariantList{true, true, false, true, true} << up << false;
+    QTest::newRow("server interface down")
+        << QVariantList{true, true, true, true, true} << int(SubSession::Disconnected) << false;
+    // A session without that connection does not hold the entries back.
+    QTest::newRow("no server interface") << QVariantList{true, true, true, true, true} << -1 << true;
+}
+
+void TestFactory::callSettingsFollowServices()
+{
+    QFETCH(QVariantList, values);
+    QFETCH(int, vekState);
+    QFETCH(bool, enabled);
+
+    const QList<int> ids{204, 205, 346, 206, 214};
+    QHash<int, QVariant> config;
+    for (int i = 0; i < ids.size(); ++i)
+        config.insert(ids.at(i), values.at(i));
+    Session s(config);
+    SubSession* vek = vekState >= 0 ? s.session.addSubSession(SubSession::Vek, SubSession::State(vekState)) : nullptr;
+    s.session.setReconnecting(false);
+    s.makeFactory();
+    QAction incomingCalls;
+    s.factory->getCallSettingsEnabler()->aggregate(&incomingCalls);
+    QVERIFY(!incomingCalls.isEnabled());
+
+    QSignalSpy ready(s.session.getCallSettingsHandler(), &Orq::Services::CallSettingsHandler::servicesReady);
+    s.session.getCallSettingsHandler()->requestServices();
+    QVERIFY(ready.wait());
+    QCOMPARE(incomingCalls.isEnabled(), enabled);
+
+    // The entries follow the server interface's connection from then on.
+    if (vek && enabled) {
+        vek->setState(SubSession::Disconnected);
+        QVERIFY(!incomingCalls.isEnabled());
+        vek->setState(SubSession::Connected);
+        QVERIFY(incomingCalls.isEnabled());
+    }
+}
+
+void TestFactory::mediaVolumeHelperMade_data()
+{
+    QTest::addColumn<QVariant>("calls"); // 106
+    QTest::addColumn<QVariant>("videoCalls"); // 110
+    QTest::addColumn<bool>("made");
+
+    QTest::newRow("calls") << QVariant(true) << QVariant() << true;
+    QTest::newRow("video calls") << QVariant(false) << QVariant(true) << true;
+    QTest::newRow("neither") << QVariant(false) << QVariant(false) << false;
+    QTest::newRow("not configured") << QVariant() << QVariant() << false;
+}
+
+void TestFactory::mediaVolumeHelperMade()
+{
+    QFETCH(QVariant, calls);
+    QFETCH(QVariant, videoCalls);
+    QFETCH(bool, made);
+
+    QHash<int, QVariant> config;
+    if (calls.isValid())
+        config.insert(106, calls);
+    if (videoCalls.isValid())
+        config.insert(110, videoCalls);
+    Session s(config);
+    s.makeFactory();
+    Providers::MediaVolumeHelper* volume = s.factory->getMediaVolumeHelper();
+    QCOMPARE(volume != nullptr, made);
+    if (!volume)
+        return;
+
+    Orq::MediaEngine::IMediaHandlerAudio* audio = s.session.callController()->GetMediaHandlerAudio();
+    QSignalSpy volumeChanges(volume, &Providers::MediaVolumeHelper::systemVolumeChanged);
+    QSignalSpy muteChanges(volume, &Providers::MediaVolumeHelper::systemMuteChanged);
+    volume->setSystemVolume(35);
+    QCOMPARE(audio->outputVolume(), 35);
+    QCOMPARE(volumeChanges.count(), 1);
+    QCOMPARE(volumeChanges.first().first().toInt(), 35);
+    // A change made elsewhere (the system's mixer) reaches the sliders too.
+    audio->setOutputMute(true);
+    QCOMPARE(muteChanges.count(), 1);
+    QVERIFY(volume->systemMute());
+}
+
+void TestFactory::mediaVolumeKeptAcrossSessions()
+{
+    {
+        Session first({{106, true}});
+        first.makeFactory();
+        first.factory->getMediaVolumeHelper()->setSystemVolume(42);
+    }
+    Session second({{106, true}});
+    second.makeFactory();
+    QCOMPARE(second.session.callController()->GetMediaHandlerAudio()->outputVolume(), 42);
+    QCOMPARE(second.factory->getMediaVolumeHelper()->systemVolume(), 42);
+}
+
+void TestFactory::defaultMailApp_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("a mail program") << "Thunderbird.Url.mailto" << true;
+    QTest::newRow("none") << QString() << false;
+}
+
+void TestFactory::defaultMailApp()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, enabled);
+
+    const QString key = QStringLiteral(
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\mailto\\UserChoice");
+    Os::Registry::setValue(key, QStringLiteral("ProgId"), program);
+    Session s;
+    s.makeFactory();
+    QCOMPARE(s.factory->getDefaultEmailAppEnabler()->isEnabled(), enabled);
+
+    // The e-mail action of a contact follows it.
+    ContactsSource source({s.contacts().addContact(bob(), nullptr)});
+    QObject owner;
+    Provider* provider = s.factory->createActionsProvider(&owner, false);
+    provider->setAcceptedActions({Orq::Actions::ActionIds::Email}, false);
+    provider->setActionSource(&source);
+    QCOMPARE(provider->getActionById(Orq::Actions::ActionIds::Email)->isEnabled(), enabled);
+    Os::Registry::remove(key, QStringLiteral("ProgId"));
+}
+
+void TestFactory::outlookQuestion_data()
+{
+    QTest::addColumn<QVariant>("search"); // 191
+    QTest::addColumn<QVariant>("calendar"); // 367
+    QTest::addColumn<QVariant>("presence"); // 10
+    QTest::addColumn<QVariant>("storedSearch"); // the answer stored before; invalid: none
+    QTest::addColumn<QVariant>("storedCalendar");
+    QTest::addColumn<bool>("asked");
+
+    const QVariant none;
+    QTest::newRow("search, never answered") << QVariant(true) << none << none << none << none << true;
+    QTest::newRow("calendar with presence")
+        << QVariant(false) << QVariant(true) << QVariant(true) << none << none << true;
+    QTest::newRow("calendar without presence")
+        << QVariant(false) << QVariant(true) << QVariant(false) << none << none << false;
+    QTest::newRow("search answered no before") << QVariant(true) << none << none << QVariant(false) << none << false;
+    QTest::newRow("both answered before")
+        << QVariant(true) << QVariant(true) << QVariant(true) << QVariant(false) << QVariant(false) << false;
+    QTest::newRow("calendar still open") << QVariant(true) << QVariant(true) << QVariant(true) << QVariant(true) << none
+                                         << true;
+    QTest::newRow("not offered") << none << none << QVariant(true) << none << none << false;
+}
+
+void TestFactory::outlookQuestion()
+{
+    QFETCH(QVariant, search);
+    QFETCH(QVariant, calendar);
+    QFETCH(QVariant, presence);
+    QFETCH(QVariant, storedSearch);
+    QFETCH(QVariant, storedCalendar);
+    QFETCH(bool, asked);
+
+    QHash<int, QVariant> config;
+    for (const auto& value : {qMakePair(191, search), qMakePair(367, calendar), qMakePair(10, presence)}) {
+        if (value.second.isValid())
+            config.insert(value.first, value.second);
+    }
+    Session s(config);
+    Orq::Settings settings(Orq::Settings::UserSettings, s.session.userLocalData());
+    const QString searchKey = QStringLiteral("settings/outlook_search_enabled");
+    const QString calendarKey = QStringLiteral("settings/outlook_calendar_enabled");
+    settings.remove(searchKey);
+    settings.remove(calendarKey);
+    if (storedSearch.isValid())
+        settings.setValue(searchKey, storedSearch);
+    if (storedCalendar.isValid())
+        settings.setValue(calendarKey, storedCalendar);
+    s.makeFactory();
+
+    TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Yes});
+    s.factory->showOutlookFirstRunDialog();
+    QCOMPARE(openBoxes().size(), asked ? 1 : 0);
+    if (!asked)
+        return;
+    QTRY_COMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Outlook integration"));
+    QVERIFY(answerer.seen().first().text.endsWith(QStringLiteral("Allow? ")));
+    // The answer is kept, so the question is not asked again.
+    QTRY_VERIFY(settings.contains(searchKey));
+    QCOMPARE(settings.value(searchKey).toBool(), true);
+    QCOMPARE(settings.value(calendarKey).toBool(), true);
+    QTRY_VERIFY(openBoxes().isEmpty());
+    s.factory->showOutlookFirstRunDialog();
+    QVERIFY(openBoxes().isEmpty());
+}
+
+void TestFactory::outlookQuestionClosesOnSetting()
+{
+    Session s({{191, true}});
+    Orq::Settings settings(Orq::Settings::UserSettings, s.session.userLocalData());
+    settings.remove(QStringLiteral("settings/outlook_search_enabled"));
+    settings.remove(QStringLiteral("settings/outlook_calendar_enabled"));
+    s.makeFactory();
+    s.factory->showOutlookFirstRunDialog();
+    QCOMPARE(openBoxes().size(), 1);
+    const QPointer<Dialogs::MessageWindow> box = openBoxes().first();
+
+    // The user switched the search on in the preferences meanwhile.
+    Orq::Utils::SettingsValueBool(
+        Orq::Settings::UserSettings, QStringLiteral("settings/outlook_search_enabled"), false, &s.session)
+        .setValue(true);
+    QTRY_VERIFY(!box || !box->isVisible());
 }
 
 void TestFactory::groupCommunicationError_data()

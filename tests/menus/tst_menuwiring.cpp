@@ -5,6 +5,7 @@
 #include "../common/demosession.h"
 #include "../common/testmain.h"
 
+#include "Dialogs/group_name_input.h"
 #include "Models/Chat/message_model.h"
 #include "Models/tabbed_communications_model.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
@@ -32,7 +33,7 @@
 #include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -264,15 +265,17 @@ private slots:
         QVERIFY(entry->isEnabled());
         pick(entry);
         pick(entry);
-        QList<QInputDialog*> questions;
+        QList<Widgets::GroupNameInput*> questions;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<QInputDialog*>(widget); dialog && dialog->isVisible())
+            if (auto* dialog = qobject_cast<Widgets::GroupNameInput*>(widget); dialog && dialog->isVisible())
                 questions << dialog;
         }
         QCOMPARE(questions.size(), 1);
 
-        questions.first()->setTextValue(QStringLiteral("  Band  "));
-        questions.first()->accept();
+        auto* edit = questions.first()->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+        QVERIFY(edit);
+        QTest::keyClicks(edit, QStringLiteral("  Band  "));
+        QTest::keyClick(edit, Qt::Key_Return);
         QStringList names;
         for (Orq::Contacts::IGroup* group : app()->currentSession()->contactsManager()->groups())
             names << group->name();
@@ -320,17 +323,17 @@ private slots:
         QVERIFY(up->isEnabled() && down->isEnabled());
 
         pick(up);
-        QCOMPARE(audio->getOutputVolume(), 100);
+        QCOMPARE(audio->outputVolume(), 100);
         QVERIFY(!up->isEnabled());
         QVERIFY(down->isEnabled());
         pick(down);
-        QCOMPARE(audio->getOutputVolume(), 100 - step);
+        QCOMPARE(audio->outputVolume(), 100 - step);
         QVERIFY(up->isEnabled());
 
         audio->setOutputVolume(0);
         QVERIFY(!down->isEnabled());
         pick(up);
-        QCOMPARE(audio->getOutputVolume(), step);
+        QCOMPARE(audio->outputVolume(), step);
         QVERIFY(down->isEnabled());
     }
 

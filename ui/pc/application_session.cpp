@@ -275,6 +275,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
 
     delete m_LoginWindow;
     createAndShowMainWindow();
+    m_ProvidersFactory->showOutlookFirstRunDialog();
 
     if (m_PreferencesWatcher) {
         if (Orq::Controllers::CommsSessionController* comms = session.commsSessionController())

@@ -42,6 +42,11 @@ bool Action::isCommunicationAction(int id)
     }
 }
 
+bool Action::isContactCardAction(int id)
+{
+    return id == ViewProfile || id == EditProfile;
+}
+
 void Action::setState(bool enabled, bool visible)
 {
     if (enabled == m_Enabled && visible == m_Visible)

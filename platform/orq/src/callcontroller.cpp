@@ -38,6 +38,14 @@ void IMediaHandlerAudio::volumeDown()
     setOutputVolume(m_OutputVolume - KVolumeStep);
 }
 
+void IMediaHandlerAudio::setOutputMute(bool mute)
+{
+    if (mute == m_OutputMute)
+        return;
+    m_OutputMute = mute;
+    emit outputMuteChanged();
+}
+
 CallController::CallController(QObject* parent)
     : QObject(parent)
     , m_Audio(new IMediaHandlerAudio(this))

@@ -3,6 +3,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/Service.h>
@@ -202,6 +203,9 @@ void Client::openSession()
     enterState(SessionManagerBase::Operating);
     ORQ_LOG(2) << "Session open for " << m_Session->userName();
     emit sessionOpened(*m_Session);
+    // The server's answer comes once the application has set the session up.
+    if (m_Session)
+        m_Session->getCallSettingsHandler()->requestServices();
 
     const QString eventsFile = qEnvironmentVariable("QUORVANDEL_DEMO_EVENTS");
     if (m_Session && !eventsFile.isEmpty()) {

@@ -134,6 +134,24 @@ Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, b
     return {};
 }
 
+IGroup* Contacts::getGroup(int id) const
+{
+    for (IGroup* group : m_Groups) {
+        if (group->getId() == id)
+            return group;
+    }
+    return nullptr;
+}
+
+bool Contacts::hasGroupNamed(const QString& name, const IGroup* except) const
+{
+    for (const IGroup* group : m_Groups) {
+        if (group != except && group->name().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 IContact* Contacts::storedContact(IContact* listContact) const
 {
     if (!listContact || listContact->getId() < 0)
@@ -229,6 +247,48 @@ void Contacts::addToGroup(IContact* contact, IGroup* group)
     groups.append(group);
     m_Members[group].append(contact);
     emit contactAddedToGroup(contact, group);
+}
+
+void Contacts::removeFromGroup(IContact* contact, IGroup* group)
+{
+    if (!contact || !group || !m_Members.contains(group) || m_ById.value(contact->getId()) != contact)
+        return;
+    auto groups = m_GroupsOf.find(contact->getId());
+    if (groups == m_GroupsOf.end() || !groups->removeOne(group))
+        return;
+    if (groups->isEmpty())
+        m_GroupsOf.erase(groups);
+    m_Members[group].removeOne(contact);
+    emit contactRemovedFromGroup(contact, group);
+}
+
+void Contacts::setFavorite(int id, bool favorite)
+{
+    IContact* contact = m_ById.value(id);
+    if (!contact || contact->isFavorite() == favorite)
+        return;
+    ContactInfo info = contact->info();
+    info.favorite = favorite;
+    contact->setInfo(info);
+}
+
+IContact* Contacts::addContact(IContact* contact, bool subscribe, int group)
+{
+    if (!contact || m_ById.value(contact->getId()) == contact)
+        return nullptr;
+    const QString address = contact->imAddress().isEmpty() ? contact->callableAddress() : contact->imAddress();
+    if (IContact* known = findByAddress(address); known && known->getId() > 0) {
+        ORQ_LOG(2) << "Contact " << address << " is in the list already";
+        return nullptr;
+    }
+    ContactInfo info = contact->info();
+    if (info.imAddress.isEmpty() && info.phoneNumber.isEmpty())
+        info.phoneNumber = contact->callableAddress();
+    if (info.displayName.isEmpty() && info.firstName.isEmpty() && info.lastName.isEmpty())
+        info.displayName = contact->displayName();
+    IContact* stored = addContact(info, getGroup(group));
+    stored->m_Subscribed = subscribe;
+    return stored;
 }
 
 void Contacts::removeContact(int id)

@@ -26,6 +26,7 @@ Groups::Groups(Contacts::Contacts* contacts, QObject* parent)
     connect(contacts, &Contacts::Contacts::groupRemoved, this, &Groups::onGroupRemoved);
     connect(contacts, &Contacts::Contacts::contactAdded, this, &Groups::onContactAdded);
     connect(contacts, &Contacts::Contacts::contactAddedToGroup, this, &Groups::onContactAddedToGroup);
+    connect(contacts, &Contacts::Contacts::contactRemovedFromGroup, this, &Groups::onContactRemovedFromGroup);
     connect(contacts, &Contacts::Contacts::contactRemoved, this, &Groups::onContactRemoved);
     connect(contacts, &Contacts::Contacts::contactChanged, this, &Groups::onContactChanged);
 }
@@ -284,6 +285,17 @@ void Groups::onContactAddedToGroup(Contacts::IContact* contact, Contacts::IGroup
     const int s = sectionOf(group);
     if (s >= 0)
         insertMember(s, contact);
+}
+
+void Groups::onContactRemovedFromGroup(Contacts::IContact* contact, Contacts::IGroup* group)
+{
+    const int s = sectionOf(group);
+    const int member = s < 0 ? -1 : m_Sections.at(s).memberIndex.value(contact->getId(), -1);
+    if (member >= 0)
+        removeMember(s, member);
+    // Out of its last group, the contact joins those outside any.
+    if (m_Contacts->groupsOf(contact).isEmpty())
+        onContactAdded(contact);
 }
 
 void Groups::onContactRemoved(int id)

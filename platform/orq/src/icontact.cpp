@@ -1,5 +1,6 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/IGroup.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Presence/PresenceData.h>
 
@@ -81,6 +82,46 @@ int IContact::presenceState() const
 QString IContact::statusText() const
 {
     return m_Presence ? m_Presence->statusText() : QString();
+}
+
+QVariant IContact::getContactProperty(int id) const
+{
+    switch (id) {
+    case PhoneNumber:
+        return m_Info.phoneNumber;
+    case ImAddress:
+        return m_Info.imAddress;
+    default:
+        return m_Properties.value(id);
+    }
+}
+
+void IContact::subscribe()
+{
+    if (m_Subscribed)
+        return;
+    m_Subscribed = true;
+    emit changed();
+}
+
+void IContact::unsubscribe()
+{
+    if (!m_Subscribed)
+        return;
+    m_Subscribed = false;
+    emit changed();
+}
+
+void IContact::addToGroup(int groupId)
+{
+    if (m_Store)
+        m_Store->addToGroup(this, m_Store->getGroup(groupId));
+}
+
+void IContact::removeFromGroup(int groupId)
+{
+    if (m_Store)
+        m_Store->removeFromGroup(this, m_Store->getGroup(groupId));
 }
 
 void IContact::setContactProperty(int id, const QVariant& value)

@@ -1,4 +1,7 @@
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IGroup.h>
+
+#include "orqlog.h"
 
 namespace Orq {
 namespace Contacts {
@@ -14,6 +17,12 @@ void IGroup::setName(const QString& name)
 {
     if (name == m_Name)
         return;
+    // The service keeps group names unique in a user's list and never empty.
+    const auto* store = qobject_cast<const Contacts*>(parent());
+    if (store && (name.trimmed().isEmpty() || store->hasGroupNamed(name, this))) {
+        ORQ_LOG(2) << "Group " << m_Id << " keeps its name: " << (name.trimmed().isEmpty() ? "empty" : "taken");
+        return;
+    }
     m_Name = name;
     emit nameChanged();
 }

@@ -9,6 +9,8 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include "orqlog.h"
 
@@ -41,6 +43,7 @@ const ActionText kActionTexts[] = {
     {ActionIds::RemoveFromFavorites, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Remove from Favorites"), "favorite"},
     {Action::ViewProfile, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "View Profile"), "profile"},
     {Action::EditProfile, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Edit Profile"), "profile"},
+    {ActionIds::AddContact, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Add Contact"), "add"},
     {ActionIds::Subscribe, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Subscribe"), "subscribe"},
     {ActionIds::Unsubscribe, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Unsubscribe"), "subscribe"},
     {ActionIds::DeleteContact, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Remove Contact"), "remove"},
@@ -259,6 +262,12 @@ ActionData Provider::dataFor(int id) const
     data.values.insert(QStringLiteral("contactIds"), ids);
     data.values.insert(QStringLiteral("addresses"), addresses);
     data.values.insert(QStringLiteral("address"), addressFor(id));
+    if (id == ActionIds::CopyPhoneNumber) {
+        const QList<Contacts::IContact*> contacts = m_Source ? m_Source->contacts() : QList<Contacts::IContact*>();
+        const bool callable = contacts.size() == 1
+            && !contacts.first()->getContactProperty(Contacts::IContact::CallableNumber).toString().isEmpty();
+        data.contactPropertyType = callable ? Contacts::IContact::CallableNumber : Contacts::IContact::PhoneNumber;
+    }
     return data;
 }
 
@@ -296,6 +305,15 @@ void Provider::perform(Action& action, const ActionData& data)
         else
             controller->createCall(address, action.getId() == Action::VideoCall);
         break;
+    case ActionIds::Email: {
+        // The system's mail program writes the message.
+        QUrl mail;
+        mail.setScheme(QStringLiteral("mailto"));
+        mail.setPath(address);
+        if (address.isEmpty() || !QDesktopServices::openUrl(mail))
+            ORQ_LOG(3) << "Provider: no mail program took " << address;
+        break;
+    }
     default:
         break;
     }
@@ -355,6 +373,16 @@ void Provider::updateStates()
             break;
         case ActionIds::DeleteContact:
             enabled = anyRemovable;
+            break;
+        case ActionIds::AddContact:
+            // A person met outside the list: a typed number, a directory result, a caller.
+            enabled = visible = one && contacts.first()->getId() != 0 && contacts.first()->isReadOnly();
+            break;
+        case ActionIds::Subscribe:
+            enabled = visible = one && contacts.first()->getId() > 0 && !contacts.first()->isSubscribed();
+            break;
+        case ActionIds::Unsubscribe:
+            enabled = visible = one && contacts.first()->getId() > 0 && contacts.first()->isSubscribed();
             break;
         default:
             break;

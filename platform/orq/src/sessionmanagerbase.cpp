@@ -4,8 +4,10 @@
 #include <Orq/Databases/UserLocalData.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/TimelineData.h>
+#include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
@@ -20,9 +22,20 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     , m_Contacts(new Contacts::Contacts(this))
     , m_TimelineData(new Models::TimelineData(this))
     , m_CallController(new MediaEngine::CallController(this))
+    , m_CallSettingsHandler(new Services::CallSettingsHandler(this))
     , m_PresenceController(new Controllers::IPresenceController(m_Contacts, this))
     , m_CommsSessionController(new Controllers::CommsSessionController(this, this))
 {
+    connect(this, &SessionManagerBase::outlookFirstRunDialogAccepted, this,
+        [this](bool accepted, bool) { storeOutlookAnswer(accepted); });
+}
+
+void SessionManagerBase::storeOutlookAnswer(bool accepted)
+{
+    // Outlook is not on this computer: the answer is kept, nothing is searched.
+    Settings settings(Settings::UserSettings, m_UserData);
+    settings.setValue(QStringLiteral("settings/outlook_search_enabled"), accepted);
+    settings.setValue(QStringLiteral("settings/outlook_calendar_enabled"), accepted);
 }
 
 // The communication sessions go first: they still look up their contacts while they announce

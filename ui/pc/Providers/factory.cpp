@@ -1,36 +1,74 @@
 #include "factory.h"
 
+#include "Dialogs/group_name_input.h"
 #include "Dialogs/message_window.h"
 #include "Providers/config_xml.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/profile_picture_helper.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/default_apps.h"
 #include "Utils/functor.h"
 #include "Utils/presence_helper.h"
+#include "Utils/session_state_watcher_enabler.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>
+#include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Actions/Source.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/IGroup.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/MediaEngine/CallController.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/SettingsValue.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QUrl>
 
 namespace Providers {
 
 namespace {
 
 const int KPresenceConfig = 10;
+const int KCallsConfig = 106;
+const int KVideoCallsConfig = 110;
+// The call-settings services the server offers at all, then the single services of which one is
+// enough for the call-settings entries.
+const int KCallSettingsConfigs[] = {204, 205, 346};
+const int KCallSettingsServiceConfigs[] = {206, 208, 209, 210, 211, 213, 212, 207, 214};
+// Outlook contact search, and the calendar (which needs presence too).
+const int KOutlookSearchConfig = 191;
+const int KOutlookCalendarConfig = 367;
+const QString KOutlookSearchKey = QStringLiteral("settings/outlook_search_enabled");
+const QString KOutlookCalendarKey = QStringLiteral("settings/outlook_calendar_enabled");
+
+// Names in questions are cut to this length, with an ellipsis after the cut.
+const int KMaxNameLength = 30;
+
+QString shortened(const QString& name)
+{
+    return name.size() > KMaxNameLength ? name.left(KMaxNameLength) + QStringLiteral("...") : name;
+}
 
 bool configFlag(const Orq::Sessions::SessionManagerBase* session, int id)
 {
@@ -50,10 +88,19 @@ Factory::Factory(Orq::Sessions::SessionManagerBase* session,
     m_ProfilePictureHelper = new ProfilePictureHelper(session, this);
     m_UiHelper = new Utils::CommunicationSessionUiHelper(session, getCallServicesEnabler(), this);
 
-    // The session has no media engine call controller, hence no audio handler for a volume
-    // object, and no call-settings handler whose services could enable the call-settings entries.
+    const bool calls = configFlag(session, KCallsConfig) || configFlag(session, KVideoCallsConfig);
+    Orq::MediaEngine::CallController* callController = session ? session->callController() : nullptr;
+    if (Orq::MediaEngine::IMediaHandlerAudio* audio = callController ? callController->GetMediaHandlerAudio() : nullptr;
+        calls && audio)
+        m_MediaVolumeHelper = new MediaVolumeHelper(audio, this);
+
+    if (Orq::Services::CallSettingsHandler* handler = session ? session->getCallSettingsHandler() : nullptr)
+        CHECKED_CONNECT(
+            handler, &Orq::Services::CallSettingsHandler::servicesReady, this, &Factory::onCallSettingsServicesReady);
+
     m_CallSettingsEnabler = new Utils::AggregationEnabler(this, true);
-    // Without a vote the enabler reads enabled: the entries must wait for the services.
+    // Without a vote the enabler reads enabled: the entries wait for the services, whose arrival
+    // replaces this vote.
     m_CallSettingsEnabler->setEnabledBySender(false, this);
 
     if (configFlag(session, KPresenceConfig)) {
@@ -76,8 +123,8 @@ Factory::Factory(Orq::Sessions::SessionManagerBase* session,
         CHECKED_CONNECT(comms, SIGNAL(groupCommunicationError(int, bool)), this,
             SLOT(cbGroupCommunicationError(int, bool)), Qt::QueuedConnection);
 
-    // The e-mail enabler keeps the state the base gave it until the system's default mail program
-    // can be probed.
+    if (Orq::Actions::DefaultEmailAppEnabler* mail = getDefaultEmailAppEnabler())
+        mail->setDefaultMailApp(Utils::DefaultApps::isDefaultAppSetForProtocol(QStringLiteral("mailto")));
 }
 
 Factory::~Factory() = default;
@@ -140,11 +187,206 @@ void Factory::showProfilePhotosTriggered(bool show)
     m_ProfilePictureHelper->setShowProfilePictures(show);
 }
 
-void Factory::onActionTriggered(Orq::Actions::ActionData& data, Orq::Actions::Source& /*source*/)
+void Factory::onActionTriggered(Orq::Actions::ActionData& data, Orq::Actions::Source& source)
 {
-    // Contact, favourite, group and link actions are performed here once they are built; the
-    // platform library performs the communication actions itself.
-    APP_LOG(1) << "Action " << data.id << " is not performed by the user interface";
+    using Orq::Actions::ActionIds;
+    const int id = data.getId();
+    // The platform library performs these itself.
+    if (Orq::Actions::Action::isCommunicationAction(id) || Orq::Actions::Action::isContactCardAction(id))
+        return;
+
+    QList<Orq::Contacts::ContactPtr> contacts;
+    if (auto* comms = qobject_cast<Orq::Actions::ActiveCommsSourceComposite*>(&source)) {
+        for (Orq::Controllers::CommunicationSession* session : comms->sessions()) {
+            if (Orq::Contacts::IContact* contact = session->getContact())
+                contacts.append(contact);
+        }
+    } else {
+        // A composite holds the selected contacts; any other source answers for its own.
+        for (Orq::Contacts::IContact* contact : source.contacts())
+            contacts.append(contact);
+    }
+    Orq::Contacts::IContact* single = contacts.size() == 1 ? contacts.first().data() : nullptr;
+
+    switch (id) {
+    case ActionIds::CopyPhoneNumber: {
+        const QString value = single ? single->getContactProperty(data.getContactPropertyType()).toString() : QString();
+        if (value.isEmpty())
+            return;
+        QGuiApplication::clipboard()->setText(value, QClipboard::Clipboard);
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(value, QClipboard::Selection);
+        break;
+    }
+    case ActionIds::SetAsFavorite:
+    case ActionIds::RemoveFromFavorites: {
+        const bool favorite = id == ActionIds::SetAsFavorite;
+        for (const Orq::Contacts::ContactPtr& contact : qAsConst(contacts)) {
+            if (contact && m_Contacts && contact->isFavorite() != favorite)
+                m_Contacts->setFavorite(contact->getId(), favorite);
+        }
+        break;
+    }
+    case ActionIds::AddContact:
+        if (!single || !m_Contacts)
+            return;
+        APP_LOG(2) << "Adding manually: " << single->callableAddress();
+        m_Contacts->addContact(single, true, 0);
+        break;
+    case ActionIds::Subscribe:
+        if (!single)
+            return;
+        APP_LOG(0) << "Subscribing contact: " << single->callableAddress();
+        single->subscribe();
+        break;
+    case ActionIds::Unsubscribe:
+        if (!single)
+            return;
+        APP_LOG(0) << "Unsubscribing contact: " << single->callableAddress();
+        single->unsubscribe();
+        break;
+    case ActionIds::DeleteContact:
+        if (single)
+            removeContact(single);
+        break;
+    case Orq::Actions::Action::OpenUrl: {
+        const QString link = data.getProperty();
+        if (link.isEmpty())
+            return;
+        // After the menu that chose it has closed.
+        QTimer::singleShot(0, this, [link] { openLink(link); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Factory::openLink(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    const bool allowed = scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
+        || scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        || scheme.compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
+    if (!url.isValid() || !allowed) {
+        APP_LOG(3) << "Link not opened, only web and mail links are: " << text;
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void Factory::removeContact(Orq::Contacts::IContact* contact)
+{
+    const Orq::Contacts::ContactPtr guarded(contact);
+    QString name = contact->name();
+    if (name.isEmpty())
+        name = contact->imAddress();
+    name = shortened(name);
+
+    const Orq::Sessions::SessionManagerBase* session = getSession();
+    const Orq::Settings settings(Orq::Settings::UserSettings, session ? session->userLocalData() : nullptr);
+    if (settings.value(QStringLiteral("settings/confirmations/removeContact"), true).toBool()) {
+        const int answer = Dialogs::MessageWindow::synch_question(tr("Confirm Deletion"),
+            tr("Are you sure you want to remove %1 from your contact list?").arg(name), true, isWindowAlwaysOnTop(),
+            QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr, QDialogButtonBox::No);
+        if (answer != QDialog::Accepted)
+            return;
+    }
+    // The question's event loop may have seen the contact go.
+    if (guarded && m_Contacts)
+        m_Contacts->removeContact(guarded->getId());
+}
+
+QList<int> Factory::getContactIdsFrom(const QObject* object)
+{
+    APP_ASSERT_RETURN(object, QList<int>());
+    const QVariant ids = object->property("CONTACT_ID");
+    bool isInt = false;
+    const int id = ids.toInt(&isInt);
+    if (isInt)
+        return {id};
+    return ids.value<QList<int>>();
+}
+
+QVariant Factory::getSenderData(const QObject* sender)
+{
+    if (const auto* action = qobject_cast<const QAction*>(sender))
+        return action->data();
+    if (const auto* item = qobject_cast<const Utils::Menu::MenuItem*>(sender))
+        return item->getData();
+    return {};
+}
+
+void Factory::addToGroupTriggered()
+{
+    const QVariant data = getSenderData(sender());
+    if (!data.isValid()) {
+        APP_LOG(4) << "data.isValid() failed. Returning from failed assertion";
+        return;
+    }
+    const int groupId = data.toInt();
+    for (int id : getContactIdsFrom(sender())) {
+        if (Orq::Contacts::IContact* contact = m_Contacts ? m_Contacts->getContact(id) : nullptr)
+            contact->addToGroup(groupId);
+    }
+}
+
+void Factory::removeFromGroupTriggered()
+{
+    const QVariant data = getSenderData(sender());
+    if (!data.isValid()) {
+        APP_LOG(4) << "data.isValid() failed. Returning from failed assertion";
+        return;
+    }
+    const int groupId = data.toInt();
+    for (int id : getContactIdsFrom(sender())) {
+        if (Orq::Contacts::IContact* contact = m_Contacts ? m_Contacts->getContact(id) : nullptr)
+            contact->removeFromGroup(groupId);
+    }
+}
+
+void Factory::editGroupTriggered()
+{
+    const QVariant data = getSenderData(sender());
+    Orq::Contacts::IGroup* group = data.isValid() && m_Contacts ? m_Contacts->getGroup(data.toInt()) : nullptr;
+    if (!group)
+        return;
+    auto* dialog = new Widgets::GroupNameInput(group->name(), isWindowAlwaysOnTop(), nullptr);
+    CHECKED_CONNECT(dialog, QOverload<const QString&>::of(&Widgets::GroupNameInput::accepted), group,
+        &Orq::Contacts::IGroup::setName);
+    CHECKED_CONNECT(this, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->show();
+}
+
+void Factory::removeGroupTriggered()
+{
+    const QVariant data = getSenderData(sender());
+    Orq::Contacts::IGroup* group = data.isValid() && m_Contacts ? m_Contacts->getGroup(data.toInt()) : nullptr;
+    if (!group)
+        return;
+    const Orq::Sessions::SessionManagerBase* session = getSession();
+    const Orq::Settings settings(Orq::Settings::UserSettings, session ? session->userLocalData() : nullptr);
+    if (!settings.value(QStringLiteral("settings/confirmations/removeGroup"), true).toBool()) {
+        m_Contacts->removeGroup(group);
+        return;
+    }
+    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::asynch_question(tr("Confirm Deletion"),
+        tr("Are you sure you want to remove %1 group from your list?").arg(shortened(group->name())),
+        isWindowAlwaysOnTop(), QDialogButtonBox::NoButton, false, false);
+    dialog->addButton(tr("Remove Group"), QDialogButtonBox::YesRole, true);
+    dialog->addButton(tr("Cancel"), QDialogButtonBox::NoRole, false);
+    dialog->setCustomData(group->getId());
+    QObject::connect(dialog, &Dialogs::MessageWindow::messageAccepted, this, &Factory::removeGroupAccepted);
+}
+
+void Factory::removeGroupAccepted()
+{
+    const auto* dialog = qobject_cast<const Dialogs::MessageWindow*>(sender());
+    if (!dialog || !m_Contacts)
+        return;
+    // An unknown id, such as a group removed while the question was open, removes nothing.
+    m_Contacts->removeGroup(m_Contacts->getGroup(dialog->customData().toInt()));
 }
 
 void Factory::onActionConfirmationRequired(Orq::Actions::Action& a, Orq::Actions::ActionData& data)
@@ -192,6 +434,58 @@ void Factory::onActionConfirmationRequired(Orq::Actions::Action& a, Orq::Actions
         APP_LOG(4) << "QObject::connect( dialog, \"2\"\"messageAccepted( bool )\", functor, \"1\"\"exec()\" ) failed";
     if (!QObject::connect(dialog, SIGNAL(destroyed()), functor, SLOT(deleteLater())))
         APP_LOG(4) << "QObject::connect( dialog, \"2\"\"destroyed()\", functor, \"1\"\"deleteLater()\" ) failed";
+}
+
+void Factory::onCallSettingsServicesReady()
+{
+    const Orq::Sessions::SessionManagerBase* session = getSession();
+    const Orq::Configuration::Config* config = session ? session->configuration() : nullptr;
+    bool offered = true;
+    if (config) {
+        for (int id : KCallSettingsConfigs)
+            offered = offered && config->value(id).toBool();
+    }
+    auto* watcher
+        = new Utils::SessionStateWatcherEnabler(getSession(), Utils::SessionStateWatcherEnabler::EVekSession, this);
+    bool anyService = false;
+    if (session && session->getCallSettingsHandler() && offered && config) {
+        for (int id : KCallSettingsServiceConfigs) {
+            if (config->value(id).toBool()) {
+                anyService = true;
+                break;
+            }
+        }
+    }
+    m_CallSettingsEnabler->setEnabledBySender(offered && anyService, this);
+    watcher->connectAggregator(m_CallSettingsEnabler);
+}
+
+void Factory::showOutlookFirstRunDialog()
+{
+    Orq::Sessions::SessionManagerBase* session = getSession();
+    const Orq::Settings settings(Orq::Settings::UserSettings, session ? session->userLocalData() : nullptr);
+    const bool askSearch = configFlag(session, KOutlookSearchConfig) && !settings.contains(KOutlookSearchKey);
+    const bool askCalendar = configFlag(session, KOutlookCalendarConfig) && configFlag(session, KPresenceConfig)
+        && !settings.contains(KOutlookCalendarKey);
+    if (!askSearch && !askCalendar)
+        return;
+
+    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::asynch_question(tr("Outlook integration"),
+        tr("If you have Outlook installed on your computer, you can allow the client to search your Outlook contacts "
+           "and observe calendar events. To do this you need to allow %1 to access the information in Outlook.\n\n"
+           "You can change these settings later through the Extensions section in %2.\nAllow? ")
+            .arg(QCoreApplication::applicationName(), tr("Options")),
+        isWindowAlwaysOnTop(), QDialogButtonBox::Yes | QDialogButtonBox::No, false, false);
+    // The platform library keeps the answer. Outlook itself is not on these computers, so there
+    // is no Outlook controller to tell.
+    CHECKED_CONNECT(dialog, &Dialogs::MessageWindow::accepted, session,
+        &Orq::Sessions::SessionManagerBase::outlookFirstRunDialogAccepted);
+    // Answered elsewhere (the preferences) while open: the question is moot.
+    for (const QString& key : {KOutlookCalendarKey, KOutlookSearchKey}) {
+        auto* value = new Orq::Utils::SettingsValueBool(Orq::Settings::UserSettings, key, false, session, dialog);
+        CHECKED_CONNECT(
+            value, &Orq::Utils::SettingsValueBool::valueChanged, dialog, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 void Factory::updateAvailabilityMenuEnabled()

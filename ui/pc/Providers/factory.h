@@ -14,7 +14,8 @@ class Source;
 } // namespace Actions
 namespace Contacts {
 class Contacts;
-}
+class IContact;
+} // namespace Contacts
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -60,6 +61,14 @@ public:
     // Whether a communications window stays on top; the stay-on-top flag of every dialog opened here.
     bool isWindowAlwaysOnTop() const;
     void setWindowAlwaysOnTop(bool onTop);
+    // Asks once whether Outlook's contacts and calendar may be used, when the service offers them
+    // and the user has not answered yet.
+    void showOutlookFirstRunDialog();
+
+    // The contact ids a menu action carries in its "CONTACT_ID" property: one id or a list.
+    static QList<int> getContactIdsFrom(const QObject* object);
+    // The data of the QAction or menu entry that sent a command; invalid for anything else.
+    static QVariant getSenderData(const QObject* sender);
 
 public slots:
     void cbGroupCommunicationError(int max, bool existingSession);
@@ -67,8 +76,22 @@ public slots:
     void onActionTriggered(Orq::Actions::ActionData& data, Orq::Actions::Source& source);
     void onActionConfirmationRequired(Orq::Actions::Action& a, Orq::Actions::ActionData& data);
     void updateAvailabilityMenuEnabled();
+    // Each report of the services adds a session watcher that votes on the call-settings enabler.
+    void onCallSettingsServicesReady();
+
+    // Commands of menu actions whose data is a group id; the contacts come from "CONTACT_ID".
+    void addToGroupTriggered();
+    void removeFromGroupTriggered();
+    void editGroupTriggered();
+    void removeGroupTriggered();
+    // The remove-group question was answered yes; it carries the group id as its custom data.
+    void removeGroupAccepted();
 
 private:
+    void removeContact(Orq::Contacts::IContact* contact);
+    // Only web and mail links leave the program.
+    static void openLink(const QString& text);
+
     ConfigXML* m_ConfigXML = nullptr;
     ProfilePictureHelper* m_ProfilePictureHelper = nullptr;
     MediaVolumeHelper* m_MediaVolumeHelper = nullptr;

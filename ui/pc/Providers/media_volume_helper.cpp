@@ -1,11 +1,66 @@
 #include "media_volume_helper.h"
 
+#include <Orq/MediaEngine/CallController.h>
+#include <Orq/Settings.h>
+
 namespace Providers {
 
-MediaVolumeHelper::MediaVolumeHelper(QObject* audioHandler, QObject* parent)
+namespace {
+
+// Not the signed-in user's: the volume belongs to the computer.
+const QString KVolumeKey = QStringLiteral("mediaVolume/volumelevel");
+
+} // namespace
+
+MediaVolumeHelper::MediaVolumeHelper(Orq::MediaEngine::IMediaHandlerAudio* audioHandler, QObject* parent)
     : QObject(parent)
     , m_AudioHandler(audioHandler)
 {
+    const Orq::Settings settings(Orq::Settings::ApplicationSettings);
+    setSystemVolume(settings.value(KVolumeKey, systemVolume()).toInt());
+    if (m_AudioHandler) {
+        connect(m_AudioHandler.data(), &Orq::MediaEngine::IMediaHandlerAudio::outputMuteChanged, this,
+            &MediaVolumeHelper::outputMuteChanged);
+        connect(m_AudioHandler.data(), &Orq::MediaEngine::IMediaHandlerAudio::outputVolumeChanged, this,
+            &MediaVolumeHelper::outputVolumeChanged);
+    }
+}
+
+MediaVolumeHelper::~MediaVolumeHelper()
+{
+    Orq::Settings(Orq::Settings::ApplicationSettings).setValue(KVolumeKey, systemVolume());
+}
+
+int MediaVolumeHelper::systemVolume() const
+{
+    return m_AudioHandler ? m_AudioHandler->outputVolume() : 0;
+}
+
+bool MediaVolumeHelper::systemMute() const
+{
+    return m_AudioHandler && m_AudioHandler->outputMute();
+}
+
+void MediaVolumeHelper::setSystemVolume(int volume)
+{
+    if (m_AudioHandler)
+        m_AudioHandler->setOutputVolume(volume);
+}
+
+void MediaVolumeHelper::setSystemMute(bool mute)
+{
+    if (m_AudioHandler)
+        m_AudioHandler->setOutputMute(mute);
+}
+
+void MediaVolumeHelper::outputMuteChanged()
+{
+    emit systemMuteChanged(systemMute());
+}
+
+void MediaVolumeHelper::outputVolumeChanged()
+{
+    emit systemVolumeChanged(systemVolume());
 }
 
 } // namespace Providers

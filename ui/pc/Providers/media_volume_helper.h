@@ -3,20 +3,42 @@
 #include <QObject>
 #include <QPointer>
 
+namespace Orq {
+namespace MediaEngine {
+class IMediaHandlerAudio;
+}
+} // namespace Orq
+
 namespace Providers {
 
 // The system output volume and mute state of the media engine's audio handler, for the volume
-// sliders in QML. Made by the providers factory only for a session whose media engine has an
-// audio handler; the volume and mute operations come with that handler.
+// sliders in QML. The volume is kept across sessions.
 class MediaVolumeHelper : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int systemVolume READ systemVolume NOTIFY systemVolumeChanged)
+    Q_PROPERTY(bool systemMute READ systemMute NOTIFY systemMuteChanged)
 public:
-    MediaVolumeHelper(QObject* audioHandler, QObject* parent);
+    MediaVolumeHelper(Orq::MediaEngine::IMediaHandlerAudio* audioHandler, QObject* parent);
+    ~MediaVolumeHelper() override;
+
+    // 0 and false once the handler is gone.
+    int systemVolume() const;
+    bool systemMute() const;
+
+signals:
+    void systemVolumeChanged(int volume);
+    void systemMuteChanged(bool mute);
+
+public slots:
+    void setSystemVolume(int volume);
+    void setSystemMute(bool mute);
+    void outputMuteChanged();
+    void outputVolumeChanged();
 
 private:
     // The platform library owns the handler and may delete it first.
-    QPointer<QObject> m_AudioHandler;
+    QPointer<Orq::MediaEngine::IMediaHandlerAudio> m_AudioHandler;
 };
 
 } // namespace Providers

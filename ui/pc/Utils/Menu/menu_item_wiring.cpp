@@ -489,7 +489,7 @@ bool MenuActionStore::handleVolumeLevelMenuItem(MenuItem* menuItem, bool up)
     IMediaHandlerAudio* audio = sessionMgr->callController()->GetMediaHandlerAudio();
     APP_ASSERT_RETURN(audio, false);
     AggregationEnabler* aggregator = menuItem->getAggregator();
-    aggregator->setEnabledBySender(audio->getOutputVolume() != (up ? 100 : 0), audio);
+    aggregator->setEnabledBySender(audio->outputVolume() != (up ? 100 : 0), audio);
     CHECKED_CONNECT(
         menuItem, &MenuItem::triggered, audio, up ? &IMediaHandlerAudio::volumeUp : &IMediaHandlerAudio::volumeDown);
     CHECKED_CONNECT(audio, up ? &IMediaHandlerAudio::volumeAtMaximum : &IMediaHandlerAudio::volumeAtMinimum, aggregator,

@@ -1,5 +1,6 @@
 #include "libqml/window/main_window.h"
 
+#include "Dialogs/group_name_input.h"
 #include "Dialogs/message_window.h"
 #include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
@@ -61,7 +62,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
@@ -680,18 +680,14 @@ void MainWindow::showEnterpriseDirectory()
 void MainWindow::displayAddGroup()
 {
     if (!m_AddGroupDialog) {
-        auto* dialog = new QInputDialog;
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowTitle(tr("New Group"));
-        dialog->setLabelText(tr("Group name:"));
-        dialog->setInputMode(QInputDialog::TextInput);
-        CHECKED_CONNECT(dialog, &QInputDialog::textValueSelected, this, &MainWindow::addNewGroup);
+        const bool onTop = m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
+        auto* dialog = new Widgets::GroupNameInput(QString(), onTop, nullptr);
+        CHECKED_CONNECT(
+            dialog, QOverload<const QString&>::of(&Widgets::InputWidget::accepted), this, &MainWindow::addNewGroup);
         // The question has no owner among the widgets: it goes with the window.
-        CHECKED_CONNECT(this, &QObject::destroyed, dialog, &QObject::deleteLater);
+        CHECKED_CONNECT(this, &QObject::destroyed, dialog, &QWidget::close);
         m_AddGroupDialog = dialog;
     }
-    if (!m_AddGroupDialog->isVisible())
-        m_AddGroupDialog->setTextValue(QString());
     m_AddGroupDialog->show();
     m_AddGroupDialog->raise();
     m_AddGroupDialog->activateWindow();

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 class QAbstractItemModel;
-class QInputDialog;
 class QItemSelectionModel;
 class QQuickItem;
 
@@ -52,6 +51,10 @@ class DialpadButtonsModel;
 class LeftPaneButtonsModel;
 class LeftPaneButtonFilter;
 } // namespace Models
+
+namespace Widgets {
+class GroupNameInput;
+}
 
 namespace Utils {
 class ActiveSelectionHandler;
@@ -297,7 +300,7 @@ private:
     int m_CommunicationAreaWidth = 0;
     bool m_HubEnabled = false;
     bool m_AutoMinimize = false;
-    QPointer<QInputDialog> m_AddGroupDialog;
+    QPointer<Widgets::GroupNameInput> m_AddGroupDialog;
 };
 
 } // namespace QML

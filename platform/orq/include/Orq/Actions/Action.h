@@ -56,6 +56,8 @@ public:
 
     // Actions that start a call or a chat.
     static bool isCommunicationAction(int id);
+    // Actions that show or edit a contact card.
+    static bool isContactCardAction(int id);
 
     // Keeps qaction shown only while this action is offered.
     void linkQAction(QAction* qaction);

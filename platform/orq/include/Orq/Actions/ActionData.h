@@ -14,9 +14,15 @@ struct ActionData
     QVariantMap values;
     // 0 not asked, 1 a confirmation is pending, 2 confirmed.
     int confirmState = 0;
+    // The kind of contact detail a copy action copies (Contacts::IContact::Property), 0 for none.
+    int contactPropertyType = 0;
+    // The text an action works with, such as the link an open-link action opens.
+    QString property;
 
     int getId() const { return id; }
     int getConfirmState() const { return confirmState; }
+    int getContactPropertyType() const { return contactPropertyType; }
+    QString getProperty() const { return property; }
 };
 
 } // namespace Actions

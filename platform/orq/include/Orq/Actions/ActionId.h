@@ -22,6 +22,7 @@ struct ActionIds
         RemoveFromFavorites = 17,
         ViewProfile = 18,
         EditProfile = 19,
+        AddContact = 20,
         Subscribe = 21,
         Unsubscribe = 22,
         DeleteContact = 23

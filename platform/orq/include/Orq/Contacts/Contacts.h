@@ -40,6 +40,8 @@ public:
     // 0 is the own contact.
     IContact* getContact(int id) const;
     IContact* findByAddress(const QString& imAddressOrNumber) const;
+    // Null for an id the store has no group of.
+    IGroup* getGroup(int id) const;
     // The contact a call's address belongs to: the address is a SIP or tel URI text (matchable
     // false: its matchable form is made of it) or already in matchable form, taken as it is; it
     // matches a contact's IM address that is the same but for the case of ASCII letters. With
@@ -64,11 +66,23 @@ public:
     IGroup* addGroup(const QString& name);
     IContact* addContact(const ContactInfo& info, IGroup* group);
     void addToGroup(IContact* contact, IGroup* group);
+    // A contact left in no group goes on in the list outside the groups.
+    void removeFromGroup(IContact* contact, IGroup* group);
     void removeContact(int id);
     void removeGroup(IGroup* group);
     void setOwnContact(const ContactInfo& info);
     void setPresence(int id, int state, const QString& text);
     void updateContact(int id, const ContactInfo& info);
+
+    // The user's own changes to the list, as the service applies them.
+    // Makes the contact a favourite or a normal contact again.
+    void setFavorite(int id, bool favorite);
+    // Stores a contact that is not in the list yet (one of a directory search or a call) with what
+    // is known of the person, subscribed to presence when subscribe is set; the stored contact, or
+    // null when the person is in the list already. group is a group id, 0 for none.
+    IContact* addContact(IContact* contact, bool subscribe, int group);
+    // Whether another group than except has the name, ignoring case.
+    bool hasGroupNamed(const QString& name, const IGroup* except) const;
 
 signals:
     void groupAdded(Orq::Contacts::IGroup* group);
@@ -80,6 +94,7 @@ signals:
     void contactChanged(Orq::Contacts::IContact* contact, const QVector<int>& roles);
     // A contact joined a group (after contactAdded when it is new).
     void contactAddedToGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
+    void contactRemovedFromGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
 
 private:
     friend class IContact;

@@ -40,8 +40,11 @@ class IContact : public QObject
     Q_PROPERTY(bool favorite READ isFavorite NOTIFY changed)
     Q_PROPERTY(int presenceState READ presenceState NOTIFY presenceChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY presenceChanged)
+    Q_PROPERTY(bool subscribed READ isSubscribed NOTIFY changed)
 public:
-    enum Property : int { CallableNumber = 20 };
+    // Kinds of getContactProperty: the person's phone number and IM address, and the number a
+    // call to a typed or picked number goes to.
+    enum Property : int { PhoneNumber = 1, ImAddress = 2, CallableNumber = 20 };
 
     explicit IContact(QObject* parent = nullptr);
     ~IContact() override;
@@ -64,7 +67,7 @@ public:
     // Null for free-standing contacts.
     Presence::PresenceData* presence() const { return m_Presence; }
 
-    QVariant getContactProperty(int id) const { return m_Properties.value(id); }
+    QVariant getContactProperty(int id) const;
     void setContactProperty(int id, const QVariant& value);
 
     // The name the person goes by: first and last name, else the display name.
@@ -78,6 +81,16 @@ public:
     bool isTemporary() const { return m_Temporary; }
     // Contacts the remove command must not touch: the own one, directory and temporary ones.
     bool isReadOnly() const;
+
+    // Whether the user watches the person's presence; contacts of the list are watched until
+    // unsubscribed.
+    bool isSubscribed() const { return m_Subscribed; }
+    void subscribe();
+    void unsubscribe();
+    // Membership of the store's group with that id; an unknown id or a contact outside the store
+    // changes nothing.
+    void addToGroup(int groupId);
+    void removeFromGroup(int groupId);
 
     // The address a call goes to: the callable number when set, else the IM address, else the phone number.
     QString callableAddress() const;
@@ -103,6 +116,7 @@ private:
     Contacts* m_Store = nullptr;
     bool m_Temporary = false;
     bool m_Directory = false;
+    bool m_Subscribed = true;
 };
 
 // A watched contact: reads null once the library has deleted the contact.

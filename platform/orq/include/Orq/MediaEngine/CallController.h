@@ -14,7 +14,7 @@ namespace MediaEngine {
 class IMediaHandlerAudio : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int outputVolume READ getOutputVolume WRITE setOutputVolume NOTIFY outputVolumeChanged)
+    Q_PROPERTY(int outputVolume READ outputVolume WRITE setOutputVolume NOTIFY outputVolumeChanged)
 public:
     // What a device check found missing: 0 every device, 1 the output, 2 the input.
     enum AvailableAudioDevices : int { NoAudioDevice = 0, NoOutputDevice = 1, NoInputDevice = 2, AllDevices = 3 };
@@ -25,24 +25,29 @@ public:
 
     using QObject::QObject;
 
-    int getOutputVolume() const { return m_OutputVolume; }
+    // The system output volume, 0 to 100, and its mute switch.
+    int outputVolume() const { return m_OutputVolume; }
+    void setOutputVolume(int volume);
+    bool outputMute() const { return m_OutputMute; }
+    void setOutputMute(bool mute);
 
 public slots:
-    // Clamped to 0 to 100; announced with outputVolumeChanged and, when an end was reached or
-    // left, volumeAtMaximum or volumeAtMinimum.
-    void setOutputVolume(int volume);
+    // Steps of KVolumeStep; setOutputVolume clamps to 0 to 100 and announces, besides
+    // outputVolumeChanged, volumeAtMaximum or volumeAtMinimum when an end is reached or left.
     void volumeUp();
     void volumeDown();
 
 signals:
+    void outputVolumeChanged();
+    void outputMuteChanged();
     void audioDeviceError();
     void audioOutputSampleRateNotSupported();
-    void outputVolumeChanged();
     void volumeAtMaximum(bool atMaximum);
     void volumeAtMinimum(bool atMinimum);
 
 private:
     int m_OutputVolume = 50;
+    bool m_OutputMute = false;
 };
 
 // The calls of the signed-in session: whether any runs, and the confirmation asked before an

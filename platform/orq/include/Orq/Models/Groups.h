@@ -63,6 +63,7 @@ private:
     void onGroupRemoved(Contacts::IGroup* group);
     void onContactAdded(Contacts::IContact* contact);
     void onContactAddedToGroup(Contacts::IContact* contact, Contacts::IGroup* group);
+    void onContactRemovedFromGroup(Contacts::IContact* contact, Contacts::IGroup* group);
     void onContactRemoved(int id);
     void onContactChanged(Contacts::IContact* contact, const QVector<int>& roles);
 

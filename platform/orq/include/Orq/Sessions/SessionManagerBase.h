@@ -27,8 +27,9 @@ namespace Models {
 class TimelineData;
 }
 namespace Services {
+class CallSettingsHandler;
 class ShortcutDialController;
-}
+} // namespace Services
 namespace Vek {
 class VekCredentialsControl;
 class VekCallController;
@@ -88,6 +89,7 @@ public:
     Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
     Models::TimelineData* timelineData() const { return m_TimelineData; }
     MediaEngine::CallController* callController() const { return m_CallController; }
+    Services::CallSettingsHandler* getCallSettingsHandler() const { return m_CallSettingsHandler; }
     // Calls through the desk phone; this service has none.
     Vek::VekCallController* vekCallController() const { return nullptr; }
     // A session that only serves a conference room; never in this service.
@@ -142,8 +144,13 @@ signals:
     void reconnectionStateChanged(Orq::Sessions::SessionManagerBase* session, bool reconnecting);
     // The user switched sending analytics of the hub on or off.
     void hubAnalyticsChanged();
+    // The user's answer to whether Outlook's contacts and calendar may be used; the session keeps
+    // it as the Outlook search and calendar settings.
+    void outlookFirstRunDialogAccepted(bool accepted, bool dontAskAgain);
 
 private:
+    void storeOutlookAnswer(bool accepted);
+
     QString m_UserName;
     State m_State = Idle;
     Databases::UserLocalData* m_UserData;
@@ -153,6 +160,7 @@ private:
     Contacts::Contacts* m_Contacts;
     Models::TimelineData* m_TimelineData;
     MediaEngine::CallController* m_CallController;
+    Services::CallSettingsHandler* m_CallSettingsHandler;
     QString m_CallPickupCode;
     Controllers::IPresenceController* m_PresenceController;
     Controllers::CommsSessionController* m_CommsSessionController;
