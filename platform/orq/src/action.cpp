@@ -42,6 +42,18 @@ bool Action::isCommunicationAction(int id)
     }
 }
 
+bool Action::isEnabledByEnablers() const
+{
+    return !m_Provider || m_Provider->enabledByEnablers(this);
+}
+
+ActionData Action::getActionData() const
+{
+    if (!m_Provider)
+        return ActionData{m_Id, {}, 0, 0, {}};
+    return m_Provider->dataFor(m_Id);
+}
+
 void Action::setState(bool enabled, bool visible)
 {
     if (enabled == m_Enabled && visible == m_Visible)

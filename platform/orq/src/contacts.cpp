@@ -191,6 +191,33 @@ QVector<IContact*> Contacts::ungrouped() const
     return result;
 }
 
+bool Contacts::isListed(const IContact* contact) const
+{
+    return contact && contact->getId() > 0 && m_ById.contains(contact->getId());
+}
+
+bool Contacts::isFirstGroup(const IGroup* group) const
+{
+    return !m_Groups.isEmpty() && m_Groups.first() == group;
+}
+
+bool Contacts::isLastGroup(const IGroup* group) const
+{
+    return !m_Groups.isEmpty() && m_Groups.last() == group;
+}
+
+void Contacts::moveGroup(IGroup* group, int index)
+{
+    const int from = m_Groups.indexOf(group);
+    if (from < 0)
+        return;
+    index = qBound(0, index, m_Groups.size() - 1);
+    if (index == from)
+        return;
+    m_Groups.move(from, index);
+    emit groupsReordered();
+}
+
 IGroup* Contacts::addGroup(const QString& name)
 {
     auto* group = new IGroup(m_NextGroupId++, name, this);
@@ -229,6 +256,15 @@ void Contacts::addToGroup(IContact* contact, IGroup* group)
     groups.append(group);
     m_Members[group].append(contact);
     emit contactAddedToGroup(contact, group);
+}
+
+void Contacts::removeFromGroup(IContact* contact, IGroup* group)
+{
+    if (!contact || !group || !m_GroupsOf.value(contact->getId()).contains(group))
+        return;
+    m_GroupsOf[contact->getId()].removeOne(group);
+    m_Members[group].removeOne(contact);
+    emit contactRemovedFromGroup(contact, group);
 }
 
 void Contacts::removeContact(int id)

@@ -28,6 +28,8 @@ Groups::Groups(Contacts::Contacts* contacts, QObject* parent)
     connect(contacts, &Contacts::Contacts::contactAddedToGroup, this, &Groups::onContactAddedToGroup);
     connect(contacts, &Contacts::Contacts::contactRemoved, this, &Groups::onContactRemoved);
     connect(contacts, &Contacts::Contacts::contactChanged, this, &Groups::onContactChanged);
+    connect(contacts, &Contacts::Contacts::groupsReordered, this, &Groups::onGroupsReordered);
+    connect(contacts, &Contacts::Contacts::contactRemovedFromGroup, this, &Groups::onContactRemovedFromGroup);
 }
 
 QVariant Groups::data(const QModelIndex& index, int role) const
@@ -235,6 +237,20 @@ void Groups::onGroupAdded(Contacts::IGroup* group)
     watchGroup(group);
 }
 
+// A group's order changes only when the user moves it; its rows then carry the new key.
+void Groups::onGroupsReordered()
+{
+    const QList<Contacts::IGroup*> groups = m_Contacts->groups();
+    for (int s = 0; s < m_Sections.size(); ++s) {
+        const int order = groups.indexOf(m_Sections.at(s).group);
+        if (order < 0 || order == m_Sections.at(s).order)
+            continue;
+        m_Sections[s].order = order;
+        partDataChanged(s, 0, m_Sections.at(s).members.size(), {GroupOrderRole});
+    }
+    m_NextOrder = qMax(m_NextOrder, groups.size());
+}
+
 void Groups::onGroupRemoved(Contacts::IGroup* group)
 {
     const int s = sectionOf(group);
@@ -284,6 +300,16 @@ void Groups::onContactAddedToGroup(Contacts::IContact* contact, Contacts::IGroup
     const int s = sectionOf(group);
     if (s >= 0)
         insertMember(s, contact);
+}
+
+void Groups::onContactRemovedFromGroup(Contacts::IContact* contact, Contacts::IGroup* group)
+{
+    const int s = sectionOf(group);
+    const int member = s >= 0 ? m_Sections.at(s).memberIndex.value(contact->getId(), -1) : -1;
+    if (member >= 0)
+        removeMember(s, member);
+    if (m_Contacts->groupsOf(contact).isEmpty())
+        onContactAdded(contact);
 }
 
 void Groups::onContactRemoved(int id)

@@ -72,6 +72,9 @@ public:
         const Orq::Actions::ActionData* data, const Orq::Contacts::IContact* contact, bool withHotkey);
     static bool isActionActive(int actionId, Orq::Actions::Provider* provider);
     static bool isSessionActionActive(int actionId, QObject* session);
+    // Connects action's triggered() to receiver's slot (a signature such as "editGroupTriggered()");
+    // false, with nothing connected, when receiver lacks the slot.
+    static bool connectByName(QAction* action, QObject* receiver, const char* slot);
 
 private:
     bool hasActiveCallWith(int actionId, QObject* object) const;

@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QVariantMap>
 
+#include <vector>
+
 namespace Orq {
 namespace Actions {
 
@@ -14,9 +16,15 @@ struct ActionData
     QVariantMap values;
     // 0 not asked, 1 a confirmation is pending, 2 confirmed.
     int confirmState = 0;
+    // A sub-action is one of the ways to run the action, e.g. one number of the contact; it names
+    // the contact property it uses.
+    int contactPropertyType = 0;
+    std::vector<ActionData> subActions;
 
     int getId() const { return id; }
     int getConfirmState() const { return confirmState; }
+    int getContactPropertyType() const { return contactPropertyType; }
+    const std::vector<ActionData>& getSubActions() const { return subActions; }
 };
 
 } // namespace Actions

@@ -41,7 +41,15 @@ class IContact : public QObject
     Q_PROPERTY(int presenceState READ presenceState NOTIFY presenceChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY presenceChanged)
 public:
-    enum Property : int { CallableNumber = 20 };
+    // The numbers a contact may have; the work number is the one calls go to by default.
+    enum Property : int {
+        CallableNumber = 20,
+        WorkNumber = CallableNumber,
+        MobileNumber = 21,
+        PersonalNumber = 22,
+        ExtensionNumber = 23,
+        ConferenceNumber = 49
+    };
 
     explicit IContact(QObject* parent = nullptr);
     ~IContact() override;
@@ -86,6 +94,7 @@ public:
     void setInfo(const ContactInfo& info);
     const ContactInfo& info() const { return m_Info; }
     void setDirectoryContact(bool on) { m_Directory = on; }
+    bool isDirectoryContact() const { return m_Directory; }
 
 signals:
     void changed();
