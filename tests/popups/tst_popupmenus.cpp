@@ -16,8 +16,10 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/ContactSourceComposite.h>
+#include <Orq/Actions/Provider.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Models/TimelineData.h>
@@ -572,6 +574,108 @@ private slots:
         actionOf(menu, QStringLiteral("Mobile: +15550122"))->trigger();
         QTRY_COMPARE(TestSupport::Demo::comms()->sessions().size(), 1);
         QCOMPARE(TestSupport::Demo::comms()->sessions().first()->address(), QStringLiteral("+15550122"));
+    }
+
+    // Which entries a popup built by the actions helper holds, by source and popup kind.
+    void helperPopup_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<bool>("callActive");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        using H = Utils::ActionsHelper;
+        QTest::newRow("contact") << int(H::ContactFlag) << false << false << QStringList{"Call", "Chat", "View Profile"}
+                                 << QStringList{"Copy Phone Number", "Hang Up"};
+        QTest::newRow("history entry") << int(H::HistoryFlag) << true << false
+                                       << QStringList{"Call", "Copy Phone Number", "View Profile"}
+                                       << QStringList{"Set as Favorite"};
+        QTest::newRow("contact in a call")
+            << int(H::ContactFlag) << false << true << QStringList{"Chat"} << QStringList{"Call", "Video Call"};
+        QTest::newRow("communications only")
+            << int(H::CommunicationOnlyFlag) << false << false << QStringList{"Call", "Chat"}
+            << QStringList{"View Profile", "Set as Favorite"};
+    }
+
+    void helperPopup()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, history);
+        QFETCH(bool, callActive);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        Orq::Contacts::IContact* contact = addContact(QStringLiteral("Quinn Helper"), store()->groups().first());
+        QObject owner;
+        Orq::Actions::Provider* provider = app()->providersFactory()->createActionsProvider(&owner, true);
+        provider->setAcceptedActions({4, 3, 5, 18, 15, 16, 17}, false);
+        Orq::Actions::ContactSourceComposite source(nullptr, &owner);
+        source.setContacts({contact});
+        if (history) {
+            source.setTimelineEntries(
+                {TimelineEntry::make(TimelineEntry::Call, TimelineEntry::Incoming, QDateTime::currentDateTime(), 10,
+                    contact, contact->displayName(), contact->phoneNumber(), false, &owner)});
+        }
+        provider->setActionSource(&source);
+        if (callActive) {
+            TestSupport::Demo::comms()->createCall(contact->imAddress(), false);
+            QTRY_COMPARE(TestSupport::Demo::comms()->sessions().size(), 1);
+            QVERIFY(TestSupport::Demo::comms()->sessions().first()->getContact() == contact);
+        }
+        Utils::ActionsHelper helper(
+            app()->currentSession()->contactsManager(), TestSupport::Demo::comms(), app()->providersFactory());
+        QScopedPointer<QMenu> menu(helper.createPopupMenu(provider, nullptr, flags, nullptr));
+        const QStringList entries = entriesOf(menu.data());
+        const QString dump = entries.join(QLatin1Char('\n'));
+        for (const QString& entry : present)
+            QVERIFY2(entries.contains(entry), qPrintable(dump));
+        for (const QString& entry : absent)
+            QVERIFY2(!entries.contains(entry), qPrintable(dump));
+    }
+
+    // The texts of the actions and of a contact's numbers.
+    void helperTexts()
+    {
+        using H = Utils::ActionsHelper;
+        QCOMPARE(H::getActionText(Orq::Actions::ActionIds::Call, nullptr, false), QStringLiteral("Call"));
+        QCOMPARE(H::getActionText(Orq::Actions::ActionIds::Call, nullptr, true), QStringLiteral("Add Call"));
+        QCOMPARE(H::getActionText(Orq::Actions::ActionIds::Chat, nullptr, true), QStringLiteral("Add Chat"));
+        QCOMPARE(
+            H::getActionText(Orq::Actions::ActionIds::VekCall, nullptr, true), QStringLiteral("Add Call from Phone"));
+        QCOMPARE(H::getActionText(Orq::Actions::ActionIds::SetAsFavorite, nullptr, false),
+            QStringLiteral("Set as Favorite"));
+        QCOMPARE(H::getActionText(11, nullptr, false), QString());
+        QCOMPARE(H::getActionText(33, nullptr, false), QString());
+
+        Orq::Contacts::IContact contact;
+        contact.setContactProperty(Orq::Contacts::IContact::MobileNumber, QStringLiteral("+15550122"));
+        Orq::Actions::ActionData mobile;
+        mobile.contactPropertyType = Orq::Contacts::IContact::MobileNumber;
+        QCOMPARE(H::translatedText(&mobile, &contact, true), QStringLiteral("&Mobile: +15550122"));
+        QCOMPARE(H::translatedText(&mobile, &contact, false), QStringLiteral("Mobile: +15550122"));
+        Orq::Actions::ActionData unlisted;
+        unlisted.contactPropertyType = 99;
+        QCOMPARE(H::translatedText(&unlisted, nullptr, false), QStringLiteral(": "));
+    }
+
+    // An active session's popup offers what the session lacks, in the add form.
+    void helperSessionPopup()
+    {
+        Orq::Controllers::CommsSessionController* comms = TestSupport::Demo::comms();
+        comms->createChat(TestSupport::Demo::address(QStringLiteral("bob")));
+        QTRY_COMPARE(comms->sessions().size(), 1);
+        Orq::Controllers::CommunicationSession* session = comms->sessions().first();
+        session->setChatActive(true);
+        QObject owner;
+        Orq::Actions::Provider* provider = app()->providersFactory()->createActionsProvider(&owner, true);
+        provider->setAcceptedActions({4, 3, 5}, false);
+        Orq::Actions::ActiveCommsSourceComposite source(nullptr, -1, &owner);
+        source.setSessions({session});
+        provider->setActionSource(&source);
+        Utils::ActionsHelper helper(app()->currentSession()->contactsManager(), comms, app()->providersFactory());
+        QScopedPointer<QMenu> menu(helper.createPopupMenu(provider, nullptr, Utils::ActionsHelper::ActiveSessionFlag));
+        const QStringList entries = entriesOf(menu.data());
+        QVERIFY2(!entries.contains(QStringLiteral("Add Chat")), qPrintable(entries.join(QLatin1Char('\n'))));
+        QVERIFY2(entries.contains(QStringLiteral("Add Call")), qPrintable(entries.join(QLatin1Char('\n'))));
     }
 
     // Right click on a contact row: its menu, whose Call places a call; the menu key opens the
