@@ -734,6 +734,30 @@ private slots:
         QTRY_VERIFY(window()->menuModel() && modelItem(window()->menuModel(), QStringLiteral("Edit ") + name));
     }
 
+    // Right click on the search field: the Edit commands act on the field's text.
+    void searchFieldRoad()
+    {
+        TestSupport::QmlMessages qml(window()->engine());
+        window()->showContactList();
+        QQuickItem* field = item("searchField");
+        QVERIFY(field);
+        field->setProperty("text", QStringLiteral("Quinn"));
+        const auto clear = qScopeGuard([field] { field->setProperty("text", QString()); });
+        QQuickItem* area = item("searchFieldMenuArea");
+        QVERIFY(area);
+        QSignalSpy opened(handler(), &Utils::MenuHandler::openMenu);
+        const QPointF centre(area->width() / 2, area->height() / 2);
+        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, area->mapToScene(centre).toPoint());
+        QTRY_COMPARE(opened.count(), 1);
+        const QStringList texts = modelTexts(window()->menuModel());
+        QVERIFY2(texts.contains(QStringLiteral("Select All")), qPrintable(texts.join(QLatin1Char('\n'))));
+        emit modelItem(window()->menuModel(), QStringLiteral("Select All"))->deferredTrigger();
+        QQuickItem* input = field->property("textInput").value<QQuickItem*>();
+        QVERIFY(input);
+        QTRY_COMPARE(input->property("selectedText").toString(), QStringLiteral("Quinn"));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // Right click on a missed call of the history: "Mark as Viewed" comes first and clears it.
     void missedCallRoad()
     {
