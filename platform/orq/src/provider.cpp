@@ -433,11 +433,7 @@ void Provider::updateStates()
             enabled = visible && sessionsAllowed && !addressFor(id).isEmpty();
             break;
         case Action::VekCall:
-        // The simulated service has no desk phone to place calls from, no rooms and no hub.
-        case ActionIds::JoinRoom:
-        case ActionIds::InviteToMyRoom:
-        case ActionIds::ViewHub:
-        case ActionIds::HideHub:
+            // The simulated service has no desk phone to place calls from.
             enabled = false;
             visible = false;
             break;
