@@ -47,6 +47,21 @@ bool Action::isContactCardAction(int id)
     return id == ViewProfile || id == EditProfile;
 }
 
+bool Action::isEnabledByEnablers() const
+{
+    return !m_Provider || m_Provider->enabledByEnablers(this);
+}
+
+ActionData Action::getActionData() const
+{
+    if (!m_Provider) {
+        ActionData data;
+        data.id = m_Id;
+        return data;
+    }
+    return m_Provider->dataFor(m_Id);
+}
+
 void Action::setState(bool enabled, bool visible)
 {
     if (enabled == m_Enabled && visible == m_Visible)

@@ -7,7 +7,7 @@ namespace Actions {
 
 ActiveCommsSourceComposite::ActiveCommsSourceComposite(
     const Configuration::Config* /*config*/, int ownId, QObject* parent)
-    : Source(parent)
+    : SourceComposite(parent)
     , m_OwnId(ownId)
 {
 }
@@ -38,8 +38,18 @@ void ActiveCommsSourceComposite::setSessions(const QList<Controllers::Communicat
         m_Sessions.append(session);
         // An ended session is no longer active, though it is deleted only on a later turn.
         connect(session, &Controllers::CommunicationSession::aboutToBeDestroyed, this, &Source::changed);
+        connect(
+            session, &Controllers::CommunicationSession::aboutToBeDestroyed, this, &SourceComposite::sourceDestroyed);
     }
     emit changed();
+}
+
+QList<QObject*> ActiveCommsSourceComposite::getSources() const
+{
+    QList<QObject*> result;
+    for (Controllers::CommunicationSession* session : sessions())
+        result.append(session);
+    return result;
 }
 
 QList<Controllers::CommunicationSession*> ActiveCommsSourceComposite::sessions() const

@@ -209,6 +209,33 @@ QVector<IContact*> Contacts::ungrouped() const
     return result;
 }
 
+bool Contacts::isListed(const IContact* contact) const
+{
+    return contact && contact->getId() > 0 && m_ById.contains(contact->getId());
+}
+
+bool Contacts::isFirstGroup(const IGroup* group) const
+{
+    return !m_Groups.isEmpty() && m_Groups.first() == group;
+}
+
+bool Contacts::isLastGroup(const IGroup* group) const
+{
+    return !m_Groups.isEmpty() && m_Groups.last() == group;
+}
+
+void Contacts::moveGroup(IGroup* group, int index)
+{
+    const int from = m_Groups.indexOf(group);
+    if (from < 0)
+        return;
+    index = qBound(0, index, m_Groups.size() - 1);
+    if (index == from)
+        return;
+    m_Groups.move(from, index);
+    emit groupsReordered();
+}
+
 IGroup* Contacts::addGroup(const QString& name)
 {
     auto* group = new IGroup(m_NextGroupId++, name, this);

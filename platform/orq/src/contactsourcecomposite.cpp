@@ -1,11 +1,12 @@
 #include <Orq/Actions/ContactSourceComposite.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Models/TimelineEntry.h>
 
 namespace Orq {
 namespace Actions {
 
 ContactSourceComposite::ContactSourceComposite(const Configuration::Config* /*config*/, QObject* parent)
-    : Source(parent)
+    : SourceComposite(parent)
 {
 }
 
@@ -19,20 +20,47 @@ QList<Contacts::IContact*> ContactSourceComposite::contacts() const
     return result;
 }
 
+QList<QObject*> ContactSourceComposite::getSources() const
+{
+    QList<QObject*> result;
+    for (const QPointer<Models::TimelineEntry>& entry : m_Entries) {
+        if (entry)
+            result.append(entry.data());
+    }
+    if (!result.isEmpty())
+        return result;
+    for (Contacts::IContact* contact : contacts())
+        result.append(contact);
+    return result;
+}
+
+void ContactSourceComposite::watch(QObject* source)
+{
+    if (auto* contact = qobject_cast<Contacts::IContact*>(source)) {
+        // A contact's number or address decides which actions apply.
+        connect(contact, &Contacts::IContact::changed, this, &Source::changed);
+    }
+    connect(source, &QObject::destroyed, this, &Source::changed);
+    connect(source, &QObject::destroyed, this, &SourceComposite::sourceDestroyed);
+}
+
 void ContactSourceComposite::setContacts(const QList<Contacts::IContact*>& contacts)
 {
     for (const QPointer<Contacts::IContact>& contact : qAsConst(m_Contacts)) {
         if (contact)
             disconnect(contact, nullptr, this, nullptr);
     }
+    for (const QPointer<Models::TimelineEntry>& entry : qAsConst(m_Entries)) {
+        if (entry)
+            disconnect(entry, nullptr, this, nullptr);
+    }
+    m_Entries.clear();
     m_Contacts.clear();
     for (Contacts::IContact* contact : contacts) {
         if (!contact || m_Contacts.contains(contact))
             continue;
         m_Contacts.append(contact);
-        // A contact's number or address decides which actions apply.
-        connect(contact, &Contacts::IContact::changed, this, &Source::changed);
-        connect(contact, &QObject::destroyed, this, &Source::changed);
+        watch(contact);
     }
     emit changed();
 }
@@ -42,8 +70,7 @@ void ContactSourceComposite::addContact(Contacts::IContact* contact)
     if (!contact || m_Contacts.contains(contact))
         return;
     m_Contacts.append(contact);
-    connect(contact, &Contacts::IContact::changed, this, &Source::changed);
-    connect(contact, &QObject::destroyed, this, &Source::changed);
+    watch(contact);
     emit changed();
 }
 
@@ -53,6 +80,21 @@ void ContactSourceComposite::removeContact(Contacts::IContact* contact)
         return;
     disconnect(contact, nullptr, this, nullptr);
     emit changed();
+}
+
+void ContactSourceComposite::setTimelineEntries(const QList<Models::TimelineEntry*>& entries)
+{
+    for (const QPointer<Models::TimelineEntry>& entry : qAsConst(m_Entries)) {
+        if (entry)
+            disconnect(entry, nullptr, this, nullptr);
+    }
+    m_Entries.clear();
+    for (Models::TimelineEntry* entry : entries) {
+        if (!entry || m_Entries.contains(entry))
+            continue;
+        m_Entries.append(entry);
+        watch(entry);
+    }
 }
 
 } // namespace Actions

@@ -235,7 +235,7 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         const QString name = contact ? contact->displayName() : QString();
         const QString where = contact ? (entry.type == E::Chat ? contact->imAddress() : contact->phoneNumber())
                                       : QStringLiteral("+1 555 0199");
-        made.append(new Models::TimelineEntry(entry.type, entry.direction, now.addSecs(-60 * entry.minutesAgo),
+        made.append(Models::TimelineEntry::make(entry.type, entry.direction, now.addSecs(-60 * entry.minutesAgo),
             entry.duration, contact, name, where, entry.isNew));
     }
     history.addEntries(made);
@@ -329,7 +329,7 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
             : 10 + random.below(3600);
         const QString where = contact ? contact->phoneNumber() : unknownNumber;
         // Made with their owner, so that handing them over does not move each one again.
-        made.append(new Models::TimelineEntry(type, direction, now.addSecs(-qint64(h) * 600 - random.below(600)),
+        made.append(Models::TimelineEntry::make(type, direction, now.addSecs(-qint64(h) * 600 - random.below(600)),
             duration, contact, contact ? contact->displayName() : QString(), where, h < 5, &history));
     }
     history.addEntries(made);

@@ -26,9 +26,10 @@ Groups::Groups(Contacts::Contacts* contacts, QObject* parent)
     connect(contacts, &Contacts::Contacts::groupRemoved, this, &Groups::onGroupRemoved);
     connect(contacts, &Contacts::Contacts::contactAdded, this, &Groups::onContactAdded);
     connect(contacts, &Contacts::Contacts::contactAddedToGroup, this, &Groups::onContactAddedToGroup);
-    connect(contacts, &Contacts::Contacts::contactRemovedFromGroup, this, &Groups::onContactRemovedFromGroup);
     connect(contacts, &Contacts::Contacts::contactRemoved, this, &Groups::onContactRemoved);
     connect(contacts, &Contacts::Contacts::contactChanged, this, &Groups::onContactChanged);
+    connect(contacts, &Contacts::Contacts::groupsReordered, this, &Groups::onGroupsReordered);
+    connect(contacts, &Contacts::Contacts::contactRemovedFromGroup, this, &Groups::onContactRemovedFromGroup);
 }
 
 QVariant Groups::data(const QModelIndex& index, int role) const
@@ -234,6 +235,20 @@ void Groups::onGroupAdded(Contacts::IGroup* group)
     insertSection(
         other >= 0 ? other : m_Sections.size(), makeSection(group, m_Contacts->members(group), m_NextOrder++));
     watchGroup(group);
+}
+
+// A group's order changes only when the user moves it; its rows then carry the new key.
+void Groups::onGroupsReordered()
+{
+    const QList<Contacts::IGroup*> groups = m_Contacts->groups();
+    for (int s = 0; s < m_Sections.size(); ++s) {
+        const int order = groups.indexOf(m_Sections.at(s).group);
+        if (order < 0 || order == m_Sections.at(s).order)
+            continue;
+        m_Sections[s].order = order;
+        partDataChanged(s, 0, m_Sections.at(s).members.size(), {GroupOrderRole});
+    }
+    m_NextOrder = qMax(m_NextOrder, groups.size());
 }
 
 void Groups::onGroupRemoved(Contacts::IGroup* group)

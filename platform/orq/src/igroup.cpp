@@ -43,5 +43,29 @@ void IGroup::setSearching(bool searching)
     emit searchingChanged(searching);
 }
 
+void IGroup::moveFirst()
+{
+    if (auto* store = qobject_cast<Contacts*>(parent()))
+        store->moveGroup(this, 0);
+}
+
+void IGroup::moveUp()
+{
+    if (auto* store = qobject_cast<Contacts*>(parent()))
+        store->moveGroup(this, store->groups().indexOf(this) - 1);
+}
+
+void IGroup::moveDown()
+{
+    if (auto* store = qobject_cast<Contacts*>(parent()))
+        store->moveGroup(this, store->groups().indexOf(this) + 1);
+}
+
+void IGroup::moveLast()
+{
+    if (auto* store = qobject_cast<Contacts*>(parent()))
+        store->moveGroup(this, store->groups().size() - 1);
+}
+
 } // namespace Contacts
 } // namespace Orq

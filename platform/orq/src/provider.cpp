@@ -3,11 +3,13 @@
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Actions/Source.h>
+#include <Orq/Actions/SourceComposite.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
@@ -164,7 +166,103 @@ Action* Provider::getActionById(int id) const
     return nullptr;
 }
 
+Action* Provider::getAction(int row) const
+{
+    return row >= 0 && row < m_Actions.size() ? m_Actions.at(row) : nullptr;
+}
+
+void Provider::registerActionEnabler(Enabler* enabler)
+{
+    if (!enabler || m_Enablers.contains(enabler))
+        return;
+    m_Enablers.append(enabler);
+    connect(enabler, &Enabler::enable, this, &Provider::updateStates);
+    updateStates();
+}
+
+void Provider::unregisterActionEnabler(Enabler* enabler)
+{
+    if (!enabler || !m_Enablers.removeAll(enabler))
+        return;
+    disconnect(enabler, &Enabler::enable, this, &Provider::updateStates);
+    updateStates();
+}
+
+bool Provider::enabledByEnablers(const Action* action) const
+{
+    if (!action || !Action::isCommunicationAction(action->getId()))
+        return true;
+    for (const QPointer<Enabler>& enabler : m_Enablers) {
+        if (enabler && !enabler->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+void Provider::linkQAction(Action* action, QAction* qaction)
+{
+    if (!action || !qaction)
+        return;
+    const int id = action->getId();
+    connect(qaction, &QAction::triggered, this, [this, id, qaction] {
+        bool isSubAction = false;
+        const int subIndex = qaction->property("SUBMENU_ACTION").toInt(&isSubAction);
+        if (isSubAction)
+            triggerSubAction(id, subIndex);
+        else
+            triggerAction(id);
+    });
+}
+
+// Calls and copies go to one of the numbers when the contact has more than one.
+std::vector<ActionData> Provider::subActionsFor(int id) const
+{
+    switch (id) {
+    case Action::Call:
+    case Action::VideoCall:
+    case Action::VekCall:
+    case ActionIds::CopyPhoneNumber:
+        break;
+    default:
+        return {};
+    }
+    const QList<Contacts::IContact*> contacts = m_Source ? m_Source->contacts() : QList<Contacts::IContact*>();
+    if (contacts.size() != 1)
+        return {};
+    std::vector<ActionData> subActions;
+    for (int type :
+        {Contacts::IContact::WorkNumber, Contacts::IContact::MobileNumber, Contacts::IContact::PersonalNumber,
+            Contacts::IContact::ExtensionNumber, Contacts::IContact::ConferenceNumber}) {
+        const QString number = contacts.first()->getContactProperty(type).toString();
+        if (number.isEmpty())
+            continue;
+        ActionData sub;
+        sub.id = id;
+        sub.contactPropertyType = type;
+        sub.values.insert(QStringLiteral("address"), number);
+        subActions.push_back(sub);
+    }
+    if (subActions.size() < 2)
+        subActions.clear();
+    return subActions;
+}
+
+void Provider::triggerSubAction(int id, int subIndex)
+{
+    const std::vector<ActionData> subActions = subActionsFor(id);
+    if (subIndex < 0 || subIndex >= int(subActions.size())) {
+        ORQ_LOG(3) << "Provider: action " << id << " has no sub-action " << subIndex;
+        return;
+    }
+    triggerWith(id, subActions.at(size_t(subIndex)).values.value(QStringLiteral("address")).toString());
+}
+
 void Provider::triggerAction(int id)
+{
+    triggerWith(id, QString());
+}
+
+void Provider::triggerWith(int id, const QString& address)
 {
     Action* action = getActionById(id);
     if (!action) {
@@ -176,6 +274,8 @@ void Provider::triggerAction(int id)
         return;
     }
     ActionData data = dataFor(id);
+    if (!address.isEmpty())
+        data.values.insert(QStringLiteral("address"), address);
     if (needsConfirmation(id)) {
         data.confirmState = 1;
         emit actionConfirmationRequired(*action, data);
@@ -268,6 +368,7 @@ ActionData Provider::dataFor(int id) const
             && !contacts.first()->getContactProperty(Contacts::IContact::CallableNumber).toString().isEmpty();
         data.contactPropertyType = callable ? Contacts::IContact::CallableNumber : Contacts::IContact::PhoneNumber;
     }
+    data.subActions = subActionsFor(id);
     return data;
 }
 
@@ -328,6 +429,7 @@ void Provider::updateStates()
     const bool one = contacts.size() == 1;
     const bool sessionsAllowed = !m_Factory || m_Factory->getCommsSessionWatcherEnabler()->isEnabled();
     const bool mailApp = m_Factory && m_Factory->getDefaultEmailAppEnabler()->isEnabled();
+    const bool groupSource = qobject_cast<const ContactGroupSource*>(m_Source.data());
     bool anyFavorite = false;
     bool anyOther = false;
     bool anyRemovable = false;
@@ -387,7 +489,10 @@ void Provider::updateStates()
         default:
             break;
         }
-        action->setState(enabled, visible);
+        // A group's commands are the communications with its members, not edits of each one.
+        if (groupSource && !Action::isCommunicationAction(id) && id != ActionIds::Email)
+            enabled = false;
+        action->setState(enabled && enabledByEnablers(action), visible);
     }
 }
 

@@ -15,7 +15,7 @@ int TimelineData::unreadCount() const
 TimelineEntry* TimelineData::addEntry(int entryType, int direction, const QDateTime& time, int duration,
     Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew)
 {
-    auto* entry = new TimelineEntry(entryType, direction, time, duration, contact, displayName, address, isNew, this);
+    auto* entry = TimelineEntry::make(entryType, direction, time, duration, contact, displayName, address, isNew, this);
     m_Entries.insert(insertPosition(time), entry);
     watch(entry);
     emit entryAdded(entry);

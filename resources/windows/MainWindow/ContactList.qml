@@ -30,6 +30,13 @@ ListView {
 
         readonly property bool header: model.isGroupHeader
 
+        function openContextMenu() {
+            if (row.header)
+                menuHandler.popupGroupMenu(model.group)
+            else
+                menuHandler.showPopupMenu()
+        }
+
         // Group header.
         Rectangle {
             anchors.fill: parent
@@ -90,10 +97,14 @@ ListView {
             }
 
             MouseArea {
+                objectName: "groupHeaderMouse"
                 anchors.fill: parent
                 enabled: row.header
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
                 onClicked: {
-                    if (model.group)
+                    if (mouse.button === Qt.RightButton)
+                        row.openContextMenu()
+                    else if (model.group)
                         model.group.isOpen = !model.group.isOpen
                 }
             }
@@ -166,10 +177,14 @@ ListView {
                 anchors.fill: parent
                 enabled: !row.header
                 hoverEnabled: true
-                acceptedButtons: Qt.LeftButton
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
                 onClicked: {
                     root.forceActiveFocus()
-                    selectionHandler.select(index, mouse.modifiers)
+                    // A right click keeps a selection it lands in, so that its menu acts on all of it.
+                    if (mouse.button !== Qt.RightButton || !model.selected)
+                        selectionHandler.select(index, mouse.button === Qt.RightButton ? Qt.NoModifier : mouse.modifiers)
+                    if (mouse.button === Qt.RightButton)
+                        row.openContextMenu()
                 }
                 onDoubleClicked: rootWindow.triggerDefaultAction()
             }
@@ -253,10 +268,23 @@ ListView {
         case Qt.Key_PageDown: rootWindow.moveSelectionBy(pageRows); break
         case Qt.Key_Home: rootWindow.selectFirst(); break
         case Qt.Key_End: rootWindow.selectLast(); break
+        case Qt.Key_Menu: openCurrentMenu(); break
+        case Qt.Key_F10:
+            if (!(event.modifiers & Qt.ShiftModifier))
+                return
+            openCurrentMenu()
+            break
         default: return
         }
         event.accepted = true
     }
+
+    // The menu key opens the menu of the row the keyboard is on.
+    function openCurrentMenu() {
+        if (root.currentItem)
+            root.currentItem.openContextMenu()
+    }
+
     Keys.onReturnPressed: rootWindow.triggerDefaultAction()
     Keys.onEnterPressed: rootWindow.triggerDefaultAction()
 

@@ -109,9 +109,14 @@ ListView {
             id: rowMouse
             anchors.fill: parent
             hoverEnabled: true
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
             onClicked: {
                 root.forceActiveFocus()
-                timelineSelectionHandler.select(index, mouse.modifiers)
+                // A right click keeps a selection it lands in, so that its menu acts on all of it.
+                if (mouse.button !== Qt.RightButton || !model.selected)
+                    timelineSelectionHandler.select(index, mouse.button === Qt.RightButton ? Qt.NoModifier : mouse.modifiers)
+                if (mouse.button === Qt.RightButton)
+                    root.openCurrentMenu()
             }
             onDoubleClicked: rootWindow.triggerDefaultAction()
         }
@@ -139,9 +144,21 @@ ListView {
         case Qt.Key_PageDown: rootWindow.moveSelectionBy(pageRows, false, true); break
         case Qt.Key_Home: rootWindow.selectFirst(false, true); break
         case Qt.Key_End: rootWindow.selectLast(false, true); break
+        case Qt.Key_Menu: openCurrentMenu(); break
+        case Qt.Key_F10:
+            if (!(event.modifiers & Qt.ShiftModifier))
+                return
+            openCurrentMenu()
+            break
         default: return
         }
         event.accepted = true
+    }
+
+    // The selected entries' menu; it offers "Mark as Viewed" while any of them is new.
+    function openCurrentMenu() {
+        if (timelineSelectionHandler.currentIndex >= 0)
+            menuHandler.showPopupMenu(true, timelineSelectionHandler.selectionHasAnyMissedEntries())
     }
 
     Text {

@@ -150,6 +150,27 @@ Rectangle {
                     rootWindow.selectFirst()
                     contactList.forceActiveFocus()
                 }
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_Menu
+                            || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                        openMenu()
+                        event.accepted = true
+                    }
+                }
+
+                function openMenu() {
+                    var edit = menuHandler.textFieldActionsHandler
+                    edit.setEnabled(true, searchField.textInput)
+                    edit.selectedText = searchField.textInput.selectedText
+                    menuHandler.openSearchFieldMenu()
+                }
+
+                MouseArea {
+                    objectName: "searchFieldMenuArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onClicked: searchField.openMenu()
+                }
             }
 
             Canvas {

@@ -50,6 +50,8 @@ class TextFieldActionsHandler;
 class MenuHandler : public QObject
 {
     Q_OBJECT
+    // The Edit commands of the search field's menu act on the text item QML registers here.
+    Q_PROPERTY(QObject* textFieldActionsHandler READ textFieldActionsHandlerObject CONSTANT)
 public:
     MenuHandler(Orq::Sessions::SessionManagerBase* session, Providers::Factory* factory,
         Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config,
@@ -66,6 +68,7 @@ public:
     Orq::Actions::ContactSourceComposite* getContactSource() const { return m_ContactSource; }
     Orq::Actions::ActiveCommsSourceComposite* getActiveCommsSource() const { return m_ActiveCommsSource; }
     Utils::TextFieldActionsHandler* getTextFieldActionsHandler() const { return m_TextFieldActionsHandler; }
+    QObject* textFieldActionsHandlerObject() const;
 
     // Makes an application action checkable and sets its check mark.
     void setActionChecked(int id, bool checked);
@@ -121,6 +124,14 @@ public slots:
     void removeContactsFromGroupTriggered();
 
 private:
+    void prepareProvider(Orq::Actions::Source* source, bool activeComms);
+    void showMixedPopupMenu();
+    void addGroupMenus(QMenu* menu, QAction* anchor, int context);
+    void addSingleContactGroupMenus(QMenu* menu, QAction* anchor, Orq::Contacts::IContact* contact);
+    void addMultiContactGroupBlock(
+        QMenu* menu, QAction* anchor, int context, const QList<Orq::Contacts::IContact*>& selection);
+    void addCustomTimeLineActionsToMenu(QMenu* menu, bool newComms, QAction* before);
+
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     Orq::Actions::Provider* m_Provider = nullptr;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;

@@ -313,6 +313,12 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         m_MenuHandler, &Utils::MenuHandler::openMenu, this, [this](QMenu* menu, QPoint pos) { openMenu(menu, pos); });
     setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
     CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::addGroupTriggered, this, &MainWindow::displayAddGroup);
+    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::commActionTriggered, this, &MainWindow::commActionTriggered);
+    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::addContactsToGroup, this, &MainWindow::addSelectionToGroup);
+    CHECKED_CONNECT(
+        m_MenuHandler, &Utils::MenuHandler::removeContactsFromGroup, this, &MainWindow::removeSelectionFromGroup);
+    CHECKED_CONNECT(
+        m_MenuHandler, &Utils::MenuHandler::removeContactsTriggered, this, &MainWindow::removeSelectedContacts);
 
     // The menu bar.
     Utils::TextFieldActionsHandler* textFieldActions = setTextFieldActionsHandler(nullptr);
@@ -854,6 +860,7 @@ void MainWindow::contactSelectionChanged(const QItemSelection& selected, const Q
     }
     if (m_TypedNumberContact)
         m_ContactSourceComposite->removeContact(m_TypedNumberContact);
+    m_ContactSourceComposite->setTimelineEntries({});
     for (Orq::Contacts::IContact* contact : contactsOf(deselected, Orq::Models::ContactRole))
         m_ContactSourceComposite->removeContact(contact);
     for (Orq::Contacts::IContact* contact : contactsOf(selected, Orq::Models::ContactRole))
@@ -888,6 +895,50 @@ void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const 
         m_ContactSourceComposite->removeContact(contact);
     for (Orq::Contacts::IContact* contact : contactsOf(selected, Orq::Models::TimelineEntryRole))
         m_ContactSourceComposite->addContact(contact);
+    // The history's popup acts on the entries themselves (voicemail, missed state).
+    QList<Orq::Models::TimelineEntry*> entries;
+    for (const QModelIndex& index : selection->selectedIndexes()) {
+        if (auto* entry
+            = qobject_cast<Orq::Models::TimelineEntry*>(index.data(Orq::Models::TimelineEntryRole).value<QObject*>()))
+            entries << entry;
+    }
+    m_ContactSourceComposite->setTimelineEntries(entries);
+}
+
+// The popup's group commands for a selection of several contacts.
+void MainWindow::addSelectionToGroup(int groupId)
+{
+    Orq::Contacts::Contacts* store = contacts();
+    const QList<Orq::Contacts::IGroup*> groups = store ? store->groups() : QList<Orq::Contacts::IGroup*>();
+    const auto group = std::find_if(
+        groups.cbegin(), groups.cend(), [groupId](const Orq::Contacts::IGroup* g) { return g->getId() == groupId; });
+    APP_ASSERT(group != groups.cend());
+    for (Orq::Contacts::IContact* contact : m_ContactSourceComposite->contacts())
+        store->addToGroup(store->storedContact(contact), *group);
+}
+
+void MainWindow::removeSelectionFromGroup(int groupId)
+{
+    Orq::Contacts::Contacts* store = contacts();
+    const QList<Orq::Contacts::IGroup*> groups = store ? store->groups() : QList<Orq::Contacts::IGroup*>();
+    const auto group = std::find_if(
+        groups.cbegin(), groups.cend(), [groupId](const Orq::Contacts::IGroup* g) { return g->getId() == groupId; });
+    APP_ASSERT(group != groups.cend());
+    for (Orq::Contacts::IContact* contact : m_ContactSourceComposite->contacts())
+        store->removeFromGroup(store->storedContact(contact), *group);
+}
+
+// Deleting goes through the platform's delete action, whose performer asks first.
+void MainWindow::removeSelectedContacts()
+{
+    if (!m_SelectionEditProvider && m_ProvidersFactory) {
+        m_SelectionEditProvider = m_ProvidersFactory->createActionsProvider(this, true);
+        APP_ASSERT(m_SelectionEditProvider);
+        m_SelectionEditProvider->setAcceptedActions({Orq::Actions::ActionIds::DeleteContact}, false);
+        m_SelectionEditProvider->setActionSource(m_ContactSourceComposite);
+    }
+    APP_ASSERT(m_SelectionEditProvider);
+    m_SelectionEditProvider->triggerAction(Orq::Actions::ActionIds::DeleteContact);
 }
 
 Utils::SelectionHandlerBase* MainWindow::selectionHandlerFor(bool contact, bool timeline) const

@@ -225,6 +225,9 @@ public slots:
     void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void setTimelineFilter(int filterType);
     void commActionTriggered(Orq::Actions::ActionData& data);
+    void addSelectionToGroup(int groupId);
+    void removeSelectionFromGroup(int groupId);
+    void removeSelectedContacts();
     void setDefaultAction(int defaultAction);
     void onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired);
     void onShortcutCallTriggeredDelayed(QString addr);
@@ -266,6 +269,8 @@ private:
     Utils::TimelineSelectionHandler* m_TimelineSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
+    // Made on the first deletion of a selection of contacts.
+    Orq::Actions::Provider* m_SelectionEditProvider = nullptr;
     Orq::Client* m_Client = nullptr;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     QString m_SearchText;

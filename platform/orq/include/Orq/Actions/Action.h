@@ -59,8 +59,13 @@ public:
     // Actions that show or edit a contact card.
     static bool isContactCardAction(int id);
 
-    // Keeps qaction shown only while this action is offered.
-    void linkQAction(QAction* qaction);
+    // Keeps qaction shown only while this action is offered; with trigger, triggering qaction
+    // also triggers this action (its "SUBMENU_ACTION" property picks a sub-action).
+    void linkQAction(QAction* qaction, bool trigger = false);
+    // False while an enabler registered on the provider vetoes this action.
+    bool isEnabledByEnablers() const;
+    // What a trigger now would carry, with the sub-actions.
+    ActionData getActionData() const;
 
 signals:
     void changed();

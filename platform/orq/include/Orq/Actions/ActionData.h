@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QVariantMap>
 
+#include <vector>
+
 namespace Orq {
 namespace Actions {
 
@@ -18,11 +20,13 @@ struct ActionData
     int contactPropertyType = 0;
     // The text an action works with, such as the link an open-link action opens.
     QString property;
+    std::vector<ActionData> subActions;
 
     int getId() const { return id; }
     int getConfirmState() const { return confirmState; }
     int getContactPropertyType() const { return contactPropertyType; }
     QString getProperty() const { return property; }
+    const std::vector<ActionData>& getSubActions() const { return subActions; }
 };
 
 } // namespace Actions

@@ -8,12 +8,16 @@ namespace Actions {
 struct ActionIds
 {
     enum Id : int {
+        AnswerCall = 1,
+        AnswerCallFromPhone = 2,
         Chat = 3,
         Call = 4,
         VideoCall = 5,
         VekCall = 6,
+        DesktopSharing = 7,
         JoinRoom = 8,
         InviteToMyRoom = 9,
+        JoinHangout = 10,
         Email = 12,
         ViewHub = 13,
         HideHub = 14,
@@ -25,7 +29,11 @@ struct ActionIds
         AddContact = 20,
         Subscribe = 21,
         Unsubscribe = 22,
-        DeleteContact = 23
+        DeleteContact = 23,
+        EndAllCalls = 29,
+        EndAllChats = 30,
+        Conference = 31,
+        Transfer = 32
     };
 };
 

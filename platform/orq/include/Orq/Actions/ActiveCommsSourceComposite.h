@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Orq/Actions/Source.h>
+#include <Orq/Actions/SourceComposite.h>
 
 #include <QPointer>
 #include <QVector>
@@ -16,13 +16,16 @@ namespace Actions {
 
 // A source made of the other parties of the selected communication sessions (the own contact,
 // ownId, left out).
-class ActiveCommsSourceComposite : public Source
+class ActiveCommsSourceComposite : public SourceComposite
 {
     Q_OBJECT
 public:
     ActiveCommsSourceComposite(const Configuration::Config* config, int ownId, QObject* parent);
 
     QList<Contacts::IContact*> contacts() const override;
+    // The sessions.
+    QList<QObject*> getSources() const override;
+    int getSourceType() const override { return CommsSessionSourceType; }
     void setSessions(const QList<Controllers::CommunicationSession*>& sessions);
     QList<Controllers::CommunicationSession*> sessions() const;
 

@@ -3,6 +3,8 @@
 #include <Orq/Actions/ActionData.h>
 
 #include <QAbstractListModel>
+
+class QAction;
 #include <QList>
 #include <QPointer>
 #include <QVector>
@@ -12,6 +14,7 @@ namespace Actions {
 
 class Action;
 class ActionsProviderFactory;
+class Enabler;
 class Source;
 
 // The actions that apply to a source, as an item model with one row per accepted action.
@@ -37,8 +40,17 @@ public:
     QList<int> acceptedActions() const;
     void setActionSource(Source* source);
     Source* actionSource() const;
+    Source* getActionSource() const { return actionSource(); }
     // Null when the provider has no such action.
     Action* getActionById(int id) const;
+    // The action of a row; null outside.
+    Action* getAction(int row) const;
+    // An enabler that, while disabled, disables the communication actions; registering twice
+    // keeps one registration.
+    void registerActionEnabler(Enabler* enabler);
+    void unregisterActionEnabler(Enabler* enabler);
+    // Triggering qaction triggers action (a sub-action when qaction names one).
+    void linkQAction(Action* action, QAction* qaction);
     Q_INVOKABLE void triggerAction(int id);
     void setDefaultAction(int id);
     int defaultAction() const { return m_DefaultAction; }
@@ -60,12 +72,18 @@ private:
     QString addressFor(int id) const;
     ActionData dataFor(int id) const;
     bool needsConfirmation(int id) const;
+    bool enabledByEnablers(const Action* action) const;
+    std::vector<ActionData> subActionsFor(int id) const;
+    void triggerSubAction(int id, int subIndex);
+    // address, when given, replaces the one the source gives.
+    void triggerWith(int id, const QString& address);
     void perform(Action& action, const ActionData& data);
     void updateStates();
 
     QPointer<const ActionsProviderFactory> m_Factory;
     QVector<Action*> m_Actions;
     QPointer<Source> m_Source;
+    QVector<QPointer<Enabler>> m_Enablers;
     int m_DefaultAction = -1;
 };
 

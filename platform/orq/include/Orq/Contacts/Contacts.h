@@ -61,6 +61,14 @@ public:
     // Contacts that are in no group.
     QVector<IContact*> ungrouped() const;
     bool furiganaSelected() const { return false; }
+    // Whether contact is one of the store's (not a temporary or a search result).
+    bool isListed(const IContact* contact) const;
+    // A read-only list takes no edits of groups or members.
+    bool isReadOnly() const { return m_ReadOnly; }
+    bool isFirstGroup(const IGroup* group) const;
+    bool isLastGroup(const IGroup* group) const;
+    // Puts group at index of groups() (clamped); announced with groupsReordered.
+    void moveGroup(IGroup* group, int index);
 
     // Drivers of the simulated service.
     IGroup* addGroup(const QString& name);
@@ -73,6 +81,7 @@ public:
     void setOwnContact(const ContactInfo& info);
     void setPresence(int id, int state, const QString& text);
     void updateContact(int id, const ContactInfo& info);
+    void setReadOnly(bool readOnly) { m_ReadOnly = readOnly; }
 
     // The user's own changes to the list, as the service applies them.
     // Makes the contact a favourite or a normal contact again.
@@ -94,6 +103,8 @@ signals:
     void contactChanged(Orq::Contacts::IContact* contact, const QVector<int>& roles);
     // A contact joined a group (after contactAdded when it is new).
     void contactAddedToGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
+    void groupsReordered();
+    // A contact left a group; one in no group then is among the ungrouped ones.
     void contactRemovedFromGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
 
 private:
@@ -123,6 +134,7 @@ private:
     QHash<const IGroup*, QVector<IContact*>> m_Members;
     QHash<int, QVector<IGroup*>> m_GroupsOf; // contact id -> its groups
     IContact* m_Own = nullptr;
+    bool m_ReadOnly = false;
     int m_NextContactId = 1;
     int m_NextGroupId = 1;
     mutable Models::Groups* m_GroupsModel = nullptr;

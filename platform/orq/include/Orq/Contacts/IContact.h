@@ -42,9 +42,18 @@ class IContact : public QObject
     Q_PROPERTY(QString statusText READ statusText NOTIFY presenceChanged)
     Q_PROPERTY(bool subscribed READ isSubscribed NOTIFY changed)
 public:
-    // Kinds of getContactProperty: the person's phone number and IM address, and the number a
-    // call to a typed or picked number goes to.
-    enum Property : int { PhoneNumber = 1, ImAddress = 2, CallableNumber = 20 };
+    // Kinds of getContactProperty: the person's phone number and IM address, and the numbers a
+    // contact may have; the work number is the one calls go to by default.
+    enum Property : int {
+        PhoneNumber = 1,
+        ImAddress = 2,
+        CallableNumber = 20,
+        WorkNumber = CallableNumber,
+        MobileNumber = 21,
+        PersonalNumber = 22,
+        ExtensionNumber = 23,
+        ConferenceNumber = 49
+    };
 
     explicit IContact(QObject* parent = nullptr);
     ~IContact() override;
@@ -99,6 +108,7 @@ public:
     void setInfo(const ContactInfo& info);
     const ContactInfo& info() const { return m_Info; }
     void setDirectoryContact(bool on) { m_Directory = on; }
+    bool isDirectoryContact() const { return m_Directory; }
 
 signals:
     void changed();

@@ -23,10 +23,17 @@ public:
     bool isSearching() const { return m_Searching; }
     void setDirectoryGroup(bool on) { m_Directory = on; }
     bool isDirectoryGroup() const { return m_Directory; }
+    // A group the user cannot edit: one of the directory, or one a list makes up (id 0 or less).
+    bool isFixed() const { return m_Directory || m_Id <= 0; }
 
 public slots:
     void setOpen(bool open);
     void setSearching(bool searching);
+    // Move the group in its store's order; nothing for a group of no store.
+    void moveFirst();
+    void moveUp();
+    void moveDown();
+    void moveLast();
 
 signals:
     void nameChanged();

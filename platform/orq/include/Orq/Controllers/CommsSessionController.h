@@ -35,6 +35,7 @@ public:
 
     // In the order they were created.
     QList<CommunicationSession*> sessions() const { return m_Sessions; }
+    QList<CommunicationSession*> commsList() const { return m_Sessions; }
     bool hasActiveCall() const;
     // No guest support in this service.
     QObject* guestHelper() const { return nullptr; }

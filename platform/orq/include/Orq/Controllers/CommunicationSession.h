@@ -89,6 +89,8 @@ public:
     // This service carries no shares and no rooms.
     QObject* getWebCollab() const { return nullptr; }
     bool webCollabActive() const { return false; }
+    // No desk phone places calls for this service.
+    bool vekCallActive() const { return false; }
     bool isMyRoomSession() const { return false; }
 
     // Whether the user may hand the call on by themselves (identity: the user's own address).

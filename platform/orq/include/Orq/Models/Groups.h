@@ -38,7 +38,7 @@ private:
         Contacts::IGroup* group;
         QVector<Contacts::IContact*> members;
         int online;
-        int order; // what GroupOrderRole answers: fixed for the group's life, so sort keys stay valid
+        int order; // what GroupOrderRole answers: changes only when the user moves the group
         QHash<int, int> memberIndex; // contact id -> index in members
     };
 
@@ -61,6 +61,7 @@ private:
 
     void onGroupAdded(Contacts::IGroup* group);
     void onGroupRemoved(Contacts::IGroup* group);
+    void onGroupsReordered();
     void onContactAdded(Contacts::IContact* contact);
     void onContactAddedToGroup(Contacts::IContact* contact, Contacts::IGroup* group);
     void onContactRemovedFromGroup(Contacts::IContact* contact, Contacts::IGroup* group);

@@ -26,6 +26,10 @@ public:
 
     TimelineEntry(int entryType, int direction, const QDateTime& time, int duration, Contacts::IContact* contact,
         const QString& displayName, const QString& address, bool isNew, QObject* parent = nullptr);
+    // A TimelineEntryVoiceMail for a voicemail, a plain entry otherwise.
+    static TimelineEntry* make(int entryType, int direction, const QDateTime& time, int duration,
+        Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew,
+        QObject* parent = nullptr);
 
     int entryType() const { return m_Type; }
     int direction() const { return m_Direction; }
@@ -41,12 +45,19 @@ public:
 
 public slots:
     void markRead();
+    // A missed call no longer counts as new.
+    void resetMissedCalls();
 
 signals:
     void changed();
+    // Requests to the service: a voicemail heard or to be heard again, a chat's messages seen.
+    void voiceMailRead();
+    void voiceMailUnRead();
+    void dismissUnreadMessages();
 
 private:
     QObject* contactObject() const;
+    void setNew(bool isNew);
 
     int m_Type;
     int m_Direction;
@@ -56,6 +67,44 @@ private:
     QString m_DisplayName;
     QString m_Address;
     bool m_New;
+};
+
+// A voicemail or fax message with its media, which the service plays from its store.
+class TimelineEntryVoiceMail : public TimelineEntry
+{
+    Q_OBJECT
+    Q_PROPERTY(int mediaState READ getMediaState NOTIFY mediaStateChanged)
+public:
+    enum MediaState : int { MediaStopped = 0, MediaUnavailable = 6, MediaPaused = 8, MediaPlaying = 9 };
+    enum MessageKind : int { VoiceMessage = 0, FaxMessage = 2 };
+
+    using TimelineEntry::TimelineEntry;
+
+    int getMediaState() const { return m_MediaState; }
+    int getMessageKind() const { return m_MessageKind; }
+    // Drivers of the simulated service.
+    void setMediaState(int state);
+    void setMessageKind(int kind) { m_MessageKind = kind; }
+    // Where the service keeps the message's media; empty while it has none.
+    void setMediaFile(const QString& path) { m_MediaFile = path; }
+    QString mediaFile() const { return m_MediaFile; }
+
+public slots:
+    // Playing counts as hearing the message.
+    void playMedia();
+    void pauseMedia();
+    // Asks where to save a copy of the media (nothing without media).
+    void saveMedia();
+    // Opens the fax with the system's viewer (nothing without media).
+    void openFaxMessage();
+
+signals:
+    void mediaStateChanged();
+
+private:
+    int m_MediaState = MediaStopped;
+    int m_MessageKind = VoiceMessage;
+    QString m_MediaFile;
 };
 
 } // namespace Models
