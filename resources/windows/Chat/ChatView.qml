@@ -36,6 +36,8 @@ Item {
         Qt.callLater(noteLastVisible)
     }
 
+    // The rows newest first, laid out from the bottom up: the newest message is the view's origin,
+    // so the view opens on it and stays on it while the rows above are built and measured.
     ListView {
         id: messageList
         objectName: "messageList"
@@ -44,51 +46,49 @@ Item {
         anchors.right: parent.right
         anchors.bottom: statusLine.top
         clip: true
-        model: chatView.messageModel
+        model: chatView.messageModel ? chatView.messageModel.newestFirst : null
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
-        // Opens at the newest message.
-        verticalLayoutDirection: ListView.TopToBottom
+        verticalLayoutDirection: ListView.BottomToTop
         readonly property bool atEnd: contentHeight <= height || atYEnd
 
-        section.property: "dateString"
-        section.criteria: ViewSection.FullString
-        section.delegate: DateSeparator {
-            width: messageList.width
-            text: section
-        }
+        // The row of the time-ordered model (what the selection is keyed by) of a row of the view.
+        function orderedRow(index) { return index < 0 ? -1 : count - 1 - index }
 
-        delegate: Loader {
-            id: rowLoader
+        delegate: Column {
+            id: rowItem
             width: messageList.width
-            readonly property int row: index
+            readonly property int row: messageList.orderedRow(index)
             readonly property var rowModel: model
-            sourceComponent: {
-                switch (model.itemType) {
-                case 0: return chatComponent
-                case 1: return infoComponent
-                case 2: return transferComponent
-                default: return historyComponent
+            readonly property alias content: rowLoader
+
+            // The date above the first row of each day.
+            DateSeparator {
+                objectName: "dateSeparator"
+                width: rowItem.width
+                visible: rowItem.rowModel.isFirstOfDay === true
+                text: visible ? rowItem.rowModel.dateString : ""
+            }
+            Loader {
+                id: rowLoader
+                width: rowItem.width
+                readonly property int row: rowItem.row
+                readonly property var rowModel: rowItem.rowModel
+                sourceComponent: {
+                    switch (rowItem.rowModel.itemType) {
+                    case 0: return chatComponent
+                    case 1: return infoComponent
+                    case 2: return transferComponent
+                    default: return historyComponent
+                    }
                 }
             }
         }
 
-        // Follows the newest message until the user scrolls away from the end.
-        property bool followEnd: true
-        function keepAtEnd() { if (followEnd) positionViewAtEnd() }
-        onMovementEnded: followEnd = atYEnd
-        onCountChanged: { Qt.callLater(keepAtEnd); Qt.callLater(chatView.noteLastVisible) }
-        onHeightChanged: { Qt.callLater(keepAtEnd); Qt.callLater(chatView.noteLastVisible) }
-        // Rows get their real heights only as they are built, which moves the end after each jump
-        // to it; the view goes after it on the next turn until it stays put.
-        onContentHeightChanged: if (followEnd && !moving) endFollower.restart()
-        Timer {
-            id: endFollower
-            interval: 0
-            onTriggered: if (messageList.followEnd && !messageList.moving && !messageList.atYEnd)
-                             messageList.positionViewAtEnd()
-        }
-        onModelChanged: { followEnd = true; Qt.callLater(keepAtEnd) }
+        // Back to the newest message, which new messages then keep in sight.
+        function showNewest() { positionViewAtBeginning() }
+        onCountChanged: Qt.callLater(chatView.noteLastVisible)
+        onHeightChanged: Qt.callLater(chatView.noteLastVisible)
         onContentYChanged: Qt.callLater(chatView.noteLastVisible)
 
         Keys.onPressed: {
@@ -157,14 +157,16 @@ Item {
         property int lastRow: -1
         property bool dragged: false
 
+        // Rows here are those of the time-ordered model, top to bottom as the user reads them.
         // The chat message delegate of a row, when the row is a message on screen.
         function messageAt(row) {
-            var loader = messageList.itemAtIndex(row)
+            var shown = messageList.itemAtIndex(messageList.orderedRow(row))
+            var loader = shown ? shown.content : null
             return loader && loader.item && loader.item.textItem !== undefined ? loader.item : null
         }
         function rowAt(y) {
             var inside = Math.max(0, Math.min(messageList.height - 1, y))
-            return messageList.indexAt(0, messageList.contentY + inside)
+            return messageList.orderedRow(messageList.indexAt(0, messageList.contentY + inside))
         }
         function extendTo(row, position) {
             var helper = chatView.selectionHelper
@@ -279,10 +281,7 @@ Item {
     Connections {
         target: chatView.sourceModel
         ignoreUnknownSignals: true
-        function onOutgoingMessage() {
-            messageList.followEnd = true
-            messageList.positionViewAtEnd()
-        }
+        function onOutgoingMessage() { messageList.showNewest() }
     }
 
     // The typing notice, or the count of messages below the visible part.
@@ -323,10 +322,7 @@ Item {
             color: newZorvStyle.getColor("PrimaryContentText")
             font.family: newZorvStyle.fontFamily
             font.pixelSize: 11
-            onLinkActivated: {
-                messageList.followEnd = true
-                messageList.positionViewAtEnd()
-            }
+            onLinkActivated: messageList.showNewest()
         }
     }
 
