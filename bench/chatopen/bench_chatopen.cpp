@@ -10,6 +10,7 @@
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
 #include "Utils/shared_qml_engine.h"
+#include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/qml_window.h"
 
@@ -99,6 +100,8 @@ int main(int argc, char** argv)
 
     QML::Style style;
     new Utils::SharedQmlEngineHelper(&app);
+    // The chat view reads the program's QML types.
+    Application::registerQmlTypes();
     Orq::Contacts::Contacts contacts;
     Orq::Contacts::ContactInfo ann;
     ann.displayName = QStringLiteral("Ann Archer");

@@ -50,7 +50,9 @@ Item {
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
         verticalLayoutDirection: ListView.BottomToTop
-        readonly property bool atEnd: contentHeight <= height || atYEnd
+        // The newest row's bottom is the content's y 0: the view shows it while its bottom edge is there.
+        property bool showsNewest: true
+        readonly property bool atEnd: contentHeight <= height || showsNewest
 
         // The row of the time-ordered model (what the selection is keyed by) of a row of the view.
         function orderedRow(index) { return index < 0 ? -1 : count - 1 - index }
@@ -88,8 +90,20 @@ Item {
         // Back to the newest message, which new messages then keep in sight.
         function showNewest() { positionViewAtBeginning() }
         onCountChanged: Qt.callLater(chatView.noteLastVisible)
-        onHeightChanged: Qt.callLater(chatView.noteLastVisible)
-        onContentYChanged: Qt.callLater(chatView.noteLastVisible)
+        // A view that grows or shrinks keeps its top edge; one that showed the newest message goes on
+        // showing it (the window settles, the input takes another line).
+        onHeightChanged: {
+            if (showsNewest)
+                showNewest()
+            Qt.callLater(chatView.noteLastVisible)
+        }
+        // Resized while hidden, the view moves its origin but not its rows, and goes back to the
+        // old place with the next rows it lays out: shown again, it lays itself out anew.
+        onVisibleChanged: if (visible && showsNewest) showNewest()
+        onContentYChanged: {
+            showsNewest = contentY + height >= -1
+            Qt.callLater(chatView.noteLastVisible)
+        }
 
         Keys.onPressed: {
             if (!chatView.selectionHelper)
