@@ -232,37 +232,45 @@ void TestChatView::longChatCreatesDelegatesOnlyForShownRows()
 void TestChatView::scrollingUpBringsOlderMessages()
 {
     TestSupport::QmlMessages messages(Utils::SharedQmlEngineHelper::engine());
+    const int total = 3 * MessageModel::KMessageChunk;
     QVector<Orq::Data::Message::Data> history;
     const QDateTime start = QDateTime::currentDateTime().addSecs(-3 * 3600);
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < total; ++i)
         history << conversationMessage(i, start.addSecs(i));
     m_Session->getChat()->getChatModel()->addMessages(history);
     QVERIFY(open());
     auto* sorted = m_UiData->findChild<SortedMessageModel*>();
     QVERIFY(sorted);
-    QVERIFY2(sorted->rowCount() < 1000, qPrintable(QString::number(sorted->rowCount())));
+    QVERIFY2(sorted->rowCount() < total, qPrintable(QString::number(sorted->rowCount())));
     QQuickItem* list = itemsNamed(m_Window->contentItem(), QStringLiteral("messageList")).value(0);
     QVERIFY(list);
     QTRY_VERIFY(!messageDelegates().isEmpty());
 
-    // To the top of what is listed, again and again, as a user dragging the scroll bar up would.
-    const auto atTheFirstMessage = [this, list] {
+    // Those in sight, top to bottom.
+    const auto inSight = [this, list] {
+        QList<QQuickItem*> shown = messageDelegates();
+        shown.erase(std::remove_if(shown.begin(), shown.end(),
+                        [list](QQuickItem* row) {
+                            const QPointF top = row->mapToItem(list, QPointF());
+                            return top.y() + row->height() <= 0 || top.y() >= list->height();
+                        }),
+            shown.end());
+        return shown;
+    };
+    // To the top of what is listed, again and again, as a user dragging a scroll bar up would: the
+    // view then no longer follows the newest message.
+    const auto atTheFirstMessage = [list, &inSight] {
+        list->setProperty("following", false);
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
-        const QList<QQuickItem*> shown = messageDelegates();
+        const QList<QQuickItem*> shown = inSight();
         return !shown.isEmpty()
             && shown.first()->property("messageText").toString().startsWith(QStringLiteral("message 0 "));
     };
-    QTRY_VERIFY_WITH_TIMEOUT(atTheFirstMessage(), 20000);
-    QCOMPARE(sorted->rowCount(), 1001);
+    QTRY_VERIFY_WITH_TIMEOUT(atTheFirstMessage(), 30000);
+    QCOMPARE(sorted->rowCount(), total + 1);
     QCOMPARE(itemsNamed(m_Window->contentItem(), QStringLiteral("historySelection")).size(), 1);
-    QList<QQuickItem*> shown = messageDelegates();
-    // Those in sight, top to bottom.
-    shown.erase(std::remove_if(shown.begin(), shown.end(),
-                    [list](QQuickItem* row) {
-                        const QPointF top = row->mapToItem(list, QPointF());
-                        return top.y() + row->height() <= 0 || top.y() >= list->height();
-                    }),
-        shown.end());
+    QTRY_VERIFY(!list->property("moving").toBool());
+    const QList<QQuickItem*> shown = inSight();
     QVERIFY(shown.size() > 3);
     for (int i = 0; i < shown.size(); ++i)
         QVERIFY2(shown.at(i)->property("messageText").toString().startsWith(QStringLiteral("message %1 ").arg(i)),

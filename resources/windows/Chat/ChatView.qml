@@ -51,8 +51,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         verticalLayoutDirection: ListView.BottomToTop
         // The newest row's bottom is the content's y 0: the view shows it while its bottom edge is there.
-        property bool showsNewest: true
+        readonly property bool showsNewest: newestInSight()
+        function newestInSight() { return contentY + height >= -1 }
+        // The view stays on the newest message until the user scrolls away from it.
+        property bool following: true
         readonly property bool atEnd: contentHeight <= height || showsNewest
+        onMovementStarted: following = false
 
         // The row of the time-ordered model (what the selection is keyed by) of a row of the view.
         function orderedRow(index) { return index < 0 ? -1 : count - 1 - index }
@@ -88,24 +92,41 @@ Item {
         }
 
         // Back to the newest message, which new messages then keep in sight.
-        function showNewest() { positionViewAtBeginning() }
+        function showNewest() {
+            following = true
+            positionViewAtBeginning()
+        }
+        // The view lays its rows out anew now and then (resized while hidden, older rows added) and
+        // may then land away from the newest message; one that follows it goes back there.
+        function keepNewest() {
+            if (following && !moving && !newestInSight())
+                positionViewAtBeginning()
+        }
         onCountChanged: Qt.callLater(chatView.noteLastVisible)
-        // A view that grows or shrinks keeps its top edge; one that showed the newest message goes on
-        // showing it (the window settles, the input takes another line).
         onHeightChanged: {
-            if (showsNewest)
-                showNewest()
+            Qt.callLater(keepNewest)
             Qt.callLater(chatView.noteLastVisible)
         }
-        // Resized while hidden, the view moves its origin but not its rows, and goes back to the
-        // old place with the next rows it lays out: shown again, it lays itself out anew.
-        onVisibleChanged: if (visible && showsNewest) showNewest()
         onContentYChanged: {
-            showsNewest = contentY + height >= -1
+            // Read here, not from the binding, which may not have seen this change yet.
+            if (newestInSight())
+                following = true
+            else if (following && !moving)
+                Qt.callLater(keepNewest)
             Qt.callLater(chatView.noteLastVisible)
         }
 
         Keys.onPressed: {
+            switch (event.key) {
+            case Qt.Key_Up:
+            case Qt.Key_Down:
+            case Qt.Key_PageUp:
+            case Qt.Key_PageDown:
+            case Qt.Key_Home:
+            case Qt.Key_End:
+                following = false
+                return
+            }
             if (!chatView.selectionHelper)
                 return
             if (event.matches(StandardKey.Copy)) {
@@ -233,6 +254,11 @@ Item {
             chatView.selectionHelper.initSelection(row, anchorPosition)
         }
         onExited: overLink = false
+        // The wheel scrolls the list underneath; the list no longer follows the newest message.
+        onWheel: {
+            messageList.following = false
+            wheel.accepted = false
+        }
         onPositionChanged: {
             var row = rowAt(mouse.y)
             var message = row >= 0 ? messageAt(row) : null
