@@ -56,7 +56,10 @@ Item {
         // The view stays on the newest message until the user scrolls away from it.
         property bool following: true
         readonly property bool atEnd: contentHeight <= height || showsNewest
-        onMovementStarted: following = false
+        // Only the user's own scrolling leaves the newest message: a drag here, the wheel and the keys
+        // below. The view also moves by itself, back inside its bounds after a new layout.
+        onDraggingChanged: if (dragging) following = false
+        onMovementEnded: Qt.callLater(keepNewest)
 
         // The row of the time-ordered model (what the selection is keyed by) of a row of the view.
         function orderedRow(index) { return index < 0 ? -1 : count - 1 - index }
@@ -99,9 +102,14 @@ Item {
         // The view lays its rows out anew now and then (resized while hidden, older rows added) and
         // may then land away from the newest message; one that follows it goes back there.
         function keepNewest() {
-            if (following && !moving && !newestInSight())
+            if (following && !moving && !newestInSight()) {
+                forceLayout()
                 positionViewAtBeginning()
+            }
         }
+        // Resized while hidden, the view moves its origin but not its rows: shown again, it lays
+        // itself out anew.
+        onVisibleChanged: if (visible && following) showNewest()
         onCountChanged: Qt.callLater(chatView.noteLastVisible)
         onHeightChanged: {
             Qt.callLater(keepNewest)
