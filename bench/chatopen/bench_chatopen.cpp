@@ -1,13 +1,16 @@
 // Opens the chat pane on a conversation of 100,000 messages (two people, several days, links and
 // smileys) and prints how long it takes from making the session's message models to the first
 // frame that shows the newest message (what the user opened the chat for), in phases, with the
-// first frame of all and the number of message delegates the view made, beside the goal.
+// first frame of all and the number of message delegates the view made, beside the goal. Each run
+// opens the chat as the program does, with its newest messages listed, and once more with every
+// message listed beforehand, so the two stand side by side.
 //
 // Usage: bench_chatopen [runs, default 5] [messages, default 100000]   (QT_QPA_PLATFORM=offscreen works)
 
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
 #include "Utils/shared_qml_engine.h"
+#include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/qml_window.h"
 
@@ -97,6 +100,8 @@ int main(int argc, char** argv)
 
     QML::Style style;
     new Utils::SharedQmlEngineHelper(&app);
+    // The chat view reads the program's QML types.
+    Application::registerQmlTypes();
     Orq::Contacts::Contacts contacts;
     Orq::Contacts::ContactInfo ann;
     ann.displayName = QStringLiteral("Ann Archer");
@@ -104,67 +109,84 @@ int main(int argc, char** argv)
     contacts.addContact(ann, nullptr);
     const QVector<Orq::Data::Message::Data> messages = conversation(count);
 
-    QVector<double> totals;
+    // As the program opens a chat (its newest messages listed, older ones when the view asks) beside
+    // the same chat with every message listed before the view opens, in one run.
+    struct Way
+    {
+        const char* name;
+        bool listAll;
+        QVector<double> newest;
+    };
+    Way ways[] = {{"newest messages first", false, {}}, {"every message listed", true, {}}};
     for (int run = 0; run < runs; ++run) {
-        Orq::Models::ChatModel chat;
-        chat.addMessages(messages);
+        for (Way& way : ways) {
+            Orq::Models::ChatModel chat;
+            chat.addMessages(messages);
 
-        QElapsedTimer timer;
-        timer.start();
-        auto* model = new Models::Chat::MessageModel(&chat, nullptr,
-            Orq::Utils::SharedPointer<Orq::Contacts::Contacts>(&contacts), true,
-            ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>(new Orq::Models::SmileysPtr));
-        auto* sorted = new Models::Chat::SortedMessageModel(model);
-        sorted->setSourceModel(model);
-        sorted->sort(0, Qt::AscendingOrder);
-        const double modelsMs = timer.nsecsElapsed() / 1e6;
+            QElapsedTimer timer;
+            timer.start();
+            auto* model = new Models::Chat::MessageModel(&chat, nullptr,
+                Orq::Utils::SharedPointer<Orq::Contacts::Contacts>(&contacts), true,
+                ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>(new Orq::Models::SmileysPtr));
+            if (way.listAll)
+                model->fetchAll();
+            auto* sorted = new Models::Chat::SortedMessageModel(model);
+            sorted->setSourceModel(model);
+            sorted->sort(0, Qt::AscendingOrder);
+            const double modelsMs = timer.nsecsElapsed() / 1e6;
 
-        std::unique_ptr<QML::Window> window(new QML::Window);
-        if (!window->loadQML(QStringLiteral("qrc:/windows/Chat/ChatView.qml"), false)) {
-            std::fprintf(stderr, "ChatView.qml did not load\n");
-            return 1;
-        }
-        window->rootObject()->setProperty("messageModel", QVariant::fromValue<QObject*>(sorted));
-        window->resize(420, 640);
-        const double loadedMs = timer.nsecsElapsed() / 1e6;
-
-        // Frames until one shows the newest message: a first frame of older ones is not what the user waits for.
-        QEventLoop loop;
-        double firstFrameMs = -1;
-        double newestMs = -1;
-        int frames = 0;
-        QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, [&] {
-            ++frames;
-            const double now = timer.nsecsElapsed() / 1e6;
-            if (firstFrameMs < 0)
-                firstFrameMs = now;
-            if (showsNewest(window->contentItem(), QRectF(0, 0, window->width(), window->height()))) {
-                newestMs = now;
-                loop.quit();
+            std::unique_ptr<QML::Window> window(new QML::Window);
+            if (!window->loadQML(QStringLiteral("qrc:/windows/Chat/ChatView.qml"), false)) {
+                std::fprintf(stderr, "ChatView.qml did not load\n");
+                return 1;
             }
-        });
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        window->show();
-        loop.exec();
-        if (newestMs < 0) {
-            std::fprintf(
-                stderr, "run %d: no frame showed the newest message within 10 s (%d frames)\n", run + 1, frames);
-            return 1;
-        }
-        totals << newestMs;
+            window->rootObject()->setProperty("messageModel", QVariant::fromValue<QObject*>(sorted));
+            window->resize(420, 640);
+            const double loadedMs = timer.nsecsElapsed() / 1e6;
 
-        std::printf("run %d: models %.1f ms, scene %.1f ms, first frame %.1f ms, newest message shown %.1f ms (frame "
-                    "%d), %d message delegates for %d rows\n",
-            run + 1, modelsMs, loadedMs - modelsMs, firstFrameMs, newestMs, frames, delegatesIn(window->contentItem()),
-            sorted->rowCount());
-        window.reset();
-        delete model;
+            // Frames until one shows the newest message: a first frame of older ones is not what the user waits for.
+            QEventLoop loop;
+            double firstFrameMs = -1;
+            double newestMs = -1;
+            int frames = 0;
+            QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, [&] {
+                ++frames;
+                const double now = timer.nsecsElapsed() / 1e6;
+                if (firstFrameMs < 0)
+                    firstFrameMs = now;
+                if (showsNewest(window->contentItem(), QRectF(0, 0, window->width(), window->height()))) {
+                    newestMs = now;
+                    loop.quit();
+                }
+            });
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            window->show();
+            loop.exec();
+            if (newestMs < 0) {
+                std::fprintf(stderr, "run %d (%s): no frame showed the newest message within 10 s (%d frames)\n",
+                    run + 1, way.name, frames);
+                return 1;
+            }
+            way.newest << newestMs;
+
+            std::printf("run %d, %s: models %.1f ms, scene %.1f ms, first frame %.1f ms, newest message shown %.1f "
+                        "ms (frame %d), %d message delegates for %d rows\n",
+                run + 1, way.name, modelsMs, loadedMs - modelsMs, firstFrameMs, newestMs, frames,
+                delegatesIn(window->contentItem()), sorted->rowCount());
+            window.reset();
+            delete model;
+        }
     }
-    std::sort(totals.begin(), totals.end());
-    const int n = totals.size();
-    const double median = n % 2 ? totals.at(n / 2) : (totals.at(n / 2 - 1) + totals.at(n / 2)) / 2;
-    std::printf("chat of %d messages to the first frame showing the newest message: median %.1f ms (goal under %.0f "
-                "ms, %.2fx the goal)\n",
-        count, median, KGoalMs, median / KGoalMs);
+    const auto median = [](QVector<double> values) {
+        std::sort(values.begin(), values.end());
+        const int n = values.size();
+        return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+    };
+    const double chunked = median(ways[0].newest);
+    const double whole = median(ways[1].newest);
+    std::printf("chat of %d messages to the first frame showing the newest message, median of %d runs:\n", count, runs);
+    std::printf("  %-24s %8.1f ms  %.2fx the goal of %.0f ms\n", ways[0].name, chunked, chunked / KGoalMs, KGoalMs);
+    std::printf("  %-24s %8.1f ms  %.2fx the goal, %.1fx the time of the newest messages first\n", ways[1].name, whole,
+        whole / KGoalMs, whole / chunked);
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/message_model.h"
+#include "Models/Chat/newest_first_model.h"
+#include "Models/Chat/recent_messages_model.h"
 #include "Models/Chat/sorted_message_model.h"
 #include "Utils/string_helper.h"
 #include "Utils/text_selection_helper.h"
@@ -88,6 +90,14 @@ private slots:
     void grouping();
     void insertionBetweenTellsTheNeighbours();
     void wholeSelectionSkipsTheHistoryRow();
+    void firstRowOfEachDay();
+    void newestFirstMirrorsTheSortedRows();
+
+    // Long chats
+    void chatModelKeepsTimeOrder();
+    void recentMessagesComeInChunks_data();
+    void recentMessagesComeInChunks();
+    void longChatListsItsNewestMessagesFirst();
 
     // Text selection
     void fullSelection_data();
@@ -620,6 +630,231 @@ void TestChatModels::wholeSelectionSkipsTheHistoryRow()
             .arg(stamp,
                 QStringLiteral("[%1 %2]").arg(QLocale::system().toString(KMorning.date(), QLocale::ShortFormat),
                     Utils::StringHelper::timeToString(KMorning.addSecs(30).time()))));
+}
+
+void TestChatModels::firstRowOfEachDay()
+{
+    SortedConversation c;
+    c.chat->addMessage(message(KAnn, QStringLiteral("monday"), KMorning));
+    c.chat->addMessage(message(KBen, QStringLiteral("monday too"), KMorning.addSecs(60)));
+    c.chat->addMessage(message(KAnn, QStringLiteral("tuesday"), KMorning.addDays(1)));
+    c.model->infoModel()->addInfoMessage(
+        QStringLiteral("line"), KMorning.addDays(1).addSecs(60), KMorning.addDays(1).addSecs(60).toUTC(), false);
+    const QList<bool> expected = {false, true, false, true, false};
+    for (int row = 0; row < expected.size(); ++row)
+        QCOMPARE(c.at(row, SortedMessageModel::IsFirstOfDayRole).toBool(), expected.at(row));
+
+    // An earlier message of Tuesday takes the day's start from the one that had it.
+    QSignalSpy changed(&c.sorted, &QAbstractItemModel::dataChanged);
+    c.chat->addMessage(message(KAnn, QStringLiteral("tuesday, early"), KMorning.addDays(1).addSecs(-3600)));
+    QCOMPARE(c.at(3, MessageModel::PlainTextRole).toString(), QStringLiteral("tuesday, early"));
+    QCOMPARE(c.at(3, SortedMessageModel::IsFirstOfDayRole).toBool(), true);
+    QCOMPARE(c.at(4, SortedMessageModel::IsFirstOfDayRole).toBool(), false);
+    bool told = false;
+    for (const QList<QVariant>& args : qAsConst(changed))
+        told = told
+            || (args.at(0).toModelIndex().row() == 4
+                && args.at(2).value<QVector<int>>().contains(SortedMessageModel::IsFirstOfDayRole));
+    QVERIFY(told);
+}
+
+// The chat view lists the sorted rows the other way round; whatever the rows do, the mirror
+// shows the same rows and keeps its persistent rows on their messages.
+void TestChatModels::newestFirstMirrorsTheSortedRows()
+{
+    SortedConversation c;
+    auto* newest = qobject_cast<Models::Chat::NewestFirstModel*>(c.sorted.newestFirst());
+    QVERIFY(newest);
+    QAbstractItemModelTester tester(newest, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto mirrored = [&c, newest] {
+        QStringList sorted;
+        for (int row = c.sorted.rowCount() - 1; row >= 0; --row)
+            sorted << c.at(row, MessageModel::PlainTextRole).toString();
+        QStringList shown;
+        for (int row = 0; row < newest->rowCount(); ++row)
+            shown << newest->index(row).data(MessageModel::PlainTextRole).toString();
+        return shown == sorted;
+    };
+    for (int i = 0; i < 5; ++i)
+        c.chat->addMessage(message(KAnn, QStringLiteral("m%1").arg(i), KMorning.addSecs(i * 60)));
+    QVERIFY(mirrored());
+    QCOMPARE(newest->index(0).data(MessageModel::PlainTextRole).toString(), QStringLiteral("m4"));
+    QCOMPARE(newest->index(newest->rowCount() - 1).data(MessageModel::ItemTypeRole).toInt(),
+        int(MessageModel::TypeHistorySelection));
+
+    TestSupport::ModelEvents seen(newest);
+    c.chat->addMessage(message(KBen, QStringLiteral("newest"), KMorning.addDays(1)));
+    QCOMPARE(seen.events.first(), QStringLiteral("inserted 0"));
+    c.chat->addMessage(message(KBen, QStringLiteral("between"), KMorning.addSecs(150)));
+    c.model->infoModel()->addInfoMessage(QStringLiteral("line"), KMorning, KMorning.toUTC(), false);
+    QVERIFY(mirrored());
+    // The neighbours of a new row hear of it after the row itself.
+    const int between = seen.events.indexOf(QStringLiteral("inserted 3"));
+    QVERIFY2(
+        between >= 0 && between < seen.events.indexOf(QStringLiteral("changed 4")), qPrintable(seen.events.join(", ")));
+
+    // A new order moves the rows; the mirror's persistent rows stay on their messages.
+    const QPersistentModelIndex kept = newest->index(0);
+    c.sorted.sort(0, Qt::DescendingOrder);
+    QVERIFY(mirrored());
+    QCOMPARE(kept.data(MessageModel::PlainTextRole).toString(), QStringLiteral("newest"));
+    QCOMPARE(kept.row(), newest->rowCount() - 1);
+}
+
+void TestChatModels::chatModelKeepsTimeOrder()
+{
+    Orq::Models::ChatModel chat;
+    TestSupport::ModelEvents seen(&chat);
+    chat.addMessage(message(KAnn, QStringLiteral("b"), KMorning.addSecs(60)));
+    chat.addMessage(message(KAnn, QStringLiteral("a"), KMorning));
+    chat.addMessage(message(KAnn, QStringLiteral("b2"), KMorning.addSecs(60)));
+    // A block that follows everything listed comes in as one; one that does not, as a reset.
+    chat.addMessages({message(KAnn, QStringLiteral("d"), KMorning.addSecs(180)),
+        message(KAnn, QStringLiteral("c"), KMorning.addSecs(120))});
+    chat.addMessages({message(KBen, QStringLiteral("a0"), KMorning.addSecs(-60))});
+    QCOMPARE(seen.events, (QStringList{"inserted 0", "inserted 0", "inserted 2", "inserted 3-4", "reset"}));
+    QStringList texts;
+    for (const Orq::Data::Message::Data& m : chat.getMessages())
+        texts << m.text;
+    QCOMPARE(texts, (QStringList{"a0", "a", "b", "b2", "c", "d"}));
+    QCOMPARE(chat.getUnreadMessageCount(), 6);
+}
+
+void TestChatModels::recentMessagesComeInChunks_data()
+{
+    // Steps: f the view asks for more, n a new message comes in, o a message older than all comes
+    // in, m one comes in among the listed ones, e one between the unlisted and the listed ones,
+    // d the history is deleted.
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("chunks that add up") << 9 << 3 << "fff";
+    QTest::newRow("a short last chunk") << 10 << 4 << "ff";
+    QTest::newRow("fewer than a chunk") << 2 << 5 << "";
+    QTest::newRow("new messages while older ones load") << 10 << 3 << "fnfnff";
+    QTest::newRow("an older message waits for its chunk") << 10 << 3 << "offf";
+    QTest::newRow("a message among the listed ones") << 10 << 3 << "mfm";
+    QTest::newRow("a message at the edge of the listed ones") << 10 << 3 << "efe";
+    QTest::newRow("history deleted, then a new message") << 10 << 3 << "fdn";
+}
+
+void TestChatModels::recentMessagesComeInChunks()
+{
+    QFETCH(int, messages);
+    QFETCH(int, chunk);
+    QFETCH(QString, steps);
+    Orq::Models::ChatModel chat;
+    QVector<Orq::Data::Message::Data> start;
+    for (int i = 0; i < messages; ++i)
+        start << message(KAnn, QStringLiteral("m%1").arg(i), KMorning.addSecs(i * 60));
+    chat.addMessages(start);
+    Models::Chat::RecentMessagesModel recent(&chat, chunk);
+    QCOMPARE(recent.rowCount(), std::min(messages, chunk));
+    // Qt's model tester would fetch everything; the rows announced are counted here instead.
+    int announced = recent.rowCount();
+    connect(&recent, &QAbstractItemModel::rowsInserted, this,
+        [&announced](const QModelIndex&, int first, int last) { announced += last - first + 1; });
+    connect(&recent, &QAbstractItemModel::rowsRemoved, this,
+        [&announced](const QModelIndex&, int first, int last) { announced -= last - first + 1; });
+    connect(&recent, &QAbstractItemModel::modelReset, this, [&announced, &recent] { announced = recent.rowCount(); });
+
+    // What is listed is always the newest messages, in order, each once.
+    const auto listedAreTheNewest = [&chat, &recent] {
+        const QVector<Orq::Data::Message::Data> all = chat.getMessages();
+        if (recent.rowCount() + recent.unlisted() != all.size())
+            return false;
+        for (int row = 0; row < recent.rowCount(); ++row) {
+            if (recent.index(row).data(Orq::Models::ChatModel::PlainTextRole).toString()
+                != all.at(recent.unlisted() + row).text)
+                return false;
+        }
+        return true;
+    };
+    int added = 0;
+    for (const QChar step : steps) {
+        const QVector<Orq::Data::Message::Data> all = chat.getMessages();
+        const QString text = QStringLiteral("%1%2").arg(step).arg(++added);
+        switch (step.toLatin1()) {
+        case 'f': {
+            const int before = recent.rowCount();
+            recent.fetchMore(QModelIndex());
+            QCOMPARE(recent.rowCount(), before + std::min(chunk, all.size() - before));
+            break;
+        }
+        case 'n':
+            chat.addMessage(message(KBen, text, KMorning.addDays(1).addSecs(added)));
+            QCOMPARE(recent.index(recent.rowCount() - 1).data(Orq::Models::ChatModel::PlainTextRole).toString(), text);
+            break;
+        case 'o':
+            chat.addMessage(message(KBen, text, KMorning.addDays(-1)));
+            break;
+        case 'm':
+            chat.addMessage(message(KBen, text, all.at(all.size() - 2).localTime.addSecs(1)));
+            break;
+        case 'e':
+            chat.addMessage(message(KBen, text, all.at(recent.unlisted()).localTime.addMSecs(-1)));
+            break;
+        case 'd':
+            chat.deleteHistory();
+            QCOMPARE(recent.rowCount(), 0);
+            break;
+        }
+        QVERIFY2(listedAreTheNewest(), qPrintable(QStringLiteral("after step %1").arg(step)));
+        QCOMPARE(announced, recent.rowCount());
+    }
+    while (recent.canFetchMore(QModelIndex()))
+        recent.fetchMore(QModelIndex());
+    QVERIFY(listedAreTheNewest());
+    QCOMPARE(recent.unlisted(), 0);
+}
+
+// A long chat opens with its newest messages only; the rest comes when the view asks, in order, and
+// Select All and the unread count take every message into account from the start.
+void TestChatModels::longChatListsItsNewestMessagesFirst()
+{
+    // Without Qt's model testers, which would fetch every message.
+    struct : Conversation
+    {
+        SortedMessageModel sorted;
+        QVariant at(int row, int role) const { return sorted.index(row, 0).data(role); }
+    } c;
+    c.sorted.setSourceModel(c.model.get());
+    c.sorted.sort(0, Qt::AscendingOrder);
+    const int total = MessageModel::KMessageChunk * 2 + 50;
+    QVector<Orq::Data::Message::Data> messages;
+    for (int i = 0; i < total; ++i)
+        messages << message(KAnn, QStringLiteral("m%1").arg(i), KMorning.addSecs(i * 60));
+    c.chat->addMessages(messages);
+    // As the session's UI object does when it takes the model: the chat lists this session's messages.
+    c.model->setCurrentHistoryAge(Orq::Models::ChatModel::ThisSession);
+    QCOMPARE(c.model->unreadMessageCount(), total);
+    QCOMPARE(c.sorted.rowCount(), MessageModel::KMessageChunk + 1);
+    QCOMPARE(
+        c.at(c.sorted.rowCount() - 1, MessageModel::PlainTextRole).toString(), QStringLiteral("m%1").arg(total - 1));
+    QCOMPARE(c.at(1, MessageModel::PlainTextRole).toString(),
+        QStringLiteral("m%1").arg(total - MessageModel::KMessageChunk));
+
+    // The view asks its newest-first order for more; the older messages come in at its far end.
+    QAbstractItemModel* newest = c.sorted.newestFirst();
+    QVERIFY(newest->canFetchMore(QModelIndex()));
+    TestSupport::ModelEvents seen(newest);
+    newest->fetchMore(QModelIndex());
+    QCOMPARE(c.sorted.rowCount(), 2 * MessageModel::KMessageChunk + 1);
+    QCOMPARE(seen.events.first(),
+        QStringLiteral("inserted %1-%2").arg(MessageModel::KMessageChunk).arg(2 * MessageModel::KMessageChunk - 1));
+    QCOMPARE(newest->index(2 * MessageModel::KMessageChunk - 1, 0).data(MessageModel::PlainTextRole).toString(),
+        QStringLiteral("m%1").arg(total - 2 * MessageModel::KMessageChunk));
+    QCOMPARE(c.model->unreadMessageCount(), total);
+
+    const QMap<int, Utils::TextSelection*> selections = c.sorted.getWholeSelection();
+    QCOMPARE(selections.size(), total);
+    int i = 0;
+    for (auto it = selections.cbegin(); it != selections.cend(); ++it, ++i) {
+        QCOMPARE(it.key(), i + 1);
+        QCOMPARE(it.value()->selection(), QStringLiteral("m%1").arg(i));
+    }
+    qDeleteAll(selections);
+    QVERIFY(!c.sorted.canFetchMore(QModelIndex()));
 }
 
 void TestChatModels::fullSelection_data()

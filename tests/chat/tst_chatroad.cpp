@@ -645,10 +645,6 @@ void TestChatRoad::seenMessagesAreNoLongerUnread()
 
 void TestChatRoad::longChatOpensAtTheNewestMessage()
 {
-    // Known fault: a list of rows of different heights sometimes keeps moving its estimated end and
-    // never settles on the newest message (seen on an idle machine as often as under load).
-    if (qEnvironmentVariableIsSet("CI"))
-        QSKIP("a long chat does not always settle on its newest message: a known fault being fixed");
     m_Session = comms()->simulateIncomingChat(address("yuki.tanaka"), QStringLiteral("first of many"));
     QVERIFY(m_Session && m_Session->getChat());
     ChatInterface* chat = m_Session->getChat();

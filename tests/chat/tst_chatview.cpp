@@ -37,6 +37,17 @@ using TestSupport::collect;
 
 const QString KPeer = QStringLiteral("ann@demo.example");
 
+// Message i of a conversation with the peer, every third one the user's own.
+Orq::Data::Message::Data conversationMessage(int i, const QDateTime& time)
+{
+    Orq::Data::Message::Data message;
+    message.sender = i % 3 ? KPeer : QString();
+    message.direction = i % 3 ? Orq::Data::Message::Incoming : Orq::Data::Message::Outgoing;
+    message.text = QStringLiteral("message %1 :-)").arg(i);
+    message.localTime = time;
+    return message;
+}
+
 QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name)
 {
     QList<QQuickItem*> found;
@@ -60,6 +71,8 @@ private slots:
 
     void exchangeShowsInOrderGroupedAndFormatted();
     void longChatCreatesDelegatesOnlyForShownRows();
+    void scrollingUpBringsOlderMessages();
+    void eachDayOpensUnderItsDate();
 
 private:
     QList<QQuickItem*> messageDelegates() const;
@@ -211,6 +224,85 @@ void TestChatView::longChatCreatesDelegatesOnlyForShownRows()
     // The view opens at the newest message.
     QTRY_VERIFY(
         messageDelegates().last()->property("messageText").toString().startsWith(QStringLiteral("message 1999")));
+    QVERIFY2(messages.seen().isEmpty(), qPrintable(messages.seen().join('\n')));
+}
+
+// The view holds the newest messages of a long chat; older ones come as the user scrolls up, up to
+// the first message and the history links above it.
+void TestChatView::scrollingUpBringsOlderMessages()
+{
+    TestSupport::QmlMessages messages(Utils::SharedQmlEngineHelper::engine());
+    const int total = 3 * MessageModel::KMessageChunk;
+    QVector<Orq::Data::Message::Data> history;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-3 * 3600);
+    for (int i = 0; i < total; ++i)
+        history << conversationMessage(i, start.addSecs(i));
+    m_Session->getChat()->getChatModel()->addMessages(history);
+    QVERIFY(open());
+    auto* sorted = m_UiData->findChild<SortedMessageModel*>();
+    QVERIFY(sorted);
+    QVERIFY2(sorted->rowCount() < total, qPrintable(QString::number(sorted->rowCount())));
+    QQuickItem* list = itemsNamed(m_Window->contentItem(), QStringLiteral("messageList")).value(0);
+    QVERIFY(list);
+    QTRY_VERIFY(!messageDelegates().isEmpty());
+
+    // Those in sight, top to bottom.
+    const auto inSight = [this, list] {
+        QList<QQuickItem*> shown = messageDelegates();
+        shown.erase(std::remove_if(shown.begin(), shown.end(),
+                        [list](QQuickItem* row) {
+                            const QPointF top = row->mapToItem(list, QPointF());
+                            return top.y() + row->height() <= 0 || top.y() >= list->height();
+                        }),
+            shown.end());
+        return shown;
+    };
+    // To the top of what is listed, again and again, as a user dragging a scroll bar up would: the
+    // view then no longer follows the newest message.
+    const auto atTheFirstMessage = [list, &inSight] {
+        list->setProperty("following", false);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        const QList<QQuickItem*> shown = inSight();
+        return !shown.isEmpty()
+            && shown.first()->property("messageText").toString().startsWith(QStringLiteral("message 0 "));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(atTheFirstMessage(), 30000);
+    QCOMPARE(sorted->rowCount(), total + 1);
+    QCOMPARE(itemsNamed(m_Window->contentItem(), QStringLiteral("historySelection")).size(), 1);
+    QTRY_VERIFY(!list->property("moving").toBool());
+    const QList<QQuickItem*> shown = inSight();
+    QVERIFY(shown.size() > 3);
+    for (int i = 0; i < shown.size(); ++i)
+        QVERIFY2(shown.at(i)->property("messageText").toString().startsWith(QStringLiteral("message %1 ").arg(i)),
+            qPrintable(shown.at(i)->property("messageText").toString()));
+    QVERIFY2(messages.seen().isEmpty(), qPrintable(messages.seen().join('\n')));
+}
+
+// The date of a day stands above the day's first message, below the last one of the day before.
+void TestChatView::eachDayOpensUnderItsDate()
+{
+    TestSupport::QmlMessages messages(Utils::SharedQmlEngineHelper::engine());
+    const QDateTime monday(QDate(2026, 3, 2), QTime(9, 0));
+    m_Session->getChat()->getChatModel()->addMessages(
+        {conversationMessage(0, monday), conversationMessage(1, monday.addSecs(60)),
+            conversationMessage(2, monday.addDays(1)), conversationMessage(3, monday.addDays(1).addSecs(60))});
+    QVERIFY(open());
+    QTRY_COMPARE(messageDelegates().size(), 4);
+    QList<QQuickItem*> separators = itemsNamed(m_Window->contentItem(), QStringLiteral("dateSeparator"));
+    separators.erase(
+        std::remove_if(separators.begin(), separators.end(), [](QQuickItem* item) { return !item->isVisible(); }),
+        separators.end());
+    const auto top = [](QQuickItem* item) { return item->mapToScene(QPointF()).y(); };
+    std::sort(separators.begin(), separators.end(), [top](QQuickItem* a, QQuickItem* b) { return top(a) < top(b); });
+    QCOMPARE(separators.size(), 2);
+    const QList<QQuickItem*> rows = messageDelegates();
+    QCOMPARE(
+        separators.at(0)->property("text").toString(), QLocale::system().toString(monday.date(), QLocale::ShortFormat));
+    QCOMPARE(separators.at(1)->property("text").toString(),
+        QLocale::system().toString(monday.date().addDays(1), QLocale::ShortFormat));
+    QVERIFY(top(separators.at(0)) < top(rows.at(0)));
+    QVERIFY(top(rows.at(1)) < top(separators.at(1)));
+    QVERIFY(top(separators.at(1)) < top(rows.at(2)));
     QVERIFY2(messages.seen().isEmpty(), qPrintable(messages.seen().join('\n')));
 }
 

@@ -3,6 +3,7 @@
 #include "orqlog.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Orq {
 namespace Models {
@@ -24,6 +25,25 @@ QDateTime cutOff(int age)
     default:
         return now.addYears(100); // nothing of the history
     }
+}
+
+bool earlier(const Data::Message::Data& a, const Data::Message::Data& b)
+{
+    return a.utcTime < b.utcTime;
+}
+
+// Where a message goes in a time-ordered list: after every message of its time or earlier.
+int rowFor(const QVector<Data::Message::Data>& messages, const Data::Message::Data& message)
+{
+    return int(std::upper_bound(messages.cbegin(), messages.cend(), message, earlier) - messages.cbegin());
+}
+
+void stamp(Data::Message::Data& message)
+{
+    if (!message.localTime.isValid())
+        message.localTime = QDateTime::currentDateTime();
+    if (!message.utcTime.isValid())
+        message.utcTime = message.localTime.toUTC();
 }
 
 } // namespace
@@ -119,14 +139,11 @@ bool ChatModel::trackIncoming(const Data::Message::Data& message)
 
 void ChatModel::addMessage(Data::Message::Data message)
 {
-    if (!message.localTime.isValid())
-        message.localTime = QDateTime::currentDateTime();
-    if (!message.utcTime.isValid())
-        message.utcTime = message.localTime.toUTC();
-    m_Session.append(message);
-    const int row = m_Shown.size();
+    stamp(message);
+    m_Session.insert(rowFor(m_Session, message), message);
+    const int row = rowFor(m_Shown, message);
     beginInsertRows(QModelIndex(), row, row);
-    m_Shown.append(message);
+    m_Shown.insert(row, message);
     endInsertRows();
     emit messageAdded(message);
     if (trackIncoming(message))
@@ -139,19 +156,33 @@ void ChatModel::addMessages(const QVector<Data::Message::Data>& messages)
 {
     if (messages.isEmpty())
         return;
-    const int first = m_Shown.size();
-    beginInsertRows(QModelIndex(), first, first + messages.size() - 1);
+    QVector<Data::Message::Data> added = messages;
     bool newer = false;
-    for (Data::Message::Data message : messages) {
-        if (!message.localTime.isValid())
-            message.localTime = QDateTime::currentDateTime();
-        if (!message.utcTime.isValid())
-            message.utcTime = message.localTime.toUTC();
-        m_Session.append(message);
-        m_Shown.append(message);
+    for (Data::Message::Data& message : added) {
+        stamp(message);
         newer = trackIncoming(message) || newer;
     }
-    endInsertRows();
+    std::stable_sort(added.begin(), added.end(), earlier);
+    // Messages that all follow the ones listed come in as one block at the end; others take their
+    // places among them, which a reset announces at once.
+    const bool atEnd = m_Shown.isEmpty() || !earlier(added.constFirst(), m_Shown.constLast());
+    const int first = m_Shown.size();
+    if (atEnd)
+        beginInsertRows(QModelIndex(), first, first + added.size() - 1);
+    else
+        beginResetModel();
+    QVector<Data::Message::Data> session;
+    session.reserve(m_Session.size() + added.size());
+    std::merge(
+        m_Session.cbegin(), m_Session.cend(), added.cbegin(), added.cend(), std::back_inserter(session), earlier);
+    m_Session = session;
+    if (atEnd) {
+        m_Shown += added;
+        endInsertRows();
+    } else {
+        fillShown();
+        endResetModel();
+    }
     if (newer)
         emit lastMessageReceivedChanged();
     emit unreadMessageCountChanged();
@@ -160,6 +191,9 @@ void ChatModel::addMessages(const QVector<Data::Message::Data>& messages)
 void ChatModel::setHistory(const QVector<Data::Message::Data>& history)
 {
     m_History = history;
+    for (Data::Message::Data& message : m_History)
+        stamp(message);
+    std::stable_sort(m_History.begin(), m_History.end(), earlier);
     refill();
 }
 
@@ -170,16 +204,25 @@ void ChatModel::requestAddUsersInfo()
 
 void ChatModel::refill()
 {
-    const QDateTime from = cutOff(m_Age);
     beginResetModel();
-    m_Shown.clear();
-    for (const Data::Message::Data& message : qAsConst(m_History)) {
-        if (!from.isValid() || message.localTime >= from)
-            m_Shown.append(message);
-    }
-    m_Shown += m_Session;
+    fillShown();
     endResetModel();
     emit unreadMessageCountChanged();
+}
+
+void ChatModel::fillShown()
+{
+    const QDateTime from = cutOff(m_Age);
+    QVector<Data::Message::Data> history;
+    for (const Data::Message::Data& message : qAsConst(m_History)) {
+        if (!from.isValid() || message.localTime >= from)
+            history.append(message);
+    }
+    m_Shown.clear();
+    m_Shown.reserve(history.size() + m_Session.size());
+    // The stored history comes before this session's messages of the same time.
+    std::merge(
+        history.cbegin(), history.cend(), m_Session.cbegin(), m_Session.cend(), std::back_inserter(m_Shown), earlier);
 }
 
 } // namespace Models

@@ -36,6 +36,8 @@ Item {
         Qt.callLater(noteLastVisible)
     }
 
+    // The rows newest first, laid out from the bottom up: the newest message is the view's origin,
+    // so the view opens on it and stays on it while the rows above are built and measured.
     ListView {
         id: messageList
         objectName: "messageList"
@@ -44,54 +46,95 @@ Item {
         anchors.right: parent.right
         anchors.bottom: statusLine.top
         clip: true
-        model: chatView.messageModel
+        model: chatView.messageModel ? chatView.messageModel.newestFirst : null
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
-        // Opens at the newest message.
-        verticalLayoutDirection: ListView.TopToBottom
-        readonly property bool atEnd: contentHeight <= height || atYEnd
+        verticalLayoutDirection: ListView.BottomToTop
+        // The newest row's bottom is the content's y 0: the view shows it while its bottom edge is there.
+        readonly property bool showsNewest: newestInSight()
+        function newestInSight() { return contentY + height >= -1 }
+        // The view stays on the newest message until the user scrolls away from it.
+        property bool following: true
+        readonly property bool atEnd: contentHeight <= height || showsNewest
+        // Only the user's own scrolling leaves the newest message: a drag here, the wheel and the keys
+        // below. The view also moves by itself, back inside its bounds after a new layout.
+        onDraggingChanged: if (dragging) following = false
+        onMovementEnded: Qt.callLater(keepNewest)
 
-        section.property: "dateString"
-        section.criteria: ViewSection.FullString
-        section.delegate: DateSeparator {
-            width: messageList.width
-            text: section
-        }
+        // The row of the time-ordered model (what the selection is keyed by) of a row of the view.
+        function orderedRow(index) { return index < 0 ? -1 : count - 1 - index }
 
-        delegate: Loader {
-            id: rowLoader
+        delegate: Column {
+            id: rowItem
             width: messageList.width
-            readonly property int row: index
+            readonly property int row: messageList.orderedRow(index)
             readonly property var rowModel: model
-            sourceComponent: {
-                switch (model.itemType) {
-                case 0: return chatComponent
-                case 1: return infoComponent
-                case 2: return transferComponent
-                default: return historyComponent
+            readonly property alias content: rowLoader
+
+            // The date above the first row of each day.
+            DateSeparator {
+                objectName: "dateSeparator"
+                width: rowItem.width
+                visible: rowItem.rowModel.isFirstOfDay === true
+                text: visible ? rowItem.rowModel.dateString : ""
+            }
+            Loader {
+                id: rowLoader
+                width: rowItem.width
+                readonly property int row: rowItem.row
+                readonly property var rowModel: rowItem.rowModel
+                sourceComponent: {
+                    switch (rowItem.rowModel.itemType) {
+                    case 0: return chatComponent
+                    case 1: return infoComponent
+                    case 2: return transferComponent
+                    default: return historyComponent
+                    }
                 }
             }
         }
 
-        // Follows the newest message until the user scrolls away from the end.
-        property bool followEnd: true
-        function keepAtEnd() { if (followEnd) positionViewAtEnd() }
-        onMovementEnded: followEnd = atYEnd
-        onCountChanged: { Qt.callLater(keepAtEnd); Qt.callLater(chatView.noteLastVisible) }
-        onHeightChanged: { Qt.callLater(keepAtEnd); Qt.callLater(chatView.noteLastVisible) }
-        // Rows get their real heights only as they are built, which moves the end after each jump
-        // to it; the view goes after it on the next turn until it stays put.
-        onContentHeightChanged: if (followEnd && !moving) endFollower.restart()
-        Timer {
-            id: endFollower
-            interval: 0
-            onTriggered: if (messageList.followEnd && !messageList.moving && !messageList.atYEnd)
-                             messageList.positionViewAtEnd()
+        // Back to the newest message, which new messages then keep in sight.
+        function showNewest() {
+            following = true
+            positionViewAtBeginning()
         }
-        onModelChanged: { followEnd = true; Qt.callLater(keepAtEnd) }
-        onContentYChanged: Qt.callLater(chatView.noteLastVisible)
+        // The view lays its rows out anew now and then (resized while hidden, older rows added) and
+        // may then land away from the newest message; one that follows it goes back there.
+        function keepNewest() {
+            if (following && !moving && !newestInSight()) {
+                forceLayout()
+                positionViewAtBeginning()
+            }
+        }
+        // Resized while hidden, the view moves its origin but not its rows: shown again, it lays
+        // itself out anew.
+        onVisibleChanged: if (visible && following) showNewest()
+        onCountChanged: Qt.callLater(chatView.noteLastVisible)
+        onHeightChanged: {
+            Qt.callLater(keepNewest)
+            Qt.callLater(chatView.noteLastVisible)
+        }
+        onContentYChanged: {
+            // Read here, not from the binding, which may not have seen this change yet.
+            if (newestInSight())
+                following = true
+            else if (following && !moving)
+                Qt.callLater(keepNewest)
+            Qt.callLater(chatView.noteLastVisible)
+        }
 
         Keys.onPressed: {
+            switch (event.key) {
+            case Qt.Key_Up:
+            case Qt.Key_Down:
+            case Qt.Key_PageUp:
+            case Qt.Key_PageDown:
+            case Qt.Key_Home:
+            case Qt.Key_End:
+                following = false
+                return
+            }
             if (!chatView.selectionHelper)
                 return
             if (event.matches(StandardKey.Copy)) {
@@ -157,14 +200,16 @@ Item {
         property int lastRow: -1
         property bool dragged: false
 
+        // Rows here are those of the time-ordered model, top to bottom as the user reads them.
         // The chat message delegate of a row, when the row is a message on screen.
         function messageAt(row) {
-            var loader = messageList.itemAtIndex(row)
+            var shown = messageList.itemAtIndex(messageList.orderedRow(row))
+            var loader = shown ? shown.content : null
             return loader && loader.item && loader.item.textItem !== undefined ? loader.item : null
         }
         function rowAt(y) {
             var inside = Math.max(0, Math.min(messageList.height - 1, y))
-            return messageList.indexAt(0, messageList.contentY + inside)
+            return messageList.orderedRow(messageList.indexAt(0, messageList.contentY + inside))
         }
         function extendTo(row, position) {
             var helper = chatView.selectionHelper
@@ -217,6 +262,11 @@ Item {
             chatView.selectionHelper.initSelection(row, anchorPosition)
         }
         onExited: overLink = false
+        // The wheel scrolls the list underneath; the list no longer follows the newest message.
+        onWheel: {
+            messageList.following = false
+            wheel.accepted = false
+        }
         onPositionChanged: {
             var row = rowAt(mouse.y)
             var message = row >= 0 ? messageAt(row) : null
@@ -279,10 +329,7 @@ Item {
     Connections {
         target: chatView.sourceModel
         ignoreUnknownSignals: true
-        function onOutgoingMessage() {
-            messageList.followEnd = true
-            messageList.positionViewAtEnd()
-        }
+        function onOutgoingMessage() { messageList.showNewest() }
     }
 
     // The typing notice, or the count of messages below the visible part.
@@ -323,10 +370,7 @@ Item {
             color: newZorvStyle.getColor("PrimaryContentText")
             font.family: newZorvStyle.fontFamily
             font.pixelSize: 11
-            onLinkActivated: {
-                messageList.followEnd = true
-                messageList.positionViewAtEnd()
-            }
+            onLinkActivated: messageList.showNewest()
         }
     }
 

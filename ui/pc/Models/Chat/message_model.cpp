@@ -1,6 +1,7 @@
 #include "message_model.h"
 
 #include "Models/Chat/chat_info_model.h"
+#include "Models/Chat/recent_messages_model.h"
 #include "Utils/app_logging.h"
 #include "application.h"
 
@@ -60,7 +61,8 @@ MessageModel::MessageModel(Orq::Models::ChatModel* chatModel, Orq::Models::FTMod
         return;
     // Connected first, so that the chat model's end takes the whole list at once.
     connectChatModel();
-    insertSourcePart(ChatPart, m_ChatModel);
+    m_RecentMessages = new RecentMessagesModel(m_ChatModel, KMessageChunk, this);
+    insertSourcePart(ChatPart, m_RecentMessages);
     insertSourcePart(InfoPart, m_InfoModel);
     if (m_FtModel)
         insertSourcePart(TransferPart, m_FtModel);
@@ -116,6 +118,23 @@ QHash<int, QByteArray> MessageModel::roleNames() const
     names.insert(DateStringRole, "dateString");
     names.insert(ContactRole, "contact");
     return names;
+}
+
+bool MessageModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_ChatModel && m_RecentMessages && m_RecentMessages->canFetchMore(QModelIndex());
+}
+
+void MessageModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        m_RecentMessages->fetchMore(QModelIndex());
+}
+
+void MessageModel::fetchAll()
+{
+    if (canFetchMore(QModelIndex()))
+        m_RecentMessages->fetchAll();
 }
 
 QVariant MessageModel::data(const QModelIndex& index, int role) const

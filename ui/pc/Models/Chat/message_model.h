@@ -35,10 +35,12 @@ namespace Models {
 namespace Chat {
 
 class ChatInfoModel;
+class RecentMessagesModel;
 
 // One conversation as the chat pane lists it: the chat's messages, then the information lines,
 // then the file transfers, then the row of history links, each a part of one concatenated list.
-// Message text is formatted on every request, never cached.
+// Of a long chat only the newest messages are listed at first; older ones follow a chunk at a
+// time as the view asks (fetchMore). Message text is formatted on every request, never cached.
 class MessageModel : public Orq::Models::ConcatenatedList
 {
     Q_OBJECT
@@ -75,6 +77,13 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // Lists every message of the chat at once.
+    void fetchAll();
+
+    // The messages listed when a chat opens, and how many more each fetch adds.
+    static const int KMessageChunk = 100;
 
     QString typingNotification() const { return m_TypingNotification; }
     QDateTime lastMessageReceived() const;
@@ -142,6 +151,8 @@ private:
 
     QPointer<Orq::Models::ChatModel> m_ChatModel;
     ChatInfoModel* m_InfoModel;
+    // The chat model's newest messages, the chat part of the list.
+    RecentMessagesModel* m_RecentMessages = nullptr;
     QPointer<Orq::Models::FTModel> m_FtModel;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
     ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr> m_Smileys;

@@ -1,6 +1,7 @@
 #include "sorted_message_model.h"
 
 #include "Models/Chat/message_model.h"
+#include "Models/Chat/newest_first_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/text_selection.h"
 
@@ -26,7 +27,10 @@ qint64 orderKey(const QModelIndex& index)
 
 SortedMessageModel::SortedMessageModel(QObject* parent)
     : QSortFilterProxyModel(parent)
+    , m_NewestFirst(new NewestFirstModel(this))
 {
+    // The mirror hears of new rows first, so that it has them before it hears that their neighbours changed.
+    m_NewestFirst->setSourceModel(this);
     CHECKED_CONNECT(this, &SortedMessageModel::rowsInserted, this, &SortedMessageModel::onRowsInserted);
 }
 
@@ -37,6 +41,7 @@ QHash<int, QByteArray> SortedMessageModel::roleNames() const
     QHash<int, QByteArray> names = QSortFilterProxyModel::roleNames();
     names.insert(IsFirstMessageRole, "isFirstMessage");
     names.insert(IsLastMessageRole, "isLastMessage");
+    names.insert(IsFirstOfDayRole, "isFirstOfDay");
     return names;
 }
 
@@ -65,6 +70,14 @@ bool SortedMessageModel::startsNewGroup(int a, int b) const
         != index(b, 0).data(MessageModel::LocalTimeRole).toDateTime().date();
 }
 
+// The history row has no day; the first row after it opens one.
+bool SortedMessageModel::startsNewDay(int row) const
+{
+    const QDate day = index(row, 0).data(MessageModel::LocalTimeRole).toDateTime().date();
+    return day.isValid()
+        && (row == 0 || index(row - 1, 0).data(MessageModel::LocalTimeRole).toDateTime().date() != day);
+}
+
 QVariant SortedMessageModel::data(const QModelIndex& index, int role) const
 {
     const int row = index.row();
@@ -74,6 +87,8 @@ QVariant SortedMessageModel::data(const QModelIndex& index, int role) const
         return row == 0 || startsNewGroup(row - 1, row);
     if (role == IsLastMessageRole)
         return row == rowCount() - 1 || startsNewGroup(row, row + 1);
+    if (role == IsFirstOfDayRole)
+        return startsNewDay(row);
     return QSortFilterProxyModel::data(index, role);
 }
 
@@ -82,12 +97,23 @@ void SortedMessageModel::onRowsInserted(const QModelIndex&, int start, int end)
     const QVector<int> roles = {IsFirstMessageRole, IsLastMessageRole};
     if (start > 0)
         emit dataChanged(index(start - 1, 0), index(start - 1, 0), roles);
-    if (end < rowCount() - 1)
+    if (end < rowCount() - 1) {
         emit dataChanged(index(end + 1, 0), index(end + 1, 0), roles);
+        // The row after the block may now share its day with the row before it.
+        emit dataChanged(index(end + 1, 0), index(end + 1, 0), {IsFirstOfDayRole});
+    }
+}
+
+QAbstractItemModel* SortedMessageModel::newestFirst() const
+{
+    return m_NewestFirst;
 }
 
 QMap<int, Utils::TextSelection*> SortedMessageModel::getWholeSelection() const
 {
+    // The whole conversation, also what the view has not asked for yet.
+    if (auto* messages = qobject_cast<MessageModel*>(sourceModel()))
+        messages->fetchAll();
     QMap<int, Utils::TextSelection*> selections;
     for (int i = 0; i < rowCount(); ++i) {
         const QModelIndex source = mapToSource(index(i, 0));

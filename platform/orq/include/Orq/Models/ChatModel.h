@@ -10,7 +10,8 @@ namespace Orq {
 namespace Models {
 
 // The messages of one chat: those of this session, plus as much of the stored history as the
-// chosen history age shows. Rows are in arrival order.
+// chosen history age shows. Rows are in time order (UTC), messages of the same time in the
+// order they came.
 class ChatModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -46,7 +47,8 @@ public:
     // Drivers of the simulated service.
     // A message of this session: appended, announced with messageAdded.
     void addMessage(Data::Message::Data message);
-    // Messages of this session in one insertion (a long chat restored at once).
+    // Messages of this session at once (a long chat restored): one insertion at the end when they
+    // all follow the messages listed, else a reset.
     void addMessages(const QVector<Data::Message::Data>& messages);
     // Stored messages of earlier sessions; shown once the history age reaches them.
     void setHistory(const QVector<Data::Message::Data>& history);
@@ -60,6 +62,7 @@ signals:
 
 private:
     void refill();
+    void fillShown();
     bool trackIncoming(const Data::Message::Data& message);
 
     QVector<Data::Message::Data> m_Session;
