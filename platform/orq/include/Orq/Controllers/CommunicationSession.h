@@ -68,6 +68,9 @@ public:
     void setCall(MediaEngine::CallBase* call);
     // The session has a call that rings, is being set up, is connected or held.
     bool callActive() const;
+    // The session's active call runs through the service's call interface on the user's desk
+    // phone rather than through this program's media.
+    bool vekCallActive() const;
     // Nothing but a call without video.
     bool isOnlyAudioCall() const;
     // Whether the session is the consultation call of a transfer: the service has tied the call
