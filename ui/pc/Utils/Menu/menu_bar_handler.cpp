@@ -198,8 +198,17 @@ void MenuActionStore::populateMenu(MenuModel* menu, const LayoutItem& item)
         populateNestedLayout(menu, item);
         break;
     case ItemType::EText:
-        if (MenuItem* entry = createMenuItem(item, menu))
+        if (MenuItem* entry = createMenuItem(item, menu)) {
+            // A heading is titled by the section it heads; until then it would be an empty row.
+            const QPointer<MenuItem> label = entry;
+            const auto vote = [this, label] {
+                if (label)
+                    label->getAggregator()->setVisibleBySender(!label->getText().isEmpty(), this);
+            };
+            CHECKED_CONNECT(entry, &MenuItem::textChanged, this, vote);
+            vote();
             menu->addMenuItem(entry, -1);
+        }
         break;
     case ItemType::ESeparator:
         if (MenuItem* entry = MenuItem::fromLayoutItem(item, menu))
