@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -156,20 +157,32 @@ inline QQuickItem* menuBarOf(QQuickWindow* window)
     return findItem(window->contentItem(), QStringLiteral("menuBar"));
 }
 
-// Opens, with the mouse, the menu of the bar's top entry; its drawn menu, or null.
+// Opens, with the mouse, the menu of the bar's top entry; its drawn menu, or null. A window that
+// has just come up may still draw its bar anew, taking a header and its menu along: the user
+// then clicks the new header.
 inline QObject* openBarMenu(QQuickWindow* window, Utils::Menu::MenuItem* top)
 {
-    QQuickItem* bar = menuBarOf(window);
-    auto* model = bar ? qobject_cast<Utils::Menu::MenuModel*>(bar->property("menuModel").value<QObject*>()) : nullptr;
-    QQuickItem* header = model ? findItem(bar, QStringLiteral("menuBarHeader%1").arg(model->indexOf(top))) : nullptr;
-    if (!header
-        || !waitUntilReachable(window, header, [header] { return QPointF(header->width() / 2, header->height() / 2); }))
-        return nullptr;
-    clickNow(window, header);
-    auto* menu = header->property("menu").value<QObject*>();
-    if (!menu || !QTest::qWaitFor([menu] { return menu->property("__popupVisible").toBool(); }))
-        return nullptr;
-    return menu;
+    const int KAttempts = 5;
+    for (int attempt = 0; attempt < KAttempts; ++attempt) {
+        // The click brings the window in front, as the user's does.
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window))
+            continue;
+        QQuickItem* bar = menuBarOf(window);
+        auto* model
+            = bar ? qobject_cast<Utils::Menu::MenuModel*>(bar->property("menuModel").value<QObject*>()) : nullptr;
+        const QPointer<QQuickItem> header
+            = model ? findItem(bar, QStringLiteral("menuBarHeader%1").arg(model->indexOf(top))) : nullptr;
+        if (!header || !waitUntilReachable(window, header.data(), [header] {
+                return header ? QPointF(header->width() / 2, header->height() / 2) : QPointF();
+            }))
+            continue;
+        clickNow(window, header);
+        const QPointer<QObject> menu = header ? header->property("menu").value<QObject*>() : nullptr;
+        if (QTest::qWaitFor([menu] { return !menu || menu->property("__popupVisible").toBool(); }) && menu)
+            return menu;
+    }
+    return nullptr;
 }
 
 // Opens the top menu of the window's bar that holds the entry and clicks the entry, as the user

@@ -96,8 +96,12 @@ class TestCommsMenuBarRoad : public QObject
             return nullptr;
         window->show();
         window->requestActivate();
+        // A menu closes when another window comes in front, as the toaster of a call that was
+        // just answered may still do.
         if (!QTest::qWaitForWindowExposed(window))
             return nullptr;
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("the session's window is not in front yet");
         QQuickItem* bar = TestSupport::menuBarOf(window);
         if (!bar || !QTest::qWaitFor([bar] { return bar->isVisible() && bar->height() > 0; }))
             return nullptr;
@@ -110,8 +114,10 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
+        // The main window comes in front once, before any session window opens over it.
         app()->getMainWindow()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(app()->getMainWindow()));
+        app()->getMainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(app()->getMainWindow()));
     }
 
     void cleanup()
@@ -138,19 +144,21 @@ private slots:
         QCOMPARE(bar->property("menuModel").value<QObject*>(), store->getMenuModel());
         QStringList shownHeaders;
         for (QQuickItem* header : TestSupport::menuBarHeaders(bar)) {
-            if (header->isVisible())
-                shownHeaders << header->property("entry").value<MenuItem*>()->getText();
+            auto* entry = header->property("entry").value<MenuItem*>();
+            if (header->isVisible() && entry)
+                shownHeaders << entry->getText();
         }
         QVERIFY2(shownHeaders.contains(QStringLiteral("&Communication")), qPrintable(shownHeaders.join(", ")));
 
         MenuItem* communication = store->getMenuItem(MenuBar::MenuId::ECommunication);
         QVERIFY(communication);
-        QObject* menu = TestSupport::openBarMenu(window, communication);
+        const QPointer<QObject> menu = TestSupport::openBarMenu(window, communication);
         QVERIFY(menu);
         MenuItem* call = store->getMenuItem(Orq::Actions::ActionIds::Call);
         QVERIFY(call);
         QCOMPARE(call->getText(), QStringLiteral("End C&all"));
         const int row = communication->getMenuModel()->indexOf(call);
+        QVERIFY(menu);
         QObject* drawn = TestSupport::drawnEntries(menu).value(row);
         QVERIFY(drawn);
         QCOMPARE(drawn->property("text").toString(), QStringLiteral("End C&all"));
