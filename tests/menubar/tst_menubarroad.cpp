@@ -5,6 +5,7 @@
 // user's own store.
 #include "../common/demosession.h"
 #include "../common/logwatch.h"
+#include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
@@ -39,7 +40,11 @@
 #include <functional>
 
 using Orq::Controllers::CommunicationSession;
+using TestSupport::clickNow;
+using TestSupport::drawnEntries;
 using TestSupport::findItem;
+using TestSupport::openPopups;
+using TestSupport::shownIn;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
@@ -50,95 +55,9 @@ constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
 
-// How many connections a signal has; QObject keeps the count to itself and its subclasses.
-struct SignalPeek : QObject
-{
-    static int receiverCount(const QObject* object, const char* signal)
-    {
-        return static_cast<const SignalPeek*>(object)->receivers(signal);
-    }
-};
-
 QML::MainWindow* mainWindow()
 {
     return app()->getMainWindow();
-}
-
-// Whether picking the entry reaches anything but the menu model that lists it.
-bool served(MenuItem* entry)
-{
-    const auto* adapter = entry->findChild<Utils::Menu::MenuItemAdapter*>(QString(), Qt::FindDirectChildrenOnly);
-    if (adapter)
-        return adapter->action() && SignalPeek::receiverCount(adapter->action(), SIGNAL(triggered(bool))) > 0;
-    return SignalPeek::receiverCount(entry, SIGNAL(triggered(bool))) > 1;
-}
-
-bool shownIn(MenuItem* entry, uint windowContext)
-{
-    return entry->isVisible() && (entry->getVisibilityContext() & windowContext) != 0;
-}
-
-// The entries of the model and its submenus that are shown and enabled and run nothing, as
-// "Menu/Entry" paths.
-void collectDead(MenuModel* model, uint windowContext, const QString& path, QStringList& dead)
-{
-    for (MenuItem* entry : model->getItems()) {
-        if (!shownIn(entry, windowContext) || !entry->isEnabled())
-            continue;
-        const QString here = path + QLatin1Char('/') + entry->getText();
-        if (entry->itemType() == Utils::Menu::ItemType::EMenu) {
-            collectDead(entry->getMenuModel(), windowContext, here, dead);
-        } else if (entry->itemType() == Utils::Menu::ItemType::EPlain && !served(entry)) {
-            dead << here;
-        }
-    }
-}
-
-// The open menu popups of the application.
-QList<QWindow*> openPopups()
-{
-    QList<QWindow*> popups;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && QByteArray(window->metaObject()->className()).contains("MenuPopupWindow"))
-            popups << window;
-    }
-    return popups;
-}
-
-QList<QQuickItem*> headers(QQuickItem* bar)
-{
-    QList<QQuickItem*> found;
-    for (int index = 0;; ++index) {
-        QQuickItem* header = findItem(bar, QStringLiteral("menuBarHeader%1").arg(index));
-        if (!header)
-            return found;
-        found << header;
-    }
-}
-
-void click(QQuickWindow* window, QQuickItem* item)
-{
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-}
-
-// Escape as the user presses it in an open menu. The menu closes and goes on the press, so
-// the release is the window's that is in front then.
-void pressEscape(QWindow* popup)
-{
-    QTest::keyPress(popup, Qt::Key_Escape);
-    if (QWindow* front = QGuiApplication::focusWindow())
-        QTest::keyRelease(front, Qt::Key_Escape);
-}
-
-// The drawn entries of an open menu, in the order of its model's rows.
-QList<QObject*> drawnEntries(QObject* menu)
-{
-    QQmlListReference items(menu, "items");
-    QList<QObject*> result;
-    for (int i = 0; i < items.count(); ++i)
-        result << items.at(i);
-    return result;
 }
 
 } // namespace
@@ -159,55 +78,10 @@ class TestMenuBarRoad : public QObject
         return windows;
     }
 
-    // Opens every menu of the window's bar with the mouse, closes it with Escape, and lists the
-    // dead entries of each.
-    void auditBar(QQuickWindow* window, const QString& state)
-    {
-        QQuickItem* bar = findItem(window->contentItem(), QStringLiteral("menuBar"));
-        QVERIFY(bar);
-        if (!bar->isVisible())
-            return;
-        const uint context = bar->property("windowContext").toUInt();
-        auto* model = qobject_cast<MenuModel*>(bar->property("menuModel").value<QObject*>());
-        QVERIFY(model);
-
-        QStringList dead;
-        int opened = 0;
-        const QList<QQuickItem*> found = headers(bar);
-        QCOMPARE(found.size(), model->rowCount());
-        for (int row = 0; row < found.size(); ++row) {
-            MenuItem* entry = model->getItemAt(row);
-            QQuickItem* header = found.at(row);
-            if (!header->isVisible() || !entry->isEnabled())
-                continue;
-            QVERIFY2(TestSupport::waitUntilReachable(
-                         window, header, [header] { return QPointF(header->width() / 2, header->height() / 2); }),
-                qPrintable(entry->getText()));
-            click(window, header);
-            if (entry->itemType() != Utils::Menu::ItemType::EMenu)
-                continue;
-            auto* menu = header->property("menu").value<QObject*>();
-            QVERIFY(menu);
-            QTRY_VERIFY2(menu->property("__popupVisible").toBool(), qPrintable(entry->getText()));
-            ++opened;
-            collectDead(entry->getMenuModel(), context, entry->getText(), dead);
-
-            const QList<QWindow*> popups = openPopups();
-            QCOMPARE(popups.size(), 1);
-            pressEscape(popups.first());
-            QTRY_VERIFY(!menu->property("__popupVisible").toBool());
-            QTRY_VERIFY2(!header->property("active").toBool(), qPrintable(entry->getText()));
-        }
-        QVERIFY(opened > 0);
-        QVERIFY2(dead.isEmpty(),
-            qPrintable(
-                state + QStringLiteral(": shown, enabled and running nothing: ") + dead.join(QStringLiteral(", "))));
-    }
-
     void auditAllBars(const QString& state)
     {
         for (QQuickWindow* window : windowsWithBars()) {
-            auditBar(window, state);
+            TestSupport::walkMenuBar(window, state);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -225,19 +99,7 @@ class TestMenuBarRoad : public QObject
     QObject* openMainMenu(MenuBar::MenuId::Value menuId)
     {
         MenuItem* top = mainEntry(menuId);
-        if (!top)
-            return nullptr;
-        MenuModel* model = mainWindow()->getMenuBarHandler()->getMenuModel();
-        QQuickItem* header = findItem(mainBar(), QStringLiteral("menuBarHeader%1").arg(model->indexOf(top)));
-        if (!header || !TestSupport::waitUntilReachable(mainWindow(), header, [header] {
-                return QPointF(header->width() / 2, header->height() / 2);
-            }))
-            return nullptr;
-        click(mainWindow(), header);
-        auto* menu = header->property("menu").value<QObject*>();
-        if (!menu || !QTest::qWaitFor([menu] { return menu->property("__popupVisible").toBool(); }))
-            return nullptr;
-        return menu;
+        return top ? TestSupport::openBarMenu(mainWindow(), top) : nullptr;
     }
 
     // Whether every sorted contact list of the main window sorts by last name (or by first name).
@@ -257,31 +119,9 @@ class TestMenuBarRoad : public QObject
     }
 
     // Opens the top menu that holds the entry and clicks the entry, as the user picks it.
-    bool clickEntry(MenuItem* entry)
-    {
-        auto* model = qobject_cast<MenuModel*>(entry->parent());
-        auto* top = model ? qobject_cast<MenuItem*>(model->parent()) : nullptr;
-        if (!top)
-            return false;
-        QObject* menu = openMainMenu(static_cast<MenuBar::MenuId::Value>(top->getId()));
-        QObject* drawn = menu ? drawnEntries(menu).value(model->indexOf(entry)) : nullptr;
-        QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
-        if (!visual || !visual->window()
-            || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
-            return false;
-        click(visual->window(), visual);
-        return QTest::qWaitFor([menu] { return !menu->property("__popupVisible").toBool(); });
-    }
+    bool clickEntry(MenuItem* entry) { return TestSupport::clickBarEntry(mainWindow(), entry); }
 
-    // Escape on the innermost open menu until none is open.
-    void closeMenus()
-    {
-        for (int i = 0; i < 5 && !openPopups().isEmpty(); ++i) {
-            pressEscape(openPopups().last());
-            QCoreApplication::processEvents();
-        }
-        QTRY_VERIFY(openPopups().isEmpty());
-    }
+    void closeMenus() { QVERIFY(TestSupport::closeMenus()); }
 
     Utils::CommunicationSessionUiData* ringingCall()
     {
@@ -370,7 +210,7 @@ private slots:
         QQuickItem* visual = drawn.at(row)->property("__visualItem").value<QQuickItem*>();
         QVERIFY(visual && visual->window());
         QTRY_VERIFY(visual->isVisible() && visual->height() > 0);
-        click(visual->window(), visual);
+        clickNow(visual->window(), visual);
         QTRY_VERIFY(uiData->isConnected());
         QVERIFY(!answer->isEnabled() && !decline->isEnabled());
     }
@@ -401,7 +241,7 @@ private slots:
         QQuickItem* visual = drawn->property("__visualItem").value<QQuickItem*>();
         QVERIFY(visual && visual->window());
         QTRY_VERIFY(visual->isVisible() && visual->height() > 0);
-        click(visual->window(), visual);
+        clickNow(visual->window(), visual);
         QCoreApplication::processEvents();
         QCOMPARE(picked.count(), 0);
         QVERIFY(menu->property("__popupVisible").toBool());
@@ -444,7 +284,7 @@ private slots:
             QVERIFY2(overflow->isVisible(), qPrintable(entry->getText()));
             QVERIFY(TestSupport::waitUntilReachable(
                 mainWindow(), overflow, [overflow] { return QPointF(overflow->width() / 2, overflow->height() / 2); }));
-            click(mainWindow(), overflow);
+            clickNow(mainWindow(), overflow);
             auto* overflowMenu = findItem(bar, QStringLiteral("menuBarOverflow"))
                                      ->findChild<QObject*>(QStringLiteral("menuBarOverflowMenu"));
             QVERIFY(overflowMenu);
@@ -456,7 +296,7 @@ private slots:
             QQuickItem* visual = submenu->property("__visualItem").value<QQuickItem*>();
             QVERIFY(visual && visual->window());
             QTRY_VERIFY(visual->isVisible() && visual->height() > 0);
-            click(visual->window(), visual);
+            clickNow(visual->window(), visual);
             QTRY_VERIFY2(submenu->property("__popupVisible").toBool(), qPrintable(entry->getText()));
             closeMenus();
         }

@@ -100,6 +100,14 @@ bool CommunicationSession::callActive() const
     return m_Call && m_Call->isActive();
 }
 
+bool CommunicationSession::vekCallActive() const
+{
+    if (!callActive())
+        return false;
+    const int type = m_Call->getCallType();
+    return type == MediaEngine::CallBase::Vek || type == MediaEngine::CallBase::VekConference;
+}
+
 bool CommunicationSession::isOnlyAudioCall() const
 {
     return m_State == Call && m_Call && !m_Call->isVideo();

@@ -10,12 +10,16 @@
 #include "Providers/media_volume_helper.h"
 #include "Providers/profile_picture_helper.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/text_selection_helper.h"
 #include "Utils/textfield_actions_handler.h"
+#include "application.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
@@ -86,7 +90,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
     followCall();
     updateStateFacts();
     QObjectLanguageChange::registerObject(this);
-    createMenuActions();
+    createMenuActionsAndHandler();
 
     if (m_Session && (m_Session->getState() & CommunicationSession::Group))
         setRoomTitle();
@@ -139,7 +143,7 @@ void CommunicationSessionUiData::connectCommSessionSignals()
     CHECKED_CONNECT(m_Session, &CommunicationSession::activated, this, [this]() { emit showAndActivateWindow(false); });
 }
 
-void CommunicationSessionUiData::createMenuActions()
+void CommunicationSessionUiData::createMenuActionsAndHandler()
 {
     // No platform action provider is made for the session yet: the menu actions leave out what
     // only the provider offers.
@@ -148,6 +152,20 @@ void CommunicationSessionUiData::createMenuActions()
         m_SessionManager ? m_SessionManager->commsSessionController() : nullptr, this, this);
     CHECKED_CONNECT(this, &CommunicationSessionUiData::showOwnVideoChanged, m_MenuActions,
         &Actions::CommunicationsWindowMenuActions::refreshCallSpecificActions);
+
+    MenuBarLayout layout(MenuBar::WindowContext::ECommsWindow);
+    MenuBarLayoutFilter::filter(m_SessionManager ? m_SessionManager->configuration() : nullptr, layout);
+    Providers::MenuActionProvider* menuActionProvider
+        = Application::instance() ? Application::instance()->getMenuActionProvider() : nullptr;
+    // No participant actions are made for a session yet.
+    m_MenuBarHandler = new MenuBarHandler(layout, m_SessionManager, menuActionProvider, m_ProvidersFactory,
+        m_MenuActions, nullptr, m_TextFieldActionsHandler, this);
+    m_MenuBarHandler->createActions();
+}
+
+QObject* CommunicationSessionUiData::getMenuBarHandler() const
+{
+    return m_MenuBarHandler;
 }
 
 bool CommunicationSessionUiData::StateFacts::operator==(const StateFacts& other) const

@@ -44,6 +44,7 @@ class Factory;
 }
 
 namespace Utils {
+class MenuBarHandler;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
 namespace Actions {
@@ -66,6 +67,8 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(QObject* mediaVolumeHelper READ getMediaVolumeHelper CONSTANT)
     Q_PROPERTY(QObject* commsSessionUiHelper READ getCommsSessionUiHelper CONSTANT)
     Q_PROPERTY(QObject* myRoomInvitationMenuModel READ getMyRoomInvitationMenuModel CONSTANT)
+    // The menu bar of the session's window.
+    Q_PROPERTY(QObject* menuBarHandler READ getMenuBarHandler CONSTANT)
     Q_PROPERTY(QObject* textSelectionHelper READ getTextSelectionHelperObject CONSTANT)
     Q_PROPERTY(QAbstractItemModel* contactModel READ getContactModel NOTIFY contactModelChanged)
     Q_PROPERTY(QObject* messageModel READ getMessageModel NOTIFY messageModelChanged)
@@ -122,6 +125,8 @@ public:
 
     // The session's own actions (end, mute, hold...).
     Actions::CommunicationsWindowMenuActions* getMenuActions() const { return m_MenuActions; }
+    // The store of the session window's menu bar; made with this object, never null.
+    QObject* getMenuBarHandler() const;
     // The session's action of a type for the call controls and menus of QML; null when it has none.
     Q_INVOKABLE QObject* getCallMenuAction(int type) const;
 
@@ -275,7 +280,7 @@ private:
     void followCall();
     void updateStateFacts();
     void setInitials(const QString& initials);
-    void createMenuActions();
+    void createMenuActionsAndHandler();
     bool mayCloseAtOnce(bool* roomOwner) const;
     void openCloseConfirmation(bool roomOwner);
 
@@ -323,6 +328,7 @@ private:
     bool m_Closing = false;
     QList<QMetaObject::Connection> m_WindowConnections;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
+    MenuBarHandler* m_MenuBarHandler = nullptr;
 };
 
 // The text of a pointer for log records.

@@ -1,6 +1,9 @@
 #include "presence_helper.h"
 
 #include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/menu_adapter.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/qobject_language_change.h"
 #include "app_logging.h"
 
@@ -191,6 +194,8 @@ void PresenceHelper::createAvailabilityMenu()
         });
     }
     retranslate();
+    m_MenuItem = new Menu::MenuItem(this, uint(MenuBar::WindowContext::EAllContexts));
+    new Menu::MenuItemAdapter(m_MenuItem, m_AvailabilityMenu.data());
 }
 
 void PresenceHelper::retranslate()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utils/session_state_watcher_enabler.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -17,6 +19,10 @@ class SessionManagerBase;
 } // namespace Orq
 
 namespace Utils {
+
+namespace Menu {
+class MenuItem;
+}
 
 // The user's own availability: its state and text for QML, the availability menu (Available,
 // Away, Busy, Offline) and the words shown for presence states. One per signed-in session with
@@ -46,6 +52,8 @@ public:
     // The menu of the four states, the entry of the current state checked. It has no parent: the
     // tray and the popups that show it do not own it.
     QMenu* availabilityMenu() const;
+    // The same menu as an entry of a menu bar, owned by the helper.
+    Menu::MenuItem* availabilityMenuItem() const { return m_MenuItem; }
     bool isAvailabilityMenuEnabled() const;
     bool isAlwaysOnTop() const { return m_AlwaysOnTop; }
 
@@ -58,6 +66,8 @@ public slots:
 
 signals:
     void ownPresenceChanged();
+    // The entry is to be enabled only while the sub-session of the type serves it.
+    void connectItem(Utils::SessionStateWatcherEnabler::Type type, Utils::Menu::MenuItem* menuItem);
 
 protected:
     bool event(QEvent* e) override;
@@ -71,6 +81,7 @@ private:
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     QPointer<QMenu> m_AvailabilityMenu;
     QActionGroup* m_Entries = nullptr;
+    Menu::MenuItem* m_MenuItem = nullptr;
     bool m_AlwaysOnTop = false;
 };
 

@@ -1,5 +1,6 @@
 #include "menu_bar_handler.h"
 
+#include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
 #include "Utils/Menu/incoming_call_handler.h"
 #include "Utils/Menu/menu_adapter.h"
@@ -8,14 +9,23 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/menu_handler.h"
+#include "Utils/presence_helper.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/string_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "application.h"
+#include "libqml/window/main_window.h"
 
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Data/CommsSessionParticipant.h>
+#include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Utils/PropertyNotifier.h>
+#include <ZQ/Core/Backtrace.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -169,22 +179,17 @@ void MenuActionStore::populateMenu(MenuModel* menu, const LayoutItem& item)
     case ItemType::EMenu:
         switch (item.getId()) {
         case MenuBar::MenuId::EDefaultCallType:
-            // Its entries come from the session's default call action provider, which the
-            // application does not offer yet.
-            APP_LOG(4) << "provider failed. Continuing/breaking with failed assertion";
+            addDefaultCallTypeMenu(menu, item);
             break;
         case MenuBar::MenuId::EAvailability:
-            if (!m_ProvidersFactory) {
-                APP_LOG(4) << "m_ProvidersFactory failed. Continuing/breaking with failed assertion";
-                break;
-            }
-            // The presence helper's availability menu joins here once the factory offers it.
-            APP_LOG(4) << "helper failed. Continuing/breaking with failed assertion";
+            addAvailabilityMenu(menu);
             break;
         default:
             if (MenuItem* entry = createMenuItem(item, menu)) {
                 populateMenu(entry, item);
                 menu->addMenuItem(entry, -1);
+                if (item.getId() == MenuBar::MenuId::ECallSecurity)
+                    followSessionCall(entry);
             }
             break;
         }
@@ -193,8 +198,17 @@ void MenuActionStore::populateMenu(MenuModel* menu, const LayoutItem& item)
         populateNestedLayout(menu, item);
         break;
     case ItemType::EText:
-        if (MenuItem* entry = createMenuItem(item, menu))
+        if (MenuItem* entry = createMenuItem(item, menu)) {
+            // A heading is titled by the section it heads; until then it would be an empty row.
+            const QPointer<MenuItem> label = entry;
+            const auto vote = [this, label] {
+                if (label)
+                    label->getAggregator()->setVisibleBySender(!label->getText().isEmpty(), this);
+            };
+            CHECKED_CONNECT(entry, &MenuItem::textChanged, this, vote);
+            vote();
             menu->addMenuItem(entry, -1);
+        }
         break;
     case ItemType::ESeparator:
         if (MenuItem* entry = MenuItem::fromLayoutItem(item, menu))
@@ -205,6 +219,55 @@ void MenuActionStore::populateMenu(MenuModel* menu, const LayoutItem& item)
         APP_CHECK(false);
         break;
     }
+}
+
+void MenuActionStore::addDefaultCallTypeMenu(MenuModel* menu, const LayoutItem& item)
+{
+    Providers::DefaultCallActionProvider* provider
+        = Application::instance() ? Application::instance()->getDefaultCallActionProvider() : nullptr;
+    if (!provider) {
+        APP_LOG(4) << "provider failed. Continuing/breaking with failed assertion";
+        return;
+    }
+    // The provider offers no choice with fewer than two dialing services: no menu then.
+    QMenu* choices = provider->getMenu();
+    if (!choices) {
+        APP_LOG(1) << "no choice of dialing service";
+        return;
+    }
+    if (MenuItem* entry = createMenuItem(item, menu)) {
+        new Menu::MenuItemAdapter(entry, choices);
+        menu->addMenuItem(entry, -1);
+    }
+}
+
+void MenuActionStore::addAvailabilityMenu(MenuModel* menu)
+{
+    if (!m_ProvidersFactory) {
+        APP_LOG(4) << "m_ProvidersFactory failed. Continuing/breaking with failed assertion";
+        return;
+    }
+    PresenceHelper* helper = m_ProvidersFactory->getPresenceHelper();
+    if (!helper) {
+        APP_LOG(4) << "helper failed. Continuing/breaking with failed assertion";
+        return;
+    }
+    CHECKED_CONNECT(helper, &PresenceHelper::connectItem, this, &MenuActionStore::connectSessionStateWatcher);
+    // The helper owns its menu; the bar only lists it.
+    if (MenuItem* availability = helper->availabilityMenuItem())
+        menu->addMenuItem(availability, -1);
+}
+
+void MenuActionStore::followSessionCall(MenuItem* menuItem)
+{
+    auto* notifier = new Orq::Utils::PropertyNotifier(m_Session, "call", QMetaType::QObjectStar, menuItem);
+    const QPointer<MenuItem> entry = menuItem;
+    const auto vote = [this, entry, notifier] {
+        if (entry)
+            entry->getAggregator()->setEnabledBySender(notifier->getAsObject() != nullptr, notifier);
+    };
+    CHECKED_CONNECT(notifier, &Orq::Utils::PropertyNotifier::changed, this, vote);
+    vote();
 }
 
 void MenuActionStore::populateMenu(MenuItem* menuItem, const LayoutItem& item)
@@ -445,17 +508,35 @@ QObject* MenuActionStore::getVoterObject(int id, QObject* context)
     return voter;
 }
 
+Providers::Factory* MenuActionStore::getProvidersFactory() const
+{
+    if (m_ProvidersFactory)
+        return m_ProvidersFactory;
+    return m_MenuHandler ? m_MenuHandler->getProvidersFactory() : nullptr;
+}
+
+Orq::Utils::SharedPointer<Orq::Contacts::Contacts> MenuActionStore::getContactsManager() const
+{
+    if (m_MenuHandler)
+        return m_MenuHandler->getContactsManager();
+    if (m_SessionMgr)
+        return m_SessionMgr->contactsManager();
+    return Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+}
+
 QObject* MenuActionStore::getMainWindow() const
 {
     if (QObject* window = parentOfClass(m_Window, KMainWindowClass))
         return window;
-    if (!Application::instance()) {
+    const Application* application = Application::instance();
+    if (!application) {
         APP_LOG(4) << "GETAPP() failed. Returning from failed assertion with return value";
         return nullptr;
     }
-    // The application hands out no main window of its own yet.
-    APP_LOG(4) << "mainWindow failed";
-    return nullptr;
+    QObject* window = application->getMainWindow();
+    if (!window)
+        APP_LOG(4) << "mainWindow failed";
+    return window;
 }
 
 QObject* MenuActionStore::getLoginWindow() const
@@ -466,6 +547,11 @@ QObject* MenuActionStore::getLoginWindow() const
 QObject* MenuActionStore::getCommsUiData() const
 {
     return parentOfClass(m_Window, KCommsUiDataClass);
+}
+
+Orq::Data::CommsSessionParticipant* MenuActionStore::getParticipant() const
+{
+    return qobject_cast<Orq::Data::CommsSessionParticipant*>(m_Window);
 }
 
 QString MenuActionStore::limitTextLength(const QString& text, int limit, int reserve)
@@ -501,6 +587,7 @@ void MenuActionStore::menuItemAboutToBeDestroyed()
     auto* item = qobject_cast<MenuItem*>(sender());
     APP_LOG(3) << "MenuItem (" << addressText(sender()) << ", " << (item ? item->getText() : QStringLiteral("NULL"))
                << ") about to be destroyed even though it's still in " << addressText(this);
+    ZQ::Core::do_backtrace();
     APP_LOG(4) << Q_FUNC_INFO << " "
                << "MenuItem destroyed before MenuActionStore containing it was destroyed";
 }
@@ -546,11 +633,31 @@ void MenuActionStore::setText(MenuItem* menuItem)
         menuItem->setText(text);
 }
 
-bool MenuActionStore::isActionActive(ActionIds::Id /*id*/) const
+bool MenuActionStore::isActionActive(ActionIds::Id id) const
 {
-    // Only the communication session behind a platform action provider can tell that a medium
-    // already runs, and no provider answers that question yet.
-    return false;
+    const Orq::Controllers::CommunicationSession* session = m_Session;
+    if (!session)
+        return false;
+    switch (static_cast<int>(id)) {
+    case ActionIds::Call:
+        return session->callActive();
+    case ActionIds::VideoCall: {
+        const Orq::MediaEngine::CallBasePtr call = session->getCall();
+        return session->callActive() && call && call->isVideo();
+    }
+    case ActionIds::VekCall:
+        return session->vekCallActive();
+    default:
+        return false;
+    }
+}
+
+void MenuActionStore::retitlePlatformActions()
+{
+    for (const QPointer<MenuItem>& item : qAsConst(m_MenuItems)) {
+        if (item && item->getLayoutItemType() == ItemType::EORQAction)
+            setText(item);
+    }
 }
 
 QString MenuActionStore::getText(ActionIds::Id id, MenuBar::Context::Value context) const
@@ -882,11 +989,26 @@ MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Orq::Sessions::Sessi
     setTextFieldActionsHandler(textFieldActionsHandler, true);
     m_CommsWindowMenuActions = commsWindowMenuActions;
     m_ProvidersFactory = providersFactory;
-    if (!getCommsUiData()) {
+    auto* uiData = qobject_cast<CommunicationSessionUiData*>(getCommsUiData());
+    if (!uiData) {
         APP_LOG(4) << "commsUiData failed. Returning from failed assertion";
         return;
     }
-    // The session and its platform action provider come from the UI object once it hands them out.
+    m_Session = uiData->getSession();
+    if (m_Session) {
+        // The Call, Video and Call from Phone entries offer to add a medium or to end the one
+        // that runs, so their texts follow the session's call.
+        using Orq::Controllers::CommunicationSession;
+        CHECKED_CONNECT(
+            m_Session.data(), &CommunicationSession::callStateChanged, this, &MenuBarHandler::retitlePlatformActions);
+        CHECKED_CONNECT(
+            m_Session.data(), &CommunicationSession::callChanged, this, &MenuBarHandler::retitlePlatformActions);
+        CHECKED_CONNECT(
+            m_Session.data(), &CommunicationSession::videoStateChanged, this, &MenuBarHandler::retitlePlatformActions);
+        CHECKED_CONNECT(m_Session.data(), &CommunicationSession::sessionStateChanged, this,
+            &MenuBarHandler::retitlePlatformActions);
+    }
+    // The session's platform action provider is not made yet: its section stays unlinked.
     APP_LOG(4) << "m_ActionsProvider failed. Returning from failed assertion";
 }
 
@@ -897,6 +1019,18 @@ MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActio
 {
     m_MenuActionProvider = menuActionProvider;
     setTextFieldActionsHandler(textFieldActionsHandler, true);
+}
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, MenuHandler* menuHandler, QObject* parent)
+    : MenuActionStore(nullptr, nullptr, nullptr, parent)
+    , m_Layout(layout)
+{
+    m_MenuHandler = menuHandler;
+    APP_ASSERT(menuHandler);
+    m_MenuActionProvider = menuHandler->getMenuActionProvider();
+    m_SessionMgr = menuHandler->getSession();
+    setTextFieldActionsHandler(menuHandler->getTextFieldActionsHandler(), true);
+    m_ProvidersFactory = menuHandler->getProvidersFactory();
 }
 
 MenuBarHandler::~MenuBarHandler()

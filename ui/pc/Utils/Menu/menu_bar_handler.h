@@ -9,6 +9,7 @@
 #include "Utils/session_state_watcher_enabler.h"
 
 #include <Orq/Actions/ActionId.h>
+#include <Orq/Utils/SharedPointer.h>
 
 #include <QHash>
 #include <QList>
@@ -24,8 +25,14 @@ namespace Orq {
 namespace Actions {
 class Provider;
 }
+namespace Contacts {
+class Contacts;
+}
 namespace Controllers {
 class CommunicationSession;
+}
+namespace Data {
+class CommsSessionParticipant;
 }
 namespace Sessions {
 class SessionManagerBase;
@@ -78,11 +85,17 @@ public:
 
     Orq::Actions::Provider* getActionsProvider() const { return m_ActionsProvider; }
     MenuHandler* getMenuHandler() const { return m_MenuHandler; }
-    Providers::Factory* getProvidersFactory() const { return m_ProvidersFactory; }
-    // The windows and the session object the store was made for, told apart by their class.
+    // The store's own factory, else its menu handler's; null in the login and participant stores.
+    Providers::Factory* getProvidersFactory() const;
+    // The menu handler's contacts, else the session's; empty before sign-in.
+    Orq::Utils::SharedPointer<Orq::Contacts::Contacts> getContactsManager() const;
+    // The window the store was made for, else the application's main window; null (and logged)
+    // without either.
     QObject* getMainWindow() const;
+    // The other objects the store can be made for, told apart by their class.
     QObject* getLoginWindow() const;
     QObject* getCommsUiData() const;
+    Orq::Data::CommsSessionParticipant* getParticipant() const;
 
     // The text cut to the length allowed by limit and reserve, ending in an ellipsis when cut.
     static QString limitTextLength(const QString& text, int limit, int reserve);
@@ -123,6 +136,10 @@ public slots:
 
 protected:
     bool hasMenuItems() const { return !m_MenuItems.isEmpty(); }
+    // The platform actions' entries read as the session's call and chat now stand ("End C&all"
+    // while a call runs, "Add C&all" otherwise).
+    void retitlePlatformActions();
+
     // Logs an id outside the store's tables.
     static void logInvalidId(const QString& idText);
 
@@ -148,6 +165,11 @@ private:
     // Disables the entry when it mirrors an application command that nothing runs.
     void voteUnserved(Menu::MenuItem* menuItem, QAction* action);
     void addVoiceMailCommsActions(Menu::MenuModel* menu, const MenuBar::LayoutItem& item);
+    void addDefaultCallTypeMenu(Menu::MenuModel* menu, const MenuBar::LayoutItem& item);
+    void addAvailabilityMenu(Menu::MenuModel* menu);
+    // The entry is enabled while the session has a call.
+    void followSessionCall(Menu::MenuItem* menuItem);
+    // Whether the medium of the platform action already runs in the store's session.
     bool isActionActive(Orq::Actions::ActionIds::Id id) const;
 
     // Minimize, zoom, close, the main window's tabs and Always on Top act on the store's window.
@@ -186,6 +208,8 @@ public:
     // The login window, and a layout nested into another store's menu.
     MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
         TextFieldActionsHandler* textFieldActionsHandler, QObject* parent);
+    // The main window: the session's objects come from its popup-menu handler.
+    MenuBarHandler(const MenuBarLayout& layout, MenuHandler* menuHandler, QObject* parent);
     ~MenuBarHandler() override;
 
     // Builds the menu bar once; with a target, puts the layout's items into that menu instead.

@@ -320,11 +320,11 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     CHECKED_CONNECT(
         m_MenuHandler, &Utils::MenuHandler::removeContactsTriggered, this, &MainWindow::removeSelectedContacts);
 
-    // The menu bar.
-    Utils::TextFieldActionsHandler* textFieldActions = setTextFieldActionsHandler(nullptr);
+    // The menu bar; its Edit commands and the popups' act on the same text field.
+    setTextFieldActionsHandler(m_MenuHandler->getTextFieldActionsHandler());
     Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::EMainWindow);
     Utils::MenuBarLayoutFilter::filter(config, layout);
-    m_MenuBarHandler = new Utils::MenuBarHandler(layout, menuActionProvider, textFieldActions, this);
+    m_MenuBarHandler = new Utils::MenuBarHandler(layout, m_MenuHandler, this);
     m_MenuBarHandler->createActions();
     setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Call, Utils::KeyboardShortcuts::sCall);

@@ -69,6 +69,9 @@ public:
     void setCall(MediaEngine::CallBase* call);
     // The session has a call that rings, is being set up, is connected or held.
     bool callActive() const;
+    // The session's active call runs through the service's call interface on the user's desk
+    // phone rather than through this program's media.
+    bool vekCallActive() const;
     // Nothing but a call without video.
     bool isOnlyAudioCall() const;
     // Whether the session is the consultation call of a transfer: the service has tied the call
@@ -89,8 +92,6 @@ public:
     // This service carries no shares and no rooms.
     QObject* getWebCollab() const { return nullptr; }
     bool webCollabActive() const { return false; }
-    // No desk phone places calls for this service.
-    bool vekCallActive() const { return false; }
     bool isMyRoomSession() const { return false; }
 
     // Whether the user may hand the call on by themselves (identity: the user's own address).

@@ -1,0 +1,251 @@
+#pragma once
+
+// Walks a window's menu bar as the user sees it and lists the entries that are shown and
+// enabled but run nothing. An entry runs something when its triggered() or deferredTrigger() has
+// a receiver besides the menu model and the entry itself, when it mirrors a QAction that has one,
+// or when it opens a submenu (whose entries are walked in turn).
+
+#include "quickitems.h"
+
+#include "Utils/Menu/menu_adapter.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
+#include <QQmlListReference>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+namespace TestSupport {
+
+// How many connections a signal has; QObject keeps the count to itself and its subclasses.
+struct SignalPeek : QObject
+{
+    static int receiverCount(const QObject* object, const char* signal)
+    {
+        return static_cast<const SignalPeek*>(object)->receivers(signal);
+    }
+};
+
+// The connections every entry of a model has of its own: the model hears triggered(), and the
+// entry turns deferredTrigger() into trigger().
+const int KOwnTriggeredReceivers = 1;
+const int KOwnDeferredTriggerReceivers = 1;
+
+// Whether picking the entry reaches anything but the menu model that lists it.
+inline bool served(Utils::Menu::MenuItem* entry)
+{
+    const auto* adapter = entry->findChild<Utils::Menu::MenuItemAdapter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (adapter && adapter->action())
+        return SignalPeek::receiverCount(adapter->action(), SIGNAL(triggered(bool))) > 0;
+    return SignalPeek::receiverCount(entry, SIGNAL(triggered(bool))) > KOwnTriggeredReceivers
+        || SignalPeek::receiverCount(entry, SIGNAL(deferredTrigger())) > KOwnDeferredTriggerReceivers;
+}
+
+inline bool shownIn(Utils::Menu::MenuItem* entry, uint windowContext)
+{
+    return entry->isVisible() && (entry->getVisibilityContext() & windowContext) != 0;
+}
+
+// The entries of the model and its submenus that are shown and enabled and run nothing, as
+// "Menu/Entry" paths.
+inline void collectDead(Utils::Menu::MenuModel* model, uint windowContext, const QString& path, QStringList& dead)
+{
+    for (Utils::Menu::MenuItem* entry : model->getItems()) {
+        if (!shownIn(entry, windowContext) || !entry->isEnabled())
+            continue;
+        const QString here = path + QLatin1Char('/') + entry->getText();
+        if (entry->itemType() == Utils::Menu::ItemType::EMenu) {
+            collectDead(entry->getMenuModel(), windowContext, here, dead);
+        } else if (entry->itemType() == Utils::Menu::ItemType::EPlain && !served(entry)) {
+            dead << here;
+        }
+    }
+}
+
+// Every shown entry of the model and its submenus with its path, for tables that find an entry
+// by what the user reads.
+inline Utils::Menu::MenuItem* findShown(
+    Utils::Menu::MenuModel* model, uint windowContext, const QString& text, QString* path = nullptr)
+{
+    for (Utils::Menu::MenuItem* entry : model->getItems()) {
+        if (!shownIn(entry, windowContext))
+            continue;
+        if (entry->getText() == text) {
+            if (path)
+                *path = entry->getText();
+            return entry;
+        }
+        if (entry->itemType() == Utils::Menu::ItemType::EMenu) {
+            if (Utils::Menu::MenuItem* found = findShown(entry->getMenuModel(), windowContext, text, path)) {
+                if (path)
+                    *path = entry->getText() + QLatin1Char('/') + *path;
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The open menu popups of the application.
+inline QList<QWindow*> openPopups()
+{
+    QList<QWindow*> popups;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && QByteArray(window->metaObject()->className()).contains("MenuPopupWindow"))
+            popups << window;
+    }
+    return popups;
+}
+
+// The headers of a drawn menu bar, one per row of its model.
+inline QList<QQuickItem*> menuBarHeaders(QQuickItem* bar)
+{
+    QList<QQuickItem*> found;
+    for (int index = 0;; ++index) {
+        QQuickItem* header = findItem(bar, QStringLiteral("menuBarHeader%1").arg(index));
+        if (!header)
+            return found;
+        found << header;
+    }
+}
+
+// A click in the middle of the item, where it is now.
+inline void clickNow(QQuickWindow* window, QQuickItem* item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+// Escape as the user presses it in an open menu. The menu closes and goes on the press, so
+// the release is the window's that is in front then.
+inline void pressEscape(QWindow* popup)
+{
+    QTest::keyPress(popup, Qt::Key_Escape);
+    if (QWindow* front = QGuiApplication::focusWindow())
+        QTest::keyRelease(front, Qt::Key_Escape);
+}
+
+// Escape on the innermost open menu until none is open; false when one stays open.
+inline bool closeMenus()
+{
+    for (int i = 0; i < 5 && !openPopups().isEmpty(); ++i) {
+        pressEscape(openPopups().last());
+        QCoreApplication::processEvents();
+    }
+    return QTest::qWaitFor([] { return openPopups().isEmpty(); });
+}
+
+// The drawn entries of an open menu, in the order of its model's rows.
+inline QList<QObject*> drawnEntries(QObject* menu)
+{
+    QQmlListReference items(menu, "items");
+    QList<QObject*> result;
+    for (int i = 0; i < items.count(); ++i)
+        result << items.at(i);
+    return result;
+}
+
+inline QQuickItem* menuBarOf(QQuickWindow* window)
+{
+    return findItem(window->contentItem(), QStringLiteral("menuBar"));
+}
+
+// Opens, with the mouse, the menu of the bar's top entry; its drawn menu, or null. A window that
+// has just come up may still draw its bar anew, taking a header and its menu along: the user
+// then clicks the new header.
+inline QObject* openBarMenu(QQuickWindow* window, Utils::Menu::MenuItem* top)
+{
+    const int KAttempts = 5;
+    for (int attempt = 0; attempt < KAttempts; ++attempt) {
+        // The click brings the window in front, as the user's does.
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window))
+            continue;
+        QQuickItem* bar = menuBarOf(window);
+        auto* model
+            = bar ? qobject_cast<Utils::Menu::MenuModel*>(bar->property("menuModel").value<QObject*>()) : nullptr;
+        const QPointer<QQuickItem> header
+            = model ? findItem(bar, QStringLiteral("menuBarHeader%1").arg(model->indexOf(top))) : nullptr;
+        if (!header || !waitUntilReachable(window, header.data(), [header] {
+                return header ? QPointF(header->width() / 2, header->height() / 2) : QPointF();
+            }))
+            continue;
+        clickNow(window, header);
+        const QPointer<QObject> menu = header ? header->property("menu").value<QObject*>() : nullptr;
+        if (QTest::qWaitFor([menu] { return !menu || menu->property("__popupVisible").toBool(); }) && menu)
+            return menu;
+    }
+    return nullptr;
+}
+
+// Opens the top menu of the window's bar that holds the entry and clicks the entry, as the user
+// picks it; true once the menu closed after the click.
+inline bool clickBarEntry(QQuickWindow* window, Utils::Menu::MenuItem* entry)
+{
+    auto* model = qobject_cast<Utils::Menu::MenuModel*>(entry->parent());
+    auto* top = model ? qobject_cast<Utils::Menu::MenuItem*>(model->parent()) : nullptr;
+    if (!top)
+        return false;
+    QObject* menu = openBarMenu(window, top);
+    QObject* drawn = menu ? drawnEntries(menu).value(model->indexOf(entry)) : nullptr;
+    QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
+    if (!visual || !visual->window()
+        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
+        return false;
+    clickNow(visual->window(), visual);
+    return QTest::qWaitFor([menu] { return !menu->property("__popupVisible").toBool(); });
+}
+
+// Opens every menu of the window's bar with the mouse, closes it with Escape, and fails the
+// running test when an entry of one is shown, enabled and runs nothing. A window whose bar is
+// hidden has nothing to walk.
+inline void walkMenuBar(QQuickWindow* window, const QString& state)
+{
+    QQuickItem* bar = menuBarOf(window);
+    QVERIFY(bar);
+    if (!bar->isVisible())
+        return;
+    const uint context = bar->property("windowContext").toUInt();
+    auto* model = qobject_cast<Utils::Menu::MenuModel*>(bar->property("menuModel").value<QObject*>());
+    QVERIFY(model);
+
+    QStringList dead;
+    int opened = 0;
+    const QList<QQuickItem*> found = menuBarHeaders(bar);
+    QCOMPARE(found.size(), model->rowCount());
+    for (int row = 0; row < found.size(); ++row) {
+        Utils::Menu::MenuItem* entry = model->getItemAt(row);
+        QQuickItem* header = found.at(row);
+        if (!header->isVisible() || !entry->isEnabled())
+            continue;
+        QVERIFY2(
+            waitUntilReachable(window, header, [header] { return QPointF(header->width() / 2, header->height() / 2); }),
+            qPrintable(entry->getText()));
+        clickNow(window, header);
+        if (entry->itemType() != Utils::Menu::ItemType::EMenu)
+            continue;
+        auto* menu = header->property("menu").value<QObject*>();
+        QVERIFY(menu);
+        QTRY_VERIFY2(menu->property("__popupVisible").toBool(), qPrintable(entry->getText()));
+        ++opened;
+        collectDead(entry->getMenuModel(), context, entry->getText(), dead);
+
+        const QList<QWindow*> popups = openPopups();
+        QCOMPARE(popups.size(), 1);
+        pressEscape(popups.first());
+        QTRY_VERIFY(!menu->property("__popupVisible").toBool());
+        QTRY_VERIFY2(!header->property("active").toBool(), qPrintable(entry->getText()));
+    }
+    QVERIFY(opened > 0);
+    QVERIFY2(dead.isEmpty(),
+        qPrintable(state + QStringLiteral(": shown, enabled and running nothing: ") + dead.join(QStringLiteral(", "))));
+}
+
+} // namespace TestSupport
