@@ -46,6 +46,16 @@ const ActionText kActionTexts[] = {
     {ActionIds::DeleteContact, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Remove Contact"), "remove"},
     {Action::Park, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Park"), "park"},
     {Action::OpenUrl, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Open URL"), "url"},
+    // The application's own commands that follow the platform.
+    {ActionIds::AddContact, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "New Contact"), "contact"},
+    {ActionIds::RetrieveParkedCall, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Retrieve Parked Call"), "park"},
+    {ActionIds::RetrieveParkedCallOnPhone, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Retrieve Parked Call on Phone"),
+        "park"},
+    {ActionIds::PullCall, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Pull Call"), "call"},
+    {ActionIds::TestCall, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Test Call"), "call"},
+    {ActionIds::CopyGuestJoinLink, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Copy Guest Join Link"), "room"},
+    {ActionIds::ResetGuestJoinLink, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Reset Guest Join Link"), "room"},
+    {ActionIds::CallCenter, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Call Center"), "queues"},
 };
 
 // Calls from the program (configuration value 106) and video calls (110) are offered unless the
@@ -317,6 +327,7 @@ void Provider::updateStates()
         (contact->isFavorite() ? anyFavorite : anyOther) = true;
         anyRemovable = anyRemovable || !contact->isReadOnly();
     }
+    const Sessions::SessionManagerBase* session = m_Factory ? m_Factory->getSession() : nullptr;
     for (Action* action : qAsConst(m_Actions)) {
         const int id = action->getId();
         bool enabled = !contacts.isEmpty();
@@ -355,6 +366,25 @@ void Provider::updateStates()
             break;
         case ActionIds::DeleteContact:
             enabled = anyRemovable;
+            break;
+        case ActionIds::AddContact:
+            enabled = session && session->contactsManager();
+            break;
+        case ActionIds::RetrieveParkedCall:
+        case ActionIds::RetrieveParkedCallOnPhone:
+        case ActionIds::PullCall:
+            // The simulated service parks no calls and has no other device to pull a call from.
+            enabled = visible = false;
+            break;
+        case ActionIds::TestCall:
+            enabled = sessionsAllowed;
+            break;
+        case ActionIds::CopyGuestJoinLink:
+        case ActionIds::ResetGuestJoinLink:
+            enabled = visible = session && session->guestHandler();
+            break;
+        case ActionIds::CallCenter:
+            enabled = visible = session && session->callCenterAgentHandler();
             break;
         default:
             break;

@@ -33,11 +33,11 @@ public:
         Call = ActionIds::Call,
         VideoCall = ActionIds::VideoCall,
         VekCall = ActionIds::VekCall,
-        ShareDesktop = 7,
+        ShareDesktop = ActionIds::ShareDesktop,
         ViewProfile = ActionIds::ViewProfile,
         EditProfile = ActionIds::EditProfile,
-        Park = 24,
-        OpenUrl = 36
+        Park = ActionIds::Park,
+        OpenUrl = ActionIds::OpenUrl
     };
     Q_ENUM(Id)
 
@@ -57,7 +57,7 @@ public:
     // Actions that start a call or a chat.
     static bool isCommunicationAction(int id);
 
-    // Keeps qaction shown only while this action is offered.
+    // Hides qaction whenever this action is not offered.
     void linkQAction(QAction* qaction);
 
 signals:

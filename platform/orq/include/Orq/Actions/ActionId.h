@@ -8,12 +8,16 @@ namespace Actions {
 struct ActionIds
 {
     enum Id : int {
+        AnswerCall = 1,
+        AnswerCallFromPhone = 2,
         Chat = 3,
         Call = 4,
         VideoCall = 5,
         VekCall = 6,
+        ShareDesktop = 7,
         JoinRoom = 8,
         InviteToMyRoom = 9,
+        JoinHangout = 10,
         Email = 12,
         ViewHub = 13,
         HideHub = 14,
@@ -22,9 +26,23 @@ struct ActionIds
         RemoveFromFavorites = 17,
         ViewProfile = 18,
         EditProfile = 19,
+        AddContact = 20,
         Subscribe = 21,
         Unsubscribe = 22,
-        DeleteContact = 23
+        DeleteContact = 23,
+        Park = 24,
+        RetrieveParkedCall = 25,
+        RetrieveParkedCallOnPhone = 26,
+        PullCall = 27,
+        TestCall = 28,
+        EndAllCalls = 29,
+        EndAllChats = 30,
+        Conference = 31,
+        Transfer = 32,
+        CopyGuestJoinLink = 33,
+        ResetGuestJoinLink = 34,
+        CallCenter = 35,
+        OpenUrl = 36
     };
 };
 
