@@ -4,6 +4,7 @@
 #include <Orq/Actions/Provider.h>
 #include <Orq/Actions/Source.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -58,8 +59,7 @@ const ActionText kActionTexts[] = {
     {ActionIds::CallCenter, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Call Center"), "queues"},
 };
 
-// Calls from the program (configuration value 106) and video calls (110) are offered unless the
-// user's configuration switches them off.
+// Calls from the program and video calls are offered unless the user's configuration switches them off.
 bool switchedOff(const ActionsProviderFactory* factory, int configId)
 {
     const Sessions::SessionManagerBase* session = factory ? factory->getSession() : nullptr;
@@ -338,7 +338,8 @@ void Provider::updateStates()
             break;
         case Action::Call:
         case Action::VideoCall:
-            visible = !switchedOff(m_Factory.data(), id == Action::Call ? 106 : 110);
+            visible = !switchedOff(m_Factory.data(),
+                id == Action::Call ? Configuration::ConfigId::SoftphoneCalls : Configuration::ConfigId::VideoCalls);
             enabled = visible && sessionsAllowed && !addressFor(id).isEmpty();
             break;
         case Action::VekCall:
