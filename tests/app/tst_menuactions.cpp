@@ -390,6 +390,18 @@ private slots:
         QVERIFY(!m_Provider->getAction(ActionCallCenter)->isVisible());
     }
 
+    // A command the platform offers still follows the session's configuration.
+    void platformLinkKeepsTheSessionsChoice()
+    {
+        SessionFixture fixture({});
+        Orq::Actions::ActionsProviderFactory factory(&fixture.session, nullptr);
+        m_Provider->getAction(ActionNewContact)->setVisible(true);
+        m_Provider->updateSessionActions(&fixture.session);
+        m_Provider->initialize(&factory);
+        QVERIFY(!m_Provider->getAction(ActionTestCall)->isVisible());
+        QVERIFY(m_Provider->getAction(ActionNewContact)->isVisible());
+    }
+
 private:
     MenuActionProvider* m_Provider = nullptr;
 };
