@@ -2,7 +2,16 @@
 
 #include "Providers/menu_action_provider.h"
 
+#include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/ActionsProviderFactory.h>
+#include <Orq/Actions/Enabler.h>
+#include <Orq/Actions/Provider.h>
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Models/Helper.h>
+#include <Orq/Services/CallCenterAgentHandler.h>
+#include <Orq/Services/Xmpp/XmppGuestHandler.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
 #include <qtsingleapplication.h>
@@ -11,6 +20,31 @@
 #include <QMenu>
 
 using namespace Providers;
+using Config = Orq::Configuration::ConfigId;
+
+namespace {
+
+// A signed-in session of the simulated service, made by hand: its configuration values and the
+// services the user has.
+struct SessionFixture
+{
+    explicit SessionFixture(const QList<int>& trueValues)
+    {
+        for (int id : trueValues)
+            config.setValue(id, true);
+        session.setConfiguration(&config);
+    }
+
+    Orq::Configuration::Config config;
+    Orq::Sessions::SessionManagerBase session{QStringLiteral("alice@demo.quorvandel.example")};
+};
+
+// The commands whose visibility follows the session.
+const QList<int> KSessionCommands{ActionCallCenter, ActionRetrieveParkedCall, ActionRetrieveParkedCallOnPhone,
+    ActionPullCall, ActionShowOfflineContacts, ActionShowProfilePhotos, ActionUpdateEmergencyAddress,
+    ActionCopyGuestJoinLink, ActionResetGuestJoinLink, ActionTestCall};
+
+} // namespace
 
 class TestMenuActions : public QObject
 {
@@ -137,7 +171,7 @@ private slots:
     {
         for (bool furigana : {true, false}) {
             Orq::Models::Helper::setFuriganaSelected(furigana);
-            m_Provider->languageChanged();
+            m_Provider->updateSortActions();
             QCOMPARE(m_Provider->getAction(ActionSortByFirstName)->isVisible(), !furigana);
             QCOMPARE(m_Provider->getAction(ActionSortByLastName)->isVisible(), !furigana);
         }
@@ -217,6 +251,155 @@ private slots:
         QVERIFY(!m_Provider->getAction(ActionCallCenter)->isVisible());
         m_Provider->showCallCenterAction(true);
         QVERIFY(m_Provider->getAction(ActionCallCenter)->isVisible());
+    }
+
+    void sessionVisibility_data()
+    {
+        QTest::addColumn<QList<int>>("trueValues");
+        // "none", "agent" (not assigned), "assigned agent" or "guests".
+        QTest::addColumn<QString>("services");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("nothing") << QList<int>{} << "none" << QList<int>{};
+        QTest::newRow("park here") << QList<int>{Config::SoftphoneCalls, Config::CallPark} << "none"
+                                   << QList<int>{ActionRetrieveParkedCall};
+        QTest::newRow("park on phone") << QList<int>{Config::DeskPhoneCalls, Config::CallPark} << "none"
+                                       << QList<int>{ActionRetrieveParkedCallOnPhone};
+        QTest::newRow("park both") << QList<int>{Config::SoftphoneCalls, Config::DeskPhoneCalls, Config::CallPark}
+                                   << "none" << QList<int>{ActionRetrieveParkedCall, ActionRetrieveParkedCallOnPhone};
+        QTest::newRow("park without calls here") << QList<int>{Config::CallPark} << "none" << QList<int>{};
+        QTest::newRow("pull") << QList<int>{Config::SoftphoneCalls, Config::CallPull} << "none"
+                              << QList<int>{ActionPullCall};
+        QTest::newRow("test call") << QList<int>{Config::SoftphoneCalls, Config::TestCall} << "none"
+                                   << QList<int>{ActionTestCall};
+        QTest::newRow("test call without calls here") << QList<int>{Config::TestCall} << "none" << QList<int>{};
+        QTest::newRow("emergency address")
+            << QList<int>{Config::EmergencyAddress} << "none" << QList<int>{ActionUpdateEmergencyAddress};
+        QTest::newRow("contact list style") << QList<int>{Config::XmppEnabled} << "none"
+                                            << QList<int>{ActionShowOfflineContacts, ActionShowProfilePhotos};
+        QTest::newRow("agent not assigned") << QList<int>{} << "agent" << QList<int>{};
+        QTest::newRow("assigned agent") << QList<int>{} << "assigned agent" << QList<int>{ActionCallCenter};
+        QTest::newRow("guests") << QList<int>{} << "guests"
+                                << QList<int>{ActionCopyGuestJoinLink, ActionResetGuestJoinLink};
+    }
+
+    void sessionVisibility()
+    {
+        QFETCH(QList<int>, trueValues);
+        QFETCH(QString, services);
+        QFETCH(QList<int>, shown);
+        // Everything shown first, so that a command the session does not offer has to be hidden.
+        for (int id : KSessionCommands)
+            m_Provider->getAction(id)->setVisible(true);
+        SessionFixture fixture(trueValues);
+        if (services != QLatin1String("none") && services != QLatin1String("guests"))
+            fixture.session.addCallCenterAgentHandler()->setServiceAssigned(
+                services == QLatin1String("assigned agent"));
+        if (services == QLatin1String("guests"))
+            fixture.session.addGuestHandler();
+
+        m_Provider->updateSessionActions(&fixture.session);
+        m_Provider->updateContactListActions(&fixture.session);
+
+        for (int id : KSessionCommands)
+            QVERIFY2(m_Provider->getAction(id)->isVisible() == shown.contains(id), qPrintable(QString::number(id)));
+        // The texts of the retrieve commands follow which of them are shown.
+        const bool both = shown.contains(ActionRetrieveParkedCall) && shown.contains(ActionRetrieveParkedCallOnPhone);
+        QCOMPARE(m_Provider->getAction(ActionRetrieveParkedCall)->text(),
+            both ? QString("With Quorvandel Softphone") : QString("&Retrieve Parked Call"));
+    }
+
+    void withoutSessionNothingIsOffered()
+    {
+        for (int id : KSessionCommands)
+            m_Provider->getAction(id)->setVisible(true);
+        m_Provider->updateSessionActions(nullptr);
+        m_Provider->updateContactListActions(nullptr);
+        for (int id : KSessionCommands)
+            QVERIFY2(!m_Provider->getAction(id)->isVisible(), qPrintable(QString::number(id)));
+    }
+
+    void guestLinkFollowsTheInvitation()
+    {
+        SessionFixture fixture({});
+        Orq::Services::Xmpp::XmppGuestHandler* guests = fixture.session.addGuestHandler();
+        QAction* copy = m_Provider->getAction(ActionCopyGuestJoinLink);
+        QAction* reset = m_Provider->getAction(ActionResetGuestJoinLink);
+        m_Provider->enableGuestActions(true);
+        m_Provider->updateSessionActions(&fixture.session);
+        QVERIFY(copy->isVisible() && reset->isVisible());
+        QVERIFY(!copy->isEnabled() && !reset->isEnabled());
+
+        guests->generateInvitation("room", "https://guest.example/join");
+        QVERIFY(copy->isEnabled());
+        QVERIFY(!reset->isEnabled());
+
+        guests->setFeatureActionsEnabled(true);
+        QVERIFY(copy->isEnabled() && reset->isEnabled());
+        guests->setFeatureActionsEnabled(false);
+        QVERIFY(!copy->isEnabled() && !reset->isEnabled());
+    }
+
+    void callCentreFollowsTheAssignment()
+    {
+        SessionFixture fixture({});
+        Orq::Services::CallCenterAgentHandler* agent = fixture.session.addCallCenterAgentHandler();
+        QAction* callCentre = m_Provider->getAction(ActionCallCenter);
+        m_Provider->updateSessionActions(&fixture.session);
+        m_Provider->updateSessionActions(&fixture.session);
+        QVERIFY(!callCentre->isVisible());
+        agent->setServiceAssigned(true);
+        QVERIFY(callCentre->isVisible());
+        agent->setServiceAssigned(false);
+        QVERIFY(!callCentre->isVisible());
+    }
+
+    void initializeLinksThePlatformActions()
+    {
+        SessionFixture fixture(
+            {Config::SoftphoneCalls, Config::DeskPhoneCalls, Config::CallPark, Config::CallPull, Config::TestCall});
+        fixture.session.addGuestHandler();
+        Orq::Actions::ActionsProviderFactory factory(&fixture.session, nullptr);
+        m_Provider->updateSessionActions(&fixture.session);
+        m_Provider->updateContactListActions(&fixture.session);
+        QVERIFY(m_Provider->getAction(ActionPullCall)->isVisible());
+
+        m_Provider->initialize(&factory);
+        m_Provider->initialize(&factory);
+
+        using Platform = Orq::Actions::ActionIds;
+        QList<int> ids;
+        for (const Orq::Actions::ActionData& data : m_Provider->getActions())
+            ids << data.getId();
+        QCOMPARE(ids,
+            (QList<int>{Platform::RetrieveParkedCall, Platform::RetrieveParkedCallOnPhone, Platform::PullCall,
+                Platform::AddContact, Platform::TestCall, Platform::CallCenter}));
+        QCOMPARE(m_Provider->getSourceType(), 9);
+        // One platform provider, the latest, with the application menu as its source.
+        const QList<Orq::Actions::Provider*> providers
+            = m_Provider->findChildren<Orq::Actions::Provider*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(providers.size(), 1);
+        QCOMPARE(providers.first()->actionSource(), m_Provider);
+        QCOMPARE(m_Provider->getEmailEnabler(), factory.getDefaultEmailAppEnabler());
+
+        // The simulated service parks no calls and has nothing to pull a call from: the platform
+        // withdraws those commands; what it offers keeps the session's visibility.
+        for (int id : {ActionRetrieveParkedCall, ActionRetrieveParkedCallOnPhone, ActionPullCall})
+            QVERIFY2(!m_Provider->getAction(id)->isVisible(), qPrintable(QString::number(id)));
+        for (int id : {ActionTestCall, ActionNewContact, ActionCopyGuestJoinLink, ActionResetGuestJoinLink})
+            QVERIFY2(m_Provider->getAction(id)->isVisible(), qPrintable(QString::number(id)));
+        QVERIFY(!m_Provider->getAction(ActionCallCenter)->isVisible());
+    }
+
+    // A command the platform offers still follows the session's configuration.
+    void platformLinkKeepsTheSessionsChoice()
+    {
+        SessionFixture fixture({});
+        Orq::Actions::ActionsProviderFactory factory(&fixture.session, nullptr);
+        m_Provider->getAction(ActionNewContact)->setVisible(true);
+        m_Provider->updateSessionActions(&fixture.session);
+        m_Provider->initialize(&factory);
+        QVERIFY(!m_Provider->getAction(ActionTestCall)->isVisible());
+        QVERIFY(m_Provider->getAction(ActionNewContact)->isVisible());
     }
 
 private:

@@ -997,6 +997,12 @@ void TestMenuLayout::filterRules_data()
     menu("sharing", M::ESharing, "", false);
     menu("transfer to", M::ETransferTo, "94", true);
     menu("transfer to", M::ETransferTo, "", false);
+    // A conference needs group calls from this computer or from the desk phone; chat or video
+    // alone do not make one.
+    menu("conference with", M::EConferenceWith, "106", true);
+    menu("conference with", M::EConferenceWith, "363", true);
+    menu("conference with", M::EConferenceWith, "110 134", false);
+    menu("conference with", M::EConferenceWith, "", false);
     menu("show or mark calls", M::EShowOrMarkCalls, "222", true);
     menu("show or mark chats", M::EShowOrMarkChats, "", false);
     menu("show or mark voice mails", M::EShowOrMarkVoiceMails, "131", true);
@@ -1014,6 +1020,7 @@ void TestMenuLayout::filterRules_data()
     // Without a configuration nothing that needs a value stays, and nothing crashes.
     menu("calls", M::ECalls, "null", false);
     menu("voice mail", M::EVoiceMail, "null", false);
+    menu("conference with", M::EConferenceWith, "null", false);
     action("import profile", A::EImportProfile, "null", true);
     action("mark all viewed", A::EMarkAllHistoryAsViewed, "null", false);
     action("quit", A::EQuit, "null", true);

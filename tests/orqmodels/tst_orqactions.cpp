@@ -3,7 +3,10 @@
 #include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/ContactSourceComposite.h>
 #include <Orq/Actions/Enabler.h>
+#include <Orq/Actions/Helper.h>
 #include <Orq/Actions/Provider.h>
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -86,6 +89,8 @@ private slots:
     void confirmationWhileCallActive_data();
     void confirmationWhileCallActive();
     void activeCommsModel();
+    void enabledForGroup_data();
+    void enabledForGroup();
 };
 
 void TestOrqActions::acceptedActions_data()
@@ -266,6 +271,39 @@ void TestOrqActions::activeCommsModel()
     QCOMPARE(model.count(), 1);
     QCOMPARE(filter.rowCount(), 1);
     QCOMPARE(source.sessions().size(), 1);
+}
+
+void TestOrqActions::enabledForGroup_data()
+{
+    using Config = Orq::Configuration::ConfigId;
+    using Ids = Orq::Actions::ActionIds;
+    QTest::addColumn<int>("actionId");
+    QTest::addColumn<QList<int>>("trueValues");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("group chat") << int(Ids::Chat) << QList<int>{Config::Chat} << true;
+    QTest::newRow("group chat without chat") << int(Ids::Chat) << QList<int>{Config::SoftphoneCalls} << false;
+    QTest::newRow("conference") << int(Ids::Call) << QList<int>{Config::SoftphoneCalls} << true;
+    QTest::newRow("conference without calls here") << int(Ids::Call) << QList<int>{Config::DeskPhoneCalls} << false;
+    QTest::newRow("video conference") << int(Ids::VideoCall) << QList<int>{Config::SoftphoneCalls, Config::VideoCalls}
+                                      << true;
+    QTest::newRow("video conference without video")
+        << int(Ids::VideoCall) << QList<int>{Config::SoftphoneCalls} << false;
+    QTest::newRow("desk phone conference") << int(Ids::VekCall) << QList<int>{Config::DeskPhoneCalls} << true;
+    QTest::newRow("profile of a group") << int(Ids::ViewProfile) << QList<int>{Config::Chat, Config::SoftphoneCalls}
+                                        << false;
+}
+
+void TestOrqActions::enabledForGroup()
+{
+    QFETCH(int, actionId);
+    QFETCH(QList<int>, trueValues);
+    QFETCH(bool, enabled);
+    Orq::Configuration::Config config;
+    for (int id : trueValues)
+        config.setValue(id, true);
+    QCOMPARE(Orq::Actions::Helper(&config).isEnabledForGroup(actionId, true, false, false), enabled);
+    // Without a configuration nothing works on a group.
+    QVERIFY(!Orq::Actions::Helper(nullptr).isEnabledForGroup(actionId));
 }
 
 SOFTPHONE_TEST_MAIN_CORE(TestOrqActions)

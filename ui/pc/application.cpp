@@ -413,7 +413,7 @@ void Application::createMenuProviderAndActions()
     m_MenuActionProvider = Providers::createMenuActionProvider(this);
     // Qt announces no language change for empty catalogues (the English ones), so the texts are
     // set once here rather than only on the first announcement.
-    m_MenuActionProvider->languageChanged();
+    m_MenuActionProvider->updateSortActions();
     CHECKED_CONNECT(action(Providers::ActionAbout), &QAction::triggered, this, &Application::cbActionAbout);
     CHECKED_CONNECT(
         action(Providers::ActionHelp), &QAction::triggered, this, &Application::cbActionHelp, Qt::QueuedConnection);
@@ -533,7 +533,7 @@ void Application::resetMenuActionsToLogin()
 {
     if (m_LoginWindow && action(Providers::ActionPreferences))
         m_LoginWindow->setPreferencesAction(action(Providers::ActionPreferences));
-    m_MenuActionProvider->setSignedIn(false);
+    m_MenuActionProvider->sessionStateChanged(false);
 }
 
 void Application::showLoginWindow(bool autologin)
@@ -990,7 +990,7 @@ void Application::handleSceneGraphError()
 bool Application::event(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        m_MenuActionProvider->languageChanged();
+        m_MenuActionProvider->updateSortActions();
         if (m_ApiProviderController)
             m_ApiProviderController->languageChanged();
         if (m_Tray)

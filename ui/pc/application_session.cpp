@@ -178,7 +178,7 @@ void Application::startingLogout()
     APP_LOG(2) << "Starting logout";
     if (m_Tray)
         m_Tray->clearMenus();
-    m_MenuActionProvider->setSignedIn(false);
+    m_MenuActionProvider->sessionStateChanged(false);
 
     delete m_MainWindow;
     // Without a client nothing was signed in and there is no login window to go back to.
@@ -271,6 +271,9 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
 
     delete m_DefaultCallProvider;
     m_DefaultCallProvider = new Providers::DefaultCallActionProvider(this);
+    if (m_ApiProviderController)
+        CHECKED_CONNECT(m_DefaultCallProvider.data(), &Providers::DefaultCallActionProvider::defaultCallActionChanged,
+            m_ApiProviderController, &Orq::ApiProvider::Controller::updateSettingCacheForDefaultDialService);
     m_DefaultCallProvider->initialize(m_ProvidersFactory);
 
     delete m_LoginWindow;
@@ -417,8 +420,11 @@ void Application::updateMenuActionsForSession()
 {
     if (!m_CurrentSession)
         return;
-    m_MenuActionProvider->setSignedIn(true);
     m_MenuActionProvider->updateSessionActions(m_CurrentSession);
+    m_MenuActionProvider->updateContactListActions(m_CurrentSession);
+    m_MenuActionProvider->sessionStateChanged(true);
+    if (m_ProvidersFactory)
+        m_MenuActionProvider->initialize(m_ProvidersFactory);
 }
 
 void Application::ensureCommunicationControlsAreVisible(int callId, bool accepted)

@@ -1,3 +1,4 @@
+#include <Orq/Actions/ActionId.h>
 #include <Orq/ApiProvider/Controller.h>
 
 #include "orqlog.h"
@@ -15,6 +16,27 @@ void Controller::setSettingCache(QMap<QString, QString> items)
 {
     ORQ_LOG(0) << "API provider: " << int(items.size()) << " settings reported";
     m_SettingCache = items;
+}
+
+void Controller::updateSettingCacheForDefaultDialService(int actionId)
+{
+    QString service;
+    switch (actionId) {
+    case Actions::ActionIds::Call:
+        service = QStringLiteral("Call");
+        break;
+    case Actions::ActionIds::VideoCall:
+        service = QStringLiteral("VideoCall");
+        break;
+    case Actions::ActionIds::VekCall:
+        service = QStringLiteral("CallFromPhone");
+        break;
+    default:
+        service = QStringLiteral("None");
+        break;
+    }
+    ORQ_LOG(0) << "API provider: default dial service " << service;
+    m_SettingCache.insert(KDefaultDialServiceKey, service);
 }
 
 } // namespace ApiProvider

@@ -5,6 +5,7 @@
 #include <Orq/Actions/Source.h>
 #include <Orq/Actions/SourceComposite.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -51,10 +52,19 @@ const ActionText kActionTexts[] = {
     {ActionIds::DeleteContact, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Remove Contact"), "remove"},
     {Action::Park, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Park"), "park"},
     {Action::OpenUrl, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Open URL"), "url"},
+    // The application's own commands that follow the platform.
+    {ActionIds::AddContact, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "New Contact"), "contact"},
+    {ActionIds::RetrieveParkedCall, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Retrieve Parked Call"), "park"},
+    {ActionIds::RetrieveParkedCallOnPhone, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Retrieve Parked Call on Phone"),
+        "park"},
+    {ActionIds::PullCall, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Pull Call"), "call"},
+    {ActionIds::TestCall, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Test Call"), "call"},
+    {ActionIds::CopyGuestJoinLink, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Copy Guest Join Link"), "room"},
+    {ActionIds::ResetGuestJoinLink, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Reset Guest Join Link"), "room"},
+    {ActionIds::CallCenter, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Call Center"), "queues"},
 };
 
-// Calls from the program (configuration value 106) and video calls (110) are offered unless the
-// user's configuration switches them off.
+// Calls from the program and video calls are offered unless the user's configuration switches them off.
 bool switchedOff(const ActionsProviderFactory* factory, int configId)
 {
     const Sessions::SessionManagerBase* session = factory ? factory->getSession() : nullptr;
@@ -437,6 +447,7 @@ void Provider::updateStates()
         (contact->isFavorite() ? anyFavorite : anyOther) = true;
         anyRemovable = anyRemovable || !contact->isReadOnly();
     }
+    const Sessions::SessionManagerBase* session = m_Factory ? m_Factory->getSession() : nullptr;
     for (Action* action : qAsConst(m_Actions)) {
         const int id = action->getId();
         bool enabled = !contacts.isEmpty();
@@ -447,7 +458,8 @@ void Provider::updateStates()
             break;
         case Action::Call:
         case Action::VideoCall:
-            visible = !switchedOff(m_Factory.data(), id == Action::Call ? 106 : 110);
+            visible = !switchedOff(m_Factory.data(),
+                id == Action::Call ? Configuration::ConfigId::SoftphoneCalls : Configuration::ConfigId::VideoCalls);
             enabled = visible && sessionsAllowed && !addressFor(id).isEmpty();
             break;
         case Action::VekCall:
@@ -477,14 +489,34 @@ void Provider::updateStates()
             enabled = anyRemovable;
             break;
         case ActionIds::AddContact:
-            // A person met outside the list: a typed number, a directory result, a caller.
-            enabled = visible = one && contacts.first()->getId() != 0 && contacts.first()->isReadOnly();
+            // Without a selection: a new contact; with one, a person met outside the list (a typed
+            // number, a directory result, a caller).
+            if (contacts.isEmpty())
+                enabled = session && session->contactsManager();
+            else
+                enabled = visible = one && contacts.first()->getId() != 0 && contacts.first()->isReadOnly();
             break;
         case ActionIds::Subscribe:
             enabled = visible = one && contacts.first()->getId() > 0 && !contacts.first()->isSubscribed();
             break;
         case ActionIds::Unsubscribe:
             enabled = visible = one && contacts.first()->getId() > 0 && contacts.first()->isSubscribed();
+            break;
+        case ActionIds::RetrieveParkedCall:
+        case ActionIds::RetrieveParkedCallOnPhone:
+        case ActionIds::PullCall:
+            // The simulated service parks no calls and has no other device to pull a call from.
+            enabled = visible = false;
+            break;
+        case ActionIds::TestCall:
+            enabled = sessionsAllowed;
+            break;
+        case ActionIds::CopyGuestJoinLink:
+        case ActionIds::ResetGuestJoinLink:
+            enabled = visible = session && session->guestHandler();
+            break;
+        case ActionIds::CallCenter:
+            enabled = visible = session && session->callCenterAgentHandler();
             break;
         default:
             break;

@@ -185,7 +185,8 @@ Account demoAccount(const QString& name, const QString& displayName)
         {10, true}, // presence
         {336, true}, // show-offline switch
         {131, true}, // voicemail
-        {92, QVariantList{QStringList{QStringLiteral("en"), QStringLiteral("+15550100")}}}, // voicemail numbers
+        // The test call's numbers, by language.
+        {92, QVariantList{QStringList{QStringLiteral("en"), QStringLiteral("+15550100")}}},
         {133, QStringLiteral("+15550100")}, // the voicemail number the user calls
         {106, true}, // voicemail is called with this computer's audio, not from the desk phone
         {101, true}, // an audio call shows its controls as soon as it starts

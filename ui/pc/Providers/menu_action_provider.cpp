@@ -3,8 +3,16 @@
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 
+#include <Orq/Actions/Action.h>
+#include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/ActionsProviderFactory.h>
+#include <Orq/Actions/Enabler.h>
+#include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Models/Helper.h>
+#include <Orq/Services/CallCenterAgentHandler.h>
+#include <Orq/Services/Xmpp/XmppGuestHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <qtsingleapplication.h>
@@ -22,19 +30,34 @@ const char* const KSortByFirstName = "first name";
 const char* const KShowOfflineKey = "contactlist/showOfflineContacts";
 const char* const KShowPhotosKey = "contactlist/showProfilePhotos";
 
-// The session's configuration values that offer the commands.
-const int KConfigCallControl = 106;
-const int KConfigCallPark = 100;
-const int KConfigRetrieveOnPhone = 363;
-const int KConfigCallPull = 99;
-const int KConfigTestCall = 91;
-const int KConfigEmergencyAddress = 411;
-const int KConfigContactListStyle = 336;
+using Config = Orq::Configuration::ConfigId;
+using PlatformAction = Orq::Actions::ActionIds;
+
+// The source type under which the platform sees the application menu.
+const int KSourceType = 9;
+
+// Application commands that follow a platform action, in linking order.
+const struct
+{
+    int id;
+    int platformAction;
+} KLinkedActions[] = {
+    {ActionRetrieveParkedCall, PlatformAction::RetrieveParkedCall},
+    {ActionRetrieveParkedCallOnPhone, PlatformAction::RetrieveParkedCallOnPhone},
+    {ActionPullCall, PlatformAction::PullCall},
+    {ActionNewContact, PlatformAction::AddContact},
+    {ActionTestCall, PlatformAction::TestCall},
+    {ActionCopyGuestJoinLink, PlatformAction::CopyGuestJoinLink},
+    {ActionResetGuestJoinLink, PlatformAction::ResetGuestJoinLink},
+    {ActionCallCenter, PlatformAction::CallCenter},
+};
 
 } // namespace
 
 MenuActionProvider::MenuActionProvider(QtSingleApplication* parent)
-    : QObject(parent)
+    : Orq::Actions::Source(parent)
+    , m_AcceptedActions{PlatformAction::RetrieveParkedCall, PlatformAction::RetrieveParkedCallOnPhone,
+          PlatformAction::PullCall, PlatformAction::AddContact, PlatformAction::TestCall, PlatformAction::CallCenter}
 {
     for (int id = 0; id < ActionCount; ++id) {
         delete m_Actions.value(id);
@@ -44,6 +67,47 @@ MenuActionProvider::MenuActionProvider(QtSingleApplication* parent)
     for (int id : {ActionSortByFirstName, ActionSortByLastName, ActionShowOfflineContacts, ActionShowProfilePhotos})
         CHECKED_CONNECT(m_Actions.value(id), &QAction::triggered, this, &MenuActionProvider::updateSortChecks,
             Qt::QueuedConnection);
+}
+
+QList<Orq::Actions::ActionData> MenuActionProvider::getActions() const
+{
+    QList<Orq::Actions::ActionData> actions;
+    for (int id : m_AcceptedActions) {
+        Orq::Actions::ActionData data;
+        data.id = id;
+        actions.append(data);
+    }
+    return actions;
+}
+
+int MenuActionProvider::getSourceType() const
+{
+    return KSourceType;
+}
+
+Orq::Actions::DefaultEmailAppEnabler* MenuActionProvider::getEmailEnabler() const
+{
+    return m_EmailEnabler;
+}
+
+void MenuActionProvider::initialize(Orq::Actions::ActionsProviderFactory* factory)
+{
+    APP_ASSERT(factory);
+    delete m_Provider;
+    m_Provider = factory->createActionsProvider(this, true);
+    APP_ASSERT(m_Provider);
+    m_Provider->setAcceptedActions(m_AcceptedActions, false);
+    for (const auto& link : KLinkedActions) {
+        QAction* action = m_Actions.value(link.id);
+        Orq::Actions::Action* platformAction = m_Provider->getActionById(link.platformAction);
+        if (action && platformAction)
+            platformAction->linkQAction(action);
+    }
+    m_Provider->setActionSource(this);
+    if (Orq::Actions::DefaultEmailAppEnabler* enabler = factory->getDefaultEmailAppEnabler())
+        m_EmailEnabler = enabler;
+    // The links may have withdrawn a retrieve command, which renames the other.
+    retranslate();
 }
 
 QAction* MenuActionProvider::getAction(int id) const
@@ -131,23 +195,55 @@ void MenuActionProvider::updateSessionActions(Orq::Sessions::SessionManagerBase*
     m_Session = session;
     const Orq::Configuration::Config* config = session ? session->configuration() : nullptr;
     const auto flag = [config](int id) { return config && config->value(id).toBool(); };
-    const auto show = [this](int id, bool visible) {
-        if (QAction* action = m_Actions.value(id))
-            action->setVisible(visible);
-    };
-    show(ActionRetrieveParkedCall, flag(KConfigCallControl) && flag(KConfigCallPark));
-    show(ActionRetrieveParkedCallOnPhone, flag(KConfigRetrieveOnPhone) && flag(KConfigCallPark));
-    show(ActionPullCall, flag(KConfigCallControl) && flag(KConfigCallPull));
-    show(ActionTestCall, flag(KConfigCallControl) && flag(KConfigTestCall));
-    // This service offers no call-centre agent and no guest links.
-    show(ActionCallCenter, false);
-    show(ActionCopyGuestJoinLink, false);
-    show(ActionResetGuestJoinLink, false);
-    show(ActionUpdateEmergencyAddress, flag(KConfigEmergencyAddress));
-    show(ActionShowOfflineContacts, flag(KConfigContactListStyle));
-    show(ActionShowProfilePhotos, flag(KConfigContactListStyle));
+    setActionVisible(ActionRetrieveParkedCall, flag(Config::SoftphoneCalls) && flag(Config::CallPark));
+    setActionVisible(ActionRetrieveParkedCallOnPhone, flag(Config::DeskPhoneCalls) && flag(Config::CallPark));
+    setActionVisible(ActionPullCall, flag(Config::SoftphoneCalls) && flag(Config::CallPull));
+    setActionVisible(ActionTestCall, flag(Config::SoftphoneCalls) && flag(Config::TestCall));
+
+    setActionVisible(ActionCallCenter, false);
+    if (Orq::Services::CallCenterAgentHandler* agent = session ? session->callCenterAgentHandler() : nullptr) {
+        setActionVisible(ActionCallCenter, agent->isServiceAssigned());
+        // Once per handler, however often the session is updated.
+        disconnect(agent, nullptr, this, nullptr);
+        connect(agent, &Orq::Services::CallCenterAgentHandler::callCenterServiceAssigned, this,
+            &MenuActionProvider::showCallCenterAction);
+    }
+
+    Orq::Services::Xmpp::XmppGuestHandler* guestHandler = session ? session->guestHandler() : nullptr;
+    setActionVisible(ActionCopyGuestJoinLink, guestHandler);
+    setActionVisible(ActionResetGuestJoinLink, guestHandler);
+    setActionVisible(ActionUpdateEmergencyAddress, flag(Config::EmergencyAddress));
+    if (guestHandler) {
+        disconnect(guestHandler, nullptr, this, nullptr);
+        if (!QObject::connect(guestHandler, &Orq::Services::Xmpp::XmppGuestHandler::invitationGenerated, this,
+                &MenuActionProvider::invitationReady))
+            APP_LOG(4)
+                << "QObject::connect( guestHandler, &Orq::Services::Xmpp::XmppGuestHandler::invitationGenerated, "
+                   "this, &MenuActionProvider::invitationReady ) failed";
+        if (!QObject::connect(guestHandler, &Orq::Services::Xmpp::XmppGuestHandler::enableFeatureActions, this,
+                &MenuActionProvider::enableGuestActions))
+            APP_LOG(4)
+                << "QObject::connect( guestHandler, &Orq::Services::Xmpp::XmppGuestHandler::enableFeatureActions, "
+                   "this, &MenuActionProvider::enableGuestActions ) failed";
+        // Until the service has made an invitation there is no link to copy or reset.
+        enableGuestActions(false);
+    }
     retranslate();
-    updateSortChecks();
+}
+
+void MenuActionProvider::updateContactListActions(Orq::Sessions::SessionManagerBase* session)
+{
+    const Orq::Configuration::Config* config = session ? session->configuration() : nullptr;
+    const bool contactListStyle = config && config->value(Config::XmppEnabled).toBool();
+    setActionVisible(ActionShowOfflineContacts, contactListStyle);
+    setActionVisible(ActionShowProfilePhotos, contactListStyle);
+    updateSortActions();
+}
+
+void MenuActionProvider::setActionVisible(int id, bool visible)
+{
+    if (QAction* action = m_Actions.value(id))
+        action->setVisible(visible);
 }
 
 void MenuActionProvider::updateSortChecks()
@@ -180,12 +276,7 @@ void MenuActionProvider::updateSortChecks()
     }
 }
 
-void MenuActionProvider::languageChanged()
-{
-    updateSortActions();
-}
-
-void MenuActionProvider::setSignedIn(bool)
+void MenuActionProvider::sessionStateChanged(bool)
 {
 }
 

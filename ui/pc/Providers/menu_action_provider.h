@@ -1,7 +1,9 @@
 #pragma once
 
+#include <Orq/Actions/Source.h>
+
+#include <QList>
 #include <QMap>
-#include <QObject>
 #include <QPointer>
 
 class QAction;
@@ -10,6 +12,11 @@ class QWidget;
 class QtSingleApplication;
 
 namespace Orq {
+namespace Actions {
+class ActionsProviderFactory;
+class DefaultEmailAppEnabler;
+class Provider;
+} // namespace Actions
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -44,25 +51,37 @@ enum ApplicationActionId {
     ActionCount = 22
 };
 
-// The application's own menu commands: one QAction per id, alive as long as the application.
-class MenuActionProvider : public QObject
+// The application's own menu commands: one QAction per id, alive as long as the application. As an
+// action source it lets the platform see the application menu; eight commands follow platform actions.
+class MenuActionProvider : public Orq::Actions::Source
 {
     Q_OBJECT
 public:
     explicit MenuActionProvider(QtSingleApplication* parent);
 
+    // One entry per platform action the application menu accepts.
+    QList<Orq::Actions::ActionData> getActions() const override;
+    int getSourceType() const override;
+
     // Null for an id outside 0 to 21.
     QAction* getAction(int id) const;
     // The action's text; empty (and logged) for an id outside 0 to 21.
     QString getActionText(int id) const;
+    // The session's default e-mail application enabler; null before the first initialize.
+    Orq::Actions::DefaultEmailAppEnabler* getEmailEnabler() const;
 
+    // On every session open, after the session updates: links the commands to the session's
+    // platform actions.
+    void initialize(Orq::Actions::ActionsProviderFactory* factory);
     void retranslate();
-    // The signed-in session, whose user store the sort and show commands read.
+    // Shows the commands the session's configuration and services offer.
     void updateSessionActions(Orq::Sessions::SessionManagerBase* session);
+    // The contact-list view commands the session offers.
+    void updateContactListActions(Orq::Sessions::SessionManagerBase* session);
+    // Also on every language change.
     virtual void updateSortActions();
-    // Called on every language change.
-    virtual void languageChanged();
-    virtual void setSignedIn(bool signedIn);
+    // Nothing to do on this platform: no native application menu follows the sign-in state.
+    virtual void sessionStateChanged(bool signedIn);
 
     // Adds the call-park commands to menu; returns the separator it adds last.
     QAction* addCallParkActions(QMenu* menu, QMenu* retrieveMenu);
@@ -75,10 +94,14 @@ public slots:
     void showCallCenterAction(bool assigned);
 
 private:
-    QMap<int, QAction*> m_Actions;
     // Refreshes the sort and show check marks from the user's store.
     void updateSortChecks();
+    void setActionVisible(int id, bool visible);
 
+    QMap<int, QAction*> m_Actions;
+    Orq::Actions::Provider* m_Provider = nullptr;
+    QList<int> m_AcceptedActions;
+    QPointer<Orq::Actions::DefaultEmailAppEnabler> m_EmailEnabler;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
 };
 

@@ -100,7 +100,7 @@ QString ActionsHelper::getActionText(int actionId, Orq::Actions::Provider* provi
         return active ? tr("Remove Video") : addForm ? tr("Add Video") : tr("Video Call");
     case Ids::VekCall:
         return active ? tr("Hang Up") : addForm ? tr("Add Call from Phone") : tr("Call from Phone");
-    case Ids::DesktopSharing:
+    case Ids::ShareDesktop:
         return active ? tr("End Sharing") : tr("Start Sharing");
     case Ids::JoinRoom:
         return tr("Join Room");
@@ -188,7 +188,7 @@ bool ActionsHelper::isSessionActionActive(int actionId, QObject* object)
     }
     case Ids::VekCall:
         return session->vekCallActive();
-    case Ids::DesktopSharing:
+    case Ids::ShareDesktop:
         return session->webCollabActive();
     default:
         return false;

@@ -388,7 +388,7 @@ void MenuActionStore::voteUnserved(MenuItem* menuItem, QAction* action)
     static const QList<int> unserved{Providers::ActionCallCenter, Providers::ActionNewContact,
         Providers::ActionRetrieveParkedCall, Providers::ActionRetrieveParkedCallOnPhone, Providers::ActionPullCall,
         Providers::ActionUpdateEmergencyAddress, Providers::ActionCopyGuestJoinLink,
-        Providers::ActionResetGuestJoinLink, Providers::ActionTestCall};
+        Providers::ActionResetGuestJoinLink};
     APP_ASSERT(menuItem && m_MenuActionProvider);
     for (int id : unserved) {
         if (action && action == m_MenuActionProvider->getAction(id)) {

@@ -4,12 +4,17 @@
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/app_logging.h"
 
+#include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/Helper.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 
 #include <QMutableListIterator>
 #include <QVariant>
 
 namespace Utils {
+
+using Config = Orq::Configuration::ConfigId;
 
 MenuBarLayoutFilter::MenuBarLayoutFilter(const Orq::Configuration::Config* config)
     : m_Config(config)
@@ -50,16 +55,16 @@ bool MenuBarLayoutFilter::isEnabled(const MenuBar::LayoutItem& item) const
         return true;
     case MenuBar::ItemType::EProviderAction:
         if (item.getId() == Providers::ActionIncomingCalls || item.getId() == Providers::ActionOutgoingCalls)
-            return isSet(204) && !isSet(377);
+            return isSet(Config::ServerCallSettings) && !isSet(Config::CallSettingsCommandsHidden);
         return true;
     case MenuBar::ItemType::EMenuBarAction:
         return isActionEnabled(item.getId());
     case MenuBar::ItemType::EActionGroup:
         switch (item.getId()) {
         case MenuBar::ActionGroupId::ETransferToExecutive:
-            return isSet(419);
+            return isSet(Config::ExecutiveAssistant);
         case MenuBar::ActionGroupId::ECallSettings:
-            return isSet(376);
+            return isSet(Config::QuickCallSettings);
         default:
             return true;
         }
@@ -79,69 +84,69 @@ bool MenuBarLayoutFilter::isActionEnabled(int actionId) const
     case ActionId::EMuteMicrophone:
     case ActionId::EVolumeUp:
     case ActionId::EVolumeDown:
-        return isSet(106);
+        return isSet(Config::SoftphoneCalls);
     case ActionId::EChangeProfilePhoto:
     case ActionId::EClearProfilePhoto:
-        return isSet(10);
+        return isSet(Config::Presence);
     case ActionId::EOpenMyRoom:
     case ActionId::ECopyMyRoomInvitation:
     case ActionId::EEmailMyRoomInvitation:
-        return isSet(81);
+        return isSet(Config::MyRoom);
     case ActionId::EOpenEnterpriseDirectory:
-        return isSet(160);
+        return isSet(Config::EnterpriseDirectory);
     case ActionId::EMarkAllHistoryAsViewed:
-        return int(isSet(106)) + int(isSet(134)) + int(isSet(131)) >= 2;
+        return int(isSet(Config::SoftphoneCalls)) + int(isSet(Config::Chat)) + int(isSet(Config::Voicemail)) >= 2;
     case ActionId::EShowDialpad:
     case ActionId::EShowInCallDialpad:
-        return isSet(106) || isSet(363);
+        return isSet(Config::SoftphoneCalls) || isSet(Config::DeskPhoneCalls);
     case ActionId::EShowWebLinks:
-        return isSet(388);
+        return isSet(Config::WebLinks);
     case ActionId::EShowHub:
-        return isSet(394);
+        return isSet(Config::Hub);
     case ActionId::ETeamTelephony:
-        return isSet(162);
+        return isSet(Config::TeamTelephony);
     case ActionId::EShowVoiceMails:
-        return isSet(131);
+        return isSet(Config::Voicemail);
     case ActionId::EShowCommsWindow:
     case ActionId::EOpenCommsTab:
     case ActionId::EHideCommsWindow:
-        return isSet(134) || isSet(106) || isSet(363);
+        return isSet(Config::Chat) || isSet(Config::SoftphoneCalls) || isSet(Config::DeskPhoneCalls);
     case ActionId::EShowAllChatHistory:
     case ActionId::EPrivateChat:
     case ActionId::EPromoteToModerator:
     case ActionId::EDemoteFromModerator:
-        return isSet(134);
+        return isSet(Config::Chat);
     case ActionId::ELockAudioConference:
     case ActionId::EUnlockAudioConference:
     case ActionId::EMuteAllParticipants:
     case ActionId::EUnmuteAllParticipants:
     case ActionId::EMuteParticipant:
     case ActionId::EUnmuteParticipant:
-        return isSet(90);
+        return isSet(Config::ConferenceModeration);
     case ActionId::EViewParticipants:
     case ActionId::EHideParticipants:
     case ActionId::EDismissAllParticipants:
     case ActionId::EDismissParticipant:
-        return isSet(134) || (isSet(363) && isSet(90));
+        return isSet(Config::Chat) || (isSet(Config::DeskPhoneCalls) && isSet(Config::ConferenceModeration));
     case ActionId::EImportProfile: {
-        const QString provisioning = value(23).toString();
+        const QString provisioning = value(Config::ProvisioningMode).toString();
         return provisioning.compare(QLatin1String("automatic"), Qt::CaseInsensitive) != 0
             && provisioning.compare(QLatin1String("automatic-ldap"), Qt::CaseInsensitive) != 0;
     }
     case ActionId::ESendFile:
-        return isSet(176);
+        return isSet(Config::FileTransfer);
     case ActionId::EStartShare:
     case ActionId::EPauseShare:
     case ActionId::EResumeShare:
     case ActionId::EStopShare:
-        return isSet(336) && isSet(314);
+        return isSet(Config::XmppEnabled) && isSet(Config::ScreenSharing);
     case ActionId::EStopParticipantShare:
     case ActionId::EAllowParticipantShare:
-        return isSet(336) && isSet(318);
+        return isSet(Config::XmppEnabled) && isSet(Config::ParticipantSharing);
     case ActionId::EShowAppWhenSharing:
         return false;
     case ActionId::ETransferToExecutive:
-        return isSet(419);
+        return isSet(Config::ExecutiveAssistant);
     default:
         return true;
     }
@@ -152,34 +157,40 @@ bool MenuBarLayoutFilter::isMenuEnabled(int menuId) const
     using MenuBar::MenuId;
     switch (menuId) {
     case MenuId::ECalls:
-        return isSet(106) || isSet(363) || isSet(204);
+        return isSet(Config::SoftphoneCalls) || isSet(Config::DeskPhoneCalls) || isSet(Config::ServerCallSettings);
     case MenuId::EConversations:
-        return isSet(134) || isSet(106) || isSet(363);
+        return isSet(Config::Chat) || isSet(Config::SoftphoneCalls) || isSet(Config::DeskPhoneCalls);
     case MenuId::EExecutiveAssistant:
-        return isSet(419);
+        return isSet(Config::ExecutiveAssistant);
     case MenuId::EVoiceMail:
-        return !value(133).toString().isEmpty() || isSet(131);
+        return !value(Config::VoicemailNumber).toString().isEmpty() || isSet(Config::Voicemail);
     case MenuId::ESharing:
-        return isSet(314);
+        return isSet(Config::ScreenSharing);
     case MenuId::ETransferTo:
-        return isSet(94);
+        return isSet(Config::CallTransfer);
+    case MenuId::EConferenceWith: {
+        const Orq::Actions::Helper helper(m_Config);
+        return helper.isEnabledForGroup(Orq::Actions::ActionIds::Call, true, false, false)
+            || helper.isEnabledForGroup(Orq::Actions::ActionIds::VekCall, true, false, false);
+    }
     case MenuId::EShowOrMarkCalls:
-        return isSet(222);
+        return isSet(Config::CallHistory);
     case MenuId::EShowOrMarkChats:
-        return isSet(134);
+        return isSet(Config::Chat);
     case MenuId::EShowOrMarkVoiceMails:
-        return isSet(131);
+        return isSet(Config::Voicemail);
     case MenuId::ECallSecurity:
-        return isSet(98);
+        return isSet(Config::CallSecurity);
     case MenuId::ECallRecording:
-        return isSet(97);
+        return isSet(Config::CallRecording);
     case MenuId::EMyRoomInvitations:
-        return isSet(81);
+        return isSet(Config::MyRoom);
     case MenuId::EProfilePhoto:
     case MenuId::EAvailability:
-        return isSet(10);
+        return isSet(Config::Presence);
     case MenuId::EDefaultCallType:
-        return int(isSet(363)) + int(isSet(110)) + int(isSet(106)) >= 2;
+        return int(isSet(Config::DeskPhoneCalls)) + int(isSet(Config::VideoCalls)) + int(isSet(Config::SoftphoneCalls))
+            >= 2;
     default:
         return true;
     }

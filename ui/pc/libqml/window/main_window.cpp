@@ -38,6 +38,7 @@
 #include <Orq/Actions/Provider.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
@@ -97,6 +98,27 @@ QString key(const char* name)
 Orq::Settings appSettings()
 {
     return Orq::Settings(Orq::Settings::ApplicationSettings);
+}
+
+// The test number for the user's language from the service's list of (language, number) pairs;
+// otherwise the first number of the list.
+QString testCallNumber(const Orq::Configuration::Config* config)
+{
+    if (!config)
+        return QString();
+    const QString language = appSettings().value(QStringLiteral("settings/language/active"), "en").toString();
+    QString first;
+    for (const QVariant& entry : config->value(Orq::Configuration::ConfigId::TestCallNumbers).toList()) {
+        const QStringList pair = entry.toStringList();
+        const QString number = pair.value(1);
+        if (number.isEmpty())
+            continue;
+        if (pair.value(0) == language)
+            return number;
+        if (first.isEmpty())
+            first = number;
+    }
+    return first;
 }
 
 // The callable form of what was typed: an address as it stands, a number with its separators
@@ -236,6 +258,20 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         if (m_TypedNumberContact)
             m_TypedNumberContact->setTemporary(true);
     }
+    const QString testNumber = testCallNumber(session ? session->configuration() : nullptr);
+    if (store && m_ProvidersFactory && !testNumber.isEmpty()) {
+        m_TestCallContact = store->createContact(-1);
+        if (m_TestCallContact) {
+            m_TestCallContact->setTemporary(true);
+            m_TestCallContact->setContactProperty(Orq::Contacts::IContact::CallableNumber, testNumber);
+            auto* testCallSource = new Orq::Actions::ContactSourceComposite(config, this);
+            testCallSource->addContact(m_TestCallContact);
+            m_TestCallProvider = m_ProvidersFactory->createActionsProvider(this, true);
+            m_TestCallProvider->setAcceptedActions(
+                {Orq::Actions::ActionIds::VideoCall, Orq::Actions::ActionIds::Call}, false);
+            m_TestCallProvider->setActionSource(testCallSource);
+        }
+    }
 
     // History.
     int voicemailType = 0;
@@ -292,6 +328,8 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             action->setChecked(alwaysOnTop);
             CHECKED_CONNECT(action, &QAction::triggered, this, qOverload<bool>(&MainWindow::setAlwaysOnTop));
         }
+        if (QAction* action = menuActionProvider->getAction(Providers::ActionTestCall))
+            CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::testCallTriggered);
         if (QAction* action = menuActionProvider->getAction(Providers::ActionSortByFirstName))
             CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::contactSortByFirstNameTriggered);
         if (QAction* action = menuActionProvider->getAction(Providers::ActionSortByLastName))
@@ -402,6 +440,7 @@ MainWindow::~MainWindow()
     settings.setValue(key(KCommunicationAreaWidthKey), m_CommunicationAreaWidth);
     settings.setValue(key(KHeightKey), height());
     delete m_TypedNumberContact;
+    delete m_TestCallContact;
 }
 
 // Activation and geometry
@@ -1152,9 +1191,21 @@ void MainWindow::setHubEnabled(bool enabled)
 
 void MainWindow::preferencesChanged()
 {
-    // None of the areas that follow the preferences (test call, web buttons, team telephony) is
-    // part of this window yet.
+    // Of the areas that follow the preferences only the test call is part of this window yet: its
+    // number follows the language.
     APP_LOG(0) << "Preferences changed";
+    if (m_TestCallContact)
+        m_TestCallContact->setContactProperty(
+            Orq::Contacts::IContact::CallableNumber, testCallNumber(m_Session ? m_Session->configuration() : nullptr));
+}
+
+void MainWindow::testCallTriggered()
+{
+    if (!m_TestCallProvider)
+        return;
+    using Orq::Actions::ActionIds;
+    const Orq::Actions::Action* video = m_TestCallProvider->getActionById(ActionIds::VideoCall);
+    m_TestCallProvider->triggerAction(video && video->isEnabled() ? ActionIds::VideoCall : ActionIds::Call);
 }
 
 void MainWindow::cbSessionClosed()

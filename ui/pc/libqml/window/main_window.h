@@ -236,6 +236,8 @@ public slots:
     void contactSortByLastNameTriggered();
     void setHubEnabled(bool enabled);
     void preferencesChanged();
+    // "&Test Call": a video call to the service's test number when video is offered, else a call.
+    void testCallTriggered();
     void onFuriganaSelectedChanged();
     void cbSessionClosed();
 
@@ -297,6 +299,10 @@ private:
     Orq::Actions::ActiveCommsSourceComposite* m_ActiveCommsSourceComposite = nullptr;
     Orq::Actions::ContactSourceComposite* m_ContactSourceComposite = nullptr;
     Orq::Contacts::IContact* m_TypedNumberContact = nullptr;
+    // The test call: a free-standing contact holding the test number and the provider acting on it;
+    // null when the service gives no test number.
+    Orq::Contacts::IContact* m_TestCallContact = nullptr;
+    Orq::Actions::Provider* m_TestCallProvider = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
     QTimer m_SearchTextChangedDelay;

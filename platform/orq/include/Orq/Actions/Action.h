@@ -33,11 +33,11 @@ public:
         Call = ActionIds::Call,
         VideoCall = ActionIds::VideoCall,
         VekCall = ActionIds::VekCall,
-        ShareDesktop = 7,
+        ShareDesktop = ActionIds::ShareDesktop,
         ViewProfile = ActionIds::ViewProfile,
         EditProfile = ActionIds::EditProfile,
-        Park = 24,
-        OpenUrl = 36
+        Park = ActionIds::Park,
+        OpenUrl = ActionIds::OpenUrl
     };
     Q_ENUM(Id)
 
@@ -59,8 +59,8 @@ public:
     // Actions that show or edit a contact card.
     static bool isContactCardAction(int id);
 
-    // Keeps qaction shown only while this action is offered; with trigger, triggering qaction
-    // also triggers this action (its "SUBMENU_ACTION" property picks a sub-action).
+    // Hides qaction whenever this action is not offered; with trigger, triggering qaction also
+    // triggers this action (its "SUBMENU_ACTION" property picks a sub-action).
     void linkQAction(QAction* qaction, bool trigger = false);
     // False while an enabler registered on the provider vetoes this action.
     bool isEnabledByEnablers() const;

@@ -14,7 +14,7 @@ struct ActionIds
         Call = 4,
         VideoCall = 5,
         VekCall = 6,
-        DesktopSharing = 7,
+        ShareDesktop = 7,
         JoinRoom = 8,
         InviteToMyRoom = 9,
         JoinHangout = 10,
@@ -30,10 +30,19 @@ struct ActionIds
         Subscribe = 21,
         Unsubscribe = 22,
         DeleteContact = 23,
+        Park = 24,
+        RetrieveParkedCall = 25,
+        RetrieveParkedCallOnPhone = 26,
+        PullCall = 27,
+        TestCall = 28,
         EndAllCalls = 29,
         EndAllChats = 30,
         Conference = 31,
-        Transfer = 32
+        Transfer = 32,
+        CopyGuestJoinLink = 33,
+        ResetGuestJoinLink = 34,
+        CallCenter = 35,
+        OpenUrl = 36
     };
 };
 

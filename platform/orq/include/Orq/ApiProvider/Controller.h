@@ -37,6 +37,8 @@ public:
         PendingConnectors = 1
     };
 
+    static constexpr const char* KDefaultDialServiceKey = "DefaultDialService";
+
     explicit Controller(QObject* parent = nullptr);
     ~Controller() override;
 
@@ -85,6 +87,9 @@ public slots:
     void settingChanged(QString key, QString value);
     // All reported settings, after the preferences were rebuilt for a session.
     void setSettingCache(QMap<QString, QString> items);
+    // The default call kind (a platform action id: Call, VideoCall or VekCall; 0 for none) as
+    // add-ins see it under KDefaultDialServiceKey: "Call", "VideoCall", "CallFromPhone" or "None".
+    void updateSettingCacheForDefaultDialService(int actionId);
     // The session's answer to requestGuestJoinLink.
     void guestJoinLinkReceived(QString link);
 

@@ -27,8 +27,12 @@ namespace Models {
 class TimelineData;
 }
 namespace Services {
+class CallCenterAgentHandler;
 class CallSettingsHandler;
 class ShortcutDialController;
+namespace Xmpp {
+class XmppGuestHandler;
+}
 } // namespace Services
 namespace Vek {
 class VekCredentialsControl;
@@ -103,6 +107,14 @@ public:
     void setShortcutDialController(Services::ShortcutDialController* controller);
     Databases::UserLocalData* userLocalData() const { return m_UserData; }
 
+    // The call-centre agent service; null when the user's service has none.
+    Services::CallCenterAgentHandler* callCenterAgentHandler() const;
+    // The handler of guests of the user's room; null when the user's service has none.
+    Services::Xmpp::XmppGuestHandler* guestHandler() const;
+    // Drivers of the simulated service: the session gets the service (once; later calls return it).
+    Services::CallCenterAgentHandler* addCallCenterAgentHandler();
+    Services::Xmpp::XmppGuestHandler* addGuestHandler();
+
     // The server connections of the session; null for a kind the session has none of.
     SubSession* getSubSession(int type) const;
     SipSession* sipSession() const;
@@ -165,6 +177,8 @@ private:
     Controllers::IPresenceController* m_PresenceController;
     Controllers::CommsSessionController* m_CommsSessionController;
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;
+    QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
+    QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
 };
 
 } // namespace Sessions

@@ -1,0 +1,62 @@
+#pragma once
+
+namespace Orq {
+namespace Configuration {
+
+// The numbers of the service's configuration values (Config::value), named by what they switch in
+// the client. Booleans unless the comment says otherwise.
+struct ConfigId
+{
+    enum Id : int {
+        // Presence of the user and of contacts: availability and profile photo.
+        Presence = 10,
+        // Text: how the profile is provisioned ("automatic", "automatic-ldap" or other).
+        ProvisioningMode = 23,
+        MyRoom = 81,
+        // Locking a conference and muting its participants.
+        ConferenceModeration = 90,
+        TestCall = 91,
+        // A list of (language, number) pairs: the numbers of the test call.
+        TestCallNumbers = 92,
+        CallTransfer = 94,
+        CallRecording = 97,
+        CallSecurity = 98,
+        CallPull = 99,
+        CallPark = 100,
+        // A call shows its controls as soon as it starts (no background activation).
+        ShowCallControlsAtOnce = 101,
+        // Calls with this computer's audio.
+        SoftphoneCalls = 106,
+        VideoCalls = 110,
+        Voicemail = 131,
+        // With Voicemail: the history shows the second kind of voicemail list.
+        VoicemailSecondKind = 132,
+        // Text: the number the user calls for voicemail.
+        VoicemailNumber = 133,
+        // Chat and chat history.
+        Chat = 134,
+        EnterpriseDirectory = 160,
+        TeamTelephony = 162,
+        FileTransfer = 176,
+        // Call settings kept on the server (forwarding and the like).
+        ServerCallSettings = 204,
+        CallHistory = 222,
+        ScreenSharing = 314,
+        // Letting a participant share into the user's session.
+        ParticipantSharing = 318,
+        XmppEnabled = 336,
+        // Calls placed through the user's desk phone.
+        DeskPhoneCalls = 363,
+        // The quick call-settings menu.
+        QuickCallSettings = 376,
+        // Hides the incoming and outgoing call settings commands even with ServerCallSettings.
+        CallSettingsCommandsHidden = 377,
+        WebLinks = 388,
+        Hub = 394,
+        EmergencyAddress = 411,
+        ExecutiveAssistant = 419,
+    };
+};
+
+} // namespace Configuration
+} // namespace Orq

@@ -1,0 +1,60 @@
+#include <Orq/Services/CallCenterAgentHandler.h>
+#include <Orq/Services/Xmpp/XmppGuestHandler.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
+namespace Orq {
+namespace Services {
+
+void CallCenterAgentHandler::setServiceAssigned(bool assigned)
+{
+    if (assigned == m_Assigned)
+        return;
+    m_Assigned = assigned;
+    emit callCenterServiceAssigned(assigned);
+}
+
+namespace Xmpp {
+
+void XmppGuestHandler::generateInvitation(const QString& room, const QString& invitation)
+{
+    m_Invitation = invitation;
+    emit invitationGenerated(room, invitation);
+}
+
+void XmppGuestHandler::setFeatureActionsEnabled(bool enabled)
+{
+    m_FeatureActionsEnabled = enabled;
+    emit enableFeatureActions(enabled);
+}
+
+} // namespace Xmpp
+} // namespace Services
+
+namespace Sessions {
+
+Services::CallCenterAgentHandler* SessionManagerBase::callCenterAgentHandler() const
+{
+    return m_CallCenterAgentHandler;
+}
+
+Services::CallCenterAgentHandler* SessionManagerBase::addCallCenterAgentHandler()
+{
+    if (!m_CallCenterAgentHandler)
+        m_CallCenterAgentHandler = new Services::CallCenterAgentHandler(this);
+    return m_CallCenterAgentHandler;
+}
+
+Services::Xmpp::XmppGuestHandler* SessionManagerBase::guestHandler() const
+{
+    return m_GuestHandler;
+}
+
+Services::Xmpp::XmppGuestHandler* SessionManagerBase::addGuestHandler()
+{
+    if (!m_GuestHandler)
+        m_GuestHandler = new Services::Xmpp::XmppGuestHandler(this);
+    return m_GuestHandler;
+}
+
+} // namespace Sessions
+} // namespace Orq
