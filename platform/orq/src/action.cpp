@@ -15,6 +15,11 @@ Action::Action(int id, const QString& text, const QString& iconSource, Provider*
 {
 }
 
+bool Action::isEnabledByEnablers() const
+{
+    return m_Provider && m_Provider->enabledByEnablers(m_Id);
+}
+
 void Action::trigger(const ActionData& data)
 {
     if (!m_Provider) {

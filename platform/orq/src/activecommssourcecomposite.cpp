@@ -38,6 +38,7 @@ void ActiveCommsSourceComposite::setSessions(const QList<Controllers::Communicat
         m_Sessions.append(session);
         // An ended session is no longer active, though it is deleted only on a later turn.
         connect(session, &Controllers::CommunicationSession::aboutToBeDestroyed, this, &Source::changed);
+        connect(session, &Controllers::CommunicationSession::aboutToBeDestroyed, this, &Source::sourceDestroyed);
     }
     emit changed();
 }

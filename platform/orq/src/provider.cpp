@@ -304,6 +304,17 @@ void Provider::perform(Action& action, const ActionData& data)
         emit actionTriggered(copy, *m_Source);
 }
 
+bool Provider::enabledByEnablers(int id) const
+{
+    if (!m_Factory)
+        return true;
+    if (Action::isCommunicationAction(id))
+        return m_Factory->getCommsSessionWatcherEnabler()->isEnabled();
+    if (id == ActionIds::Email)
+        return m_Factory->getDefaultEmailAppEnabler()->isEnabled();
+    return true;
+}
+
 void Provider::updateStates()
 {
     const QList<Contacts::IContact*> contacts = m_Source ? m_Source->contacts() : QList<Contacts::IContact*>();

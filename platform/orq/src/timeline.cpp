@@ -232,5 +232,38 @@ void Timeline::onContactChanged(Contacts::IContact* contact, const QVector<int>&
     }
 }
 
+void Timeline::clearMissedCalls()
+{
+    markRead(TimelineEntry::Call);
+}
+
+void Timeline::clearUnreadVoiceMails()
+{
+    markRead(TimelineEntry::Voicemail);
+}
+
+void Timeline::clearMissedCallsAndVoiceMails()
+{
+    markRead(TimelineEntry::Call);
+    markRead(TimelineEntry::Voicemail);
+}
+
+void Timeline::clearMissedChatItems()
+{
+    markRead(TimelineEntry::Chat);
+}
+
+void Timeline::markRead(int entryType)
+{
+    if (!m_Data)
+        return;
+    // A copy: each entry announces its change while the walk goes on.
+    const QVector<TimelineEntry*> entries = m_Data->entries();
+    for (TimelineEntry* entry : entries) {
+        if (entry->entryType() == entryType && entry->hasNewComms())
+            entry->markRead();
+    }
+}
+
 } // namespace Models
 } // namespace Orq

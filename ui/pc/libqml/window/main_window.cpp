@@ -311,6 +311,18 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     CHECKED_CONNECT(
         m_MenuHandler, &Utils::MenuHandler::openMenu, this, [this](QMenu* menu, QPoint pos) { openMenu(menu, pos); });
     setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
+    // The history menus' requests. The My Room, profile-photo, new-contact and new-group requests
+    // have no receiver in this window yet, so their entries stay disabled.
+    if (m_TimelineModel) {
+        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedCallsAndVoiceMails, m_TimelineModel,
+            &Orq::Models::Timeline::clearMissedCallsAndVoiceMails);
+        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedChats, m_TimelineModel,
+            &Orq::Models::Timeline::clearMissedChatItems);
+        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedCalls, m_TimelineModel,
+            &Orq::Models::Timeline::clearMissedCalls);
+        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearUnreadVoiceMails, m_TimelineModel,
+            &Orq::Models::Timeline::clearUnreadVoiceMails);
+    }
 
     // The menu bar.
     Utils::TextFieldActionsHandler* textFieldActions = setTextFieldActionsHandler(nullptr);

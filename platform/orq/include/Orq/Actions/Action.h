@@ -46,6 +46,8 @@ public:
     int getId() const { return m_Id; }
     QString text() const { return m_Text; }
     bool isEnabled() const { return m_Enabled; }
+    // Whether the provider's enablers let the action run, whatever its source.
+    bool isEnabledByEnablers() const;
     bool isVisible() const { return m_Visible; }
     bool isCheckable() const { return false; }
     bool isChecked() const { return false; }

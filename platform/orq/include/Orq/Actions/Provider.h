@@ -60,6 +60,8 @@ private:
     QString addressFor(int id) const;
     ActionData dataFor(int id) const;
     bool needsConfirmation(int id) const;
+    // The enablers' vote on the action, leaving the source out.
+    bool enabledByEnablers(int id) const;
     void perform(Action& action, const ActionData& data);
     void updateStates();
 

@@ -41,6 +41,11 @@ public:
 
 public slots:
     void fetchCallLogs();
+    // Mark the new entries of a kind as seen.
+    void clearMissedCalls();
+    void clearUnreadVoiceMails();
+    void clearMissedCallsAndVoiceMails();
+    void clearMissedChatItems();
 
 signals:
     void mediaMuteChanged(bool muted);
@@ -57,6 +62,7 @@ private:
     int rowOfPosition(int position) const { return m_Entries.size() - 1 - position; }
     int rowOf(const TimelineEntry* entry) const;
     void countUnread(TimelineEntry* entry);
+    void markRead(int entryType);
     void reload();
     void onEntryAdded(TimelineEntry* entry);
     void onEntryChanged(TimelineEntry* entry);
