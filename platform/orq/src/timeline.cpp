@@ -264,5 +264,11 @@ void Timeline::onContactChanged(Contacts::IContact* contact, const QVector<int>&
     }
 }
 
+void Timeline::clearMissedCallsAndVoiceMails()
+{
+    markRead(TimelineEntry::Call);
+    markRead(TimelineEntry::Voicemail);
+}
+
 } // namespace Models
 } // namespace Orq

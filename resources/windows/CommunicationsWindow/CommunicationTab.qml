@@ -24,6 +24,22 @@ Item {
     Accessible.role: Accessible.PageTab
     Accessible.name: facts.title
 
+    // The tab's context menu, at a point of the tab.
+    function openMenu(x, y) {
+        if (!tab.uiData)
+            return
+        var at = tab.mapToItem(null, x, y)
+        tab.uiData.showTabPopupMenu(Qt.point(at.x, at.y))
+    }
+
+    activeFocusOnTab: true
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            tab.openMenu(0, tab.height)
+            event.accepted = true
+        }
+    }
+
     Item {
         id: face
         objectName: "tabFace"
@@ -126,6 +142,13 @@ Item {
                 tab.tabModel.setCurrentIndex(tab.tabIndex)
         }
         onReleased: face.x = 0
+    }
+
+    MouseArea {
+        objectName: "tabMenuArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: tab.openMenu(mouse.x, mouse.y)
     }
 
     MouseArea {

@@ -22,6 +22,16 @@ Rectangle {
             rootWindow.leftpaneButtonsModel.lastActiveView = type
     }
 
+    // The menus some view buttons carry: the contact list's sorting, the histories' marking.
+    function openButtonMenu(type) {
+        if (type === LeftPaneButtonsModel.ContactsButton)
+            menuHandler.showContactsMenu()
+        else if (type === LeftPaneButtonsModel.CallHistoryButton)
+            menuHandler.showCallHistoryMenu()
+        else if (type === LeftPaneButtonsModel.ChatHistoryButton)
+            menuHandler.showChatHistoryMenu()
+    }
+
     function showLastView() {
         showButtonView(rootWindow.leftpaneButtonsModel !== null ? rootWindow.leftpaneButtonsModel.lastActiveView : 0)
     }
@@ -94,7 +104,13 @@ Rectangle {
                     id: buttonMouse
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: root.showButtonView(model.buttonType)
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (mouse.button === Qt.RightButton)
+                            root.openButtonMenu(model.buttonType)
+                        else
+                            root.showButtonView(model.buttonType)
+                    }
                     onContainsMouseChanged: {
                         if (containsMouse)
                             paneToolTip.showToolTip(button.toolTip)

@@ -15,6 +15,14 @@ Rectangle {
     height: 60
     color: newZorvStyle.getColor("PrimaryBackground")
 
+    // The own contact's menu (profile photo) on a right click.
+    MouseArea {
+        objectName: "ownContactMenuArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: menuHandler.showOwnContactMenu(false)
+    }
+
     Avatar {
         id: avatar
         objectName: "ownAvatar"

@@ -34,6 +34,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QQmlEngine>
 #include <QTimer>
 #include <QWindow>
@@ -249,6 +250,30 @@ bool CommunicationSessionUiData::sendDtmf(const QString& keys)
 {
     const Orq::MediaEngine::CallBasePtr call = m_Session ? m_Session->getCall() : Orq::MediaEngine::CallBasePtr();
     return call && call->sendDtmf(keys);
+}
+
+void CommunicationSessionUiData::showTabPopupMenu(QPoint pos)
+{
+    APP_ASSERT(m_MenuActions);
+    using MenuActions = Actions::CommunicationsWindowMenuActions;
+    emit aboutToOpenMenu();
+    auto* menu = new QMenu;
+    auto add = [this, menu](MenuActions::ActionType type) {
+        if (QAction* action = m_MenuActions->getAction(type))
+            menu->addAction(action);
+    };
+    add(MenuActions::ActionEndCommunications);
+    if (m_Session && m_Session->callActive()) {
+        add(MenuActions::ActionHoldCall);
+        add(MenuActions::ActionMuteMic);
+    }
+    menu->addSeparator();
+    add(m_UiShowMode == CommsUIDefs::NoUiShown ? MenuActions::ActionOpenTabOrWindow
+                                               : MenuActions::ActionCloseTabOrWindow);
+    // The window actions outlive the menu; the menu goes when the session does.
+    if (m_Session)
+        CHECKED_CONNECT(m_Session.data(), &QObject::destroyed, menu, &QMenu::close);
+    emit openMenu(menu, pos, true, nullptr);
 }
 
 QObject* CommunicationSessionUiData::getCallMenuAction(int type) const

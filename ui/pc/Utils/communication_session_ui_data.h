@@ -129,6 +129,9 @@ public:
     QObject* getMenuBarHandler() const;
     // The session's action of a type for the call controls and menus of QML; null when it has none.
     Q_INVOKABLE QObject* getCallMenuAction(int type) const;
+    // The context menu of the session's tab: end the communication (hold and mute while a call
+    // runs), then close the tab or window, or show it when it is not shown. pos: in the window.
+    Q_INVOKABLE void showTabPopupMenu(QPoint pos = QPoint());
 
     // The user answers or declines the ringing call in a scene of the session.
     Q_INVOKABLE void answerCall();

@@ -43,6 +43,9 @@ namespace Utils {
 
 class ChatRoomActions;
 class CommunicationsWindowManager;
+namespace Actions {
+class CommunicationsWindowMenuActions;
+}
 class TextFieldActionsHandler;
 
 // The main window's popup menus. Every request builds a fresh widget menu from the session's
@@ -131,6 +134,20 @@ private:
     void addMultiContactGroupBlock(
         QMenu* menu, QAction* anchor, int context, const QList<Orq::Contacts::IContact*>& selection);
     void addCustomTimeLineActionsToMenu(QMenu* menu, bool newComms, QAction* before);
+
+    // Active-communication and fixed popups.
+    bool configValue(int id) const;
+    // An entry that emits signal; disabled while nothing receives the signal.
+    QAction* addSignalAction(QMenu* menu, const QString& text, void (MenuHandler::*signal)());
+    // The session's window actions; null when it has none.
+    Actions::CommunicationsWindowMenuActions* windowActionsOf(Orq::Controllers::CommunicationSession* session) const;
+    // The platform's actions for the selected sessions; groupedIndex: where the grouped tail begins, or -1.
+    QMenu* createActiveCommsActionsMenu(int* groupedIndex);
+    QList<QAction*> createSessionMenuActions(
+        Orq::Controllers::CommunicationSession* session, QMenu* menu, bool moreButtonClicked);
+    QAction* createAddRoomAction(QMenu* menu);
+    void openMyRoomSettings();
+    static void removeAdjacentSeparators(QMenu* menu);
 
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     Orq::Actions::Provider* m_Provider = nullptr;

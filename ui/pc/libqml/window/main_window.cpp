@@ -357,6 +357,18 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         m_MenuHandler, &Utils::MenuHandler::removeContactsFromGroup, this, &MainWindow::removeSelectionFromGroup);
     CHECKED_CONNECT(
         m_MenuHandler, &Utils::MenuHandler::removeContactsTriggered, this, &MainWindow::removeSelectedContacts);
+    // The history menus' requests. The My Room, profile-photo, new-contact and new-group requests
+    // have no receiver in this window yet, so their entries stay disabled.
+    if (m_TimelineModel) {
+        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedCallsAndVoiceMails, m_TimelineModel,
+            &Orq::Models::Timeline::clearMissedCallsAndVoiceMails);
+        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedChats, m_TimelineModel,
+            &Orq::Models::Timeline::clearMissedChatItems);
+        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedCalls, m_TimelineModel,
+            &Orq::Models::Timeline::clearMissedCalls);
+        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearUnreadVoiceMails, m_TimelineModel,
+            &Orq::Models::Timeline::clearUnreadVoiceMails);
+    }
 
     // The menu bar; its Edit commands and the popups' act on the same text field.
     setTextFieldActionsHandler(m_MenuHandler->getTextFieldActionsHandler());

@@ -37,6 +37,7 @@ public:
     {
     }
     void setDefaultMailApp(bool present) { setEnabled(present); }
+    bool isDefaultMailAppSet() const { return isEnabled(); }
 };
 
 // Enabled while another communication session may start: the controller holds fewer sessions

@@ -26,6 +26,8 @@ public:
 
 signals:
     void changed();
+    // One of the objects the source is made of is going away.
+    void sourceDestroyed();
 };
 
 } // namespace Actions

@@ -46,6 +46,7 @@ public slots:
     void clearMissedCalls();
     void clearMissedChatItems();
     void clearUnreadVoiceMails();
+    void clearMissedCallsAndVoiceMails();
 
 signals:
     void mediaMuteChanged(bool muted);

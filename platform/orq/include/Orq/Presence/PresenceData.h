@@ -16,6 +16,8 @@ public:
     explicit PresenceData(QObject* parent = nullptr);
 
     int state() const { return m_State; }
+    // Signed in with a known state other than offline.
+    bool online() const { return m_State != 0 && m_State != 2; }
     QString statusText() const { return m_StatusText; }
     bool initialPresenceReceived() const { return m_InitialReceived; }
     void setInitialPresenceReceived(bool received);
