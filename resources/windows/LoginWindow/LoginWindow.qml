@@ -413,7 +413,6 @@ Rectangle {
     ModelContextMenu {
         id: contextMenu
         objectName: "contextMenuHost"
-        anchors.fill: parent
         window: rootWindow
         backgroundColor: newZorvStyle.getColor("DropdownBackground")
         borderColor: newZorvStyle.getColor("Separators")

@@ -4,8 +4,8 @@ import QtQml 2.2
 // A window's context menu: draws the model that the window was handed (window.menuModel) when
 // the window asks for it (openQmlMenu), at the point given or, for a null point, at the mouse.
 // A model that is replaced or destroyed takes the drawn menu with it; a closed menu tells the
-// window, which lets go of what it built for it. Fills the window, so that points are the
-// window's own.
+// window, which lets go of what it built for it. Sits, without size, at the window's corner, so
+// that points are the window's own and clicks go past it.
 Item {
     id: root
 
