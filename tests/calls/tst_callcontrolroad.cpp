@@ -172,15 +172,18 @@ QString roleText(const QAbstractItemModel* model, int row, const QByteArray& rol
 // The menu bar's header of that text ("&Contacts" shows as "Contacts").
 QQuickItem* menuHeader(QQuickItem* bar, const QString& text)
 {
-    QList<QQuickItem*> texts;
+    // The header whose entry reads the text, mnemonic ampersands left out.
+    QList<QQuickItem*> headers;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (item->inherits("QQuickText") && item->isVisible() && textOf(item) == text)
-            texts << item;
+        auto* entry = item->property("entry").value<QObject*>();
+        if (item->objectName().startsWith(QLatin1String("menuBarHeader")) && item->isVisible() && entry
+            && entry->property("text").toString().remove(QLatin1Char('&')) == text)
+            headers << item;
         for (QQuickItem* child : item->childItems())
             walk(child);
     };
     walk(bar);
-    return texts.isEmpty() ? nullptr : texts.first()->parentItem();
+    return headers.value(0);
 }
 
 // The popup window of an open menu.
@@ -201,7 +204,8 @@ QQuickItem* menuEntry(QQuickWindow* menu, const QString& text)
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
         if (found || !item->isVisible())
             return;
-        if (item->inherits("QQuickText")) {
+        // A menu label draws its mnemonic letter apart, in a row of texts that holds the whole text.
+        if (item->inherits("QQuickText") || item->inherits("QQuickRow")) {
             QString label = textOf(item);
             label.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).remove(QLatin1Char('&'));
             if (label == text) {

@@ -344,8 +344,13 @@ ModelMenuBar { menuModel: testMenuModel; windowContext: 2 }
         if (!header->objectName().startsWith(QLatin1String("menuBarHeader")) || !header->isVisible())
             continue;
         for (QQuickItem* child : header->childItems()) {
-            if (child->property("text").isValid())
-                shown << child->property("text").toString();
+            if (!child->property("text").isValid())
+                continue;
+            // A label drawn in parts (the mnemonic letter apart) reads as its parts together.
+            QString drawn;
+            for (QQuickItem* part : child->childItems())
+                drawn += part->property("text").toString();
+            shown << (child->childItems().isEmpty() ? child->property("text").toString() : drawn);
         }
     }
     // The separator draws no header; mnemonics are not shown as ampersands.

@@ -79,6 +79,16 @@ Rectangle {
 
     Component.onCompleted: usernameBox.forceActiveFocus()
 
+    // Keys that no item took reach the menu bar, which watches Alt.
+    Keys.onPressed: menuBar.windowKeyPressed(event)
+
+    Connections {
+        target: rootWindow
+        function onMenuBarFocusOut(reason) { menuBar.focusOut(reason) }
+    }
+
+    Binding { target: rootWindow; property: "altPressed"; value: menuBar.altPressed }
+
     ModelMenuBar {
         id: menuBar
         objectName: "menuBar"
@@ -397,5 +407,20 @@ Rectangle {
             text: qsTr("Close") + rootWindow.languageChangeProperty
             onClicked: rootWindow.hideSettings()
         }
+    }
+
+    // The context menus that rootWindow.openMenu hands over, drawn like the menu bar's.
+    ModelContextMenu {
+        id: contextMenu
+        objectName: "contextMenuHost"
+        window: rootWindow
+        backgroundColor: newZorvStyle.getColor("DropdownBackground")
+        borderColor: newZorvStyle.getColor("Separators")
+        textColor: newZorvStyle.getColor("DropdownText")
+        highlightColor: newZorvStyle.getColor("HighlightBackground")
+        highlightTextColor: newZorvStyle.getColor("HighlightText")
+        disabledTextColor: newZorvStyle.getColor("DimmedText")
+        font.family: root.fontFamily
+        font.pixelSize: 12
     }
 }

@@ -78,6 +78,16 @@ Rectangle {
             contactList.forceActiveFocus()
     }
 
+    // Keys that no item took reach the menu bar, which watches Alt.
+    Keys.onPressed: menuBar.windowKeyPressed(event)
+
+    Connections {
+        target: rootWindow
+        function onMenuBarFocusOut(reason) { menuBar.focusOut(reason) }
+    }
+
+    Binding { target: rootWindow; property: "altPressed"; value: menuBar.altPressed }
+
     ModelMenuBar {
         id: menuBar
         objectName: "menuBar"
@@ -429,5 +439,20 @@ Rectangle {
         id: presenceChooser
         anchors.fill: parent
         z: 10
+    }
+
+    // The context menus that rootWindow.openMenu hands over, drawn like the menu bar's.
+    ModelContextMenu {
+        id: contextMenu
+        objectName: "contextMenuHost"
+        window: rootWindow
+        backgroundColor: newZorvStyle.getColor("DropdownBackground")
+        borderColor: newZorvStyle.getColor("Separators")
+        textColor: newZorvStyle.getColor("DropdownText")
+        highlightColor: newZorvStyle.getColor("HighlightBackground")
+        highlightTextColor: newZorvStyle.getColor("HighlightText")
+        disabledTextColor: newZorvStyle.getColor("DimmedText")
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 12
     }
 }

@@ -30,14 +30,107 @@ Menu {
     property SystemPalette __palette: SystemPalette { colorGroup: SystemPalette.Active }
     property SystemPalette __disabledPalette: SystemPalette { colorGroup: SystemPalette.Disabled }
 
+    // Whether every entry underlines its mnemonic letter (a menu opened from the keyboard);
+    // otherwise the letters show while Alt is held in the open menu.
+    property bool underlineMnemonics: false
+
     style: MenuStyle {
+        id: menuStyle
+
         font: root.font
+        padding { top: 4; bottom: 4; left: 1; right: 2 }
+        submenuOverlap: 2
         __backgroundColor: root.backgroundColor
         __borderColor: root.borderColor
         __labelColor: root.textColor
         __selectedBackgroundColor: root.highlightColor
         __selectedLabelColor: root.highlightTextColor
         __disabledLabelColor: root.disabledTextColor
+        __leftLabelMargin: 24
+        __rightLabelMargin: 16
+
+        // A border, and a darker edge below and to the right that lifts the menu off the window.
+        frame: Rectangle {
+            color: root.backgroundColor
+            border.width: 1
+            border.color: root.borderColor
+
+            Rectangle {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.topMargin: 2
+                width: 1
+                color: Qt.darker(root.borderColor, 1.6)
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 2
+                height: 1
+                color: Qt.darker(root.borderColor, 1.6)
+            }
+        }
+
+        itemDelegate.background: Rectangle {
+            visible: styleData.selected && styleData.enabled
+            color: root.highlightColor
+        }
+
+        itemDelegate.label: Item {
+            implicitWidth: label.implicitWidth
+            implicitHeight: label.implicitHeight + 8
+            width: implicitWidth
+            height: implicitHeight
+            baselineOffset: label.y + label.baselineOffset
+
+            MnemonicLabel {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: styleData.text
+                underline: root.underlineMnemonics || styleData.underlineMnemonic
+                color: __currentTextColor
+                font: root.font
+            }
+        }
+
+        itemDelegate.shortcut: Text {
+            textFormat: Text.PlainText
+            text: styleData.shortcut
+            font: root.font
+            color: __currentTextColor
+        }
+
+        itemDelegate.submenuIndicator: Text {
+            textFormat: Text.PlainText
+            text: "\u25b8"
+            font: root.font
+            color: __currentTextColor
+        }
+
+        itemDelegate.checkmarkIndicator: Text {
+            textFormat: Text.PlainText
+            x: 2
+            text: styleData.checked ? "\u2713" : ""
+            font: root.font
+            color: __currentTextColor
+        }
+
+        separator: Item {
+            implicitHeight: 9
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 4
+                anchors.rightMargin: 4
+                height: 1
+                color: root.borderColor
+            }
+        }
     }
 
     function __shows(entry) {
@@ -120,6 +213,7 @@ Menu {
                     "iconSource": Qt.binding(function() { return row.entry !== null ? row.entry.iconSource : "" }),
                     "menuModel": Qt.binding(function() { return row.entry !== null ? row.entry.menuModel : null }),
                     "windowContext": Qt.binding(function() { return root.windowContext }),
+                    "underlineMnemonics": Qt.binding(function() { return root.underlineMnemonics }),
                     "backgroundColor": Qt.binding(function() { return root.backgroundColor }),
                     "borderColor": Qt.binding(function() { return root.borderColor }),
                     "textColor": Qt.binding(function() { return root.textColor }),

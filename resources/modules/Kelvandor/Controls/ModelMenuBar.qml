@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQml 2.2
 import QtQuick.Controls 1.4
+import QtQuick.Window 2.2
 
 // A window's menu bar drawn from a menu model: one header per top entry, each opening its
 // submenu as a popup. Entries follow the same window-context rules as in ModelMenu. Headers that
@@ -30,9 +31,157 @@ Rectangle {
     SystemPalette { id: palette; colorGroup: SystemPalette.Active }
     SystemPalette { id: disabledPalette; colorGroup: SystemPalette.Disabled }
 
-    // "&File" reads "File"; "&&" is a literal ampersand.
-    function displayText(text) {
-        return text.replace(/&(.)/g, "$1")
+    // The keyboard state of the bar, entered by a press and release of Alt alone: the mnemonic
+    // letters are underlined, one header is lit, and the bar has the keys (Left and Right move,
+    // Down, Return or a header's letter open its menu, Escape or Alt leave). Opening a menu, a
+    // click in the window or the window losing the focus leave it too.
+    property bool altPressed: false
+
+    // The header lit from the keyboard, or -1.
+    property int __keyIndex: -1
+    // Alt is down and no other key came since.
+    property bool __altAlone: false
+    // The bar took the keys on a press of Alt, to see what comes before its release (an item
+    // such as a text field would take the release itself).
+    property bool __holding: false
+    // The item that had the keys before the bar took them.
+    property Item __focusBefore: null
+
+    activeFocusOnTab: false
+
+    // A key press that the window's items let pass; the window's root forwards it.
+    function windowKeyPressed(event) {
+        if (event.key !== Qt.Key_Alt || event.isAutoRepeat || root.altPressed || root.__holding || !root.visible)
+            return
+        root.__focusBefore = root.Window.activeFocusItem
+        root.__holding = true
+        root.__altAlone = true
+        root.forceActiveFocus()
+        event.accepted = true
+    }
+
+    function enterKeyboard() {
+        var first = root.__nextHeader(-1, 1)
+        if (first < 0) {
+            root.leaveKeyboard(true)
+            return
+        }
+        if (!root.__holding)
+            root.__focusBefore = root.Window.activeFocusItem
+        root.__holding = false
+        root.__keyIndex = first
+        root.altPressed = true
+        root.forceActiveFocus()
+    }
+
+    // Leaves the keyboard state; the keys go back where they were when asked to and the bar
+    // still has them.
+    function leaveKeyboard(restoreFocus) {
+        var before = root.__focusBefore
+        root.__focusBefore = null
+        root.__keyIndex = -1
+        root.__altAlone = false
+        root.__holding = false
+        root.altPressed = false
+        if (restoreFocus && root.activeFocus && before !== null)
+            before.forceActiveFocus()
+    }
+
+    // The window tells that the bar lost the keys (a click in the window, the window inactive).
+    function focusOut(reason) {
+        if (root.altPressed || root.__holding)
+            root.leaveKeyboard(true)
+    }
+
+    // The next header from index in the direction, round the bar, that the keyboard reaches.
+    function __nextHeader(index, step) {
+        var count = headerRepeater.count
+        for (var i = 1; i <= count; ++i) {
+            var at = ((index + step * i) % count + count) % count
+            var header = headerRepeater.itemAt(at)
+            if (header !== null && header.keyReachable)
+                return at
+        }
+        return -1
+    }
+
+    function __openHeader(index) {
+        var header = headerRepeater.itemAt(index)
+        if (header === null)
+            return
+        root.leaveKeyboard(true)
+        header.open(true)
+    }
+
+    // Opens the header whose letter the text is; false when none has it.
+    function openByMnemonic(text) {
+        if (text === "")
+            return false
+        var letter = text.toUpperCase()
+        for (var i = 0; i < headerRepeater.count; ++i) {
+            var header = headerRepeater.itemAt(i)
+            if (header !== null && header.keyReachable && header.mnemonic === letter) {
+                root.__openHeader(i)
+                return true
+            }
+        }
+        return false
+    }
+
+    Keys.onPressed: {
+        if (!root.altPressed && !root.__holding)
+            return
+        event.accepted = true
+        if (!root.altPressed) {
+            // Alt held with another key: a header's letter opens its menu, anything else is no
+            // tap of Alt.
+            if (event.key !== Qt.Key_Alt) {
+                root.__altAlone = false
+                root.openByMnemonic(event.text)
+            }
+            return
+        }
+        switch (event.key) {
+        case Qt.Key_Alt:
+            root.__altAlone = !event.isAutoRepeat
+            break
+        case Qt.Key_Left:
+            root.__keyIndex = root.__nextHeader(root.__keyIndex, -1)
+            break
+        case Qt.Key_Right:
+            root.__keyIndex = root.__nextHeader(root.__keyIndex, 1)
+            break
+        case Qt.Key_Down:
+        case Qt.Key_Up:
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space:
+            root.__openHeader(root.__keyIndex)
+            break
+        case Qt.Key_Escape:
+            root.leaveKeyboard(true)
+            break
+        default:
+            root.__altAlone = false
+            root.openByMnemonic(event.text)
+            break
+        }
+    }
+
+    Keys.onReleased: {
+        if (event.key !== Qt.Key_Alt || (!root.altPressed && !root.__holding))
+            return
+        event.accepted = true
+        var tap = root.__altAlone
+        root.__altAlone = false
+        if (root.altPressed) {
+            if (tap)
+                root.leaveKeyboard(true)
+        } else if (tap) {
+            root.enterKeyboard()
+        } else {
+            root.leaveKeyboard(true)
+        }
     }
 
     // Top entries the bar shows at all (visible, not a separator, meant for this window).
@@ -77,18 +226,35 @@ Rectangle {
                 // Hover as the pointer last moved over the header; a closing popup takes it away,
                 // since the pointer left the bar for the popup without the bar hearing of it.
                 property bool hovered: false
-                readonly property bool active: entry !== null && entry.enabled && (hovered || popup.__popupVisible)
+                readonly property bool active: entry !== null && entry.enabled
+                                               && (hovered || popup.__popupVisible || root.__keyIndex === index)
+                // The letter that picks the header from the keyboard, upper case; empty for none.
+                readonly property string mnemonic: label.__parts[1].toUpperCase()
+                // Reached from the keyboard: shown, enabled and in the bar rather than behind the
+                // overflow button.
+                readonly property bool keyReachable: visible && entry !== null && entry.enabled
+
+                // From the keyboard, the menu underlines its letters.
+                function open(fromKeyboard) {
+                    if (header.isMenu) {
+                        popup.underlineMnemonics = fromKeyboard === true
+                        popup.__visualItem = header
+                        popup.__popup(Qt.rect(0, header.height, 0, 0), -1)
+                    } else {
+                        header.entry.deferredTrigger()
+                    }
+                }
 
                 visible: root.shows(entry) && fits
                 width: visible ? naturalWidth : 0
                 height: label.implicitHeight + root.padding
                 color: active ? root.highlightColor : root.backgroundColor
 
-                Text {
+                MnemonicLabel {
                     id: label
                     anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    text: header.entry !== null ? root.displayText(header.entry.text) : ""
+                    text: header.entry !== null ? header.entry.text : ""
+                    underline: root.altPressed
                     font: root.font
                     color: header.entry === null || !header.entry.enabled ? root.disabledTextColor
                          : header.active ? root.highlightTextColor : root.textColor
@@ -101,14 +267,7 @@ Rectangle {
                     enabled: header.entry !== null && header.entry.enabled
                     onEntered: header.hovered = true
                     onExited: header.hovered = false
-                    onClicked: {
-                        if (header.isMenu) {
-                            popup.__visualItem = header
-                            popup.__popup(Qt.rect(0, header.height, 0, 0), -1)
-                        } else {
-                            header.entry.deferredTrigger()
-                        }
-                    }
+                    onClicked: header.open()
                 }
 
                 ModelMenu {

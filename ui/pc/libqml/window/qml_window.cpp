@@ -481,6 +481,8 @@ void Window::openMenu(QMenu* menu, QPoint pos, bool deleteOnClose, Utils::Menu::
             delete m_MenuModel;
         if (menuModel) {
             m_MenuModel = menuModel;
+            // The caller's model may go while it is drawn: the drawn menu goes with it.
+            connect(menuModel, &QObject::destroyed, this, &Window::menuModelChanged, Qt::UniqueConnection);
         } else {
             m_MenuModel = Utils::Menu::MenuModel::createModelFromQMenu(menu, this);
             CHECKED_CONNECT(m_MenuModel.data(), &QObject::destroyed, this, &Window::menuModelChanged);
@@ -513,6 +515,22 @@ void Window::aboutToOpenMenu()
 {
     if (s_PreviousMenu && s_PreviousMenu->property(KDeleteOnCloseProperty).toBool())
         delete s_PreviousMenu;
+}
+
+void Window::qmlMenuClosed()
+{
+    // The drawn menu closes before it reports its pick, which it queues: the model (and with it
+    // the menu the window owns) goes only after that pick has run, two turns later.
+    if (m_MenuModel && m_MenuModel->parent() == this) {
+        QPointer<Utils::Menu::MenuModel> model = m_MenuModel;
+        QMetaObject::invokeMethod(
+            this,
+            [model] {
+                if (model)
+                    model->deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void Window::closeCurrentMenu()

@@ -81,8 +81,9 @@ signals:
     void sizeChanged();
     void languageChanged();
     void alwaysOnTopChanged(bool onTop);
-    void menuBarFocusOut(Qt::FocusReason reason);
+    // QML's handler takes the overload declared last: the one with the reason.
     void menuBarFocusOut();
+    void menuBarFocusOut(Qt::FocusReason reason);
     void altPressedChanged();
     void ncAreaClicked();
     void zorvStyleChanged();
@@ -94,6 +95,7 @@ signals:
 
 public slots:
     void aboutToOpenMenu();
+    void qmlMenuClosed();
     void openMenu(
         QMenu* menu, QPoint pos = QPoint(0, 0), bool deleteOnClose = true, Utils::Menu::MenuModel* menuModel = nullptr);
     virtual void showAndActivate();
