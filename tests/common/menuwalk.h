@@ -203,6 +203,24 @@ inline bool clickBarEntry(QQuickWindow* window, Utils::Menu::MenuItem* entry)
     return QTest::qWaitFor([menu] { return !menu->property("__popupVisible").toBool(); });
 }
 
+// Clicks the entry of the window's drawn context menu whose model entry is entry, as the user
+// picks it; true once the menu closed after the click.
+inline bool clickContextMenuEntry(QQuickWindow* window, Utils::Menu::MenuItem* entry)
+{
+    auto* model = qobject_cast<Utils::Menu::MenuModel*>(entry->parent());
+    QQuickItem* host = findItem(window->contentItem(), QStringLiteral("contextMenuHost"));
+    const QPointer<QObject> menu = host ? host->property("menu").value<QObject*>() : nullptr;
+    if (!model || !menu || !QTest::qWaitFor([menu] { return menu && menu->property("__popupVisible").toBool(); }))
+        return false;
+    QObject* drawn = drawnEntries(menu).value(model->indexOf(entry));
+    QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
+    if (!visual || !visual->window()
+        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
+        return false;
+    clickNow(visual->window(), visual);
+    return QTest::qWaitFor([menu] { return !menu || !menu->property("__popupVisible").toBool(); });
+}
+
 // Opens every menu of the window's bar with the mouse, closes it with Escape, and fails the
 // running test when an entry of one is shown, enabled and runs nothing. A window whose bar is
 // hidden has nothing to walk.

@@ -3,6 +3,7 @@
 // mouse and the menu key in the signed-in main window.
 #include "../common/demosession.h"
 #include "../common/logwatch.h"
+#include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
@@ -716,9 +717,10 @@ private slots:
         QTRY_COMPARE(opened.count(), 2);
         QCOMPARE(withoutSeparators(modelTexts(window()->menuModel())), withoutSeparators(texts));
 
+        // Call picked with the mouse from the menu the window draws.
         Utils::Menu::MenuItem* call = modelItem(window()->menuModel(), QStringLiteral("Call"));
         QVERIFY(call);
-        emit call->deferredTrigger();
+        QVERIFY(TestSupport::clickContextMenuEntry(window(), call));
         QTRY_COMPARE(TestSupport::Demo::comms()->sessions().size(), 1);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
