@@ -489,9 +489,9 @@ void Provider::updateStates()
             enabled = anyRemovable;
             break;
         case ActionIds::AddContact:
-            // Without a selection: a new contact; with one, a person met outside the list (a typed
-            // number, a directory result, a caller).
-            if (contacts.isEmpty())
+            // For the application's own commands: a new contact; for a selection, a person met
+            // outside the list (a typed number, a directory result, a caller).
+            if (contacts.isEmpty() && !groupSource && !qobject_cast<const SourceComposite*>(m_Source.data()))
                 enabled = session && session->contactsManager();
             else
                 enabled = visible = one && contacts.first()->getId() != 0 && contacts.first()->isReadOnly();

@@ -141,8 +141,6 @@ private:
     QAction* addSignalAction(QMenu* menu, const QString& text, void (MenuHandler::*signal)());
     // The session's window actions; null when it has none.
     Actions::CommunicationsWindowMenuActions* windowActionsOf(Orq::Controllers::CommunicationSession* session) const;
-    // The platform's actions for the selected sessions; groupedIndex: where the grouped tail begins, or -1.
-    QMenu* createActiveCommsActionsMenu(int* groupedIndex);
     QList<QAction*> createSessionMenuActions(
         Orq::Controllers::CommunicationSession* session, QMenu* menu, bool moreButtonClicked);
     QAction* createAddRoomAction(QMenu* menu);

@@ -4,6 +4,7 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Settings/settings_vocabulary.h"
+#include "Utils/actions_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
@@ -98,13 +99,24 @@ void MenuHandler::showActiveCommsPopupMenu(bool moreButtonClicked, QPoint pos)
     const QList<Orq::Controllers::CommunicationSession*> sessions
         = m_ActiveCommsSource ? m_ActiveCommsSource->sessions() : QList<Orq::Controllers::CommunicationSession*>();
 
+    if (!moreButtonClicked && m_ActiveCommsSource && m_ContactSource && !m_ActiveCommsSource->getSources().isEmpty()
+        && !m_ContactSource->getSources().isEmpty()) {
+        showMixedPopupMenu();
+        return;
+    }
+
     emit aboutToOpenMenu();
     setAcceptedActions(true);
-    if (m_Provider)
+    if (m_Provider) {
         m_Provider->setActionSource(m_ActiveCommsSource);
+        // This menu runs without the watcher of the session's connections.
+        if (m_ProvidersFactory)
+            m_Provider->unregisterActionEnabler(m_ProvidersFactory->getCommsSessionWatcherEnabler());
+    }
 
     int index = -1;
-    QMenu* menu = createActiveCommsActionsMenu(&index);
+    ActionsHelper helper(m_Contacts, m_CommsSessionController, m_ProvidersFactory);
+    QMenu* menu = m_Provider ? helper.createPopupMenu(m_Provider, nullptr, KActiveCommsMenuContext, &index) : new QMenu;
 
     if (sessions.size() == 1) {
         Orq::Controllers::CommunicationSession* session = sessions.first();
@@ -149,15 +161,6 @@ void MenuHandler::showActiveCommsPopupMenu(bool moreButtonClicked, QPoint pos)
         CHECKED_CONNECT(m_ActiveCommsSource, &Orq::Actions::Source::sourceDestroyed, menu, &QMenu::close);
     }
     emit openMenu(menu, pos);
-}
-
-QMenu* MenuHandler::createActiveCommsActionsMenu(int* groupedIndex)
-{
-    // Until the actions helper lays out the platform's actions, the session's own entries make the
-    // whole menu; groupedIndex stays at -1.
-    Q_UNUSED(groupedIndex)
-    Q_UNUSED(KActiveCommsMenuContext)
-    return new QMenu;
 }
 
 QList<QAction*> MenuHandler::createSessionMenuActions(
