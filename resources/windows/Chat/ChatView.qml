@@ -51,8 +51,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         verticalLayoutDirection: ListView.BottomToTop
         // The newest row's bottom is the content's y 0: the view shows it while its bottom edge is there.
-        readonly property bool showsNewest: newestInSight()
-        function newestInSight() { return contentY + height >= -1 }
+        readonly property bool showsNewest: contentY + height >= -1
         // The view stays on the newest message until the user scrolls away from it.
         property bool following: true
         readonly property bool atEnd: contentHeight <= height || showsNewest
@@ -102,7 +101,9 @@ Item {
         // The view lays its rows out anew now and then (resized while hidden, older rows added) and
         // may then land away from the newest message; one that follows it goes back there.
         function keepNewest() {
-            if (following && !moving && !newestInSight()) {
+            // Read here, not from the binding, which may not have seen the last move yet; a call
+            // queued before the view went away finds no functions of it any more.
+            if (following && !moving && contentY + height < -1) {
                 forceLayout()
                 positionViewAtBeginning()
             }
@@ -117,7 +118,7 @@ Item {
         }
         onContentYChanged: {
             // Read here, not from the binding, which may not have seen this change yet.
-            if (newestInSight())
+            if (contentY + height >= -1)
                 following = true
             else if (following && !moving)
                 Qt.callLater(keepNewest)
