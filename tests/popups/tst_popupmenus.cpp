@@ -8,6 +8,7 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
+#include "Dialogs/group_name_input.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/actions_helper.h"
@@ -22,11 +23,14 @@
 #include <Orq/Actions/ContactSourceComposite.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IGroup.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -741,6 +745,31 @@ private slots:
                                  .toString();
         QVERIFY(clickRow(list, row, Qt::RightButton));
         QTRY_VERIFY(window()->menuModel() && modelItem(window()->menuModel(), QStringLiteral("Edit ") + name));
+
+        // Edit, picked from the drawn menu, asks for the new name and renames the group.
+        QVERIFY(TestSupport::clickContextMenuEntry(
+            window(), modelItem(window()->menuModel(), QStringLiteral("Edit ") + name)));
+        QPointer<Widgets::GroupNameInput> question;
+        QTRY_VERIFY(question = [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<Widgets::GroupNameInput*>(widget); dialog && dialog->isVisible())
+                    return dialog;
+            }
+            return static_cast<Widgets::GroupNameInput*>(nullptr);
+        }());
+        auto* edit = question->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Renamed Team"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QStringList names;
+        QTRY_VERIFY([&names] {
+            names.clear();
+            for (Orq::Contacts::IGroup* group : app()->currentSession()->contactsManager()->groups())
+                names << group->name();
+            return names.contains(QStringLiteral("Renamed Team"));
+        }());
+        QVERIFY2(!names.contains(name), qPrintable(names.join(QLatin1Char(','))));
     }
 
     // Right click on the search field: the Edit commands act on the field's text.
