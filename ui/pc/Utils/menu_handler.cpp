@@ -64,16 +64,6 @@ QSet<int> commonGroupIds(const Orq::Utils::SharedPointer<Orq::Contacts::Contacts
     return common;
 }
 
-// What a group command carries: a widget action's data or a menu entry's.
-QVariant senderData(const QObject* sender)
-{
-    if (const auto* action = qobject_cast<const QAction*>(sender))
-        return action->data();
-    if (const auto* item = qobject_cast<const Menu::MenuItem*>(sender))
-        return item->getData();
-    return QVariant();
-}
-
 } // namespace
 
 MenuHandler::MenuHandler(Orq::Sessions::SessionManagerBase* session, Providers::Factory* factory,
@@ -142,14 +132,14 @@ void MenuHandler::setAcceptedActions(bool activeComms)
 
 void MenuHandler::addContactsToGroupTriggered()
 {
-    const QVariant data = senderData(sender());
+    const QVariant data = Providers::Factory::getSenderData(sender());
     APP_ASSERT(data.isValid());
     emit addContactsToGroup(data.toInt());
 }
 
 void MenuHandler::removeContactsFromGroupTriggered()
 {
-    const QVariant data = senderData(sender());
+    const QVariant data = Providers::Factory::getSenderData(sender());
     APP_ASSERT(data.isValid());
     emit removeContactsFromGroup(data.toInt());
 }

@@ -960,23 +960,19 @@ void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const 
 void MainWindow::addSelectionToGroup(int groupId)
 {
     Orq::Contacts::Contacts* store = contacts();
-    const QList<Orq::Contacts::IGroup*> groups = store ? store->groups() : QList<Orq::Contacts::IGroup*>();
-    const auto group = std::find_if(
-        groups.cbegin(), groups.cend(), [groupId](const Orq::Contacts::IGroup* g) { return g->getId() == groupId; });
-    APP_ASSERT(group != groups.cend());
+    Orq::Contacts::IGroup* group = store ? store->getGroup(groupId) : nullptr;
+    APP_ASSERT(group);
     for (Orq::Contacts::IContact* contact : m_ContactSourceComposite->contacts())
-        store->addToGroup(store->storedContact(contact), *group);
+        store->addToGroup(store->storedContact(contact), group);
 }
 
 void MainWindow::removeSelectionFromGroup(int groupId)
 {
     Orq::Contacts::Contacts* store = contacts();
-    const QList<Orq::Contacts::IGroup*> groups = store ? store->groups() : QList<Orq::Contacts::IGroup*>();
-    const auto group = std::find_if(
-        groups.cbegin(), groups.cend(), [groupId](const Orq::Contacts::IGroup* g) { return g->getId() == groupId; });
-    APP_ASSERT(group != groups.cend());
+    Orq::Contacts::IGroup* group = store ? store->getGroup(groupId) : nullptr;
+    APP_ASSERT(group);
     for (Orq::Contacts::IContact* contact : m_ContactSourceComposite->contacts())
-        store->removeFromGroup(store->storedContact(contact), *group);
+        store->removeFromGroup(store->storedContact(contact), group);
 }
 
 // Deleting goes through the platform's delete action, whose performer asks first.
