@@ -521,120 +521,7 @@ void CommunicationSessionUiData::onSessionStateChanged(
 
 // Chat ------------------------------------------------------------------------------------------
 
-QObject* CommunicationSessionUiData::getMessageModel() const
-{
-    return m_SortedMessageModel;
-}
-
-void CommunicationSessionUiData::setMessageModel(Models::Chat::MessageModel* model)
-{
-    if (model == m_MessageModel)
-        return;
-    delete m_MessageModel;
-    m_MessageModel = model;
-    if (model) {
-        model->setParent(this);
-        CHECKED_CONNECT(
-            model, &Models::Chat::MessageModel::incomingMessage, this, &CommunicationSessionUiData::onIncomingMessage);
-        CHECKED_CONNECT(model, &Models::Chat::MessageModel::incomingFTMessage, this,
-            &CommunicationSessionUiData::onIncomingMessage);
-        if (m_Session && m_Session->getChat())
-            model->setCurrentHistoryAge(0);
-    }
-    delete m_SortedMessageModel;
-    m_SortedMessageModel = nullptr;
-    if (model) {
-        m_SortedMessageModel = new Models::Chat::SortedMessageModel(this);
-        m_SortedMessageModel->setSourceModel(model);
-        m_SortedMessageModel->sort(0, Qt::AscendingOrder);
-    }
-    emit messageModelChanged(m_SortedMessageModel);
-}
-
-bool CommunicationSessionUiData::shouldShowFileTransferNotification() const
-{
-    return m_MessageModel && m_MessageModel->isLastItemFileTransfer();
-}
-
-void CommunicationSessionUiData::unsetFtModel()
-{
-    if (m_MessageModel)
-        m_MessageModel->unsetFtModel();
-}
-
-void CommunicationSessionUiData::setHistoryAgeSelected(int age)
-{
-    APP_ASSERT(m_MessageModel);
-    m_MessageModel->setCurrentHistoryAge(age);
-}
-
-void CommunicationSessionUiData::onIncomingMessage()
-{
-    emit alertUser(AlertMessage);
-    emit alertWindow(0);
-    emit playIncomingMessageSound(this);
-}
-
 // Titles ---------------------------------------------------------------------------------------
-
-void CommunicationSessionUiData::contactChanged()
-{
-    if (!m_Session)
-        return;
-    if (Orq::Contacts::IContact* contact = m_Session->getContact())
-        connect(contact, &Orq::Contacts::IContact::changed, this, &CommunicationSessionUiData::contactNameChanged,
-            Qt::UniqueConnection);
-    if (!(m_Session->getState() & CommunicationSession::Group))
-        contactNameChanged();
-}
-
-void CommunicationSessionUiData::contactNameChanged()
-{
-    if (!m_Session) {
-        APP_LOG(4) << "No session!";
-        return;
-    }
-    if (m_Session->isMyRoomSession() || m_Session->isGroup()) {
-        setRoomTitle();
-        return;
-    }
-    if (m_Session->getState() & CommunicationSession::Group)
-        return;
-    QString name;
-    if (Orq::Contacts::IContact* contact = m_Session->getContact())
-        name = contact->name();
-    else
-        // A number or address that belongs to no contact still names the other party.
-        name = m_Session->address();
-    if (name.isEmpty())
-        return;
-    // The person's own initials: the title may carry a prefix or a rewritten caller text.
-    const Orq::Contacts::IContact* contact = m_Session->getContact();
-    setInitials(contact ? contact->initials() : Orq::Contacts::IContact::initialsOf(QString(), QString(), name));
-    const Orq::MediaEngine::CallBasePtr call = m_Session->getCall();
-    if (call && call->isExecutiveCall() && m_ProvidersFactory)
-        if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
-            helper->formExecutiveCallName(name, call);
-    const QString title = m_Session->getHasAssociatedFirstCall() ? tr("%1: %2").arg(tr("Transfer Call"), name) : name;
-    APP_LOG(1) << objectToString(m_Session);
-    setTitle(title);
-}
-
-void CommunicationSessionUiData::setRoomTitle()
-{
-    APP_LOG(1) << objectToString(m_Session);
-    // A room is no one person: its avatar has no initials.
-    setInitials(QString());
-    if (!m_ProvidersFactory)
-        return;
-    if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
-        setTitle(helper->formCommunicationTitle(m_Session));
-}
-
-void CommunicationSessionUiData::onContactDisplayNameChanged()
-{
-    setRoomTitle();
-}
 
 // Contact card and panes ---------------------------------------------------------------------
 
@@ -723,25 +610,7 @@ void CommunicationSessionUiData::resetVideoRenderers()
     helper->setVideoRenderer(false, nullptr, call.data());
 }
 
-void CommunicationSessionUiData::hideParticipantMouseOver()
-{
-    // No hover card is made for participants yet: nothing is shown, so nothing to hide.
-}
-
-void CommunicationSessionUiData::primarySortFieldChanged()
-{
-    // No participant list is kept here yet: nothing to re-sort.
-}
-
 // Plain state properties -----------------------------------------------------------------------
-
-void CommunicationSessionUiData::setTitle(const QString& title)
-{
-    if (title == m_Title)
-        return;
-    m_Title = title;
-    emit titleChanged(title);
-}
 
 void CommunicationSessionUiData::setShowOwnVideo(bool show)
 {

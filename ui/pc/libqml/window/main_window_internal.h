@@ -1,0 +1,74 @@
+#pragma once
+
+// Helpers shared by the main window's source files.
+
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/Settings.h>
+
+#include <QRegularExpression>
+#include <QString>
+
+namespace QML {
+namespace MainWindowInternal {
+
+inline const int KNoLimit = 16777215;
+inline const int KCallablePropertyId = 20;
+inline const char* const KShowOfflineKey = "contactlist/showOfflineContacts";
+inline const char* const KSortKey = "contactlist/sort";
+
+inline QString key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+inline Orq::Settings appSettings()
+{
+    return Orq::Settings(Orq::Settings::ApplicationSettings);
+}
+
+// The test number for the user's language from the service's list of (language, number) pairs;
+// otherwise the first number of the list.
+inline QString testCallNumber(const Orq::Configuration::Config* config)
+{
+    if (!config)
+        return QString();
+    const QString language = appSettings().value(QStringLiteral("settings/language/active"), "en").toString();
+    QString first;
+    for (const QVariant& entry : config->value(Orq::Configuration::ConfigId::TestCallNumbers).toList()) {
+        const QStringList pair = entry.toStringList();
+        const QString number = pair.value(1);
+        if (number.isEmpty())
+            continue;
+        if (pair.value(0) == language)
+            return number;
+        if (first.isEmpty())
+            first = number;
+    }
+    return first;
+}
+
+// The callable form of what was typed: an address as it stands, a number with its separators
+// dropped, nothing when the text is a name.
+inline QString callableAddress(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    if (trimmed.startsWith(QLatin1String("sip:"), Qt::CaseInsensitive) || trimmed.contains(QLatin1Char('@')))
+        return trimmed.contains(QLatin1Char(' ')) ? QString() : trimmed;
+    static const QRegularExpression phone(QStringLiteral("^\\+?[0-9*#(). /-]+$"));
+    if (!phone.match(trimmed).hasMatch())
+        return QString();
+    QString number = trimmed;
+    number.remove(QRegularExpression(QStringLiteral("[^0-9+*#]")));
+    return number.contains(QRegularExpression(QStringLiteral("[0-9]"))) ? number : QString();
+}
+
+inline bool isCommunicationAction(int id)
+{
+    return id == 3 || id == 4 || id == 5 || id == 6;
+}
+
+} // namespace MainWindowInternal
+} // namespace QML

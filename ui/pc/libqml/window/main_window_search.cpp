@@ -1,0 +1,156 @@
+#include "libqml/window/main_window.h"
+#include "libqml/window/main_window_internal.h"
+
+#include "Dialogs/group_name_input.h"
+#include "Dialogs/message_window.h"
+#include "Models/dialpad_buttons_model.h"
+#include "Models/left_pane_button_filter.h"
+#include "Models/left_pane_buttons_model.h"
+#include "Providers/factory.h"
+#include "Providers/media_volume_helper.h"
+#include "Providers/menu_action_provider.h"
+#include "Providers/profile_picture_helper.h"
+#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_page.h"
+#include "Utils/active_selection_handler.h"
+#include "Utils/aggregation_enabler.h"
+#include "Utils/app_logging.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/contact_selection_handler.h"
+#include "Utils/functor.h"
+#include "Utils/menu_handler.h"
+#include "Utils/presence_helper.h"
+#include "Utils/textfield_actions_handler.h"
+#include "Utils/timeline_selection_handler.h"
+#include "Utils/windowmanager.h"
+#include "application.h"
+
+#include <Orq/Actions/Action.h>
+#include <Orq/Actions/ActionData.h>
+#include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/ActiveCommsSourceComposite.h>
+#include <Orq/Actions/ContactSourceComposite.h>
+#include <Orq/Actions/Provider.h>
+#include <Orq/Client.h>
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/IGroup.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/IPresenceController.h>
+#include <Orq/MediaEngine/CallController.h>
+#include <Orq/Models/ActiveCommsFilter.h>
+#include <Orq/Models/ActiveCommsModel.h>
+#include <Orq/Models/ContactGroupSortProxy.h>
+#include <Orq/Models/Groups.h>
+#include <Orq/Models/Roles.h>
+#include <Orq/Models/SearchFilter.h>
+#include <Orq/Models/SearchGroups.h>
+#include <Orq/Models/SelectionHandler.h>
+#include <Orq/Models/Timeline.h>
+#include <Orq/Models/TimelineEntry.h>
+#include <Orq/Models/TimelineFilter.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPushButton>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <algorithm>
+namespace QML {
+
+using namespace MainWindowInternal;
+
+void MainWindow::setSearchFieldFocused()
+{
+    showContactList();
+    invokeRootFunction("setSearchFieldFocused");
+}
+
+void MainWindow::clearSearchField()
+{
+    invokeRootFunction("clearSearchField");
+    emit dialpadText(QString());
+}
+
+// Search
+
+QAbstractItemModel* MainWindow::contactModel() const
+{
+    return m_ContactModel;
+}
+
+QAbstractItemModel* MainWindow::proxyTimelineModel() const
+{
+    return m_ProxyTimelineModel;
+}
+
+bool MainWindow::isSearchView() const
+{
+    return m_ContactModel && m_ContactModel->sourceModel() == m_MyContactsSortProxy;
+}
+
+void MainWindow::searchTextChanged(QString text, bool clearSelection)
+{
+    m_SearchText = text;
+    if (clearSelection)
+        m_ContactSelectionHandler->clearSelection();
+    if (text.isEmpty()) {
+        m_SearchTextChangedDelay.stop();
+        searchTextChangedDelayed();
+    } else {
+        m_SearchTextChangedDelay.start();
+    }
+}
+
+void MainWindow::updateTypedNumber(const QString& number)
+{
+    if (!m_TypedNumberContact)
+        return;
+    m_TypedNumberContact->setContactProperty(KCallablePropertyId, number);
+    if (number.isEmpty())
+        m_ContactSourceComposite->removeContact(m_TypedNumberContact);
+    else
+        m_ContactSourceComposite->addContact(m_TypedNumberContact);
+}
+
+void MainWindow::setContactModelSource(QAbstractItemModel* source)
+{
+    if (m_ContactModel->sourceModel() == source)
+        return;
+    m_ContactSelectionHandler->clearSelection();
+    m_ContactModel->setSourceModel(source);
+    emit isSearchViewChanged();
+}
+
+void MainWindow::searchTextChangedDelayed()
+{
+    updateTypedNumber(callableAddress(m_SearchText));
+    m_SearchFilter->setFilterText(m_SearchText);
+
+    if (m_SearchText.isEmpty()) {
+        setContactModelSource(m_ContactListModel);
+        return;
+    }
+    if (m_ActiveView != QLatin1String("contactsView"))
+        APP_LOG(4) << "Activeview error: " << m_ActiveView;
+    setContactModelSource(m_MyContactsSortProxy);
+}
+
+} // namespace QML

@@ -1,0 +1,314 @@
+#include "libqml/window/main_window.h"
+#include "libqml/window/main_window_internal.h"
+
+#include "Dialogs/group_name_input.h"
+#include "Dialogs/message_window.h"
+#include "Models/dialpad_buttons_model.h"
+#include "Models/left_pane_button_filter.h"
+#include "Models/left_pane_buttons_model.h"
+#include "Providers/factory.h"
+#include "Providers/media_volume_helper.h"
+#include "Providers/menu_action_provider.h"
+#include "Providers/profile_picture_helper.h"
+#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_page.h"
+#include "Utils/active_selection_handler.h"
+#include "Utils/aggregation_enabler.h"
+#include "Utils/app_logging.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/contact_selection_handler.h"
+#include "Utils/functor.h"
+#include "Utils/menu_handler.h"
+#include "Utils/presence_helper.h"
+#include "Utils/textfield_actions_handler.h"
+#include "Utils/timeline_selection_handler.h"
+#include "Utils/windowmanager.h"
+#include "application.h"
+
+#include <Orq/Actions/Action.h>
+#include <Orq/Actions/ActionData.h>
+#include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/ActiveCommsSourceComposite.h>
+#include <Orq/Actions/ContactSourceComposite.h>
+#include <Orq/Actions/Provider.h>
+#include <Orq/Client.h>
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/IGroup.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/IPresenceController.h>
+#include <Orq/MediaEngine/CallController.h>
+#include <Orq/Models/ActiveCommsFilter.h>
+#include <Orq/Models/ActiveCommsModel.h>
+#include <Orq/Models/ContactGroupSortProxy.h>
+#include <Orq/Models/Groups.h>
+#include <Orq/Models/Roles.h>
+#include <Orq/Models/SearchFilter.h>
+#include <Orq/Models/SearchGroups.h>
+#include <Orq/Models/SelectionHandler.h>
+#include <Orq/Models/Timeline.h>
+#include <Orq/Models/TimelineEntry.h>
+#include <Orq/Models/TimelineFilter.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPushButton>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <algorithm>
+namespace QML {
+
+using namespace MainWindowInternal;
+
+// Selection
+
+namespace {
+
+QList<Orq::Contacts::IContact*> contactsOf(const QItemSelection& selection, int role)
+{
+    QList<Orq::Contacts::IContact*> found;
+    for (const QModelIndex& index : selection.indexes()) {
+        QObject* object = index.data(role).value<QObject*>();
+        Orq::Contacts::IContact* contact = qobject_cast<Orq::Contacts::IContact*>(object);
+        if (!contact) {
+            if (auto* entry = qobject_cast<Orq::Models::TimelineEntry*>(object))
+                contact = entry->contact();
+        }
+        if (contact && !found.contains(contact))
+            found << contact;
+    }
+    return found;
+}
+
+QList<Orq::Controllers::CommunicationSession*> sessionsOf(const QItemSelectionModel* selectionModel)
+{
+    QList<Orq::Controllers::CommunicationSession*> found;
+    for (const QModelIndex& index : selectionModel->selectedIndexes()) {
+        auto* session = qobject_cast<Orq::Controllers::CommunicationSession*>(
+            index.data(Orq::Models::SessionRole).value<QObject*>());
+        if (session && !found.contains(session))
+            found << session;
+    }
+    return found;
+}
+
+} // namespace
+
+void MainWindow::contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    auto* selection = qobject_cast<QItemSelectionModel*>(sender());
+    if (!selection || !selection->hasSelection()) {
+        m_ContactSourceComposite->setContacts({});
+        return;
+    }
+    if (!(m_ContactSelectionHandler->getLastModifiers() & Qt::ControlModifier)) {
+        m_ActiveSelectionHandler->clearSelection();
+        m_ActiveCommsSourceComposite->setSessions({});
+    }
+    if (m_TypedNumberContact)
+        m_ContactSourceComposite->removeContact(m_TypedNumberContact);
+    m_ContactSourceComposite->setTimelineEntries({});
+    for (Orq::Contacts::IContact* contact : contactsOf(deselected, Orq::Models::ContactRole))
+        m_ContactSourceComposite->removeContact(contact);
+    for (Orq::Contacts::IContact* contact : contactsOf(selected, Orq::Models::ContactRole))
+        m_ContactSourceComposite->addContact(contact);
+}
+
+void MainWindow::activeSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    auto* selection = qobject_cast<QItemSelectionModel*>(sender());
+    if (!selection || !selection->hasSelection()) {
+        m_ActiveCommsSourceComposite->setSessions({});
+        return;
+    }
+    if (!(m_ActiveSelectionHandler->getLastModifiers() & Qt::ControlModifier)) {
+        m_ContactSelectionHandler->clearSelection();
+        m_ContactSourceComposite->setContacts({});
+    }
+    m_TimelineSelectionHandler->clearSelection();
+    m_ActiveCommsSourceComposite->setSessions(sessionsOf(selection));
+}
+
+void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    auto* selection = qobject_cast<QItemSelectionModel*>(sender());
+    if (!selection || !selection->hasSelection()) {
+        m_ContactSourceComposite->setContacts({});
+        return;
+    }
+    m_ActiveSelectionHandler->clearSelection();
+    m_ActiveCommsSourceComposite->setSessions({});
+    for (Orq::Contacts::IContact* contact : contactsOf(deselected, Orq::Models::TimelineEntryRole))
+        m_ContactSourceComposite->removeContact(contact);
+    for (Orq::Contacts::IContact* contact : contactsOf(selected, Orq::Models::TimelineEntryRole))
+        m_ContactSourceComposite->addContact(contact);
+    // The history's popup acts on the entries themselves (voicemail, missed state).
+    QList<Orq::Models::TimelineEntry*> entries;
+    for (const QModelIndex& index : selection->selectedIndexes()) {
+        if (auto* entry
+            = qobject_cast<Orq::Models::TimelineEntry*>(index.data(Orq::Models::TimelineEntryRole).value<QObject*>()))
+            entries << entry;
+    }
+    m_ContactSourceComposite->setTimelineEntries(entries);
+}
+
+// The popup's group commands for a selection of several contacts.
+void MainWindow::addSelectionToGroup(int groupId)
+{
+    Orq::Contacts::Contacts* store = contacts();
+    Orq::Contacts::IGroup* group = store ? store->getGroup(groupId) : nullptr;
+    APP_ASSERT(group);
+    for (Orq::Contacts::IContact* contact : m_ContactSourceComposite->contacts())
+        store->addToGroup(store->storedContact(contact), group);
+}
+
+void MainWindow::removeSelectionFromGroup(int groupId)
+{
+    Orq::Contacts::Contacts* store = contacts();
+    Orq::Contacts::IGroup* group = store ? store->getGroup(groupId) : nullptr;
+    APP_ASSERT(group);
+    for (Orq::Contacts::IContact* contact : m_ContactSourceComposite->contacts())
+        store->removeFromGroup(store->storedContact(contact), group);
+}
+
+// Deleting goes through the platform's delete action, whose performer asks first.
+void MainWindow::removeSelectedContacts()
+{
+    if (!m_SelectionEditProvider && m_ProvidersFactory) {
+        m_SelectionEditProvider = m_ProvidersFactory->createActionsProvider(this, true);
+        APP_ASSERT(m_SelectionEditProvider);
+        m_SelectionEditProvider->setAcceptedActions({Orq::Actions::ActionIds::DeleteContact}, false);
+        m_SelectionEditProvider->setActionSource(m_ContactSourceComposite);
+    }
+    APP_ASSERT(m_SelectionEditProvider);
+    m_SelectionEditProvider->triggerAction(Orq::Actions::ActionIds::DeleteContact);
+}
+
+Utils::SelectionHandlerBase* MainWindow::selectionHandlerFor(bool contact, bool timeline) const
+{
+    if (contact)
+        return m_ContactSelectionHandler;
+    if (timeline)
+        return m_TimelineSelectionHandler;
+    return m_ActiveSelectionHandler;
+}
+
+void MainWindow::moveSelection(bool up, bool contact, bool timeline)
+{
+    selectionHandlerFor(contact, timeline)->moveSelection(up);
+}
+
+void MainWindow::selectFirst(bool contact, bool timeline)
+{
+    selectionHandlerFor(contact, timeline)->selectFirst();
+}
+
+void MainWindow::moveSelectionBy(int rows, bool contact, bool timeline)
+{
+    selectionHandlerFor(contact, timeline)->moveSelectionBy(rows);
+}
+
+void MainWindow::selectLast(bool contact, bool timeline)
+{
+    selectionHandlerFor(contact, timeline)->selectLast();
+}
+
+// History
+
+void MainWindow::setTimelineFilter(int filterType)
+{
+    if (filterType == Orq::Models::TimelineFilter::Calls)
+        emit fetchCallLogs();
+    m_TimelineFilterType = filterType;
+    emit timelineFilterFlagChanged();
+    if (!m_TimelineFilter) {
+        m_TimelineFilter = new Orq::Models::TimelineFilter(this);
+        m_TimelineFilter->setSourceModel(m_TimelineModel);
+        // The history view shows the filter; it exists only from here on.
+        if (m_ProxyTimelineModel)
+            m_ProxyTimelineModel->setSourceModel(m_TimelineFilter);
+    }
+    m_TimelineFilter->setType(filterType);
+}
+
+// Actions and dialing
+
+void MainWindow::commActionTriggered(Orq::Actions::ActionData& data)
+{
+    APP_TRACE_SCOPE();
+    if (isCommunicationAction(data.getId()) && data.getConfirmState() != 1)
+        clearSearchField();
+}
+
+void MainWindow::setDefaultAction(int defaultAction)
+{
+    if (m_ActionsProvider)
+        m_ActionsProvider->setDefaultAction(defaultAction);
+}
+
+void MainWindow::triggerDefaultAction(QString text, bool setText)
+{
+    if (setText)
+        m_SearchText = text;
+    if (m_SearchTextChangedDelay.isActive()) {
+        m_SearchTextChangedDelay.stop();
+        searchTextChangedDelayed();
+    }
+    if (m_ActionsProvider)
+        m_ActionsProvider->triggerAction(defaultActionForSelection());
+}
+
+// Contacts > Chat and its shortcut start a chat with the selected contact.
+int MainWindow::defaultActionForSelection() const
+{
+    const int callAction = m_ActionsProvider->defaultAction();
+    const QItemSelectionModel* timeline = m_ProxyTimelineModel ? m_ProxyTimelineModel->selectionModel() : nullptr;
+    if (!timeline || !timeline->hasSelection())
+        return callAction;
+    // Only when the actions act on the history's selection and nothing else (no contact, no number).
+    const QList<Orq::Contacts::IContact*> selected = contactsOf(timeline->selection(), Orq::Models::TimelineEntryRole);
+    const QList<Orq::Contacts::IContact*> acted = m_ContactSourceComposite->contacts();
+    if (selected.size() != acted.size()
+        || !std::all_of(acted.cbegin(), acted.cend(), [&](auto* contact) { return selected.contains(contact); }))
+        return callAction;
+    for (const QModelIndex& index : timeline->selectedIndexes()) {
+        const auto* entry
+            = qobject_cast<Orq::Models::TimelineEntry*>(index.data(Orq::Models::TimelineEntryRole).value<QObject*>());
+        if (!entry || entry->entryType() != Orq::Models::TimelineEntry::Chat)
+            return callAction;
+    }
+    return Orq::Actions::ActionIds::Chat;
+}
+
+void MainWindow::setDialpadLastDialedNumber(QString number)
+{
+    APP_LOG(0) << "Dialpad text: " << number;
+    setProperty("dialpadText", number);
+    updateTypedNumber(callableAddress(number));
+}
+
+QString MainWindow::lastDialedNumber() const
+{
+    const QString number = property("dialpadText").toString();
+    APP_LOG(0) << "Last dialed: " << number;
+    return number;
+}
+
+} // namespace QML
