@@ -230,8 +230,9 @@ void TestPeerTextRoad::callShowsTheCallerAsText()
     QTRY_COMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
     QCOMPARE(uiData->getTitle(), m_Name);
     QTRY_VERIFY(findItem(rootItem(mainWindow()), QStringLiteral("callTitle")));
+    // The call view fills in as its loader finishes, which under load comes after the item exists.
+    QTRY_COMPARE(findItem(rootItem(mainWindow()), QStringLiteral("callTitle"))->property("text").toString(), m_Name);
     checkShows(mainWindow(), m_Name);
-    QCOMPARE(findItem(rootItem(mainWindow()), QStringLiteral("callTitle"))->property("text").toString(), m_Name);
     QCOMPARE(findItem(rootItem(mainWindow()), QStringLiteral("tabTitle"))->property("text").toString(), m_Name);
 
     // Taken out as a window of its own, the call keeps the name in the window's title.

@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QQmlEngine;
+class QQmlNetworkAccessManagerFactory;
 
 namespace Utils {
 
@@ -13,6 +16,7 @@ class SharedQmlEngineHelper : public QObject
     Q_OBJECT
 public:
     explicit SharedQmlEngineHelper(QObject* parent);
+    ~SharedQmlEngineHelper() override;
 
     static QQmlEngine* engine();
 
@@ -21,6 +25,7 @@ public slots:
 
 private:
     static QQmlEngine* m_QmlEngine;
+    std::unique_ptr<QQmlNetworkAccessManagerFactory> m_NetworkFactory;
 };
 
 } // namespace Utils
