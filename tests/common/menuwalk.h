@@ -116,11 +116,15 @@ inline QList<QQuickItem*> menuBarHeaders(QQuickItem* bar)
     }
 }
 
-// A click in the middle of the item, where it is now.
+// A click in the middle of the item, where it is now. The pointer comes there first, as a hand
+// brings it: a drawn menu picks the entry under the pointer, which a press alone does not set when
+// the pointer already rests where a previous menu was clicked.
 inline void clickNow(QQuickWindow* window, QQuickItem* item)
 {
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseMove(window, QPoint(0, 0));
+    QTest::mouseMove(window, centre);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 // Escape as the user presses it in an open menu. The menu closes and goes on the press, so

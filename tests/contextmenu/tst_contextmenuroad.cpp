@@ -160,8 +160,14 @@ class TestContextMenuRoad : public QObject
     // Hands the menu to the window as a popup handler does; the drawn menu once it shows.
     QObject* open(QML::Window* window, QMenu* menu, QPoint pos = QPoint(20, 40))
     {
-        window->requestActivate();
-        if (!QTest::qWaitForWindowActive(window))
+        // A menu closed just before hands the keys back to its window a moment later, which can come
+        // after this request: ask again until the window has them.
+        const bool active = QTest::qWaitFor([window] {
+            if (!window->isActive())
+                window->requestActivate();
+            return window->isActive();
+        });
+        if (!active)
             return nullptr;
         window->openMenu(menu, pos);
         QObject* drawn = nullptr;
@@ -191,6 +197,10 @@ class TestContextMenuRoad : public QObject
         });
         if (!shown)
             return false;
+        // The pointer comes there first, as a hand brings it: the drawn menu picks the entry under
+        // the pointer, which a press alone does not set where a previous menu was clicked.
+        QTest::mouseMove(visual->window(), QPoint(0, 0));
+        QTest::mouseMove(visual->window(), centre().toPoint());
         QTest::mouseClick(visual->window(), Qt::LeftButton, Qt::NoModifier, centre().toPoint());
         return true;
     }
@@ -288,6 +298,25 @@ private slots:
         QCOMPARE(deleted.count(), 0);
         QVERIFY(openPopups().isEmpty());
         QVERIFY(!window(which)->menuModel());
+    }
+
+    // A check mark picked from the drawn menu changes the action's state both ways, as the widget
+    // menu does.
+    void clickTogglesACheckableEntry_data() { addWindows(); }
+    void clickTogglesACheckableEntry()
+    {
+        QFETCH(QString, which);
+        for (const bool wasChecked : {false, true}) {
+            TestMenu test;
+            test.favourite->setChecked(wasChecked);
+            QSignalSpy toggled(test.favourite, &QAction::toggled);
+            QPointer<QObject> drawn = open(window(which), test.menu);
+            QVERIFY(drawn);
+            QVERIFY(clickEntry(drawn, 3));
+            QTRY_COMPARE(toggled.count(), 1);
+            QCOMPARE(test.favourite->isChecked(), !wasChecked);
+            QTRY_VERIFY(openPopups().isEmpty());
+        }
     }
 
     // Up and Down pass over disabled entries and separators, Right opens the submenu, Return or
@@ -601,6 +630,14 @@ private slots:
         QTRY_VERIFY(openPopups().isEmpty());
         QTRY_COMPARE(QGuiApplication::focusWindow(), main);
         delete source;
+
+        // The window is left able to draw the next menu.
+        TestMenu next;
+        QSignalSpy called(next.call, &QAction::triggered);
+        QPointer<QObject> again = open(main, next.menu);
+        QVERIFY(again);
+        QVERIFY(clickEntry(again, 0));
+        QTRY_COMPARE(called.count(), 1);
     }
 };
 

@@ -439,12 +439,16 @@ void TestMenuAdapter::itemFollowsAction()
     action->setText(QString());
     QCOMPARE(item->getText(), QStringLiteral("Show Offline Contacts"));
 
-    // Picking the entry reaches the action's listeners; the action does not run its own trigger.
+    // Picking the entry reaches the action's listeners once, with the check mark the entry now
+    // shows, which the action takes too, as a pick in a widget menu would do.
     QSignalSpy triggered(action, &QAction::triggered);
+    QSignalSpy toggled(action, &QAction::toggled);
     item->trigger();
     QCOMPARE(triggered.count(), 1);
     QCOMPARE(triggered.first().first().toBool(), false);
-    QVERIFY(action->isChecked());
+    QCOMPARE(toggled.count(), 1);
+    QVERIFY(!action->isChecked());
+    QVERIFY(!item->isChecked());
 
     // A gone action takes its votes along.
     action->setEnabled(false);

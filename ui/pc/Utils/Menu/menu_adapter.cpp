@@ -295,8 +295,15 @@ MenuItemAdapter::MenuItemAdapter(MenuItem* item, QAction* action)
     APP_ASSERT(item);
     if (action) {
         CHECKED_CONNECT(action, &QAction::changed, this, &MenuItemAdapter::onQActionChanged);
-        // Only the signal: the action's own trigger logic must not run a second time.
-        CHECKED_CONNECT(item, &MenuItem::triggered, action, &QAction::triggered);
+        // Only the signal: the action's own trigger logic must not run a second time. The entry has
+        // already flipped its check mark, which the action takes first, as its own trigger would do.
+        const QPointer<QAction> target(action);
+        CHECKED_CONNECT(item, &MenuItem::triggered, action, [target](bool checked) {
+            if (target && target->isCheckable())
+                target->setChecked(checked);
+            if (target)
+                emit target->triggered(checked);
+        });
     }
     updateMenuItem(action);
 }
