@@ -147,6 +147,9 @@ void TestOrqActions::enabledFollowsSource()
     QVERIFY(enabled(Actions::Action::Chat));
     QVERIFY(enabled(Actions::Action::VideoCall));
     QVERIFY(!f.provider->getActionById(Actions::Action::VekCall)->isVisible());
+    // Shown in a contact's menu, but nothing here opens a profile: no entry a pick would lose.
+    QVERIFY(f.provider->getActionById(Actions::Action::ViewProfile)->isVisible());
+    QVERIFY(!enabled(Actions::Action::ViewProfile));
 
     // Too many sessions: no action may start another.
     f.factory.getCommsSessionWatcherEnabler()->setLimit(1);

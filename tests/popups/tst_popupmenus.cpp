@@ -269,8 +269,13 @@ private slots:
             remove = QStringLiteral("[Remove from Group] > ");
         QVERIFY2(entries.contains(add), qPrintable(entries.join(QLatin1Char('\n'))));
         QVERIFY2(entries.contains(remove), qPrintable(entries.join(QLatin1Char('\n'))));
-        // The submenus go before the grouped tail that "View Profile" opens.
-        QVERIFY(entries.indexOf(remove) < entries.indexOf(QStringLiteral("View Profile")));
+        // The submenus go before "View Profile", which opens the grouped tail; a menu that cannot
+        // offer the profile ends with them.
+        const int profile = entries.indexOf(QStringLiteral("View Profile"));
+        if (profile >= 0)
+            QVERIFY(entries.indexOf(remove) < profile);
+        else
+            QVERIFY2(entries.indexOf(remove) == entries.size() - 1, qPrintable(entries.join(QLatin1Char('\n'))));
         QVERIFY(entries.contains(QStringLiteral("Call")));
         QVERIFY2(!entries.contains(QStringLiteral("Copy Phone Number")), "only history popups copy numbers");
     }
@@ -597,11 +602,10 @@ private slots:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         using H = Utils::ActionsHelper;
-        QTest::newRow("contact") << int(H::ContactFlag) << false << false << QStringList{"Call", "Chat", "View Profile"}
+        QTest::newRow("contact") << int(H::ContactFlag) << false << false << QStringList{"Call", "Chat"}
                                  << QStringList{"Copy Phone Number", "Hang Up"};
         QTest::newRow("history entry") << int(H::HistoryFlag) << true << false
-                                       << QStringList{"Call", "Copy Phone Number", "View Profile"}
-                                       << QStringList{"Set as Favorite"};
+                                       << QStringList{"Call", "Copy Phone Number"} << QStringList{"Set as Favorite"};
         QTest::newRow("contact in a call")
             << int(H::ContactFlag) << false << true << QStringList{"Chat"} << QStringList{"Call", "Video Call"};
         QTest::newRow("communications only")

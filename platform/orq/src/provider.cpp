@@ -474,10 +474,16 @@ void Provider::updateStates()
             enabled = !addressFor(id).isEmpty();
             break;
         case Action::ViewProfile:
-            enabled = one;
-            break;
         case Action::EditProfile:
-            enabled = one && contacts.first()->getId() == 0;
+        case ActionIds::ViewHub:
+        case ActionIds::HideHub:
+        case ActionIds::JoinRoom:
+        case ActionIds::InviteToMyRoom:
+        case Action::ShareDesktop:
+        case Action::Park:
+            // Profiles, hubs, rooms, sharing and parking have nothing in this service to carry them
+            // out yet: offered, but not to be picked.
+            enabled = false;
             break;
         case ActionIds::SetAsFavorite:
             enabled = visible = anyOther;
