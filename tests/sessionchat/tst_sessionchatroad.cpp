@@ -42,6 +42,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -179,6 +180,8 @@ private slots:
     void guestIsAnsweredFromTheToaster_data();
     void guestIsAnsweredFromTheToaster();
     void chatToasterShowsWhenTheMessageWasSent();
+    void addInCanSilenceIncomingMessages_data();
+    void addInCanSilenceIncomingMessages();
 
 private:
     Utils::CommunicationSessionUiData* openChatFromToaster(const QString& peer, const QString& text);
@@ -377,6 +380,34 @@ void TestSessionChatRoad::chatToasterShowsWhenTheMessageWasSent()
     QVERIFY(detail);
     const QML::QmlHelper helper;
     QCOMPARE(detail->property("text").toString(), helper.formatDateTime(written));
+}
+
+void TestSessionChatRoad::addInCanSilenceIncomingMessages_data()
+{
+    QTest::addColumn<QList<int>>("disabledActions");
+    QTest::addColumn<int>("alerts");
+
+    QTest::newRow("alerts") << QList<int>() << 1;
+    QTest::newRow("another action off") << QList<int>{2} << 1;
+    QTest::newRow("message alert off") << QList<int>{3} << 0;
+}
+
+// An add-in that started the session through the API may keep its incoming messages quiet.
+void TestSessionChatRoad::addInCanSilenceIncomingMessages()
+{
+    QFETCH(QList<int>, disabledActions);
+    QFETCH(int, alerts);
+
+    Utils::CommunicationSessionUiData* uiData
+        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("First"));
+    QVERIFY(uiData);
+    m_Session->setApiDisabledActions(disabledActions);
+    QSignalSpy alerted(uiData, &Utils::CommunicationSessionUiData::alertUser);
+    QSignalSpy sounded(uiData, &Utils::CommunicationSessionUiData::playIncomingMessageSound);
+    comms()->simulateIncomingChat(address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("Second"));
+    QTRY_COMPARE(m_Session->getChat()->getChatModel()->getMessages().size(), 2);
+    QCOMPARE(alerted.count(), alerts);
+    QCOMPARE(sounded.count(), alerts);
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestSessionChatRoad)
