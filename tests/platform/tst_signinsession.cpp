@@ -166,6 +166,8 @@ private slots:
             << 0;
         QTest::newRow("presence without text") << "0 presence a@x offline"
                                                << "0 presence [a@x|offline|]" << 0;
+        QTest::newRow("guest") << "6 guest a@x g@y Robin  Fell\n6 guest a@x g@y"
+                               << "6000 guest [a@x|g@y|Robin  Fell]" << 1;
         QTest::newRow("played in time order") << "5 call b@x\n1 call a@x\n5 call c@x"
                                               << "1000 call [a@x]\n5000 call [b@x]\n5000 call [c@x]" << 0;
         QTest::newRow("bad lines skipped")

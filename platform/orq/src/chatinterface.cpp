@@ -102,7 +102,7 @@ void ChatInterface::receiveMessage(const QString& sender, const QString& text, c
     }
     m_ChatModel->addMessage(message);
     if (m_Session)
-        m_Session->setLastMessage(text);
+        m_Session->setLastMessage(text, localTime.isValid() ? localTime : QDateTime::currentDateTime());
 }
 
 void ChatInterface::setTypers(const QStringList& typers)

@@ -270,6 +270,12 @@ CommunicationSession* CommsSessionController::createConsultationCall(
 
 CommunicationSession* CommsSessionController::simulateIncomingChat(const QString& address, const QString& text)
 {
+    return simulateIncomingChat(address, text, QDateTime::currentDateTime());
+}
+
+CommunicationSession* CommsSessionController::simulateIncomingChat(
+    const QString& address, const QString& text, const QDateTime& sent)
+{
     CommunicationSession* session = chatWith(address);
     CommunicationSession* joined = session ? nullptr : callWith(address);
     const bool created = !session && !joined;
@@ -277,12 +283,12 @@ CommunicationSession* CommsSessionController::simulateIncomingChat(const QString
         session = joined;
     else if (created)
         session = newSession(CommunicationSession::Chat, address, true);
-    session->setLastMessage(text);
+    session->setLastMessage(text, sent);
     ORQ_LOG(2) << "Incoming chat message from " << address;
     // A new chat is announced with its first message in it, as the toaster shows that message.
     ChatInterface* chat = session->getChat();
     if (created && chat)
-        chat->receiveMessage(address, text);
+        chat->receiveMessage(address, text, sent);
     if (created || joined)
         recordChat(session, true);
     if (created)
@@ -292,7 +298,7 @@ CommunicationSession* CommsSessionController::simulateIncomingChat(const QString
     // Otherwise the message arrives in the open chat, where its views read it.
     chat = session->getChat();
     if (!created && chat)
-        chat->receiveMessage(address, text);
+        chat->receiveMessage(address, text, sent);
     emit chatActivityChanged();
     return session;
 }

@@ -2,6 +2,9 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/FileTransferController.h>
+
+#include <QFileInfo>
 
 #include <QPointer>
 #include <QTimer>
@@ -185,9 +188,10 @@ void CommunicationSession::finishCall()
     setState(m_State & ~uint(Call), m_Incoming);
 }
 
-void CommunicationSession::setLastMessage(const QString& text)
+void CommunicationSession::setLastMessage(const QString& text, const QDateTime& sent)
 {
     m_LastMessage = text;
+    m_LastMessageTime = sent;
     emit lastMessageChanged();
 }
 
@@ -195,12 +199,67 @@ void CommunicationSession::handleNewGuestRequestAccepted(const QString& jid)
 {
     ORQ_LOG(2) << "guest let in: " << jid;
     m_GuestAnswers.append({jid, true});
+    settleGuestRequest(jid);
 }
 
 void CommunicationSession::handleNewGuestRequestRejected(const QString& jid)
 {
     ORQ_LOG(2) << "guest turned away: " << jid;
     m_GuestAnswers.append({jid, false});
+    settleGuestRequest(jid);
+}
+
+Contacts::IContact* CommunicationSession::simulateGuestRequest(const QString& displayName, const QString& jid)
+{
+    auto* guest = new Contacts::IContact(this);
+    Contacts::ContactInfo info;
+    info.displayName = displayName;
+    info.imAddress = jid;
+    guest->setInfo(info);
+    m_PendingGuests.append(guest);
+    ORQ_LOG(2) << "guest asks to join: " << jid;
+    emit showGuestNotification(this, Contacts::ContactPtr(guest));
+    return guest;
+}
+
+void CommunicationSession::withdrawGuestRequest(const QString& jid)
+{
+    ORQ_LOG(2) << "guest gave up asking: " << jid;
+    settleGuestRequest(jid);
+}
+
+QList<Contacts::IContact*> CommunicationSession::pendingGuests() const
+{
+    return m_PendingGuests;
+}
+
+// The request is off the list at once; the guest's contact goes on a later turn, so that the
+// receivers of the signal being delivered (the toaster that answered) still find it.
+void CommunicationSession::settleGuestRequest(const QString& jid)
+{
+    for (int i = 0; i < m_PendingGuests.size(); ++i) {
+        Contacts::IContact* guest = m_PendingGuests.at(i);
+        if (guest->imAddress() != jid)
+            continue;
+        m_PendingGuests.removeAt(i);
+        emit hideGuestNotification(this, Contacts::ContactPtr(guest));
+        guest->deleteLater();
+        return;
+    }
+}
+
+bool CommunicationSession::transferFile(const QUrl& url)
+{
+    auto* controller = qobject_cast<CommsSessionController*>(parent());
+    FileTransferController* transfers
+        = controller ? FileTransferController::forSession(controller->sessionManager()) : nullptr;
+    Contacts::IContact* peer = getContact();
+    const QString path = url.toLocalFile();
+    if (!transfers || !peer || !QFileInfo(path).isFile()) {
+        ORQ_LOG(3) << "file not sent: " << path;
+        return false;
+    }
+    return transfers->sendFile(peer, path);
 }
 
 void CommunicationSession::close()

@@ -3,15 +3,18 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 
 #include "orqlog.h"
 
 #include <QDateTime>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace Orq {
@@ -127,6 +130,13 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         }
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
+    } else if (event.name == QLatin1String("guest")) {
+        if (words.size() < 3) {
+            problem = QStringLiteral("guest needs the chat's address, the guest's address and a name");
+            return false;
+        }
+        const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s*"));
+        event.args = QStringList{words.at(0), words.at(1), line.mid(head.match(line).capturedLength()).trimmed()};
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout")) {
         if (!words.isEmpty()) {
@@ -192,6 +202,17 @@ void EventPlayer::play(const Event& event)
         comms->simulateIncomingCall(event.args.at(0));
     } else if (event.name == QLatin1String("chat")) {
         comms->simulateIncomingChat(event.args.at(0), event.args.at(1));
+    } else if (event.name == QLatin1String("guest")) {
+        // The guest asks to join the open chat with the address.
+        const QList<Controllers::CommunicationSession*> sessions = comms->sessions();
+        auto chat = std::find_if(sessions.cbegin(), sessions.cend(), [&](Controllers::CommunicationSession* session) {
+            return session->address() == event.args.at(0) && session->getChat() && !session->hasEnded();
+        });
+        if (chat == sessions.cend()) {
+            ORQ_LOG(3) << "No open chat with " << event.args.at(0);
+            return;
+        }
+        (*chat)->simulateGuestRequest(event.args.at(2), event.args.at(1));
     } else if (event.name == QLatin1String("disconnect")) {
         m_Service->dropConnection();
     } else if (event.name == QLatin1String("reconnect")) {

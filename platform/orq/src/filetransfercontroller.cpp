@@ -1,3 +1,5 @@
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/FileTransferController.h>
 #include <Orq/Data/FTAdapter.h>
@@ -61,6 +63,17 @@ Data::FTAdapter* FileTransferController::simulateIncomingFile(
         ft->setState(Data::FTAdapter::Failed);
     }
     return ft;
+}
+
+bool FileTransferController::isAcceptedFile(const QString& path) const
+{
+    const auto* session = qobject_cast<const Sessions::SessionManagerBase*>(parent());
+    const Configuration::Config* config = session ? session->configuration() : nullptr;
+    if (!config)
+        return true;
+    const QString suffix = QFileInfo(path).suffix();
+    const QStringList prohibited = config->value(Configuration::ConfigId::ProhibitedFileExtensions).toStringList();
+    return suffix.isEmpty() || !prohibited.contains(suffix, Qt::CaseInsensitive);
 }
 
 Data::FTAdapter* FileTransferController::sendFile(Contacts::IContact* contact, const QString& localPath)

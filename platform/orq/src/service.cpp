@@ -190,6 +190,8 @@ Account demoAccount(const QString& name, const QString& displayName)
         {133, QStringLiteral("+15550100")}, // the voicemail number the user calls
         {106, true}, // voicemail is called with this computer's audio, not from the desk phone
         {101, true}, // an audio call shows its controls as soon as it starts
+        // File types that may not be sent.
+        {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
     };
     return account;

@@ -36,6 +36,22 @@ Item {
         Qt.callLater(noteLastVisible)
     }
 
+    // Files dropped anywhere on the conversation are sent to the chat; the session refuses the
+    // types the service does not allow. Beneath the rest, which takes no drops of its own.
+    DropArea {
+        id: fileDrop
+        objectName: "chatDropArea"
+        anchors.fill: parent
+        enabled: chatView.sessionUiData !== null
+        onEntered: drag.accepted = drag.hasUrls
+        onDropped: {
+            if (!drop.hasUrls)
+                return
+            chatView.sessionUiData.handleDroppedFiles(drop.urls)
+            drop.accept(Qt.CopyAction)
+        }
+    }
+
     // The rows newest first, laid out from the bottom up: the newest message is the view's origin,
     // so the view opens on it and stays on it while the rows above are built and measured.
     ListView {
@@ -155,16 +171,18 @@ Item {
     // What the user sees is read: the time of the newest row in sight goes to the model once it has
     // stayed there for a moment while the conversation is in front.
     property var lastVisibleTime: null
-    function lastVisibleRowTime() {
-        var top = messageList.contentY
-        for (var y = top + messageList.height - 1; y >= top; y -= 4) {
-            var row = messageList.itemAt(0, y)
-            if (row && row.rowModel && row.rowModel.timestamp)
-                return row.rowModel.timestamp
-        }
-        return null
-    }
+    // A call queued by the list may run while the view is being taken down (its tab became a
+    // window), when the view's own functions are gone: the lookup stays inside this one.
     function noteLastVisible() {
+        function lastVisibleRowTime() {
+            var top = messageList.contentY
+            for (var y = top + messageList.height - 1; y >= top; y -= 4) {
+                var row = messageList.itemAt(0, y)
+                if (row && row.rowModel && row.rowModel.timestamp)
+                    return row.rowModel.timestamp
+            }
+            return null
+        }
         if (!chatView.inFront || !chatView.sourceModel) {
             readTimer.stop()
             chatView.lastVisibleTime = null
@@ -400,5 +418,14 @@ Item {
             if (commands && commands.checkContext(chatView.selectionHelper))
                 commands.selectedText = chatView.selectionHelper.selectedText
         }
+    }
+
+    // Shows where dropped files go while a drag is over the conversation.
+    Rectangle {
+        anchors.fill: parent
+        visible: fileDrop.containsDrag
+        color: "transparent"
+        border.width: 2
+        border.color: newZorvStyle.getColor("HighlightBackground")
     }
 }

@@ -10,6 +10,11 @@ Item {
 
     height: column.height + 8
 
+    function readMore() {
+        if (delegate.sessionUiData)
+            delegate.sessionUiData.showProhibitedExtensionsClicked()
+    }
+
     Column {
         id: column
         anchors.left: parent.left
@@ -39,9 +44,15 @@ Item {
             linkColor: newZorvStyle.getColor("HighlightBackground")
             font.family: newZorvStyle.fontFamily
             font.pixelSize: 11
-            onLinkActivated: {
-                if (delegate.sessionUiData && typeof delegate.sessionUiData.showProhibitedExtensionsClicked === "function")
-                    delegate.sessionUiData.showProhibitedExtensionsClicked()
+            // The link's own area takes the click: the list under the line would take a press
+            // that the text lets go by.
+            MouseArea {
+                objectName: "readMoreArea"
+                anchors.centerIn: parent
+                width: parent.contentWidth
+                height: parent.contentHeight
+                cursorShape: Qt.PointingHandCursor
+                onClicked: delegate.readMore()
             }
         }
     }

@@ -7,16 +7,28 @@ CommunicationNotification {
 
     readonly property bool fileTransfer: rootWindow.type === CommsNotification.FiletransferNotification
     readonly property bool groupChat: commsSessionUiData !== null && commsSessionUiData.group
+    readonly property QtObject chat: session ? session.chat : null
+    readonly property bool broadcast: chat !== null && chat.broadcast
     readonly property string sessionTitle: commsSessionUiData ? commsSessionUiData.title : ""
     readonly property string lastMessage: session ? session.lastMessage : ""
-    readonly property date arrived: new Date()
 
     readonly property string headerText: {
+        if (broadcast)
+            return rootWindow.commsSessionUiHelper ? rootWindow.commsSessionUiHelper.getFormCommunicationTitle(session)
+                                                   : sessionTitle
         if (groupChat)
             return qsTr("Group Chat (%1)").arg(sessionTitle)
         return contact ? contact.displayName : sessionTitle
     }
-    readonly property string messageText: fileTransfer ? qsTr("Incoming file transfer") : lastMessage
+    readonly property string messageText: {
+        if (fileTransfer)
+            return qsTr("Incoming file transfer")
+        if (chat && chat.reason !== "")
+            return chat.reason
+        if (session && session.webCollabActive && !groupChat)
+            return qsTr("Click to view shared content.")
+        return lastMessage
+    }
 
     function accept() {
         if (commsSessionUiData)
@@ -28,7 +40,8 @@ CommunicationNotification {
     clickAccepts: true
     textRightInset: 16
     header: headerText + rootWindow.languageChangeProperty
-    detail: qmlHelper.formatDateTime(arrived) + rootWindow.languageChangeProperty
+    // The time the peer sent the message, which may be long before it reached the user.
+    detail: (session ? qmlHelper.formatDateTime(session.lastMessageTime) : "") + rootWindow.languageChangeProperty
     message: messageText + rootWindow.languageChangeProperty
     accessibleName: (groupChat ? headerText : qsTr("New message from %1, %2").arg(headerText).arg(messageText))
                     + rootWindow.languageChangeProperty

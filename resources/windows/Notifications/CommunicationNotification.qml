@@ -95,6 +95,7 @@ Rectangle {
         }
 
         Text {
+            objectName: "toasterMessage"
             width: parent.width
             visible: text !== ""
             textFormat: Text.PlainText

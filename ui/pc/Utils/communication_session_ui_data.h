@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 class QAbstractItemModel;
 class QMenu;
@@ -18,6 +19,10 @@ class QWindow;
 
 namespace Dialogs {
 class MessageWindow;
+}
+
+namespace QML {
+class CallDebugWindowBase;
 }
 
 namespace Orq {
@@ -184,6 +189,19 @@ public:
     void setMessageModel(Models::Chat::MessageModel* model);
     bool shouldShowFileTransferNotification() const;
     void unsetFtModel();
+    // The chat history's notes of the session's share; this service carries no shares, so only the
+    // window's attention is asked for.
+    void addShareNotifications();
+    void removeShareNotifications();
+
+    // The files of the URLs that the service lets the user send, in order.
+    QList<QUrl> acceptedFilesToTransfer(const QList<QUrl>& urls) const;
+    // Files dropped on the chat: the accepted ones are sent, a refused one adds the refusal line.
+    Q_INVOKABLE void handleDroppedFiles(const QList<QUrl>& urls);
+    // The box that lists the file types the service refuses.
+    Q_INVOKABLE void showProhibitedExtensionsClicked();
+    // Where the chat's file dialog starts.
+    Q_INVOKABLE QUrl getHomePath() const;
 
 public slots:
     void onSessionStateChanged(
@@ -213,12 +231,18 @@ public slots:
 
     void setHistoryAgeSelected(int age);
     void onIncomingMessage();
+    // Asks before deleting the chat history unless the user said not to ask again.
+    void deleteChatHistory();
+    void deleteChatHistoryAccepted(bool accepted, bool dontAskAgain);
 
     void resetVideoRenderers();
     // Hides the hover card of a participant; sessions show no hover card yet.
     Q_INVOKABLE void hideParticipantMouseOver();
     // Re-sorts the participant list when the contact list's sort field changes.
     void primarySortFieldChanged();
+    // Opens the call's debug window, or brings the open one to the front; nothing for a call that
+    // runs on the desk phone.
+    void showCallDebugInfoWindow();
 
 signals:
     void aboutToOpenMenu();
@@ -300,6 +324,9 @@ private:
     QPointer<Providers::Factory> m_ProvidersFactory;
     // Guarded: the box deletes itself when it closes, whatever closed it.
     QPointer<Dialogs::MessageWindow> m_ConfirmationDialog;
+    QPointer<Dialogs::MessageWindow> m_DeleteHistoryQuestion;
+    QPointer<Dialogs::MessageWindow> m_ProhibitedExtensionsBox;
+    QPointer<QML::CallDebugWindowBase> m_CallDebugWindow;
     QString m_Title;
     struct StateFacts
     {

@@ -47,6 +47,8 @@ const int KConfigCommsWindowPolicy = 5;
 // The voicemail number, and whether it is called with this computer's audio (else from the desk phone).
 const int KConfigVoiceMailNumber = 133;
 const int KConfigVoiceMailWithSoftphone = 106;
+// The platform's chat type that is never accepted on the user's behalf.
+const int KChatTypeNotAutoAccepted = 1;
 
 QVariant configValue(int id)
 {
@@ -167,6 +169,13 @@ QML::CommunicationsWindow* CommunicationsWindowManager::getCommsWindow(Communica
     return nullptr;
 }
 
+Actions::CommunicationsWindowMenuActions* CommunicationsWindowManager::getMenuActions(
+    CommunicationSession* session) const
+{
+    CommunicationSessionUiData* uiData = getCommsSessionUiData(session);
+    return uiData ? uiData->getMenuActions() : nullptr;
+}
+
 QList<QML::CommunicationsWindow*> CommunicationsWindowManager::getCommsWindows() const
 {
     QList<QML::CommunicationsWindow*> windows;
@@ -195,6 +204,10 @@ void CommunicationsWindowManager::sessionCreated(
     }
     CHECKED_CONNECT(session, &CommunicationSession::sessionStateChanged, this,
         &CommunicationsWindowManager::sessionStateChanged, Qt::UniqueConnection);
+    CHECKED_CONNECT(session, &CommunicationSession::showGuestNotification, this,
+        &CommunicationsWindowManager::displayGuestNotification, Qt::UniqueConnection);
+    CHECKED_CONNECT(session, &CommunicationSession::hideGuestNotification, this,
+        &CommunicationsWindowManager::destroyGuestNotification, Qt::UniqueConnection);
     const bool audioAtOnce = audioCallUiAtOnce();
     if (!audioAtOnce)
         CHECKED_CONNECT(session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
@@ -283,11 +296,15 @@ void CommunicationsWindowManager::sessionStateChanged(
     auto added = [&](CommunicationSession::SessionSubState flag) {
         return hasFlag(newState, flag) && !hasFlag(oldState, flag);
     };
+    auto removed = [&](CommunicationSession::SessionSubState flag) {
+        return hasFlag(oldState, flag) && !hasFlag(newState, flag);
+    };
 
     if (added(CommunicationSession::Chat)) {
         m_ChatHelper->setupChat(uiData);
         if (uiData->getUiShowMode() != CommsUIDefs::NoUiShown || !incoming) {
-            if (session->getChat()) {
+            // A chat of type 1 waits for the user's own acceptance.
+            if (session->getChat() && session->getChat()->getChatType() != KChatTypeNotAutoAccepted) {
                 session->acceptChat();
                 showCommsUi(session, false);
             }
@@ -295,6 +312,17 @@ void CommunicationsWindowManager::sessionStateChanged(
             showNotification(uiData, CommunicationSession::Chat);
         }
     }
+
+    if (session->getWebCollab()) {
+        if (added(CommunicationSession::Webcollab))
+            uiData->addShareNotifications();
+        else if (removed(CommunicationSession::Webcollab))
+            uiData->removeShareNotifications();
+    }
+
+    // A chat that becomes a group chat leaves its one-to-one file transfers behind.
+    if (added(CommunicationSession::Group))
+        uiData->unsetFtModel();
 
     if (session->getCall()
         && (added(CommunicationSession::Call)

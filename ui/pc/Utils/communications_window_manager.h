@@ -49,6 +49,9 @@ namespace Utils {
 
 class CommunicationSessionUiData;
 class WindowManagerCallHelper;
+namespace Actions {
+class CommunicationsWindowMenuActions;
+}
 class WindowManagerChatHelper;
 
 // The one object per signed-in session that turns the platform library's communication sessions
@@ -81,6 +84,8 @@ public:
     QList<CommunicationSessionUiData*> getAllCommsSessionUiData() const;
     QML::CommunicationsWindow* getCommsWindow(Orq::Controllers::CommunicationSession* session) const;
     QList<QML::CommunicationsWindow*> getCommsWindows() const;
+    // The session's own actions; null without a UI object for it.
+    Actions::CommunicationsWindowMenuActions* getMenuActions(Orq::Controllers::CommunicationSession* session) const;
     Models::CommunicationsModel* getCommunicationsModel() const { return m_CommsModel; }
     Models::TabbedCommunicationsModel* getTabbedCommunicationsModel() const { return m_TabbedCommsModel; }
     WindowManagerChatHelper* getChatHelper() const { return m_ChatHelper; }

@@ -85,10 +85,7 @@ QAction* MenuHandler::addSignalAction(QMenu* menu, const QString& text, void (Me
 Actions::CommunicationsWindowMenuActions* MenuHandler::windowActionsOf(
     Orq::Controllers::CommunicationSession* session) const
 {
-    if (!session || !m_CommsWindowManager)
-        return nullptr;
-    CommunicationSessionUiData* uiData = m_CommsWindowManager->getCommsSessionUiData(session);
-    return uiData ? uiData->getMenuActions() : nullptr;
+    return session && m_CommsWindowManager ? m_CommsWindowManager->getMenuActions(session) : nullptr;
 }
 
 // Active communications -----------------------------------------------------------------------

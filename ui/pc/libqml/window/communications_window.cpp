@@ -67,6 +67,8 @@ CommunicationsWindow::CommunicationsWindow(Orq::Sessions::SessionManagerBase* se
         new Utils::Functor([this] { emit showCallDebugInfoWindow(); }, this));
 
     if (uiData) {
+        CHECKED_CONNECT(this, &CommunicationsWindow::showCallDebugInfoWindow, uiData,
+            &Utils::CommunicationSessionUiData::showCallDebugInfoWindow);
         uiData->connectWindowSpecificSignals(this, true);
         if (Utils::Actions::CommunicationsWindowMenuActions* actions = uiData->getMenuActions())
             actions->addAlwaysOnTopAction(this);

@@ -38,6 +38,8 @@ struct ConfigId
         EnterpriseDirectory = 160,
         TeamTelephony = 162,
         FileTransfer = 176,
+        // A list of file extensions (without the dot) that may not be sent or received.
+        ProhibitedFileExtensions = 182,
         // Call settings kept on the server (forwarding and the like).
         ServerCallSettings = 204,
         CallHistory = 222,

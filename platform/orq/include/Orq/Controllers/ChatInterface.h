@@ -27,6 +27,9 @@ class ChatInterface : public QObject
     Q_PROPERTY(QString chatId READ chatId CONSTANT)
     Q_PROPERTY(bool isTyping READ isTyping WRITE setIsTyping NOTIFY isTypingChanged)
     Q_PROPERTY(bool groupChat READ isGroupChat CONSTANT)
+    Q_PROPERTY(bool broadcast READ isBroadcast CONSTANT)
+    // What the inviter wrote when asking the user into the chat; empty for none.
+    Q_PROPERTY(QString reason READ reason CONSTANT)
 public:
     // Values of status().
     enum Status : int { Inactive = 0, Joining = 1, Active = 2, Closed = 3, Creating = 4 };
@@ -47,6 +50,9 @@ public:
     QStringList typers() const { return m_Typers; }
     // A chat that only the sender writes in, to many readers; only a driver makes one.
     bool isBroadcast() const { return m_Broadcast; }
+    // The platform's kind of chat; type 1 is one the client never accepts on the user's behalf.
+    int getChatType() const { return m_ChatType; }
+    QString reason() const { return m_Reason; }
     // This service has no rooms, so the user owns none.
     bool isRoomOwner() const { return false; }
 
@@ -68,6 +74,8 @@ public:
     void rejectFileByExtension();
     void setStatus(int status) { m_Status = status; }
     void setBroadcast(bool broadcast) { m_Broadcast = broadcast; }
+    void setChatType(int type) { m_ChatType = type; }
+    void setReason(const QString& reason) { m_Reason = reason; }
 
 signals:
     void typersChanged(QStringList typers);
@@ -94,6 +102,8 @@ private:
     bool m_PeerAnswers = true;
     bool m_FailNextSend = false;
     bool m_Broadcast = false;
+    int m_ChatType = 0;
+    QString m_Reason;
 };
 
 } // namespace Controllers

@@ -33,6 +33,7 @@ public:
     explicit CommsSessionController(Sessions::SessionManagerBase* session, QObject* parent = nullptr);
     ~CommsSessionController() override;
 
+    Sessions::SessionManagerBase* sessionManager() const { return m_Session; }
     // In the order they were created.
     QList<CommunicationSession*> sessions() const { return m_Sessions; }
     QList<CommunicationSession*> commsList() const { return m_Sessions; }
@@ -60,6 +61,8 @@ public:
     // The text arrives in the open chat with the address; else it adds a chat to a session with a
     // call from the address; else it opens a new chat session.
     CommunicationSession* simulateIncomingChat(const QString& address, const QString& text);
+    // The same for a message the peer sent at that time (one held for the user while offline).
+    CommunicationSession* simulateIncomingChat(const QString& address, const QString& text, const QDateTime& sent);
     // The far end of an outgoing call answers, or the far end of a call hangs up; false when the
     // session has no call in a state that allows it.
     bool simulatePeerAnswer(CommunicationSession* session);

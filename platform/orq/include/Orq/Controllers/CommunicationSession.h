@@ -1,12 +1,15 @@
 #pragma once
 
+#include <Orq/Contacts/IContact.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Utils/ContactCardModes.h>
 #include <Orq/Utils/SharedPointer.h>
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 namespace Orq {
 namespace Contacts {
@@ -30,8 +33,11 @@ class CommunicationSession : public QObject
     // The ChatInterface, where the views send the user's messages.
     Q_PROPERTY(QObject* chat READ chatObject NOTIFY sessionStateChanged)
     Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY lastMessageChanged)
+    // When the peer sent the latest message (not when it reached the user).
+    Q_PROPERTY(QDateTime lastMessageTime READ lastMessageTime NOTIFY lastMessageChanged)
     Q_PROPERTY(bool incoming READ isIncoming NOTIFY sessionStateChanged)
     Q_PROPERTY(bool chatActive READ chatActive NOTIFY chatActiveChanged)
+    Q_PROPERTY(bool webCollabActive READ webCollabActive CONSTANT)
 public:
     // The bits of getState().
     enum SessionSubState : uint { Chat = 1, Call = 2, Webcollab = 4, Group = 8 };
@@ -112,7 +118,8 @@ public:
 
     // The latest chat message received in this session.
     QString lastMessage() const { return m_LastMessage; }
-    void setLastMessage(const QString& text);
+    QDateTime lastMessageTime() const { return m_LastMessageTime; }
+    void setLastMessage(const QString& text, const QDateTime& sent);
 
     // The user's answer to a guest who asks to join the session (jid: the guest's chat address).
     Q_INVOKABLE void handleNewGuestRequestAccepted(const QString& jid);
@@ -124,6 +131,22 @@ public:
         bool accepted = false;
     };
     QList<GuestAnswer> guestAnswers() const { return m_GuestAnswers; }
+    // Driver: a guest with the name and chat address asks to join; the session owns the guest's
+    // contact until the request is answered or withdrawn.
+    Contacts::IContact* simulateGuestRequest(const QString& displayName, const QString& jid);
+    // Driver: the guest gives up asking before an answer.
+    void withdrawGuestRequest(const QString& jid);
+    // The guests waiting for an answer, oldest first.
+    QList<Contacts::IContact*> pendingGuests() const;
+
+    // Whether an add-in that started the session through the API switched the action off (the
+    // action numbers are the API's own: 3 is the incoming-message alert).
+    bool hasApiDisabledAction(int action) const { return m_ApiDisabledActions.contains(action); }
+    // Driver: the actions the add-in switched off.
+    void setApiDisabledActions(const QList<int>& actions) { m_ApiDisabledActions = actions; }
+
+    // Sends the local file to the session's peer; false without a peer contact or a readable file.
+    bool transferFile(const QUrl& url);
 
     // Ends the session through its controller.
     void close();
@@ -175,10 +198,14 @@ signals:
     void allowedToInviteChanged();
     // The recording state of the session's call changed (MediaEngine::CallBase::getCallRecordingState).
     void callRecordingStateChanged();
+    // A guest asks to join the session, or the request is settled (answered or withdrawn).
+    void showGuestNotification(Orq::Controllers::CommunicationSession* session, Orq::Contacts::ContactPtr contact);
+    void hideGuestNotification(Orq::Controllers::CommunicationSession* session, Orq::Contacts::ContactPtr contact);
 
 private:
     void onCallStateChanged(int state);
     void finishCall();
+    void settleGuestRequest(const QString& jid);
     void ensureChat();
 
     uint m_State;
@@ -193,7 +220,10 @@ private:
     bool m_AllowedToInvite = false;
     int m_CallRecordMode = 0;
     QString m_LastMessage;
+    QDateTime m_LastMessageTime;
     QList<GuestAnswer> m_GuestAnswers;
+    QList<Contacts::IContact*> m_PendingGuests;
+    QList<int> m_ApiDisabledActions;
     bool m_DestructionAnnounced = false;
 };
 

@@ -29,6 +29,10 @@ public:
     explicit FileTransferController(QObject* parent = nullptr);
     ~FileTransferController() override;
 
+    // Whether a file of that path may be sent: its extension is not one the service prohibits
+    // (ConfigId::ProhibitedFileExtensions, compared without case).
+    bool isAcceptedFile(const QString& path) const;
+
     // Null without a contact.
     Models::FTModel* getCreateFTModel(Contacts::IContact* contact);
 

@@ -15,6 +15,7 @@ namespace Orq {
 namespace MediaEngine {
 
 class CallController;
+class CallStatistics;
 
 // The media side of one call of a communication session. Its state moves as the service reports:
 // an outgoing call is Calling until the peer answers, an incoming one Ringing until the user
@@ -89,6 +90,8 @@ public:
     bool isMicrophoneMuted() const { return m_MicrophoneMuted; }
     // When the call was first connected; invalid before. A call keeps it while held.
     QDateTime getStartTime() const { return m_StartTime; }
+    // The media engine's figures of the call; made on first use, a child of the call.
+    CallStatistics* getStatistics();
     // The tones the far end has received, in the order sent.
     QString getSentDtmf() const { return m_SentDtmf; }
 
