@@ -152,6 +152,31 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    // A directory that is still answering says so in its group's header, until it has answered.
+    void runningSearchShowsInItsGroup()
+    {
+        TestSupport::QmlMessages qml(window()->engine());
+        window()->showContactList();
+        controller()->setDelay(1500);
+        type(QStringLiteral("pri"));
+        const auto busyHeaders = [] {
+            QList<QQuickItem*> found;
+            TestSupport::collect(
+                qobject_cast<QQuickItem*>(window()->rootObject()), QStringLiteral("groupSearching"), found);
+            int visible = 0;
+            for (QQuickItem* busy : found)
+                visible += busy->isVisible() ? 1 : 0;
+            return visible;
+        };
+        QTRY_VERIFY(window()->isSearchView());
+        QTRY_COMPARE(busyHeaders(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(directoriesDone(), 10000);
+        QTRY_COMPARE(busyHeaders(), 0);
+        controller()->setDelay(250);
+        clearSearch();
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // Outlook is not on this computer; a directory that fails empties its own group only.
     void unavailableAndFailingDirectoriesLeaveTheRest()
     {

@@ -18,6 +18,12 @@ bool ContactsImpl::addContact(IContact* contact, bool merge, bool announce)
     if (merge && contact
         && findByAddress(contact->imAddress().isEmpty() ? contact->phoneNumber() : contact->imAddress()))
         return false;
+    if (contact && !contact->presence()) {
+        // The service tells nothing of a directory person's presence until it is watched.
+        ContactInfo info = contact->info();
+        info.presenceState = Models::PresenceUnknown;
+        contact->setInfo(info);
+    }
     const QSignalBlocker quiet(announce ? nullptr : this);
     return adoptContact(contact);
 }
