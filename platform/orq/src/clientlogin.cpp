@@ -3,6 +3,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
@@ -165,6 +166,8 @@ void Client::signinStep()
     }
     case SessionManagerBase::LoadingContacts:
         Simulation::populateDirectory(*m_Session->contactsManager(), *m_Session->timelineData(), account);
+        if (m_Session->searchController())
+            Simulation::populateSearchDirectories(*m_Session->searchController(), account);
         setXmppRosterReceived(true);
         break;
     default:

@@ -1,6 +1,8 @@
 #include <Orq/Models/ContactGroupSortProxy.h>
 #include <Orq/Models/Roles.h>
 
+#include <QRegExp>
+
 namespace Orq {
 namespace Models {
 
@@ -155,7 +157,17 @@ bool ContactGroupSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex& s
     const QVariant open = index.data(IsOpenRole);
     if (open.isValid() && !open.toBool())
         return false;
-    return m_ShowOffline || index.data(PresenceStateRole).toInt() != PresenceOffline;
+    if (!m_ShowOffline && index.data(PresenceStateRole).toInt() == PresenceOffline)
+        return false;
+    // A filter text keeps the contacts that have it in a name, an address, a number or the title.
+    const QRegExp filter = filterRegExp();
+    if (filter.isEmpty())
+        return true;
+    for (int role : {DisplayNameRole, FirstNameRole, LastNameRole, ImAddressRole, PhoneNumberRole, TitleRole}) {
+        if (filter.indexIn(index.data(role).toString()) >= 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace Models

@@ -19,6 +19,11 @@ ContactList::ContactList(Contacts::Contacts* contacts, Kind kind, QObject* paren
     connect(contacts, &Contacts::Contacts::contactAdded, this, &ContactList::onContactAdded);
     connect(contacts, &Contacts::Contacts::contactRemoved, this, &ContactList::onContactRemoved);
     connect(contacts, &Contacts::Contacts::contactChanged, this, &ContactList::onContactChanged);
+    connect(contacts, &Contacts::Contacts::contactsAboutToBeReset, this, &ContactList::beginResetModel);
+    connect(contacts, &Contacts::Contacts::contactsReset, this, [this] {
+        rebuildRows();
+        endResetModel();
+    });
 }
 
 int ContactList::rowCount(const QModelIndex& parent) const

@@ -264,6 +264,46 @@ IContact* Contacts::addContact(const ContactInfo& info, IGroup* group)
     return contact;
 }
 
+bool Contacts::adoptContact(IContact* contact)
+{
+    if (!contact || contact->getId() >= 0 || contact->m_Store)
+        return false;
+    contact->setParent(this);
+    contact->m_Id = m_NextContactId++;
+    contact->m_Presence = new Presence::PresenceData(contact);
+    contact->m_Presence->setState(contact->m_Info.presenceState, contact->m_Info.statusText);
+    contact->m_Store = this;
+    m_Contacts.append(contact);
+    m_ById.insert(contact->m_Id, contact);
+    indexAddresses(contact);
+    emit contactAdded(contact);
+    return true;
+}
+
+void Contacts::reset()
+{
+    if (m_Contacts.isEmpty())
+        return;
+    emit contactsAboutToBeReset();
+    const QList<IContact*> gone = m_Contacts;
+    m_Contacts.clear();
+    m_ById.clear();
+    m_ByAddress.clear();
+    m_ByImAddress.clear();
+    m_ByNumberTail.clear();
+    m_AddressKeysOf.clear();
+    m_GroupsOf.clear();
+    for (auto& members : m_Members)
+        members.clear();
+    for (IContact* contact : gone) {
+        contact->m_Store = nullptr;
+        contact->deleteLater();
+    }
+    if (m_Own)
+        indexAddresses(m_Own);
+    emit contactsReset();
+}
+
 void Contacts::addToGroup(IContact* contact, IGroup* group)
 {
     if (!contact || !group || !m_Members.contains(group) || m_ById.value(contact->getId()) != contact)

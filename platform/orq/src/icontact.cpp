@@ -1,8 +1,11 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
+#include <Orq/Contacts/Properties.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Presence/PresenceData.h>
+
+#include <QSignalBlocker>
 
 namespace Orq {
 namespace Contacts {
@@ -133,6 +136,43 @@ void IContact::setContactProperty(int id, const QVariant& value)
     else
         m_Properties.remove(id);
     emit changed();
+}
+
+bool IContact::updateContactProperties(
+    const QHash<int, QVariant>& properties, const QHash<QString, QVariant>& attributes, bool announce)
+{
+    if (properties.isEmpty())
+        return false;
+    namespace Key = Properties;
+    ContactInfo info = m_Info;
+    const auto text = [&properties](int key, const QString& fallback) {
+        return properties.contains(key) ? properties.value(key).toString() : fallback;
+    };
+    info.displayName = text(Key::DisplayName, info.displayName);
+    info.imAddress = text(Key::Uri, info.imAddress);
+    info.firstName = text(Key::FirstName, info.firstName);
+    info.lastName = text(Key::LastName, info.lastName);
+    info.phoneNumber = text(Key::Phone, info.phoneNumber);
+    info.title = text(Key::Title, info.title);
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        // The address and the display name live in the info (getContactProperty's 1 and 2 differ).
+        if (it.key() != Key::DisplayName && it.key() != Key::Uri && it.key() != CallableNumber)
+            m_Properties.insert(it.key(), it.value());
+    }
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+        setProperty(it.key().toUtf8().constData(), it.value());
+    if (announce) {
+        setInfo(info);
+    } else {
+        const QSignalBlocker quiet(this);
+        setInfo(info);
+    }
+    return true;
+}
+
+void IContact::setSearchText(const QString& text)
+{
+    m_SearchText = text;
 }
 
 void IContact::setTemporary(bool on)

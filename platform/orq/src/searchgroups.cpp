@@ -17,7 +17,7 @@ Utils::SharedPointer<Contacts::IGroup> SearchGroups::addSearchModel(QAbstractIte
 {
     auto* group = new Contacts::IGroup(-1, QString(), this);
     const int section = m_Sections.size();
-    m_Sections.append({group, {}, 0});
+    m_Sections.append({group, {}, 0, true});
     insertOwnPart(headerPart(section), 1);
     if (model)
         insertSourcePart(resultPart(section), model, group->isOpen());
@@ -26,7 +26,7 @@ Utils::SharedPointer<Contacts::IGroup> SearchGroups::addSearchModel(QAbstractIte
     recount(section);
 
     connect(group, &Contacts::IGroup::isOpenChanged, this, [this, section, group] {
-        setPartShown(resultPart(section), group->isOpen());
+        setPartShown(resultPart(section), m_Sections.at(section).shown && group->isOpen());
         headerChanged(section, {IsOpenRole});
     });
     connect(group, &Contacts::IGroup::nameChanged, this, [this, section] {
@@ -34,6 +34,40 @@ Utils::SharedPointer<Contacts::IGroup> SearchGroups::addSearchModel(QAbstractIte
         partDataChanged(resultPart(section), 0, partRows(resultPart(section)) - 1, {GroupNameRole});
     });
     return group;
+}
+
+int SearchGroups::sectionOf(const Contacts::IGroup* group) const
+{
+    for (int section = 0; section < m_Sections.size(); ++section) {
+        if (m_Sections.at(section).group == group)
+            return section;
+    }
+    return -1;
+}
+
+bool SearchGroups::hasGroup(const Contacts::IGroup* group) const
+{
+    const int section = group ? sectionOf(group) : -1;
+    return section >= 0 && m_Sections.at(section).shown;
+}
+
+void SearchGroups::showSection(int section, bool shown)
+{
+    if (section < 0 || m_Sections.at(section).shown == shown)
+        return;
+    m_Sections[section].shown = shown;
+    setPartShown(headerPart(section), shown);
+    setPartShown(resultPart(section), shown && m_Sections.at(section).group->isOpen());
+}
+
+void SearchGroups::addGroup(Contacts::IGroup* group)
+{
+    showSection(group ? sectionOf(group) : -1, true);
+}
+
+void SearchGroups::removeGroup(Contacts::IGroup* group)
+{
+    showSection(group ? sectionOf(group) : -1, false);
 }
 
 QVariant SearchGroups::data(const QModelIndex& index, int role) const

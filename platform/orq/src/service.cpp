@@ -193,6 +193,8 @@ Account demoAccount(const QString& name, const QString& displayName)
         // File types that may not be sent.
         {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
+        {160, true}, // the enterprise directory and its view
+        {198, 2}, // directory searches start from two characters
     };
     return account;
 }
@@ -222,6 +224,7 @@ void addDemoAccounts(Service& service)
     carol.generatedContacts = sizeFromEnvironment("QUORVANDEL_GENERATED_CONTACTS", 5000);
     carol.generatedGroups = sizeFromEnvironment("QUORVANDEL_GENERATED_GROUPS", 50);
     carol.generatedHistory = sizeFromEnvironment("QUORVANDEL_GENERATED_HISTORY", 10000);
+    carol.generatedDirectory = sizeFromEnvironment("QUORVANDEL_GENERATED_DIRECTORY", 50000);
     service.addAccount(carol);
 }
 

@@ -1,4 +1,5 @@
 #include <Orq/Configuration/Config.h>
+#include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 namespace Orq {
@@ -12,6 +13,8 @@ const Configuration::Config* SessionManagerBase::configuration() const
 void SessionManagerBase::setConfiguration(Configuration::Config* configuration)
 {
     m_Configuration = configuration;
+    if (!m_SearchController && configuration)
+        m_SearchController = new Controllers::Search::SearchController(configuration, this);
 }
 
 } // namespace Sessions

@@ -70,7 +70,7 @@ ListView {
             Text {
                 anchors.left: chevron.right
                 anchors.leftMargin: 8
-                anchors.right: counts.left
+                anchors.right: busy.visible ? busy.left : counts.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
@@ -82,6 +82,22 @@ ListView {
                 font.weight: Font.DemiBold
                 font.capitalization: Font.AllUppercase
                 font.letterSpacing: 0.4
+            }
+
+            // A directory group whose search still runs says so beside its counts.
+            Text {
+                id: busy
+                objectName: "groupSearching"
+                anchors.right: counts.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                visible: row.header && !!model.group && model.group.searching === true
+                text: visible ? qsTr("Searching…") + rootWindow.languageChangeProperty : ""
+                color: newZorvStyle.getColor("TertiaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 11
+                font.italic: true
             }
 
             Text {

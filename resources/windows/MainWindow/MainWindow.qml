@@ -149,7 +149,9 @@ Rectangle {
                 rightInset: clearButton.visible ? 18 : 0
 
                 onTextChanged: {
-                    if (text.length > 0 && activeView.state !== "contactsView")
+                    // The directory view filters the directory by the text; other views give way
+                    // to the search results.
+                    if (text.length > 0 && activeView.state !== "contactsView" && activeView.state !== "directoryView")
                         activeView.state = "contactsView"
                     rootWindow.searchTextChanged(text)
                 }
@@ -263,6 +265,7 @@ Rectangle {
                     switch (activeView.state) {
                     case "callHistoryView": return qsTr("Call History") + rootWindow.languageChangeProperty
                     case "chatHistoryView": return qsTr("Chat History") + rootWindow.languageChangeProperty
+                    case "directoryView": return qsTr("Directory") + rootWindow.languageChangeProperty
                     }
                     return ""
                 }
@@ -275,7 +278,10 @@ Rectangle {
             ContactList {
                 id: contactList
                 objectName: "contactList"
-                anchors.fill: parent
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
                 visible: activeView.state === "contactsView" || activeView.state === "directoryView"
             }
 

@@ -16,6 +16,7 @@
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Search/search_manager.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/active_selection_handler.h"
@@ -43,9 +44,11 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
+#include <Orq/Contacts/Search.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
@@ -214,6 +217,37 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         }
     }
 
+    // The directory searches, shown as groups after "My Contacts", and the enterprise directory.
+    m_SearchManager = new Utils::Search::SearchManager(
+        session, m_MyContactsSearchGroups, session ? session->searchController() : nullptr, this);
+    if (QAbstractItemModel* enterprise = m_SearchManager->createEnterpriseSearch()) {
+        m_DirectorySortProxy = new Orq::Models::ContactGroupSortProxy(session, this);
+        m_DirectorySortProxy->setSourceModel(enterprise);
+        m_DirectorySortProxy->setCaseInsensitive(true);
+        m_DirectorySortProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+        m_DirectorySortProxy->setSortByLastName(byLastName);
+        m_DirectorySortProxy->sort(0, Qt::AscendingOrder);
+        m_FullDirSearchGroups = new Orq::Models::SearchGroups(config, this);
+        m_FullDirGroup = m_FullDirSearchGroups->addSearchModel(m_DirectorySortProxy);
+        m_FullDirSearchGroupsWithoutFilter = new Orq::Models::SearchGroups(config, this);
+        m_FullDirGroupWithoutFilter = m_FullDirSearchGroupsWithoutFilter->addSearchModel(enterprise);
+        for (Orq::Contacts::IGroup* group : {m_FullDirGroup.data(), m_FullDirGroupWithoutFilter.data()}) {
+            group->setName(tr("Directory"));
+            group->setDirectoryGroup(true);
+            CHECKED_CONNECT(m_SearchManager, &Utils::Search::SearchManager::enterpriseSearching, group,
+                &Orq::Contacts::IGroup::setSearching);
+        }
+        CHECKED_CONNECT(m_SearchManager, &Utils::Search::SearchManager::enterpriseSearching, this,
+            &MainWindow::enterpriseSearchingChanged);
+        // Opening or closing one directory group does the same to the other.
+        CHECKED_CONNECT(m_FullDirGroup.data(), &Orq::Contacts::IGroup::isOpenChanged,
+            m_FullDirGroupWithoutFilter.data(), &Orq::Contacts::IGroup::setOpen);
+        CHECKED_CONNECT(m_FullDirGroupWithoutFilter.data(), &Orq::Contacts::IGroup::isOpenChanged,
+            m_FullDirGroup.data(), &Orq::Contacts::IGroup::setOpen);
+        m_FullDirGroup->setSearching(m_SearchManager->isSearching(Orq::Contacts::Search::VekEnterprise));
+        m_FullDirGroupWithoutFilter->setSearching(m_FullDirGroup->isSearching());
+    }
+
     // History.
     int voicemailType = 0;
     const Orq::Configuration::Config* sessionConfig = session ? session->configuration() : nullptr;
@@ -247,6 +281,10 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         m_LeftPaneButtonFilter->setSortRole(Models::LeftPaneButtonsModel::OrderRole);
         m_LeftPaneButtonFilter->invalidate();
         m_LeftPaneButtonFilter->sort(0, Qt::AscendingOrder);
+        // The window opens on the directory when the user left it there.
+        if (m_LeftPaneButtonsModel->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton
+            && m_FullDirSearchGroups)
+            m_ContactModel->setSourceModel(m_FullDirSearchGroups);
     }
 
     // Application menu actions.
@@ -392,6 +430,7 @@ MainWindow::~MainWindow()
     settings.setValue(key(KWidthKey), m_LeftAreaWidth);
     settings.setValue(key(KCommunicationAreaWidthKey), m_CommunicationAreaWidth);
     settings.setValue(key(KHeightKey), height());
+    m_SearchManager->clear();
     delete m_TypedNumberContact;
     delete m_TestCallContact;
 }
@@ -554,6 +593,11 @@ bool MainWindow::event(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         if (m_MyContactsGroup)
             m_MyContactsGroup->setName(tr("My Contacts"));
+        for (Orq::Contacts::IGroup* group : {m_FullDirGroup.data(), m_FullDirGroupWithoutFilter.data()}) {
+            if (group)
+                group->setName(tr("Directory"));
+        }
+        m_SearchManager->retranslate();
     } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {
         APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
         disableAutoMinimize();

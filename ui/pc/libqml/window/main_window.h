@@ -64,6 +64,9 @@ class MenuBarHandler;
 class MenuHandler;
 class SelectionHandlerBase;
 class TimelineSelectionHandler;
+namespace Search {
+class SearchManager;
+}
 namespace Settings {
 class SettingsModel;
 }
@@ -79,6 +82,7 @@ class MainWindow : public Window
     Q_PROPERTY(QObject* ownContact READ ownContact CONSTANT)
     Q_PROPERTY(int timelinefilterflag READ timelineFilterFlag NOTIFY timelineFilterFlagChanged)
     Q_PROPERTY(bool isSearchView READ isSearchView NOTIFY isSearchViewChanged)
+    Q_PROPERTY(bool enterpriseSearching READ enterpriseSearching NOTIFY enterpriseSearchingChanged)
     Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged)
     Q_PROPERTY(bool showOfflineContacts READ showOfflineContacts NOTIFY showOfflineContactsChanged)
     Q_PROPERTY(bool hasGroups READ hasGroups NOTIFY hasGroupsChanged)
@@ -142,6 +146,9 @@ public:
     QObject* ownContact() const;
     int timelineFilterFlag() const { return m_TimelineFilterType; }
     bool isSearchView() const;
+    // The enterprise directory is being fetched.
+    bool enterpriseSearching() const;
+    Utils::Search::SearchManager* searchManager() const { return m_SearchManager; }
     bool offlineMode() const { return m_OfflineMode; }
     bool showOfflineContacts() const { return m_ShowOfflineContacts; }
     bool hasGroups() const;
@@ -178,6 +185,7 @@ public:
 signals:
     void timelineFilterFlagChanged();
     void isSearchViewChanged();
+    void enterpriseSearchingChanged();
     void fetchCallLogs();
     void offlineModeChanged();
     void showOfflineContactsChanged();
@@ -209,8 +217,7 @@ public slots:
     void showCallHistory();
     void showChatHistory();
     void showDialpad();
-    // Menu-bar receivers. The directory view lists the contacts until the directory search has a
-    // view of its own.
+    // The whole enterprise directory, filtered by the search text.
     void showEnterpriseDirectory();
     // Asks for the name of a new contact group; a second request brings the open question forward.
     void displayAddGroup();
@@ -282,6 +289,14 @@ private:
     Orq::Models::SearchGroups* m_MyContactsSearchGroups = nullptr;
     Orq::Models::SearchFilter* m_SearchFilter = nullptr;
     Orq::Models::ContactGroupSortProxy* m_MyContactsSortProxy = nullptr;
+    // The enterprise directory: sorted and filtered by the search text, and without filter; null
+    // when the session has no enterprise directory.
+    Orq::Models::ContactGroupSortProxy* m_DirectorySortProxy = nullptr;
+    Orq::Models::SearchGroups* m_FullDirSearchGroups = nullptr;
+    Orq::Models::SearchGroups* m_FullDirSearchGroupsWithoutFilter = nullptr;
+    Orq::Utils::SharedPointer<Orq::Contacts::IGroup> m_FullDirGroup;
+    Orq::Utils::SharedPointer<Orq::Contacts::IGroup> m_FullDirGroupWithoutFilter;
+    Utils::Search::SearchManager* m_SearchManager = nullptr;
     Orq::Models::SelectionHandler* m_ContactModel = nullptr;
     Orq::Models::ActiveCommsModel* m_ActiveCommsModel = nullptr;
     Orq::Models::ActiveCommsFilter* m_ActiveCommsFilter = nullptr;

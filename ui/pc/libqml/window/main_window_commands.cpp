@@ -16,6 +16,8 @@
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Search/search.h"
+#include "Utils/Search/search_manager.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/active_selection_handler.h"
@@ -143,6 +145,10 @@ void MainWindow::setPrimarySortByLastName(bool lastName)
             .setValue(key(KSortKey), lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
     m_MyContactsSortProxy->setSortByLastName(lastName);
     m_ContactListModel->setSortByLastName(lastName);
+    if (m_DirectorySortProxy)
+        m_DirectorySortProxy->setSortByLastName(lastName);
+    if (Utils::Search::Search* enterprise = m_SearchManager->enterpriseSearch())
+        enterprise->updatePrimarySortField();
     if (Application* app = Application::instance()) {
         if (Providers::MenuActionProvider* provider = app->getMenuActionProvider())
             provider->updateSortActions();
@@ -164,6 +170,10 @@ void MainWindow::onFuriganaSelectedChanged()
 {
     m_MyContactsSortProxy->invalidate();
     m_ContactListModel->invalidate();
+    if (m_DirectorySortProxy)
+        m_DirectorySortProxy->invalidate();
+    if (Utils::Search::Search* enterprise = m_SearchManager->enterpriseSearch())
+        enterprise->updateFuriganaSelected();
 }
 
 void MainWindow::setHubEnabled(bool enabled)

@@ -16,6 +16,7 @@
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Search/search_manager.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/active_selection_handler.h"
@@ -43,6 +44,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
+#include <Orq/Contacts/Search.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
@@ -103,7 +105,15 @@ QAbstractItemModel* MainWindow::proxyTimelineModel() const
 
 bool MainWindow::isSearchView() const
 {
-    return m_ContactModel && m_ContactModel->sourceModel() == m_MyContactsSortProxy;
+    if (!m_ContactModel)
+        return false;
+    const QAbstractItemModel* source = m_ContactModel->sourceModel();
+    return source == m_MyContactsSortProxy || (source && source == m_FullDirSearchGroups);
+}
+
+bool MainWindow::enterpriseSearching() const
+{
+    return m_SearchManager && m_SearchManager->isSearching(Orq::Contacts::Search::VekEnterprise);
 }
 
 void MainWindow::searchTextChanged(QString text, bool clearSelection)
@@ -142,10 +152,20 @@ void MainWindow::setContactModelSource(QAbstractItemModel* source)
 void MainWindow::searchTextChangedDelayed()
 {
     updateTypedNumber(callableAddress(m_SearchText));
+    // Typed texts are looked for as they are: "+49" or "(030" are no patterns.
     m_SearchFilter->setFilterText(m_SearchText);
+    m_SearchManager->setSearchText(m_SearchText);
 
+    const bool directory = m_ActiveView == QLatin1String("directoryView") && m_FullDirSearchGroups;
     if (m_SearchText.isEmpty()) {
-        setContactModelSource(m_ContactListModel);
+        setContactModelSource(directory ? static_cast<QAbstractItemModel*>(m_FullDirSearchGroupsWithoutFilter)
+                                        : static_cast<QAbstractItemModel*>(m_ContactListModel));
+        return;
+    }
+    if (directory) {
+        setContactModelSource(m_FullDirSearchGroups);
+        ZQ::Core::Logging::CTraceScope scope(__FILE__, "setFilterRegExp", __LINE__, true, "AppLogger");
+        m_DirectorySortProxy->setFilterFixedString(m_SearchText);
         return;
     }
     if (m_ActiveView != QLatin1String("contactsView"))

@@ -92,6 +92,8 @@ public:
     IContact* addContact(IContact* contact, bool subscribe, int group);
     // Whether another group than except has the name, ignoring case.
     bool hasGroupNamed(const QString& name, const IGroup* except) const;
+    // Removes every contact at once (the models reset instead of losing rows one by one).
+    void reset();
 
 signals:
     void groupAdded(Orq::Contacts::IGroup* group);
@@ -104,12 +106,20 @@ signals:
     // A contact joined a group (after contactAdded when it is new).
     void contactAddedToGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
     void groupsReordered();
+    // reset() is about to remove every contact / has removed them.
+    void contactsAboutToBeReset();
+    void contactsReset();
     // A contact left a group; one in no group then is among the ungrouped ones.
     void contactRemovedFromGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
 
+protected:
+    // Stores contact itself (a free-standing one the caller made), with an id and presence; false
+    // when it is stored already.
+    bool adoptContact(IContact* contact);
+    void notifyContactChanged(IContact* contact, const QVector<int>& roles);
+
 private:
     friend class IContact;
-    void notifyContactChanged(IContact* contact, const QVector<int>& roles);
     void indexAddresses(IContact* contact);
     void unindexAddresses(IContact* contact);
 

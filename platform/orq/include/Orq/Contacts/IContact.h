@@ -96,6 +96,7 @@ public:
     bool isSubscribed() const { return m_Subscribed; }
     void subscribe();
     void unsubscribe();
+    void setSubscribed(bool on) { on ? subscribe() : unsubscribe(); }
     // Membership of the store's group with that id; an unknown id or a contact outside the store
     // changes nothing.
     void addToGroup(int groupId);
@@ -103,6 +104,15 @@ public:
 
     // The address a call goes to: the callable number when set, else the IM address, else the phone number.
     QString callableAddress() const;
+
+    // Fills the contact from numbered properties (Orq::Contacts::Properties::Key): names, addresses,
+    // numbers and title go to what the contact shows, the rest is kept as contact properties.
+    // attributes are the service's own named fields. False when properties is empty.
+    bool updateContactProperties(
+        const QHash<int, QVariant>& properties, const QHash<QString, QVariant>& attributes, bool announce);
+    // The text a directory search found the contact with, so that a view can mark it.
+    void setSearchText(const QString& text);
+    QString searchText() const { return m_SearchText; }
 
     // Driver of the simulated service: replaces what the service knows of the person.
     void setInfo(const ContactInfo& info);
@@ -127,6 +137,7 @@ private:
     bool m_Temporary = false;
     bool m_Directory = false;
     bool m_Subscribed = true;
+    QString m_SearchText;
 };
 
 // A watched contact: reads null once the library has deleted the contact.

@@ -24,6 +24,10 @@ public:
     SearchGroups(const Configuration::Config* config, QObject* parent);
 
     Utils::SharedPointer<Contacts::IGroup> addSearchModel(QAbstractItemModel* model);
+    // A group of addSearchModel leaves the list (header and rows) and comes back in its place.
+    bool hasGroup(const Contacts::IGroup* group) const;
+    void addGroup(Contacts::IGroup* group);
+    void removeGroup(Contacts::IGroup* group);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -40,6 +44,8 @@ private:
     bool isOnline(int part, int row) const;
     void recount(int section);
     void headerChanged(int section, const QVector<int>& roles);
+    int sectionOf(const Contacts::IGroup* group) const;
+    void showSection(int section, bool shown);
 
     struct Section
     {
@@ -47,6 +53,7 @@ private:
         // Whether each result row is online, so that a presence change adjusts the count by one.
         QVector<bool> online;
         int onlineCount;
+        bool shown;
     };
     QVector<Section> m_Sections;
 };

@@ -16,6 +16,9 @@ class Contacts;
 namespace Controllers {
 class CommsSessionController;
 class IPresenceController;
+namespace Search {
+class SearchController;
+}
 } // namespace Controllers
 namespace Databases {
 class UserLocalData;
@@ -91,6 +94,8 @@ public:
     Utils::SharedPointer<Contacts::Contacts> contactsManager() const;
     Controllers::CommsSessionController* commsSessionController() const { return m_CommsSessionController; }
     Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
+    // The directory searches; made with the configuration (setConfiguration), null before.
+    Controllers::Search::SearchController* searchController() const { return m_SearchController; }
     Models::TimelineData* timelineData() const { return m_TimelineData; }
     MediaEngine::CallController* callController() const { return m_CallController; }
     Services::CallSettingsHandler* getCallSettingsHandler() const { return m_CallSettingsHandler; }
@@ -176,6 +181,7 @@ private:
     QString m_CallPickupCode;
     Controllers::IPresenceController* m_PresenceController;
     Controllers::CommsSessionController* m_CommsSessionController;
+    Controllers::Search::SearchController* m_SearchController = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;
     QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;

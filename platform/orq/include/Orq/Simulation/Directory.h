@@ -4,6 +4,11 @@ namespace Orq {
 namespace Contacts {
 class Contacts;
 }
+namespace Controllers {
+namespace Search {
+class SearchController;
+}
+} // namespace Controllers
 namespace Models {
 class TimelineData;
 }
@@ -14,6 +19,11 @@ struct Account;
 // Fills the session's contacts and history for the account: the demo people for the demo accounts,
 // plus generated ones when the account asks for them (Account::generatedContacts/Groups/History).
 void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account);
+
+// Fills the directories the account's searches ask: the company's server and enterprise
+// directories (the demo people, colleagues outside the user's list, plus generated ones when the
+// account asks for them, Account::generatedDirectory) and the corporate LDAP directory.
+void populateSearchDirectories(Controllers::Search::SearchController& controller, const Account& account);
 
 } // namespace Simulation
 } // namespace Orq

@@ -1,0 +1,279 @@
+#include <Orq/Configuration/Config.h>
+#include <Orq/Controllers/Search/SearchController.h>
+
+#include <QTimer>
+
+#include "orqlog.h"
+
+namespace Orq {
+namespace Controllers {
+namespace Search {
+
+using Contacts::Search::SearchType;
+
+namespace {
+
+// Directory servers refuse shorter texts unless the service configures another minimum.
+const int KDefaultMinimumLength = 2;
+const int KMinimumLengthId = 198;
+
+QString digitsOf(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits += c;
+    }
+    return digits;
+}
+
+// A text of digits and the characters people write numbers with looks for a number.
+bool isNumberText(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digit = true;
+        else if (!QStringLiteral("+()-./ ").contains(c))
+            return false;
+    }
+    return digit;
+}
+
+bool wordStartsWith(const QString& text, const QString& start)
+{
+    if (text.startsWith(start, Qt::CaseInsensitive))
+        return true;
+    for (int at = text.indexOf(QLatin1Char(' ')); at >= 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        if (text.midRef(at + 1).startsWith(start, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The text is taken as it is typed: no character has a meaning but a trailing "*", which makes it
+// the start of a word instead of a whole word.
+bool matches(const SearchController::Entry& entry, const QString& text, const QString& digits, bool prefix)
+{
+    if (!digits.isEmpty())
+        return digitsOf(entry.phone).contains(digits) || digitsOf(entry.mobile).contains(digits);
+    if (prefix) {
+        return wordStartsWith(entry.displayName, text) || entry.firstName.startsWith(text, Qt::CaseInsensitive)
+            || entry.lastName.startsWith(text, Qt::CaseInsensitive) || entry.uri.startsWith(text, Qt::CaseInsensitive);
+    }
+    return entry.firstName.compare(text, Qt::CaseInsensitive) == 0
+        || entry.lastName.compare(text, Qt::CaseInsensitive) == 0
+        || entry.displayName.compare(text, Qt::CaseInsensitive) == 0
+        || entry.uri.compare(text, Qt::CaseInsensitive) == 0;
+}
+
+ContactSearchResultPtr resultOf(const SearchController::Entry& entry)
+{
+    auto result = ContactSearchResultPtr::create();
+    result->m_Uri = entry.uri;
+    result->m_DisplayName = entry.displayName;
+    result->m_FirstName = entry.firstName;
+    result->m_LastName = entry.lastName;
+    result->m_Jid = entry.uri;
+    result->m_Phone = entry.phone;
+    QVariantMap more;
+    if (!entry.uri.isEmpty())
+        more.insert(QStringLiteral("mail"), entry.uri);
+    if (!entry.title.isEmpty())
+        more.insert(QStringLiteral("title"), entry.title);
+    if (!entry.department.isEmpty())
+        more.insert(QStringLiteral("department"), entry.department);
+    if (!entry.mobile.isEmpty())
+        more.insert(QStringLiteral("mobile"), entry.mobile);
+    result->m_AdditionalData = more;
+    return result;
+}
+
+} // namespace
+
+struct SearchController::Running
+{
+    SearchType type;
+    QString text;
+    QTimer* timer = nullptr;
+    bool found = false;
+    QList<ContactSearchResultPtr> results;
+    int sent = 0;
+};
+
+SearchController::SearchController(const Configuration::Config* config, QObject* parent)
+    : QObject(parent)
+    , m_Config(config)
+{
+    qRegisterMetaType<ContactSearchResultPtr>("Orq::Controllers::Search::ContactSearchResultPtr");
+    qRegisterMetaType<QList<ContactSearchResultPtr>>("QList<Orq::Controllers::Search::ContactSearchResultPtr>");
+}
+
+SearchController::~SearchController()
+{
+    qDeleteAll(m_Running);
+}
+
+bool SearchController::isEnabled(SearchType type) const
+{
+    switch (type) {
+    case Contacts::Search::Vek:
+    case Contacts::Search::VekEnterprise:
+    case Contacts::Search::Outlook:
+    case Contacts::Search::Ldap:
+        return true;
+    }
+    return false;
+}
+
+bool SearchController::isAvailable(SearchType type) const
+{
+    // Outlook is not installed on the computers the program runs on.
+    return isEnabled(type) && m_Available.value(type, type != Contacts::Search::Outlook);
+}
+
+bool SearchController::isAllowed(SearchType type) const
+{
+    return isEnabled(type);
+}
+
+bool SearchController::isReady(SearchType type) const
+{
+    return isAvailable(type);
+}
+
+int SearchController::minimumLength() const
+{
+    bool valid = false;
+    const int configured = m_Config ? m_Config->value(KMinimumLengthId).toInt(&valid) : 0;
+    return valid ? configured : KDefaultMinimumLength;
+}
+
+SearchRequest* SearchController::doSearch(SearchType type, const ContactSearchData& data)
+{
+    if (!isAvailable(type)) {
+        ORQ_LOG(2) << "Search of type " << int(type) << " is not available";
+        return nullptr;
+    }
+    auto* request = new SearchRequest(this);
+    auto* running = new Running;
+    running->type = type;
+    running->text = data.text();
+    running->timer = new QTimer(request);
+    running->timer->setSingleShot(true);
+    running->timer->setInterval(m_Delay);
+    connect(running->timer, &QTimer::timeout, this, [this, request] { answer(request); });
+    m_Running.insert(request, running);
+    m_Made.append({type, data.text()});
+    running->timer->start();
+    return request;
+}
+
+void SearchController::cancelSearch(SearchRequest* request)
+{
+    if (m_Running.contains(request))
+        finish(request);
+}
+
+int SearchController::getResultCount(SearchType type) const
+{
+    return m_ResultCounts.value(type);
+}
+
+int SearchController::runningRequests() const
+{
+    return m_Running.size();
+}
+
+void SearchController::finish(SearchRequest* request)
+{
+    delete m_Running.take(request);
+    request->deleteLater();
+}
+
+QList<ContactSearchResultPtr> SearchController::find(SearchType type, const QString& typed) const
+{
+    QString text = typed.trimmed();
+    const bool prefix = text.endsWith(QLatin1Char('*'));
+    if (prefix)
+        text.chop(1);
+    const QVector<Entry> entries = m_Entries.value(type);
+    const QString digits = isNumberText(text) ? digitsOf(text) : QString();
+    QList<ContactSearchResultPtr> results;
+    for (const Entry& entry : entries) {
+        if (text.isEmpty() || matches(entry, text, digits, prefix))
+            results.append(resultOf(entry));
+    }
+    return results;
+}
+
+void SearchController::answer(SearchRequest* request)
+{
+    Running* running = m_Running.value(request);
+    if (!running)
+        return;
+    if (m_Failures.contains(running->type)) {
+        const QPair<int, QString> failure = m_Failures.take(running->type);
+        finish(request);
+        emit request->searchError(failure.first, failure.second);
+        return;
+    }
+    if (!running->found) {
+        QString text = running->text.trimmed();
+        if (text.endsWith(QLatin1Char('*')))
+            text.chop(1);
+        if (!running->text.isEmpty() && text.size() < minimumLength()) {
+            finish(request);
+            emit request->searchError(TextTooShort, QStringLiteral("The search text is too short"));
+            return;
+        }
+        running->results = find(running->type, running->text);
+        running->found = true;
+        m_ResultCounts.insert(running->type, running->results.size());
+        if (running->type != Contacts::Search::VekEnterprise && running->results.size() > m_MaxResults)
+            running->results.erase(running->results.begin() + m_MaxResults, running->results.end());
+    }
+    const int total = running->results.size();
+    const bool last = running->sent + m_BatchSize >= total;
+    QList<ContactSearchResultPtr> batch;
+    if (running->type == Contacts::Search::VekEnterprise) {
+        // The enterprise directory comes in pieces that add up.
+        batch = running->results.mid(running->sent, m_BatchSize);
+        running->sent += batch.size();
+    } else {
+        // The other directories answer with all they have found so far.
+        running->sent = last ? total : running->sent + m_BatchSize;
+        batch = running->results.mid(0, running->sent);
+    }
+    if (last) {
+        finish(request);
+        emit request->searchDone(batch);
+        return;
+    }
+    running->timer->start();
+    emit request->partialResult(batch);
+}
+
+void SearchController::setEntries(SearchType type, const QVector<Entry>& entries)
+{
+    m_Entries.insert(type, entries);
+}
+
+int SearchController::entryCount(SearchType type) const
+{
+    return m_Entries.value(type).size();
+}
+
+void SearchController::setAvailable(SearchType type, bool available)
+{
+    m_Available.insert(type, available);
+}
+
+void SearchController::failNextSearch(SearchType type, int code, const QString& text)
+{
+    m_Failures.insert(type, qMakePair(code, text));
+}
+
+} // namespace Search
+} // namespace Controllers
+} // namespace Orq

@@ -1,0 +1,146 @@
+#include <Orq/Controllers/Search/SearchController.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/Directory.h>
+#include <Orq/Simulation/Service.h>
+
+#include <algorithm>
+
+namespace Orq {
+namespace Simulation {
+
+namespace {
+
+using Entry = Controllers::Search::SearchController::Entry;
+
+const QString kDomain = QStringLiteral("demo.quorvandel.example");
+
+struct Colleague
+{
+    const char* first;
+    const char* last;
+    const char* title;
+    const char* department;
+    const char* number;
+};
+
+// The demo company's people; the first ones are in the demo users' lists as well.
+const Colleague kCompany[] = {
+    {"Priya", "Raman", "Engineering Manager", "Engineering", "+1 555 0110"},
+    {"Tomasz", "Wielgosz", "Senior Developer", "Engineering", "+1 555 0111"},
+    {"Grace", "O'Donnell", "Account Executive", "Sales", "+1 555 0116"},
+    {"Arjun", "Mehta", "Support Lead", "Support", "+1 555 0122"},
+    {"Alice", "Marsh", "Demo User", "Demo", "+1 555 0101"},
+    {"Bob", "Tennant", "Demo User", "Demo", "+1 555 0102"},
+    {"Carla", "Pereira", "Office Manager", "Facilities", "+1 555 0140"},
+    {"Carl", "Nyström", "Controller", "Finance", "+1 555 0141"},
+    {"Priyanka", "Das", "Recruiter", "People", "+1 555 0142"},
+    {"Hana", "Kobayashi", "Data Scientist", "Research", "+49 30 5550143"},
+    {"Henrik", "Lund", "Network Engineer", "IT", "+49 30 5550144"},
+    {"Tomás", "Reyes", "Legal Counsel", "Legal", "+34 91 5550145"},
+    {"Ines", "Schulz", "Receptionist", "Facilities", "(030) 5550146"},
+    {"Marek", "Novák", "Buyer", "Procurement", "+420 2 5550147"},
+    {"Sofia", "Greco", "Marketing Lead", "Marketing", "+39 06 5550148"},
+    {"Ravi", "Iyer", "Security Officer", "IT", "+1 555 0149"},
+    {"Zoe", "Adler", "Trainer", "Training", "+1 555 0150"},
+    {"Anders", "Berg", "Logistics Planner", "Logistics", "+46 8 5550151"},
+};
+
+// Fewer people, in the corporate LDAP directory of the group the company belongs to.
+const Colleague kCorporate[] = {
+    {"Carla", "Pereira", "Office Manager", "Facilities", "+1 555 0140"},
+    {"Carmen", "Ortega", "Group Treasurer", "Group Finance", "+34 91 5550160"},
+    {"Caroline", "Hughes", "Group Counsel", "Group Legal", "+44 20 5550161"},
+    {"Pieter", "de Vries", "Chief Architect", "Group IT", "+31 20 5550162"},
+    {"Tom", "Okoro", "Auditor", "Group Audit", "+1 555 0163"},
+    {"Priscilla", "Moore", "Group Controller", "Group Finance", "+44 20 5550164"},
+};
+
+const char* const kFirstNames[] = {"Ada", "Bruno", "Carla", "Dmitri", "Eva", "Farid", "Greta", "Hugo", "Ingrid",
+    "Jamal", "Keiko", "Liam", "Marta", "Nils", "Olga", "Pablo", "Quinn", "Rania", "Sven", "Tara", "Umar", "Vera", "Wen",
+    "Ximena", "Yara", "Zoltan", "Aisha", "Carlos", "Céline", "Dario", "Emil", "Fatima", "Carlo", "Carly"};
+const char* const kLastNames[] = {"Abbott", "Becker", "Castillo", "Dahl", "Eriksen", "Ferreira", "Gallo", "Hoffmann",
+    "Ivanova", "Jensen", "Kowalski", "Lam", "Mancini", "Nakamura", "Ortiz", "Petrov", "Quinlan", "Rossi", "Schmidt",
+    "Takahashi", "Underwood", "Varga", "Weber", "Xu", "Yilmaz", "Zimmer", "Albrecht", "Novak", "Carlsen"};
+const char* const kDepartments[] = {"Engineering", "Finance", "Marketing", "Operations", "Legal", "Research",
+    "Logistics", "Procurement", "Facilities", "Training"};
+
+QString addressOf(const QString& first, const QString& last, const QString& tail)
+{
+    QString local = (first + QLatin1Char('.') + last).toLower();
+    local.remove(QLatin1Char('\''));
+    local.remove(QLatin1Char(' '));
+    return local + tail;
+}
+
+Entry entryOf(const Colleague& colleague)
+{
+    Entry entry;
+    entry.firstName = QString::fromUtf8(colleague.first);
+    entry.lastName = QString::fromUtf8(colleague.last);
+    entry.displayName = entry.firstName + QLatin1Char(' ') + entry.lastName;
+    entry.uri = addressOf(entry.firstName, entry.lastName, QLatin1Char('@') + kDomain);
+    entry.phone = QString::fromUtf8(colleague.number);
+    entry.title = QString::fromUtf8(colleague.title);
+    entry.department = QString::fromUtf8(colleague.department);
+    return entry;
+}
+
+template <int N> QVector<QString> texts(const char* const (&table)[N])
+{
+    QVector<QString> made;
+    made.reserve(N);
+    for (const char* text : table)
+        made.append(QString::fromUtf8(text));
+    return made;
+}
+
+// The same account always gets the same people.
+void addGenerated(QVector<Entry>& entries, int count, quint32 seed)
+{
+    quint32 state = seed ? seed : 1u;
+    const auto below = [&state](int n) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return int(state % quint32(n));
+    };
+    const QVector<QString> firstNames = texts(kFirstNames);
+    const QVector<QString> lastNames = texts(kLastNames);
+    const QVector<QString> departments = texts(kDepartments);
+    const QString tail = QStringLiteral("@dir.") + kDomain;
+    entries.reserve(entries.size() + count);
+    for (int n = 0; n < count; ++n) {
+        Entry entry;
+        entry.firstName = firstNames.at(below(firstNames.size()));
+        entry.lastName = lastNames.at(below(lastNames.size()));
+        entry.displayName = entry.firstName + QLatin1Char(' ') + entry.lastName;
+        entry.uri = addressOf(entry.firstName, entry.lastName + QString::number(n + 1), tail);
+        entry.phone = QStringLiteral("+1 555 3%1").arg(n, 6, 10, QLatin1Char('0'));
+        entry.department = departments.at(below(departments.size()));
+        entries.append(entry);
+    }
+}
+
+} // namespace
+
+void populateSearchDirectories(Controllers::Search::SearchController& controller, const Account& account)
+{
+    QVector<Entry> company;
+    for (const Colleague& colleague : kCompany)
+        company.append(entryOf(colleague));
+    QVector<Entry> corporate;
+    for (const Colleague& colleague : kCorporate)
+        corporate.append(entryOf(colleague));
+    // The directory lists its people by last name.
+    std::sort(company.begin(), company.end(), [](const Entry& a, const Entry& b) {
+        const int last = a.lastName.compare(b.lastName, Qt::CaseInsensitive);
+        return last != 0 ? last < 0 : a.firstName.compare(b.firstName, Qt::CaseInsensitive) < 0;
+    });
+    controller.setEntries(Contacts::Search::VekEnterprise, company);
+    addGenerated(company, account.generatedDirectory, qHash(account.userName) ^ 0xd1u);
+    controller.setEntries(Contacts::Search::Vek, company);
+    controller.setEntries(Contacts::Search::Ldap, corporate);
+}
+
+} // namespace Simulation
+} // namespace Orq
