@@ -103,6 +103,8 @@ public:
 
     // The address a call goes to: the callable number when set, else the IM address, else the phone number.
     QString callableAddress() const;
+    // The kind (a Property from CallableNumber on) of the first number the contact has, or 0.
+    int callNumberKind() const;
 
     // Driver of the simulated service: replaces what the service knows of the person.
     void setInfo(const ContactInfo& info);
