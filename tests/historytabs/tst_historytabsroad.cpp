@@ -203,7 +203,12 @@ private slots:
         window()->showCallHistory();
         click(tab(TimelineFilter::Call));
         QTRY_COMPARE(window()->timelineFilterFlag(), int(TimelineFilter::Call));
-        QVERIFY(newOfType(TimelineEntry::Call) > 0);
+        // A call missed while the list is open counts at once.
+        const int missed = newOfType(TimelineEntry::Call);
+        app()->currentSession()->timelineData()->addEntry(TimelineEntry::Call, TimelineEntry::Missed,
+            QDateTime::currentDateTime(), 0, nullptr, QStringLiteral("Ann Lee"), QStringLiteral("+15550177"), true);
+        QCOMPARE(newOfType(TimelineEntry::Call), missed + 1);
+        QTRY_COMPARE(badgeOf(tab(TimelineFilter::Call)), QString::number(missed + 1));
         const int voicemails = newOfType(TimelineEntry::Voicemail);
         click(tab(TimelineFilter::VoiceMail));
         QTRY_COMPARE(window()->timelineFilterFlag(), int(TimelineFilter::VoiceMail));
