@@ -301,24 +301,24 @@ void TestSessionHelpers::profilePicturesUnchangedValue()
 void TestSessionHelpers::configValues()
 {
     SessionManagerBase session(QStringLiteral("alice"));
-    Providers::ConfigXML config(&session, nullptr);
-    QCOMPARE(config.boolValue(10), false);
-    QCOMPARE(config.stringValue(133), QString());
+    {
+        Providers::ConfigXML config(&session, nullptr);
+        QCOMPARE(config.property("presenceEnabled").toBool(), false);
+        QCOMPARE(config.property("voiceMailEnabled").toBool(), false);
+    }
 
     Orq::Configuration::Config values;
-    values.setValues({{10, true}, {133, QStringLiteral("+49 30 1234")}});
+    values.setValues({{10, true}, {133, QStringLiteral("+49 30 1234")}, {166, true}});
     session.setConfiguration(&values);
-    bool flag = false;
-    QVERIFY(QMetaObject::invokeMethod(&config, "boolValue", Q_RETURN_ARG(bool, flag), Q_ARG(int, 10)));
-    QCOMPARE(flag, true);
-    QString text;
-    QVERIFY(QMetaObject::invokeMethod(&config, "stringValue", Q_RETURN_ARG(QString, text), Q_ARG(int, 133)));
-    QCOMPARE(text, QStringLiteral("+49 30 1234"));
-    QCOMPARE(config.boolValue(11), false);
+    Providers::ConfigXML config(&session, nullptr);
+    QCOMPARE(config.property("presenceEnabled").toBool(), true);
+    QCOMPARE(config.property("voiceMailEnabled").toBool(), true);
+    QCOMPARE(config.property("chatEnabled").toBool(), false);
+    QCOMPARE(config.property("transferButtonEnabled").toBool(), true);
 
     // The configuration may go before the session.
     session.setConfiguration(nullptr);
-    QCOMPARE(config.boolValue(10), false);
+    QCOMPARE(config.property("transferButtonEnabled").toBool(), false);
 }
 
 SOFTPHONE_TEST_MAIN_GUI(TestSessionHelpers)

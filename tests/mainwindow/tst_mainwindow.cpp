@@ -20,8 +20,10 @@
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Models/Roles.h>
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineData.h>
+#include <Orq/Models/TimelineEntry.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Simulation/Service.h>
@@ -532,7 +534,8 @@ private slots:
         QTRY_COMPARE(own->presenceState(), chosen);
     }
 
-    // The history shows the session's entries as soon as its view opens.
+    // The history shows the session's entries as soon as its view opens: the call history opens on
+    // its calls tab.
     void historyListsEntries()
     {
         auto window = makeWindow();
@@ -541,7 +544,12 @@ private slots:
         Orq::Models::TimelineData* data = session()->timelineData();
         QVERIFY(data);
         QVERIFY(!data->entries().isEmpty());
-        QCOMPARE(window->proxyTimelineModel()->rowCount(), window->getTimelineModel()->rowCount());
+        const QAbstractItemModel* timeline = window->getTimelineModel();
+        int calls = 0;
+        for (int row = 0; row < timeline->rowCount(); ++row)
+            calls
+                += timeline->index(row, 0).data(Orq::Models::EntryTypeRole).toInt() == Orq::Models::TimelineEntry::Call;
+        QCOMPARE(window->proxyTimelineModel()->rowCount(), calls);
         QVERIFY(window->proxyTimelineModel()->rowCount() > 0);
     }
 

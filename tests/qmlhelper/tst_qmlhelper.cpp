@@ -3,8 +3,12 @@
 #include "application.h"
 #include "libqml/utils/qml_helper.h"
 
+#include <Orq/Actions/ActionId.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/IGroup.h>
+#include <Orq/Models/TimelineEntry.h>
 #include <Orq/Utils/System.h>
 
 #include <QColor>
@@ -18,6 +22,7 @@
 #include <QtCore/private/qlocale_p.h>
 
 #include <functional>
+#include <memory>
 
 using QML::QmlHelper;
 
@@ -145,6 +150,18 @@ private slots:
     void callNumberKindPrefix();
     void builtInGroupName_data();
     void builtInGroupName();
+    void timelineStatusImageSource_data();
+    void timelineStatusImageSource();
+    void voicemailTypeIndicatorImage_data();
+    void voicemailTypeIndicatorImage();
+    void historyEntrySubTypeString_data();
+    void historyEntrySubTypeString();
+    void callNumberPrefix_data();
+    void callNumberPrefix();
+    void groupName_data();
+    void groupName();
+    void tooltip_data();
+    void tooltip();
 
     void stripWhiteSpaceChars_data();
     void stripWhiteSpaceChars();
@@ -615,6 +632,178 @@ void TestQmlHelper::builtInGroupName()
     QFETCH(QString, expected);
 
     QCOMPARE(QmlHelper::builtInGroupName(id, QStringLiteral("Own name")), expected);
+}
+
+namespace {
+
+using Orq::Models::TimelineEntry;
+
+// A history entry as the service makes it; hunt-group calls and sub-types set afterwards.
+std::unique_ptr<TimelineEntry> entry(int type, int direction, bool huntGroup = false, int subType = 0)
+{
+    std::unique_ptr<TimelineEntry> made(TimelineEntry::make(type, direction, QDateTime::currentDateTime(), 0, nullptr,
+        QStringLiteral("Ann"), QStringLiteral("100"), false));
+    if (auto* call = qobject_cast<Orq::Models::TimelineEntryCall*>(made.get()))
+        call->setRedirectedToHuntGroup(huntGroup);
+    made->setSubType(subType);
+    return made;
+}
+
+} // namespace
+
+void TestQmlHelper::timelineStatusImageSource_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("huntGroup");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("incoming") << int(TimelineEntry::Call) << int(TimelineEntry::Incoming) << false
+                              << history("history_incoming_normal.png");
+    QTest::newRow("missed") << int(TimelineEntry::Call) << int(TimelineEntry::Missed) << false
+                            << history("history_missed_normal.png");
+    QTest::newRow("outgoing") << int(TimelineEntry::Call) << int(TimelineEntry::Outgoing) << false
+                              << history("history_outgoing_normal.png");
+    QTest::newRow("hunt group") << int(TimelineEntry::Call) << int(TimelineEntry::Missed) << true
+                                << history("history_hunt_group_normal.png");
+    QTest::newRow("voicemail") << int(TimelineEntry::Voicemail) << int(TimelineEntry::Incoming) << false << QString();
+    QTest::newRow("chat") << int(TimelineEntry::Chat) << int(TimelineEntry::Incoming) << false << QString();
+}
+
+// From the history's own entries, to images the program carries.
+void TestQmlHelper::timelineStatusImageSource()
+{
+    QFETCH(int, type);
+    QFETCH(int, direction);
+    QFETCH(bool, huntGroup);
+    QFETCH(QString, expected);
+
+    const std::unique_ptr<TimelineEntry> item = entry(type, direction, huntGroup);
+    QCOMPARE(m_Helper.getTimelineStatusImageSource(item.get()), expected);
+    if (!expected.isEmpty())
+        QVERIFY2(m_Helper.checkResource(expected), qPrintable(expected));
+}
+
+void TestQmlHelper::voicemailTypeIndicatorImage_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("subType");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("audio") << int(TimelineEntry::Voicemail) << int(TimelineEntry::Audio) << history("vm_audio.png");
+    QTest::newRow("video") << int(TimelineEntry::Voicemail) << int(TimelineEntry::Video) << history("vm_video.png");
+    QTest::newRow("fax") << int(TimelineEntry::Voicemail) << int(TimelineEntry::Fax) << history("vm_fax.png");
+    QTest::newRow("call") << int(TimelineEntry::Call) << 0 << QString();
+}
+
+void TestQmlHelper::voicemailTypeIndicatorImage()
+{
+    QFETCH(int, type);
+    QFETCH(int, subType);
+    QFETCH(QString, expected);
+
+    const std::unique_ptr<TimelineEntry> item = entry(type, TimelineEntry::Incoming, false, subType);
+    QCOMPARE(m_Helper.getVoicemailTypeIndicatorImage(item.get()), expected);
+    if (!expected.isEmpty())
+        QVERIFY2(m_Helper.checkResource(expected), qPrintable(expected));
+    QObject other;
+    QCOMPARE(m_Helper.getVoicemailTypeIndicatorImage(&other), QString());
+    QCOMPARE(m_Helper.getVoicemailTypeIndicatorImage(nullptr), QString());
+    QCOMPARE(m_Helper.getTimelineStatusImageSource(&other), QString());
+    QCOMPARE(m_Helper.getTimelineStatusImageSource(nullptr), QString());
+}
+
+void TestQmlHelper::historyEntrySubTypeString_data()
+{
+    QTest::addColumn<int>("subType");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("0") << 0 << "Audio";
+    QTest::newRow("1") << 1 << "Video";
+    QTest::newRow("2") << 2 << "Fax";
+    QTest::newRow("3") << 3 << QString();
+    QTest::newRow("-1") << -1 << QString();
+}
+
+void TestQmlHelper::historyEntrySubTypeString()
+{
+    QFETCH(int, subType);
+    QFETCH(QString, expected);
+
+    QCOMPARE(m_Helper.getHistoryEntrySubTypeString(subType), expected);
+}
+
+void TestQmlHelper::callNumberPrefix_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QString>("expected");
+
+    using Orq::Contacts::IContact;
+    QTest::newRow("work") << QList<int>{IContact::WorkNumber} << "Work: ";
+    QTest::newRow("mobile") << QList<int>{IContact::MobileNumber} << "Mobile: ";
+    QTest::newRow("home") << QList<int>{IContact::PersonalNumber} << "Home: ";
+    QTest::newRow("extension") << QList<int>{IContact::ExtensionNumber} << "Extension: ";
+    QTest::newRow("conference") << QList<int>{IContact::ConferenceNumber} << "Conference: ";
+    QTest::newRow("work before mobile") << QList<int>{IContact::MobileNumber, IContact::WorkNumber} << "Work: ";
+    QTest::newRow("no number") << QList<int>{} << QString();
+}
+
+// QML hands the contact over as an object in a variant.
+void TestQmlHelper::callNumberPrefix()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(QString, expected);
+
+    Orq::Contacts::IContact contact;
+    for (int kind : kinds)
+        contact.setContactProperty(kind, QStringLiteral("+1 555 0102"));
+    QCOMPARE(m_Helper.getCallNumberPrefix(QVariant::fromValue<QObject*>(&contact)), expected);
+    Orq::Contacts::IGroup group(5, QStringLiteral("Team"));
+    QCOMPARE(m_Helper.getCallNumberPrefix(QVariant::fromValue<QObject*>(&group)), QString());
+    QCOMPARE(m_Helper.getCallNumberPrefix(QVariant()), QString());
+}
+
+void TestQmlHelper::groupName_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("my contacts") << 0xFFFFF3 << "My Contacts";
+    QTest::newRow("favorites") << 0xFFFFF4 << "Favorites";
+    QTest::newRow("own group") << 12 << "Stars";
+}
+
+void TestQmlHelper::groupName()
+{
+    QFETCH(int, id);
+    QFETCH(QString, expected);
+
+    Orq::Contacts::IGroup group(id, QStringLiteral("Stars"));
+    QCOMPARE(m_Helper.getGroupName(QVariant::fromValue<QObject*>(&group)), expected);
+    Orq::Contacts::IContact contact;
+    QCOMPARE(m_Helper.getGroupName(QVariant::fromValue<QObject*>(&contact)), QString());
+    QCOMPARE(m_Helper.getGroupName(QVariant(QStringLiteral("Stars"))), QString());
+}
+
+void TestQmlHelper::tooltip_data()
+{
+    QTest::addColumn<int>("actionId");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("call") << int(Orq::Actions::ActionIds::Call) << "Call";
+    QTest::newRow("video call") << int(Orq::Actions::ActionIds::VideoCall) << "Video Call";
+    QTest::newRow("chat") << int(Orq::Actions::ActionIds::Chat) << "Chat";
+}
+
+// The plain form of the menu text; an object that is no provider counts as none.
+void TestQmlHelper::tooltip()
+{
+    QFETCH(int, actionId);
+    QFETCH(QString, expected);
+
+    QCOMPARE(m_Helper.getTooltip(actionId, nullptr), expected);
+    QObject other;
+    QCOMPARE(m_Helper.getTooltip(actionId, &other), expected);
 }
 
 void TestQmlHelper::stripWhiteSpaceChars_data()

@@ -84,7 +84,7 @@ void Application::registerQmlTypes()
     uncreatable<Utils::Actions::CommunicationsWindowMenuActions>("CommunicationsWindowMenuActions");
     uncreatable<Orq::MediaEngine::CallBase>("Call");
     uncreatable<Orq::Models::ChatModel>("ChatModel");
-    uncreatable<Providers::ConfigXML>("ConfigXML");
+    uncreatable<QML::ConfigXML>("ConfigXML");
     uncreatable<QAbstractItemModel>("QAbstractItemModel");
     uncreatable<QMenu>("QMenu");
     uncreatable<Orq::Data::FTAdapter>("FileTransfer");

@@ -195,6 +195,15 @@ QString IContact::callableAddress() const
     return m_Info.phoneNumber;
 }
 
+int IContact::callNumberKind() const
+{
+    for (int kind : {WorkNumber, MobileNumber, PersonalNumber, ExtensionNumber, ConferenceNumber}) {
+        if (!m_Properties.value(kind).toString().isEmpty())
+            return kind;
+    }
+    return 0;
+}
+
 void IContact::setInfo(const ContactInfo& info)
 {
     QVector<int> roles;

@@ -33,6 +33,8 @@ Timeline::Timeline(Sessions::SessionManagerBase* session, Utils::SharedPointer<C
     if (m_Data) {
         connect(m_Data, &TimelineData::entryAdded, this, &Timeline::onEntryAdded);
         connect(m_Data, &TimelineData::entryChanged, this, &Timeline::onEntryChanged);
+        connect(m_Data, &TimelineData::voicemailDeleteFailed, this, &Timeline::voicemailDeleteFailed);
+        connect(m_Data, &TimelineData::voicemailSetReadStatusFailed, this, &Timeline::voicemailSetReadStatusFailed);
         connect(m_Data, &TimelineData::reset, this, [this] {
             beginResetModel();
             reload();
@@ -105,6 +107,22 @@ QHash<int, QByteArray> Timeline::roleNames() const
 int Timeline::unreadCount() const
 {
     return m_Unread.size();
+}
+
+int Timeline::missedCallsCount() const
+{
+    return unreadOfType(TimelineEntry::Call);
+}
+
+int Timeline::unreadVoiceMailsCount() const
+{
+    return unreadOfType(TimelineEntry::Voicemail);
+}
+
+int Timeline::unreadOfType(int type) const
+{
+    return int(std::count_if(
+        m_Unread.cbegin(), m_Unread.cend(), [type](const TimelineEntry* entry) { return entry->entryType() == type; }));
 }
 
 TimelineEntry* Timeline::entryAt(int row) const

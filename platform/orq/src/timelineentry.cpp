@@ -34,6 +34,9 @@ TimelineEntry* TimelineEntry::make(int entryType, int direction, const QDateTime
     if (entryType == Voicemail)
         return new TimelineEntryVoiceMail(
             entryType, direction, time, duration, contact, displayName, address, isNew, parent);
+    if (entryType == Call)
+        return new TimelineEntryCall(
+            entryType, direction, time, duration, contact, displayName, address, isNew, parent);
     return new TimelineEntry(entryType, direction, time, duration, contact, displayName, address, isNew, parent);
 }
 

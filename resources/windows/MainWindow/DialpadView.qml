@@ -149,6 +149,18 @@ FocusScope {
                             font.family: newZorvStyle.fontFamily
                             font.pixelSize: Math.round(root.keySize * 0.37)
                         }
+                        // The voicemail mark on 1, where the service gives a voicemail number.
+                        Image {
+                            objectName: "dialpadVoicemailMark"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 14
+                            height: 14
+                            sourceSize.width: 28
+                            sourceSize.height: 28
+                            source: visible ? "qrc:/windows/MainWindow/History/vm_audio.png" : ""
+                            visible: modelData[0] === "1" && rootWindow.configXml !== null
+                                     && rootWindow.configXml.voiceMailEnabled && root.keySize >= 48
+                        }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             textFormat: Text.PlainText

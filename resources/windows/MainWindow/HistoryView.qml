@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import Kelvandor.Controls 2.0
+import Kelvandor 2.0
 import Kelvandor.Utils 2.0
 
 // Calls, chats and voicemail, newest first.
@@ -45,13 +46,37 @@ ListView {
             name: model.displayName
         }
 
-        HistoryIcon {
+        // Calls show their status, voicemail its kind; chats have a drawn bubble.
+        readonly property string statusImage: model.entryType === TimelineEntry.Call
+                                              ? qmlHelper.getTimelineStatusImageSource(model.entry)
+                                              : model.entryType === TimelineEntry.Voicemail
+                                                ? qmlHelper.getVoicemailTypeIndicatorImage(model.entry) : ""
+
+        Item {
             id: kind
             anchors.left: avatar.right
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            entryType: model.entryType
-            direction: model.direction
+            width: 18
+            height: 18
+
+            Image {
+                objectName: "historyStatusImage"
+                anchors.centerIn: parent
+                width: 16
+                height: 16
+                sourceSize.width: 32
+                sourceSize.height: 32
+                source: row.statusImage
+                visible: row.statusImage.length > 0
+            }
+
+            HistoryIcon {
+                anchors.fill: parent
+                visible: row.statusImage.length === 0
+                entryType: model.entryType
+                direction: model.direction
+            }
         }
 
         Column {
@@ -81,6 +106,17 @@ ListView {
                     textFormat: Text.PlainText
                     text: qmlHelper.formatHistoryEntryTime(model.time)
                     color: newZorvStyle.getColor("SecondaryContentText")
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: 11
+                }
+
+                Text {
+                    textFormat: Text.PlainText
+                    text: model.entryType === TimelineEntry.Voicemail && model.entry !== null
+                          ? qmlHelper.getHistoryEntrySubTypeString(model.entry.subType) + rootWindow.languageChangeProperty
+                          : ""
+                    visible: text.length > 0
+                    color: newZorvStyle.getColor("TertiaryContentText")
                     font.family: newZorvStyle.fontFamily
                     font.pixelSize: 11
                 }

@@ -2,6 +2,7 @@ import QtQuick 2.5
 import Kelvandor 2.0
 import Kelvandor.Controls 2.0
 import "../CommunicationsWindow"
+import "History"
 
 // The signed-in window. rootWindow (QML::MainWindow) owns the models; this file lays out the
 // user's own header, the search, the left pane of views and the view shown.
@@ -285,10 +286,34 @@ Rectangle {
                 visible: activeView.state === "contactsView" || activeView.state === "directoryView"
             }
 
+            // The call history lists the entries of one tab, the chat history all of them, however
+            // the view was reached.
+            Connections {
+                target: activeView
+                function onStateChanged() {
+                    var filter = rootWindow.timelinefilterflag
+                    if (activeView.state === "chatHistoryView" && filter !== TimelineFilter.All)
+                        rootWindow.setTimelineFilter(TimelineFilter.All)
+                    else if (activeView.state === "callHistoryView" && filter !== TimelineFilter.Call
+                             && filter !== TimelineFilter.VoiceMail)
+                        rootWindow.setFilterForTimelineTab(0)
+                }
+            }
+
+            HistoryTabs {
+                id: historyTabs
+                objectName: "historyTabs"
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                // One list needs no choice.
+                visible: activeView.state === "callHistoryView" && count > 1
+            }
+
             HistoryView {
                 id: historyView
                 objectName: "historyView"
-                anchors.top: viewTitle.bottom
+                anchors.top: historyTabs.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

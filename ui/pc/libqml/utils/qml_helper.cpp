@@ -1,10 +1,15 @@
 #include "libqml/utils/qml_helper.h"
 
+#include "Utils/actions_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/string_helper.h"
 #include "application.h"
 
+#include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/IGroup.h>
+#include <Orq/Models/TimelineEntry.h>
 #include <Orq/Utils/System.h>
 
 #include <QDomDocument>
@@ -12,6 +17,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QMetaEnum>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextStream>
@@ -30,6 +36,10 @@ const QString HistoryPath = QStringLiteral("qrc:/windows/MainWindow/History/");
 // Configuration items: names with which the service marks withheld callers.
 const int UnavailableCallerNamesConfig = 225;
 const int PrivateCallerNamesConfig = 224;
+
+// The sub-type names as the history shows them, for the translators.
+[[maybe_unused]] const char* const SubTypeNames[] = {QT_TRANSLATE_NOOP("QML::QmlHelper", "Audio"),
+    QT_TRANSLATE_NOOP("QML::QmlHelper", "Video"), QT_TRANSLATE_NOOP("QML::QmlHelper", "Fax")};
 
 const int IncomingDirection = 1;
 const int VoicemailEntryType = 2;
@@ -182,6 +192,45 @@ QString QmlHelper::formatHistoryEntryDuration(const QTime& time) const
 QString QmlHelper::formatDurationinMsecs(qlonglong time) const
 {
     return formatHistoryEntryDuration(QTime(0, 0).addMSecs(static_cast<int>(time)));
+}
+
+QString QmlHelper::getCallNumberPrefix(const QVariant& contact) const
+{
+    const auto* person = qobject_cast<const Orq::Contacts::IContact*>(contact.value<QObject*>());
+    return person ? callNumberKindPrefix(person->callNumberKind()) : QString();
+}
+
+QString QmlHelper::getHistoryEntrySubTypeString(int type) const
+{
+    const QMetaObject& meta = Orq::Models::TimelineEntry::staticMetaObject;
+    const int index = meta.indexOfEnumerator("SubType");
+    const char* key = index >= 0 ? meta.enumerator(index).valueToKey(type) : nullptr;
+    return key ? tr(key) : QString();
+}
+
+QString QmlHelper::getTooltip(int actionId, QObject* prov) const
+{
+    return Utils::ActionsHelper::getActionText(actionId, qobject_cast<Orq::Actions::Provider*>(prov), false);
+}
+
+QString QmlHelper::getGroupName(const QVariant& groupVar) const
+{
+    const auto* group = qobject_cast<const Orq::Contacts::IGroup*>(groupVar.value<QObject*>());
+    return group ? builtInGroupName(group->getId(), group->name()) : QString();
+}
+
+QString QmlHelper::getTimelineStatusImageSource(QObject* entry) const
+{
+    const auto* call = qobject_cast<const Orq::Models::TimelineEntryCall*>(entry);
+    if (!call)
+        return QString();
+    return timelineStatusImage(call->isRedirectedToHuntGroup(), call->callDirection(), call->isMissed());
+}
+
+QString QmlHelper::getVoicemailTypeIndicatorImage(QObject* entry) const
+{
+    const auto* item = qobject_cast<const Orq::Models::TimelineEntry*>(entry);
+    return item ? voicemailTypeImage(item->entryType(), item->subType()) : QString();
 }
 
 QString QmlHelper::formatCalendarEventDateTime(const QDateTime& startDateTime, const QDateTime& endDateTime) const

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace QML {
 
@@ -22,6 +23,8 @@ public:
 
     explicit QmlHelper(QObject* parent = nullptr);
 
+    // The label of the contact's call-number kind ("Work: "), empty for no contact.
+    Q_INVOKABLE QString getCallNumberPrefix(const QVariant& contact) const;
     // "qrc:/x" is looked up as the resource ":/x"; any other text as a file name.
     Q_INVOKABLE bool checkResource(const QString& resource) const;
     // The text elided to maxWidth pixels and escaped for rich text, each hit of search (any case)
@@ -36,15 +39,25 @@ public:
     Q_INVOKABLE QString formatHistoryEntryDuration(const QTime& time) const;
     // Milliseconds as a time of day, so durations wrap at 24 hours.
     Q_INVOKABLE QString formatDurationinMsecs(qlonglong time) const;
+    // The name of a voicemail's sub-type ("Audio", "Video", "Fax"); empty for an unknown value.
+    Q_INVOKABLE QString getHistoryEntrySubTypeString(int type) const;
     // Two times for an event within one day; date and time at each end otherwise.
     Q_INVOKABLE QString formatCalendarEventDateTime(const QDateTime& startDateTime, const QDateTime& endDateTime) const;
     Q_INVOKABLE QString toPlainText(const QString& text) const;
     // Line breaks, tabs and vertical bars become blanks; blanks at both ends go.
     Q_INVOKABLE QString stripWhiteSpaceChars(const QString& name) const;
     Q_INVOKABLE QString getPresenceIcon(int id, bool self = false) const;
+    // The menu text of a platform action, as the provider (when prov is one) names it.
+    Q_INVOKABLE QString getTooltip(int actionId, QObject* prov) const;
+    // The group's name, translated for the built-in groups; empty when no group is given.
+    Q_INVOKABLE QString getGroupName(const QVariant& groupVar) const;
     Q_INVOKABLE QString formatXmlToTree(const QString& xml) const;
     Q_INVOKABLE QString getBlfIcon(int state) const;
     Q_INVOKABLE QColor getSaturatedColor(const QColor& color, double saturationFactor) const;
+    // Status image of a call entry of the history; empty for any other object.
+    Q_INVOKABLE QString getTimelineStatusImageSource(QObject* entry) const;
+    // Kind image of a voicemail entry of the history; empty for any other object.
+    Q_INVOKABLE QString getVoicemailTypeIndicatorImage(QObject* entry) const;
     // The caller's name, or "Unavailable"/"Private" for the names the service uses for withheld callers.
     Q_INVOKABLE QString getNameToDisplay(const QString& name) const;
     // Adds the platform's agent once.

@@ -6,6 +6,7 @@
 #include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
+#include "Models/timeline_tabs_model.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/menu_action_provider.h"
@@ -29,6 +30,7 @@
 #include "Utils/presence_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
+#include "Utils/timeline_ui_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
 
@@ -73,6 +75,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QSystemTrayIcon>
 
 #include <algorithm>
@@ -264,13 +267,28 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             true);
     showOfflineContactsTriggered(showOffline);
 
+    if (voicemail) {
+        CHECKED_CONNECT(
+            m_TimelineModel, &Orq::Models::Timeline::voicemailDeleteFailed, this, &MainWindow::deleteVoicemailsFailed);
+        CHECKED_CONNECT(m_TimelineModel, &Orq::Models::Timeline::voicemailSetReadStatusFailed, this,
+            &MainWindow::settingVoicemailsReadStatusFailed);
+        m_TimelineUiHelper = new Utils::TimelineUiHelper(this);
+    }
+    m_TimeLineTabsModel = new Models::TimeLineTabsModel(sessionConfig, this);
+    m_TimeLineTabsSorted = new QSortFilterProxyModel(this);
+    m_TimeLineTabsSorted->setSourceModel(m_TimeLineTabsModel);
+    m_TimeLineTabsSorted->setSortRole(Models::TimeLineTabsModel::OrderRole);
+    m_TimeLineTabsSorted->sort(0, Qt::AscendingOrder);
+    const int initialFilter = m_TimeLineTabsModel->activeFilterType();
+    if (initialFilter == Orq::Models::TimelineFilter::Call || initialFilter == Orq::Models::TimelineFilter::VoiceMail)
+        setTimelineFilter(initialFilter);
+
     m_ProxyTimelineModel = new Orq::Models::SelectionHandler(m_TimelineFilter, Orq::Models::KindTimeline, this);
     auto* timelineSelection = new QItemSelectionModel(m_ProxyTimelineModel, this);
     m_TimelineSelectionHandler = new Utils::TimelineSelectionHandler(m_ProxyTimelineModel, timelineSelection, this);
     CHECKED_CONNECT(
         timelineSelection, &QItemSelectionModel::selectionChanged, this, &MainWindow::timelineSelectionChanged);
     m_ProxyTimelineModel->setSelectionModel(timelineSelection);
-    setTimelineFilter(Orq::Models::TimelineFilter::All);
 
     m_FavoriteModel = store ? store->getModel(4099) : nullptr;
 

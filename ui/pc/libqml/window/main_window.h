@@ -12,6 +12,7 @@
 class QAbstractItemModel;
 class QItemSelectionModel;
 class QQuickItem;
+class QSortFilterProxyModel;
 
 namespace Orq {
 class Client;
@@ -50,6 +51,7 @@ namespace Models {
 class DialpadButtonsModel;
 class LeftPaneButtonsModel;
 class LeftPaneButtonFilter;
+class TimeLineTabsModel;
 } // namespace Models
 
 namespace Widgets {
@@ -67,6 +69,7 @@ class TimelineSelectionHandler;
 namespace Search {
 class SearchManager;
 }
+class TimelineUiHelper;
 namespace Settings {
 class SettingsModel;
 }
@@ -99,6 +102,10 @@ class MainWindow : public Window
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
     Q_PROPERTY(QAbstractItemModel* dialpadButtonsModel READ dialpadButtonsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* timelinetabsSorted READ timelinetabsSorted CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* timelinetabsModel READ timelinetabsModel CONSTANT)
+    // The session's configuration flags (QML::ConfigXML).
+    Q_PROPERTY(QObject* configXml READ configXml CONSTANT)
     // Whether a call rings, is being set up, runs or is held; the dial pad does not start another.
     Q_PROPERTY(bool hasActiveCalls READ hasActiveCalls NOTIFY hasActiveCallsChanged)
     Q_PROPERTY(QString formCommunicationTitleChangeProperty READ formCommunicationTitleChangeProperty NOTIFY
@@ -166,6 +173,11 @@ public:
     bool hubEnabled() const { return m_HubEnabled; }
     QString lastDialedNumber() const;
     QAbstractItemModel* dialpadButtonsModel() const;
+    QAbstractItemModel* timelinetabsSorted() const;
+    QAbstractItemModel* timelinetabsModel() const;
+    Models::TimeLineTabsModel* getTimeLineTabsModel() const { return m_TimeLineTabsModel; }
+    QObject* configXml() const;
+    Utils::TimelineUiHelper* getTimelineUiHelper() const { return m_TimelineUiHelper; }
     bool hasActiveCalls() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
 
@@ -231,6 +243,10 @@ public slots:
     void activeSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void setTimelineFilter(int filterType);
+    // index: a row of timelinetabsSorted.
+    void setFilterForTimelineTab(int index);
+    void deleteVoicemailsFailed();
+    void settingVoicemailsReadStatusFailed();
     void commActionTriggered(Orq::Actions::ActionData& data);
     void addSelectionToGroup(int groupId);
     void removeSelectionFromGroup(int groupId);
@@ -304,6 +320,10 @@ private:
     Orq::Models::SelectionHandler* m_ProxyTimelineModel = nullptr;
     Orq::Models::Timeline* m_TimelineModel = nullptr;
     Orq::Models::TimelineFilter* m_TimelineFilter = nullptr;
+    // Only with voicemail.
+    Utils::TimelineUiHelper* m_TimelineUiHelper = nullptr;
+    Models::TimeLineTabsModel* m_TimeLineTabsModel = nullptr;
+    QSortFilterProxyModel* m_TimeLineTabsSorted = nullptr;
     Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
     Models::LeftPaneButtonFilter* m_LeftPaneButtonFilter = nullptr;
     Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;

@@ -6,6 +6,8 @@
 #include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
+#include "Models/timeline_tabs_model.h"
+#include "Providers/config_xml.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/menu_action_provider.h"
@@ -28,6 +30,7 @@
 #include "Utils/presence_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
+#include "Utils/timeline_ui_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
 
@@ -70,6 +73,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QSystemTrayIcon>
 
 #include <algorithm>
@@ -234,8 +238,13 @@ void MainWindow::selectLast(bool contact, bool timeline)
 
 void MainWindow::setTimelineFilter(int filterType)
 {
-    if (filterType == Orq::Models::TimelineFilter::Calls)
+    if (filterType == Orq::Models::TimelineFilter::Calls) {
         emit fetchCallLogs();
+    } else if (m_TimelineFilterType == Orq::Models::TimelineFilter::Calls && m_TimelineModel) {
+        // Leaving the calls list: what it showed counts as seen.
+        m_TimelineModel->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
+        m_TimelineModel->clearMissedCalls();
+    }
     m_TimelineFilterType = filterType;
     emit timelineFilterFlagChanged();
     if (!m_TimelineFilter) {
@@ -246,6 +255,44 @@ void MainWindow::setTimelineFilter(int filterType)
             m_ProxyTimelineModel->setSourceModel(m_TimelineFilter);
     }
     m_TimelineFilter->setType(filterType);
+    if (m_TimeLineTabsModel)
+        m_TimeLineTabsModel->setActiveFilterType(filterType);
+}
+
+void MainWindow::setFilterForTimelineTab(int index)
+{
+    if (!m_TimeLineTabsModel || !m_TimeLineTabsSorted)
+        return;
+    // The tab bar counts in sorted rows; the tabs model in its own.
+    const QModelIndex source = m_TimeLineTabsSorted->mapToSource(m_TimeLineTabsSorted->index(index, 0));
+    setTimelineFilter(m_TimeLineTabsModel->tabTypeAt(source.isValid() ? source.row() : -1));
+}
+
+void MainWindow::deleteVoicemailsFailed()
+{
+    if (m_TimelineUiHelper)
+        m_TimelineUiHelper->showDeleteError(m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop());
+}
+
+void MainWindow::settingVoicemailsReadStatusFailed()
+{
+    if (m_TimelineUiHelper)
+        m_TimelineUiHelper->showReadStatusError(m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop());
+}
+
+QAbstractItemModel* MainWindow::timelinetabsSorted() const
+{
+    return m_TimeLineTabsSorted;
+}
+
+QAbstractItemModel* MainWindow::timelinetabsModel() const
+{
+    return m_TimeLineTabsModel;
+}
+
+QObject* MainWindow::configXml() const
+{
+    return m_ProvidersFactory ? m_ProvidersFactory->getConfigXML() : nullptr;
 }
 
 // Actions and dialing

@@ -43,6 +43,9 @@ struct ConfigId
         // Call settings kept on the server (forwarding and the like).
         ServerCallSettings = 204,
         CallHistory = 222,
+        // Numbers: the places of the history's calls and voicemail tabs; 0 leaves the place open.
+        CallsTabOrder = 226,
+        VoicemailTabOrder = 227,
         ScreenSharing = 314,
         // Letting a participant share into the user's session.
         ParticipantSharing = 318,

@@ -104,6 +104,8 @@ public:
 
     // The address a call goes to: the callable number when set, else the IM address, else the phone number.
     QString callableAddress() const;
+    // The kind (a Property from CallableNumber on) of the first number the contact has, or 0.
+    int callNumberKind() const;
 
     // Fills the contact from numbered properties (Orq::Contacts::Properties::Key): names, addresses,
     // numbers and title go to what the contact shows, the rest is kept as contact properties.

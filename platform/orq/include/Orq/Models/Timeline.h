@@ -3,6 +3,7 @@
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -26,6 +27,9 @@ class Timeline : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadCountChanged)
+    // The new entries of one kind: the history tabs' badges.
+    Q_PROPERTY(int missedCallsCount READ missedCallsCount NOTIFY unreadCountChanged)
+    Q_PROPERTY(int unreadVoiceMailsCount READ unreadVoiceMailsCount NOTIFY unreadCountChanged)
 public:
     // voicemailType: 0 lists no voicemail, 1 or 2 lists it. commsDb: the history comes from the
     // communications database (the simulated service keeps one history either way).
@@ -37,7 +41,12 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int unreadCount() const;
+    int missedCallsCount() const;
+    int unreadVoiceMailsCount() const;
     TimelineEntry* entryAt(int row) const;
+    // When the user last looked at the call logs; invalid until then.
+    QDateTime lastCallLogsVisitedTime() const { return m_LastCallLogsVisited; }
+    void setLastCallLogsVisitedTime(const QDateTime& time) { m_LastCallLogsVisited = time; }
 
 public slots:
     void fetchCallLogs();
@@ -58,6 +67,7 @@ signals:
 
 private:
     bool accepts(const TimelineEntry* entry) const;
+    int unreadOfType(int type) const;
     // Rows are newest first; m_Entries holds them oldest first, so that a new entry is appended.
     // An entry is found again by its time.
     int rowOfPosition(int position) const { return m_Entries.size() - 1 - position; }
@@ -85,6 +95,7 @@ private:
     QVector<ContactEntry> m_ByContact;
     QHash<const Contacts::IContact*, QVector<TimelineEntry*>> m_LaterByContact;
     QSet<const TimelineEntry*> m_Unread;
+    QDateTime m_LastCallLogsVisited;
 };
 
 } // namespace Models

@@ -28,8 +28,13 @@ public:
     // Adds many entries at once and announces them with reset().
     void addEntries(const QVector<TimelineEntry*>& entries);
     void clear();
+    // The service refuses to delete voicemail, or to mark it heard or new.
+    void failVoicemailDelete() { emit voicemailDeleteFailed(); }
+    void failVoicemailReadStatus() { emit voicemailSetReadStatusFailed(); }
 
 signals:
+    void voicemailDeleteFailed();
+    void voicemailSetReadStatusFailed();
     void entryAdded(Orq::Models::TimelineEntry* entry);
     void entryChanged(Orq::Models::TimelineEntry* entry);
     void reset();

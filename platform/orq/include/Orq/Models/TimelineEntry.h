@@ -20,13 +20,18 @@ class TimelineEntry : public QObject
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
     Q_PROPERTY(QString address READ address CONSTANT)
     Q_PROPERTY(bool hasNewComms READ hasNewComms NOTIFY changed)
+    Q_PROPERTY(int subType READ subType CONSTANT)
 public:
     enum Type : int { Call = 0, Chat = 1, Voicemail = 2 };
+    Q_ENUM(Type)
     enum Direction : int { Incoming = 0, Outgoing = 1, Missed = 2 };
+    // What a voicemail entry carries; the key names are what the history shows.
+    enum SubType : int { Audio = 0, Video = 1, Fax = 2 };
+    Q_ENUM(SubType)
 
     TimelineEntry(int entryType, int direction, const QDateTime& time, int duration, Contacts::IContact* contact,
         const QString& displayName, const QString& address, bool isNew, QObject* parent = nullptr);
-    // A TimelineEntryVoiceMail for a voicemail, a plain entry otherwise.
+    // A TimelineEntryVoiceMail for a voicemail, a TimelineEntryCall for a call, a plain entry otherwise.
     static TimelineEntry* make(int entryType, int direction, const QDateTime& time, int duration,
         Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew,
         QObject* parent = nullptr);
@@ -42,6 +47,9 @@ public:
     QString displayName() const;
     QString address() const { return m_Address; }
     bool hasNewComms() const { return m_New; }
+    int subType() const { return m_SubType; }
+    // Driver of the simulated service.
+    void setSubType(int subType) { m_SubType = subType; }
 
 public slots:
     void markRead();
@@ -67,6 +75,28 @@ private:
     QString m_DisplayName;
     QString m_Address;
     bool m_New;
+    int m_SubType = Audio;
+};
+
+// A call of the history.
+class TimelineEntryCall : public TimelineEntry
+{
+    Q_OBJECT
+public:
+    // The direction of the call as the call service counts it; a missed call is an incoming one.
+    enum CallDirection : int { CallIncoming = 1, CallOutgoing = 2 };
+
+    using TimelineEntry::TimelineEntry;
+
+    int callDirection() const { return direction() == Outgoing ? CallOutgoing : CallIncoming; }
+    bool isMissed() const { return direction() == Missed; }
+    // The call went on to a hunt group the user belongs to.
+    bool isRedirectedToHuntGroup() const { return m_RedirectedToHuntGroup; }
+    // Driver of the simulated service.
+    void setRedirectedToHuntGroup(bool on) { m_RedirectedToHuntGroup = on; }
+
+private:
+    bool m_RedirectedToHuntGroup = false;
 };
 
 // A voicemail or fax message with its media, which the service plays from its store.
@@ -81,10 +111,10 @@ public:
     using TimelineEntry::TimelineEntry;
 
     int getMediaState() const { return m_MediaState; }
-    int getMessageKind() const { return m_MessageKind; }
+    int getMessageKind() const { return subType(); }
     // Drivers of the simulated service.
     void setMediaState(int state);
-    void setMessageKind(int kind) { m_MessageKind = kind; }
+    void setMessageKind(int kind) { setSubType(kind); }
     // Where the service keeps the message's media; empty while it has none.
     void setMediaFile(const QString& path) { m_MediaFile = path; }
     QString mediaFile() const { return m_MediaFile; }
@@ -103,7 +133,6 @@ signals:
 
 private:
     int m_MediaState = MediaStopped;
-    int m_MessageKind = VoiceMessage;
     QString m_MediaFile;
 };
 

@@ -11,7 +11,8 @@ class TimelineFilter : public QSortFilterProxyModel
     Q_OBJECT
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
 public:
-    enum Type { All = 0, Calls = 1, Voicemail = 2, Chats = 3 };
+    // Call and VoiceMail are the names the history tabs use.
+    enum Type { All = 0, Calls = 1, Call = Calls, Voicemail = 2, VoiceMail = Voicemail, Chats = 3 };
     Q_ENUM(Type)
 
     explicit TimelineFilter(QObject* parent);
