@@ -18,6 +18,21 @@ namespace Controllers {
 
 class CommunicationSession;
 
+// What kind of chat a session holds; a group session's title depends on it.
+namespace ChatType {
+enum Type : int {
+    OneToOne = 0,
+    // A persistent room with a subject that its members set.
+    Room = 1,
+    // A broadcast to the members of one contact group.
+    GroupBroadcast = 2,
+    // A broadcast to the people chosen for it.
+    Broadcast = 3,
+    // A group chat of the people invited into it.
+    AdHoc = 4
+};
+}
+
 // The chat of one communication session: its messages, its participants and what the user sends.
 // A child of the session. In a one-to-one chat the simulated peer answers every message the user
 // sends (typing first), unless a driver switches that off.
@@ -47,8 +62,17 @@ public:
     QStringList typers() const { return m_Typers; }
     // A chat that only the sender writes in, to many readers; only a driver makes one.
     bool isBroadcast() const { return m_Broadcast; }
-    // This service has no rooms, so the user owns none.
-    bool isRoomOwner() const { return false; }
+    // OneToOne for a one-to-one chat and AdHoc for a group chat unless a driver says otherwise.
+    int chatType() const;
+    // A chat of several people (a group chat or a room) rather than one with a single peer.
+    bool isMultiUserChat() const { return isGroupChat(); }
+    QString subject() const { return m_Subject; }
+    // The room's own name; empty when the room has none.
+    QString roomName() const { return m_RoomName; }
+    QString roomJid() const { return isGroupChat() ? chatId() : QString(); }
+    bool isRoomOwner() const { return m_RoomOwner; }
+    // The user's own presence goes to the chat's peer, so that each sees the other while they chat.
+    void sendDirectedPresence();
 
 public slots:
     void sendMessage(const QString& text);
@@ -68,6 +92,15 @@ public:
     void rejectFileByExtension();
     void setStatus(int status) { m_Status = status; }
     void setBroadcast(bool broadcast) { m_Broadcast = broadcast; }
+    void setChatType(int type) { m_ChatType = type; }
+    void setRoomName(const QString& name) { m_RoomName = name; }
+    void setRoomOwner(bool owner) { m_RoomOwner = owner; }
+    // A member changes the subject; subjectChanged when it changed.
+    void setSubject(const QString& subject);
+    // The kicker dismisses the user from the chat.
+    void kick(const QString& kickerName);
+    // How often the user's presence went to the peer.
+    int directedPresenceCount() const { return m_DirectedPresence; }
 
 signals:
     void typersChanged(QStringList typers);
@@ -78,6 +111,9 @@ signals:
     void isTypingChanged();
     // The user sent a message (it is in the chat model by then).
     void messageSent(QString text);
+    void subjectChanged(QString subject);
+    // The user was dismissed from the chat by the named member.
+    void kicked(QString kickerName);
 
 private:
     void answer();
@@ -94,6 +130,11 @@ private:
     bool m_PeerAnswers = true;
     bool m_FailNextSend = false;
     bool m_Broadcast = false;
+    int m_ChatType = -1;
+    QString m_Subject;
+    QString m_RoomName;
+    bool m_RoomOwner = false;
+    int m_DirectedPresence = 0;
 };
 
 } // namespace Controllers

@@ -60,6 +60,9 @@ public:
     // The text arrives in the open chat with the address; else it adds a chat to a session with a
     // call from the address; else it opens a new chat session.
     CommunicationSession* simulateIncomingChat(const QString& address, const QString& text);
+    // The user is brought into a chat room with its subject, and a member's message arrives there.
+    CommunicationSession* simulateIncomingRoomChat(
+        const QString& roomJid, const QString& subject, const QString& sender, const QString& text);
     // The far end of an outgoing call answers, or the far end of a call hangs up; false when the
     // session has no call in a state that allows it.
     bool simulatePeerAnswer(CommunicationSession* session);
