@@ -164,6 +164,11 @@ private slots:
             << "0 presence [a@x|away|In a  meeting]\n1500 call [a@x]\n2000 chat [a@x|Hello,   there]\n"
                "3000 disconnect []\n4000 reconnect []\n5000 forcelogout []"
             << 0;
+        QTest::newRow("room events")
+            << "1 room r@rooms a@x Plans  for Q3\n2 subject r@rooms Plans for Q4\n3 kick r@rooms Ann  A\n"
+               "4 room r@rooms a@x\n5 subject r@rooms\n6 kick\n"
+            << "1000 room [r@rooms|a@x|Plans  for Q3]\n2000 subject [r@rooms|Plans for Q4]\n3000 kick [r@rooms|Ann  A]"
+            << 3;
         QTest::newRow("presence without text") << "0 presence a@x offline"
                                                << "0 presence [a@x|offline|]" << 0;
         QTest::newRow("guest") << "6 guest a@x g@y Robin  Fell\n6 guest a@x g@y"
@@ -202,7 +207,12 @@ private slots:
         SessionManagerBase* session = f.signedIn();
         QVERIFY(session);
         for (const EventPlayer::Event& event : player.events()) {
-            const QString address = event.args.value(0);
+            // A room's address names no person; the member who brings the user in is one.
+            const bool room = event.name == QLatin1String("room") || event.name == QLatin1String("subject")
+                || event.name == QLatin1String("kick");
+            const QString address = event.name == QLatin1String("room") ? event.args.value(1)
+                : room                                                  ? QString()
+                                                                        : event.args.value(0);
             if (address.contains(QLatin1Char('@')))
                 QVERIFY2(session->contactsManager()->findByAddress(address), qPrintable(address));
         }

@@ -1,6 +1,7 @@
 #include <Orq/Actions/ActionsProviderFactory.h>
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
+#include <Orq/MediaEngine/DeviceWatcher.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 namespace Orq {
@@ -9,7 +10,7 @@ namespace Actions {
 ActionsProviderFactory::ActionsProviderFactory(Sessions::SessionManagerBase* session, QObject* parent)
     : QObject(parent)
     , m_Session(session)
-    , m_CallServicesEnabler(new Enabler(true, this))
+    , m_CallServicesEnabler(new CallServicesEnabler(this))
     , m_DefaultEmailAppEnabler(new DefaultEmailAppEnabler(this))
     , m_CommsSessionWatcherEnabler(new CommsSessionWatcherEnabler(this))
 {
@@ -22,12 +23,19 @@ Provider* ActionsProviderFactory::createActionsProvider(QObject* parent, bool fl
     return new Provider(this, flag, parent);
 }
 
+MediaEngine::DeviceWatcher* ActionsProviderFactory::getDeviceWatcher() const
+{
+    if (!m_DeviceWatcher)
+        m_DeviceWatcher = new MediaEngine::DeviceWatcher(const_cast<ActionsProviderFactory*>(this));
+    return m_DeviceWatcher;
+}
+
 Sessions::SessionManagerBase* ActionsProviderFactory::getSession() const
 {
     return m_Session.data();
 }
 
-Enabler* ActionsProviderFactory::getCallServicesEnabler() const
+CallServicesEnabler* ActionsProviderFactory::getCallServicesEnabler() const
 {
     return m_CallServicesEnabler;
 }

@@ -29,6 +29,32 @@ bool ChatInterface::isGroupChat() const
     return m_Session && (m_Session->getState() & CommunicationSession::Group);
 }
 
+int ChatInterface::getChatType() const
+{
+    if (m_ChatType >= 0)
+        return m_ChatType;
+    return isGroupChat() ? ChatType::AdHoc : ChatType::OneToOne;
+}
+
+void ChatInterface::setSubject(const QString& subject)
+{
+    if (subject == m_Subject)
+        return;
+    m_Subject = subject;
+    emit subjectChanged(subject);
+}
+
+void ChatInterface::kick(const QString& kickerName)
+{
+    ORQ_LOG(2) << "Dismissed from chat " << chatId() << " by " << kickerName;
+    emit kicked(kickerName);
+}
+
+void ChatInterface::sendDirectedPresence()
+{
+    ++m_DirectedPresence;
+}
+
 QString ChatInterface::chatId() const
 {
     return m_Session ? m_Session->address() : QString();

@@ -4,6 +4,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -299,6 +300,23 @@ CommunicationSession* CommsSessionController::simulateIncomingChat(
     chat = session->getChat();
     if (!created && chat)
         chat->receiveMessage(address, text, sent);
+    emit chatActivityChanged();
+    return session;
+}
+
+CommunicationSession* CommsSessionController::simulateIncomingRoomChat(
+    const QString& roomJid, const QString& subject, const QString& sender, const QString& text)
+{
+    CommunicationSession* session = newSession(CommunicationSession::Chat | CommunicationSession::Group, roomJid, true);
+    session->setLastMessage(text);
+    ChatInterface* chat = session->getChat();
+    chat->setChatType(ChatType::Room);
+    chat->setSubject(subject);
+    chat->getParticipants()->addParticipants({sender});
+    chat->receiveMessage(sender, text);
+    ORQ_LOG(2) << "Brought into chat room " << roomJid;
+    recordChat(session, true);
+    emit sessionCreated(session, true, Utils::ContactCardModes::None);
     emit chatActivityChanged();
     return session;
 }

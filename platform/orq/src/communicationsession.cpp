@@ -5,6 +5,8 @@
 #include <Orq/Controllers/FileTransferController.h>
 
 #include <QFileInfo>
+#include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include <QPointer>
 #include <QTimer>
@@ -51,8 +53,16 @@ void CommunicationSession::setState(uint state, bool incoming, bool transferred)
 
 void CommunicationSession::ensureChat()
 {
-    if (!m_Chat)
-        m_Chat = new ChatInterface(this);
+    if (m_Chat)
+        return;
+    m_Chat = new ChatInterface(this);
+    Models::CommsSessionParticipants* participants = m_Chat->getParticipants();
+    connect(participants, &Models::CommsSessionParticipants::participantAdded, this,
+        &CommunicationSession::participantUpdated);
+    connect(participants, &Models::CommsSessionParticipants::participantRemoved, this,
+        &CommunicationSession::participantUpdated);
+    connect(participants, &Models::CommsSessionParticipants::participantNameChanged, this,
+        &CommunicationSession::participantUpdated);
 }
 
 void CommunicationSession::setContacts(Utils::SharedPointer<Contacts::Contacts> contacts)
@@ -148,9 +158,35 @@ void CommunicationSession::closeChat()
         setState(m_State & ~uint(Chat), m_Incoming);
 }
 
+QObject* CommunicationSession::getWebCollab() const
+{
+    return m_WebCollab;
+}
+
+bool CommunicationSession::webCollabActive() const
+{
+    return m_WebCollab && m_WebCollab->getState() != Webcollab::WebcollabNew::Idle
+        && m_WebCollab->getState() != Webcollab::WebcollabNew::Ended;
+}
+
+void CommunicationSession::setWebCollab(Webcollab::WebcollabNew* webCollab)
+{
+    if (webCollab == m_WebCollab)
+        return;
+    if (m_WebCollab)
+        m_WebCollab->deleteLater();
+    m_WebCollab = webCollab;
+    if (webCollab)
+        webCollab->setParent(this);
+}
+
 void CommunicationSession::closeWebcollab()
 {
-    ORQ_LOG(1) << "no share to close";
+    if (!m_WebCollab) {
+        ORQ_LOG(1) << "no share to close";
+        return;
+    }
+    m_WebCollab->stop();
 }
 
 void CommunicationSession::setAllowedToInvite(bool allowed)

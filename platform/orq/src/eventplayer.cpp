@@ -2,6 +2,7 @@
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -137,6 +138,18 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         }
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), words.at(1), line.mid(head.match(line).capturedLength()).trimmed()};
+    } else if (event.name == QLatin1String("room") || event.name == QLatin1String("subject")
+        || event.name == QLatin1String("kick")) {
+        const int fixed = event.name == QLatin1String("room") ? 2 : 1;
+        if (words.size() < fixed + 1) {
+            problem = event.name == QLatin1String("room") ? QStringLiteral("room needs a room, a member and a subject")
+                                                          : event.name + QStringLiteral(" needs a room and a text");
+            return false;
+        }
+        // The text keeps its own spacing: everything after the fixed words.
+        const QRegularExpression head(QStringLiteral("^(\\S+\\s+){%1}").arg(fixed + 2));
+        event.args = words.mid(0, fixed);
+        event.args << line.mid(head.match(line).capturedLength()).trimmed();
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout")) {
         if (!words.isEmpty()) {
@@ -182,6 +195,16 @@ void EventPlayer::playNext()
         emit finished();
 }
 
+Controllers::ChatInterface* EventPlayer::roomChat(Controllers::CommsSessionController* comms, const QString& room)
+{
+    for (Controllers::CommunicationSession* session : comms->sessions()) {
+        if (!session->hasEnded() && session->isGroup() && session->getChat()
+            && session->address().compare(room, Qt::CaseInsensitive) == 0)
+            return session->getChat();
+    }
+    return nullptr;
+}
+
 void EventPlayer::play(const Event& event)
 {
     if (!m_Session || !m_Service) {
@@ -213,6 +236,19 @@ void EventPlayer::play(const Event& event)
             return;
         }
         (*chat)->simulateGuestRequest(event.args.at(2), event.args.at(1));
+    } else if (event.name == QLatin1String("room")) {
+        comms->simulateIncomingRoomChat(
+            event.args.at(0), event.args.at(2), event.args.at(1), QStringLiteral("Welcome to the room."));
+    } else if (event.name == QLatin1String("subject") || event.name == QLatin1String("kick")) {
+        Controllers::ChatInterface* chat = roomChat(comms, event.args.at(0));
+        if (!chat) {
+            ORQ_LOG(3) << "No room " << event.args.at(0);
+            return;
+        }
+        if (event.name == QLatin1String("subject"))
+            chat->setSubject(event.args.at(1));
+        else
+            chat->kick(event.args.at(1));
     } else if (event.name == QLatin1String("disconnect")) {
         m_Service->dropConnection();
     } else if (event.name == QLatin1String("reconnect")) {

@@ -10,6 +10,25 @@ IPresenceController::IPresenceController(Contacts::Contacts* contacts, QObject* 
 {
 }
 
+void IPresenceController::addContactPresence(Contacts::IContact* contact)
+{
+    if (contact && !followsContactPresence(contact))
+        m_FollowedContacts << contact;
+}
+
+void IPresenceController::removeContactPresence(Contacts::IContact* contact)
+{
+    m_FollowedContacts.removeAll(contact);
+}
+
+bool IPresenceController::followsContactPresence(const Contacts::IContact* contact) const
+{
+    for (const QPointer<Contacts::IContact>& followed : m_FollowedContacts)
+        if (contact && followed == contact)
+            return true;
+    return false;
+}
+
 Presence::PresenceData* IPresenceController::getOwnPresence() const
 {
     if (!m_Initialized || !m_Contacts)

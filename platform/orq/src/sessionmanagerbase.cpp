@@ -1,5 +1,6 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Databases/UserLocalData.h>
 #include <Orq/MediaEngine/CallController.h>
@@ -61,6 +62,16 @@ Utils::SharedPointer<Contacts::Contacts> SessionManagerBase::contactsManager() c
 Services::ShortcutDialController* SessionManagerBase::shortcutDialController() const
 {
     return m_ShortcutDialController;
+}
+
+Controllers::ExecutiveHandler* SessionManagerBase::executiveHandler() const
+{
+    return m_ExecutiveHandler;
+}
+
+void SessionManagerBase::setExecutiveHandler(Controllers::ExecutiveHandler* handler)
+{
+    m_ExecutiveHandler = handler;
 }
 
 void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)

@@ -16,24 +16,39 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
+#include "Utils/contact_card_data.h"
+#include "Utils/Network/hub_url_loader.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/text_selection_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "application.h"
+#include "libqml/window/main_window.h"
 
+#include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/Helper.h>
+#include <Orq/Actions/Provider.h>
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/IPresenceController.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/DeviceWatcher.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Models/SearchFilter.h>
+#include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/SettingsValue.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include <QAction>
 #include <QEvent>
+#include <QJsonDocument>
 #include <QMenu>
 #include <QQmlEngine>
 #include <QTimer>
@@ -48,6 +63,7 @@ namespace {
 const char* const KEndCommunicationKey = "settings/confirmations/endCommunication";
 const char* const KRightPaneWidthKey = "commsUi/rightPaneWidth";
 const char* const KHubViewVisibleKey = "settings/hub/hub_view_visible";
+const char* const KHubServiceEnabledKey = "settings/hub/hub_service_enabled";
 const int KDefaultRightPaneWidth = 248;
 // The contacts manager's model behind the contact pickers of a call.
 const int KPickerContactsModel = 257;
@@ -87,11 +103,14 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
     if (providersFactory)
         m_ConfigXML = providersFactory->getConfigXML();
 
+    createActionsProviders();
     connectCommSessionSignals();
     followCall();
     updateStateFacts();
     QObjectLanguageChange::registerObject(this);
+    createContactCardData();
     createMenuActionsAndHandler();
+    createHubUrlLoader();
 
     if (m_Session && (m_Session->getState() & CommunicationSession::Group))
         setRoomTitle();
@@ -110,10 +129,12 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
         CHECKED_CONNECT(m_Session, &CommunicationSession::contactCardModeChanged, this,
             &CommunicationSessionUiData::setContactCardMode);
 
+    const Orq::Settings appSettings(Orq::Settings::ApplicationSettings);
     if (m_Session && m_Session->isGroup())
         setInfoPaneVisible(true);
+    else if (m_HubUrlLoader && m_Session && m_Session->getContact() && !m_Session->isOwnContactSession())
+        setHubEnabled(appSettings.value(KHubServiceEnabledKey, true).toBool());
 
-    const Orq::Settings appSettings(Orq::Settings::ApplicationSettings);
     m_RightPaneWidth = appSettings.value(KRightPaneWidthKey, KDefaultRightPaneWidth).toInt();
 }
 
@@ -122,6 +143,49 @@ CommunicationSessionUiData::~CommunicationSessionUiData()
     // An open question has nothing left to answer for.
     if (m_ConfirmationDialog)
         m_ConfirmationDialog->close();
+    setSessionContactToPresenceController(false);
+    delete m_AttendedCallContact;
+    delete m_ActionsProvider;
+}
+
+void CommunicationSessionUiData::createActionsProviders()
+{
+    if (!m_ProvidersFactory)
+        return;
+    // The session's own provider has no parent: the destructor deletes it.
+    m_ActionsProvider = m_ProvidersFactory->createActionsProvider(nullptr, true);
+    m_CallMenuActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    if (contacts)
+        m_AttendedCallContact = contacts->createContact(-1);
+    m_AttendedCallActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
+}
+
+void CommunicationSessionUiData::createContactCardData()
+{
+    m_ContactCardData = new ContactCardData(m_SessionManager, m_Session ? m_Session->getContact() : nullptr, this);
+    CHECKED_CONNECT(m_ContactCardData, &ContactCardData::close, this, &CommunicationSessionUiData::closeContactCard);
+    if (Application::instance())
+        if (QML::MainWindow* mainWindow = Application::instance()->getMainWindow())
+            CHECKED_CONNECT(
+                m_ContactCardData, &ContactCardData::contactAdded, mainWindow, &QML::MainWindow::showContactList);
+}
+
+void CommunicationSessionUiData::createHubUrlLoader()
+{
+    const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
+    if (!config || !config->value(Orq::Configuration::ConfigId::CommsHub).toBool())
+        return;
+    m_HubUrlLoader = new HubUrlLoader(
+        config->value(Orq::Configuration::ConfigId::CommsHubUrl).toString(), true, m_SessionManager, this);
+    m_HubUrlLoader->reload();
+    const bool serviceEnabled
+        = Orq::Settings(Orq::Settings::ApplicationSettings).value(KHubServiceEnabledKey, true).toBool();
+    auto* setting = new Orq::Utils::SettingsValueBool(Orq::Settings::ApplicationSettings,
+        QString::fromLatin1(KHubServiceEnabledKey), serviceEnabled, m_SessionManager, this);
+    CHECKED_CONNECT(
+        setting, &Orq::Utils::SettingsValueBool::valueChanged, this, &CommunicationSessionUiData::setHubEnabled);
 }
 
 void CommunicationSessionUiData::connectCommSessionSignals()
@@ -140,8 +204,16 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         m_Session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::contactChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
         &CommunicationSessionUiData::contactNameChanged);
+    CHECKED_CONNECT(
+        m_Session, &CommunicationSession::participantUpdated, this, &CommunicationSessionUiData::setRoomTitle);
     CHECKED_CONNECT(m_Session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::callChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::activated, this, [this]() { emit showAndActivateWindow(false); });
+    if (auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(m_Session->getWebCollab())) {
+        CHECKED_CONNECT(
+            share, &Orq::Webcollab::WebcollabNew::kicked, this, &CommunicationSessionUiData::onKickedFromShare);
+        CHECKED_CONNECT(
+            share, &Orq::Webcollab::WebcollabNew::shareStopped, this, [this]() { handleShareChanged(false); });
+    }
 }
 
 void CommunicationSessionUiData::createMenuActionsAndHandler()
@@ -158,7 +230,7 @@ void CommunicationSessionUiData::createMenuActionsAndHandler()
     MenuBarLayoutFilter::filter(m_SessionManager ? m_SessionManager->configuration() : nullptr, layout);
     Providers::MenuActionProvider* menuActionProvider
         = Application::instance() ? Application::instance()->getMenuActionProvider() : nullptr;
-    // No participant actions are made for a session yet.
+    // The participant actions come with the participants.
     m_MenuBarHandler = new MenuBarHandler(layout, m_SessionManager, menuActionProvider, m_ProvidersFactory,
         m_MenuActions, nullptr, m_TextFieldActionsHandler, this);
     m_MenuBarHandler->createActions();
@@ -378,11 +450,27 @@ void CommunicationSessionUiData::disconnectWindowSpecificSignals()
 
 // Closing ------------------------------------------------------------------------------------
 
+bool CommunicationSessionUiData::isSessionOwner() const
+{
+    return m_Session && m_Session->isSessionOwner();
+}
+
+bool CommunicationSessionUiData::isReadOnlyMode() const
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    return contacts && contacts->isReadOnly();
+}
+
 bool CommunicationSessionUiData::mayCloseAtOnce(bool* roomOwner) const
 {
-    // The service reports no session ownership yet, so nobody is a room owner.
-    *roomOwner = false;
-    const bool shareActive = m_Session->webCollabActive();
+    *roomOwner = m_Session->isSessionOwner() && (m_Session->isGroup() || m_Session->isMyRoomSession());
+    // Presenting while holding the floor counts as no share: the user's own screen stops with it.
+    const auto* share = qobject_cast<const Orq::Webcollab::WebcollabNew*>(m_Session->getWebCollab());
+    const int shareState = share ? share->getState() : Orq::Webcollab::WebcollabNew::Idle;
+    const bool shareActive = share && shareState != Orq::Webcollab::WebcollabNew::Idle
+        && shareState != Orq::Webcollab::WebcollabNew::Ended
+        && !(shareState == Orq::Webcollab::WebcollabNew::Presenting && share->isFloorHolder());
     const Orq::Settings userSettings(Orq::Settings::UserSettings, sessionUserData(m_SessionManager));
     const bool questionWanted = userSettings.value(KEndCommunicationKey, true).toBool();
     if (m_Session->callActive())
@@ -425,6 +513,7 @@ void CommunicationSessionUiData::openCloseConfirmation(bool roomOwner)
     m_ConfirmationDialog = Dialogs::MessageWindow::asynch_question(
         tr("Ending Communication"), body, onTop, QDialogButtonBox::Cancel, false, false, nullptr);
     m_ConfirmationDialog->addButton(tr("End"), QDialogButtonBox::AcceptRole, true);
+    CHECKED_CONNECT(this, &QObject::destroyed, m_ConfirmationDialog.data(), &QWidget::close);
     CHECKED_CONNECT(m_ConfirmationDialog.data(), &Dialogs::MessageWindow::messageAccepted, this,
         &CommunicationSessionUiData::onCloseConfirmed);
     CHECKED_CONNECT(m_ConfirmationDialog.data(), &Dialogs::MessageWindow::messageRejected, this,
@@ -486,18 +575,37 @@ void CommunicationSessionUiData::searchTextChanged(const QString& text)
 void CommunicationSessionUiData::activateChat()
 {
     Orq::Controllers::ChatInterface* chat = m_Session ? m_Session->getChat() : nullptr;
-    if (!chat || !chat->isGroupChat())
+    if (!chat)
         return;
-    // A group chat is titled by its members, so the title follows them.
-    if (Orq::Models::CommsSessionParticipants* participants = chat->getParticipants()) {
-        connect(participants, &Orq::Models::CommsSessionParticipants::participantAdded, this,
-            &CommunicationSessionUiData::setRoomTitle, Qt::UniqueConnection);
-        connect(participants, &Orq::Models::CommsSessionParticipants::participantRemoved, this,
-            &CommunicationSessionUiData::setRoomTitle, Qt::UniqueConnection);
-        connect(participants, &Orq::Models::CommsSessionParticipants::participantNameChanged, this,
-            &CommunicationSessionUiData::setRoomTitle, Qt::UniqueConnection);
+    if (chat->isMultiUserChat())
+        connect(chat, &Orq::Controllers::ChatInterface::subjectChanged, this, &CommunicationSessionUiData::setRoomTitle,
+            Qt::UniqueConnection);
+    connect(chat, &Orq::Controllers::ChatInterface::kicked, this, &CommunicationSessionUiData::onKickedFromChat,
+        Qt::UniqueConnection);
+    if (m_Session->getContact() && !chat->isMultiUserChat())
+        setSessionContactToPresenceController(true);
+}
+
+void CommunicationSessionUiData::setSessionContactToPresenceController(bool add)
+{
+    Orq::Controllers::IPresenceController* presenceCtrl
+        = m_SessionManager ? m_SessionManager->presenceController() : nullptr;
+    if (!add) {
+        if (m_PresenceContact && presenceCtrl)
+            presenceCtrl->removeContactPresence(m_PresenceContact);
+        m_PresenceContact = nullptr;
+        return;
     }
-    setRoomTitle();
+    Orq::Contacts::IContact* contact = m_Session ? m_Session->getContact() : nullptr;
+    APP_ASSERT(contact && presenceCtrl);
+    const Orq::Presence::PresenceData* presence = contact->presence();
+    // A peer whose presence is known already needs no following for the chat.
+    if (!presence || presence->internalPresence() != 0)
+        return;
+    presenceCtrl->addContactPresence(contact);
+    m_PresenceContact = contact;
+    if (Orq::Controllers::ChatInterface* chat = m_Session->getChat())
+        chat->sendDirectedPresence();
 }
 
 void CommunicationSessionUiData::onSessionStateChanged(
@@ -508,6 +616,8 @@ void CommunicationSessionUiData::onSessionStateChanged(
         setRoomTitle();
     else if (session && session->getContact())
         contactNameChanged();
+    if ((oldState & CommunicationSession::Chat) && !(newState & CommunicationSession::Chat))
+        setSessionContactToPresenceController(false);
     if ((oldState & CommunicationSession::Chat) && !(newState & CommunicationSession::Chat) && m_MessageModel) {
         delete m_SortedMessageModel;
         delete m_MessageModel;
@@ -519,6 +629,54 @@ void CommunicationSessionUiData::onSessionStateChanged(
     }
 }
 
+// Dismissal -------------------------------------------------------------------------------------
+
+bool CommunicationSessionUiData::createDismissedDialog(const QString& title, const QString& text)
+{
+    if (m_DismissedDialog)
+        return false;
+    const bool onTop = m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
+    m_DismissedDialog
+        = new Dialogs::MessageWindow(nullptr, title, text, false, QDialogButtonBox::Ok, onTop, false, false);
+    return true;
+}
+
+void CommunicationSessionUiData::dismissFromSession()
+{
+    if (!m_DismissedDialog)
+        APP_LOG(4) << "m_DismissedDialog failed";
+    if (m_Session) {
+        m_Session->closeWebcollab();
+        m_Session->closeChat();
+    }
+    if (m_DismissedDialog)
+        m_DismissedDialog->showAndActivate();
+}
+
+void CommunicationSessionUiData::onKickedFromChat(const QString& kickerName)
+{
+    const bool sharing = m_Session && m_Session->webCollabActive();
+    const QString title = sharing ? tr("Dismissed from Chat and Share") : tr("Dismissed from Chat");
+    const QString text = sharing ? tr("You have been dismissed from chat and share by %1.").arg(kickerName)
+                                 : tr("You have been dismissed from chat by %1.").arg(kickerName);
+    if (!createDismissedDialog(title, text)) {
+        m_DismissedDialog->setTitle(title);
+        m_DismissedDialog->setText(text);
+    }
+    dismissFromSession();
+}
+
+void CommunicationSessionUiData::onKickedFromShare()
+{
+    if (createDismissedDialog(tr("Dismissed from Share"), tr("You have been dismissed from share.")))
+        dismissFromSession();
+}
+
+void CommunicationSessionUiData::handleShareChanged(bool shareStarted)
+{
+    emit shareStateChanged(shareStarted);
+}
+
 // Chat ------------------------------------------------------------------------------------------
 
 // Titles ---------------------------------------------------------------------------------------
@@ -527,14 +685,24 @@ void CommunicationSessionUiData::onSessionStateChanged(
 
 void CommunicationSessionUiData::setContactCardMode(Orq::Utils::ContactCardModes::Mode mode)
 {
-    Q_UNUSED(mode)
-    // The session's contact card comes with the contact card; until then there is nothing to show.
-    APP_LOG(4) << "m_ContactCardData failed. Returning from failed assertion";
+    APP_ASSERT(m_ContactCardData);
+    m_ContactCardData->setMode(mode);
+    const bool group = m_Session && m_Session->isGroup();
+    if (mode != Orq::Utils::ContactCardModes::None && !group) {
+        if (m_Session && m_Session->getState() != 0)
+            setInfoPaneVisible(true);
+        emit showAndActivateWindow(false);
+    }
+    if (mode == Orq::Utils::ContactCardModes::AddMode && !group && !isReadOnlyMode())
+        setTitle(tr("New Contact"));
 }
 
 void CommunicationSessionUiData::closeContactCard()
 {
-    setInfoPaneVisible(false);
+    if (m_Session && m_Session->isGroup() && m_ContactCardData)
+        m_ContactCardData->setMode(Orq::Utils::ContactCardModes::None);
+    else
+        setInfoPaneVisible(false);
     if (m_Session && m_Session->getState() == 0)
         m_Session->close();
 }
@@ -611,6 +779,80 @@ void CommunicationSessionUiData::resetVideoRenderers()
 }
 
 // Plain state properties -----------------------------------------------------------------------
+
+QAbstractItemModel* CommunicationSessionUiData::getActionsProviderModel() const
+{
+    return m_ActionsProvider;
+}
+
+QObject* CommunicationSessionUiData::getAttendedCallActionsProviderObject() const
+{
+    return m_AttendedCallActionsProvider;
+}
+
+QObject* CommunicationSessionUiData::getContactCardDataObject() const
+{
+    return m_ContactCardData;
+}
+
+QObject* CommunicationSessionUiData::getHubUrlLoaderObject() const
+{
+    return m_HubUrlLoader;
+}
+
+QString CommunicationSessionUiData::getMeetMeError() const
+{
+    return m_MeetMeError.isValid() ? m_MeetMeError.toString() : QString();
+}
+
+QString CommunicationSessionUiData::getContextualJson() const
+{
+    return QString::fromUtf8(QJsonDocument::fromVariant(m_HubJsonRoot).toJson(QJsonDocument::Compact));
+}
+
+QObject* CommunicationSessionUiData::getDeviceWatcher() const
+{
+    APP_ASSERT_RETURN(m_ProvidersFactory, nullptr);
+    return m_ProvidersFactory->getDeviceWatcher();
+}
+
+bool CommunicationSessionUiData::isGroupChatEnabled() const
+{
+    return Orq::Actions::Helper(m_SessionManager ? m_SessionManager->configuration() : nullptr)
+        .isEnabledForGroup(Orq::Actions::ActionIds::Chat);
+}
+
+void CommunicationSessionUiData::setYrmError(const QString& error)
+{
+    if (error == m_YrmError)
+        return;
+    m_YrmError = error;
+    emit yrmErrorChanged();
+}
+
+void CommunicationSessionUiData::setAddParticipantsVisible(bool visible)
+{
+    if (visible == m_AddParticipantsVisible)
+        return;
+    m_AddParticipantsVisible = visible;
+    emit addParticipantsVisibleChanged();
+}
+
+void CommunicationSessionUiData::setCallTransferVisible(bool visible)
+{
+    if (visible == m_CallTransferVisible)
+        return;
+    m_CallTransferVisible = visible;
+    emit callTransferVisibleChanged();
+}
+
+void CommunicationSessionUiData::setCallParkVisible(bool visible)
+{
+    if (visible == m_CallParkVisible)
+        return;
+    m_CallParkVisible = visible;
+    emit callParkVisibleChanged();
+}
 
 void CommunicationSessionUiData::setShowOwnVideo(bool show)
 {

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
+#include <QVariantMap>
 
 class QAbstractItemModel;
 class QMenu;
@@ -26,6 +28,12 @@ class CallDebugWindowBase;
 }
 
 namespace Orq {
+namespace Actions {
+class Provider;
+}
+namespace Contacts {
+class IContact;
+}
 namespace Controllers {
 class CommunicationSession;
 }
@@ -49,6 +57,8 @@ class Factory;
 }
 
 namespace Utils {
+class ContactCardData;
+class HubUrlLoader;
 class MenuBarHandler;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
@@ -74,6 +84,29 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(QObject* myRoomInvitationMenuModel READ getMyRoomInvitationMenuModel CONSTANT)
     // The menu bar of the session's window.
     Q_PROPERTY(QObject* menuBarHandler READ getMenuBarHandler CONSTANT)
+    // The session's actions, and those of the party an attended transfer goes to.
+    Q_PROPERTY(QAbstractItemModel* actionsProvider READ getActionsProviderModel CONSTANT)
+    Q_PROPERTY(QObject* attendedCallActionsProvider READ getAttendedCallActionsProviderObject CONSTANT)
+    Q_PROPERTY(QObject* contactCardData READ getContactCardDataObject CONSTANT)
+    // Null unless the service configures a hub panel for sessions.
+    Q_PROPERTY(QObject* hubUrlLoader READ getHubUrlLoaderObject CONSTANT)
+    // The last My Room moderator error; empty while none.
+    Q_PROPERTY(QString meetMeError READ getMeetMeError NOTIFY meetMeErrorChanged)
+    // The share error shown in the window; empty while none.
+    Q_PROPERTY(QString yrmError READ getYrmError NOTIFY yrmErrorChanged)
+    // The hub panel's context document as JSON text.
+    Q_PROPERTY(QString contextualJson READ getContextualJson NOTIFY contextualJsonChanged)
+    // The overlays of a call: adding participants, transferring, parking.
+    Q_PROPERTY(bool addParticipantsVisible READ isAddParticipantsVisible WRITE setAddParticipantsVisible NOTIFY
+            addParticipantsVisibleChanged)
+    Q_PROPERTY(bool callTransferVisible READ isCallTransferVisible WRITE setCallTransferVisible NOTIFY
+            callTransferVisibleChanged)
+    Q_PROPERTY(bool callParkVisible READ isCallParkVisible WRITE setCallParkVisible NOTIFY callParkVisibleChanged)
+    Q_PROPERTY(bool callTransferButtonVisible READ isCallTransferButtonVisible NOTIFY callTransferButtonVisibleChanged)
+    // The computer's media devices; null once the providers factory is gone.
+    Q_PROPERTY(QObject* deviceWatcher READ getDeviceWatcher CONSTANT)
+    // Whether the service lets the user chat with a group.
+    Q_PROPERTY(bool groupChatEnabled READ isGroupChatEnabled CONSTANT)
     Q_PROPERTY(QObject* textSelectionHelper READ getTextSelectionHelperObject CONSTANT)
     Q_PROPERTY(QAbstractItemModel* contactModel READ getContactModel NOTIFY contactModelChanged)
     Q_PROPERTY(QObject* messageModel READ getMessageModel NOTIFY messageModelChanged)
@@ -132,6 +165,28 @@ public:
     Actions::CommunicationsWindowMenuActions* getMenuActions() const { return m_MenuActions; }
     // The store of the session window's menu bar; made with this object, never null.
     QObject* getMenuBarHandler() const;
+    Orq::Actions::Provider* getActionsProvider() const { return m_ActionsProvider; }
+    Orq::Actions::Provider* getAttendedCallActionsProvider() const { return m_AttendedCallActionsProvider; }
+    Orq::Actions::Provider* getCallMenuActionsProvider() const { return m_CallMenuActionsProvider; }
+    ContactCardData* getContactCardData() const { return m_ContactCardData; }
+    HubUrlLoader* getHubUrlLoader() const { return m_HubUrlLoader; }
+    QString getMeetMeError() const;
+    QString getYrmError() const { return m_YrmError; }
+    QString getContextualJson() const;
+    bool isAddParticipantsVisible() const { return m_AddParticipantsVisible; }
+    bool isCallTransferVisible() const { return m_CallTransferVisible; }
+    bool isCallParkVisible() const { return m_CallParkVisible; }
+    bool isCallTransferButtonVisible() const { return m_CallTransferButtonVisible; }
+    bool isGroupChatEnabled() const;
+    QObject* getDeviceWatcher() const;
+    void setYrmError(const QString& error);
+    void setAddParticipantsVisible(bool visible);
+    void setCallTransferVisible(bool visible);
+    void setCallParkVisible(bool visible);
+    // Whether the user owns the session: started the group or room, or it is the user's My Room.
+    bool isSessionOwner() const;
+    // Whether the contacts manager lets the user change the contact list.
+    bool isReadOnlyMode() const;
     // The session's action of a type for the call controls and menus of QML; null when it has none.
     Q_INVOKABLE QObject* getCallMenuAction(int type) const;
     // The context menu of the session's tab: end the communication (hold and mute while a call
@@ -234,6 +289,10 @@ public slots:
     // Asks before deleting the chat history unless the user said not to ask again.
     void deleteChatHistory();
     void deleteChatHistoryAccepted(bool accepted, bool dontAskAgain);
+    // Another member dismissed the user from the session's chat, or its share.
+    void onKickedFromChat(const QString& kickerName);
+    void onKickedFromShare();
+    void handleShareChanged(bool shareStarted);
 
     void resetVideoRenderers();
     // Hides the hover card of a participant; sessions show no hover card yet.
@@ -252,6 +311,13 @@ signals:
     void contactModelChanged(QAbstractItemModel* model);
     void messageModelChanged(QAbstractItemModel* model);
     void titleChanged(QString title);
+    void meetMeErrorChanged();
+    void yrmErrorChanged();
+    void contextualJsonChanged();
+    void addParticipantsVisibleChanged();
+    void callTransferVisibleChanged();
+    void callParkVisibleChanged();
+    void callTransferButtonVisibleChanged();
     void stateFactsChanged();
     void initialsChanged();
     void rightPaneWidthChanged(int width);
@@ -302,8 +368,21 @@ private:
     QObject* getCommsSessionUiHelper() const;
     QObject* getMyRoomInvitationMenuModel() const;
     QObject* getTextSelectionHelperObject() const;
+    QAbstractItemModel* getActionsProviderModel() const;
+    QObject* getAttendedCallActionsProviderObject() const;
+    QObject* getContactCardDataObject() const;
+    QObject* getHubUrlLoaderObject() const;
 
     void connectCommSessionSignals();
+    void createActionsProviders();
+    void createContactCardData();
+    void createHubUrlLoader();
+    // Follows the presence of a one-to-one chat's peer (or stops following it) for the session.
+    void setSessionContactToPresenceController(bool add);
+    // Tells the user of a dismissal; false when the box is already open.
+    bool createDismissedDialog(const QString& title, const QString& text);
+    // Ends the user's part in the share and the chat, and shows the dismissal box.
+    void dismissFromSession();
     void followCall();
     void updateStateFacts();
     void setInitials(const QString& initials);
@@ -327,7 +406,11 @@ private:
     QPointer<Dialogs::MessageWindow> m_DeleteHistoryQuestion;
     QPointer<Dialogs::MessageWindow> m_ProhibitedExtensionsBox;
     QPointer<QML::CallDebugWindowBase> m_CallDebugWindow;
+    QPointer<Dialogs::MessageWindow> m_DismissedDialog;
     QString m_Title;
+    QVariant m_MeetMeError;
+    QString m_YrmError;
+    QVariantMap m_HubJsonRoot;
     struct StateFacts
     {
         bool hasChat = false;
@@ -356,9 +439,23 @@ private:
     bool m_IsActiveTab = false;
     bool m_DialpadVisible = false;
     bool m_Closing = false;
+    bool m_AddParticipantsVisible = false;
+    bool m_CallTransferVisible = false;
+    bool m_CallParkVisible = false;
+    bool m_CallTransferButtonVisible = false;
     QList<QMetaObject::Connection> m_WindowConnections;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
     MenuBarHandler* m_MenuBarHandler = nullptr;
+    // Owned: deleted by the destructor.
+    Orq::Actions::Provider* m_ActionsProvider = nullptr;
+    Orq::Actions::Provider* m_CallMenuActionsProvider = nullptr;
+    Orq::Actions::Provider* m_AttendedCallActionsProvider = nullptr;
+    // Carries the number typed for an attended transfer; owned.
+    Orq::Contacts::IContact* m_AttendedCallContact = nullptr;
+    ContactCardData* m_ContactCardData = nullptr;
+    HubUrlLoader* m_HubUrlLoader = nullptr;
+    // The chat peer whose presence this session has the presence controller follow.
+    QPointer<Orq::Contacts::IContact> m_PresenceContact;
 };
 
 // The text of a pointer for log records.

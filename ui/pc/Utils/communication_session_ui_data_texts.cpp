@@ -60,14 +60,19 @@ void CommunicationSessionUiData::contactNameChanged()
         APP_LOG(4) << "No session!";
         return;
     }
-    if (m_Session->isMyRoomSession() || m_Session->isGroup()) {
+    const Orq::Controllers::ChatInterface* chat = m_Session->getChat();
+    if (m_Session->isMyRoomSession() || m_Session->isGroup() || (chat && chat->isBroadcast())) {
         setRoomTitle();
         return;
     }
     if (m_Session->getState() & CommunicationSession::Group)
         return;
+    const Orq::MediaEngine::CallBasePtr call = m_Session->getCall();
     QString name;
-    if (Orq::Contacts::IContact* contact = m_Session->getContact())
+    // An assistant sees whom an executive's caller is, not the executive.
+    if (call && call->isExecutiveCall() && call->isIncoming())
+        name = CommunicationSessionUiHelper::remoteName(call);
+    else if (Orq::Contacts::IContact* contact = m_Session->getContact())
         name = contact->name();
     else
         // A number or address that belongs to no contact still names the other party.
@@ -77,7 +82,6 @@ void CommunicationSessionUiData::contactNameChanged()
     // The person's own initials: the title may carry a prefix or a rewritten caller text.
     const Orq::Contacts::IContact* contact = m_Session->getContact();
     setInitials(contact ? contact->initials() : Orq::Contacts::IContact::initialsOf(QString(), QString(), name));
-    const Orq::MediaEngine::CallBasePtr call = m_Session->getCall();
     if (call && call->isExecutiveCall() && m_ProvidersFactory)
         if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
             helper->formExecutiveCallName(name, call);

@@ -9,6 +9,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -21,7 +22,7 @@ using Orq::Controllers::CommunicationSession;
 namespace Utils {
 
 CommunicationSessionUiHelper::CommunicationSessionUiHelper(
-    Orq::Sessions::SessionManagerBase* session, Orq::Actions::Enabler* callServicesEnabler, QObject* parent)
+    Orq::Sessions::SessionManagerBase* session, Orq::Actions::CallServicesEnabler* callServicesEnabler, QObject* parent)
     : QObject(parent)
     , m_Session(session)
     , m_CallServicesEnabler(callServicesEnabler)
@@ -33,7 +34,7 @@ Orq::Sessions::SessionManagerBase* CommunicationSessionUiHelper::getSession() co
     return m_Session;
 }
 
-Orq::Actions::Enabler* CommunicationSessionUiHelper::getCallServicesEnabler() const
+Orq::Actions::CallServicesEnabler* CommunicationSessionUiHelper::getCallServicesEnabler() const
 {
     return m_CallServicesEnabler;
 }
@@ -77,35 +78,60 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
     Orq::Contacts::IContact* contact = session->getContact();
     QString title;
 
-    if (session->isGroup()) {
+    if (session->isGroup() || (chat && chat->isBroadcast())) {
         if (session->isMyRoomSession()) {
             if (contact && contact->getId() == 0)
-                title = tr("My Room") + QLatin1Char(' ') + tr("(Owner)");
-            else if (contact)
-                title = tr("Room - %1").arg(contact->displayName());
-            else if (chat && !chat->chatId().isEmpty())
-                title = tr("Room - %1").arg(chat->chatId());
-            return title;
+                return tr("My Room") + QLatin1Char(' ') + tr("(Owner)");
+            if (contact)
+                return tr("Room - %1").arg(contact->displayName());
+            if (!chat)
+                return QString();
+            const QString room = chat->roomName().isEmpty() ? chat->roomJid() : chat->roomName();
+            return room.isEmpty() ? QString() : tr("Room - %1").arg(room);
         }
-        // The group chats of this service are ad-hoc chats, titled by their members.
         if (chat) {
-            const QString names = participantNames(session);
-            title = names.isEmpty() ? tr("Chat") : tr("Chat (%1)").arg(names);
+            switch (chat->getChatType()) {
+            case Orq::Controllers::ChatType::AdHoc: {
+                const QString names = participantNames(session);
+                title = names.isEmpty() ? tr("Chat") : tr("Chat (%1)").arg(names);
+                break;
+            }
+            case Orq::Controllers::ChatType::Broadcast: {
+                const QString names = participantNames(session);
+                title = names.isEmpty() ? tr("Broadcast") : tr("Broadcast (%1)").arg(names);
+                break;
+            }
+            case Orq::Controllers::ChatType::GroupBroadcast:
+                title = contact ? tr("Broadcast (%1)").arg(contact->displayName()) : tr("Broadcast");
+                break;
+            default:
+                title = chat->subject();
+                break;
+            }
         }
         if (title.isEmpty())
             title = tr("Group");
+        if (chat && chat->isRoomOwner())
+            title += QLatin1Char(' ') + tr("(Owner)");
         return title;
     }
 
     const Orq::MediaEngine::CallBasePtr call = session->getCall();
-    if (call && call->isExecutiveCall() && call->isIncoming()) {
-        const ZQ::Sip::UriPtr remote = call->getRemoteUri();
-        if (remote)
-            title = BTQS(remote->DisplayName().isNull() ? remote->Username() : remote->DisplayName());
-    }
+    if (call && call->isExecutiveCall() && call->isIncoming())
+        title = remoteName(call);
     if (title.isEmpty() && contact)
         title = session->getHasAssociatedFirstCall() ? tr("Transfer Call: %1").arg(contact->displayName())
                                                      : contact->name();
+    // A number that belongs to nobody (a feature code among them) names the other party itself.
+    if (title.isEmpty() && !contact)
+        title = session->address();
+    // A call to a feature code is named by what the code does.
+    if (!title.isEmpty() && m_CallServicesEnabler) {
+        if (title == m_CallServicesEnabler->getRetrieveCallParkCode())
+            title = tr("Retrieve Parked Call");
+        else if (title == m_CallServicesEnabler->getCallPullCode())
+            title = tr("Pull Call");
+    }
     return title;
 }
 
@@ -169,11 +195,44 @@ QString CommunicationSessionUiHelper::getAvatarIdFromJid(const QString& jid) con
     return contact && contact->presence() ? contact->avatar() : QString();
 }
 
+QString CommunicationSessionUiHelper::remoteName(const Orq::MediaEngine::CallBasePtr& call)
+{
+    const ZQ::Sip::UriPtr remote = call->getRemoteUri();
+    if (!remote)
+        return QString();
+    return BTQS(remote->DisplayName().isNull() ? remote->Username() : remote->DisplayName());
+}
+
 void CommunicationSessionUiHelper::formExecutiveCallName(QString& name, const Orq::MediaEngine::CallBasePtr& call) const
 {
-    Q_UNUSED(name)
-    Q_UNUSED(call)
-    // The session has no executive handler in this service: caller names stay as they are.
+    Orq::Controllers::ExecutiveHandler* handler = m_Session ? m_Session->executiveHandler() : nullptr;
+    if (!handler || !call)
+        return;
+    if (!call->isIncoming()) {
+        if (Orq::Contacts::IContact* executive = handler->getExecutiveCallContact())
+            name = tr("%1 on behalf of %2").arg(name, executive->displayName());
+        return;
+    }
+    const ZQ::Sip::UriPtr executiveUri = call->getExecutiveUri();
+    const QString executiveUser = executiveUri ? BTQS(executiveUri->Username()) : QString();
+    if (executiveUser.isEmpty())
+        return;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_Session->contactsManager();
+    // The executive is one of the user's contacts; nobody else has calls taken for them.
+    Orq::Contacts::IContact* executive = contacts ? contacts->findByAddress(executiveUser) : nullptr;
+    if (!executive)
+        return;
+    const int nameMode = handler->getNameMode(executive->getId());
+    const bool executiveNumber
+        = handler->getNumberMode(executive->getId()) == Orq::Controllers::ExecutiveHandler::NumberExecutive;
+    const ZQ::Sip::UriPtr remote = call->getRemoteUri();
+    const QString remoteUser = remote ? BTQS(remote->Username()) : QString();
+    if (nameMode == Orq::Controllers::ExecutiveHandler::NameOriginator)
+        name = tr("%1%2 is calling for %3")
+                   .arg(name, executiveNumber ? QString() : QStringLiteral(" (%1)").arg(remoteUser),
+                       executive->displayName());
+    else if (!executiveNumber)
+        name += QStringLiteral(" (%1)").arg(remoteUser);
 }
 
 void CommunicationSessionUiHelper::setVideoRenderer(bool local, QQuickItem* item, QObject* call) const

@@ -11,8 +11,9 @@ class QQuickItem;
 
 namespace Orq {
 namespace Actions {
+class CallServicesEnabler;
 class Enabler;
-}
+} // namespace Actions
 namespace Controllers {
 class CommunicationSession;
 }
@@ -32,11 +33,11 @@ class CommunicationSessionUiHelper : public QObject
     Q_OBJECT
 public:
     // callServicesEnabler: the platform library's enabler of the call services, or null.
-    CommunicationSessionUiHelper(
-        Orq::Sessions::SessionManagerBase* session, Orq::Actions::Enabler* callServicesEnabler, QObject* parent);
+    CommunicationSessionUiHelper(Orq::Sessions::SessionManagerBase* session,
+        Orq::Actions::CallServicesEnabler* callServicesEnabler, QObject* parent);
 
     Orq::Sessions::SessionManagerBase* getSession() const;
-    Orq::Actions::Enabler* getCallServicesEnabler() const;
+    Orq::Actions::CallServicesEnabler* getCallServicesEnabler() const;
 
     Q_INVOKABLE QString getFormCommunicationTitle(QObject* commsSession) const;
     Q_INVOKABLE QString getCallStateText(int callState) const;
@@ -50,12 +51,15 @@ public:
     // Rewrites the caller name of an executive call in place.
     void formExecutiveCallName(QString& name, const Orq::MediaEngine::CallBasePtr& call) const;
 
+    // The far end of a call as its SIP URI names it: display name, else user part.
+    static QString remoteName(const Orq::MediaEngine::CallBasePtr& call);
+
 private:
     QString participantNames(Orq::Controllers::CommunicationSession* session) const;
     QString joinNames(QStringList names) const;
 
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
-    QPointer<Orq::Actions::Enabler> m_CallServicesEnabler;
+    QPointer<Orq::Actions::CallServicesEnabler> m_CallServicesEnabler;
 };
 
 } // namespace Utils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -40,6 +41,7 @@ protected:
 
 private:
     QString m_UrlTemplate;
+    QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     QUrl m_Url;
 };
 

@@ -7,8 +7,12 @@ namespace Orq {
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace MediaEngine {
+class DeviceWatcher;
+}
 namespace Actions {
 
+class CallServicesEnabler;
 class CommsSessionWatcherEnabler;
 class DefaultEmailAppEnabler;
 class Enabler;
@@ -25,15 +29,18 @@ public:
     virtual Provider* createActionsProvider(QObject* parent, bool flag) const;
     // Null once the session is gone.
     Sessions::SessionManagerBase* getSession() const;
-    Enabler* getCallServicesEnabler() const;
+    CallServicesEnabler* getCallServicesEnabler() const;
     DefaultEmailAppEnabler* getDefaultEmailAppEnabler() const;
     CommsSessionWatcherEnabler* getCommsSessionWatcherEnabler() const;
+    // The computer's media devices, read when first asked for; never null.
+    MediaEngine::DeviceWatcher* getDeviceWatcher() const;
 
 private:
     QPointer<Sessions::SessionManagerBase> m_Session;
-    Enabler* m_CallServicesEnabler;
+    CallServicesEnabler* m_CallServicesEnabler;
     DefaultEmailAppEnabler* m_DefaultEmailAppEnabler;
     CommsSessionWatcherEnabler* m_CommsSessionWatcherEnabler;
+    mutable MediaEngine::DeviceWatcher* m_DeviceWatcher = nullptr;
 };
 
 } // namespace Actions

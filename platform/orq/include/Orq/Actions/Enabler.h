@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 namespace Orq {
 namespace Controllers {
@@ -25,6 +26,28 @@ signals:
 
 private:
     bool m_Enabled;
+};
+
+// Enables the call services and knows their feature access codes, which the service configures.
+class CallServicesEnabler : public Enabler
+{
+    Q_OBJECT
+public:
+    explicit CallServicesEnabler(QObject* parent = nullptr)
+        : Enabler(true, parent)
+    {
+    }
+    // What the user dials to take back a parked call, and to pull a call from another device;
+    // empty when the service has none.
+    QString getRetrieveCallParkCode() const { return m_RetrieveCallParkCode; }
+    QString getCallPullCode() const { return m_CallPullCode; }
+    // Drivers of the simulated service.
+    void setRetrieveCallParkCode(const QString& code) { m_RetrieveCallParkCode = code; }
+    void setCallPullCode(const QString& code) { m_CallPullCode = code; }
+
+private:
+    QString m_RetrieveCallParkCode;
+    QString m_CallPullCode;
 };
 
 // Enabled while the system has a default mail application.

@@ -58,6 +58,10 @@ struct ConfigId
         CallSettingsCommandsHidden = 377,
         WebLinks = 388,
         Hub = 394,
+        // The hub panel beside a communication session.
+        CommsHub = 401,
+        // Text: the address template of that panel.
+        CommsHubUrl = 403,
         EmergencyAddress = 411,
         ExecutiveAssistant = 419,
     };

@@ -18,6 +18,21 @@ namespace Controllers {
 
 class CommunicationSession;
 
+// What kind of chat a session holds; a group session's title depends on it.
+namespace ChatType {
+enum Type : int {
+    OneToOne = 0,
+    // A persistent room with a subject that its members set.
+    Room = 1,
+    // A broadcast to the members of one contact group.
+    GroupBroadcast = 2,
+    // A broadcast to the people chosen for it.
+    Broadcast = 3,
+    // A group chat of the people invited into it.
+    AdHoc = 4
+};
+}
+
 // The chat of one communication session: its messages, its participants and what the user sends.
 // A child of the session. In a one-to-one chat the simulated peer answers every message the user
 // sends (typing first), unless a driver switches that off.
@@ -50,11 +65,19 @@ public:
     QStringList typers() const { return m_Typers; }
     // A chat that only the sender writes in, to many readers; only a driver makes one.
     bool isBroadcast() const { return m_Broadcast; }
-    // The platform's kind of chat; type 1 is one the client never accepts on the user's behalf.
-    int getChatType() const { return m_ChatType; }
+    // The platform's kind of chat (ChatType): OneToOne for a one-to-one chat and AdHoc for a group
+    // chat unless a driver says otherwise. The client never accepts a Room on the user's behalf.
+    int getChatType() const;
     QString reason() const { return m_Reason; }
-    // This service has no rooms, so the user owns none.
-    bool isRoomOwner() const { return false; }
+    // A chat of several people (a group chat or a room) rather than one with a single peer.
+    bool isMultiUserChat() const { return isGroupChat(); }
+    QString subject() const { return m_Subject; }
+    // The room's own name; empty when the room has none.
+    QString roomName() const { return m_RoomName; }
+    QString roomJid() const { return isGroupChat() ? chatId() : QString(); }
+    bool isRoomOwner() const { return m_RoomOwner; }
+    // The user's own presence goes to the chat's peer, so that each sees the other while they chat.
+    void sendDirectedPresence();
 
 public slots:
     void sendMessage(const QString& text);
@@ -76,6 +99,14 @@ public:
     void setBroadcast(bool broadcast) { m_Broadcast = broadcast; }
     void setChatType(int type) { m_ChatType = type; }
     void setReason(const QString& reason) { m_Reason = reason; }
+    void setRoomName(const QString& name) { m_RoomName = name; }
+    void setRoomOwner(bool owner) { m_RoomOwner = owner; }
+    // A member changes the subject; subjectChanged when it changed.
+    void setSubject(const QString& subject);
+    // The kicker dismisses the user from the chat.
+    void kick(const QString& kickerName);
+    // How often the user's presence went to the peer.
+    int directedPresenceCount() const { return m_DirectedPresence; }
 
 signals:
     void typersChanged(QStringList typers);
@@ -86,6 +117,9 @@ signals:
     void isTypingChanged();
     // The user sent a message (it is in the chat model by then).
     void messageSent(QString text);
+    void subjectChanged(QString subject);
+    // The user was dismissed from the chat by the named member.
+    void kicked(QString kickerName);
 
 private:
     void answer();
@@ -102,8 +136,12 @@ private:
     bool m_PeerAnswers = true;
     bool m_FailNextSend = false;
     bool m_Broadcast = false;
-    int m_ChatType = 0;
+    int m_ChatType = -1;
     QString m_Reason;
+    QString m_Subject;
+    QString m_RoomName;
+    bool m_RoomOwner = false;
+    int m_DirectedPresence = 0;
 };
 
 } // namespace Controllers

@@ -63,6 +63,9 @@ public:
     CommunicationSession* simulateIncomingChat(const QString& address, const QString& text);
     // The same for a message the peer sent at that time (one held for the user while offline).
     CommunicationSession* simulateIncomingChat(const QString& address, const QString& text, const QDateTime& sent);
+    // The user is brought into a chat room with its subject, and a member's message arrives there.
+    CommunicationSession* simulateIncomingRoomChat(
+        const QString& roomJid, const QString& subject, const QString& sender, const QString& text);
     // The far end of an outgoing call answers, or the far end of a call hangs up; false when the
     // session has no call in a state that allows it.
     bool simulatePeerAnswer(CommunicationSession* session);

@@ -16,6 +16,9 @@ namespace Contacts {
 class Contacts;
 class IContact;
 } // namespace Contacts
+namespace Webcollab {
+class WebcollabNew;
+}
 namespace Controllers {
 
 class ChatInterface;
@@ -95,10 +98,18 @@ public:
     void acceptChat();
     bool chatAccepted() const { return m_ChatAccepted; }
 
-    // This service carries no shares and no rooms.
-    QObject* getWebCollab() const { return nullptr; }
-    bool webCollabActive() const { return false; }
-    bool isMyRoomSession() const { return false; }
+    // The session's share (a Webcollab::WebcollabNew); null while the session has none.
+    QObject* getWebCollab() const;
+    // A share that has started and not ended.
+    bool webCollabActive() const;
+    // Driver: the session gets a share (owned by the session) or, with null, loses it.
+    void setWebCollab(Webcollab::WebcollabNew* webCollab);
+    // The user's own meeting room, or another person's that the user joined.
+    bool isMyRoomSession() const { return m_MyRoomSession; }
+    void setMyRoomSession(bool myRoom) { m_MyRoomSession = myRoom; }
+    // The user started the group session or room and owns it.
+    bool isSessionOwner() const { return m_SessionOwner; }
+    void setSessionOwner(bool owner) { m_SessionOwner = owner; }
 
     // Whether the user may hand the call on by themselves (identity: the user's own address).
     bool canTransferBySelf(const QString& identity) const
@@ -157,7 +168,7 @@ public:
 public slots:
     // A session that is nothing but a chat ends; otherwise it goes on without its chat.
     void closeChat();
-    // This service carries no shares: there is nothing to close.
+    // Ends the session's share, if it has one.
     void closeWebcollab();
 
 public:
@@ -196,6 +207,8 @@ signals:
     void handleShareActivation();
     void chatActiveChanged();
     void allowedToInviteChanged();
+    // Someone joined or left the session, or changed their name.
+    void participantUpdated();
     // The recording state of the session's call changed (MediaEngine::CallBase::getCallRecordingState).
     void callRecordingStateChanged();
     // A guest asks to join the session, or the request is settled (answered or withdrawn).
@@ -224,6 +237,9 @@ private:
     QList<GuestAnswer> m_GuestAnswers;
     QList<Contacts::IContact*> m_PendingGuests;
     QList<int> m_ApiDisabledActions;
+    Webcollab::WebcollabNew* m_WebCollab = nullptr;
+    bool m_MyRoomSession = false;
+    bool m_SessionOwner = false;
     bool m_DestructionAnnounced = false;
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 namespace Orq {
 namespace Contacts {
 class Contacts;
-}
+class IContact;
+} // namespace Contacts
 namespace Presence {
 class PresenceData;
 }
@@ -24,6 +26,10 @@ public:
     Presence::PresenceData* getOwnPresence() const;
     // Driver of the simulated service.
     void setOfflineMode(bool offline);
+    // Follows the presence of a contact outside the user's list while a session needs it.
+    void addContactPresence(Contacts::IContact* contact);
+    void removeContactPresence(Contacts::IContact* contact);
+    bool followsContactPresence(const Contacts::IContact* contact) const;
 
 public slots:
     void uninitialize();
@@ -35,6 +41,7 @@ private:
     QPointer<Contacts::Contacts> m_Contacts;
     bool m_OfflineMode = false;
     bool m_Initialized = true;
+    QList<QPointer<Contacts::IContact>> m_FollowedContacts;
 };
 
 } // namespace Controllers

@@ -73,9 +73,12 @@ public:
     // The number or address of the far end.
     QString getPhoneNumber() const { return m_PhoneNumber; }
     void setPhoneNumber(const QString& number) { m_PhoneNumber = number; }
-    // This service places no calls on behalf of an executive, has no conference calls and no
-    // automatic answer, and knows no page with more on the caller.
-    bool isExecutiveCall() const { return false; }
+    // A call an assistant takes or places for an executive; only a driver makes one. The service
+    // has no conference calls and no automatic answer, and knows no page with more on the caller.
+    bool isExecutiveCall() const { return m_ExecutiveCall; }
+    // For an executive call: the executive the call is for (incoming) or on whose behalf the user
+    // calls; null otherwise.
+    ZQ::Sip::UriPtr getExecutiveUri() const { return m_ExecutiveUri; }
     bool isConferenceCall() const { return false; }
     QString getConferenceUri() const { return QString(); }
     int answerAfterRemainingTime() const { return -1; }
@@ -151,6 +154,12 @@ public:
     void setNoRing(bool noRing) { m_NoRing = noRing; }
     void setAnonymous(bool anonymous) { m_Anonymous = anonymous; }
     void setRemoteUri(const ZQ::Sip::UriPtr& uri) { m_RemoteUri = uri; }
+    // Driver: the call is one an assistant takes or places for the executive.
+    void setExecutiveCall(const ZQ::Sip::UriPtr& executiveUri)
+    {
+        m_ExecutiveCall = true;
+        m_ExecutiveUri = executiveUri;
+    }
     void setTransferredUri(const ZQ::Sip::UriPtr& uri) { m_TransferredUri = uri; }
     void setOtherCallerUris(const QStringList& uris) { m_OtherCallerUris = uris; }
     void setSessionLost(bool lost);
@@ -200,6 +209,8 @@ private:
     QString m_PhoneNumber;
     QString m_CallerName;
     ZQ::Sip::UriPtr m_RemoteUri;
+    ZQ::Sip::UriPtr m_ExecutiveUri;
+    bool m_ExecutiveCall = false;
     ZQ::Sip::UriPtr m_TransferredUri;
     QStringList m_OtherCallerUris;
     QVariant m_TransferredFrom;

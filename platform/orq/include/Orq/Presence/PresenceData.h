@@ -19,6 +19,8 @@ public:
     // Signed in with a known state other than offline.
     bool online() const { return m_State != 0 && m_State != 2; }
     QString statusText() const { return m_StatusText; }
+    // The state as the service keeps it; 0 while nothing is known of the contact.
+    int internalPresence() const { return m_State; }
     bool initialPresenceReceived() const { return m_InitialReceived; }
     void setInitialPresenceReceived(bool received);
 

@@ -15,6 +15,7 @@ class Contacts;
 }
 namespace Controllers {
 class CommsSessionController;
+class ExecutiveHandler;
 class IPresenceController;
 namespace Search {
 class SearchController;
@@ -110,6 +111,9 @@ public:
     // The application's controller, stored here for the session's use; not owned.
     Services::ShortcutDialController* shortcutDialController() const;
     void setShortcutDialController(Services::ShortcutDialController* controller);
+    // The user's executive/assistant calling; null for a user without it (a driver sets it).
+    Controllers::ExecutiveHandler* executiveHandler() const;
+    void setExecutiveHandler(Controllers::ExecutiveHandler* handler);
     Databases::UserLocalData* userLocalData() const { return m_UserData; }
 
     // The call-centre agent service; null when the user's service has none.
@@ -183,6 +187,7 @@ private:
     Controllers::CommsSessionController* m_CommsSessionController;
     Controllers::Search::SearchController* m_SearchController = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;
+    QPointer<Controllers::ExecutiveHandler> m_ExecutiveHandler;
     QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
 };

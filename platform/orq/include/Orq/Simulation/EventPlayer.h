@@ -8,6 +8,10 @@
 class QTimer;
 
 namespace Orq {
+namespace Controllers {
+class ChatInterface;
+class CommsSessionController;
+} // namespace Controllers
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -20,6 +24,9 @@ class Service;
 //   <seconds after sign-in> presence <address> <available|away|busy|offline> [status text...]
 //   <seconds> call <address>            an incoming call
 //   <seconds> chat <address> <text...>  an incoming chat message
+//   <seconds> room <room> <member> <subject...>   a member brings the user into a chat room
+//   <seconds> subject <room> <subject...>         a member changes the room's subject
+//   <seconds> kick <room> <member's name...>      a member dismisses the user from the room
 //   <seconds> disconnect | reconnect | forcelogout
 // Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
@@ -57,6 +64,8 @@ private:
     bool parseLine(const QString& line, Event& event, QString& problem) const;
     void playNext();
     void play(const Event& event);
+    // The chat of the open room with that address; null when the user is in no such room.
+    static Controllers::ChatInterface* roomChat(Controllers::CommsSessionController* comms, const QString& room);
 
     QPointer<Service> m_Service;
     QPointer<Sessions::SessionManagerBase> m_Session;

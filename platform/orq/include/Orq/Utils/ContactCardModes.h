@@ -14,7 +14,8 @@ public:
         None = 0,
         // The card is the session's first view (a profile opened from a list).
         ViewProfile = 1,
-        EditProfile = 2
+        // The card adds the session's peer, who is no contact yet, to the user's list.
+        AddMode = 2
     };
     Q_ENUM(Mode)
 };
