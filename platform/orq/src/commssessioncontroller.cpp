@@ -308,7 +308,7 @@ CommunicationSession* CommsSessionController::simulateIncomingRoomChat(
     const QString& roomJid, const QString& subject, const QString& sender, const QString& text)
 {
     CommunicationSession* session = newSession(CommunicationSession::Chat | CommunicationSession::Group, roomJid, true);
-    session->setLastMessage(text);
+    session->setLastMessage(text, QDateTime::currentDateTime());
     ChatInterface* chat = session->getChat();
     chat->setChatType(ChatType::Room);
     chat->setSubject(subject);
