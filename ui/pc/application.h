@@ -19,6 +19,7 @@ class QAction;
 class QPixmap;
 class QSessionManager;
 class QTranslator;
+class MediaEngineConfigurator;
 class NotificationManager;
 class Tray;
 
@@ -257,4 +258,5 @@ private:
     Orq::ApiProvider::Controller* m_ApiProviderController = nullptr;
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
     Orq::Services::ShortcutDialController* m_ShortcutDialController = nullptr;
+    QPointer<MediaEngineConfigurator> m_MediaEngineConfigurator;
 };

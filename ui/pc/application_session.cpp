@@ -19,6 +19,7 @@
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/window/main_window.h"
+#include "media_engine_configurator.h"
 #include "notificationmanager.h"
 #include "tray.h"
 
@@ -30,6 +31,8 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/MediaEngine/CallController.h>
+#include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Services/ShortcutDialController.h>
@@ -288,6 +291,16 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
             m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, &session, &Session::preferencesChanged);
     }
 
+    if (m_PreferencesWatcher) {
+        Orq::MediaEngine::CallController* calls = session.callController();
+        Orq::MediaEngine::MediaHandlerBase* media = calls ? calls->getMediaHandler() : nullptr;
+        Orq::MediaEngine::IMediaHandlerAudio* audio = calls ? calls->GetMediaHandlerAudio() : nullptr;
+        Orq::MediaEngine::IMediaHandlerVideo* video = media ? media->GetMediaHandlerVideo() : nullptr;
+        if (audio && video)
+            m_MediaEngineConfigurator
+                = new MediaEngineConfigurator(*m_PreferencesWatcher, audio, *video, &session, this);
+    }
+
     if (QAction* onTop = action(Providers::ActionAlwaysOnTop))
         CHECKED_CONNECT(onTop, &QAction::triggered, this, &Application::cbAlwaysOnTop);
 
@@ -367,6 +380,7 @@ void Application::cbActionAbout()
 void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
 {
     APP_LOG(2) << "Session closed";
+    delete m_MediaEngineConfigurator.data();
     Utils::ZorvUrlHandler* urlHandler = m_UrlHandler;
     m_UrlHandler = nullptr;
     delete urlHandler;

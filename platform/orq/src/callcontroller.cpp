@@ -1,5 +1,7 @@
 #include <Orq/MediaEngine/CallController.h>
 
+#include <Orq/MediaEngine/MediaHandlerBase.h>
+
 #include "callmetatypes.h"
 #include "orqlog.h"
 
@@ -53,6 +55,17 @@ CallController::CallController(QObject* parent)
     registerCallMetaTypes();
     qRegisterMetaType<IMediaHandlerAudio::AvailableAudioDevices>(
         "Orq::MediaEngine::IMediaHandlerAudio::AvailableAudioDevices");
+    // The newest session is the one signed in.
+    if (MediaHandlerBase* engine = MediaHandlerBase::m_This)
+        engine->setMediaHandlerAudio(m_Audio);
+}
+
+MediaHandlerBase* CallController::getMediaHandler() const
+{
+    MediaHandlerBase* engine = MediaHandlerBase::m_This;
+    if (engine && !engine->GetMediaHandlerAudio())
+        engine->setMediaHandlerAudio(m_Audio);
+    return engine;
 }
 
 bool CallController::hasCalls() const

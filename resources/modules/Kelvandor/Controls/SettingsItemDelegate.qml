@@ -25,8 +25,13 @@ Item {
         switch (type) {
         case SettingsItemType.Switch: return switchComponent
         case SettingsItemType.Checkbox: return checkboxComponent
-        case SettingsItemType.RadioButtonGroup: return columnComponent
+        case SettingsItemType.RadioButtonGroup: return radioGroupComponent
         case SettingsItemType.RadioButton: return radioComponent
+        case SettingsItemType.RadioButtonWithEdit: return radioWithChildComponent
+        case SettingsItemType.RadioButtonWithCheckBox: return radioWithChildComponent
+        case SettingsItemType.RadioButtonWithEditOnSeparateLine: return radioWithChildComponent
+        case SettingsItemType.LevelIndicator: return levelComponent
+        case SettingsItemType.SelectableLabel: return selectableLabelComponent
         case SettingsItemType.DropDown: return dropDownComponent
         case SettingsItemType.Button: return buttonComponent
         case SettingsItemType.ButtonSecondary: return buttonComponent
@@ -54,6 +59,18 @@ Item {
     Connections {
         target: root.settingsItem
         function onActivated() { root.focusControl() }
+        function onOpenFileDialog(title, path, nameFilters) {
+            fileDialog.setSource("SettingsFileDialog.qml", { settingsItem: root.settingsItem, title: title,
+                                     folder: path, nameFilters: nameFilters })
+            if (fileDialog.item)
+                fileDialog.item.open()
+        }
+    }
+
+    // Made on the first request only: most items never ask for a file.
+    Loader {
+        id: fileDialog
+        objectName: "settingsFileDialogLoader"
     }
 
     Loader {
@@ -188,6 +205,159 @@ Item {
         }
     }
 
+    // A group caption over its radio buttons; choosing one clears the others.
+    Component {
+        id: radioGroupComponent
+        Column {
+            spacing: 4
+            Item {
+                width: parent.width
+                height: 1
+                visible: root.textId === SettingsItemTextId.WhenAMessageArrives
+            }
+            Text {
+                objectName: "settingsRadioGroupCaption"
+                readonly property int settingsTextId: root.textId
+                width: parent.width
+                visible: text !== ""
+                activeFocusOnTab: visible
+                textFormat: Text.PlainText
+                text: root.description
+                wrapMode: Text.WordWrap
+                font.family: root.style.fontFamily
+                font.pixelSize: 13
+                color: root.style.text
+            }
+            Repeater {
+                model: root.children_
+                delegate: Loader {
+                    width: parent.width
+                    Component.onCompleted: setSource("SettingsItemDelegate.qml",
+                                                     { settingsItem: modelData, theme: root.theme })
+                    Connections {
+                        target: modelData
+                        function onOnChanged(on) {
+                            if (!on)
+                                return
+                            for (var i = 0; i < root.children_.length; ++i) {
+                                if (root.children_[i] !== modelData)
+                                    root.children_[i].on = false
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // A radio button with its own first child beside or under it: a text field or a check box.
+    Component {
+        id: radioWithChildComponent
+        Column {
+            id: radioWithChild
+            readonly property Item focusTarget: radio
+            readonly property QtObject child: root.children_.length > 0 ? root.children_[0] : null
+            readonly property bool separateLine: root.type === SettingsItemType.RadioButtonWithEditOnSeparateLine
+            readonly property bool withCheckBox: root.type === SettingsItemType.RadioButtonWithCheckBox
+            spacing: 4
+            Row {
+                width: parent.width
+                spacing: 8
+                SettingsRadioButton {
+                    id: radio
+                    objectName: "settingsRadioButton"
+                    readonly property int settingsTextId: root.textId
+                    width: radioWithChild.separateLine ? parent.width : Math.min(implicitWidth, parent.width / 2)
+                    text: root.description
+                    checked: root.settingsItem.on
+                    theme: root.theme
+                    onChosen: root.settingsItem.on = true
+                }
+                Loader {
+                    width: parent.width - radio.width - parent.spacing
+                    active: !radioWithChild.separateLine && radioWithChild.child !== null
+                    visible: active
+                    sourceComponent: radioWithChild.withCheckBox ? childCheckBox : childField
+                }
+            }
+            Loader {
+                x: 24
+                width: parent.width - x
+                active: radioWithChild.separateLine && radioWithChild.child !== null
+                visible: active
+                sourceComponent: childField
+            }
+            Component {
+                id: childField
+                TextField {
+                    objectName: "settingsInputField"
+                    readonly property int settingsTextId: radioWithChild.child.textId
+                    theme: root.theme
+                    enabled: root.settingsItem.on && radioWithChild.child.enabled
+                    readOnly: radioWithChild.child.readOnly
+                    placeholderText: radioWithChild.child.description
+                    text: radioWithChild.child.value
+                    Component.onCompleted: textInput.validator = childValidator
+                    RegExpValidator {
+                        id: childValidator
+                        regExp: radioWithChild.child.validatorRegExp
+                    }
+                    Connections {
+                        target: textInput
+                        function onEditingFinished() {
+                            if (!readOnly)
+                                radioWithChild.child.value = text
+                        }
+                    }
+                }
+            }
+            Component {
+                id: childCheckBox
+                CheckBox {
+                    objectName: "settingsCheckBox"
+                    readonly property int settingsTextId: radioWithChild.child.textId
+                    theme: root.theme
+                    enabled: root.settingsItem.on && radioWithChild.child.enabled
+                    text: radioWithChild.child.description
+                    checked: radioWithChild.child.on
+                    onToggled: radioWithChild.child.on = checked
+                }
+            }
+        }
+    }
+
+    Component {
+        id: levelComponent
+        SettingsLevelIndicator {
+            objectName: "settingsLevelIndicator"
+            text: root.description
+            level: root.settingsItem.level
+            theme: root.theme
+        }
+    }
+
+    Component {
+        id: selectableLabelComponent
+        TextEdit {
+            objectName: "settingsSelectableLabel"
+            readonly property int settingsTextId: root.textId
+            visible: text !== ""
+            height: visible ? implicitHeight : 0
+            readOnly: true
+            selectByMouse: true
+            selectByKeyboard: true
+            activeFocusOnTab: visible
+            textFormat: TextEdit.PlainText
+            text: root.description
+            wrapMode: TextEdit.Wrap
+            font.family: root.style.fontFamily
+            font.pixelSize: 13
+            color: root.style.text
+            selectionColor: root.style.selection
+            selectedTextColor: root.style.selectedText
+        }
+    }
+
     Component {
         id: columnComponent
         Column {
@@ -211,15 +381,17 @@ Item {
 
     Component {
         id: sideBySideComponent
+        // Not "row": the repeater's delegates see a model role of that name.
         Row {
-            id: row
+            id: sideRow
+            readonly property int count: root.children_.length
             spacing: 8
             Repeater {
                 model: root.children_
                 delegate: Loader {
-                    width: (row.width - row.spacing * Math.max(0, root.children_.length - 1))
-                           * (modelData.widthRatio > 0 && modelData.widthRatio < 1 ? modelData.widthRatio
-                                                                                  : 1 / root.children_.length)
+                    readonly property real ratio: modelData.widthRatio > 0 && modelData.widthRatio < 1
+                                                  ? modelData.widthRatio : 1 / Math.max(1, sideRow.count)
+                    width: Math.max(0, (sideRow.width - sideRow.spacing * Math.max(0, sideRow.count - 1)) * ratio)
                     Component.onCompleted: setSource("SettingsItemDelegate.qml",
                                                      { settingsItem: modelData, theme: root.theme })
                 }
@@ -264,6 +436,8 @@ Item {
                 id: button
                 objectName: "settingsButton"
                 readonly property int settingsTextId: root.textId
+                // A narrow column of a side-by-side row gets the button no wider than itself.
+                width: Math.min(implicitWidth, parent.width)
                 primary: root.type === SettingsItemType.Button
                 theme: root.theme
                 text: root.description
@@ -281,6 +455,9 @@ Item {
                 id: link
                 objectName: "settingsLink"
                 readonly property int settingsTextId: root.textId
+                anchors.horizontalCenter: root.textId === SettingsItemTextId.LinkHub ? parent.horizontalCenter
+                                                                                    : undefined
+                font.pixelSize: root.textId === SettingsItemTextId.HighlightCallServicesLinkText ? 14 : 12
                 theme: root.theme
                 text: root.description
                 onClicked: root.settingsItem.clicked()
@@ -358,6 +535,7 @@ Item {
             objectName: "settingsLabel"
             visible: text !== ""
             height: visible ? implicitHeight : 0
+            horizontalAlignment: root.textId === SettingsItemTextId.LinkHubDesc ? Text.AlignHCenter : Text.AlignLeft
             textFormat: Text.PlainText
             text: root.description
             wrapMode: Text.WordWrap

@@ -1,5 +1,8 @@
 #include "Utils/Sounds/incoming_call_player.h"
 
+#include <Orq/MediaEngine/CallController.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
 namespace Utils {
 namespace Sounds {
 
@@ -26,6 +29,14 @@ void IncomingCallPlayer::onPreferencesChanged(bool alternativeRing)
         return;
     setFileName(wanted);
     setFile(wanted);
+}
+
+void IncomingCallPlayer::play()
+{
+    Orq::MediaEngine::CallController* calls = session() ? session()->callController() : nullptr;
+    Orq::MediaEngine::IMediaHandlerAudio* audio = calls ? calls->GetMediaHandlerAudio() : nullptr;
+    setOutputDevice(audio ? audio->ringingDevice() : QAudioDeviceInfo());
+    SettingsBoolPlayer::play();
 }
 
 } // namespace Sounds

@@ -14,6 +14,8 @@ public:
 
 public slots:
     void onPreferencesChanged(bool alternativeRing);
+    // On the ring device the user chose, as the audio server has it now.
+    void play() override;
 };
 
 } // namespace Sounds

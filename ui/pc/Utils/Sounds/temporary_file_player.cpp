@@ -78,8 +78,10 @@ void TemporaryFilePlayer::setFile(const QString& file)
     m_File = file;
     Orq::MediaEngine::SoundHandler* sound = soundHandler();
     m_Player = sound ? sound->createPlayer(m_File) : nullptr;
-    if (m_Player)
+    if (m_Player) {
         m_Player->setParent(this);
+        m_Player->setDevice(m_Device);
+    }
 }
 
 void TemporaryFilePlayer::setLoopCount(int count)
@@ -142,6 +144,18 @@ void TemporaryFilePlayer::playPreview(const QString& file, QObject* parent, bool
     else
         list[index] = player;
     player->play();
+}
+
+Orq::Sessions::SessionManagerBase* TemporaryFilePlayer::session() const
+{
+    return m_Session;
+}
+
+void TemporaryFilePlayer::setOutputDevice(const QAudioDeviceInfo& device)
+{
+    m_Device = device;
+    if (m_Player)
+        m_Player->setDevice(device);
 }
 
 QVariant TemporaryFilePlayer::userSetting(const QString& key, const QVariant& defaultValue) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAudioDeviceInfo>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -50,12 +51,16 @@ protected:
     // The stored sound under key; when empty, the ring-signal list's ringer flagged with
     // listAttribute, written back under key. Empty when neither gives one.
     QString soundFromSettingsOrList(const QString& key, const QString& listAttribute);
+    // Where the sound goes; a null device is the system's default output.
+    void setOutputDevice(const QAudioDeviceInfo& device);
+    Orq::Sessions::SessionManagerBase* session() const;
 
 private:
     QPointer<Orq::MediaEngine::SoundPlayer> m_Player;
     int m_LoopCount = 1;
     QString m_File;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
+    QAudioDeviceInfo m_Device;
 };
 
 } // namespace Sounds

@@ -2,12 +2,22 @@
 
 #include <Orq/MediaEngine/CallBase.h>
 
+#include <QAudioDeviceInfo>
+#include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QString>
+
+class QAudioInput;
+class QIODevice;
+class QTimer;
 
 namespace Orq {
 namespace MediaEngine {
+
+class MediaHandlerBase;
 
 // The audio side of the media engine: reports devices that are missing or unusable, and keeps the
 // output volume, 0 to 100.
@@ -23,7 +33,41 @@ public:
     // The steps of volumeUp and volumeDown.
     static const int KVolumeStep = 10;
 
+    // One device of the audio server: display name and identifier.
+    using AudioDevice = QPair<QString, QByteArray>;
+    using AudioDeviceList = QList<AudioDevice>;
+
     using QObject::QObject;
+    ~IMediaHandlerAudio() override;
+
+    // The devices of the audio server, in its order. False, leaving the list alone, while no audio
+    // server answers.
+    bool GetPlayoutDevices(AudioDeviceList& devices);
+    bool GetRecordingDevices(AudioDeviceList& devices);
+    // Makes the devices stored in the signed-in user's settings the ones in use. A stored device
+    // that is not plugged in stays stored and is used again as soon as it comes back.
+    void ApplyDeviceSettings();
+    // The devices in use; the server's default where none is chosen or the chosen one is missing.
+    QAudioDeviceInfo playoutDevice();
+    QAudioDeviceInfo recordingDevice();
+    QAudioDeviceInfo ringingDevice();
+    // Whether an audio server lists any device.
+    static bool hasAudioServer();
+
+    // What the program's configurator hands over at each preferences change: the stored devices are
+    // taken up again first, then gain control and the folder of call recordings.
+    void UpdateAudioSettings() { ApplyDeviceSettings(); }
+    void SetAutomaticGainControl(bool on) { m_AutomaticGainControl = on; }
+    bool automaticGainControl() const { return m_AutomaticGainControl; }
+    void SetRecordingFolder(const QString& folder) { m_RecordingFolder = folder; }
+    QString recordingFolder() const { return m_RecordingFolder; }
+
+    // The microphone level meter: samples the recording device while it runs. enable must be true.
+    bool StartMicrophoneLevelMonitor(bool enable);
+    // The loudest sample (0 to 32768) since the last read; the last level while no data came.
+    bool GetMicrophoneLevel(int& level, bool enable);
+    void StopMicrophoneLevelMonitor();
+    bool isMicrophoneLevelMonitorRunning() const { return m_LevelRunning; }
 
     // The system output volume, 0 to 100, and its mute switch.
     int outputVolume() const { return m_OutputVolume; }
@@ -44,10 +88,32 @@ signals:
     void audioOutputSampleRateNotSupported();
     void volumeAtMaximum(bool atMaximum);
     void volumeAtMinimum(bool atMinimum);
+    // A device was plugged in or removed; available: the server lists any device.
+    void audioDeviceAvailabilityChanged(bool available);
 
 private:
+    void watchDevices();
+    void checkDevices();
+    void readLevelData();
+    QVariant storedDevice(const QString& key) const;
+
     int m_OutputVolume = 50;
     bool m_OutputMute = false;
+    QAudioDeviceInfo m_Playout;
+    QAudioDeviceInfo m_Recording;
+    QAudioDeviceInfo m_Ringing;
+    bool m_Applied = false;
+    bool m_AutomaticGainControl = true;
+    QString m_RecordingFolder;
+    // Device names last seen, to notice plugging; started by the first device query.
+    QTimer* m_DeviceWatch = nullptr;
+    QStringList m_KnownDevices;
+    QAudioInput* m_LevelInput = nullptr;
+    QString m_LevelDevice;
+    bool m_LevelRunning = false;
+    QPointer<QIODevice> m_LevelSource;
+    int m_Level = 0;
+    bool m_LevelFresh = false;
 };
 
 // The calls of the signed-in session: whether any runs, and the confirmation asked before an
@@ -64,6 +130,8 @@ public:
     bool hasCalls() const;
     QList<CallBase*> calls() const;
     IMediaHandlerAudio* GetMediaHandlerAudio() const { return m_Audio; }
+    // The process's media engine, serving this session's audio handler; null without one.
+    MediaHandlerBase* getMediaHandler() const;
 
     // The service's bookkeeping: a call is known from its start until it ends.
     void addCall(CallBase* call);

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QAudioDeviceInfo>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+class QAudioOutput;
+class QBuffer;
 class QSoundEffect;
 
 namespace Orq {
 namespace MediaEngine {
 
 class SoundHandler;
+class IMediaHandlerAudio;
+class IMediaHandlerVideo;
 
 // One sound file made ready for the audio output.
 class SoundPlayer : public QObject
@@ -26,6 +31,9 @@ public:
     void stop();
     // Between a successful play and stop, or the end of a single play.
     bool isPlaying() const;
+    // The device of the next play; a null device is the system's default output.
+    void setDevice(const QAudioDeviceInfo& device) { m_Device = device; }
+    QAudioDeviceInfo device() const { return m_Device; }
 
 signals:
     void playingChanged();
@@ -33,12 +41,19 @@ signals:
 private:
     friend class SoundHandler;
     void onEffectPlayingChanged();
+    void onOutputStateChanged();
     void stopEffect();
+    bool playOnDevice();
     void setPlaying(bool playing);
 
     QString m_FileName;
     // Made at the first play that finds an audio output.
     QSoundEffect* m_Effect = nullptr;
+    // A chosen device is played through an output of its own, which the effect cannot choose.
+    QAudioDeviceInfo m_Device;
+    QAudioOutput* m_Output = nullptr;
+    QString m_OutputDevice;
+    QBuffer* m_Samples = nullptr;
     // Told of every play and stop; null for a player made without a handler.
     QPointer<SoundHandler> m_Handler;
     bool m_Playing = false;
@@ -79,9 +94,16 @@ public:
     static MediaHandlerBase* m_This;
 
     SoundHandler* sound() const { return m_Sound; }
+    // The signed-in session's audio handler (its call controller hands it over); null between
+    // sessions. The video handler lives as long as the engine.
+    IMediaHandlerAudio* GetMediaHandlerAudio() const;
+    IMediaHandlerVideo* GetMediaHandlerVideo() const { return m_Video; }
+    void setMediaHandlerAudio(IMediaHandlerAudio* audio);
 
 private:
     SoundHandler* m_Sound;
+    QPointer<IMediaHandlerAudio> m_Audio;
+    IMediaHandlerVideo* m_Video;
 };
 
 } // namespace MediaEngine
