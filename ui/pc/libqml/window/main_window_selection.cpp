@@ -56,6 +56,7 @@
 #include <Orq/Models/SearchGroups.h>
 #include <Orq/Models/SelectionHandler.h>
 #include <Orq/Models/Timeline.h>
+#include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -306,7 +307,18 @@ void MainWindow::setDialpadLastDialedNumber(QString number)
 
 QString MainWindow::lastDialedNumber() const
 {
-    const QString number = property("dialpadText").toString();
+    Orq::Sessions::SessionManagerBase* current = session();
+    Orq::Controllers::CommsSessionController* comms = current ? current->commsSessionController() : nullptr;
+    APP_LOG(0) << "Get number from internal call controller.";
+    QString number = comms ? comms->getLastDialedNumber() : QString();
+    if (number.isEmpty() && current && current->timelineData()) {
+        APP_LOG(0) << "Get number from vek call history.";
+        number = current->timelineData()->getLastOutgoingCallNumber();
+    }
+    if (number.isEmpty()) {
+        APP_LOG(0) << "Get number from dialed history item.";
+        number = property("dialpadText").toString();
+    }
     APP_LOG(0) << "Last dialed: " << number;
     return number;
 }

@@ -3,6 +3,7 @@
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -38,6 +39,9 @@ public:
 
     int unreadCount() const;
     TimelineEntry* entryAt(int row) const;
+    // When the user last looked at the list of calls; invalid before the first time.
+    QDateTime lastCallLogsVisitedTime() const { return m_LastCallLogsVisitedTime; }
+    void setLastCallLogsVisitedTime(const QDateTime& time) { m_LastCallLogsVisitedTime = time; }
 
 public slots:
     void fetchCallLogs();
@@ -71,6 +75,7 @@ private:
     void onContactChanged(Contacts::IContact* contact, const QVector<int>& roles);
 
     QPointer<TimelineData> m_Data;
+    QDateTime m_LastCallLogsVisitedTime;
     Utils::SharedPointer<Contacts::Contacts> m_Contacts;
     int m_VoicemailType;
     bool m_CommsDb;
