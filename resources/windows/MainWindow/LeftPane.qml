@@ -61,7 +61,7 @@ Rectangle {
         Rectangle {
             anchors.fill: parent
             radius: 4
-            color: newZorvStyle.getColor("PrimaryBackground")
+            color: newZorvStyle.getColor("ContentBackground")
         }
 
         Rectangle {
