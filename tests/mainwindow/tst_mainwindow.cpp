@@ -482,10 +482,13 @@ private slots:
                 button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         };
         QSignalSpy created(comms, &Orq::Controllers::CommsSessionController::sessionCreated);
+        // The redial number is the session's own last call (an earlier test may have made one), else the
+        // dial pad's last number.
+        const QString lastCall = comms->getLastDialedNumber();
         window->setDialpadLastDialedNumber(QStringLiteral("5550103"));
         number->setProperty("text", QString());
         click(call);
-        QCOMPARE(number->property("text").toString(), QStringLiteral("5550103"));
+        QCOMPARE(number->property("text").toString(), lastCall.isEmpty() ? QStringLiteral("5550103") : lastCall);
         QCOMPARE(created.count(), 0);
 
         number->setProperty("text", QStringLiteral("5550104"));

@@ -184,6 +184,7 @@ void CommsSessionController::createCall(const QString& address, bool video)
         return;
     }
     CommunicationSession* session = newSession(CommunicationSession::Call, address.trimmed(), false);
+    m_LastDialedNumber = session->address();
     const int callId = startCall(session, MediaEngine::CallBase::Calling, video);
     ORQ_LOG(2) << "Calling " << session->address() << ", call " << callId << (video ? " with video" : "");
     emit sessionCreated(session, false, Utils::ContactCardModes::None);

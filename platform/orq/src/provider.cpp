@@ -295,6 +295,18 @@ void Provider::triggerWith(int id, const QString& address)
     perform(*action, data);
 }
 
+QList<int> Provider::getDefaultActions() const
+{
+    QList<int> ids;
+    if (m_DefaultAction >= 0)
+        ids.append(m_DefaultAction);
+    for (int id : acceptedActions()) {
+        if (!ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
 void Provider::setDefaultAction(int id)
 {
     if (id == m_DefaultAction)

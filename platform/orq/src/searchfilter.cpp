@@ -1,6 +1,9 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Models/SearchFilter.h>
+#include <Orq/Utils/PhoneNumberParser.h>
+
+#include "numberdigits.h"
 
 namespace Orq {
 namespace Models {
@@ -19,6 +22,8 @@ void SearchFilter::setFilterText(const QString& text)
     if (trimmed == m_Text)
         return;
     m_Text = trimmed;
+    m_NumberDigits
+        = Utils::PhoneNumberParser::isValidPhoneNumber(trimmed) ? Utils::numberDigits(trimmed, false) : QString();
     invalidateFilter();
     emit filterTextChanged();
 }
@@ -32,13 +37,17 @@ bool SearchFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
     if (auto* contact = qobject_cast<Contacts::IContact*>(index.data(ContactRole).value<QObject*>())) {
         return contact->displayName().contains(m_Text, cs) || contact->firstName().contains(m_Text, cs)
             || contact->lastName().contains(m_Text, cs) || contact->imAddress().contains(m_Text, cs)
-            || contact->phoneNumber().contains(m_Text, cs);
+            || contact->phoneNumber().contains(m_Text, cs)
+            || (!m_NumberDigits.isEmpty()
+                && Utils::numberDigits(contact->phoneNumber(), false).contains(m_NumberDigits));
     }
     // Rows without a contact object (e.g. a foreign result list) match on their texts.
     for (int role : {DisplayNameRole, ImAddressRole, PhoneNumberRole}) {
         if (index.data(role).toString().contains(m_Text, cs))
             return true;
     }
+    if (!m_NumberDigits.isEmpty())
+        return Utils::numberDigits(index.data(PhoneNumberRole).toString(), false).contains(m_NumberDigits);
     return false;
 }
 

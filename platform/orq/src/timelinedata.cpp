@@ -34,6 +34,15 @@ void TimelineData::addEntries(const QVector<TimelineEntry*>& entries)
     emit reset();
 }
 
+QString TimelineData::getLastOutgoingCallNumber() const
+{
+    for (const TimelineEntry* entry : m_Entries) {
+        if (entry->entryType() == TimelineEntry::Call && entry->direction() == TimelineEntry::Outgoing)
+            return entry->address();
+    }
+    return QString();
+}
+
 void TimelineData::clear()
 {
     const QVector<TimelineEntry*> old = m_Entries;

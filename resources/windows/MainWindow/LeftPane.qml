@@ -42,6 +42,49 @@ Rectangle {
         objectName: "leftPaneToolTip"
     }
 
+    // The options have no button of their own; while they are shown the pane marks them here.
+    Item {
+        objectName: "leftPaneSettingsMarker"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 32
+        height: 38
+        visible: root.activeView !== null && root.activeView.state === "settingsView"
+
+        Accessible.role: Accessible.StaticText
+        Accessible.name: rootWindow.leftpaneButtonsModel !== null
+                         ? rootWindow.leftpaneButtonsModel.getToolTip(LeftPaneButtonsModel.SettingsButton)
+                           + rootWindow.languageChangeProperty
+                         : ""
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            color: newZorvStyle.getColor("ContentBackground")
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: -4
+            width: 3
+            height: 20
+            radius: 1
+            color: newZorvStyle.getColor("SelectedIconBar")
+        }
+
+        Image {
+            anchors.centerIn: parent
+            width: 22
+            height: 22
+            sourceSize.width: 44
+            sourceSize.height: 44
+            smooth: true
+            source: "qrc:/windows/MainWindow/settings_general_list_active.png"
+        }
+    }
+
     Column {
         id: buttons
         objectName: "leftPaneButtons"

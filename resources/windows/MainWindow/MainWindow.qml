@@ -223,6 +223,46 @@ Rectangle {
             }
         }
 
+        // A typed number or address is offered for a call above the search results.
+        Rectangle {
+            id: typedNumberOffer
+            objectName: "typedNumberOffer"
+            anchors.top: searchBar.bottom
+            anchors.left: leftPane.right
+            anchors.right: parent.right
+            height: visible ? 36 : 0
+            visible: rootWindow.typedNumber.length > 0 && searchField.text.length > 0
+            color: offerMouse.containsMouse ? newZorvStyle.getColor("HoverBackground")
+                                            : newZorvStyle.getColor("ContentBackground")
+
+            Accessible.role: Accessible.Button
+            Accessible.name: offerText.text
+
+            Text {
+                id: offerText
+                objectName: "typedNumberOfferText"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                text: qsTr("Call %1").arg(rootWindow.typedNumber) + rootWindow.languageChangeProperty
+                color: newZorvStyle.getColor("HighlightBackground")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.Medium
+            }
+
+            MouseArea {
+                id: offerMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: rootWindow.triggerDefaultAction(searchField.text, true)
+            }
+        }
+
         LeftPane {
             id: leftPane
             anchors.top: searchBar.bottom
@@ -234,7 +274,7 @@ Rectangle {
         Item {
             id: activeView
             objectName: "activeView"
-            anchors.top: searchBar.bottom
+            anchors.top: typedNumberOffer.bottom
             anchors.bottom: parent.bottom
             anchors.left: leftPane.right
             anchors.right: parent.right
@@ -254,6 +294,7 @@ Rectangle {
 
             Text {
                 id: viewTitle
+                objectName: "viewTitle"
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -267,6 +308,10 @@ Rectangle {
                     case "callHistoryView": return qsTr("Call History") + rootWindow.languageChangeProperty
                     case "chatHistoryView": return qsTr("Chat History") + rootWindow.languageChangeProperty
                     case "directoryView": return qsTr("Directory") + rootWindow.languageChangeProperty
+                    case "roomsView": return qsTr("Rooms") + rootWindow.languageChangeProperty
+                    case "webButtonView": return qsTr("Web Links") + rootWindow.languageChangeProperty
+                    case "hubView": return qsTr("Hub") + rootWindow.languageChangeProperty
+                    case "settingsView": return qsTr("Options") + rootWindow.languageChangeProperty
                     }
                     return ""
                 }
@@ -274,6 +319,44 @@ Rectangle {
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
+            }
+
+            Button {
+                id: settingsBack
+                objectName: "settingsBackButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: viewTitle.verticalCenter
+                height: 26
+                visible: activeView.state === "settingsView"
+                primary: false
+                theme: root.theme
+                text: qsTr("Back") + rootWindow.languageChangeProperty
+                onClicked: rootWindow.closeSettings()
+            }
+
+            // Views whose content comes with later work: their title and what there is to show.
+            Text {
+                objectName: "emptyViewText"
+                anchors.top: viewTitle.bottom
+                anchors.topMargin: 40
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 48
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                visible: text.length > 0
+                textFormat: Text.PlainText
+                text: {
+                    switch (activeView.state) {
+                    case "roomsView": return qsTr("You have no rooms.") + rootWindow.languageChangeProperty
+                    case "webButtonView": return qsTr("No web links are set up.") + rootWindow.languageChangeProperty
+                    case "hubView": return qsTr("The hub is not available.") + rootWindow.languageChangeProperty
+                    }
+                    return ""
+                }
+                color: newZorvStyle.getColor("TertiaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 13
             }
 
             ContactList {
@@ -341,6 +424,8 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 active: activeView.state === "settingsView"
+                onLoaded: item.preferences.forceActiveFocus()
+                Keys.onEscapePressed: rootWindow.closeSettings()
                 sourceComponent: SettingsView {
                     model: rootWindow.settingsModel
                     theme: newZorvStyle

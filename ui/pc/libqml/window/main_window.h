@@ -101,6 +101,8 @@ class MainWindow : public Window
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
+    // What the search text dials ("Call …"); empty while it is no number or address.
+    Q_PROPERTY(QString typedNumber READ typedNumber NOTIFY typedNumberChanged)
     Q_PROPERTY(QAbstractItemModel* dialpadButtonsModel READ dialpadButtonsModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* timelinetabsSorted READ timelinetabsSorted CONSTANT)
     Q_PROPERTY(QAbstractItemModel* timelinetabsModel READ timelinetabsModel CONSTANT)
@@ -172,6 +174,7 @@ public:
     QObject* settingsModel() const;
     bool hubEnabled() const { return m_HubEnabled; }
     QString lastDialedNumber() const;
+    QString typedNumber() const { return m_TypedNumber; }
     QAbstractItemModel* dialpadButtonsModel() const;
     QAbstractItemModel* timelinetabsSorted() const;
     QAbstractItemModel* timelinetabsModel() const;
@@ -188,6 +191,8 @@ public:
     Q_INVOKABLE void moveSelectionBy(int rows, bool contact = true, bool timeline = false);
     Q_INVOKABLE void selectLast(bool contact = true, bool timeline = false);
     Q_INVOKABLE void setDialpadLastDialedNumber(QString number);
+    // Leaves the options for the view shown before them.
+    Q_INVOKABLE void closeSettings();
     Q_INVOKABLE void ensureWindowFitsScreen(QSize newSize);
     Q_INVOKABLE QSize getScreenSize() const;
     Q_INVOKABLE QSize getUsableScreenSize() const;
@@ -214,6 +219,7 @@ signals:
     void communicationAreaWidthChanged(int width);
     void hubEnabledChanged();
     void hasActiveCallsChanged();
+    void typedNumberChanged();
 
 public slots:
     bool setAlwaysOnTop(bool onTop) override;
@@ -226,6 +232,7 @@ public slots:
     void handleBackgroundActivation();
 
     void showContactList();
+    void showRoomsList();
     void showCallHistory();
     void showChatHistory();
     void showDialpad();
@@ -235,6 +242,8 @@ public slots:
     void displayAddGroup();
     void addNewGroup(const QString& name);
     void showSettings();
+    void showWebLinks();
+    void showHub();
     void activeViewChanged(const QString& view);
     void setSearchFieldFocused();
     void clearSearchField();
@@ -279,10 +288,13 @@ private:
     void connectSelectionMenuItem(int id, int shortcut);
     Orq::Contacts::Contacts* contacts() const;
     QQuickItem* activeViewItem() const;
+    void markCallLogsSeen();
     void setActiveViewState(const QString& state, int leftPaneButton);
     void setContactModelSource(QAbstractItemModel* source);
     void setPrimarySortByLastName(bool lastName);
     void updateTypedNumber(const QString& number);
+    // The contact lists follow the user's sort setting, which other windows may have changed.
+    void updatePrimarySortField();
     bool invokeRootFunction(const char* name);
     // The contact handler, else the history handler, else the active-communications handler.
     Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
@@ -299,6 +311,8 @@ private:
     Orq::Client* m_Client = nullptr;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     QString m_SearchText;
+    QString m_TypedNumber;
+    QString m_ViewBeforeSettings;
     bool m_OfflineMode = false;
     bool m_ShowOfflineContacts = false;
     Orq::Models::ContactGroupSortProxy* m_ContactListModel = nullptr;

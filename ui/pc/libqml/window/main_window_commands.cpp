@@ -83,7 +83,7 @@ void MainWindow::onShortcutCallTriggered(QString addr, bool& accepted, bool conf
 {
     accepted = true;
     QString number = addr;
-    if (!number.startsWith(QLatin1String("sip:")))
+    if (!number.startsWith(QLatin1String("sip:"), Qt::CaseInsensitive))
         number.remove(QRegularExpression(QStringLiteral("[^0-9+*#,]")));
     if (number.isEmpty()) {
         APP_LOG(3) << "Not callable address: " << addr;
@@ -113,7 +113,7 @@ void MainWindow::onShortcutCallTriggeredDelayed(QString addr)
     m_ContactSourceComposite->setContacts({});
     m_TypedNumberContact->setContactProperty(KCallablePropertyId, addr);
     m_ContactSourceComposite->addContact(m_TypedNumberContact);
-    for (int id : Orq::Actions::Provider::defaultActions()) {
+    for (int id : m_ActionsProvider->getDefaultActions()) {
         if (id != 4 && id != 5 && id != 6)
             continue;
         Orq::Actions::Action* action = m_ActionsProvider->getActionById(id);

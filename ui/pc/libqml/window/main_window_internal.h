@@ -5,6 +5,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/PhoneNumberParser.h>
 
 #include <QRegularExpression>
 #include <QString>
@@ -52,17 +53,7 @@ inline QString testCallNumber(const Orq::Configuration::Config* config)
 // dropped, nothing when the text is a name.
 inline QString callableAddress(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return QString();
-    if (trimmed.startsWith(QLatin1String("sip:"), Qt::CaseInsensitive) || trimmed.contains(QLatin1Char('@')))
-        return trimmed.contains(QLatin1Char(' ')) ? QString() : trimmed;
-    static const QRegularExpression phone(QStringLiteral("^\\+?[0-9*#(). /-]+$"));
-    if (!phone.match(trimmed).hasMatch())
-        return QString();
-    QString number = trimmed;
-    number.remove(QRegularExpression(QStringLiteral("[^0-9+*#]")));
-    return number.contains(QRegularExpression(QStringLiteral("[0-9]"))) ? number : QString();
+    return Orq::Utils::PhoneNumberParser::getCallableAddress(text);
 }
 
 inline bool isCommunicationAction(int id)

@@ -134,6 +134,10 @@ void MainWindow::updateTypedNumber(const QString& number)
     if (!m_TypedNumberContact)
         return;
     m_TypedNumberContact->setContactProperty(KCallablePropertyId, number);
+    if (m_TypedNumber != number) {
+        m_TypedNumber = number;
+        emit typedNumberChanged();
+    }
     if (number.isEmpty())
         m_ContactSourceComposite->removeContact(m_TypedNumberContact);
     else

@@ -59,6 +59,7 @@
 #include <Orq/Models/SearchGroups.h>
 #include <Orq/Models/SelectionHandler.h>
 #include <Orq/Models/Timeline.h>
+#include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -236,14 +237,21 @@ void MainWindow::selectLast(bool contact, bool timeline)
 
 // History
 
+// Leaving the calls list, by another tab or another view: what it showed counts as seen.
+void MainWindow::markCallLogsSeen()
+{
+    if (!m_TimelineModel)
+        return;
+    m_TimelineModel->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
+    m_TimelineModel->clearMissedCalls();
+}
+
 void MainWindow::setTimelineFilter(int filterType)
 {
     if (filterType == Orq::Models::TimelineFilter::Calls) {
         emit fetchCallLogs();
-    } else if (m_TimelineFilterType == Orq::Models::TimelineFilter::Calls && m_TimelineModel) {
-        // Leaving the calls list: what it showed counts as seen.
-        m_TimelineModel->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
-        m_TimelineModel->clearMissedCalls();
+    } else if (m_TimelineFilterType == Orq::Models::TimelineFilter::Calls) {
+        markCallLogsSeen();
     }
     m_TimelineFilterType = filterType;
     emit timelineFilterFlagChanged();
@@ -353,7 +361,18 @@ void MainWindow::setDialpadLastDialedNumber(QString number)
 
 QString MainWindow::lastDialedNumber() const
 {
-    const QString number = property("dialpadText").toString();
+    Orq::Sessions::SessionManagerBase* current = session();
+    Orq::Controllers::CommsSessionController* comms = current ? current->commsSessionController() : nullptr;
+    APP_LOG(0) << "Get number from internal call controller.";
+    QString number = comms ? comms->getLastDialedNumber() : QString();
+    if (number.isEmpty() && current && current->timelineData()) {
+        APP_LOG(0) << "Get number from vek call history.";
+        number = current->timelineData()->getLastOutgoingCallNumber();
+    }
+    if (number.isEmpty()) {
+        APP_LOG(0) << "Get number from dialed history item.";
+        number = property("dialpadText").toString();
+    }
     APP_LOG(0) << "Last dialed: " << number;
     return number;
 }

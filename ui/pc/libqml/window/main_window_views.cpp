@@ -98,6 +98,11 @@ void MainWindow::showContactList()
     setActiveViewState(QStringLiteral("contactsView"), Models::LeftPaneButtonsModel::ContactsButton);
 }
 
+void MainWindow::showRoomsList()
+{
+    setActiveViewState(QStringLiteral("roomsView"), Models::LeftPaneButtonsModel::RoomsButton);
+}
+
 void MainWindow::showCallHistory()
 {
     if (QObject* from = sender()) {
@@ -154,15 +159,53 @@ void MainWindow::showSettings()
     setActiveViewState(QStringLiteral("settingsView"), -1);
 }
 
+void MainWindow::closeSettings()
+{
+    if (m_ActiveView != QLatin1String("settingsView"))
+        return;
+    const QString previous = m_ViewBeforeSettings.isEmpty() ? QStringLiteral("contactsView") : m_ViewBeforeSettings;
+    if (QQuickItem* view = activeViewItem())
+        view->setState(previous);
+}
+
+void MainWindow::showWebLinks()
+{
+    setActiveViewState(QStringLiteral("webButtonView"), Models::LeftPaneButtonsModel::WebButton);
+}
+
+void MainWindow::showHub()
+{
+    setActiveViewState(QStringLiteral("hubView"), Models::LeftPaneButtonsModel::HubButton);
+}
+
+void MainWindow::updatePrimarySortField()
+{
+    Orq::Sessions::SessionManagerBase* current = session();
+    if (!current)
+        return;
+    const bool lastName
+        = Orq::Settings(Orq::Settings::UserSettings, current->userLocalData()).value(key(KSortKey)).toString()
+        == QLatin1String("last name");
+    m_MyContactsSortProxy->setSortByLastName(lastName);
+    m_ContactListModel->setSortByLastName(lastName);
+}
+
 void MainWindow::activeViewChanged(const QString& view)
 {
     m_ContactSelectionHandler->clearSelection();
     m_TimelineSelectionHandler->clearSelection();
     m_ContactSourceComposite->setContacts({});
+    if (view != QLatin1String("settingsView"))
+        m_ViewBeforeSettings = view;
     m_ActiveView = view;
     const bool history = view == QLatin1String("callHistoryView") || view == QLatin1String("chatHistoryView");
-    if (!history)
+    if (!history) {
+        if (view == QLatin1String("contactsView"))
+            updatePrimarySortField();
         searchTextChanged(m_SearchText, false);
+        if (m_TimelineFilterType == Orq::Models::TimelineFilter::Calls)
+            markCallLogsSeen();
+    }
     emit selectActiveSession();
     disableAutoMinimize();
 }

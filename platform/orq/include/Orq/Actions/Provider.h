@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE void triggerAction(int id);
     void setDefaultAction(int id);
     int defaultAction() const { return m_DefaultAction; }
+    // The actions a default trigger tries, in order: the default action, then the offered ones.
+    QList<int> getDefaultActions() const;
 
     static QList<int> defaultActions();
 

@@ -79,6 +79,8 @@ public:
     // ending does nothing.
     void endSession(CommunicationSession* session);
     void endAllSessions();
+    // The address of the last call this user started, for redialling; empty before the first.
+    QString getLastDialedNumber() const { return m_LastDialedNumber; }
 
 public slots:
     void createCall(const QString& address, bool video);
@@ -119,6 +121,7 @@ private:
     Sessions::SessionManagerBase* m_Session;
     QList<CommunicationSession*> m_Sessions;
     int m_LastCallId = 0;
+    QString m_LastDialedNumber;
     int m_PeerAnswerDelay = 1500;
     bool m_ApiInitiating = false;
 };

@@ -6,7 +6,8 @@ namespace Orq {
 namespace Models {
 
 // The local contact search: keeps the contacts whose name, first or last name, IM address or
-// phone number contains the text. An empty text keeps nothing.
+// phone number contains the text; a number also finds the contacts whose number holds its digits,
+// however either is written. An empty text keeps nothing.
 class SearchFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ protected:
 
 private:
     QString m_Text;
+    // The digits of a text that is a phone number; empty otherwise.
+    QString m_NumberDigits;
 };
 
 } // namespace Models

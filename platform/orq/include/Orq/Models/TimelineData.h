@@ -21,6 +21,9 @@ public:
 
     const QVector<TimelineEntry*>& entries() const { return m_Entries; }
     int unreadCount() const;
+    // The address of the newest call this user placed, as the service's call history keeps it;
+    // empty when there is none.
+    QString getLastOutgoingCallNumber() const;
 
     // Drivers of the simulated service. addEntry keeps the list newest first.
     TimelineEntry* addEntry(int entryType, int direction, const QDateTime& time, int duration,

@@ -11,6 +11,11 @@ public:
     // Digits with an optional leading "+" and the usual separators (blanks, "-", ".", "(", ")"),
     // at least three digits; names and IM addresses are not numbers.
     static bool isValidPhoneNumber(const QString& text);
+    // What a typed text dials: a SIP, SIPS or tel URI (scheme in any case) or an IM address as it
+    // stands, a number without its separators, nothing for a name.
+    static QString getCallableAddress(const QString& text);
+    // The number with its separators dropped: digits, a leading "+", "*" and "#".
+    static QString normalizePhoneNumber(const QString& number);
 };
 
 } // namespace Utils
