@@ -442,11 +442,13 @@ private slots:
         QVERIFY(timeline);
         window()->setTimelineFilter(Orq::Models::TimelineFilter::Calls);
         window()->showCallHistory();
-        QVERIFY(!timeline->lastCallLogsVisitedTime().isValid());
+        // Earlier visits may have left a time; the next stamp comes after it.
+        QTest::qWait(5);
         const QDateTime before = QDateTime::currentDateTime();
+        QVERIFY(!timeline->lastCallLogsVisitedTime().isValid() || timeline->lastCallLogsVisitedTime() < before);
         window()->showContactList();
         QVERIFY(timeline->lastCallLogsVisitedTime().isValid());
-        QVERIFY(timeline->lastCallLogsVisitedTime() >= before.addSecs(-1));
+        QVERIFY(timeline->lastCallLogsVisitedTime() >= before);
         window()->setTimelineFilter(Orq::Models::TimelineFilter::All);
     }
 };
