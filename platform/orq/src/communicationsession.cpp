@@ -4,9 +4,9 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/FileTransferController.h>
 
-#include <QFileInfo>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Webcollab/WebcollabNew.h>
+#include <QFileInfo>
 
 #include <QPointer>
 #include <QTimer>

@@ -29,8 +29,7 @@ QUrl UrlLoader::resolveUrl(const QString& token, bool error)
     QString text = m_UrlTemplate;
     text.replace(QLatin1String("%(Password)"), QString(), Qt::CaseInsensitive);
     if (m_Session)
-        text.replace(
-            QLatin1String("%(UserName)"), QString::fromLatin1(QUrl::toPercentEncoding(m_Session->userName())));
+        text.replace(QLatin1String("%(UserName)"), QString::fromLatin1(QUrl::toPercentEncoding(m_Session->userName())));
     return QUrl(text, QUrl::TolerantMode);
 }
 
