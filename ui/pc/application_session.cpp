@@ -319,7 +319,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
         Orq::Contacts::IContact* own = contacts ? contacts->getContact(0) : nullptr;
         if (apiAccepted && own && own->presence()) {
             CHECKED_CONNECT(m_ApiProviderController, &Orq::ApiProvider::Controller::setPresence, own->presence(),
-                &Orq::Presence::PresenceData::publishInternalPresence);
+                qOverload<int>(&Orq::Presence::PresenceData::publishInternalPresence));
             CHECKED_CONNECT(m_ApiProviderController, &Orq::ApiProvider::Controller::setFreeText, own->presence(),
                 &Orq::Presence::PresenceData::setStatusText);
         }

@@ -9,6 +9,7 @@
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
 
@@ -202,6 +203,9 @@ void Client::openSession()
     // session by the time the application reacts.
     connect(m_Session, &SessionManagerBase::forceLogout, this, &Client::endSession);
     connect(m_Session, &SessionManagerBase::vekAuthorizationFailed, this, &Client::endSession);
+    // The user asked from the session's password notice to update the password.
+    connect(m_Session->credentialsControl(), &Vek::VekCredentialsControl::credentialsUpdateNeeded, this,
+        &Client::credentialsUpdateNeeded);
     m_Service->setSession(m_Session);
     enterState(SessionManagerBase::Operating);
     ORQ_LOG(2) << "Session open for " << m_Session->userName();

@@ -462,5 +462,13 @@ void Contacts::notifyContactChanged(IContact* contact, const QVector<int>& roles
     emit contactChanged(contact, roles);
 }
 
+void Contacts::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_ReadOnly)
+        return;
+    m_ReadOnly = readOnly;
+    emit readOnlyChanged(readOnly);
+}
+
 } // namespace Contacts
 } // namespace Orq

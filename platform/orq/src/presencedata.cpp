@@ -19,6 +19,15 @@ void PresenceData::setInitialPresenceReceived(bool received)
 
 void PresenceData::publishInternalPresence(int state)
 {
+    publishInternalPresence(state, false);
+}
+
+void PresenceData::publishInternalPresence(int state, bool manual)
+{
+    const bool manualChanged = manual != m_Manual;
+    m_Manual = manual;
+    if (state == m_State && manualChanged)
+        emit changed();
     apply(state, m_StatusText);
 }
 
@@ -29,6 +38,7 @@ void PresenceData::setStatusText(const QString& text)
 
 void PresenceData::setState(int state, const QString& text)
 {
+    m_Manual = false;
     apply(state, text);
     setInitialPresenceReceived(true);
 }

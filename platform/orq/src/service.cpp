@@ -1,6 +1,8 @@
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Vek/VekCallHistoryController.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
@@ -128,6 +130,43 @@ void Service::setConnected(bool connected)
             subSession->setState(connected ? Sessions::SubSession::Connected : Sessions::SubSession::Disconnected);
     }
     m_Session->setReconnecting(!connected);
+}
+
+void Service::setConnectionState(int type, int state)
+{
+    Sessions::SubSession* subSession = m_Session ? m_Session->getSubSession(type) : nullptr;
+    if (!subSession) {
+        ORQ_LOG(3) << "No connection of type " << type;
+        return;
+    }
+    subSession->setState(Sessions::SubSession::State(state));
+}
+
+void Service::setDirectoryAuthenticated(bool authenticated, bool rejected)
+{
+    if (m_Session)
+        m_Session->setLdapAuthenticated(authenticated, rejected);
+}
+
+void Service::setContactListReadOnly(bool readOnly)
+{
+    if (!m_Session)
+        return;
+    if (Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager())
+        contacts->setReadOnly(readOnly);
+}
+
+void Service::failCallHistoryRetrieval()
+{
+    if (m_Session)
+        m_Session->vekCallHistoryController()->failRetrieval(
+            Vek::VekComponent::NetworkError, Vek::VekErrorInfo{QStringLiteral("call logs unavailable"), 503});
+}
+
+void Service::retrieveCallHistory()
+{
+    if (m_Session)
+        m_Session->vekCallHistoryController()->deliverCallLogs(Vek::TimeLineInfoList());
 }
 
 void Service::dropConnection()

@@ -9,6 +9,7 @@
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
+#include <Orq/Vek/VekCallHistoryController.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
@@ -83,6 +84,25 @@ Vek::VekCredentialsControl* SessionManagerBase::credentialsControl()
 {
     auto* control = findChild<Vek::VekCredentialsControl*>(QString(), Qt::FindDirectChildrenOnly);
     return control ? control : new Vek::VekCredentialsControl(this);
+}
+
+Vek::VekCallHistoryController* SessionManagerBase::vekCallHistoryController()
+{
+    auto* controller = findChild<Vek::VekCallHistoryController*>(QString(), Qt::FindDirectChildrenOnly);
+    return controller ? controller : new Vek::VekCallHistoryController(this);
+}
+
+bool SessionManagerBase::isLdapAuthenticated(bool& rejected) const
+{
+    rejected = m_LdapRejected;
+    return m_LdapAuthenticated;
+}
+
+void SessionManagerBase::setLdapAuthenticated(bool authenticated, bool rejected)
+{
+    ORQ_LOG(2) << "directory authenticated " << authenticated << " rejected " << rejected;
+    m_LdapAuthenticated = authenticated;
+    m_LdapRejected = !authenticated && rejected;
 }
 
 void SessionManagerBase::handleAboutToShutdown()

@@ -20,6 +20,12 @@ SessionManagerBase* SubSession::sessionManager() const
     return qobject_cast<SessionManagerBase*>(parent());
 }
 
+bool SubSession::reconnectionActive() const
+{
+    const SessionManagerBase* session = sessionManager();
+    return session && !session->isOnline();
+}
+
 void SubSession::setState(State state)
 {
     if (state == m_State)

@@ -1,3 +1,5 @@
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
@@ -14,15 +16,22 @@ VekCredentialsControl::VekCredentialsControl(QObject* parent)
 void VekCredentialsControl::setExpiryNotification(int days)
 {
     m_ExpiryDays = days;
-    if (m_HasExpiryNotification)
-        return;
+    const bool wasPending = m_HasExpiryNotification;
     m_HasExpiryNotification = true;
-    emit expiryNotificationChanged(true);
+    if (!wasPending)
+        emit expiryNotificationChanged(true);
+    emit notifyCredentialsExpiry();
 }
 
 void VekCredentialsControl::storeNotificationCancelledTimeStamp()
 {
     m_CancelledTimeStamp = QDateTime::currentDateTimeUtc();
+    // The session's user settings keep it across sign-ins.
+    if (auto* session = qobject_cast<Sessions::SessionManagerBase*>(parent())) {
+        Settings settings(Settings::UserSettings, session->userLocalData());
+        settings.setValue(
+            QStringLiteral("settings/password/expiryNotification"), m_CancelledTimeStamp.toMSecsSinceEpoch());
+    }
     ORQ_LOG(2) << "Password expiry notice dismissed at " << m_CancelledTimeStamp.toString(Qt::ISODate);
     emit notificationCancelledTimeStampChanged(m_CancelledTimeStamp);
 }

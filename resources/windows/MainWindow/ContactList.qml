@@ -153,7 +153,8 @@ ListView {
                 initials: row.header ? "" : model.initials
                 name: row.header ? "" : model.displayName
                 source: row.header ? "" : model.avatar
-                presenceState: row.header ? -1 : model.presenceState
+                // Without the service the known states are stale: the dots grey out.
+                presenceState: row.header ? -1 : (rootWindow.connectionLost ? 0 : model.presenceState)
                 ringColor: parent.color
             }
 

@@ -117,9 +117,17 @@ Rectangle {
                                        Math.min(rootWindow.leftAreaWidth, root.width - root.communicationAreaMinimumWidth))
                             : root.width
 
+        ErrorInfo {
+            id: errorInfo
+            objectName: "errorInfo"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+        }
+
         OwnContactHeader {
             id: header
-            anchors.top: parent.top
+            anchors.top: errorInfo.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             onChoosePresence: {

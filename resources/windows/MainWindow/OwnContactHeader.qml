@@ -7,7 +7,9 @@ Rectangle {
 
     readonly property QtObject own: rootWindow.ownContact
     readonly property bool canChoose: presenceHelper !== null
-    readonly property int presence: presenceHelper !== null ? presenceHelper.ownPresenceState
+    readonly property bool connectionLost: rootWindow.connectionLost
+    readonly property int presence: connectionLost ? 0
+                                  : presenceHelper !== null ? presenceHelper.ownPresenceState
                                   : (own !== null ? own.presenceState : 0)
 
     signal choosePresence(Item anchor)
@@ -69,12 +71,15 @@ Rectangle {
 
             Text {
                 id: presenceText
+                objectName: "ownPresenceText"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, parent.width - (root.canChoose ? 16 : 0))
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: {
+                    if (root.connectionLost)
+                        return qsTr("No connection") + rootWindow.languageChangeProperty
                     var word = presenceHelper !== null ? presenceHelper.availabilityText(root.presence) : ""
                     var status = root.own !== null ? root.own.statusText : ""
                     var first = word.length > 0 ? word.charAt(0).toUpperCase() + word.slice(1) : ""

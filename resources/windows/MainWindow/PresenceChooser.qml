@@ -1,7 +1,8 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 import Kelvandor.Utils 2.0
 
-// The four states the user can publish, as a small popup.
+// The four states the user can publish and the status message shown beside them, as a small popup.
 Item {
     id: root
 
@@ -10,8 +11,15 @@ Item {
     function openAt(x, y) {
         panel.x = x
         panel.y = y
+        statusField.text = presenceHelper !== null ? presenceHelper.ownStatusText : ""
         visible = true
         panel.forceActiveFocus()
+    }
+
+    function publishStatus() {
+        if (presenceHelper !== null)
+            presenceHelper.setOwnStatusText(statusField.text)
+        visible = false
     }
 
     visible: false
@@ -25,7 +33,7 @@ Item {
         id: panel
         objectName: "presenceChooser"
         width: 180
-        height: list.height + 8
+        height: list.height + statusField.height + 16
         radius: 4
         color: newZorvStyle.getColor("ContentBackground")
         border.width: 1
@@ -90,6 +98,24 @@ Item {
                     }
                 }
             }
+        }
+
+        // Return publishes the typed message, Escape leaves it as it was.
+        TextField {
+            id: statusField
+            objectName: "statusMessageField"
+            anchors.top: list.bottom
+            anchors.topMargin: 4
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 8
+            height: 30
+            theme: newZorvStyle
+            actionsHandler: rootWindow.textFieldActionsHandler
+            maximumLength: 200
+            placeholderText: qsTr("Type a status message") + rootWindow.languageChangeProperty
+            onAccepted: root.publishStatus()
+            Keys.onEscapePressed: root.visible = false
         }
     }
 }

@@ -2,8 +2,10 @@
 
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_adapter.h"
+#include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/aggregation_enabler.h"
 #include "Utils/qobject_language_change.h"
 #include "app_logging.h"
 
@@ -11,9 +13,9 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
+#include <QVector>
 
 namespace Utils {
 
@@ -22,15 +24,20 @@ namespace {
 struct Entry
 {
     int state;
+    const char* icon;
     KeyboardShortcuts::Shortcut shortcut;
 };
 
-const Entry KEntries[] = {
-    {PresenceHelper::Available, KeyboardShortcuts::sPresenceAvailable},
-    {PresenceHelper::Away, KeyboardShortcuts::sPresenceAway},
-    {PresenceHelper::Busy, KeyboardShortcuts::sPresenceBusy},
-    {PresenceHelper::Offline, KeyboardShortcuts::sPresenceOffline},
-};
+const QVector<Entry>& entries()
+{
+    static const QVector<Entry> table = {
+        {PresenceHelper::Available, "/presence/presence_present.png", KeyboardShortcuts::sPresenceAvailable},
+        {PresenceHelper::Away, "/presence/presence_away.png", KeyboardShortcuts::sPresenceAway},
+        {PresenceHelper::Busy, "/presence/presence_busy.png", KeyboardShortcuts::sPresenceBusy},
+        {PresenceHelper::Offline, "/presence/presence_inactive.png", KeyboardShortcuts::sPresenceOffline},
+    };
+    return table;
+}
 
 // The chosen state that a reported state belongs to: a state set by the service (away after
 // inactivity, busy in a meeting, ...) still checks the entry of its kind. 0 for activity states.
@@ -67,7 +74,8 @@ PresenceHelper::PresenceHelper(
     , m_SessionManager(sessionManager)
 {
     APP_LOG(1) << "Construct";
-    createAvailabilityMenu();
+    m_Voter = new AggregationVoter(this);
+    createAvailabilityMenuModel();
     QObjectLanguageChange::registerObject(this);
     if (m_OwnPresence) {
         CHECKED_CONNECT(
@@ -140,9 +148,14 @@ QMenu* PresenceHelper::availabilityMenu() const
     return m_AvailabilityMenu;
 }
 
+Menu::MenuModel* PresenceHelper::menuModel() const
+{
+    return m_Menu ? m_Menu->getMenuModel() : nullptr;
+}
+
 bool PresenceHelper::isAvailabilityMenuEnabled() const
 {
-    return m_Entries && m_Entries->isEnabled();
+    return m_Voter && m_Voter->isEnabled();
 }
 
 void PresenceHelper::setOwnPresence(int code)
@@ -153,13 +166,47 @@ void PresenceHelper::setOwnPresence(int code)
         return;
     }
     APP_ASSERT(m_OwnPresence);
-    m_OwnPresence->publishInternalPresence(code);
+    m_OwnPresence->publishInternalPresence(code, true);
+    // A click toggled the entry; the check shows the published state, not the click.
+    updateCheckedEntry();
+}
+
+void PresenceHelper::setOwnStatusText(const QString& text)
+{
+    APP_ASSERT(m_OwnPresence);
+    m_OwnPresence->setStatusText(text.trimmed());
+}
+
+void PresenceHelper::menuItemTriggered(Menu::MenuItem* item)
+{
+    APP_TRACE_SCOPE();
+    if (!item)
+        return;
+    if (item == m_ConfigureItem) {
+        emit configureActionTriggered();
+        return;
+    }
+    if (item->getData().isValid())
+        setOwnPresence(item->getData().toInt());
 }
 
 void PresenceHelper::setAvailabilityMenuEnabled(bool enabled)
 {
-    APP_ASSERT(m_Entries);
-    m_Entries->setEnabled(enabled);
+    APP_ASSERT(m_Voter);
+    m_Voter->setEnabled(enabled);
+}
+
+void PresenceHelper::createConfigureAction()
+{
+    APP_ASSERT(m_Menu);
+    if (m_ConfigureItem)
+        return;
+    Menu::MenuModel* model = m_Menu->getCreateMenuModel(false);
+    model->addSeparator();
+    m_ConfigureItem = model->createMenuItem(tr("Availability Rules"));
+    model->addMenuItem(m_ConfigureItem);
+    emit connectItem(SessionStateWatcherEnabler::EXmppSession, m_ConfigureItem);
+    m_Voter->addAggregator(m_ConfigureItem->getAggregator(), true, false);
 }
 
 void PresenceHelper::setAlwaysOnTop(bool onTop)
@@ -174,44 +221,62 @@ bool PresenceHelper::event(QEvent* e)
     return QObject::event(e);
 }
 
-void PresenceHelper::createAvailabilityMenu()
+void PresenceHelper::createAvailabilityMenuModel()
 {
-    m_AvailabilityMenu = new QMenu;
-    m_Entries = new QActionGroup(this);
-    // An activity state (on a call, in a meeting) checks none of the four.
-    m_Entries->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const Entry& entry : KEntries) {
-        auto* action = new QAction(m_Entries);
-        action->setCheckable(true);
-        action->setData(entry.state);
-        action->setShortcut(KeyboardShortcuts::getShortcut(entry.shortcut));
-        m_AvailabilityMenu->addAction(action);
-        const int state = entry.state;
-        CHECKED_CONNECT(action, &QAction::triggered, this, [this, state] {
-            setOwnPresence(state);
-            // Clicking toggled the entry; the check shows the published state, not the click.
-            updateCheckedEntry();
-        });
+    if (m_Menu) {
+        APP_LOG(4) << "!m_Menu failed. Returning from failed assertion";
+        return;
     }
+    m_Menu = new Menu::MenuItem(this, uint(MenuBar::WindowContext::EAllContexts));
+    Menu::MenuModel* model = m_Menu->getCreateMenuModel(false);
+    for (const Entry& entry : entries()) {
+        Menu::MenuItem* item = model->createMenuItem(QString());
+        model->addMenuItem(item);
+        item->setData(entry.state);
+        item->setIconSource(QString::fromLatin1(entry.icon));
+        item->setShortcut(KeyboardShortcuts::getShortcut(entry.shortcut));
+        item->setIsCheckable(true);
+        m_Voter->addAggregator(item->getAggregator(), true, false);
+    }
+    m_AvailabilityMenu = new QMenu;
+    new Menu::MenuAdapter(m_Menu, m_AvailabilityMenu.data(), int(MenuBar::WindowContext::EAllContexts));
+    CHECKED_CONNECT(model, &Menu::MenuModel::triggered, this, &PresenceHelper::menuItemTriggered);
     retranslate();
-    m_MenuItem = new Menu::MenuItem(this, uint(MenuBar::WindowContext::EAllContexts));
-    new Menu::MenuItemAdapter(m_MenuItem, m_AvailabilityMenu.data());
 }
 
 void PresenceHelper::retranslate()
 {
-    APP_ASSERT(m_AvailabilityMenu && m_Entries);
-    m_AvailabilityMenu->setTitle(tr("&Availability"));
-    for (QAction* action : m_Entries->actions())
-        action->setText(availabilityText(action->data().toInt()));
+    if (!m_Menu) {
+        APP_LOG(4) << "m_Menu failed. Returning from failed assertion";
+        return;
+    }
+    m_Menu->setText(tr("&Availability"));
+    if (m_AvailabilityMenu)
+        m_AvailabilityMenu->setTitle(m_Menu->getText());
+    for (Menu::MenuItem* item : m_Menu->getCreateMenuModel(false)->getItems()) {
+        if (item->getData().isValid())
+            item->setText(availabilityText(item->getData().toInt(), false, false, true));
+    }
+    if (m_ConfigureItem)
+        m_ConfigureItem->setText(tr("Availability Rules"));
 }
 
 void PresenceHelper::updateCheckedEntry()
 {
-    APP_ASSERT(m_Entries);
+    if (!m_Menu)
+        return;
     const int choice = choiceOf(ownPresenceState());
-    for (QAction* action : m_Entries->actions())
-        action->setChecked(action->data().toInt() == choice);
+    for (Menu::MenuItem* item : m_Menu->getCreateMenuModel(false)->getItems()) {
+        if (item->getData().isValid())
+            item->setIsChecked(item->getData().toInt() == choice);
+    }
+    // A click toggles the menu's own mark even where the entry's state stays the same.
+    if (m_AvailabilityMenu) {
+        for (QAction* action : m_AvailabilityMenu->actions()) {
+            if (action->isCheckable())
+                action->setChecked(action->data().toInt() == choice);
+        }
+    }
 }
 
 } // namespace Utils

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QActionGroup;
 class QEvent;
 class QMenu;
 
@@ -20,9 +19,12 @@ class SessionManagerBase;
 
 namespace Utils {
 
+class AggregationVoter;
+
 namespace Menu {
 class MenuItem;
-}
+class MenuModel;
+} // namespace Menu
 
 // The user's own availability: its state and text for QML, the availability menu (Available,
 // Away, Busy, Offline) and the words shown for presence states. One per signed-in session with
@@ -32,6 +34,9 @@ class PresenceHelper : public QObject
     Q_OBJECT
     Q_PROPERTY(int ownPresenceState READ ownPresenceState NOTIFY ownPresenceChanged)
     Q_PROPERTY(QString ownStatusText READ ownStatusText NOTIFY ownPresenceChanged)
+    // The availability entries for a QML popup.
+    Q_PROPERTY(Utils::Menu::MenuModel* menuModel READ menuModel CONSTANT)
+    Q_PROPERTY(QMenu* availabilityMenu READ availabilityMenu CONSTANT)
 public:
     // The states the user can choose.
     enum OwnState : int { Available = 12, Away = 7, Busy = 19, Offline = 2 };
@@ -53,13 +58,19 @@ public:
     // tray and the popups that show it do not own it.
     QMenu* availabilityMenu() const;
     // The same menu as an entry of a menu bar, owned by the helper.
-    Menu::MenuItem* availabilityMenuItem() const { return m_MenuItem; }
+    Menu::MenuItem* availabilityMenuItem() const { return m_Menu; }
+    Menu::MenuModel* menuModel() const;
     bool isAvailabilityMenuEnabled() const;
+    // Adds "Availability Rules" after a separator, once; it triggers configureActionTriggered.
+    void createConfigureAction();
     bool isAlwaysOnTop() const { return m_AlwaysOnTop; }
 
 public slots:
-    // Publishes one of the four states of OwnState; any other code is refused.
+    // Publishes one of the four states of OwnState as the user's choice; any other code is refused.
     void setOwnPresence(int code);
+    // The text shown beside the user's availability; white space around it is dropped.
+    void setOwnStatusText(const QString& text);
+    void menuItemTriggered(Utils::Menu::MenuItem* item);
     void setAvailabilityMenuEnabled(bool enabled);
     // The stay-on-top flag for the windows this helper opens.
     void setAlwaysOnTop(bool onTop);
@@ -68,20 +79,22 @@ signals:
     void ownPresenceChanged();
     // The entry is to be enabled only while the sub-session of the type serves it.
     void connectItem(Utils::SessionStateWatcherEnabler::Type type, Utils::Menu::MenuItem* menuItem);
+    void configureActionTriggered();
 
 protected:
     bool event(QEvent* e) override;
 
 private:
-    void createAvailabilityMenu();
+    void createAvailabilityMenuModel();
     void retranslate();
     void updateCheckedEntry();
 
     QPointer<Orq::Presence::PresenceData> m_OwnPresence;
-    QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
+    Menu::MenuItem* m_Menu = nullptr;
+    Menu::MenuItem* m_ConfigureItem = nullptr;
+    AggregationVoter* m_Voter = nullptr;
     QPointer<QMenu> m_AvailabilityMenu;
-    QActionGroup* m_Entries = nullptr;
-    Menu::MenuItem* m_MenuItem = nullptr;
+    QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     bool m_AlwaysOnTop = false;
 };
 

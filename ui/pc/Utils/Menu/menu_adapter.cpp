@@ -115,6 +115,9 @@ void MenuAdapter::linkToAction(MenuItem* item, QAction* action)
     APP_ASSERT(item && action);
     m_Actions.insert(item, action);
     action->setSeparator(item->isSeparator());
+    // The entry's value (a state code, a number) travels with the action for its readers.
+    if (item->getData().isValid())
+        action->setData(item->getData());
     CHECKED_CONNECT(action, &QAction::triggered, item, &MenuItem::trigger);
 
     bindProperty(item, action, "text", QMetaType::QString);

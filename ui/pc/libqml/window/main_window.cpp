@@ -4,6 +4,7 @@
 #include "Dialogs/group_name_input.h"
 #include "Dialogs/message_window.h"
 #include "Models/dialpad_buttons_model.h"
+#include "Models/error_info_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
 #include "Models/timeline_tabs_model.h"
@@ -39,6 +40,7 @@
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/ContactSourceComposite.h>
+#include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
@@ -341,6 +343,15 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         }
     }
 
+    // Banners of service outages and pending warnings.
+    m_ErrorInfoModel = new Models::ErrorInfoModel(session, false, this);
+    CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
+    if (m_ProvidersFactory) {
+        if (Orq::Actions::Enabler* watcher = m_ProvidersFactory->getCommsSessionWatcherEnabler())
+            CHECKED_CONNECT(watcher, &Orq::Actions::Enabler::enable, m_ErrorInfoModel,
+                &Models::ErrorInfoModel::allowedToStartNewCommsSessionChanged);
+    }
+
     m_MenuHandler = new Utils::MenuHandler(session, m_ProvidersFactory, menuActionProvider, config,
         m_ActiveCommsSourceComposite, m_ContactSourceComposite, nullptr, m_CommsWindowManager, this);
     CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::aboutToOpenMenu, this, &Window::aboutToOpenMenu);
@@ -372,7 +383,19 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::EMainWindow);
     Utils::MenuBarLayoutFilter::filter(config, layout);
     m_MenuBarHandler = new Utils::MenuBarHandler(layout, m_MenuHandler, this);
+
     m_MenuBarHandler->createActions();
+    // The availability menu offers the presence rules where the service has them.
+    if (Utils::PresenceHelper* presence = m_ProvidersFactory ? m_ProvidersFactory->getPresenceHelper() : nullptr) {
+        if (config && config->value(Orq::Configuration::ConfigId::PresenceRules).toBool()) {
+            CHECKED_CONNECT(presence, &Utils::PresenceHelper::configureActionTriggered, this, [this] {
+                emit openSettingsPage(Utils::Settings::SettingsPageType::Services,
+                    Utils::Settings::SettingsSectionType::PresenceRules,
+                    Utils::Settings::SettingsItemTextId::Value(-1));
+            });
+            presence->createConfigureAction();
+        }
+    }
     setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Call, Utils::KeyboardShortcuts::sCall);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Chat, Utils::KeyboardShortcuts::sChat);
@@ -405,6 +428,10 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             }
         });
     }
+
+    if (session)
+        CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
+            &MainWindow::connectionLostChanged);
 
     m_SearchTextChangedDelay.setSingleShot(true);
     m_SearchTextChangedDelay.setInterval(KSearchDelayMs);
@@ -453,6 +480,11 @@ MainWindow::~MainWindow()
     delete m_TestCallContact;
 }
 
+bool MainWindow::connectionLost() const
+{
+    return m_Session && !m_Session->isOnline();
+}
+
 // Activation and geometry
 
 bool MainWindow::activate()
@@ -476,8 +508,8 @@ bool MainWindow::activate()
     Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     setContextProperty(QStringLiteral("guestHelper"), comms ? comms->guestHelper() : nullptr);
     // Objects of areas this window does not show yet: their QML stays off while these are null.
-    for (const char* name :
-        {"badgeHandler", "errorInfoModel", "chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
+    setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
+    for (const char* name : {"badgeHandler", "chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
         setContextProperty(QString::fromLatin1(name), nullptr);
 
     const Orq::Settings settings = appSettings();

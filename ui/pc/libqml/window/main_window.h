@@ -49,6 +49,7 @@ class MenuActionProvider;
 
 namespace Models {
 class DialpadButtonsModel;
+class ErrorInfoModel;
 class LeftPaneButtonsModel;
 class LeftPaneButtonFilter;
 class TimeLineTabsModel;
@@ -87,6 +88,8 @@ class MainWindow : public Window
     Q_PROPERTY(bool isSearchView READ isSearchView NOTIFY isSearchViewChanged)
     Q_PROPERTY(bool enterpriseSearching READ enterpriseSearching NOTIFY enterpriseSearchingChanged)
     Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged)
+    // The session lost the service and is reconnecting: presence shown is stale.
+    Q_PROPERTY(bool connectionLost READ connectionLost NOTIFY connectionLostChanged)
     Q_PROPERTY(bool showOfflineContacts READ showOfflineContacts NOTIFY showOfflineContactsChanged)
     Q_PROPERTY(bool hasGroups READ hasGroups NOTIFY hasGroupsChanged)
     Q_PROPERTY(int onlineContactsCount READ onlineContactsCount NOTIFY onlineContactsCountChanged)
@@ -159,6 +162,7 @@ public:
     bool enterpriseSearching() const;
     Utils::Search::SearchManager* searchManager() const { return m_SearchManager; }
     bool offlineMode() const { return m_OfflineMode; }
+    bool connectionLost() const;
     bool showOfflineContacts() const { return m_ShowOfflineContacts; }
     bool hasGroups() const;
     int onlineContactsCount() const;
@@ -179,6 +183,7 @@ public:
     QAbstractItemModel* timelinetabsSorted() const;
     QAbstractItemModel* timelinetabsModel() const;
     Models::TimeLineTabsModel* getTimeLineTabsModel() const { return m_TimeLineTabsModel; }
+    Models::ErrorInfoModel* getErrorInfoModel() const { return m_ErrorInfoModel; }
     QObject* configXml() const;
     Utils::TimelineUiHelper* getTimelineUiHelper() const { return m_TimelineUiHelper; }
     bool hasActiveCalls() const;
@@ -205,6 +210,7 @@ signals:
     void enterpriseSearchingChanged();
     void fetchCallLogs();
     void offlineModeChanged();
+    void connectionLostChanged();
     void showOfflineContactsChanged();
     void hasGroupsChanged();
     void onlineContactsCountChanged();
@@ -341,6 +347,7 @@ private:
     Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
     Models::LeftPaneButtonFilter* m_LeftPaneButtonFilter = nullptr;
     Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;
+    Models::ErrorInfoModel* m_ErrorInfoModel = nullptr;
     int m_TimelineFilterType = 0;
     QAbstractItemModel* m_FavoriteModel = nullptr;
     QPointer<QAbstractItemModel> m_OnlineContactsModel;

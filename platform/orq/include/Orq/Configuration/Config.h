@@ -22,11 +22,16 @@ public:
     void setValues(const QHash<int, QVariant>& values);
     void clear();
 
+    // The service provisions the corporate directory's credentials itself (the user cannot change them).
+    bool hasLdapCredentials() const { return m_HasLdapCredentials; }
+    void setHasLdapCredentials(bool has) { m_HasLdapCredentials = has; }
+
 signals:
     void configurationChanged();
 
 private:
     QHash<int, QVariant> m_Values;
+    bool m_HasLdapCredentials = false;
 };
 
 } // namespace Configuration

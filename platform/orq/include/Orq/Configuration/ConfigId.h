@@ -10,6 +10,8 @@ struct ConfigId
     enum Id : int {
         // Presence of the user and of contacts: availability and profile photo.
         Presence = 10,
+        // Rules that forward or silence calls by the user's availability.
+        PresenceRules = 13,
         // Text: how the profile is provisioned ("automatic", "automatic-ldap" or other).
         ProvisioningMode = 23,
         MyRoom = 81,
@@ -37,6 +39,10 @@ struct ConfigId
         Chat = 134,
         EnterpriseDirectory = 160,
         TeamTelephony = 162,
+        // The client can place emergency calls.
+        EmergencyCallsSupported = 169,
+        // The user is to be warned when emergency calls cannot be placed.
+        EmergencyCallsWarning = 170,
         FileTransfer = 176,
         // A list of file extensions (without the dot) that may not be sent or received.
         ProhibitedFileExtensions = 182,
@@ -64,6 +70,8 @@ struct ConfigId
         CommsHubUrl = 403,
         EmergencyAddress = 411,
         ExecutiveAssistant = 419,
+        // Number: days before the password expires from which the user is reminded.
+        PasswordExpiryWarningDays = 424,
     };
 };
 

@@ -81,7 +81,8 @@ public:
     void setOwnContact(const ContactInfo& info);
     void setPresence(int id, int state, const QString& text);
     void updateContact(int id, const ContactInfo& info);
-    void setReadOnly(bool readOnly) { m_ReadOnly = readOnly; }
+    // Announced with readOnlyChanged when it changed.
+    void setReadOnly(bool readOnly);
 
     // The user's own changes to the list, as the service applies them.
     // Makes the contact a favourite or a normal contact again.
@@ -106,6 +107,7 @@ signals:
     // A contact joined a group (after contactAdded when it is new).
     void contactAddedToGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
     void groupsReordered();
+    void readOnlyChanged(bool readOnly);
     // reset() is about to remove every contact / has removed them.
     void contactsAboutToBeReset();
     void contactsReset();

@@ -22,10 +22,14 @@ public:
     // The state as the service keeps it; 0 while nothing is known of the contact.
     int internalPresence() const { return m_State; }
     bool initialPresenceReceived() const { return m_InitialReceived; }
+    // The state was chosen by the user (not set by the service from activity).
+    bool isManual() const { return m_Manual; }
     void setInitialPresenceReceived(bool received);
 
 public slots:
     void publishInternalPresence(int state);
+    // manual: the user chose the state.
+    void publishInternalPresence(int state, bool manual);
     void setStatusText(const QString& text);
     // Driver of the simulated service.
     void setState(int state, const QString& text);
@@ -40,6 +44,7 @@ private:
     int m_State = 0;
     QString m_StatusText;
     bool m_InitialReceived = false;
+    bool m_Manual = false;
 };
 
 } // namespace Presence

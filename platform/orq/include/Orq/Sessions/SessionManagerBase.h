@@ -39,6 +39,7 @@ class XmppGuestHandler;
 }
 } // namespace Services
 namespace Vek {
+class VekCallHistoryController;
 class VekCredentialsControl;
 class VekCallController;
 } // namespace Vek
@@ -145,6 +146,13 @@ public:
     // The control of the server account's credentials (password expiry notices), made as the
     // session's child on first use.
     Vek::VekCredentialsControl* credentialsControl();
+    // The server call history's retrieval, made as the session's child on first use.
+    Vek::VekCallHistoryController* vekCallHistoryController();
+    // Whether the corporate directory accepts the user's credentials; rejected is set when the
+    // directory answered and refused them (not set while it could not be asked).
+    bool isLdapAuthenticated(bool& rejected) const;
+    // Driver of the simulated service.
+    void setLdapAuthenticated(bool authenticated, bool rejected);
 
 public slots:
     // The operating system ends its session: the calls and chats end at once.
@@ -177,6 +185,8 @@ private:
     Databases::UserLocalData* m_UserData;
     QPointer<SubSession> m_SubSessions[3];
     bool m_Online = true;
+    bool m_LdapAuthenticated = true;
+    bool m_LdapRejected = false;
     QPointer<Configuration::Config> m_Configuration;
     Contacts::Contacts* m_Contacts;
     Models::TimelineData* m_TimelineData;

@@ -24,6 +24,14 @@ public:
     Type getType() const { return m_Type; }
     State getState() const { return m_State; }
     SessionManagerBase* sessionManager() const;
+    // A connection the user's service does not use is disabled; the simulated service starts
+    // every connection it makes.
+    bool isEnabled() const { return m_Enabled; }
+    bool isStarted() const { return true; }
+    // True while the session as a whole is reconnecting.
+    bool reconnectionActive() const;
+    // Driver of the simulated service.
+    void setEnabled(bool enabled) { m_Enabled = enabled; }
 
     // Driver of the simulated service: moves the connection to the state and, when it changed,
     // announces it through the session manager.
@@ -38,6 +46,7 @@ protected:
 private:
     Type m_Type;
     State m_State;
+    bool m_Enabled = true;
 };
 
 class SipSession : public SubSession

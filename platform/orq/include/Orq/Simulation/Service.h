@@ -100,6 +100,16 @@ public:
     void failVekAuthorization();
     // The session is lost for good: the client reports error for it and ends it.
     void loseSession(int error);
+    // One connection of the session (a SubSession::Type) moves to a SubSession::State.
+    void setConnectionState(int type, int state);
+    // The corporate directory stops or starts accepting the user's credentials; rejected tells a
+    // refusal from a directory that could not be asked. Noticed at the next connection change.
+    void setDirectoryAuthenticated(bool authenticated, bool rejected);
+    // The contact list takes edits again or no longer does.
+    void setContactListReadOnly(bool readOnly);
+    // A retrieval of the server's call history fails, or succeeds.
+    void failCallHistoryRetrieval();
+    void retrieveCallHistory();
 
     // What the client answered to the last disclaimer: 0 none yet, 1 accepted, -1 rejected.
     int disclaimerAnswer() const { return m_DisclaimerAnswer; }

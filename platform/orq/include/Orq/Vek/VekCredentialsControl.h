@@ -17,6 +17,8 @@ public:
     bool hasExpiryNotification() const { return m_HasExpiryNotification; }
     // Days until the password expires, as announced with the pending notice.
     int expiryDays() const { return m_ExpiryDays; }
+    // The same days; negative once the password has expired.
+    int getDaysToPasswordExpiry() const { return m_ExpiryDays; }
     // Invalid until the user dismissed a notice.
     QDateTime notificationCancelledTimeStamp() const { return m_CancelledTimeStamp; }
 
@@ -29,6 +31,10 @@ public slots:
 
 signals:
     void expiryNotificationChanged(bool pending);
+    // Every announcement of the service, pending before or not.
+    void notifyCredentialsExpiry();
+    // The user asked to update the password, which expires in days.
+    void credentialsUpdateNeeded(int days);
     void notificationCancelledTimeStampChanged(const QDateTime& timeStamp);
 
 private:
