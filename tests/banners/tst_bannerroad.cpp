@@ -117,6 +117,8 @@ void TestBannerRoad::moreOpensOneDetailWindow()
 
     QQuickItem* more = findItem(item(QStringLiteral("errorInfoRow0")), QStringLiteral("errorInfoMore"));
     QVERIFY(more);
+    // The banner area grows to its rows before the link can be clicked.
+    QTRY_VERIFY(item(QStringLiteral("errorInfo"))->height() >= 28);
     QVERIFY(click(more));
     QTRY_COMPARE(openDetailWindows().size(), 1);
     Dialogs::MessageWindow* detail = openDetailWindows().constFirst();
