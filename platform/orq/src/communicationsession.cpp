@@ -2,6 +2,7 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 
 #include <QPointer>
 #include <QTimer>
@@ -17,6 +18,13 @@ CommunicationSession::CommunicationSession(uint state, QObject* parent)
     , m_State(state)
 {
     MediaEngine::registerCallMetaTypes();
+    m_Participants = new Models::CommsSessionParticipants(this);
+    connect(m_Participants, &Models::CommsSessionParticipants::participantUpdated, this,
+        &CommunicationSession::participantUpdated);
+    connect(m_Participants, &Models::CommsSessionParticipants::participantAdded, this,
+        &CommunicationSession::participantUpdated);
+    connect(m_Participants, &Models::CommsSessionParticipants::participantRemoved, this,
+        &CommunicationSession::participantUpdated);
     if (m_State & Chat)
         ensureChat();
 }
@@ -55,6 +63,7 @@ void CommunicationSession::ensureChat()
 void CommunicationSession::setContacts(Utils::SharedPointer<Contacts::Contacts> contacts)
 {
     m_Contacts = contacts;
+    m_Participants->setContacts(contacts);
 }
 
 Contacts::IContact* CommunicationSession::getContact() const

@@ -190,6 +190,9 @@ Account demoAccount(const QString& name, const QString& displayName)
         {133, QStringLiteral("+15550100")}, // the voicemail number the user calls
         {106, true}, // voicemail is called with this computer's audio, not from the desk phone
         {101, true}, // an audio call shows its controls as soon as it starts
+        {90, true}, // calls grow into conferences the user moderates
+        {94, true}, // calls are transferred
+        {97, true}, // calls are recorded when the user says so
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
     };
     return account;

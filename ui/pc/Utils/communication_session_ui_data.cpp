@@ -91,6 +91,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
     followCall();
     updateStateFacts();
     QObjectLanguageChange::registerObject(this);
+    createParticipantModels();
     createMenuActionsAndHandler();
 
     if (m_Session && (m_Session->getState() & CommunicationSession::Group))
@@ -140,6 +141,10 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         m_Session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::contactChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
         &CommunicationSessionUiData::contactNameChanged);
+    CHECKED_CONNECT(m_Session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
+        &CommunicationSessionUiData::setCallTransferButtonVisibility);
+    CHECKED_CONNECT(m_Session, &CommunicationSession::callStateChanged, this,
+        &CommunicationSessionUiData::setCallTransferButtonVisibility);
     CHECKED_CONNECT(m_Session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::callChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::activated, this, [this]() { emit showAndActivateWindow(false); });
 }
@@ -158,9 +163,8 @@ void CommunicationSessionUiData::createMenuActionsAndHandler()
     MenuBarLayoutFilter::filter(m_SessionManager ? m_SessionManager->configuration() : nullptr, layout);
     Providers::MenuActionProvider* menuActionProvider
         = Application::instance() ? Application::instance()->getMenuActionProvider() : nullptr;
-    // No participant actions are made for a session yet.
     m_MenuBarHandler = new MenuBarHandler(layout, m_SessionManager, menuActionProvider, m_ProvidersFactory,
-        m_MenuActions, nullptr, m_TextFieldActionsHandler, this);
+        m_MenuActions, m_ParticipantActions, m_TextFieldActionsHandler, this);
     m_MenuBarHandler->createActions();
 }
 

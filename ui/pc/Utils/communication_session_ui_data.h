@@ -5,6 +5,8 @@
 
 #include <Orq/Utils/ContactCardModes.h>
 
+#include <Orq/MyRoom/MeetMeVekActionsHandler.h>
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -13,6 +15,7 @@
 #include <QString>
 
 class QAbstractItemModel;
+class QItemSelectionModel;
 class QMenu;
 class QWindow;
 
@@ -25,8 +28,11 @@ namespace Controllers {
 class CommunicationSession;
 }
 namespace Models {
+class CommsSessionParticipants;
+class CommsSessionParticipantsSort;
 class SearchFilter;
-}
+class SelectionHandler;
+} // namespace Models
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -45,14 +51,17 @@ class Factory;
 
 namespace Utils {
 class MenuBarHandler;
+class ParticipantSelectionHandler;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
 namespace Actions {
 class CommunicationsWindowMenuActions;
-}
+class ParticipantMenuActions;
+} // namespace Actions
 namespace Menu {
+class MenuItem;
 class MenuModel;
-}
+} // namespace Menu
 
 // The user interface's object of one communication session, the one the session's scenes bind to
 // (as "commsSessionUiData"). It keeps the view state that the session's window or tab and the
@@ -72,6 +81,18 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(QObject* textSelectionHelper READ getTextSelectionHelperObject CONSTANT)
     Q_PROPERTY(QAbstractItemModel* contactModel READ getContactModel NOTIFY contactModelChanged)
     Q_PROPERTY(QObject* messageModel READ getMessageModel NOTIFY messageModelChanged)
+    // The people of the session's conference or room besides the user, in name order.
+    Q_PROPERTY(QAbstractItemModel* participants READ getParticipantsModel NOTIFY participantsChanged)
+    Q_PROPERTY(QObject* participantSelectionHandler READ getParticipantSelectionHandler NOTIFY participantsChanged)
+    Q_PROPERTY(QObject* participantActions READ getParticipantActions CONSTANT)
+    Q_PROPERTY(QString meetMeError READ getMeetMeError NOTIFY meetMeErrorChanged)
+    // The contact pickers of a call; at most one is open.
+    Q_PROPERTY(bool addParticipantsVisible READ isAddParticipantsVisible WRITE setAddParticipantsVisible NOTIFY
+            addParticipantsVisibleChanged)
+    Q_PROPERTY(bool callTransferVisible READ isCallTransferVisible WRITE setCallTransferVisible NOTIFY
+            callTransferVisibleChanged)
+    Q_PROPERTY(bool callParkVisible READ isCallParkVisible WRITE setCallParkVisible NOTIFY callParkVisibleChanged)
+    Q_PROPERTY(bool callTransferButtonVisible READ isCallTransferButtonVisible NOTIFY callTransferButtonVisibleChanged)
     Q_PROPERTY(QString title READ getTitle WRITE setTitle NOTIFY titleChanged)
     // What the session's call and chat are at, for the scenes to bind to by name.
     Q_PROPERTY(bool hasChat READ hasChat NOTIFY stateFactsChanged)
@@ -136,6 +157,32 @@ public:
     // The user answers or declines the ringing call in a scene of the session.
     Q_INVOKABLE void answerCall();
     Q_INVOKABLE void declineCall();
+
+    // Participants and call control.
+    Actions::ParticipantMenuActions* participantMenuActions() const { return m_ParticipantActions; }
+    QAbstractItemModel* getParticipantsModel() const;
+    QObject* getParticipantSelectionHandler() const;
+    QObject* getParticipantActions() const;
+    QString getMeetMeError() const;
+    bool isAddParticipantsVisible() const { return m_AddParticipantsVisible; }
+    bool isCallTransferVisible() const { return m_CallTransferVisible; }
+    bool isCallParkVisible() const { return m_CallParkVisible; }
+    bool isCallTransferButtonVisible() const { return m_CallTransferButtonVisible; }
+    void setAddParticipantsVisible(bool visible);
+    void setCallTransferVisible(bool visible);
+    void setCallParkVisible(bool visible);
+    // Made at construction; takes the session's list as the source of the sorted participants.
+    void setParticipants(Orq::Models::CommsSessionParticipants* participants);
+
+    Q_INVOKABLE void showOwnParticipantPopupMenu(QPoint pos = QPoint());
+    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants, QPoint pos = QPoint());
+    Q_INVOKABLE void closeContactList();
+    // contactId -1: the address is looked up (or made into a temporary contact) first.
+    Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
+    // Hands the call on to the contact (contactId) or, without one, to the address.
+    Q_INVOKABLE bool transferCallTo(const QString& uri, int contactId);
+    Q_INVOKABLE QString getCallActionIcon(QObject* action) const;
+    Q_INVOKABLE QList<QObject*> getCallSubMenu(int actionId) const;
 
     // Called by the window manager when the session gets a call or a chat.
     bool activateCall();
@@ -219,6 +266,15 @@ public slots:
     Q_INVOKABLE void hideParticipantMouseOver();
     // Re-sorts the participant list when the contact list's sort field changes.
     void primarySortFieldChanged();
+    void onMeetMeErrorReceived(Orq::MyRoom::MeetMeErrorType error);
+    void addParticipantsTriggered();
+    void transferCallTriggered();
+    void callParkTriggered();
+    void setCallTransferButtonVisibility();
+    void inviteParticipantsToMyRoom();
+    void callClassificationsMenuTriggered(Utils::Menu::MenuItem* item);
+    // Opens the call's statistics window (made by whoever listens to showCallDebugWindow).
+    void showCallDebugInfoWindow();
 
 signals:
     void aboutToOpenMenu();
@@ -227,6 +283,14 @@ signals:
     void openMenu(QMenu* menu, QPoint pos);
     void contactModelChanged(QAbstractItemModel* model);
     void messageModelChanged(QAbstractItemModel* model);
+    void participantsChanged();
+    void meetMeErrorChanged();
+    void addParticipantsVisibleChanged();
+    void callTransferVisibleChanged();
+    void callParkVisibleChanged();
+    void callTransferButtonVisibleChanged();
+    // The user asked for the call's statistics; the call debug window shows itself on it.
+    void showCallDebugWindow();
     void titleChanged(QString title);
     void stateFactsChanged();
     void initialsChanged();
@@ -284,6 +348,7 @@ private:
     void updateStateFacts();
     void setInitials(const QString& initials);
     void createMenuActionsAndHandler();
+    void createParticipantModels();
     bool mayCloseAtOnce(bool* roomOwner) const;
     void openCloseConfirmation(bool roomOwner);
 
@@ -330,6 +395,16 @@ private:
     bool m_DialpadVisible = false;
     bool m_Closing = false;
     QList<QMetaObject::Connection> m_WindowConnections;
+    Orq::Models::CommsSessionParticipantsSort* m_Participants = nullptr;
+    Orq::Models::SelectionHandler* m_ParticipantsSelection = nullptr;
+    ParticipantSelectionHandler* m_ParticipantSelectionHandler = nullptr;
+    Actions::ParticipantMenuActions* m_ParticipantActions = nullptr;
+    // The last moderator request that failed; -1 while none did.
+    int m_MeetMeError = -1;
+    bool m_AddParticipantsVisible = false;
+    bool m_CallTransferVisible = false;
+    bool m_CallParkVisible = false;
+    bool m_CallTransferButtonVisible = false;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
     MenuBarHandler* m_MenuBarHandler = nullptr;
 };

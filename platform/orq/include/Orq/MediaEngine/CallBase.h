@@ -60,7 +60,12 @@ public:
     int getCallId() const { return m_CallId; }
     int getCallState() const { return m_State; }
     bool isVideo() const { return m_Video; }
-    int getCallType() const { return m_Video ? VideoCall : AudioCall; }
+    int getCallType() const
+    {
+        if (m_Conference)
+            return m_Video ? VideoConference : AudioConference;
+        return m_Video ? VideoCall : AudioCall;
+    }
     int getVideoState() const { return m_VideoState; }
     // Ringing, calling, connected or held.
     bool isActive() const
@@ -72,10 +77,11 @@ public:
     // The number or address of the far end.
     QString getPhoneNumber() const { return m_PhoneNumber; }
     void setPhoneNumber(const QString& number) { m_PhoneNumber = number; }
-    // This service places no calls on behalf of an executive, has no conference calls and no
-    // automatic answer, and knows no page with more on the caller.
+    // This service places no calls on behalf of an executive, has no automatic answer, and knows
+    // no page with more on the caller. A call becomes a conference when the user adds people to it.
     bool isExecutiveCall() const { return false; }
-    bool isConferenceCall() const { return false; }
+    bool isConferenceCall() const { return m_Conference; }
+    void setConferenceCall(bool conference) { m_Conference = conference; }
     QString getConferenceUri() const { return QString(); }
     int answerAfterRemainingTime() const { return -1; }
     bool remotePartyInfoUrlValid() const { return false; }
@@ -183,6 +189,7 @@ private:
     int m_CallId;
     int m_State;
     bool m_Video;
+    bool m_Conference = false;
     int m_VideoState = NoVideo;
     bool m_Incoming = false;
     bool m_Opened = false;
