@@ -185,7 +185,11 @@ private slots:
         QVERIFY(search);
         QTRY_VERIFY(search->hasActiveFocus());
         typeText(window(), QStringLiteral("Yuki"));
-        QTRY_VERIFY(pickerRow(uiData, QStringLiteral("Yuki Tanaka")));
+        QTRY_VERIFY2(pickerRow(uiData, QStringLiteral("Yuki Tanaka")),
+            qPrintable(QStringLiteral("search '%1', %2 rows, model %3")
+                           .arg(search->property("text").toString())
+                           .arg(sessionItem(uiData, QStringLiteral("pickerList"))->property("count").toInt())
+                           .arg(uiData->getContactModel() ? uiData->getContactModel()->rowCount() : -1)));
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY(!uiData->isAddParticipantsVisible());
         QVERIFY(session->getCall()->isConferenceCall());
@@ -237,7 +241,11 @@ private slots:
         Utils::CommunicationSessionUiData* uiData = connectedCall(QStringLiteral("kwame.asante"), session);
         QVERIFY(uiData);
         QPointer<Orq::MediaEngine::CallBase> call = session->getCall().data();
-        QVERIFY(TestSupport::click(window(), sessionItem(uiData, QStringLiteral("transferButton"))));
+        QQuickItem* transfer = nullptr;
+        QTRY_VERIFY((transfer = sessionItem(uiData, QStringLiteral("transferButton"))));
+        QTRY_VERIFY2(transfer->isVisible() && transfer->isEnabled(),
+            qPrintable(QStringLiteral("visible %1, enabled %2").arg(transfer->isVisible()).arg(transfer->isEnabled())));
+        QVERIFY(TestSupport::click(window(), transfer));
         QTRY_VERIFY(uiData->isCallTransferVisible());
         QTRY_VERIFY(sessionItem(uiData, QStringLiteral("pickerSearch"))->hasActiveFocus());
         typeText(window(), QStringLiteral("Hannah"));
@@ -249,7 +257,9 @@ private slots:
             if (state == Orq::MediaEngine::CallBase::Ended && session)
                 transferredTo = session->lastTransferTarget();
         });
-        QVERIFY(TestSupport::click(window(), target));
+        QTest::keyClick(window(), Qt::Key_Down);
+        QTest::keyClick(window(), Qt::Key_Up);
+        QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY(!transferredTo.isEmpty());
         const Orq::Contacts::IContact* hannah
             = app()->currentSession()->contactsManager()->findByAddress(address(QStringLiteral("hannah.lindqvist")));

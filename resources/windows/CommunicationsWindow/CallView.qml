@@ -177,8 +177,8 @@ Rectangle {
     ContactPicker {
         id: picker
         objectName: "contactPicker"
-        readonly property bool adding: facts.uiData !== null && facts.uiData.addParticipantsVisible
-        readonly property bool transferring: facts.uiData !== null && facts.uiData.callTransferVisible
+        readonly property bool adding: facts.uiData !== null && facts.uiData.addParticipantsVisible === true
+        readonly property bool transferring: facts.uiData !== null && facts.uiData.callTransferVisible === true
         anchors.fill: stage
         z: 1
         visible: facts.hasCall && (adding || transferring)
@@ -272,7 +272,7 @@ Rectangle {
                 glyph: "add"
                 visible: parent.addAction !== null && parent.addAction.visible
                 enabled: parent.addAction !== null && parent.addAction.enabled
-                checked: facts.uiData !== null && facts.uiData.addParticipantsVisible
+                checked: facts.uiData !== null && facts.uiData.addParticipantsVisible === true
                 label: qsTr("Add") + rootWindow.languageChangeProperty
                 onClicked: parent.addAction.trigger()
             }
@@ -281,7 +281,7 @@ Rectangle {
                 glyph: "transfer"
                 visible: parent.transferAction !== null && parent.transferAction.visible
                 enabled: parent.transferAction !== null && parent.transferAction.enabled
-                checked: facts.uiData !== null && facts.uiData.callTransferVisible
+                checked: facts.uiData !== null && facts.uiData.callTransferVisible === true
                 label: qsTr("Transfer") + rootWindow.languageChangeProperty
                 onClicked: parent.transferAction.trigger()
             }

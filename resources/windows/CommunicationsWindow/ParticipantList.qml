@@ -20,7 +20,7 @@ Column {
 
     Repeater {
         id: rows
-        model: list.uiData ? list.uiData.participants : null
+        model: list.uiData && list.uiData.participants !== undefined ? list.uiData.participants : null
 
         Rectangle {
             id: row
