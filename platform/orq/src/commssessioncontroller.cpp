@@ -1,3 +1,5 @@
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -20,6 +22,12 @@
 #include "orqlog.h"
 
 namespace Orq {
+
+namespace {
+// The record mode in which the user starts, pauses and stops the recording.
+const int KUserStartsAndStopsRecording = 5;
+} // namespace
+
 namespace Controllers {
 
 namespace {
@@ -87,6 +95,7 @@ CommunicationSession* CommsSessionController::newSession(uint state, const QStri
     auto* session = new CommunicationSession(state, this);
     session->setAddress(address);
     session->setIncoming(incoming);
+    session->setParticipantJoinDelay(m_PeerAnswerDelay);
     if (m_Session)
         session->setContacts(m_Session->contactsManager());
     m_Sessions.append(session);
@@ -138,6 +147,17 @@ int CommsSessionController::startCall(CommunicationSession* session, int state, 
         call->setController(controller);
         controller->addCall(call);
     }
+    // Accounts with conference moderation may grow a connected call into a conference; the
+    // service records calls of accounts with call recording, started by the user.
+    const Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+    if (config && config->value(Configuration::ConfigId::CallRecording).toBool() && session->getCallRecordMode() == 0)
+        session->setCallRecordMode(KUserStartsAndStopsRecording);
+    connect(call, &MediaEngine::CallBase::callStateChanged, this, [this, guard](int callState) {
+        const Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+        if (guard && callState == MediaEngine::CallBase::Connected && config
+            && config->value(Configuration::ConfigId::ConferenceModeration).toBool())
+            guard->setAllowedToInvite(true);
+    });
     return callId;
 }
 

@@ -91,6 +91,11 @@ Contacts::~Contacts()
     qDeleteAll(m_Models);
 }
 
+namespace {
+// The contacts the pickers of a call search (whom to add, whom to hand the call to): all of them.
+const int KCallPickerContacts = 257;
+} // namespace
+
 IContact* Contacts::createContact(int kind)
 {
     if (kind != -1) {
@@ -165,6 +170,7 @@ QAbstractItemModel* Contacts::getModel(int kind) const
     switch (kind) {
     case ContactModel:
     case AllContacts:
+    case KCallPickerContacts:
         listKind = Models::ContactList::All;
         break;
     case OnlineContacts:

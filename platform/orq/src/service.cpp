@@ -192,6 +192,9 @@ Account demoAccount(const QString& name, const QString& displayName)
         {101, true}, // an audio call shows its controls as soon as it starts
         // File types that may not be sent.
         {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},
+        {90, true}, // calls grow into conferences the user moderates
+        {94, true}, // calls are transferred
+        {97, true}, // calls are recorded when the user says so
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
         {160, true}, // the enterprise directory and its view
         {198, 2}, // directory searches start from two characters
