@@ -1,8 +1,21 @@
+#include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/Xmpp/XmppGuestHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 namespace Orq {
+namespace Controllers {
+
+void ExecutiveHandler::setExecutiveCallContact(Contacts::IContact* contact)
+{
+    if (contact == m_CallContact.data())
+        return;
+    m_CallContact = Contacts::ContactPtr(contact);
+    emit executiveCallContactChanged();
+}
+
+} // namespace Controllers
+
 namespace Services {
 
 void CallCenterAgentHandler::setServiceAssigned(bool assigned)
@@ -47,6 +60,18 @@ Services::CallCenterAgentHandler* SessionManagerBase::addCallCenterAgentHandler(
 Services::Xmpp::XmppGuestHandler* SessionManagerBase::guestHandler() const
 {
     return m_GuestHandler;
+}
+
+Controllers::ExecutiveHandler* SessionManagerBase::getExecutiveHandler() const
+{
+    return m_ExecutiveHandler;
+}
+
+Controllers::ExecutiveHandler* SessionManagerBase::addExecutiveHandler()
+{
+    if (!m_ExecutiveHandler)
+        m_ExecutiveHandler = new Controllers::ExecutiveHandler(this);
+    return m_ExecutiveHandler;
 }
 
 Services::Xmpp::XmppGuestHandler* SessionManagerBase::addGuestHandler()

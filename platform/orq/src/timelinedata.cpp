@@ -34,6 +34,14 @@ void TimelineData::addEntries(const QVector<TimelineEntry*>& entries)
     emit reset();
 }
 
+void TimelineData::removeEntry(TimelineEntry* entry)
+{
+    if (!m_Entries.removeOne(entry))
+        return;
+    emit entryRemoved(entry);
+    entry->deleteLater();
+}
+
 void TimelineData::clear()
 {
     const QVector<TimelineEntry*> old = m_Entries;

@@ -27,11 +27,17 @@ public:
         Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew);
     // Adds many entries at once and announces them with reset().
     void addEntries(const QVector<TimelineEntry*>& entries);
+    // The service forgets the entry; it is deleted on a later turn.
+    void removeEntry(TimelineEntry* entry);
+    // Driver: the service refuses to delete voicemail while on.
+    void setVoicemailDeleteRefused(bool refused) { m_DeleteRefused = refused; }
+    bool voicemailDeleteRefused() const { return m_DeleteRefused; }
     void clear();
 
 signals:
     void entryAdded(Orq::Models::TimelineEntry* entry);
     void entryChanged(Orq::Models::TimelineEntry* entry);
+    void entryRemoved(Orq::Models::TimelineEntry* entry);
     void reset();
 
 private:
@@ -39,6 +45,7 @@ private:
     void watch(TimelineEntry* entry);
 
     QVector<TimelineEntry*> m_Entries;
+    bool m_DeleteRefused = false;
 };
 
 } // namespace Models

@@ -42,6 +42,8 @@ public:
     QString displayName() const;
     QString address() const { return m_Address; }
     bool hasNewComms() const { return m_New; }
+    // Unique among the service's history entries.
+    QString id() const { return m_Id; }
 
 public slots:
     void markRead();
@@ -67,6 +69,7 @@ private:
     QString m_DisplayName;
     QString m_Address;
     bool m_New;
+    QString m_Id;
 };
 
 // A voicemail or fax message with its media, which the service plays from its store.

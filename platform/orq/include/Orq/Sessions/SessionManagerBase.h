@@ -15,6 +15,7 @@ class Contacts;
 }
 namespace Controllers {
 class CommsSessionController;
+class ExecutiveHandler;
 class IPresenceController;
 } // namespace Controllers
 namespace Databases {
@@ -114,6 +115,9 @@ public:
     // Drivers of the simulated service: the session gets the service (once; later calls return it).
     Services::CallCenterAgentHandler* addCallCenterAgentHandler();
     Services::Xmpp::XmppGuestHandler* addGuestHandler();
+    // The executive service of an assistant; null when the user is none. The driver adds it.
+    Controllers::ExecutiveHandler* getExecutiveHandler() const;
+    Controllers::ExecutiveHandler* addExecutiveHandler();
 
     // The server connections of the session; null for a kind the session has none of.
     SubSession* getSubSession(int type) const;
@@ -179,6 +183,7 @@ private:
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;
     QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
+    QPointer<Controllers::ExecutiveHandler> m_ExecutiveHandler;
 };
 
 } // namespace Sessions
