@@ -232,7 +232,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
 
-    void cleanupTestCase() { QVERIFY2(m_Qml->seen().isEmpty(), qPrintable(m_Qml->seen().join('\n'))); }
+    void cleanupTestCase()
+    {
+        QVERIFY2(m_Qml->seen().isEmpty(), qPrintable(m_Qml->seen().join('\n')));
+        // Records of the teardown (the window and helpers store their settings) go to the
+        // default output: the test's log has ended by then.
+        m_Qml.reset();
+        qInstallMessageHandler(nullptr);
+    }
 
     // The hub's "openurl" hands on web links only; other hosts are other commands or none.
     void hubLink_data()
