@@ -1,6 +1,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Models/ContactList.h>
+#include <Orq/Models/ExecutiveContacts.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Utils/PhoneNumberParser.h>
@@ -87,6 +88,7 @@ Contacts::Contacts(QObject* parent)
 Contacts::~Contacts()
 {
     // The models go first: they still look at the contacts while they are torn down.
+    delete m_Executives;
     delete m_GroupsModel;
     qDeleteAll(m_Models);
 }
@@ -182,6 +184,10 @@ QAbstractItemModel* Contacts::getModel(int kind) const
     case PresenceRequests:
         listKind = Models::ContactList::Empty;
         break;
+    case Executives:
+        if (!m_Executives)
+            m_Executives = new Models::ExecutiveContacts(const_cast<Contacts*>(this), nullptr);
+        return m_Executives;
     default:
         return nullptr;
     }

@@ -39,7 +39,8 @@ class TimelineFilter;
 } // namespace Models
 namespace Sessions {
 class SessionManagerBase;
-}
+class SubSession;
+} // namespace Sessions
 } // namespace Orq
 
 namespace Providers {
@@ -60,6 +61,7 @@ class GroupNameInput;
 
 namespace Utils {
 class ActiveSelectionHandler;
+class AvatarChooser;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
@@ -70,6 +72,9 @@ namespace Search {
 class SearchManager;
 }
 class TimelineUiHelper;
+namespace Menu {
+class MenuItem;
+}
 namespace Settings {
 class SettingsModel;
 }
@@ -112,6 +117,14 @@ class MainWindow : public Window
     Q_PROPERTY(bool hasActiveCalls READ hasActiveCalls NOTIFY hasActiveCallsChanged)
     Q_PROPERTY(QString formCommunicationTitleChangeProperty READ formCommunicationTitleChangeProperty NOTIFY
             formCommunicationTitleChangePropertyChanged)
+    Q_PROPERTY(bool xmppConnected READ xmppConnected NOTIFY xmppConnectStateChanged)
+    Q_PROPERTY(bool xmppError READ xmppError NOTIFY xmppConnectStateChanged)
+    Q_PROPERTY(bool rosterReceived READ rosterReceived NOTIFY xmppRosterReceivedChanged)
+    Q_PROPERTY(bool groupChatEnabled READ groupChatEnabled CONSTANT)
+    Q_PROPERTY(QObject* executiveCallContact READ executiveCallContact WRITE setExecutiveCallContact NOTIFY
+            executiveCallContactChanged)
+    Q_PROPERTY(QAbstractItemModel* executivesModel READ executivesModel CONSTANT)
+    Q_PROPERTY(QString webCachePath READ webCachePath CONSTANT)
 
 public:
     static const char* const KQmlUrl;
@@ -183,6 +196,15 @@ public:
     Utils::TimelineUiHelper* getTimelineUiHelper() const { return m_TimelineUiHelper; }
     bool hasActiveCalls() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
+    bool xmppConnected() const;
+    bool xmppError() const;
+    bool rosterReceived() const;
+    bool groupChatEnabled() const;
+    QObject* executiveCallContact() const;
+    void setExecutiveCallContact(QObject* contact);
+    QAbstractItemModel* executivesModel() const { return m_ExecutivesModel; }
+    QString webCachePath() const;
+    Utils::AvatarChooser* getAvatarChooser() const { return m_AvatarChooser; }
 
     Q_INVOKABLE void searchTextChanged(QString text, bool clearSelection = true);
     Q_INVOKABLE void triggerDefaultAction(QString text = QString(), bool setText = false);
@@ -220,6 +242,11 @@ signals:
     void hubEnabledChanged();
     void hasActiveCallsChanged();
     void typedNumberChanged();
+    void xmppConnectStateChanged();
+    void xmppRosterReceivedChanged();
+    void executiveCallContactChanged();
+    // The user asks to pick a new picture for the own contact.
+    void changeAvatar();
 
 public slots:
     bool setAlwaysOnTop(bool onTop) override;
@@ -240,6 +267,7 @@ public slots:
     void showEnterpriseDirectory();
     // Asks for the name of a new contact group; a second request brings the open question forward.
     void displayAddGroup();
+    void groupDialogAccepted(QString text);
     void addNewGroup(const QString& name);
     void showSettings();
     void showWebLinks();
@@ -257,9 +285,11 @@ public slots:
     void deleteVoicemailsFailed();
     void settingVoicemailsReadStatusFailed();
     void commActionTriggered(Orq::Actions::ActionData& data);
-    void addSelectionToGroup(int groupId);
-    void removeSelectionFromGroup(int groupId);
-    void removeSelectedContacts();
+    void addContactsToGroupTriggered(int groupId);
+    void removeContactsFromGroupTriggered(int groupId);
+    // Asks once for the whole selection, then removes its contacts from the list.
+    void removeContactsTriggered();
+    void triggerDeleteAction(int keyCode);
     void setDefaultAction(int defaultAction);
     void onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired);
     void onShortcutCallTriggeredDelayed(QString addr);
@@ -272,6 +302,16 @@ public slots:
     void testCallTriggered();
     void onFuriganaSelectedChanged();
     void cbSessionClosed();
+    // Commands of the hub's links: "openurl" opens a web link, "showhublinks" shows the hub view.
+    void customHubUrlClicked(QString url);
+    void clearAvatar();
+    void callAsExecutiveMenuTriggered(Utils::Menu::MenuItem* item);
+    // Asks whether the selected history entries are to be deleted; the answer deletes them.
+    void deleteVoiceMails();
+    void deleteVoicemailsConfirmed();
+    void openPresenceRules();
+    void openCallCenterQueuesSettings();
+    void onXmppConnectStateChanged(const Orq::Sessions::SubSession* subSession);
 
 protected:
     // Whether a hidden window can be brought back from the notification area.
@@ -280,6 +320,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void connectMenuHandler();
     // The action the selection runs by default: a chat for chats picked in the history, else the
     // default call action.
     int defaultActionForSelection() const;
@@ -306,8 +347,6 @@ private:
     Utils::TimelineSelectionHandler* m_TimelineSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
-    // Made on the first deletion of a selection of contacts.
-    Orq::Actions::Provider* m_SelectionEditProvider = nullptr;
     Orq::Client* m_Client = nullptr;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     QString m_SearchText;
@@ -361,6 +400,10 @@ private:
     bool m_HubEnabled = false;
     bool m_AutoMinimize = false;
     QPointer<Widgets::GroupNameInput> m_AddGroupDialog;
+    bool m_XmppConnected = false;
+    // The contacts store's executives, when the service offers calls on an executive's behalf.
+    QAbstractItemModel* m_ExecutivesModel = nullptr;
+    Utils::AvatarChooser* m_AvatarChooser = nullptr;
 };
 
 } // namespace QML

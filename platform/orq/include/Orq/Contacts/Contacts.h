@@ -15,6 +15,7 @@ namespace Orq {
 namespace Models {
 class Groups;
 class ContactList;
+class ExecutiveContacts;
 } // namespace Models
 namespace Contacts {
 
@@ -29,7 +30,9 @@ public:
         AllContacts = 3,
         OnlineContacts = 17,
         Favorites = 4099,
-        PresenceRequests = 132
+        PresenceRequests = 132,
+        // An Orq::Models::ExecutiveContacts of the contacts marked as executives.
+        Executives = 32768
     };
 
     explicit Contacts(QObject* parent = nullptr);
@@ -149,6 +152,7 @@ private:
     int m_NextGroupId = 1;
     mutable Models::Groups* m_GroupsModel = nullptr;
     mutable QHash<int, Models::ContactList*> m_Models;
+    mutable Models::ExecutiveContacts* m_Executives = nullptr;
 };
 
 } // namespace Contacts
