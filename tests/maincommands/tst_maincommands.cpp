@@ -28,6 +28,7 @@
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
+#include <Orq/Models/TimelineFilter.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
@@ -485,6 +486,8 @@ private slots:
         QFETCH(QString, question);
 
         Orq::Models::TimelineData* data = session()->timelineData();
+        // The history lists nothing until a tab chooses what it shows.
+        window()->setTimelineFilter(Orq::Models::TimelineFilter::All);
         const QList<int> rows = voicemailRows(count);
         QCOMPARE(rows.size(), count);
         QList<QPointer<Orq::Models::TimelineEntry>> chosen;
