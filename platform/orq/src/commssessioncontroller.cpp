@@ -9,6 +9,7 @@
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
+#include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/PhoneNumberParser.h>
@@ -205,6 +206,9 @@ void CommsSessionController::createCall(const QString& address, bool video)
     }
     CommunicationSession* session = newSession(CommunicationSession::Call, address.trimmed(), false);
     m_LastDialedNumber = session->address();
+    m_LastCallHidNumber = callServiceActive(Services::CallSettingsObject::HideNumber) != nullptr;
+    if (m_LastCallHidNumber)
+        ORQ_LOG(2) << "The user's number is hidden from " << session->address();
     const int callId = startCall(session, MediaEngine::CallBase::Calling, video);
     ORQ_LOG(2) << "Calling " << session->address() << ", call " << callId << (video ? " with video" : "");
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
@@ -249,9 +253,28 @@ CommunicationSession* CommsSessionController::simulateIncomingCall(const QString
     return simulateIncomingCall(address, contact ? contact->displayName() : QString(), false, false);
 }
 
+Services::CallSettingsObject* CommsSessionController::callServiceActive(int type) const
+{
+    Services::CallSettingsHandler* handler = m_Session ? m_Session->getCallSettingsHandler() : nullptr;
+    Services::CallSettingsObject* service = handler ? handler->getCallSettingsObject(type) : nullptr;
+    return service && service->getActive() ? service : nullptr;
+}
+
 CommunicationSession* CommsSessionController::simulateIncomingCall(
     const QString& address, const QString& displayName, bool anonymous, bool video)
 {
+    if (callServiceActive(Services::CallSettingsObject::DoNotDisturb)) {
+        ORQ_LOG(2) << "Incoming call from " << address << " refused: do not disturb";
+        emit incomingCallRefused(address);
+        return nullptr;
+    }
+    if (Services::CallSettingsObject* always = callServiceActive(Services::CallSettingsObject::CallForwardingAlways)) {
+        if (!always->getForwardToPhoneNumber().isEmpty()) {
+            ORQ_LOG(2) << "Incoming call from " << address << " forwarded to " << always->getForwardToPhoneNumber();
+            emit incomingCallForwarded(address, always->getForwardToPhoneNumber());
+            return nullptr;
+        }
+    }
     CommunicationSession* session = newSession(CommunicationSession::Call, address, true);
     const int callId = startCall(session, MediaEngine::CallBase::Ringing, video);
     MediaEngine::CallBase* call = session->getCall().data();

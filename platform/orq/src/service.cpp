@@ -198,6 +198,18 @@ Account demoAccount(const QString& name, const QString& displayName)
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
         {160, true}, // the enterprise directory and its view
         {198, 2}, // directory searches start from two characters
+        // The quick call-settings menu with do not disturb, every forwarding kind, remote office,
+        // hiding the number and the call settings pages.
+        {376, true},
+        {377, true},
+        {380, true},
+        {381, true},
+        {382, true},
+        {383, true},
+        {384, true},
+        {385, true},
+        {386, true},
+        {387, true},
     };
     return account;
 }

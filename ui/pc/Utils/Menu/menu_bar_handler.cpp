@@ -9,6 +9,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/menu_handler.h"
@@ -301,13 +302,20 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
     case ActionGroupId::EVoiceMailCommsActions:
         addVoiceMailCommsActions(menu, item);
         break;
-    case ActionGroupId::ECallSettings:
-        if (!getMainWindow()) {
+    case ActionGroupId::ECallSettings: {
+        auto* window = qobject_cast<QML::MainWindow*>(getMainWindow());
+        if (!window) {
             APP_LOG(4) << "mainWindow failed. Continuing/breaking with failed assertion";
             break;
         }
-        APP_LOG(1) << "no section handler for " << idText(item);
+        Utils::CallSettingsToolbarHelper* callSettings = window->getCallSettingsToolbarHelper();
+        if (!callSettings) {
+            APP_LOG(4) << "callSettings failed. Continuing/breaking with failed assertion";
+            break;
+        }
+        callSettings->addItemsToMenu(menu);
         break;
+    }
     case ActionGroupId::EGroups:
     case ActionGroupId::ECallAsExecutiveAssistant:
     case ActionGroupId::ECallSecurityLevels:

@@ -24,6 +24,7 @@
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
 #include "Utils/avatar_chooser.h"
+#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/functor.h"
@@ -357,6 +358,10 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
                     photos, &QAction::triggered, m_ProvidersFactory, &Providers::Factory::showProfilePhotosTriggered);
         }
     }
+
+    m_CallSettingsToolbarHelper = new Utils::CallSettingsToolbarHelper(session, this);
+    CHECKED_CONNECT(m_CallSettingsToolbarHelper, &Utils::CallSettingsToolbarHelper::openCallSettings, this,
+        &MainWindow::openSettingsPage);
 
     m_MenuHandler = new Utils::MenuHandler(session, m_ProvidersFactory, menuActionProvider, config,
         m_ActiveCommsSourceComposite, m_ContactSourceComposite, nullptr, m_CommsWindowManager, this);

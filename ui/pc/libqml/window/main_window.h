@@ -62,6 +62,7 @@ class GroupNameInput;
 namespace Utils {
 class ActiveSelectionHandler;
 class AvatarChooser;
+class CallSettingsToolbarHelper;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
@@ -104,6 +105,7 @@ class MainWindow : public Window
     Q_PROPERTY(QAbstractItemModel* leftpaneButtonsModel READ leftpaneButtonsModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* tabbedCommunicationsModel READ tabbedCommunicationsModel CONSTANT)
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
+    Q_PROPERTY(QObject* callSettingsToolbarHelper READ getCallSettingsToolbarHelper CONSTANT)
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
     // What the search text dials ("Call …"); empty while it is no number or address.
@@ -185,6 +187,7 @@ public:
     QAbstractItemModel* leftpaneButtonsModel() const;
     QAbstractItemModel* tabbedCommunicationsModel() const;
     QObject* settingsModel() const;
+    Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
     bool hubEnabled() const { return m_HubEnabled; }
     QString lastDialedNumber() const;
     QString typedNumber() const { return m_TypedNumber; }
@@ -393,6 +396,7 @@ private:
     Orq::Actions::Provider* m_TestCallProvider = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
+    Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     QTimer m_SearchTextChangedDelay;
     QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
     int m_LeftAreaWidth = 0;
