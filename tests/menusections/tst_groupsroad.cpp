@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-SOFTPHONE_TEST_MAIN_GUI(TestGroupsRoad)
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestGroupsRoad)
 #include "tst_groupsroad.moc"
