@@ -64,7 +64,6 @@ Services::ShortcutDialController* SessionManagerBase::shortcutDialController() c
     return m_ShortcutDialController;
 }
 
-
 void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)
 {
     m_ShortcutDialController = controller;
