@@ -236,6 +236,13 @@ bool Contacts::isLastGroup(const IGroup* group) const
     return !m_Groups.isEmpty() && m_Groups.last() == group;
 }
 
+void Contacts::renumberGroups()
+{
+    // The service keeps the sort values dense, so a group's value is its place in the list.
+    for (int i = 0; i < m_Groups.size(); ++i)
+        m_Groups.at(i)->setQValue(i);
+}
+
 void Contacts::moveGroup(IGroup* group, int index)
 {
     const int from = m_Groups.indexOf(group);
@@ -245,13 +252,15 @@ void Contacts::moveGroup(IGroup* group, int index)
     if (index == from)
         return;
     m_Groups.move(from, index);
+    renumberGroups();
     emit groupsReordered();
 }
 
-IGroup* Contacts::addGroup(const QString& name)
+IGroup* Contacts::addGroup(const QString& name, int index)
 {
     auto* group = new IGroup(m_NextGroupId++, name, this);
-    m_Groups.append(group);
+    m_Groups.insert(index < 0 || index > m_Groups.size() ? m_Groups.size() : index, group);
+    renumberGroups();
     m_Members.insert(group, {});
     emit groupAdded(group);
     return group;
@@ -397,6 +406,7 @@ void Contacts::removeGroup(IGroup* group)
     for (IContact* contact : m_Members.take(group))
         m_GroupsOf[contact->getId()].removeOne(group);
     m_Groups.removeOne(group);
+    renumberGroups();
     emit groupRemoved(group);
     group->deleteLater();
 }

@@ -2,6 +2,7 @@
 
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
+#include "Utils/Menu/groups_handler.h"
 #include "Utils/Menu/incoming_call_handler.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_layout_filter.h"
@@ -317,6 +318,9 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
         break;
     }
     case ActionGroupId::EGroups:
+        // The factory performs the edit and remove commands of each group.
+        new GroupsHandler(menu, getContactsManager(), m_ProvidersFactory, menu);
+        break;
     case ActionGroupId::ECallAsExecutiveAssistant:
     case ActionGroupId::ECallSecurityLevels:
     case ActionGroupId::ECurrentCommunications:

@@ -74,7 +74,8 @@ public:
     void moveGroup(IGroup* group, int index);
 
     // Drivers of the simulated service.
-    IGroup* addGroup(const QString& name);
+    // A new group at index of groups(); a negative index or one past the end appends.
+    IGroup* addGroup(const QString& name, int index = -1);
     IContact* addContact(const ContactInfo& info, IGroup* group);
     void addToGroup(IContact* contact, IGroup* group);
     // A contact left in no group goes on in the list outside the groups.
@@ -125,6 +126,7 @@ private:
     friend class IContact;
     void indexAddresses(IContact* contact);
     void unindexAddresses(IContact* contact);
+    void renumberGroups();
 
     // In id order, which is the order they were added in.
     QList<IContact*> m_Contacts;
