@@ -3,7 +3,8 @@
 // Walks a window's menu bar as the user sees it and lists the entries that are shown and
 // enabled but run nothing. An entry runs something when its triggered() or deferredTrigger() has
 // a receiver besides the menu model and the entry itself, when it mirrors a QAction that has one,
-// or when it opens a submenu (whose entries are walked in turn).
+// when the model that lists it has a listener of its own for its triggered(MenuItem*), or when it
+// opens a submenu (whose entries are walked in turn).
 
 #include "quickitems.h"
 
@@ -38,14 +39,29 @@ struct SignalPeek : QObject
 const int KOwnTriggeredReceivers = 1;
 const int KOwnDeferredTriggerReceivers = 1;
 
-// Whether picking the entry reaches anything but the menu model that lists it.
-inline bool served(Utils::Menu::MenuItem* entry)
+// Whether the model's triggered(MenuItem*) has a listener of its own. Every menu that lists the
+// model's owner entry hears that entry's triggered() and passes the model's triggered() up; those
+// pass-ups are not listeners. Anyone else who hears the owner's triggered() is counted as a pass-up
+// too, which can only make the walk stricter.
+inline bool modelHeard(Utils::Menu::MenuModel* model)
+{
+    auto* owner = qobject_cast<Utils::Menu::MenuItem*>(model->parent());
+    const int passUps
+        = owner && owner->getMenuModel() == model ? SignalPeek::receiverCount(owner, SIGNAL(triggered(bool))) : 0;
+    return SignalPeek::receiverCount(model, SIGNAL(triggered(Utils::Menu::MenuItem*))) > passUps;
+}
+
+// Whether picking the entry, listed by model, reaches anything but the menus that list it: a
+// receiver of its own signals, the QAction it mirrors, or a listener of the model that hears each
+// of its entries (a chooser that tells the entries apart by their data).
+inline bool served(Utils::Menu::MenuItem* entry, Utils::Menu::MenuModel* model = nullptr)
 {
     const auto* adapter = entry->findChild<Utils::Menu::MenuItemAdapter*>(QString(), Qt::FindDirectChildrenOnly);
     if (adapter && adapter->action())
         return SignalPeek::receiverCount(adapter->action(), SIGNAL(triggered(bool))) > 0;
     return SignalPeek::receiverCount(entry, SIGNAL(triggered(bool))) > KOwnTriggeredReceivers
-        || SignalPeek::receiverCount(entry, SIGNAL(deferredTrigger())) > KOwnDeferredTriggerReceivers;
+        || SignalPeek::receiverCount(entry, SIGNAL(deferredTrigger())) > KOwnDeferredTriggerReceivers
+        || (model && modelHeard(model));
 }
 
 inline bool shownIn(Utils::Menu::MenuItem* entry, uint windowContext)
@@ -63,7 +79,7 @@ inline void collectDead(Utils::Menu::MenuModel* model, uint windowContext, const
         const QString here = path + QLatin1Char('/') + entry->getText();
         if (entry->itemType() == Utils::Menu::ItemType::EMenu) {
             collectDead(entry->getMenuModel(), windowContext, here, dead);
-        } else if (entry->itemType() == Utils::Menu::ItemType::EPlain && !served(entry)) {
+        } else if (entry->itemType() == Utils::Menu::ItemType::EPlain && !served(entry, model)) {
             dead << here;
         }
     }

@@ -31,6 +31,8 @@ public slots:
     // manual: the user chose the state.
     void publishInternalPresence(int state, bool manual);
     void setStatusText(const QString& text);
+    // Publishes the picture file others see for the contact; an empty path clears it.
+    void setAvatarPath(const QString& path);
     // Driver of the simulated service.
     void setState(int state, const QString& text);
 
