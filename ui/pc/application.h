@@ -68,6 +68,7 @@ class MainWindow;
 
 namespace Utils {
 class CommunicationsWindowManager;
+class PresenceHelper;
 class SharedQmlEngineHelper;
 class ShortcutHandler;
 namespace ContactNotification {
@@ -228,6 +229,9 @@ private:
     // Lends the session to the add-ins; false when the controller refuses it.
     bool initApiProvider(
         Orq::Sessions::SessionManagerBase& session, const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts);
+    // The network's and the presence server's locations reach the presence helper, and the
+    // location it publishes reaches the presence server.
+    void connectLocations(Orq::Sessions::SessionManagerBase& session, Utils::PresenceHelper* helper);
     void chooseAndInstallLanguage();
     void registerUrlHandlers(bool doRegister);
     void registerHandler(const QString& displayName, const QString& scheme);

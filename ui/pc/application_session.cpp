@@ -36,10 +36,12 @@
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Services/ShortcutDialController.h>
+#include <Orq/Services/Xmpp/XmppPresenceController.h>
 #include <Orq/Sessions/PasswordChange.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/UserCredentials.h>
+#include <Orq/Utils/Location/Handler.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include <QAction>
@@ -316,6 +318,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     if (Utils::PresenceHelper* presence = m_ProvidersFactory->getPresenceHelper()) {
         if (m_Tray)
             m_Tray->addMenu(presence->availabilityMenu());
+        connectLocations(session, presence);
         Orq::Contacts::IContact* own = contacts ? contacts->getContact(0) : nullptr;
         if (apiAccepted && own && own->presence()) {
             CHECKED_CONNECT(m_ApiProviderController, &Orq::ApiProvider::Controller::setPresence, own->presence(),
@@ -367,6 +370,25 @@ bool Application::initApiProvider(
     CHECKED_CONNECT(&session, &Orq::Sessions::SessionManagerBase::guestJoinLinkReceived, m_ApiProviderController,
         &Controller::guestJoinLinkReceived);
     return true;
+}
+
+void Application::connectLocations(Orq::Sessions::SessionManagerBase& session, Utils::PresenceHelper* helper)
+{
+    Orq::Controllers::IPresenceController* presence = session.presenceController();
+    if (!presence)
+        return;
+    if (Orq::Utils::Location::Handler* handler = session.locationHandler()) {
+        CHECKED_CONNECT(handler, &Orq::Utils::Location::Handler::soapActionLocationReceived, helper,
+            &Utils::PresenceHelper::cbSoapActionLocationReceived);
+        CHECKED_CONNECT(handler, &Orq::Utils::Location::Handler::pubsubLocationReceived, helper,
+            &Utils::PresenceHelper::cbXmppLocationReceived);
+    }
+    if (presence->usesSuperPresence())
+        CHECKED_CONNECT(presence, &Orq::Controllers::IPresenceController::ownLocationReceived, helper,
+            &Utils::PresenceHelper::onOwnLocationReceived);
+    if (auto* xmpp = qobject_cast<Orq::Services::Xmpp::XmppPresenceController*>(presence))
+        CHECKED_CONNECT(helper, &Utils::PresenceHelper::ownLocationChanged, xmpp,
+            &Orq::Services::Xmpp::XmppPresenceController::ownLocationChanged);
 }
 
 void Application::cbActionAbout()

@@ -213,6 +213,8 @@ void Client::openSession()
     // The server's answer comes once the application has set the session up.
     if (m_Session)
         m_Session->getCallSettingsHandler()->requestServices();
+    if (m_Session)
+        m_Service->reportNetworkLocation();
 
     const QString eventsFile = qEnvironmentVariable("QUORVANDEL_DEMO_EVENTS");
     if (m_Session && !eventsFile.isEmpty()) {

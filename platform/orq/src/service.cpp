@@ -2,6 +2,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Utils/Location/Handler.h>
 #include <Orq/Vek/VekCallHistoryController.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
@@ -177,6 +178,23 @@ void Service::dropConnection()
 void Service::restoreConnection()
 {
     setConnected(true);
+    if (m_Session && m_Session->isOnline())
+        reportNetworkLocation();
+}
+
+void Service::setNetworkLocation(const Utils::Location::Info& info)
+{
+    m_NetworkLocation = info;
+    if (m_Session && m_Session->state() == Sessions::SessionManagerBase::Operating)
+        reportNetworkLocation();
+}
+
+void Service::reportNetworkLocation()
+{
+    Utils::Location::Handler* handler = m_Session ? m_Session->locationHandler() : nullptr;
+    if (!handler || m_NetworkLocation.ipAddress.isEmpty())
+        return;
+    handler->reportNetworkLocation(m_NetworkLocation);
 }
 
 void Service::forceLogout()
@@ -280,6 +298,13 @@ void addDemoAccounts(Service& service)
     carol.generatedHistory = sizeFromEnvironment("QUORVANDEL_GENERATED_HISTORY", 10000);
     carol.generatedDirectory = sizeFromEnvironment("QUORVANDEL_GENERATED_DIRECTORY", 50000);
     service.addAccount(carol);
+
+    Utils::Location::Info here;
+    here.ipAddress = QStringLiteral("198.51.100.23");
+    here.city = QStringLiteral("Lisbon");
+    here.country = QStringLiteral("PORTUGAL");
+    here.timeZone = QStringLiteral("+00:00");
+    service.setNetworkLocation(here);
 }
 
 } // namespace Simulation

@@ -40,11 +40,59 @@ Rectangle {
         ringColor: root.color
     }
 
+    // The location the presence carries: a click opens "My Location".
+    Item {
+        id: locationButton
+        objectName: "locationButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: visible ? 28 : 0
+        height: 28
+        visible: root.canChoose
+
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("My Location") + rootWindow.languageChangeProperty
+        Accessible.onPressAction: presenceHelper.showLocationPublish()
+
+        Canvas {
+            anchors.centerIn: parent
+            width: 14
+            height: 18
+            readonly property color ink: locationMouse.containsMouse ? newZorvStyle.getColor("PrimaryText")
+                                                                     : newZorvStyle.getColor("SecondaryText")
+            onInkChanged: requestPaint()
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                ctx.strokeStyle = ink
+                ctx.lineWidth = 1.5
+                ctx.beginPath()
+                ctx.moveTo(7, 17)
+                ctx.bezierCurveTo(2, 11, 1, 9, 1, 7)
+                ctx.arc(7, 7, 6, Math.PI, 0, false)
+                ctx.bezierCurveTo(13, 9, 12, 11, 7, 17)
+                ctx.stroke()
+                ctx.beginPath()
+                ctx.arc(7, 7, 2.2, 0, 2 * Math.PI, false)
+                ctx.stroke()
+            }
+        }
+
+        MouseArea {
+            id: locationMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: presenceHelper.showLocationPublish()
+        }
+    }
+
     Column {
         anchors.left: avatar.right
         anchors.leftMargin: 12
-        anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.right: locationButton.left
+        anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
 

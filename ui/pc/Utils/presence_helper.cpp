@@ -1,5 +1,6 @@
 #include "presence_helper.h"
 
+#include "Dialogs/location_publish.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_layout.h"
@@ -9,8 +10,10 @@
 #include "Utils/qobject_language_change.h"
 #include "app_logging.h"
 
+#include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
 
 #include <QAction>
 #include <QEvent>
@@ -76,7 +79,21 @@ PresenceHelper::PresenceHelper(
     APP_LOG(1) << "Construct";
     m_Voter = new AggregationVoter(this);
     createAvailabilityMenuModel();
+    createLocationPublish();
     QObjectLanguageChange::registerObject(this);
+    Orq::Controllers::IPresenceController* controller
+        = m_SessionManager ? m_SessionManager->presenceController() : nullptr;
+    if (controller)
+        m_UseSuperPresence = controller->usesSuperPresence();
+    else
+        APP_LOG(4) << "sm->presenceController() not initialized, check xmpp config!";
+    if (m_SessionManager) {
+        CHECKED_CONNECT(m_SessionManager.data(), &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
+            &PresenceHelper::sessionReconnectionStateChanged);
+        if (m_UseSuperPresence)
+            CHECKED_CONNECT(m_SessionManager.data(), &Orq::Sessions::SessionManagerBase::subSessionStateChanged, this,
+                &PresenceHelper::onSubSessionStateChanged);
+    }
     if (m_OwnPresence) {
         CHECKED_CONNECT(
             m_OwnPresence.data(), &Orq::Presence::PresenceData::changed, this, &PresenceHelper::ownPresenceChanged);
@@ -89,6 +106,7 @@ PresenceHelper::PresenceHelper(
 PresenceHelper::~PresenceHelper()
 {
     APP_LOG(1) << "Destruct.";
+    delete m_LocationPublishDialog.data();
     // The tray may be showing the menu right now.
     if (m_AvailabilityMenu)
         m_AvailabilityMenu->deleteLater();
@@ -212,6 +230,185 @@ void PresenceHelper::createConfigureAction()
 void PresenceHelper::setAlwaysOnTop(bool onTop)
 {
     m_AlwaysOnTop = onTop;
+    if (m_LocationPublishDialog)
+        m_LocationPublishDialog->setAlwaysOnTop(onTop);
+}
+
+void PresenceHelper::createLocationPublish()
+{
+    delete m_LocationPublishDialog.data();
+    m_LocationPublishDialog = new Dialogs::LocationPublish(m_SessionManager);
+    CHECKED_CONNECT(m_LocationPublishDialog.data(), &Dialogs::LocationPublish::locationChanged, this,
+        &PresenceHelper::cbSetLocation);
+    CHECKED_CONNECT(this, &PresenceHelper::locationsReceived, m_LocationPublishDialog.data(),
+        &Dialogs::LocationPublish::locationsReceived);
+}
+
+void PresenceHelper::showLocationPublish()
+{
+    if (!m_LocationPublishDialog)
+        return;
+    m_LocationPublishDialog->prepare();
+    m_LocationPublishDialog->show();
+    m_LocationPublishDialog->raise();
+    m_LocationPublishDialog->activateWindow();
+}
+
+void PresenceHelper::setLocation(const Orq::Utils::Location::Info& info, bool force)
+{
+    APP_LOG(2) << "Time Zone: " << info.timeZone;
+    APP_LOG(2) << "Country: " << info.country;
+    APP_LOG(2) << "City: " << info.city;
+    APP_LOG(2) << "State: " << info.state;
+    APP_LOG(2) << "Manual Location: " << info.manualLocation;
+    APP_ASSERT(m_OwnPresence);
+    const Orq::Utils::Location::Info current = m_OwnPresence->getLocationInfo();
+    if (!force && Dialogs::LocationPublish::isBlank(current) && Dialogs::LocationPublish::sameLocation(current, info))
+        return;
+    APP_LOG(2) << "Can be used for own location.";
+    m_OwnPresence->setLocation(info);
+    emit ownLocationChanged();
+}
+
+void PresenceHelper::cbSetLocation(Orq::Utils::Location::Info info, bool dontAskAgain, bool accepted)
+{
+    {
+        Orq::Settings settings(
+            Orq::Settings::UserSettings, m_SessionManager ? m_SessionManager->userLocalData() : nullptr);
+        settings.setValue(Dialogs::LocationPublish::KDontAskAgain, dontAskAgain);
+        settings.setValue(Dialogs::LocationPublish::KAccepted, accepted);
+    }
+    setLocation(info, !accepted);
+}
+
+void PresenceHelper::sessionReconnectionStateChanged(Orq::Sessions::SessionManagerBase*, bool reconnecting)
+{
+    APP_LOG(2) << "Reconnecting: " << int(reconnecting);
+    if (!reconnecting)
+        return;
+    m_OwnLocationReceived = false;
+    m_LocationsHandled = false;
+}
+
+void PresenceHelper::onSubSessionStateChanged(Orq::Sessions::SessionManagerBase*,
+    const Orq::Sessions::SubSession* subSession, Orq::Sessions::SubSession::State state)
+{
+    if (!subSession || subSession->getType() != Orq::Sessions::SubSession::Xmpp || int(state) != 1)
+        return;
+    APP_LOG(2) << "XMPP session went to initialized state";
+    m_OwnLocationReceived = false;
+    m_LocationsHandled = false;
+}
+
+void PresenceHelper::onOwnLocationReceived(Orq::Utils::Location::Info info)
+{
+    if (!m_UseSuperPresence) {
+        APP_LOG(4) << "m_UseSuperPresence failed. Returning from failed assertion";
+        return;
+    }
+    if (!info.manualLocation.isEmpty()) {
+        Orq::Settings settings(
+            Orq::Settings::UserSettings, m_SessionManager ? m_SessionManager->userLocalData() : nullptr);
+        settings.setValue(Dialogs::LocationPublish::KLastPublishedManualLocation, info.manualLocation);
+        settings.setValue(Dialogs::LocationPublish::KLastPublishedTimezone, info.timeZone);
+    }
+    if (m_OwnLocationReceived)
+        return;
+    m_OwnLocationReceived = true;
+    if (m_SoapLocation && !m_LocationsHandled) {
+        APP_LOG(2) << "We have SOAP Action data already. Handle initial location data.";
+        handleLocations();
+    }
+}
+
+void PresenceHelper::cbSoapActionLocationReceived(Orq::Utils::Location::Info info)
+{
+    if (m_SoapLocation)
+        APP_LOG(2) << "We already had SOAP Action location data.";
+    const QString lastAddress
+        = Orq::Settings(Orq::Settings::UserSettings, m_SessionManager ? m_SessionManager->userLocalData() : nullptr)
+              .value(Dialogs::LocationPublish::KLastReceivedIpAddress)
+              .toString();
+    m_SoapLocation = std::make_unique<Orq::Utils::Location::Info>(info);
+    if ((!m_UseSuperPresence || m_OwnLocationReceived) && (!m_LocationsHandled || lastAddress != info.ipAddress)) {
+        APP_LOG(2) << "Handle " << (m_LocationsHandled ? "new ip address" : "initial") << " location data.";
+        handleLocations();
+    }
+}
+
+void PresenceHelper::cbXmppLocationReceived(Orq::Utils::Location::Info info)
+{
+    if (m_XmppLocation)
+        APP_LOG(2) << "We already had XMPP location data.";
+    m_XmppLocation = std::make_unique<Orq::Utils::Location::Info>(info);
+    const bool manual = !info.manualLocation.isEmpty() || Dialogs::LocationPublish::isBlank(info);
+    {
+        Orq::Settings settings(
+            Orq::Settings::UserSettings, m_SessionManager ? m_SessionManager->userLocalData() : nullptr);
+        settings.setValue(Dialogs::LocationPublish::KManuallyPublished, manual);
+        if (manual) {
+            settings.setValue(Dialogs::LocationPublish::KLastPublishedManualLocation, info.manualLocation);
+            settings.setValue(Dialogs::LocationPublish::KLastPublishedTimezone,
+                info.timeZone == QLatin1String("-") ? QString() : info.timeZone);
+        }
+    }
+    if (m_SoapLocation && !m_LocationsHandled) {
+        APP_LOG(2) << "We have SOAP Action data already. Handle initial location data.";
+        handleLocations();
+    }
+}
+
+void PresenceHelper::handleLocations()
+{
+    APP_LOG(2) << "About to publish location";
+    if (!m_SoapLocation) {
+        APP_LOG(4) << "m_SoapLocation failed. Returning from failed assertion";
+        return;
+    }
+    m_LocationsHandled = true;
+    const Orq::Utils::Location::Info automatic = *m_SoapLocation;
+    Orq::Settings settings(Orq::Settings::UserSettings, m_SessionManager ? m_SessionManager->userLocalData() : nullptr);
+    const bool newAddress
+        = settings.value(Dialogs::LocationPublish::KLastReceivedIpAddress).toString() != automatic.ipAddress;
+    if (newAddress)
+        APP_LOG(2) << "Found new ip address.";
+
+    if (!m_XmppLocation || newAddress) {
+        APP_LOG(2) << "SOAP Action location available";
+        emit locationsReceived(automatic, Orq::Utils::Location::Info());
+    } else {
+        APP_LOG(2) << "Combine SOAP Action and XMPP location.";
+        emit locationsReceived(automatic, *m_XmppLocation);
+    }
+
+    // Only a user who said yes before is asked about a new place; the others keep their answer.
+    if (newAddress && !settings.value(Dialogs::LocationPublish::KDontAskAgain, false).toBool()
+        && settings.value(Dialogs::LocationPublish::KAccepted, false).toBool()) {
+        APP_LOG(2) << "Lets publish.";
+        showLocationPublish();
+        return;
+    }
+    if (settings.value(Dialogs::LocationPublish::KAccepted, true).toBool()) {
+        Orq::Utils::Location::Info location = automatic;
+        if (settings.value(Dialogs::LocationPublish::KManuallyPublished, false).toBool()) {
+            APP_LOG(2) << "Has been manually given.";
+            location = Orq::Utils::Location::Info();
+            location.manualLocation = settings.value(Dialogs::LocationPublish::KLastPublishedManualLocation).toString();
+            const QString timeZone = settings.value(Dialogs::LocationPublish::KLastPublishedTimezone).toString();
+            if (!timeZone.isEmpty())
+                location.timeZone = timeZone;
+        }
+        if (newAddress) {
+            APP_LOG(2) << "Updating new ip address: " << automatic.ipAddress;
+            settings.setValue(Dialogs::LocationPublish::KLastReceivedIpAddress, automatic.ipAddress);
+        }
+        APP_LOG(2) << "Setting location: " << (Dialogs::LocationPublish::isBlank(location) ? 0 : 1);
+        setLocation(location, false);
+        return;
+    }
+    // The user chose no location; with super presence the server keeps that already.
+    if (!m_UseSuperPresence)
+        setLocation(Orq::Utils::Location::Info(), true);
 }
 
 bool PresenceHelper::event(QEvent* e)

@@ -2,11 +2,20 @@
 
 #include "Utils/session_state_watcher_enabler.h"
 
+#include <Orq/Sessions/SubSession.h>
+#include <Orq/Utils/Location/Info.h>
+
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class QEvent;
 class QMenu;
+
+namespace Dialogs {
+class LocationPublish;
+}
 
 namespace Orq {
 namespace Presence {
@@ -27,8 +36,8 @@ class MenuModel;
 } // namespace Menu
 
 // The user's own availability: its state and text for QML, the availability menu (Available,
-// Away, Busy, Offline) and the words shown for presence states. One per signed-in session with
-// presence, made by the providers factory.
+// Away, Busy, Offline), the words shown for presence states, and the location the presence
+// carries ("My Location"). One per signed-in session with presence, made by the providers factory.
 class PresenceHelper : public QObject
 {
     Q_OBJECT
@@ -65,6 +74,12 @@ public:
     void createConfigureAction();
     bool isAlwaysOnTop() const { return m_AlwaysOnTop; }
 
+    // Opens "My Location", set from the user's last answers.
+    Q_INVOKABLE void showLocationPublish();
+    // Puts the location into the own presence and announces it; unless forced, a blank location
+    // is not published over a blank one.
+    void setLocation(const Orq::Utils::Location::Info& info, bool force);
+
 public slots:
     // Publishes one of the four states of OwnState as the user's choice; any other code is refused.
     void setOwnPresence(int code);
@@ -74,12 +89,26 @@ public slots:
     void setAvailabilityMenuEnabled(bool enabled);
     // The stay-on-top flag for the windows this helper opens.
     void setAlwaysOnTop(bool onTop);
+    // After a reconnection the next location data is handled as the first.
+    void sessionReconnectionStateChanged(Orq::Sessions::SessionManagerBase* sessionManager, bool reconnecting);
+    void onSubSessionStateChanged(Orq::Sessions::SessionManagerBase* sessionManager,
+        const Orq::Sessions::SubSession* subSession, Orq::Sessions::SubSession::State state);
+    // The presence server's copy of the own location.
+    void onOwnLocationReceived(Orq::Utils::Location::Info info);
+    // The location found from the network for the client's address.
+    void cbSoapActionLocationReceived(Orq::Utils::Location::Info info);
+    // The location last published over XMPP.
+    void cbXmppLocationReceived(Orq::Utils::Location::Info info);
+    // The user's answer in "My Location".
+    void cbSetLocation(Orq::Utils::Location::Info info, bool dontAskAgain, bool accepted);
 
 signals:
     void ownPresenceChanged();
     // The entry is to be enabled only while the sub-session of the type serves it.
     void connectItem(Utils::SessionStateWatcherEnabler::Type type, Utils::Menu::MenuItem* menuItem);
     void configureActionTriggered();
+    void ownLocationChanged();
+    void locationsReceived(Orq::Utils::Location::Info automatic, Orq::Utils::Location::Info manual);
 
 protected:
     bool event(QEvent* e) override;
@@ -88,6 +117,9 @@ private:
     void createAvailabilityMenuModel();
     void retranslate();
     void updateCheckedEntry();
+    void createLocationPublish();
+    // Publishes the network location, the user's last own location or none, or asks the user.
+    void handleLocations();
 
     QPointer<Orq::Presence::PresenceData> m_OwnPresence;
     Menu::MenuItem* m_Menu = nullptr;
@@ -96,6 +128,12 @@ private:
     QPointer<QMenu> m_AvailabilityMenu;
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     bool m_AlwaysOnTop = false;
+    bool m_LocationsHandled = false;
+    bool m_UseSuperPresence = false;
+    bool m_OwnLocationReceived = false;
+    QPointer<Dialogs::LocationPublish> m_LocationPublishDialog;
+    std::unique_ptr<Orq::Utils::Location::Info> m_SoapLocation;
+    std::unique_ptr<Orq::Utils::Location::Info> m_XmppLocation;
 };
 
 } // namespace Utils

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orq/Utils/Location/Info.h>
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -30,17 +32,25 @@ public:
     void addContactPresence(Contacts::IContact* contact);
     void removeContactPresence(Contacts::IContact* contact);
     bool followsContactPresence(const Contacts::IContact* contact) const;
+    // Whether the server keeps one presence for all the user's devices and echoes the own
+    // location back (ownLocationReceived).
+    bool usesSuperPresence() const { return m_SuperPresence; }
+    // Driver of the simulated service.
+    void setUsesSuperPresence(bool use) { m_SuperPresence = use; }
 
 public slots:
     void uninitialize();
 
 signals:
     void offlineModeChanged();
+    // The presence server's copy of the own location.
+    void ownLocationReceived(Orq::Utils::Location::Info info);
 
 private:
     QPointer<Contacts::Contacts> m_Contacts;
     bool m_OfflineMode = false;
     bool m_Initialized = true;
+    bool m_SuperPresence = false;
     QList<QPointer<Contacts::IContact>> m_FollowedContacts;
 };
 

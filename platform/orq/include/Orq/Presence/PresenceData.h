@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orq/Utils/Location/Info.h>
+
 #include <QObject>
 
 namespace Orq {
@@ -25,6 +27,9 @@ public:
     // The state was chosen by the user (not set by the service from activity).
     bool isManual() const { return m_Manual; }
     void setInitialPresenceReceived(bool received);
+    // The location the presence carries; the presence controller publishes it.
+    Utils::Location::Info getLocationInfo() const { return m_Location; }
+    void setLocation(const Utils::Location::Info& info) { m_Location = info; }
 
 public slots:
     void publishInternalPresence(int state);
@@ -47,6 +52,7 @@ private:
     QString m_StatusText;
     bool m_InitialReceived = false;
     bool m_Manual = false;
+    Utils::Location::Info m_Location;
 };
 
 } // namespace Presence

@@ -38,6 +38,11 @@ namespace Xmpp {
 class XmppGuestHandler;
 }
 } // namespace Services
+namespace Utils {
+namespace Location {
+class Handler;
+}
+} // namespace Utils
 namespace Vek {
 class VekCallHistoryController;
 class VekCredentialsControl;
@@ -96,6 +101,8 @@ public:
     Utils::SharedPointer<Contacts::Contacts> contactsManager() const;
     Controllers::CommsSessionController* commsSessionController() const { return m_CommsSessionController; }
     Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
+    // The sources of the user's location.
+    Utils::Location::Handler* locationHandler() const { return m_LocationHandler; }
     // The directory searches; made with the configuration (setConfiguration), null before.
     Controllers::Search::SearchController* searchController() const { return m_SearchController; }
     Models::TimelineData* timelineData() const { return m_TimelineData; }
@@ -194,6 +201,7 @@ private:
     Services::CallSettingsHandler* m_CallSettingsHandler;
     QString m_CallPickupCode;
     Controllers::IPresenceController* m_PresenceController;
+    Utils::Location::Handler* m_LocationHandler;
     Controllers::CommsSessionController* m_CommsSessionController;
     Controllers::Search::SearchController* m_SearchController = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Sessions/PasswordChange.h>
+#include <Orq/Utils/Location/Info.h>
 
 #include <QHash>
 #include <QList>
@@ -111,6 +112,13 @@ public:
     void failCallHistoryRetrieval();
     void retrieveCallHistory();
 
+    // The location the network finds for the client's address. The open session hears it at
+    // once, and every session hears it as it opens and after each reconnection; an empty address
+    // means the network finds none.
+    void setNetworkLocation(const Utils::Location::Info& info);
+    Utils::Location::Info networkLocation() const { return m_NetworkLocation; }
+    void reportNetworkLocation();
+
     // What the client answered to the last disclaimer: 0 none yet, 1 accepted, -1 rejected.
     int disclaimerAnswer() const { return m_DisclaimerAnswer; }
     void setDisclaimerAnswer(int answer) { m_DisclaimerAnswer = answer; }
@@ -134,6 +142,7 @@ private:
     bool m_NetworkAvailable = true;
     QPointer<Sessions::SessionManagerBase> m_Session;
     int m_DisclaimerAnswer = 0;
+    Utils::Location::Info m_NetworkLocation;
     QList<PasswordChangeRequest> m_PasswordChanges;
     PasswordChangeRequest m_LastPasswordChange;
 };
