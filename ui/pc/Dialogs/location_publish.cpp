@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
+#include <QLayout>
 #include <QRegExp>
 #include <QStandardItemModel>
 #include <QTextStream>
@@ -103,8 +104,10 @@ void LocationPublish::prepare()
     }
     fillTimeList();
     updateUi();
-    // The wrapped texts decide the height.
+    // The wrapped texts decide the height, which a window's own size hint leaves out.
     adjustSize();
+    if (layout() && layout()->hasHeightForWidth())
+        resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
     m_Timer->start();
 }
 
