@@ -32,6 +32,17 @@ Rectangle {
             menuHandler.showChatHistoryMenu()
     }
 
+    // What a history button's badge counts: missed calls with new voicemail, or missed chats.
+    function unreadCount(type) {
+        if (badgeHandler === null)
+            return 0
+        if (type === LeftPaneButtonsModel.CallHistoryButton)
+            return badgeHandler.missedCallCount + badgeHandler.voicemailCount
+        if (type === LeftPaneButtonsModel.ChatHistoryButton)
+            return badgeHandler.missedChatCount
+        return 0
+    }
+
     function showLastView() {
         showButtonView(rootWindow.leftpaneButtonsModel !== null ? rootWindow.leftpaneButtonsModel.lastActiveView : 0)
     }
@@ -141,6 +152,33 @@ Rectangle {
                     source: button.iconBase.length === 0 ? ""
                             : button.iconBase + (button.active ? (buttonMouse.containsMouse ? "_active_hover" : "_active")
                                                                : (buttonMouse.containsMouse ? "_hover" : "_normal")) + ".png"
+                }
+
+                Rectangle {
+                    id: unreadBadge
+                    objectName: "leftPaneBadge" + model.buttonType
+                    readonly property int count: root.unreadCount(model.buttonType)
+                    readonly property string label: count > 9 ? "9+" : String(count)
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.rightMargin: -2
+                    anchors.topMargin: 2
+                    width: Math.max(height, unreadLabel.implicitWidth + 6)
+                    height: 14
+                    radius: 7
+                    color: newZorvStyle.getColor("BadgeBackground")
+                    visible: count > 0
+
+                    Text {
+                        id: unreadLabel
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: unreadBadge.label
+                        color: newZorvStyle.getColor("BadgeText")
+                        font.family: newZorvStyle.fontFamily
+                        font.pixelSize: 9
+                        font.weight: Font.DemiBold
+                    }
                 }
 
                 MouseArea {

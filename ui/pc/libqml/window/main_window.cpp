@@ -23,6 +23,7 @@
 #include "Utils/active_selection_handler.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/badge_handler.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/functor.h"
@@ -274,6 +275,10 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             &MainWindow::settingVoicemailsReadStatusFailed);
         m_TimelineUiHelper = new Utils::TimelineUiHelper(this);
     }
+    // The engine owns the handler as the "badge" image provider and drops it with this window.
+    m_BadgeHandler = new Utils::BadgeHandler(
+        m_TimelineModel, voicemail ? m_TimelineModel : nullptr, QQmlImageProviderBase::Pixmap);
+    addImageProvider(QStringLiteral("badge"), m_BadgeHandler);
     m_TimeLineTabsModel = new Models::TimeLineTabsModel(sessionConfig, this);
     m_TimeLineTabsSorted = new QSortFilterProxyModel(this);
     m_TimeLineTabsSorted->setSourceModel(m_TimeLineTabsModel);
@@ -475,9 +480,9 @@ bool MainWindow::activate()
         QStringLiteral("mediaVolumeHelper"), m_ProvidersFactory ? m_ProvidersFactory->getMediaVolumeHelper() : nullptr);
     Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     setContextProperty(QStringLiteral("guestHelper"), comms ? comms->guestHelper() : nullptr);
+    setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
     // Objects of areas this window does not show yet: their QML stays off while these are null.
-    for (const char* name :
-        {"badgeHandler", "errorInfoModel", "chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
+    for (const char* name : {"errorInfoModel", "chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
         setContextProperty(QString::fromLatin1(name), nullptr);
 
     const Orq::Settings settings = appSettings();

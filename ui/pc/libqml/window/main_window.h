@@ -70,6 +70,7 @@ namespace Search {
 class SearchManager;
 }
 class TimelineUiHelper;
+class BadgeHandler;
 namespace Settings {
 class SettingsModel;
 }
@@ -181,6 +182,7 @@ public:
     Models::TimeLineTabsModel* getTimeLineTabsModel() const { return m_TimeLineTabsModel; }
     QObject* configXml() const;
     Utils::TimelineUiHelper* getTimelineUiHelper() const { return m_TimelineUiHelper; }
+    Utils::BadgeHandler* getBadgeHandler() const { return m_BadgeHandler; }
     bool hasActiveCalls() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
 
@@ -336,6 +338,8 @@ private:
     Orq::Models::TimelineFilter* m_TimelineFilter = nullptr;
     // Only with voicemail.
     Utils::TimelineUiHelper* m_TimelineUiHelper = nullptr;
+    // Owned by the QML engine as an image provider.
+    Utils::BadgeHandler* m_BadgeHandler = nullptr;
     Models::TimeLineTabsModel* m_TimeLineTabsModel = nullptr;
     QSortFilterProxyModel* m_TimeLineTabsSorted = nullptr;
     Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
