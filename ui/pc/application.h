@@ -69,6 +69,7 @@ class PresenceRequestDialog;
 
 namespace Utils {
 class CommunicationsWindowManager;
+class SharedQmlEngineHelper;
 class ShortcutHandler;
 namespace ContactNotification {
 class ContactOnlinePlayer;
@@ -236,6 +237,7 @@ private:
     QAction* action(int id) const;
 
     Tray* m_Tray = nullptr;
+    Utils::SharedQmlEngineHelper* m_SharedQmlEngine = nullptr;
     QPointer<QML::LoginWindow> m_LoginWindow;
     QPointer<QML::MainWindow> m_MainWindow;
     QPointer<QML::PresenceRequestDialog> m_PresenceRequestDialog;

@@ -16,6 +16,7 @@ namespace Models {
 class Groups;
 class ContactList;
 class PresenceRequestList;
+class ExecutiveContacts;
 } // namespace Models
 namespace Contacts {
 
@@ -30,7 +31,9 @@ public:
         AllContacts = 3,
         OnlineContacts = 17,
         Favorites = 4099,
-        PresenceRequests = 132
+        PresenceRequests = 132,
+        // An Orq::Models::ExecutiveContacts of the contacts marked as executives.
+        Executives = 32768
     };
 
     explicit Contacts(QObject* parent = nullptr);
@@ -72,7 +75,8 @@ public:
     void moveGroup(IGroup* group, int index);
 
     // Drivers of the simulated service.
-    IGroup* addGroup(const QString& name);
+    // A new group at index of groups(); a negative index or one past the end appends.
+    IGroup* addGroup(const QString& name, int index = -1);
     IContact* addContact(const ContactInfo& info, IGroup* group);
     void addToGroup(IContact* contact, IGroup* group);
     // A contact left in no group goes on in the list outside the groups.
@@ -130,6 +134,7 @@ private:
     void unindexAddresses(IContact* contact);
     void acceptPresenceRequest(IContact* contact);
     void declinePresenceRequest(IContact* contact);
+    void renumberGroups();
 
     // In id order, which is the order they were added in.
     QList<IContact*> m_Contacts;
@@ -158,6 +163,7 @@ private:
     mutable Models::Groups* m_GroupsModel = nullptr;
     mutable QHash<int, Models::ContactList*> m_Models;
     Models::PresenceRequestList* m_Requests;
+    mutable Models::ExecutiveContacts* m_Executives = nullptr;
 };
 
 } // namespace Contacts
