@@ -43,6 +43,47 @@ Rectangle {
         return 0
     }
 
+    // The web button opens a direct link that cannot show inside the window at once, without a view.
+    readonly property QtObject webHandler: rootWindow.webButtonHandler
+    readonly property QtObject webHelper: rootWindow.webButtonUiHelper
+
+    function webLinkOpensOutside() {
+        return webHandler !== null && webHandler.ready && webHandler.direct
+                && !(webHandler.targetMain && webHelper.delegatesLocallyAllowed(webHandler.configUrl))
+    }
+
+    function webButtonToolTip() {
+        if (webHandler === null)
+            return ""
+        return webHandler.tooltip.length > 0 ? webHandler.tooltip : webHelper.getTooltip(webHandler.error)
+    }
+
+    function buttonClicked(type) {
+        if (type === LeftPaneButtonsModel.WebButton && webLinkOpensOutside())
+            webHelper.handleLink(webHandler.configUrl, false)
+        else
+            showButtonView(type)
+    }
+
+    // A web view that has nothing to show inside the window gives way to the configured default.
+    function leaveWebViewWithoutPage() {
+        var buttons = rootWindow.leftpaneButtonsModel
+        if (buttons === null || webHandler === null || !webHandler.ready
+                || buttons.lastActiveView !== LeftPaneButtonsModel.WebButton)
+            return
+        if (!webLinkOpensOutside() && webHandler.error === 0)
+            return
+        var name = buttons.getConfDefaultButtonAsString()
+        var type = buttons.confNameToButtonType(name)
+        showButtonView(name.length === 0 || type === LeftPaneButtonsModel.WebButton ? LeftPaneButtonsModel.ContactsButton
+                                                                                    : type)
+    }
+
+    Connections {
+        target: root.webHandler
+        function onReadyChanged() { root.leaveWebViewWithoutPage() }
+    }
+
     function showLastView() {
         showButtonView(rootWindow.leftpaneButtonsModel !== null ? rootWindow.leftpaneButtonsModel.lastActiveView : 0)
     }
@@ -229,10 +270,13 @@ Rectangle {
                 readonly property bool active: root.activeView !== null
                                                && root.activeView.state === root.viewNames[model.buttonType]
                 readonly property string iconBase: model.display
-                readonly property string toolTip: rootWindow.leftpaneButtonsModel !== null
-                                                  ? rootWindow.leftpaneButtonsModel.getToolTip(model.buttonType)
-                                                    + rootWindow.languageChangeProperty
-                                                  : ""
+                readonly property string toolTip: {
+                    if (model.buttonType === LeftPaneButtonsModel.WebButton)
+                        return root.webButtonToolTip() + rootWindow.languageChangeProperty
+                    return rootWindow.leftpaneButtonsModel !== null
+                            ? rootWindow.leftpaneButtonsModel.getToolTip(model.buttonType) + rootWindow.languageChangeProperty
+                            : ""
+                }
 
                 Accessible.role: Accessible.Button
                 Accessible.name: toolTip
@@ -303,7 +347,7 @@ Rectangle {
                         if (mouse.button === Qt.RightButton)
                             root.openButtonMenu(model.buttonType)
                         else
-                            root.showButtonView(model.buttonType)
+                            root.buttonClicked(model.buttonType)
                     }
                     onContainsMouseChanged: {
                         if (containsMouse)

@@ -23,8 +23,8 @@
 #include "Utils/active_selection_handler.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
-#include "Utils/badge_handler.h"
 #include "Utils/avatar_chooser.h"
+#include "Utils/badge_handler.h"
 #include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
@@ -34,6 +34,7 @@
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/timeline_ui_helper.h"
+#include "Utils/web_button_ui_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
 
@@ -66,6 +67,7 @@
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
+#include <Orq/Services/WebButtonHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
@@ -362,6 +364,15 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
                 CHECKED_CONNECT(
                     photos, &QAction::triggered, m_ProvidersFactory, &Providers::Factory::showProfilePhotosTriggered);
         }
+    }
+
+    if (session && sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::WebLinks).toBool()) {
+        m_WebButtonHandler
+            = new Orq::Services::WebButtonHandler(session, sessionConfig, contactsManager, QStringLiteral("en"), this);
+        m_WebButtonHandler->setActiveLanguage(activeLanguage());
+        m_WebButtonUiHelper = new Utils::WebButtonUiHelper(m_WebButtonHandler, this);
+        CHECKED_CONNECT(
+            m_WebButtonUiHelper, &Utils::WebButtonUiHelper::zorvLinkClicked, this, &MainWindow::zorvLinkClicked);
     }
 
     m_CallSettingsToolbarHelper = new Utils::CallSettingsToolbarHelper(session, this);

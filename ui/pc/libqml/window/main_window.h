@@ -37,6 +37,9 @@ class SelectionHandler;
 class Timeline;
 class TimelineFilter;
 } // namespace Models
+namespace Services {
+class WebButtonHandler;
+}
 namespace Sessions {
 class SessionManagerBase;
 class SubSession;
@@ -63,6 +66,7 @@ namespace Utils {
 class ActiveSelectionHandler;
 class AvatarChooser;
 class CallSettingsToolbarHelper;
+class WebButtonUiHelper;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
@@ -107,6 +111,9 @@ class MainWindow : public Window
     Q_PROPERTY(QAbstractItemModel* tabbedCommunicationsModel READ tabbedCommunicationsModel CONSTANT)
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
     Q_PROPERTY(QObject* callSettingsToolbarHelper READ getCallSettingsToolbarHelper CONSTANT)
+    // Null unless the configuration gives the window a web button.
+    Q_PROPERTY(QObject* webButtonHandler READ webButtonHandlerObject CONSTANT)
+    Q_PROPERTY(QObject* webButtonUiHelper READ webButtonUiHelperObject CONSTANT)
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
     // What the search text dials ("Call …"); empty while it is no number or address.
@@ -189,6 +196,10 @@ public:
     QAbstractItemModel* tabbedCommunicationsModel() const;
     QObject* settingsModel() const;
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
+    Orq::Services::WebButtonHandler* getWebButtonHandler() const { return m_WebButtonHandler; }
+    Utils::WebButtonUiHelper* getWebButtonUiHelper() const { return m_WebButtonUiHelper; }
+    QObject* webButtonHandlerObject() const;
+    QObject* webButtonUiHelperObject() const;
     bool hubEnabled() const { return m_HubEnabled; }
     QString lastDialedNumber() const;
     QString typedNumber() const { return m_TypedNumber; }
@@ -250,6 +261,8 @@ signals:
     void xmppConnectStateChanged();
     void xmppRosterReceivedChanged();
     void executiveCallContactChanged();
+    // A web button's link of the program's own scheme, opened in this window.
+    void zorvLinkClicked(QString link);
     // The user asks to pick a new picture for the own contact.
     void changeAvatar();
 
@@ -401,6 +414,8 @@ private:
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
+    Orq::Services::WebButtonHandler* m_WebButtonHandler = nullptr;
+    Utils::WebButtonUiHelper* m_WebButtonUiHelper = nullptr;
     QTimer m_SearchTextChangedDelay;
     QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
     int m_LeftAreaWidth = 0;
