@@ -362,7 +362,7 @@ private slots:
                                << "Rooms" << -1;
         QTest::newRow("web links") << "showWebLinks"
                                    << "webButtonView"
-                                   << "Web Links" << -1;
+                                   << "Web Links" << 6;
         QTest::newRow("hub") << "showHub"
                              << "hubView"
                              << "Hub" << -1;

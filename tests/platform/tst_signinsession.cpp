@@ -173,6 +173,8 @@ private slots:
                                                << "0 presence [a@x|offline|]" << 0;
         QTest::newRow("guest") << "6 guest a@x g@y Robin  Fell\n6 guest a@x g@y"
                                << "6000 guest [a@x|g@y|Robin  Fell]" << 1;
+        QTest::newRow("presence request") << "8 request j@y Jun  Okafor\n8 request j@y"
+                                          << "8000 request [j@y|Jun  Okafor]" << 1;
         QTest::newRow("played in time order") << "5 call b@x\n1 call a@x\n5 call c@x"
                                               << "1000 call [a@x]\n5000 call [b@x]\n5000 call [c@x]" << 0;
         QTest::newRow("bad lines skipped")
@@ -213,6 +215,9 @@ private slots:
             const QString address = event.name == QLatin1String("room") ? event.args.value(1)
                 : room                                                  ? QString()
                                                                         : event.args.value(0);
+            // Who asks for the user's availability is a stranger until accepted.
+            if (event.name == QLatin1String("request"))
+                continue;
             if (address.contains(QLatin1Char('@')))
                 QVERIFY2(session->contactsManager()->findByAddress(address), qPrintable(address));
         }

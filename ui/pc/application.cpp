@@ -30,6 +30,7 @@
 #include "libqml/items/qml_tool_tip.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/window/main_window.h"
+#include "libqml/window/presence_request_dialog.h"
 #include "libqml/window/qml_window.h"
 #include "notificationmanager.h"
 #include "tray.h"
@@ -183,6 +184,7 @@ Application::~Application()
     delete m_LoginWindow;
     // Session objects still alive at exit go before the client that owns their session.
     delete m_MainWindow;
+    delete m_PresenceRequestDialog;
     delete m_CommWindowManager;
     m_CommWindowManager = nullptr;
     delete m_ProvidersFactory;

@@ -64,6 +64,7 @@ class About;
 class ConnectorNotification;
 class LoginWindow;
 class MainWindow;
+class PresenceRequestDialog;
 } // namespace QML
 
 namespace Utils {
@@ -130,6 +131,7 @@ public:
     Orq::ApiProvider::Controller* apiProviderController() const { return m_ApiProviderController; }
     bool isWindowAlwaysOnTop() const;
     QML::MainWindow* getMainWindow() const;
+    QML::PresenceRequestDialog* getPresenceRequestDialog() const;
     // The session's choice of call kind; null outside a session.
     Providers::DefaultCallActionProvider* getDefaultCallActionProvider() const;
     Providers::Factory* providersFactory() const;
@@ -242,6 +244,7 @@ private:
     Utils::SharedQmlEngineHelper* m_SharedQmlEngine = nullptr;
     QPointer<QML::LoginWindow> m_LoginWindow;
     QPointer<QML::MainWindow> m_MainWindow;
+    QPointer<QML::PresenceRequestDialog> m_PresenceRequestDialog;
     QPointer<Dialogs::PasswordChangeNotification> m_PasswordChangeNotification;
     QPointer<QML::About> m_AboutWindow;
     QPointer<QML::ConnectorNotification> m_ConnectorNotification;

@@ -19,6 +19,7 @@
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/window/main_window.h"
+#include "libqml/window/presence_request_dialog.h"
 #include "media_engine_configurator.h"
 #include "notificationmanager.h"
 #include "tray.h"
@@ -186,6 +187,7 @@ void Application::startingLogout()
     m_MenuActionProvider->sessionStateChanged(false);
 
     delete m_MainWindow;
+    delete m_PresenceRequestDialog;
     // Without a client nothing was signed in and there is no login window to go back to.
     if (!m_Client)
         return;
@@ -408,6 +410,7 @@ void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
     delete urlHandler;
 
     delete m_MainWindow;
+    delete m_PresenceRequestDialog;
     if (m_ShortcutHandler)
         m_ShortcutHandler->disableSessionShortcuts();
 
@@ -514,6 +517,16 @@ void Application::createAndShowMainWindow()
         window->showMinimized();
     else
         window->show();
+
+    Orq::Contacts::Contacts* contacts = m_CurrentSession ? m_CurrentSession->contactsManager().data() : nullptr;
+    if (contacts && !m_PresenceRequestDialog)
+        m_PresenceRequestDialog = new QML::PresenceRequestDialog(
+            contacts->getModel(Orq::Contacts::Contacts::PresenceRequests), isWindowAlwaysOnTop());
+}
+
+QML::PresenceRequestDialog* Application::getPresenceRequestDialog() const
+{
+    return m_PresenceRequestDialog;
 }
 
 void Application::showAndActivateWindow()

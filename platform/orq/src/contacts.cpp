@@ -3,6 +3,7 @@
 #include <Orq/Models/ContactList.h>
 #include <Orq/Models/ExecutiveContacts.h>
 #include <Orq/Models/Groups.h>
+#include <Orq/Models/PresenceRequestList.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Utils/PhoneNumberParser.h>
 #include <Orq/Utils/SipUriParser.h>
@@ -82,6 +83,7 @@ template <typename Key> void unindex(QHash<Key, QVector<IContact*>>& index, cons
 
 Contacts::Contacts(QObject* parent)
     : QObject(parent)
+    , m_Requests(new Models::PresenceRequestList(this))
 {
 }
 
@@ -182,8 +184,7 @@ QAbstractItemModel* Contacts::getModel(int kind) const
         listKind = Models::ContactList::Favorites;
         break;
     case PresenceRequests:
-        listKind = Models::ContactList::Empty;
-        break;
+        return m_Requests;
     case Executives:
         if (!m_Executives)
             m_Executives = new Models::ExecutiveContacts(const_cast<Contacts*>(this), nullptr);
@@ -283,6 +284,44 @@ IContact* Contacts::addContact(const ContactInfo& info, IGroup* group)
     }
     emit contactAdded(contact);
     return contact;
+}
+
+IContact* Contacts::receivePresenceRequest(const ContactInfo& info)
+{
+    auto* contact = new IContact(this);
+    contact->setInfo(info);
+    contact->setTemporary(true);
+    contact->m_Subscribed = false;
+    contact->m_RequestedBy = this;
+    connect(contact, &IContact::changed, m_Requests, [this, contact] { m_Requests->contactChanged(contact); });
+    m_Requests->append(contact);
+    return contact;
+}
+
+void Contacts::acceptPresenceRequest(IContact* contact)
+{
+    if (!m_Requests->remove(contact))
+        return;
+    contact->m_RequestedBy = nullptr;
+    contact->disconnect(m_Requests);
+    emit presenceRequestAnswered(contact->imAddress(), true);
+    // Someone already in the list keeps their contact; the request's copy goes.
+    if (IContact* known = findByAddress(contact->imAddress()); known && known->getId() > 0) {
+        contact->deleteLater();
+        return;
+    }
+    contact->setParent(nullptr);
+    adoptContact(contact);
+}
+
+void Contacts::declinePresenceRequest(IContact* contact)
+{
+    if (!m_Requests->remove(contact))
+        return;
+    contact->m_RequestedBy = nullptr;
+    contact->disconnect(m_Requests);
+    emit presenceRequestAnswered(contact->imAddress(), false);
+    contact->deleteLater();
 }
 
 bool Contacts::adoptContact(IContact* contact)

@@ -118,6 +118,13 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         // The status text keeps its own spacing: everything after the presence word.
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), words.at(1), line.mid(head.match(line).capturedLength()).trimmed()};
+    } else if (event.name == QLatin1String("request")) {
+        if (words.size() < 2) {
+            problem = QStringLiteral("request needs an address and a name");
+            return false;
+        }
+        const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
+        event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
     } else if (event.name == QLatin1String("call")) {
         if (words.size() != 1) {
             problem = QStringLiteral("call needs one address");
@@ -221,6 +228,13 @@ void EventPlayer::play(const Event& event)
             return;
         }
         contacts->setPresence(contact->getId(), presenceCode(event.args.at(1)), event.args.at(2));
+    } else if (event.name == QLatin1String("request")) {
+        if (const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager()) {
+            Contacts::ContactInfo person;
+            person.imAddress = event.args.at(0);
+            person.displayName = event.args.at(1);
+            contacts->receivePresenceRequest(person);
+        }
     } else if (event.name == QLatin1String("call")) {
         comms->simulateIncomingCall(event.args.at(0));
     } else if (event.name == QLatin1String("chat")) {

@@ -109,10 +109,20 @@ void IContact::subscribe()
 
 void IContact::unsubscribe()
 {
+    if (m_RequestedBy) {
+        m_RequestedBy->declinePresenceRequest(this);
+        return;
+    }
     if (!m_Subscribed)
         return;
     m_Subscribed = false;
     emit changed();
+}
+
+void IContact::save()
+{
+    if (m_RequestedBy)
+        m_RequestedBy->acceptPresenceRequest(this);
 }
 
 void IContact::addToGroup(int groupId)

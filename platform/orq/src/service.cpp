@@ -232,6 +232,30 @@ namespace {
 // Far beyond any directory the program is tried with, well within memory.
 const int KMaxGeneratedSize = 10000000;
 
+QVariantMap webLink(const QString& name, const QString& url, const QString& target)
+{
+    return QVariantMap{
+        {QStringLiteral("name"), name}, {QStringLiteral("url"), url}, {QStringLiteral("target"), target}};
+}
+
+QVariantMap webLinks()
+{
+    const QString main = QStringLiteral("main");
+    const QString external = QStringLiteral("external");
+    const QVariantList company{
+        webLink(QStringLiteral("Intranet"),
+            QStringLiteral("https://intranet.demo.quorvandel.example/home?user=%(UserName)&lang=%(Language)"), main),
+        webLink(QStringLiteral("Expenses"),
+            QStringLiteral("https://expenses.demo.quorvandel.example/login?token=%(LoginToken)"), external)};
+    const QVariantList help{webLink(QStringLiteral("Service desk"),
+        QStringLiteral("https://help.demo.quorvandel.example/ask?name=%(DisplayName)"), external)};
+    return QVariantMap{{QStringLiteral("tooltip"), QStringLiteral("Company Links")},
+        {QStringLiteral("groups"),
+            QVariantList{
+                QVariantMap{{QStringLiteral("name"), QStringLiteral("Company")}, {QStringLiteral("links"), company}},
+                QVariantMap{{QStringLiteral("name"), QStringLiteral("Help")}, {QStringLiteral("links"), help}}}}};
+}
+
 Account demoAccount(const QString& name, const QString& displayName)
 {
     Account account;
@@ -267,6 +291,9 @@ Account demoAccount(const QString& name, const QString& displayName)
         {385, true},
         {386, true},
         {387, true},
+        // The web button: the company's pages, one of them signed in with a login token.
+        {388, true},
+        {389, webLinks()},
     };
     return account;
 }

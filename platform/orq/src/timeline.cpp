@@ -45,6 +45,11 @@ Timeline::Timeline(Sessions::SessionManagerBase* session, Utils::SharedPointer<C
     }
     if (m_Contacts)
         connect(m_Contacts.data(), &Contacts::Contacts::contactChanged, this, &Timeline::onContactChanged);
+    connect(this, &Timeline::unreadCountChanged, this, [this] {
+        emit newCallsCountChanged();
+        emit newChatsCountChanged();
+        emit messages(unreadVoiceMailsCount(), 0);
+    });
 }
 
 int Timeline::rowCount(const QModelIndex& parent) const
@@ -118,6 +123,11 @@ int Timeline::missedCallsCount() const
 int Timeline::unreadVoiceMailsCount() const
 {
     return unreadOfType(TimelineEntry::Voicemail);
+}
+
+int Timeline::newChatsCount() const
+{
+    return unreadOfType(TimelineEntry::Chat);
 }
 
 int Timeline::unreadOfType(int type) const

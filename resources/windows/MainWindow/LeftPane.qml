@@ -32,6 +32,58 @@ Rectangle {
             menuHandler.showChatHistoryMenu()
     }
 
+    // What a history button's badge counts: missed calls with new voicemail, or missed chats.
+    function unreadCount(type) {
+        if (badgeHandler === null)
+            return 0
+        if (type === LeftPaneButtonsModel.CallHistoryButton)
+            return badgeHandler.missedCallCount + badgeHandler.voicemailCount
+        if (type === LeftPaneButtonsModel.ChatHistoryButton)
+            return badgeHandler.missedChatCount
+        return 0
+    }
+
+    // The web button opens a direct link that cannot show inside the window at once, without a view.
+    readonly property QtObject webHandler: rootWindow.webButtonHandler
+    readonly property QtObject webHelper: rootWindow.webButtonUiHelper
+
+    function webLinkOpensOutside() {
+        return webHandler !== null && webHandler.ready && webHandler.direct
+                && !(webHandler.targetMain && webHelper.delegatesLocallyAllowed(webHandler.configUrl))
+    }
+
+    function webButtonToolTip() {
+        if (webHandler === null)
+            return ""
+        return webHandler.tooltip.length > 0 ? webHandler.tooltip : webHelper.getTooltip(webHandler.error)
+    }
+
+    function buttonClicked(type) {
+        if (type === LeftPaneButtonsModel.WebButton && webLinkOpensOutside())
+            webHelper.handleLink(webHandler.configUrl, false)
+        else
+            showButtonView(type)
+    }
+
+    // A web view that has nothing to show inside the window gives way to the configured default.
+    function leaveWebViewWithoutPage() {
+        var buttons = rootWindow.leftpaneButtonsModel
+        if (buttons === null || webHandler === null || !webHandler.ready
+                || buttons.lastActiveView !== LeftPaneButtonsModel.WebButton)
+            return
+        if (!webLinkOpensOutside() && webHandler.error === 0)
+            return
+        var name = buttons.getConfDefaultButtonAsString()
+        var type = buttons.confNameToButtonType(name)
+        showButtonView(name.length === 0 || type === LeftPaneButtonsModel.WebButton ? LeftPaneButtonsModel.ContactsButton
+                                                                                    : type)
+    }
+
+    Connections {
+        target: root.webHandler
+        function onReadyChanged() { root.leaveWebViewWithoutPage() }
+    }
+
     function showLastView() {
         showButtonView(rootWindow.leftpaneButtonsModel !== null ? rootWindow.leftpaneButtonsModel.lastActiveView : 0)
     }
@@ -218,10 +270,13 @@ Rectangle {
                 readonly property bool active: root.activeView !== null
                                                && root.activeView.state === root.viewNames[model.buttonType]
                 readonly property string iconBase: model.display
-                readonly property string toolTip: rootWindow.leftpaneButtonsModel !== null
-                                                  ? rootWindow.leftpaneButtonsModel.getToolTip(model.buttonType)
-                                                    + rootWindow.languageChangeProperty
-                                                  : ""
+                readonly property string toolTip: {
+                    if (model.buttonType === LeftPaneButtonsModel.WebButton)
+                        return root.webButtonToolTip() + rootWindow.languageChangeProperty
+                    return rootWindow.leftpaneButtonsModel !== null
+                            ? rootWindow.leftpaneButtonsModel.getToolTip(model.buttonType) + rootWindow.languageChangeProperty
+                            : ""
+                }
 
                 Accessible.role: Accessible.Button
                 Accessible.name: toolTip
@@ -256,6 +311,33 @@ Rectangle {
                                                                : (buttonMouse.containsMouse ? "_hover" : "_normal")) + ".png"
                 }
 
+                Rectangle {
+                    id: unreadBadge
+                    objectName: "leftPaneBadge" + model.buttonType
+                    readonly property int count: root.unreadCount(model.buttonType)
+                    readonly property string label: count > 9 ? "9+" : String(count)
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.rightMargin: -2
+                    anchors.topMargin: 2
+                    width: Math.max(height, unreadLabel.implicitWidth + 6)
+                    height: 14
+                    radius: 7
+                    color: newZorvStyle.getColor("BadgeBackground")
+                    visible: count > 0
+
+                    Text {
+                        id: unreadLabel
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: unreadBadge.label
+                        color: newZorvStyle.getColor("BadgeText")
+                        font.family: newZorvStyle.fontFamily
+                        font.pixelSize: 9
+                        font.weight: Font.DemiBold
+                    }
+                }
+
                 MouseArea {
                     id: buttonMouse
                     anchors.fill: parent
@@ -265,7 +347,7 @@ Rectangle {
                         if (mouse.button === Qt.RightButton)
                             root.openButtonMenu(model.buttonType)
                         else
-                            root.showButtonView(model.buttonType)
+                            root.buttonClicked(model.buttonType)
                     }
                     onContainsMouseChanged: {
                         if (containsMouse)

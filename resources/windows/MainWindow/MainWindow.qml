@@ -357,7 +357,6 @@ Rectangle {
                 text: {
                     switch (activeView.state) {
                     case "roomsView": return qsTr("You have no rooms.") + rootWindow.languageChangeProperty
-                    case "webButtonView": return qsTr("No web links are set up.") + rootWindow.languageChangeProperty
                     case "hubView": return qsTr("The hub is not available.") + rootWindow.languageChangeProperty
                     }
                     return ""
@@ -409,6 +408,16 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 visible: activeView.state === "callHistoryView" || activeView.state === "chatHistoryView"
+            }
+
+            WebButtonView {
+                id: webButtonView
+                objectName: "webButtonView"
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: activeView.state === "webButtonView"
             }
 
             DialpadView {

@@ -12,6 +12,7 @@ const char* const LeftPaneButtonFilter::KHubServiceEnabledKey = "settings/hub/hu
 LeftPaneButtonFilter::LeftPaneButtonFilter(const Orq::Configuration::Config* config, QObject* parent)
     : QSortFilterProxyModel(parent)
     , m_Config(config)
+    , m_Settings(Orq::Settings::ApplicationSettings)
 {
     setDynamicSortFilter(true);
 }
@@ -23,9 +24,7 @@ bool LeftPaneButtonFilter::filterAcceptsRow(int sourceRow, const QModelIndex& so
         return true;
     if (!m_Config || !m_Config->value(394).toBool())
         return false;
-    return Orq::Settings(Orq::Settings::ApplicationSettings)
-        .value(QString::fromLatin1(KHubServiceEnabledKey), true)
-        .toBool();
+    return m_Settings.value(QString::fromLatin1(KHubServiceEnabledKey), true).toBool();
 }
 
 } // namespace Models

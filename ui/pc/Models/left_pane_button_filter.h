@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orq/Settings.h>
+
 #include <QSortFilterProxyModel>
 
 namespace Orq {
@@ -24,6 +26,8 @@ protected:
 
 private:
     const Orq::Configuration::Config* m_Config;
+    // Where the user switches the hub service; read at every filtering.
+    Orq::Settings m_Settings;
 };
 
 } // namespace Models

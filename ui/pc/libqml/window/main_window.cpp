@@ -25,6 +25,7 @@
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
 #include "Utils/avatar_chooser.h"
+#include "Utils/badge_handler.h"
 #include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
@@ -34,6 +35,7 @@
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/timeline_ui_helper.h"
+#include "Utils/web_button_ui_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
 
@@ -67,6 +69,7 @@
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
+#include <Orq/Services/WebButtonHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
@@ -291,6 +294,10 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             &MainWindow::settingVoicemailsReadStatusFailed);
         m_TimelineUiHelper = new Utils::TimelineUiHelper(this);
     }
+    // The engine owns the handler as the "badge" image provider and drops it with this window.
+    m_BadgeHandler = new Utils::BadgeHandler(
+        m_TimelineModel, voicemail ? m_TimelineModel : nullptr, QQmlImageProviderBase::Pixmap);
+    addImageProvider(QStringLiteral("badge"), m_BadgeHandler);
     m_TimeLineTabsModel = new Models::TimeLineTabsModel(sessionConfig, this);
     m_TimeLineTabsSorted = new QSortFilterProxyModel(this);
     m_TimeLineTabsSorted->setSourceModel(m_TimeLineTabsModel);
@@ -368,6 +375,14 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         if (Orq::Actions::Enabler* watcher = m_ProvidersFactory->getCommsSessionWatcherEnabler())
             CHECKED_CONNECT(watcher, &Orq::Actions::Enabler::enable, m_ErrorInfoModel,
                 &Models::ErrorInfoModel::allowedToStartNewCommsSessionChanged);
+    }
+    if (session && sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::WebLinks).toBool()) {
+        m_WebButtonHandler
+            = new Orq::Services::WebButtonHandler(session, sessionConfig, contactsManager, QStringLiteral("en"), this);
+        m_WebButtonHandler->setActiveLanguage(activeLanguage());
+        m_WebButtonUiHelper = new Utils::WebButtonUiHelper(m_WebButtonHandler, this);
+        CHECKED_CONNECT(
+            m_WebButtonUiHelper, &Utils::WebButtonUiHelper::zorvLinkClicked, this, &MainWindow::zorvLinkClicked);
     }
 
     m_CallSettingsToolbarHelper = new Utils::CallSettingsToolbarHelper(session, this);
@@ -516,9 +531,10 @@ bool MainWindow::activate()
         QStringLiteral("mediaVolumeHelper"), m_ProvidersFactory ? m_ProvidersFactory->getMediaVolumeHelper() : nullptr);
     Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     setContextProperty(QStringLiteral("guestHelper"), comms ? comms->guestHelper() : nullptr);
+    setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
     // Objects of areas this window does not show yet: their QML stays off while these are null.
     setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
-    for (const char* name : {"badgeHandler", "chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
+    for (const char* name : {"chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
         setContextProperty(QString::fromLatin1(name), nullptr);
 
     const Orq::Settings settings = appSettings();

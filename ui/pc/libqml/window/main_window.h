@@ -37,6 +37,9 @@ class SelectionHandler;
 class Timeline;
 class TimelineFilter;
 } // namespace Models
+namespace Services {
+class WebButtonHandler;
+}
 namespace Sessions {
 class SessionManagerBase;
 class SubSession;
@@ -64,6 +67,7 @@ namespace Utils {
 class ActiveSelectionHandler;
 class AvatarChooser;
 class CallSettingsToolbarHelper;
+class WebButtonUiHelper;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
@@ -74,6 +78,7 @@ namespace Search {
 class SearchManager;
 }
 class TimelineUiHelper;
+class BadgeHandler;
 namespace Menu {
 class MenuItem;
 }
@@ -109,6 +114,9 @@ class MainWindow : public Window
     Q_PROPERTY(QAbstractItemModel* tabbedCommunicationsModel READ tabbedCommunicationsModel CONSTANT)
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
     Q_PROPERTY(QObject* callSettingsToolbarHelper READ getCallSettingsToolbarHelper CONSTANT)
+    // Null unless the configuration gives the window a web button.
+    Q_PROPERTY(QObject* webButtonHandler READ webButtonHandlerObject CONSTANT)
+    Q_PROPERTY(QObject* webButtonUiHelper READ webButtonUiHelperObject CONSTANT)
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
     // What the search text dials ("Call …"); empty while it is no number or address.
@@ -192,6 +200,10 @@ public:
     QAbstractItemModel* tabbedCommunicationsModel() const;
     QObject* settingsModel() const;
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
+    Orq::Services::WebButtonHandler* getWebButtonHandler() const { return m_WebButtonHandler; }
+    Utils::WebButtonUiHelper* getWebButtonUiHelper() const { return m_WebButtonUiHelper; }
+    QObject* webButtonHandlerObject() const;
+    QObject* webButtonUiHelperObject() const;
     bool hubEnabled() const { return m_HubEnabled; }
     QString lastDialedNumber() const;
     QString typedNumber() const { return m_TypedNumber; }
@@ -202,6 +214,7 @@ public:
     Models::ErrorInfoModel* getErrorInfoModel() const { return m_ErrorInfoModel; }
     QObject* configXml() const;
     Utils::TimelineUiHelper* getTimelineUiHelper() const { return m_TimelineUiHelper; }
+    Utils::BadgeHandler* getBadgeHandler() const { return m_BadgeHandler; }
     bool hasActiveCalls() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
     bool xmppConnected() const;
@@ -254,6 +267,8 @@ signals:
     void xmppConnectStateChanged();
     void xmppRosterReceivedChanged();
     void executiveCallContactChanged();
+    // A web button's link of the program's own scheme, opened in this window.
+    void zorvLinkClicked(QString link);
     // The user asks to pick a new picture for the own contact.
     void changeAvatar();
 
@@ -384,6 +399,8 @@ private:
     Orq::Models::TimelineFilter* m_TimelineFilter = nullptr;
     // Only with voicemail.
     Utils::TimelineUiHelper* m_TimelineUiHelper = nullptr;
+    // Owned by the QML engine as an image provider.
+    Utils::BadgeHandler* m_BadgeHandler = nullptr;
     Models::TimeLineTabsModel* m_TimeLineTabsModel = nullptr;
     QSortFilterProxyModel* m_TimeLineTabsSorted = nullptr;
     Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
@@ -404,6 +421,8 @@ private:
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
+    Orq::Services::WebButtonHandler* m_WebButtonHandler = nullptr;
+    Utils::WebButtonUiHelper* m_WebButtonUiHelper = nullptr;
     QTimer m_SearchTextChangedDelay;
     QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
     int m_LeftAreaWidth = 0;

@@ -32,6 +32,7 @@
 #include "Utils/presence_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
+#include "Utils/web_button_ui_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
 
@@ -65,6 +66,7 @@
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Services/WebButtonHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
@@ -274,12 +276,13 @@ void MainWindow::setHubEnabled(bool enabled)
 
 void MainWindow::preferencesChanged()
 {
-    // Of the areas that follow the preferences only the test call is part of this window yet: its
-    // number follows the language.
+    // The test call's number and the web links follow the language.
     APP_LOG(0) << "Preferences changed";
     if (m_TestCallContact)
         m_TestCallContact->setContactProperty(
             Orq::Contacts::IContact::CallableNumber, testCallNumber(m_Session ? m_Session->configuration() : nullptr));
+    if (m_WebButtonHandler)
+        m_WebButtonHandler->setActiveLanguage(activeLanguage());
 }
 
 void MainWindow::testCallTriggered()
@@ -464,6 +467,16 @@ bool MainWindow::groupChatEnabled() const
 {
     const Orq::Configuration::Config* config = m_Client ? m_Client->getConfig() : nullptr;
     return config && Orq::Actions::Helper(config).isEnabledForGroup(Orq::Actions::ActionIds::Chat);
+}
+
+QObject* MainWindow::webButtonHandlerObject() const
+{
+    return m_WebButtonHandler;
+}
+
+QObject* MainWindow::webButtonUiHelperObject() const
+{
+    return m_WebButtonUiHelper;
 }
 
 QString MainWindow::webCachePath() const

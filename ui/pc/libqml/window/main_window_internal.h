@@ -32,13 +32,19 @@ inline Orq::Settings appSettings()
     return Orq::Settings(Orq::Settings::ApplicationSettings);
 }
 
+// The language the user chose for the program.
+inline QString activeLanguage()
+{
+    return appSettings().value(QStringLiteral("settings/language/active"), "en").toString();
+}
+
 // The test number for the user's language from the service's list of (language, number) pairs;
 // otherwise the first number of the list.
 inline QString testCallNumber(const Orq::Configuration::Config* config)
 {
     if (!config)
         return QString();
-    const QString language = appSettings().value(QStringLiteral("settings/language/active"), "en").toString();
+    const QString language = activeLanguage();
     QString first;
     for (const QVariant& entry : config->value(Orq::Configuration::ConfigId::TestCallNumbers).toList()) {
         const QStringList pair = entry.toStringList();

@@ -75,7 +75,10 @@ struct ConfigId
         QuickForwardNotReachable = 385,
         QuickDoNotDisturb = 386,
         QuickHideNumber = 387,
+        // The main window's web button.
         WebLinks = 388,
+        // A map: the web button's direct link or groups of links (Orq::Services::WebButtonHandler).
+        WebLinksConfiguration = 389,
         Hub = 394,
         // The hub panel beside a communication session.
         CommsHub = 401,

@@ -15,6 +15,7 @@ namespace Orq {
 namespace Models {
 class Groups;
 class ContactList;
+class PresenceRequestList;
 class ExecutiveContacts;
 } // namespace Models
 namespace Contacts {
@@ -87,6 +88,9 @@ public:
     void updateContact(int id, const ContactInfo& info);
     // Announced with readOnlyChanged when it changed.
     void setReadOnly(bool readOnly);
+    // A person asks to see the user's availability: a temporary contact, not watched, that waits in
+    // getModel(PresenceRequests) until the user accepts (IContact::save) or refuses (unsubscribe).
+    IContact* receivePresenceRequest(const ContactInfo& info);
 
     // The user's own changes to the list, as the service applies them.
     // Makes the contact a favourite or a normal contact again.
@@ -117,6 +121,8 @@ signals:
     void contactsReset();
     // A contact left a group; one in no group then is among the ungrouped ones.
     void contactRemovedFromGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
+    // The user's answer to a presence request reached the service.
+    void presenceRequestAnswered(const QString& imAddress, bool accepted);
 
 protected:
     // Stores contact itself (a free-standing one the caller made), with an id and presence; false
@@ -128,6 +134,8 @@ private:
     friend class IContact;
     void indexAddresses(IContact* contact);
     void unindexAddresses(IContact* contact);
+    void acceptPresenceRequest(IContact* contact);
+    void declinePresenceRequest(IContact* contact);
     void renumberGroups();
 
     // In id order, which is the order they were added in.
@@ -156,6 +164,7 @@ private:
     int m_NextGroupId = 1;
     mutable Models::Groups* m_GroupsModel = nullptr;
     mutable QHash<int, Models::ContactList*> m_Models;
+    Models::PresenceRequestList* m_Requests;
     mutable Models::ExecutiveContacts* m_Executives = nullptr;
 };
 

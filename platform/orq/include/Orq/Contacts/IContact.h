@@ -99,6 +99,9 @@ public:
     void subscribe();
     void unsubscribe();
     void setSubscribed(bool on) { on ? subscribe() : unsubscribe(); }
+    // Keeps a person who asked for the user's availability as a contact of the list; for a
+    // pending requester, unsubscribe refuses the request instead.
+    void save();
     // Membership of the store's group with that id; an unknown id or a contact outside the store
     // changes nothing.
     void addToGroup(int groupId);
@@ -138,6 +141,8 @@ private:
     QHash<int, QVariant> m_Properties;
     Presence::PresenceData* m_Presence = nullptr;
     Contacts* m_Store = nullptr;
+    // The store whose presence request this contact is, until the user answers it.
+    Contacts* m_RequestedBy = nullptr;
     bool m_Temporary = false;
     bool m_Directory = false;
     bool m_Subscribed = true;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QVariant>
 #include <QVector>
 
 namespace Orq {
@@ -43,6 +44,9 @@ public:
     int unreadCount() const;
     int missedCallsCount() const;
     int unreadVoiceMailsCount() const;
+    // The unread badges' counts: missed calls and chats not seen yet.
+    int newCallsCount() const { return missedCallsCount(); }
+    int newChatsCount() const;
     TimelineEntry* entryAt(int row) const;
     // When the user last looked at the call logs; invalid until then.
     QDateTime lastCallLogsVisitedTime() const { return m_LastCallLogsVisited; }
@@ -66,6 +70,11 @@ signals:
     void voicemailDeleteFailed();
     void voicemailSetReadStatusFailed();
     void unreadCountChanged();
+    // Each change of the unread entries reports the kinds' counts, changed or not.
+    void newCallsCountChanged();
+    void newChatsCountChanged();
+    // The message-waiting report: new voice and video messages (the service has no video ones).
+    void messages(QVariant voice, QVariant video);
 
 private:
     bool accepts(const TimelineEntry* entry) const;

@@ -1,0 +1,16 @@
+import QtQuick 2.5
+import QtWebEngine 1.10
+
+// The page of a web link shown inside the main window; its cookies and cache outlive the session.
+WebEngineView {
+    id: view
+    objectName: "webButtonWebView"
+    url: rootWindow.webButtonUiHelper !== null ? rootWindow.webButtonUiHelper.url : ""
+    profile: WebEngineProfile {
+        storageName: "WebButton"
+        offTheRecord: false
+        persistentStoragePath: rootWindow.webCachePath
+        cachePath: rootWindow.webCachePath
+        persistentCookiesPolicy: WebEngineProfile.AllowPersistentCookies
+    }
+}
