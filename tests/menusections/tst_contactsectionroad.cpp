@@ -123,11 +123,14 @@ private slots:
 
         MenuItem* chat = entry(Orq::Actions::ActionIds::Chat);
         QVERIFY(chat && chat->isVisible() && chat->isEnabled());
+        const int before = comms()->sessions().size();
         QVERIFY(TestSupport::clickBarEntry(mainWindow(), chat));
         QTRY_VERIFY(std::any_of(comms()->sessions().cbegin(), comms()->sessions().cend(),
             [contact](Orq::Controllers::CommunicationSession* session) {
                 return session->getContact() == contact && session->chatActive();
             }));
+        // One pick, one chat: nothing else runs the entry as well.
+        QCOMPARE(comms()->sessions().size(), before + 1);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
