@@ -10,9 +10,9 @@
 
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/IMediaHandlerVideo.h>
 
 #include <QAbstractItemModel>
-#include <QCameraInfo>
 
 namespace Utils {
 
@@ -35,8 +35,8 @@ bool isVekCall(const Orq::MediaEngine::CallBase* call)
 
 } // namespace
 
-IncomingCallHandler::IncomingCallHandler(
-    MenuActionStore* store, const MenuBarLayout& layout, QAbstractItemModel* communications, QObject* parent)
+IncomingCallHandler::IncomingCallHandler(MenuActionStore* store, const MenuBarLayout& layout,
+    QAbstractItemModel* communications, Orq::MediaEngine::IMediaHandlerVideo* videoHandler, QObject* parent)
     : QObject(parent)
     , m_ActionStore(store)
     , m_Layout(layout)
@@ -68,6 +68,12 @@ IncomingCallHandler::IncomingCallHandler(
         default:
             break;
         }
+    }
+    if (videoHandler) {
+        QList<Orq::MediaEngine::IMediaHandlerVideo::Camera> cameras;
+        m_VideoAvailable = videoHandler->GetCameras(cameras) && !cameras.isEmpty();
+        CHECKED_CONNECT(videoHandler, &Orq::MediaEngine::IMediaHandlerVideo::videoDeviceAvailabilityChanged, this,
+            &IncomingCallHandler::onVideoDeviceAvailabilityChanged);
     }
     if (m_Communications) {
         CHECKED_CONNECT(
@@ -129,7 +135,7 @@ IncomingCallHandler::ItemStates IncomingCallHandler::getItemStates() const
     const Orq::MediaEngine::CallBase* call = callOf(ringing);
     states.accept = isVekCall(call);
     states.answer = !states.accept;
-    states.video = call && call->isVideo() && !QCameraInfo::availableCameras().isEmpty();
+    states.video = call && call->isVideo() && m_VideoAvailable;
     return states;
 }
 
@@ -164,6 +170,12 @@ void IncomingCallHandler::processCalls()
         menuItem->getAggregator()->setEnabledBySender(value, this);
         menuItem->getAggregator()->setVisibleBySender(value, this);
     }
+}
+
+void IncomingCallHandler::onVideoDeviceAvailabilityChanged(bool available)
+{
+    m_VideoAvailable = available;
+    processCalls();
 }
 
 void IncomingCallHandler::onAccept()

@@ -13,6 +13,12 @@
 
 class QAbstractItemModel;
 
+namespace Orq {
+namespace MediaEngine {
+class IMediaHandlerVideo;
+}
+} // namespace Orq
+
 namespace Utils {
 
 class CommunicationSessionUiData;
@@ -23,9 +29,10 @@ class IncomingCallHandler : public QObject
     Q_OBJECT
 public:
     // communications: the sessions' UI objects (role CommsSessionUiDataRole); may be null, and
-    // then every entry stays hidden and disabled.
-    IncomingCallHandler(
-        MenuActionStore* store, const MenuBarLayout& layout, QAbstractItemModel* communications, QObject* parent);
+    // then every entry stays hidden and disabled. videoHandler: the media engine's cameras, which
+    // Answer with Video needs; null counts as no camera.
+    IncomingCallHandler(MenuActionStore* store, const MenuBarLayout& layout, QAbstractItemModel* communications,
+        Orq::MediaEngine::IMediaHandlerVideo* videoHandler, QObject* parent);
     ~IncomingCallHandler() override;
 
     // The one ringing session, null with none or several.
@@ -37,6 +44,7 @@ private slots:
     void onAccept();
     void onDecline();
     void onAnswerWithVideo();
+    void onVideoDeviceAvailabilityChanged(bool available);
 
 private:
     struct ItemStates
@@ -51,6 +59,7 @@ private:
     MenuBarLayout m_Layout;
     QPointer<QAbstractItemModel> m_Communications;
     QList<QPointer<CommunicationSessionUiData>> m_Sessions;
+    bool m_VideoAvailable = false;
 };
 
 } // namespace Utils

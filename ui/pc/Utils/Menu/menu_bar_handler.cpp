@@ -2,12 +2,15 @@
 
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
+#include "Utils/Menu/contact_actions_handler.h"
+#include "Utils/Menu/current_communications_handler.h"
 #include "Utils/Menu/groups_handler.h"
 #include "Utils/Menu/incoming_call_handler.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/selection_actions_handler.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
 #include "Utils/call_settings_toolbar_helper.h"
@@ -25,6 +28,8 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/CallController.h>
+#include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/PropertyNotifier.h>
 #include <ZQ/Core/Backtrace.h>
@@ -87,6 +92,14 @@ QString idText(const LayoutItem& item)
     default:
         return QStringLiteral("no id");
     }
+}
+
+// The media engine's cameras, by which the incoming-call section offers video; null without.
+Orq::MediaEngine::IMediaHandlerVideo* videoHandlerOf(const Orq::Sessions::SessionManagerBase* sessionMgr)
+{
+    Orq::MediaEngine::CallController* calls = sessionMgr ? sessionMgr->callController() : nullptr;
+    Orq::MediaEngine::MediaHandlerBase* engine = calls ? calls->getMediaHandler() : nullptr;
+    return engine ? engine->GetMediaHandlerVideo() : nullptr;
 }
 
 const Orq::Configuration::Config* applicationConfig()
@@ -321,9 +334,19 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
         // The factory performs the edit and remove commands of each group.
         new GroupsHandler(menu, getContactsManager(), m_ProvidersFactory, menu);
         break;
+    case ActionGroupId::ECurrentCommunications: {
+        Providers::Factory* factory = getProvidersFactory();
+        Orq::Sessions::SessionManagerBase* sessionMgr = targetSessionManager();
+        if (!factory || !sessionMgr) {
+            APP_LOG(1) << "no session for " << idText(item);
+            break;
+        }
+        new CurrentCommunicationsHandler(
+            menu, this, factory->getCommunicationsWindowManager(), sessionMgr->commsSessionController(), menu);
+        break;
+    }
     case ActionGroupId::ECallAsExecutiveAssistant:
     case ActionGroupId::ECallSecurityLevels:
-    case ActionGroupId::ECurrentCommunications:
     case ActionGroupId::ETransferToExecutive:
     case ActionGroupId::ETransferToCommunications:
     case ActionGroupId::EConferenceWithCommunications:
@@ -454,13 +477,30 @@ void MenuActionStore::createSectionHandler(MenuBar::Context::Value context, cons
 {
     switch (context) {
     case MenuBar::Context::EIncomingCall:
-        new IncomingCallHandler(this, layout, communicationsModel(), this);
+        new IncomingCallHandler(this, layout, communicationsModel(), videoHandlerOf(targetSessionManager()), this);
         break;
-    case MenuBar::Context::ESelectedContactsActions:
-    case MenuBar::Context::EContactsCommsActions:
     case MenuBar::Context::EContactsEditActions:
+        ContactActionsHandler::create(*this, layout, this);
+        break;
+    case MenuBar::Context::ECommsContactActions: {
+        // The session's contact, followed as it changes; a group session has none.
+        auto* contact = new Orq::Utils::PropertyNotifier(m_Session, "contact", QMetaType::QObjectStar, this);
+        ContactActionsHandler* handler = ContactActionsHandler::createForSource(
+            *this, layout, getContactsManager(), getProvidersFactory(), contact->getAsObject(), this);
+        CHECKED_CONNECT(contact, &Orq::Utils::PropertyNotifier::changed, handler,
+            [handler, contact] { handler->onSourceChanged(contact->getAsObject()); });
+        break;
+    }
+    case MenuBar::Context::ESelectedContactsActions: {
+        SelectionActionsHandler* handler = SelectionActionsHandler::create(*this, layout, this);
+        if (auto* bar = qobject_cast<MenuBarHandler*>(this))
+            CHECKED_CONNECT(bar, &MenuBarHandler::windowChanged, handler, &SelectionActionsHandler::onWindowChanged);
+        break;
+    }
+    case MenuBar::Context::EContactsCommsActions:
+        SelectionActionsHandler::create(*this, layout, this);
+        break;
     case MenuBar::Context::ECommsActions:
-    case MenuBar::Context::ECommsContactActions:
         // The platform actions of these layouts are wired by section handlers that need the
         // session's contacts, calls and action providers.
         APP_LOG(1) << "no section handler for " << MenuBar::contextToString(context);

@@ -466,21 +466,14 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
 // from the menu and from its shortcut, while that action can run.
 void MainWindow::connectSelectionMenuItem(int id, int shortcut)
 {
+    // The Contacts menu's selection section runs the entry; the window only lends it its shortcut
+    // wherever the focus is.
     Utils::Menu::MenuItem* item
         = m_MenuBarHandler ? m_MenuBarHandler->getMenuItem(Orq::Actions::ActionIds::Id(id)) : nullptr;
-    Orq::Actions::Action* action = m_ActionsProvider ? m_ActionsProvider->getActionById(id) : nullptr;
-    if (!item || !action) {
-        APP_LOG(3) << "No menu entry or action " << int(id) << " for the selected contacts";
+    if (!item) {
+        APP_LOG(3) << "No menu entry " << int(id) << " for the selected contacts";
         return;
     }
-    m_MenuBarHandler->setServed(item);
-    const QPointer<Orq::Actions::Provider> provider = m_ActionsProvider;
-    CHECKED_CONNECT(
-        item, &Utils::Menu::MenuItem::triggered, provider.data(), [provider, id] { provider->triggerAction(id); },
-        Qt::QueuedConnection);
-    const auto vote = [item, action] { item->getAggregator()->setEnabledBySender(action->isEnabled(), action); };
-    vote();
-    CHECKED_CONNECT(action, &Orq::Actions::Action::changed, item, vote);
     const QPointer<Utils::Menu::MenuItem> guarded = item;
     addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::Shortcut(shortcut)),
         new Utils::Functor(

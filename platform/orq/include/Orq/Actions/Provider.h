@@ -52,6 +52,8 @@ public:
     // Triggering qaction triggers action (a sub-action when qaction names one).
     void linkQAction(Action* action, QAction* qaction);
     Q_INVOKABLE void triggerAction(int id);
+    // Triggers the action towards the sub-action's target (one of a contact's numbers).
+    void triggerSubAction(int id, int subIndex);
     void setDefaultAction(int id);
     int defaultAction() const { return m_DefaultAction; }
     // The actions a default trigger tries, in order: the default action, then the offered ones.
@@ -76,7 +78,6 @@ private:
     bool needsConfirmation(int id) const;
     bool enabledByEnablers(const Action* action) const;
     std::vector<ActionData> subActionsFor(int id) const;
-    void triggerSubAction(int id, int subIndex);
     // address, when given, replaces the one the source gives.
     void triggerWith(int id, const QString& address);
     void perform(Action& action, const ActionData& data);

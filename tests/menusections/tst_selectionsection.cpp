@@ -1,0 +1,189 @@
+// The contact section of the main window's Contacts menu, which acts on the window's selection:
+// its heading names the selection, its entries run on the selected contacts, and they step aside
+// while an active communication is selected.
+#include "../common/demosession.h"
+#include "../common/testmain.h"
+#include "sectionrender.h"
+
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/menu_handler.h"
+#include "application.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
+
+#include <Orq/Actions/ActiveCommsSourceComposite.h>
+#include <Orq/Actions/ContactSourceComposite.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
+#include <QtTest>
+
+using Orq::Contacts::IContact;
+using TestSupport::Demo::address;
+using TestSupport::Demo::app;
+using TestSupport::Demo::comms;
+using Utils::Menu::MenuItem;
+namespace MenuBar = Utils::MenuBar;
+
+class TestSelectionSection : public QObject
+{
+    Q_OBJECT
+
+    // The program's theme, as main() makes it.
+    QML::Style m_Style;
+
+    static Orq::Contacts::Contacts* store() { return app()->currentSession()->contactsManager().data(); }
+    static Utils::MenuBarHandler* bar() { return app()->getMainWindow()->getMenuBarHandler(); }
+
+    static QList<IContact*> people(const QStringList& names)
+    {
+        QList<IContact*> found;
+        for (const QString& name : names)
+            found << store()->findByAddress(address(name));
+        return found;
+    }
+
+    static void select(const QStringList& names)
+    {
+        app()->getMainWindow()->getContactSourceComposite()->setContacts(people(names));
+    }
+
+    static QString heading()
+    {
+        MenuItem* label = bar()->getMenuItem(MenuBar::TextId::ESelectedContactName);
+        return label ? label->getText() : QStringLiteral("<no heading>");
+    }
+
+    static QStringList section()
+    {
+        return TestSupport::renderSection(
+            bar(), MenuBar::WindowContext::EMainWindow, MenuBar::Context::ESelectedContactsActions);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::Demo::signIn());
+        comms()->setPeerAnswerDelay(-1);
+    }
+
+    void cleanup()
+    {
+        app()->getMainWindow()->getMenuHandler()->getActiveCommsSource()->setSessions({});
+        select({});
+        comms()->endAllSessions();
+    }
+
+    void headingNamesTheSelection_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nobody") << QStringList() << QStringLiteral("No contact(s) selected");
+        QTest::newRow("one") << QStringList{QStringLiteral("hannah.lindqvist")} << QStringLiteral("Hannah Lindqvist");
+        QTest::newRow("two") << QStringList{QStringLiteral("hannah.lindqvist"), QStringLiteral("tomasz.wielgosz")}
+                             << QStringLiteral("Hannah Lindqvist and Tomasz Wielgosz");
+        QTest::newRow("four") << QStringList{QStringLiteral("hannah.lindqvist"), QStringLiteral("tomasz.wielgosz"),
+            QStringLiteral("ines.carvalho"), QStringLiteral("kwame.asante")}
+                              << QStringLiteral("Hannah Lindqvist and 3 others");
+    }
+
+    void headingNamesTheSelection()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(QString, expected);
+        select(selected);
+        QCOMPARE(heading(), expected);
+        QVERIFY2(section().value(0) == expected, qPrintable(section().join(QLatin1Char('\n'))));
+    }
+
+    void headingFollowsARename()
+    {
+        select({QStringLiteral("ines.carvalho")});
+        IContact* ines = people({QStringLiteral("ines.carvalho")}).first();
+        Orq::Contacts::ContactInfo info;
+        info.displayName = QStringLiteral("Ines Carvalho-Neto");
+        info.firstName = QStringLiteral("Ines");
+        info.lastName = QStringLiteral("Carvalho-Neto");
+        info.imAddress = ines->imAddress();
+        info.phoneNumber = ines->phoneNumber();
+        store()->updateContact(ines->getId(), info);
+        QCOMPARE(heading(), QStringLiteral("Ines Carvalho-Neto"));
+    }
+
+    void entriesFollowTheSelection_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("activeCommunication");
+        QTest::addColumn<QStringList>("expected");
+        // Rooms, mail, hubs and profiles have nothing behind them in this service: greyed.
+        const QStringList rooms{QStringLiteral("!&Join Room"), QStringLiteral("!&Invite to My Room"),
+            QStringLiteral("!&Email"), QStringLiteral("!View &Hub"), QStringLiteral("!Hide &Hub"),
+            QStringLiteral("!&View Profile"), QStringLiteral("!&Edit Profile")};
+        const QStringList hannah{QStringLiteral("hannah.lindqvist")};
+        QTest::newRow("one contact") << hannah << false
+                                     << QStringList{QStringLiteral("Hannah Lindqvist"), QStringLiteral("&Chat"),
+                                            QStringLiteral("C&all"), QStringLiteral("&Video Call")}
+                + rooms
+                + QStringList{QStringLiteral("Copy Phone &Number"), QStringLiteral("Remove from &Favorites"),
+                    QStringLiteral("Add to Group > Sales | Support | Family"),
+                    QStringLiteral("Remove from Group > Team"), QStringLiteral("Unsubscribe"),
+                    QStringLiteral("&Delete Contact")};
+        // Two people: one chat or call cannot reach both, groups take both, Delete Contacts appears
+        // (greyed until the window runs it).
+        QTest::newRow("two contacts") << QStringList{QStringLiteral("hannah.lindqvist"),
+            QStringLiteral("tomasz.wielgosz")}
+                                      << false
+                                      << QStringList{QStringLiteral("Hannah Lindqvist and Tomasz Wielgosz"),
+                                             QStringLiteral("!&Chat"), QStringLiteral("!C&all"),
+                                             QStringLiteral("!&Video Call")}
+                + rooms
+                + QStringList{QStringLiteral("!Copy Phone &Number"), QStringLiteral("Set as &Favorite"),
+                    QStringLiteral("Remove from &Favorites"), QStringLiteral("Add to Group > Sales | Support | Family"),
+                    QStringLiteral("Remove from Group > Team"), QStringLiteral("&Delete Contact"),
+                    QStringLiteral("!&Delete Contacts")};
+        // A selected communication has its own actions: the contacts' step aside and the group
+        // submenus are greyed.
+        QTest::newRow("with an active communication") << hannah << true
+                                                      << QStringList{QStringLiteral("Hannah Lindqvist"),
+                                                             QStringLiteral("!Add to Group > Sales | Support | Family"),
+                                                             QStringLiteral("!Remove from Group > Team")};
+    }
+
+    void entriesFollowTheSelection()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(bool, activeCommunication);
+        QFETCH(QStringList, expected);
+        select(selected);
+        if (activeCommunication) {
+            Orq::Controllers::CommunicationSession* chat
+                = comms()->simulateIncomingChat(address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("Hi"));
+            QVERIFY(chat);
+            app()->getMainWindow()->getMenuHandler()->getActiveCommsSource()->setSessions({chat});
+        }
+        QCOMPARE(section(), expected);
+    }
+
+    void deselectingTheCommunicationBringsTheEntriesBack()
+    {
+        select({QStringLiteral("hannah.lindqvist")});
+        MenuItem* chat = bar()->getMenuItem(Orq::Actions::ActionIds::Chat);
+        QVERIFY(chat && chat->isVisible() && chat->isEnabled());
+        Orq::Controllers::CommunicationSession* other
+            = comms()->simulateIncomingChat(address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("Hi"));
+        QVERIFY(other);
+        Orq::Actions::ActiveCommsSourceComposite* active
+            = app()->getMainWindow()->getMenuHandler()->getActiveCommsSource();
+        active->setSessions({other});
+        QVERIFY(!chat->isVisible());
+        active->setSessions({});
+        QVERIFY(chat->isVisible() && chat->isEnabled());
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestSelectionSection)
+#include "tst_selectionsection.moc"
