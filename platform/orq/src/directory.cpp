@@ -285,6 +285,8 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
     const QVector<QString> lowerFirstNames = texts(kFirstNames, true);
     const QVector<QString> lowerLastNames = texts(kLastNames, true);
     const QVector<QString> titles = texts(kTitles);
+    // Few first and last names make few full names: each is made once and shared too.
+    QVector<QString> fullNames(firstNames.size() * lastNames.size());
     const QString addressTail = QStringLiteral("@gen.") + kDomain;
     const int states = int(sizeof(kStates) / sizeof(*kStates));
     QVector<Contacts::IContact*> people;
@@ -295,7 +297,10 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
         Contacts::ContactInfo info;
         info.firstName = firstNames.at(first);
         info.lastName = lastNames.at(last);
-        info.displayName = info.firstName + QLatin1Char(' ') + info.lastName;
+        QString& fullName = fullNames[first * lastNames.size() + last];
+        if (fullName.isNull())
+            fullName = info.firstName + QLatin1Char(' ') + info.lastName;
+        info.displayName = fullName;
         info.title = titles.at(random.below(titles.size()));
         const QString serial = QString::number(n + 1);
         info.imAddress.reserve(
