@@ -5,7 +5,8 @@
 // opens the chat as the program does, with its newest messages listed, and once more with every
 // message listed beforehand, so the two stand side by side.
 //
-// Usage: bench_chatopen [runs, default 5] [messages, default 100000]   (QT_QPA_PLATFORM=offscreen works)
+// Usage: bench_chatopen [runs, default 5] [messages]   (QT_QPA_PLATFORM=offscreen works); the number of
+// messages defaults to QUORVANDEL_GENERATED_CHAT_MESSAGES when set, else 100,000.
 
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
@@ -96,7 +97,9 @@ int main(int argc, char** argv)
         qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    const int count = argc > 2 ? std::max(1, atoi(argv[2])) : 100000;
+    bool sized = false;
+    const int fromEnvironment = qEnvironmentVariableIntValue("QUORVANDEL_GENERATED_CHAT_MESSAGES", &sized);
+    const int count = argc > 2 ? std::max(1, atoi(argv[2])) : (sized && fromEnvironment > 0 ? fromEnvironment : 100000);
 
     QML::Style style;
     new Utils::SharedQmlEngineHelper(&app);

@@ -5,6 +5,11 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Data/Message.h>
+#include <Orq/Models/ChatModel.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
@@ -476,13 +481,15 @@ private slots:
     // clang-format off
     void generatedDirectoryFollowsTheEnvironment_data()
     {
-        QTest::addColumn<QByteArrayList>("environment"); // contacts, groups, history; empty: unset
+        QTest::addColumn<QByteArrayList>("environment"); // contacts, groups, history, chat messages; empty: unset
         QTest::addColumn<QList<int>>("sizes");
-        QTest::newRow("unset") << QByteArrayList{{}, {}, {}} << QList<int>{5000, 50, 10000};
-        QTest::newRow("small") << QByteArrayList{"120", "7", "300"} << QList<int>{120, 7, 300};
-        QTest::newRow("empty") << QByteArrayList{"0", "0", "0"} << QList<int>{0, 0, 0};
-        QTest::newRow("only contacts") << QByteArrayList{"40", {}, {}} << QList<int>{40, 50, 10000};
-        QTest::newRow("not sizes") << QByteArrayList{"many", "-3", "99999999999"} << QList<int>{5000, 50, 10000};
+        QTest::newRow("unset") << QByteArrayList{{}, {}, {}, {}} << QList<int>{5000, 50, 10000, 1000};
+        QTest::newRow("small") << QByteArrayList{"120", "7", "300", "40"} << QList<int>{120, 7, 300, 40};
+        QTest::newRow("empty") << QByteArrayList{"0", "0", "0", "0"} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("only contacts") << QByteArrayList{"40", {}, {}, {}} << QList<int>{40, 50, 10000, 1000};
+        QTest::newRow("only chat messages") << QByteArrayList{"40", {}, {}, "1"} << QList<int>{40, 50, 10000, 1};
+        QTest::newRow("not sizes") << QByteArrayList{"many", "-3", "99999999999", "1e3"}
+                                   << QList<int>{5000, 50, 10000, 1000};
     }
     // clang-format on
 
@@ -490,9 +497,9 @@ private slots:
     {
         QFETCH(QByteArrayList, environment);
         QFETCH(QList<int>, sizes);
-        const char* const names[]
-            = {"QUORVANDEL_GENERATED_CONTACTS", "QUORVANDEL_GENERATED_GROUPS", "QUORVANDEL_GENERATED_HISTORY"};
-        for (int i = 0; i < 3; ++i) {
+        const char* const names[] = {"QUORVANDEL_GENERATED_CONTACTS", "QUORVANDEL_GENERATED_GROUPS",
+            "QUORVANDEL_GENERATED_HISTORY", "QUORVANDEL_GENERATED_CHAT_MESSAGES"};
+        for (int i = 0; i < 4; ++i) {
             if (environment.at(i).isEmpty())
                 qunsetenv(names[i]);
             else
@@ -506,7 +513,9 @@ private slots:
         SigninFixture f;
         const Orq::Simulation::Account account
             = f.client->service()->account(QStringLiteral("carol@demo.quorvandel.example"));
-        QCOMPARE((QList<int>{account.generatedContacts, account.generatedGroups, account.generatedHistory}), sizes);
+        QCOMPARE((QList<int>{account.generatedContacts, account.generatedGroups, account.generatedHistory,
+                     account.generatedChatMessages}),
+            sizes);
 
         SessionManagerBase* session = f.signedIn(QStringLiteral("carol"), QStringLiteral("carol"));
         QVERIFY(session);
@@ -521,6 +530,64 @@ private slots:
             QVERIFY2(number.match(contact->phoneNumber()).hasMatch(), qPrintable(contact->phoneNumber()));
             QCOMPARE(contacts->findByAddress(contact->phoneNumber()), contact);
         }
+    }
+
+    // A new chat with a person starts with the conversation the server keeps, all of it read; a
+    // message that opens the chat comes after it and is the only unread one. Rooms start empty.
+    // clang-format off
+    void chatStartsWithTheRestoredConversation_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("opened by the user") << "open";
+        QTest::newRow("opened by a message") << "message";
+        QTest::newRow("chat room") << "room";
+    }
+    // clang-format on
+
+    void chatStartsWithTheRestoredConversation()
+    {
+        QFETCH(QString, way);
+        const int restored = 7;
+        qputenv("QUORVANDEL_GENERATED_CONTACTS", "3");
+        qputenv("QUORVANDEL_GENERATED_CHAT_MESSAGES", QByteArray::number(restored));
+        const auto restore = qScopeGuard([] {
+            qunsetenv("QUORVANDEL_GENERATED_CONTACTS");
+            qunsetenv("QUORVANDEL_GENERATED_CHAT_MESSAGES");
+        });
+        SigninFixture f;
+        SessionManagerBase* session = f.signedIn(QStringLiteral("carol"), QStringLiteral("carol"));
+        QVERIFY(session);
+        const QString peer = session->contactsManager()->contacts().constLast()->imAddress();
+        auto* comms = session->commsSessionController();
+        const QDateTime before = QDateTime::currentDateTime();
+        if (way == QLatin1String("open"))
+            comms->createChat(peer);
+        else if (way == QLatin1String("message"))
+            comms->simulateIncomingChat(peer, QStringLiteral("hello again"));
+        else
+            comms->simulateIncomingRoomChat(QStringLiteral("room@conference.demo.quorvandel.example"),
+                QStringLiteral("Plans"), peer, QStringLiteral("hello room"));
+        QCOMPARE(comms->sessions().size(), 1);
+        Orq::Models::ChatModel* chat = comms->sessions().constFirst()->getChat()->getChatModel();
+        const QVector<Orq::Data::Message::Data> messages = chat->getMessages();
+
+        const int expected = way == QLatin1String("room") ? 1
+            : way == QLatin1String("message")             ? restored + 1
+                                                          : restored;
+        QCOMPARE(messages.size(), expected);
+        QCOMPARE(chat->getUnreadMessageCount(), way == QLatin1String("open") ? 0 : 1);
+        if (way == QLatin1String("room"))
+            return;
+        for (int i = 0; i < restored; ++i) {
+            const Orq::Data::Message::Data& message = messages.at(i);
+            QVERIFY2(message.localTime < before, qPrintable(message.localTime.toString(Qt::ISODate)));
+            QVERIFY(i == 0 || messages.at(i - 1).utcTime < message.utcTime);
+            QVERIFY(!message.text.isEmpty());
+            QCOMPARE(message.sender, message.direction == Orq::Data::Message::Incoming ? peer : QString());
+        }
+        QCOMPARE(messages.at(restored - 1).direction, int(Orq::Data::Message::Incoming));
+        if (way == QLatin1String("message"))
+            QCOMPARE(messages.constLast().text, QStringLiteral("hello again"));
     }
 };
 

@@ -169,6 +169,7 @@ void Client::signinStep()
         Simulation::populateDirectory(*m_Session->contactsManager(), *m_Session->timelineData(), account);
         if (m_Session->searchController())
             Simulation::populateSearchDirectories(*m_Session->searchController(), account);
+        m_Session->commsSessionController()->setRestoredChatLength(account.generatedChatMessages);
         setXmppRosterReceived(true);
         break;
     default:

@@ -6,11 +6,13 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
+#include <Orq/Models/ChatModel.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/PhoneNumberParser.h>
 
@@ -193,6 +195,19 @@ void CommsSessionController::recordChat(CommunicationSession* session, bool inco
         QString(), session->address(), incoming);
 }
 
+// The server hands a new chat the conversation it keeps with the person, all of it read before.
+void CommsSessionController::restoreConversation(CommunicationSession* session)
+{
+    ChatInterface* chat = session->getChat();
+    if (m_RestoredChatLength <= 0 || !chat)
+        return;
+    const QVector<Data::Message::Data> messages
+        = Simulation::restoredConversation(session->address(), m_RestoredChatLength);
+    Models::ChatModel* model = chat->getChatModel();
+    model->addMessages(messages);
+    model->setMessagesRead(messages.constLast().localTime);
+}
+
 void CommsSessionController::createCall(const QString& address, bool video)
 {
     if (address.trimmed().isEmpty()) {
@@ -240,6 +255,7 @@ void CommsSessionController::createChat(const QString& address)
     if (chatWith(address.trimmed()))
         return;
     CommunicationSession* session = newSession(CommunicationSession::Chat, address.trimmed(), false);
+    restoreConversation(session);
     ORQ_LOG(2) << "Chat with " << session->address();
     recordChat(session, false);
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
@@ -326,8 +342,10 @@ CommunicationSession* CommsSessionController::simulateIncomingChat(
     const bool created = !session && !joined;
     if (joined)
         session = joined;
-    else if (created)
+    else if (created) {
         session = newSession(CommunicationSession::Chat, address, true);
+        restoreConversation(session);
+    }
     session->setLastMessage(text, sent);
     ORQ_LOG(2) << "Incoming chat message from " << address;
     // A new chat is announced with its first message in it, as the toaster shows that message.

@@ -7,7 +7,6 @@
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Utils/PhoneNumberParser.h>
 #include <Orq/Utils/SipUriParser.h>
-#include <ZQ/Core/Bytes.h>
 
 #include <algorithm>
 
@@ -35,15 +34,10 @@ QString addressKey(const QString& address)
 }
 
 // Addresses are the same whatever the case of their ASCII letters, and only then: the key of an
-// address is its UTF-8 text with ASCII letters lowered.
-QByteArray imAddressKey(const QString& address)
+// address is its text with ASCII letters lowered (shared with the address when it has none).
+QString imAddressKey(const QString& address)
 {
-    QByteArray key = QSTB(address).data();
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return key;
+    return Utils::asciiLower(address);
 }
 
 // One side may lack the country code; a short tail would match too many numbers.
@@ -62,8 +56,17 @@ bool sameNumber(const QString& a, const QString& b)
     return shorter == longer || (shorter.size() >= KMinimumDigits && longer.endsWith(shorter));
 }
 
+// Most keys belong to one contact and most contacts to one group: a list of one takes no room for
+// more (a growing list would).
+template <typename T> void fitFirst(QVector<T*>& list)
+{
+    if (list.isEmpty())
+        list.reserve(1);
+}
+
 void insertInIdOrder(QVector<IContact*>& contacts, IContact* contact)
 {
+    fitFirst(contacts);
     const auto it = std::lower_bound(
         contacts.begin(), contacts.end(), contact->getId(), [](const IContact* c, int id) { return c->getId() < id; });
     contacts.insert(it, contact);
@@ -272,15 +275,16 @@ IContact* Contacts::addContact(const ContactInfo& info, IGroup* group)
     auto* contact = new IContact(this);
     contact->m_Id = m_NextContactId++;
     contact->m_Info = info;
-    contact->m_Presence = new Presence::PresenceData(contact);
-    contact->m_Presence->setState(info.presenceState, info.statusText);
+    contact->m_HasPresence = true;
     contact->m_Store = this;
     m_Contacts.append(contact);
     m_ById.insert(contact->m_Id, contact);
     indexAddresses(contact);
     if (group && m_Members.contains(group)) {
         m_Members[group].append(contact);
-        m_GroupsOf[contact->m_Id].append(group);
+        QVector<IGroup*>& groups = m_GroupsOf[contact->m_Id];
+        fitFirst(groups);
+        groups.append(group);
     }
     emit contactAdded(contact);
     return contact;
@@ -330,8 +334,7 @@ bool Contacts::adoptContact(IContact* contact)
         return false;
     contact->setParent(this);
     contact->m_Id = m_NextContactId++;
-    contact->m_Presence = new Presence::PresenceData(contact);
-    contact->m_Presence->setState(contact->m_Info.presenceState, contact->m_Info.statusText);
+    contact->m_HasPresence = true;
     contact->m_Store = this;
     m_Contacts.append(contact);
     m_ById.insert(contact->m_Id, contact);
@@ -351,7 +354,6 @@ void Contacts::reset()
     m_ByAddress.clear();
     m_ByImAddress.clear();
     m_ByNumberTail.clear();
-    m_AddressKeysOf.clear();
     m_GroupsOf.clear();
     for (auto& members : m_Members)
         members.clear();
@@ -456,8 +458,7 @@ void Contacts::setOwnContact(const ContactInfo& info)
         m_Own = new IContact(this);
         m_Own->m_Id = 0;
         m_Own->m_Info = info;
-        m_Own->m_Presence = new Presence::PresenceData(m_Own);
-        m_Own->m_Presence->setState(info.presenceState, info.statusText);
+        m_Own->m_HasPresence = true;
         m_Own->m_Store = this;
         indexAddresses(m_Own);
         return;
@@ -467,9 +468,8 @@ void Contacts::setOwnContact(const ContactInfo& info)
 
 void Contacts::setPresence(int id, int state, const QString& text)
 {
-    IContact* contact = getContact(id);
-    if (contact && contact->presence())
-        contact->presence()->setState(state, text);
+    if (IContact* contact = getContact(id))
+        contact->setPresence(state, text);
 }
 
 void Contacts::updateContact(int id, const ContactInfo& info)
@@ -478,38 +478,49 @@ void Contacts::updateContact(int id, const ContactInfo& info)
         contact->setInfo(info);
 }
 
+Contacts::IndexKeys Contacts::indexKeys(const IContact* contact)
+{
+    IndexKeys keys;
+    for (const QString& address : {contact->imAddress(), contact->phoneNumber()}) {
+        const QString key = addressKey(address);
+        if (!key.isEmpty() && !keys.addresses.contains(key))
+            keys.addresses.append(key);
+    }
+    if (!contact->imAddress().isEmpty())
+        keys.imAddress = imAddressKey(contact->imAddress());
+    const QString digits = Utils::numberDigits(contact->phoneNumber(), false);
+    if (!digits.isEmpty())
+        keys.numberTail = numberTail(digits);
+    return keys;
+}
+
 void Contacts::indexAddresses(IContact* contact)
 {
     if (contact->getId() < 0)
         return;
-    IndexKeys keys;
-    for (const QString& address : {contact->imAddress(), contact->phoneNumber()}) {
-        const QString key = addressKey(address);
-        if (key.isEmpty() || keys.addresses.contains(key))
-            continue;
-        keys.addresses.append(key);
+    const IndexKeys keys = indexKeys(contact);
+    for (const QString& key : keys.addresses) {
+        QVector<IContact*>& holders = m_ByAddress[key];
+        fitFirst(holders);
         // The own contact answers for its addresses before a stored contact with the same one.
         if (contact->getId() == 0)
-            m_ByAddress[key].prepend(contact);
+            holders.prepend(contact);
         else
-            m_ByAddress[key].append(contact);
+            holders.append(contact);
     }
-    if (!contact->imAddress().isEmpty()) {
-        keys.imAddress = imAddressKey(contact->imAddress());
+    if (!keys.imAddress.isEmpty())
         insertInIdOrder(m_ByImAddress[keys.imAddress], contact);
-    }
-    const QString digits = Utils::numberDigits(contact->phoneNumber(), false);
-    if (!digits.isEmpty()) {
-        keys.numberTail = numberTail(digits);
+    if (!keys.numberTail.isEmpty())
         insertInIdOrder(m_ByNumberTail[keys.numberTail], contact);
-    }
-    m_AddressKeysOf.insert(contact->getId(), keys);
 }
 
 void Contacts::unindexAddresses(IContact* contact)
 {
-    // The next contact indexed under the same key takes its place.
-    const IndexKeys keys = m_AddressKeysOf.take(contact->getId());
+    // The keys follow from the addresses the contact was indexed with: its info changes only after
+    // this. The next contact indexed under the same key takes its place.
+    if (contact->getId() < 0)
+        return;
+    const IndexKeys keys = indexKeys(contact);
     for (const QString& key : keys.addresses)
         unindex(m_ByAddress, key, contact);
     if (!keys.imAddress.isEmpty())

@@ -7,6 +7,7 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QDateTime>
+#include <QVector>
 
 namespace Orq {
 namespace Simulation {
@@ -284,6 +285,8 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
     const QVector<QString> lowerFirstNames = texts(kFirstNames, true);
     const QVector<QString> lowerLastNames = texts(kLastNames, true);
     const QVector<QString> titles = texts(kTitles);
+    // Few first and last names make few full names: each is made once and shared too.
+    QVector<QString> fullNames(firstNames.size() * lastNames.size());
     const QString addressTail = QStringLiteral("@gen.") + kDomain;
     const int states = int(sizeof(kStates) / sizeof(*kStates));
     QVector<Contacts::IContact*> people;
@@ -294,7 +297,10 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
         Contacts::ContactInfo info;
         info.firstName = firstNames.at(first);
         info.lastName = lastNames.at(last);
-        info.displayName = info.firstName + QLatin1Char(' ') + info.lastName;
+        QString& fullName = fullNames[first * lastNames.size() + last];
+        if (fullName.isNull())
+            fullName = info.firstName + QLatin1Char(' ') + info.lastName;
+        info.displayName = fullName;
         info.title = titles.at(random.below(titles.size()));
         const QString serial = QString::number(n + 1);
         info.imAddress.reserve(
@@ -344,6 +350,38 @@ void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& histo
         addDemoPeople(contacts, history, account);
     if (account.generatedContacts > 0 || account.generatedGroups > 0 || account.generatedHistory > 0)
         addGeneratedPeople(contacts, history, account);
+}
+
+QVector<Data::Message::Data> restoredConversation(const QString& peer, int count)
+{
+    // Short replies and longer notes, with links, addresses, smileys and markup characters, as a
+    // chat holds them.
+    static const char* const texts[]
+        = {"ok", "on my way :-)", "see https://intranet.demo.quorvandel.example/wiki/Release_(2024) for the notes",
+            "Please write to support@demo.quorvandel.example about it.",
+            "First line\nsecond line with www.example.net/docs\nthird <line> & \"quotes\" ;-)",
+            "We went through the notes from yesterday's meeting and agreed on the next steps: the build moves to the "
+            "new servers and the release notes go out on Friday. (coffee)"};
+    const int kinds = int(sizeof(texts) / sizeof(*texts));
+    QVector<QString> shared;
+    for (const char* text : texts)
+        shared.append(QString::fromUtf8(text));
+    QVector<Data::Message::Data> messages;
+    if (count <= 0)
+        return messages;
+    messages.resize(count);
+    const QDateTime newest = QDateTime::currentDateTime().addSecs(-60);
+    for (int i = 0; i < count; ++i) {
+        Data::Message::Data& message = messages[i];
+        // Three messages from one side, then three from the other.
+        const bool incoming = ((count - 1 - i) / 3) % 2 == 0;
+        message.sender = incoming ? peer : QString();
+        message.direction = incoming ? Data::Message::Incoming : Data::Message::Outgoing;
+        message.text = shared.at(i % kinds);
+        message.localTime = newest.addSecs(-qint64(count - 1 - i) * 55);
+        message.utcTime = message.localTime.toUTC();
+    }
+    return messages;
 }
 
 } // namespace Simulation

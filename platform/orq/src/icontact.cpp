@@ -77,14 +77,40 @@ QString IContact::initialsOf(const QString& firstName, const QString& lastName, 
     return result;
 }
 
+Presence::PresenceData* IContact::presence() const
+{
+    if (!m_Presence && m_HasPresence) {
+        m_Presence = new Presence::PresenceData(const_cast<IContact*>(this));
+        m_Presence->restore(m_Info.presenceState, m_Info.statusText);
+    }
+    return m_Presence;
+}
+
 int IContact::presenceState() const
 {
-    return m_Presence ? m_Presence->state() : int(Models::PresenceUnknown);
+    if (m_Presence)
+        return m_Presence->state();
+    return m_HasPresence ? m_Info.presenceState : int(Models::PresenceUnknown);
 }
 
 QString IContact::statusText() const
 {
-    return m_Presence ? m_Presence->statusText() : QString();
+    if (m_Presence)
+        return m_Presence->statusText();
+    return m_HasPresence ? m_Info.statusText : QString();
+}
+
+void IContact::setPresence(int state, const QString& text)
+{
+    if (m_Presence) {
+        m_Presence->setState(state, text);
+        return;
+    }
+    if (!m_HasPresence || (state == m_Info.presenceState && text == m_Info.statusText))
+        return;
+    m_Info.presenceState = state;
+    m_Info.statusText = text;
+    notifyPresenceChanged();
 }
 
 QVariant IContact::getContactProperty(int id) const
@@ -233,6 +259,7 @@ void IContact::setInfo(const ContactInfo& info)
     if (info.executive != m_Info.executive)
         roles << Models::ContactRole;
     const bool addressesChanged = info.imAddress != m_Info.imAddress || info.phoneNumber != m_Info.phoneNumber;
+    const bool presenceChanged = info.presenceState != m_Info.presenceState || info.statusText != m_Info.statusText;
     if (addressesChanged && m_Store)
         m_Store->unindexAddresses(this);
     m_Info = info;
@@ -240,6 +267,8 @@ void IContact::setInfo(const ContactInfo& info)
         m_Store->indexAddresses(this);
     if (m_Presence)
         m_Presence->setState(info.presenceState, info.statusText);
+    else if (m_HasPresence && presenceChanged)
+        notifyPresenceChanged();
     if (roles.isEmpty())
         return;
     emit changed();

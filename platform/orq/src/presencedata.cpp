@@ -55,6 +55,13 @@ void PresenceData::setState(int state, const QString& text)
     setInitialPresenceReceived(true);
 }
 
+void PresenceData::restore(int state, const QString& text)
+{
+    m_State = state;
+    m_StatusText = text;
+    m_InitialReceived = true;
+}
+
 void PresenceData::apply(int state, const QString& text)
 {
     if (state == m_State && text == m_StatusText)

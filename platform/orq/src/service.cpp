@@ -323,6 +323,7 @@ void addDemoAccounts(Service& service)
     carol.generatedContacts = sizeFromEnvironment("QUORVANDEL_GENERATED_CONTACTS", 5000);
     carol.generatedGroups = sizeFromEnvironment("QUORVANDEL_GENERATED_GROUPS", 50);
     carol.generatedHistory = sizeFromEnvironment("QUORVANDEL_GENERATED_HISTORY", 10000);
+    carol.generatedChatMessages = sizeFromEnvironment("QUORVANDEL_GENERATED_CHAT_MESSAGES", 1000);
     carol.generatedDirectory = sizeFromEnvironment("QUORVANDEL_GENERATED_DIRECTORY", 50000);
     service.addAccount(carol);
 

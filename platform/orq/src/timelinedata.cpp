@@ -17,17 +17,14 @@ TimelineEntry* TimelineData::addEntry(int entryType, int direction, const QDateT
 {
     auto* entry = TimelineEntry::make(entryType, direction, time, duration, contact, displayName, address, isNew, this);
     m_Entries.insert(insertPosition(time), entry);
-    watch(entry);
     emit entryAdded(entry);
     return entry;
 }
 
 void TimelineData::addEntries(const QVector<TimelineEntry*>& entries)
 {
-    for (TimelineEntry* entry : entries) {
+    for (TimelineEntry* entry : entries)
         entry->setParent(this);
-        watch(entry);
-    }
     m_Entries += entries;
     std::stable_sort(m_Entries.begin(), m_Entries.end(),
         [](const TimelineEntry* a, const TimelineEntry* b) { return a->time() > b->time(); });
@@ -66,11 +63,6 @@ int TimelineData::insertPosition(const QDateTime& time) const
     auto it = std::upper_bound(m_Entries.cbegin(), m_Entries.cend(), time,
         [](const QDateTime& t, const TimelineEntry* entry) { return t > entry->time(); });
     return int(it - m_Entries.cbegin());
-}
-
-void TimelineData::watch(TimelineEntry* entry)
-{
-    connect(entry, &TimelineEntry::changed, this, [this, entry] { emit entryChanged(entry); });
 }
 
 } // namespace Models

@@ -1,3 +1,4 @@
+#include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 
 #include <QDesktopServices>
@@ -23,11 +24,8 @@ TimelineEntry::TimelineEntry(int entryType, int direction, const QDateTime& time
     , m_Address(address)
     , m_New(isNew)
 {
-    static int lastId = 0;
-    m_Id = QString::number(++lastId);
-    connect(this, &TimelineEntry::voiceMailRead, this, &TimelineEntry::markRead);
-    connect(this, &TimelineEntry::dismissUnreadMessages, this, &TimelineEntry::markRead);
-    connect(this, &TimelineEntry::voiceMailUnRead, this, [this] { setNew(true); });
+    static int lastSerial = 0;
+    m_Serial = ++lastSerial;
 }
 
 TimelineEntry* TimelineEntry::make(int entryType, int direction, const QDateTime& time, int duration,
@@ -54,6 +52,21 @@ void TimelineEntry::markRead()
     setNew(false);
 }
 
+void TimelineEntry::voiceMailRead()
+{
+    markRead();
+}
+
+void TimelineEntry::voiceMailUnRead()
+{
+    setNew(true);
+}
+
+void TimelineEntry::dismissUnreadMessages()
+{
+    markRead();
+}
+
 void TimelineEntry::resetMissedCalls()
 {
     if (m_Type == Call)
@@ -65,6 +78,9 @@ void TimelineEntry::setNew(bool isNew)
     if (isNew == m_New)
         return;
     m_New = isNew;
+    // The history the entry belongs to hears first, without a connection of its own per entry.
+    if (auto* data = qobject_cast<TimelineData*>(parent()))
+        emit data->entryChanged(this);
     emit changed();
 }
 

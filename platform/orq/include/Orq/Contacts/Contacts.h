@@ -132,6 +132,8 @@ protected:
 
 private:
     friend class IContact;
+    struct IndexKeys;
+    static IndexKeys indexKeys(const IContact* contact);
     void indexAddresses(IContact* contact);
     void unindexAddresses(IContact* contact);
     void acceptPresenceRequest(IContact* contact);
@@ -145,16 +147,15 @@ private:
     QHash<QString, QVector<IContact*>> m_ByAddress;
     // For lookupContact, in id order: IM addresses with ASCII letters lowered, and the last digits
     // of phone numbers (all of them when fewer).
-    QHash<QByteArray, QVector<IContact*>> m_ByImAddress;
+    QHash<QString, QVector<IContact*>> m_ByImAddress;
     QHash<QString, QVector<IContact*>> m_ByNumberTail;
-    // Contact id -> the keys it is indexed under, so that removal needs no scan.
+    // The keys a contact is indexed under, made of its addresses, so that removal needs no scan.
     struct IndexKeys
     {
         QVector<QString> addresses;
-        QByteArray imAddress;
+        QString imAddress;
         QString numberTail;
     };
-    QHash<int, IndexKeys> m_AddressKeysOf;
     QList<IGroup*> m_Groups;
     QHash<const IGroup*, QVector<IContact*>> m_Members;
     QHash<int, QVector<IGroup*>> m_GroupsOf; // contact id -> its groups

@@ -75,8 +75,8 @@ public:
     bool isFavorite() const { return m_Info.favorite; }
     int presenceState() const;
     QString statusText() const;
-    // Null for free-standing contacts.
-    Presence::PresenceData* presence() const { return m_Presence; }
+    // Null for free-standing contacts. Made on first use: a stored contact keeps its presence in its info.
+    Presence::PresenceData* presence() const;
 
     QVariant getContactProperty(int id) const;
     void setContactProperty(int id, const QVariant& value);
@@ -135,11 +135,15 @@ private:
     friend class Contacts;
     friend class Presence::PresenceData;
     void notifyPresenceChanged();
+    // The store's presence driver: through the presence object when one was made.
+    void setPresence(int state, const QString& text);
 
     int m_Id = -1;
     ContactInfo m_Info;
     QHash<int, QVariant> m_Properties;
-    Presence::PresenceData* m_Presence = nullptr;
+    mutable Presence::PresenceData* m_Presence = nullptr;
+    // Stored contacts have a presence; m_Info holds it until m_Presence is made.
+    bool m_HasPresence = false;
     Contacts* m_Store = nullptr;
     // The store whose presence request this contact is, until the user answers it.
     Contacts* m_RequestedBy = nullptr;

@@ -78,6 +78,8 @@ public:
     // negative: it never answers by itself.
     void setPeerAnswerDelay(int msecs) { m_PeerAnswerDelay = msecs; }
     void setApiInitiatingCommunication(bool api) { m_ApiInitiating = api; }
+    // How many earlier messages a new chat with a person starts with, already read (0: none).
+    void setRestoredChatLength(int messages) { m_RestoredChatLength = messages; }
     // Announces the end (aboutToBeDestroyed while the session is still listed, then sessionRemoved
     // once it is not) and deletes the session on a later turn. Ending a session that is already
     // ending does nothing.
@@ -128,6 +130,7 @@ private:
     int startCall(CommunicationSession* session, int state, bool video);
     void recordCall(CommunicationSession* session, const MediaEngine::CallBase* call, const QDateTime& begun);
     void recordChat(CommunicationSession* session, bool incoming);
+    void restoreConversation(CommunicationSession* session);
 
     Sessions::SessionManagerBase* m_Session;
     QList<CommunicationSession*> m_Sessions;
@@ -136,6 +139,7 @@ private:
     bool m_LastCallHidNumber = false;
     int m_PeerAnswerDelay = 1500;
     bool m_ApiInitiating = false;
+    int m_RestoredChatLength = 0;
 };
 
 } // namespace Controllers

@@ -50,7 +50,6 @@ signals:
 
 private:
     int insertPosition(const QDateTime& time) const;
-    void watch(TimelineEntry* entry);
 
     QVector<TimelineEntry*> m_Entries;
     bool m_DeleteRefused = false;

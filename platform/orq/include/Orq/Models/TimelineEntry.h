@@ -51,19 +51,21 @@ public:
     // Driver of the simulated service.
     void setSubType(int subType) { m_SubType = subType; }
     // Unique among the service's history entries.
-    QString id() const { return m_Id; }
+    QString id() const { return QString::number(m_Serial); }
 
 public slots:
     void markRead();
     // A missed call no longer counts as new.
     void resetMissedCalls();
-
-signals:
-    void changed();
-    // Requests to the service: a voicemail heard or to be heard again, a chat's messages seen.
+    // Requests to the service, which menus connect their actions to: a voicemail heard or to be heard
+    // again, a chat's messages seen. Slots rather than signals the entry connects to itself, so that
+    // a long history carries no connections per entry.
     void voiceMailRead();
     void voiceMailUnRead();
     void dismissUnreadMessages();
+
+signals:
+    void changed();
 
 private:
     QObject* contactObject() const;
@@ -78,7 +80,7 @@ private:
     QString m_Address;
     bool m_New;
     int m_SubType = Audio;
-    QString m_Id;
+    int m_Serial;
 };
 
 // A call of the history.

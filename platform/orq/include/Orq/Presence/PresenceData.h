@@ -5,6 +5,9 @@
 #include <QObject>
 
 namespace Orq {
+namespace Contacts {
+class IContact;
+}
 namespace Presence {
 
 // The presence of one contact: a state code (12 available, 7 away, 19 busy, 2 offline, 0 unknown)
@@ -46,7 +49,10 @@ signals:
     void initialPresenceReceivedChanged();
 
 private:
+    friend class Contacts::IContact;
     void apply(int state, const QString& text);
+    // Takes over what the contact knew before its presence object existed, announcing nothing.
+    void restore(int state, const QString& text);
 
     int m_State = 0;
     QString m_StatusText;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <Orq/Data/Message.h>
+
+#include <QVector>
+
 namespace Orq {
 namespace Contacts {
 class Contacts;
@@ -24,6 +28,10 @@ void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& histo
 // directories (the demo people, colleagues outside the user's list, plus generated ones when the
 // account asks for them, Account::generatedDirectory) and the corporate LDAP directory.
 void populateSearchDirectories(Controllers::Search::SearchController& controller, const Account& account);
+
+// A conversation with the peer of count messages, both ways, the newest a minute ago: what a chat
+// restores from the server when it opens (Account::generatedChatMessages).
+QVector<Data::Message::Data> restoredConversation(const QString& peer, int count);
 
 } // namespace Simulation
 } // namespace Orq

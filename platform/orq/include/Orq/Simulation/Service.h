@@ -26,6 +26,8 @@ struct Account
     int generatedContacts = 0;
     int generatedGroups = 0;
     int generatedHistory = 0;
+    // Earlier messages every new chat with a person starts with, a conversation restored from the server.
+    int generatedChatMessages = 0;
     // Generated people in the server's directory, beside the demo company's.
     int generatedDirectory = 0;
     // A sign-in error the service reports for this account; -1 for none.
