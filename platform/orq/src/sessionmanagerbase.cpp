@@ -2,6 +2,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Databases/UserLocalData.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/TimelineData.h>
@@ -26,6 +27,7 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     , m_CallSettingsHandler(new Services::CallSettingsHandler(this))
     , m_PresenceController(new Controllers::IPresenceController(m_Contacts, this))
     , m_CommsSessionController(new Controllers::CommsSessionController(this, this))
+    , m_XmppChatController(new Controllers::XmppChatController(this))
 {
     connect(this, &SessionManagerBase::outlookFirstRunDialogAccepted, this,
         [this](bool accepted, bool) { storeOutlookAnswer(accepted); });

@@ -15,6 +15,7 @@ class Contacts;
 }
 namespace Controllers {
 class CommsSessionController;
+class XmppChatController;
 class ExecutiveHandler;
 class IPresenceController;
 namespace Search {
@@ -95,6 +96,8 @@ public:
     Utils::SharedPointer<Contacts::Contacts> contactsManager() const;
     Controllers::CommsSessionController* commsSessionController() const { return m_CommsSessionController; }
     Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
+    // The room server of the session's chat service.
+    Controllers::XmppChatController* xmppChatController() const { return m_XmppChatController; }
     // The directory searches; made with the configuration (setConfiguration), null before.
     Controllers::Search::SearchController* searchController() const { return m_SearchController; }
     Models::TimelineData* timelineData() const { return m_TimelineData; }
@@ -185,6 +188,7 @@ private:
     QString m_CallPickupCode;
     Controllers::IPresenceController* m_PresenceController;
     Controllers::CommsSessionController* m_CommsSessionController;
+    Controllers::XmppChatController* m_XmppChatController;
     Controllers::Search::SearchController* m_SearchController = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;
     QPointer<Controllers::ExecutiveHandler> m_ExecutiveHandler;
