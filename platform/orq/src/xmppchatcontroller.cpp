@@ -53,7 +53,7 @@ XmppChatController::XmppChatController(Sessions::SessionManagerBase* session)
 {
     qRegisterMetaType<XmppChat*>("Orq::Controllers::XmppChat*");
     qRegisterMetaType<QXmppDataForm>("QXmppDataForm");
-    // The rooms every demo user meets: one of their own, one of a colleague they belong to, one
+    // The rooms every demo user meets: a private one of their own, one of a colleague they belong to, one
     // behind a password and one they are not a member of.
     const QString self = ownAddress();
     const QString bob = demoAddress(QStringLiteral("bob"));
@@ -63,6 +63,7 @@ XmppChatController::XmppChatController(Sessions::SessionManagerBase* session)
     own.name = QStringLiteral("Design Review");
     own.owner = self;
     own.subject = QStringLiteral("Screens for the next release");
+    own.membersOnly = true;
     own.maxHistory = KDefaultHistory;
     own.members = QStringList{self, bob};
     addRoom(own);

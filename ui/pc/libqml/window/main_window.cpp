@@ -23,6 +23,7 @@
 #include "Utils/active_selection_handler.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/chat_room_actions.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/functor.h"
@@ -31,6 +32,7 @@
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/timeline_ui_helper.h"
+#include "Utils/window_manager_chat_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
 
@@ -51,9 +53,11 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Controllers/Search/SearchController.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
+#include <Orq/Models/ChatRoomsFilter.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Models/Roles.h>
@@ -341,8 +345,22 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         }
     }
 
+    // The rooms of the session's room server, with the menu of each.
+    Orq::Controllers::XmppChatController* rooms = session ? session->xmppChatController() : nullptr;
+    if (rooms) {
+        m_ChatRoomsFilter = rooms->getChatRoomsFilter();
+        m_ChatRoomActions = new Utils::ChatRoomActions(session->commsSessionController(), rooms,
+            m_CommsWindowManager ? m_CommsWindowManager->getChatHelper() : nullptr, this);
+        if (config && config->value(Orq::Configuration::ConfigId::ChatRooms).toBool())
+            CHECKED_CONNECT(
+                rooms, &Orq::Controllers::XmppChatController::mucServerChanged, this, &MainWindow::clearAndFetchRooms);
+    }
+    if (Utils::WindowManagerChatHelper* chatHelper
+        = m_CommsWindowManager ? m_CommsWindowManager->getChatHelper() : nullptr)
+        CHECKED_CONNECT(
+            chatHelper, &Utils::WindowManagerChatHelper::projectRoomCreated, this, &MainWindow::showRoomsList);
     m_MenuHandler = new Utils::MenuHandler(session, m_ProvidersFactory, menuActionProvider, config,
-        m_ActiveCommsSourceComposite, m_ContactSourceComposite, nullptr, m_CommsWindowManager, this);
+        m_ActiveCommsSourceComposite, m_ContactSourceComposite, m_ChatRoomActions, m_CommsWindowManager, this);
     CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::aboutToOpenMenu, this, &Window::aboutToOpenMenu);
     CHECKED_CONNECT(
         m_MenuHandler, &Utils::MenuHandler::openMenu, this, [this](QMenu* menu, QPoint pos) { openMenu(menu, pos); });
@@ -476,9 +494,9 @@ bool MainWindow::activate()
     Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     setContextProperty(QStringLiteral("guestHelper"), comms ? comms->guestHelper() : nullptr);
     // Objects of areas this window does not show yet: their QML stays off while these are null.
-    for (const char* name :
-        {"badgeHandler", "errorInfoModel", "chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
+    for (const char* name : {"badgeHandler", "errorInfoModel", "activeCommsDragDropHandler", "focusHelper"})
         setContextProperty(QString::fromLatin1(name), nullptr);
+    setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
 
     const Orq::Settings settings = appSettings();
     const int x = settings.value(key(KPosXKey), 0).toInt();

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 
-class QXmppDataForm;
+#include <QXmppDataForm.h>
 
 namespace Orq {
 namespace Models {
@@ -115,3 +115,6 @@ private:
 
 } // namespace Controllers
 } // namespace Orq
+
+// Forms travel in signals and in test spies.
+Q_DECLARE_METATYPE(QXmppDataForm)
