@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import Kelvandor.Controls 2.0
 import Kelvandor 2.0
+import Kelvandor.Utils 2.0
 
 // The chat rooms of the room server, filtered by the search text. A room's menu joins, edits or
 // deletes it.
