@@ -12,7 +12,11 @@
 #include "Widgets/Conference/xmpp_password_dialog.h"
 
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/XmppChatController.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -436,6 +440,50 @@ private slots:
         settings.setValue(KAskKey, false);
         helper.deleteRoom(room.jid, room.name);
         QVERIFY(!rooms->hasRoom(room.jid));
+    }
+
+    void invitingFollowsTheRoomsRules_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("membersOnly");
+        QTest::addColumn<QString>("invited");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QStringList>("members");
+        const QString self = QStringLiteral("alice@demo.example");
+        const QString bob = QStringLiteral("bob@demo.example");
+        const QString ann = QStringLiteral("ann@demo.example");
+        QTest::newRow("own private room takes the invited as members")
+            << self << true << ann << true << QStringList{self, bob, ann};
+        QTest::newRow("another's private room refuses") << bob << true << ann << false << QStringList{self, bob};
+        QTest::newRow("another's open room takes anyone") << bob << false << ann << true << QStringList{self, bob, ann};
+        QTest::newRow("a member is not added twice") << self << true << bob << true << QStringList{self, bob};
+    }
+
+    void invitingFollowsTheRoomsRules()
+    {
+        QFETCH(QString, owner);
+        QFETCH(bool, membersOnly);
+        QFETCH(QString, invited);
+        QFETCH(bool, allowed);
+        QFETCH(QStringList, members);
+        Orq::Controllers::XmppChatController* rooms = m_Session->xmppChatController();
+        Orq::Controllers::XmppChatController::Room room;
+        room.jid = rooms->roomAddress(QStringLiteral("invite-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        room.name = QStringLiteral("Invitations");
+        room.owner = owner;
+        room.membersOnly = membersOnly;
+        room.members = QStringList{QStringLiteral("alice@demo.example"), QStringLiteral("bob@demo.example")};
+        rooms->addRoom(room);
+        Orq::Controllers::CommsSessionController* comms = m_Session->commsSessionController();
+        comms->createGroupChat(room.jid, Orq::Controllers::ChatType::Room);
+        Orq::Controllers::CommunicationSession* session = comms->sessions().constLast();
+        QTRY_COMPARE(session->getChat()->status(), int(Orq::Controllers::ChatInterface::Active));
+        QCOMPARE(session->isAllowedToInvite(), allowed);
+
+        session->addParticipants(QString(), invited);
+        QCOMPARE(rooms->room(room.jid).members, members);
+        QCOMPARE(session->getChat()->getParticipants()->rowCount(), members.size() - 1);
+        comms->endSession(session);
     }
 
     void roomMenuCarriesTheRoom()

@@ -241,6 +241,8 @@ void XmppChatController::enterRoom(ChatInterface* chat, const Room& target)
     }
     if (!others.isEmpty())
         chat->getParticipants()->setInitialParticipants(others);
+    if (auto* session = qobject_cast<CommunicationSession*>(chat->parent()))
+        session->setAllowedToInvite(mayInvite(stored.jid));
     ORQ_LOG(2) << "Joined room " << target.jid;
 }
 
@@ -346,6 +348,33 @@ void XmppChatController::removeParticipantsFromChat(const QString& roomJid, cons
         target.members.removeAll(jid);
         ORQ_LOG(2) << "Removed " << jid << " from room " << roomJid;
     }
+}
+
+bool XmppChatController::mayInvite(const QString& roomJid) const
+{
+    return hasRoom(roomJid) && (isOwner(roomJid) || !room(roomJid).membersOnly);
+}
+
+void XmppChatController::inviteToRoom(const QString& roomJid, const QStringList& jids)
+{
+    ChatInterface* chat = chatOf(roomJid);
+    if (!chat || !mayInvite(roomJid)) {
+        ORQ_LOG(3) << "Not allowed to invite into room " << roomJid;
+        return;
+    }
+    Room& target = m_Rooms[roomJid.toLower()];
+    QStringList invited;
+    for (const QString& jid : jids) {
+        const QString address = jid.trimmed().toLower();
+        if (address.isEmpty() || target.members.contains(address, Qt::CaseInsensitive))
+            continue;
+        target.members.append(address);
+        invited.append(address);
+    }
+    if (invited.isEmpty())
+        return;
+    ORQ_LOG(2) << "Invited " << invited.join(QStringLiteral(", ")) << " into room " << roomJid;
+    chat->getParticipants()->addParticipants(invited);
 }
 
 void XmppChatController::destroyRoom(const QString& roomJid)

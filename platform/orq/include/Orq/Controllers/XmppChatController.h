@@ -78,6 +78,9 @@ public slots:
     void roomConfigured(const QString& roomJid, const QXmppDataForm& configuration);
     void requestRoomMembers(const QString& roomJid);
     void removeParticipantsFromChat(const QString& roomJid, const QStringList& jids);
+    // The user invites people into a room they are in; in a members-only room only its owner may,
+    // and the invited become members.
+    void inviteToRoom(const QString& roomJid, const QStringList& jids);
     void destroyRoom(const QString& roomJid);
     void passwordEntered(const QString& roomJid, const QString& password);
     void passwordEnterCanceled(const QString& roomJid);
@@ -96,6 +99,7 @@ signals:
 private:
     QString ownAddress() const;
     bool isOwner(const QString& roomJid) const;
+    bool mayInvite(const QString& roomJid) const;
     ChatInterface* chatOf(const QString& roomJid) const;
     void enterRoom(ChatInterface* chat, const Room& room);
     // The chat leaves the room and its session ends.
