@@ -82,22 +82,6 @@ Item {
         }
     }
 
-    // Whom to invite into the room, over its chat.
-    ContactPicker {
-        objectName: "roomInvitePicker"
-        anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        z: 1
-        visible: !root.showCall && root.uiData !== null && root.uiData.roomInviteAllowed === true
-                 && root.uiData.addParticipantsVisible === true
-        uiData: root.uiData
-        title: qsTr("Invite to Room") + rootWindow.languageChangeProperty
-        onPicked: root.uiData.addParticipant(address, contactId)
-        onClosed: root.uiData.closeContactList()
-    }
-
     CallView {
         id: callView
         objectName: "callView"
@@ -143,5 +127,21 @@ Item {
                 root.uiData.rightPaneWidth = Math.max(200, Math.min(root.width - 260, startWidth + moved))
             }
         }
+    }
+
+    // Whom to invite into the room, over its chat.
+    ContactPicker {
+        objectName: "roomInvitePicker"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: 1
+        visible: !root.showCall && root.uiData !== null && root.uiData.roomInviteAllowed === true
+                 && root.uiData.addParticipantsVisible === true
+        uiData: root.uiData
+        title: qsTr("Invite to Room") + rootWindow.languageChangeProperty
+        onPicked: root.uiData.addParticipant(address, contactId)
+        onClosed: root.uiData.closeContactList()
     }
 }
