@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
+
 namespace TestSupport {
 
 inline QQuickItem* findItem(QQuickItem* parent, const QString& name)
@@ -25,22 +27,34 @@ inline QQuickItem* findItem(QQuickItem* parent, const QString& name)
     return nullptr;
 }
 
-// Whether a click at the item's own point reaches it: the item is the topmost one drawn there, and
-// it or an item inside it there takes the click.
+// The item a left click at the scene point goes to, as Qt Quick delivers it: the topmost visible,
+// enabled item there that takes the button. Items that take no clicks (drop areas, plain
+// rectangles) let it through to what lies below them.
+inline QQuickItem* clickReceiver(QQuickItem* item, const QPointF& scene)
+{
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const QPointF local = item->mapFromScene(scene);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    // Children painted last are on top; among equal z the later child is.
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(
+        children.begin(), children.end(), [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem* found = clickReceiver(*child, scene))
+            return found;
+    }
+    return (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local) ? item : nullptr;
+}
+
+// Whether a click at the item's own point reaches it: the item or an item inside it takes it.
 inline bool reachable(QQuickWindow* window, QQuickItem* item, const QPointF& local)
 {
     if (!window || !item || !item->isVisible())
         return false;
-    const QPointF scene = item->mapToScene(local);
-    bool inside = false;
-    for (QQuickItem* at = window->contentItem(); at;) {
-        inside = inside || at == item;
-        if (inside && (at->acceptedMouseButtons() & Qt::LeftButton))
-            return true;
-        const QPointF point = at->mapFromScene(scene);
-        at = at->childAt(point.x(), point.y());
-    }
-    return false;
+    QQuickItem* receiver = clickReceiver(window->contentItem(), item->mapToScene(local));
+    return receiver && (receiver == item || item->isAncestorOf(receiver));
 }
 
 // Waits until a click at the item's own point reaches it, the point asked for anew each time (an

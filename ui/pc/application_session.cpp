@@ -365,7 +365,8 @@ bool Application::initApiProvider(
         CHECKED_CONNECT(m_ApiProviderController, &Controller::createCall, comms, &Comms::createCall);
         CHECKED_CONNECT(
             comms, &Comms::callStarting, this, QOverload<int>::of(&Application::ensureCommunicationControlsAreVisible));
-        CHECKED_CONNECT(m_ApiProviderController, &Controller::createChat, comms, &Comms::createChat);
+        CHECKED_CONNECT(
+            m_ApiProviderController, &Controller::createChat, comms, QOverload<const QString&>::of(&Comms::createChat));
         CHECKED_CONNECT(m_ApiProviderController, &Controller::initiatingCommunication, comms,
             &Comms::setApiInitiatingCommunication);
     }

@@ -4,6 +4,7 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ChatModel.h>
@@ -258,6 +259,39 @@ void CommsSessionController::createChat(const QString& address)
     restoreConversation(session);
     ORQ_LOG(2) << "Chat with " << session->address();
     recordChat(session, false);
+    emit sessionCreated(session, false, Utils::ContactCardModes::None);
+}
+
+void CommsSessionController::createChat()
+{
+    Controllers::XmppChatController* rooms = m_Session ? m_Session->xmppChatController() : nullptr;
+    if (!rooms)
+        return;
+    CommunicationSession* session
+        = newSession(CommunicationSession::Chat | CommunicationSession::Group, QString(), false);
+    rooms->createRoom(session->getChat());
+    ORQ_LOG(2) << "Creating room " << session->address();
+    emit sessionCreated(session, false, Utils::ContactCardModes::None);
+}
+
+void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::Value type)
+{
+    Controllers::XmppChatController* rooms = m_Session ? m_Session->xmppChatController() : nullptr;
+    const QString address = roomJid.trimmed();
+    if (!rooms || address.isEmpty())
+        return;
+    for (CommunicationSession* session : m_Sessions) {
+        if (!session->hasEnded() && session->isGroup() && (session->getState() & CommunicationSession::Chat)
+            && session->address().compare(address, Qt::CaseInsensitive) == 0) {
+            emit sessionReady(session);
+            return;
+        }
+    }
+    CommunicationSession* session
+        = newSession(CommunicationSession::Chat | CommunicationSession::Group, address, false);
+    session->getChat()->setChatType(type);
+    ORQ_LOG(2) << "Joining room " << address;
+    rooms->joinRoom(session->getChat());
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
 }
 

@@ -1,8 +1,12 @@
 // The conference calls, transfers and recording of a session's call in the simulated service.
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QPointer>
 #include <QTimer>
@@ -28,8 +32,15 @@ bool CommunicationSession::isConference() const
 
 void CommunicationSession::addParticipants(const QString& contactIds, const QString& uri)
 {
-    if (!connectedOrHeld(m_Call.data())) {
-        ORQ_LOG(3) << "No connected call to add participants to";
+    const bool toCall = connectedOrHeld(m_Call.data());
+    // Without a call, the people go into the session's room, when it is one.
+    XmppChatController* rooms = nullptr;
+    if (!toCall && m_Chat && m_Chat->getChatType() == ChatType::Room) {
+        auto* comms = qobject_cast<CommsSessionController*>(parent());
+        rooms = comms && comms->sessionManager() ? comms->sessionManager()->xmppChatController() : nullptr;
+    }
+    if (!toCall && !rooms) {
+        ORQ_LOG(3) << "No connected call or room to add participants to";
         return;
     }
     QStringList addresses;
@@ -37,14 +48,20 @@ void CommunicationSession::addParticipants(const QString& contactIds, const QStr
         bool ok = false;
         const int contactId = id.trimmed().toInt(&ok);
         Contacts::IContact* contact = ok && m_Contacts ? m_Contacts->getContact(contactId) : nullptr;
-        if (contact && !contact->callableAddress().isEmpty())
-            addresses << contact->callableAddress();
+        // A room takes people by their chat address, a call by the address it rings.
+        const QString address = !contact ? QString() : rooms ? contact->imAddress() : contact->callableAddress();
+        if (!address.isEmpty())
+            addresses << address;
     }
     if (addresses.isEmpty() && !uri.trimmed().isEmpty())
         addresses << uri.trimmed();
     addresses.removeAll(m_Address);
     if (addresses.isEmpty()) {
-        ORQ_LOG(3) << "Nobody to add to call " << m_Call->getCallId();
+        ORQ_LOG(3) << "Nobody to add to session " << m_Address;
+        return;
+    }
+    if (rooms) {
+        rooms->inviteToRoom(m_Chat->roomJid(), addresses);
         return;
     }
     if (!m_Call->isConferenceCall()) {

@@ -279,6 +279,9 @@ Account demoAccount(const QString& name, const QString& displayName)
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
         {160, true}, // the enterprise directory and its view
         {198, 2}, // directory searches start from two characters
+        {82, true}, // the chat rooms list
+        {83, true}, // creating chat rooms
+        {84, 20}, // the messages a newcomer sees in a room with history
         // The quick call-settings menu with do not disturb, every forwarding kind, remote office,
         // hiding the number and the call settings pages.
         {376, true},

@@ -2,6 +2,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Databases/UserLocalData.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/TimelineData.h>
@@ -30,6 +31,7 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     , m_PresenceController(new Services::Xmpp::XmppPresenceController(m_Contacts, this))
     , m_LocationHandler(new Utils::Location::Handler(this))
     , m_CommsSessionController(new Controllers::CommsSessionController(this, this))
+    , m_XmppChatController(new Controllers::XmppChatController(this))
 {
     connect(this, &SessionManagerBase::outlookFirstRunDialogAccepted, this,
         [this](bool accepted, bool) { storeOutlookAnswer(accepted); });

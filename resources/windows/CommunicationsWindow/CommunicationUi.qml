@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 import "../MainWindow"
 
 // The content of one session, in its own window or in a tab of the main window: the call when
@@ -45,7 +46,7 @@ Item {
         Text {
             anchors.left: headerAvatar.right
             anchors.leftMargin: 12
-            anchors.right: parent.right
+            anchors.right: inviteButton.visible ? inviteButton.left : parent.right
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
@@ -55,6 +56,21 @@ Item {
             font.family: newZorvStyle.fontFamily
             font.pixelSize: 16
             font.weight: Font.DemiBold
+        }
+
+        // People join a room the user may invite into from here.
+        Button {
+            id: inviteButton
+            objectName: "roomInviteButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            height: 28
+            visible: root.uiData !== null && root.uiData.roomInviteAllowed === true
+            primary: false
+            theme: newZorvStyle
+            text: qsTr("Invite") + rootWindow.languageChangeProperty
+            onClicked: root.uiData.addParticipantsTriggered()
         }
 
         Rectangle {
@@ -111,5 +127,21 @@ Item {
                 root.uiData.rightPaneWidth = Math.max(200, Math.min(root.width - 260, startWidth + moved))
             }
         }
+    }
+
+    // Whom to invite into the room, over its chat.
+    ContactPicker {
+        objectName: "roomInvitePicker"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: 1
+        visible: !root.showCall && root.uiData !== null && root.uiData.roomInviteAllowed === true
+                 && root.uiData.addParticipantsVisible === true
+        uiData: root.uiData
+        title: qsTr("Invite to Room") + rootWindow.languageChangeProperty
+        onPicked: root.uiData.addParticipant(address, contactId)
+        onClosed: root.uiData.closeContactList()
     }
 }

@@ -358,5 +358,61 @@ Rectangle {
                 }
             }
         }
+
+        // The chat rooms have no button of the model: it is there while the service has a room server.
+        Item {
+            id: roomsButton
+            objectName: "leftPaneRoomsButton"
+            width: 32
+            height: 38
+            visible: chatRoomsFilter !== null
+
+            readonly property bool active: root.activeView !== null && root.activeView.state === "roomsView"
+            readonly property string toolTip: qsTr("Rooms") + rootWindow.languageChangeProperty
+
+            Accessible.role: Accessible.Button
+            Accessible.name: toolTip
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 4
+                color: newZorvStyle.getColor(roomsButton.active ? "PrimaryBackground" : "HoverBackground")
+                opacity: roomsButton.active ? 1 : (roomsMouse.containsMouse ? 0.25 : 0)
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: -4
+                width: 3
+                height: 20
+                radius: 1
+                color: newZorvStyle.getColor("SelectedIconBar")
+                visible: roomsButton.active
+            }
+
+            Image {
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                sourceSize.width: 44
+                sourceSize.height: 44
+                smooth: true
+                source: "qrc:/windows/MainWindow/chat_normal.png"
+            }
+
+            MouseArea {
+                id: roomsMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: rootWindow.showRoomsList()
+                onContainsMouseChanged: {
+                    if (containsMouse)
+                        paneToolTip.showToolTip(roomsButton.toolTip)
+                    else
+                        paneToolTip.hideToolTip()
+                }
+            }
+        }
     }
 }

@@ -356,7 +356,8 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: {
                     switch (activeView.state) {
-                    case "roomsView": return qsTr("You have no rooms.") + rootWindow.languageChangeProperty
+                    case "roomsView":
+                        return roomsView.count > 0 ? "" : qsTr("You have no rooms.") + rootWindow.languageChangeProperty
                     case "hubView": return qsTr("The hub is not available.") + rootWindow.languageChangeProperty
                     }
                     return ""
@@ -364,6 +365,30 @@ Rectangle {
                 color: newZorvStyle.getColor("TertiaryContentText")
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: 13
+            }
+
+            Button {
+                id: addRoomButton
+                objectName: "addRoomButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: viewTitle.verticalCenter
+                height: 26
+                visible: activeView.state === "roomsView"
+                primary: false
+                theme: root.theme
+                text: qsTr("Add") + rootWindow.languageChangeProperty
+                onClicked: menuHandler.showAddMenu()
+            }
+
+            RoomsView {
+                id: roomsView
+                objectName: "roomsView"
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: activeView.state === "roomsView" && chatRoomsFilter !== null
             }
 
             ContactList {

@@ -202,6 +202,8 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         m_Session, &CommunicationSession::callStateChanged, this, &CommunicationSessionUiData::updateStateFacts);
     CHECKED_CONNECT(m_Session, &QObject::destroyed, this, &CommunicationSessionUiData::updateStateFacts);
     CHECKED_CONNECT(
+        m_Session, &CommunicationSession::allowedToInviteChanged, this, &CommunicationSessionUiData::updateStateFacts);
+    CHECKED_CONNECT(
         m_Session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::contactChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
         &CommunicationSessionUiData::contactNameChanged);
@@ -249,7 +251,8 @@ bool CommunicationSessionUiData::StateFacts::operator==(const StateFacts& other)
 {
     return hasChat == other.hasChat && hasCall == other.hasCall && calling == other.calling && ringing == other.ringing
         && connected == other.connected && onHold == other.onHold && microphoneMuted == other.microphoneMuted
-        && callStateText == other.callStateText && group == other.group && callStartTime == other.callStartTime;
+        && callStateText == other.callStateText && group == other.group && roomInviteAllowed == other.roomInviteAllowed
+        && callStartTime == other.callStartTime;
 }
 
 // The session's call, its mute state included, as the scenes see it.
@@ -287,6 +290,9 @@ void CommunicationSessionUiData::updateStateFacts()
             = m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr)
             facts.callStateText = helper->getCallStateText(state);
     }
+    const Orq::Controllers::ChatInterface* chat = m_Session ? m_Session->getChat() : nullptr;
+    facts.roomInviteAllowed = facts.hasChat && !facts.hasCall && chat
+        && chat->getChatType() == Orq::Controllers::ChatType::Room && m_Session->isAllowedToInvite();
     if (!(facts == m_Facts)) {
         m_Facts = facts;
         emit stateFactsChanged();
@@ -554,8 +560,14 @@ bool CommunicationSessionUiData::activateCall()
 {
     if (m_MenuActions)
         m_MenuActions->activateCall();
+    createContactSearch();
+    return true;
+}
+
+void CommunicationSessionUiData::createContactSearch()
+{
     if (m_SearchFilter)
-        return true;
+        return;
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
         = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
     m_SearchFilter
@@ -564,7 +576,6 @@ bool CommunicationSessionUiData::activateCall()
     m_SearchFilter->setDynamicSortFilter(true);
     m_SearchFilter->sort(0, Qt::AscendingOrder);
     emit contactModelChanged(m_SearchFilter);
-    return true;
 }
 
 void CommunicationSessionUiData::searchTextChanged(const QString& text)
@@ -581,9 +592,12 @@ void CommunicationSessionUiData::activateChat()
     Orq::Controllers::ChatInterface* chat = m_Session ? m_Session->getChat() : nullptr;
     if (!chat)
         return;
-    if (chat->isMultiUserChat())
+    if (chat->isMultiUserChat()) {
         connect(chat, &Orq::Controllers::ChatInterface::subjectChanged, this, &CommunicationSessionUiData::setRoomTitle,
             Qt::UniqueConnection);
+        // People are invited into a room from its picker.
+        createContactSearch();
+    }
     connect(chat, &Orq::Controllers::ChatInterface::kicked, this, &CommunicationSessionUiData::onKickedFromChat,
         Qt::UniqueConnection);
     if (m_Session->getContact() && !chat->isMultiUserChat())

@@ -135,6 +135,8 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(QString callStateText READ getCallStateText NOTIFY stateFactsChanged)
     // A chat or call of several people (a conference, a group chat).
     Q_PROPERTY(bool group READ isGroup NOTIFY stateFactsChanged)
+    // A room chat without a call into which the user may invite people.
+    Q_PROPERTY(bool roomInviteAllowed READ isRoomInviteAllowed NOTIFY stateFactsChanged)
     // When the call was first connected, in milliseconds since the epoch; 0 before.
     Q_PROPERTY(double callStartTime READ getCallStartTime NOTIFY stateFactsChanged)
     // The other party's initials for the avatars; empty for a group.
@@ -245,6 +247,7 @@ public:
     bool isMicrophoneMuted() const { return m_Facts.microphoneMuted; }
     QString getCallStateText() const { return m_Facts.callStateText; }
     bool isGroup() const { return m_Facts.group; }
+    bool isRoomInviteAllowed() const { return m_Facts.roomInviteAllowed; }
     double getCallStartTime() const { return double(m_Facts.callStartTime); }
     // Sends the keys to the call as tones; false without a connected call that takes them.
     Q_INVOKABLE bool sendDtmf(const QString& keys);
@@ -418,6 +421,8 @@ private:
     void createHubUrlLoader();
     // Follows the presence of a one-to-one chat's peer (or stops following it) for the session.
     void setSessionContactToPresenceController(bool add);
+    // The contacts the pickers of the session search: whom to add, whom to hand a call to.
+    void createContactSearch();
     // Tells the user of a dismissal; false when the box is already open.
     bool createDismissedDialog(const QString& title, const QString& text);
     // Ends the user's part in the share and the chat, and shows the dismissal box.
@@ -461,6 +466,7 @@ private:
         bool microphoneMuted = false;
         QString callStateText;
         bool group = false;
+        bool roomInviteAllowed = false;
         qint64 callStartTime = 0;
         bool operator==(const StateFacts& other) const;
     };

@@ -1,5 +1,7 @@
 #include "menu_handler.h"
 
+#include "Utils/chat_room_actions.h"
+
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
@@ -18,6 +20,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -260,9 +263,11 @@ QAction* MenuHandler::createAddRoomAction(QMenu* menu)
     const Orq::Sessions::XmppSession* xmpp = m_Session ? m_Session->xmppSession() : nullptr;
     const bool online
         = chat && chat->isEnabledByEnablers() && xmpp && xmpp->getState() == Orq::Sessions::SubSession::Connected;
-    // Rooms are created with the chat-room actions; until the service offers them the entry
-    // names the command without taking it.
     action->setEnabled(online && m_ChatRoomActions);
+    Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
+    if (comms)
+        CHECKED_CONNECT(
+            action, &QAction::triggered, comms, QOverload<>::of(&Orq::Controllers::CommsSessionController::createChat));
     return action;
 }
 
@@ -355,10 +360,8 @@ void MenuHandler::showChatRoomMenu(QString roomJid, QString roomName)
 {
     emit aboutToOpenMenu();
     setAcceptedActions(false);
-    // The room menu is built by the chat-room actions, which the main window does not have yet.
-    Q_UNUSED(roomJid)
-    Q_UNUSED(roomName)
     APP_ASSERT(m_ChatRoomActions);
+    emit openMenu(m_ChatRoomActions->createMenu(roomJid, roomName), QPoint());
 }
 
 void MenuHandler::showCallHistoryMenu()

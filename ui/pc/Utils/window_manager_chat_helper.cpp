@@ -1,5 +1,7 @@
 #include "window_manager_chat_helper.h"
 
+#include "Dialogs/configure_room.h"
+#include "Dialogs/delete_room_dialog.h"
 #include "Dialogs/message_window.h"
 #include "Models/Chat/message_model.h"
 #include "Providers/factory.h"
@@ -7,17 +9,23 @@
 #include "Utils/alert_options.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "Widgets/Conference/xmpp_password_dialog.h"
 #include "libqml/components/communication_notification.h"
 #include "notificationmanager.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/SmileysPtr.h>
+#include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
+#include <Orq/Settings.h>
 #include <Orq/Webcollab/WebcollabControllerNew.h>
 
 namespace Utils {
@@ -26,6 +34,7 @@ namespace {
 
 // Configuration values of the service.
 const int KLinkDetectionOff = 145;
+const QString KAskBeforeDeletingRoom = QStringLiteral("settings/confirmations/deleteChatRoom");
 
 } // namespace
 
@@ -49,6 +58,122 @@ void WindowManagerChatHelper::Initialize(Orq::Utils::SharedPointer<Orq::Contacts
     m_Smileys = smileys;
     delete m_IncomingMessageSound;
     m_IncomingMessageSound = new Sounds::IncomingMessagePlayer(sessionManager, this);
+
+    Orq::Controllers::XmppChatController* rooms = chatController();
+    if (!rooms)
+        return;
+    using Controller = Orq::Controllers::XmppChatController;
+    CHECKED_CONNECT(this, &WindowManagerChatHelper::passwordEnterCanceled, rooms, &Controller::passwordEnterCanceled,
+        Qt::UniqueConnection);
+    CHECKED_CONNECT(
+        this, &WindowManagerChatHelper::passwordEntered, rooms, &Controller::passwordEntered, Qt::UniqueConnection);
+    CHECKED_CONNECT(rooms, &Controller::xmppRoomConfigReceived, this, &WindowManagerChatHelper::xmppRoomConfigReceived,
+        Qt::UniqueConnection);
+    CHECKED_CONNECT(
+        this, &WindowManagerChatHelper::roomConfigured, rooms, &Controller::roomConfigured, Qt::UniqueConnection);
+    CHECKED_CONNECT(rooms, &Controller::roomDestructionFailed, this, &WindowManagerChatHelper::roomDestructionFailed,
+        Qt::UniqueConnection);
+    CHECKED_CONNECT(rooms, &Controller::roomConfigurationForbidden, this,
+        &WindowManagerChatHelper::roomConfigurationForbidden, Qt::UniqueConnection);
+    CHECKED_CONNECT(rooms, &Controller::memberListReceived, this, &WindowManagerChatHelper::onMemberListReceived,
+        Qt::UniqueConnection);
+}
+
+Orq::Controllers::XmppChatController* WindowManagerChatHelper::chatController() const
+{
+    return m_SessionManager ? m_SessionManager->xmppChatController() : nullptr;
+}
+
+QVariant WindowManagerChatHelper::configValue(int id) const
+{
+    const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
+    return config ? config->value(id) : QVariant();
+}
+
+void WindowManagerChatHelper::fetchChatRoomList()
+{
+    if (Orq::Controllers::XmppChatController* rooms = chatController())
+        rooms->fetchChatRoomList();
+}
+
+void WindowManagerChatHelper::xmppRoomConfigReceived(
+    const QString& roomJid, const QXmppDataForm& configuration, Orq::Controllers::XmppChat* chat)
+{
+    if (Dialogs::ConfigureRoom* open = m_RoomDialogs.value(roomJid)) {
+        open->showAndActivate();
+        return;
+    }
+    if (Orq::Services::Xmpp::XmppJidValidator::getRoomType(roomJid) == Orq::Services::Xmpp::XmppJidValidator::AdHocRoom)
+        return;
+    const bool createMode = chat && chat->status() == Orq::Controllers::ChatInterface::Creating;
+    auto* dialog = new Dialogs::ConfigureRoom(roomJid, configuration, createMode,
+        configValue(Orq::Configuration::ConfigId::ChatRoomHistorySize).toInt(), m_Contacts, nullptr);
+    if (Orq::Sessions::XmppSession* xmpp = m_SessionManager ? m_SessionManager->xmppSession() : nullptr) {
+        QPointer<Dialogs::ConfigureRoom> guard(dialog);
+        CHECKED_CONNECT(xmpp, &Orq::Sessions::SubSession::stateChanged, dialog,
+            [guard, xmpp](Orq::Sessions::SubSession::State state) {
+                if (guard)
+                    guard->onXmppSessionStateChanged(xmpp, state);
+            });
+    }
+    CHECKED_CONNECT(
+        dialog, &Dialogs::ConfigureRoom::roomConfigAccepted, this, &WindowManagerChatHelper::roomConfigAccepted);
+    CHECKED_CONNECT(dialog, &QObject::destroyed, this, &WindowManagerChatHelper::roomConfigDestroyed);
+    if (createMode) {
+        CHECKED_CONNECT(
+            dialog, &Dialogs::ConfigureRoom::roomConfigCanceled, chat, &Orq::Controllers::ChatInterface::close);
+    } else if (Orq::Controllers::XmppChatController* rooms = chatController()) {
+        rooms->requestRoomMembers(roomJid);
+        CHECKED_CONNECT(dialog, &Dialogs::ConfigureRoom::removeParticipants, rooms,
+            &Orq::Controllers::XmppChatController::removeParticipantsFromChat);
+    }
+    m_RoomDialogs.insert(roomJid, dialog);
+    dialog->showAndActivate();
+}
+
+void WindowManagerChatHelper::roomConfigAccepted(
+    const QString& roomJid, const QXmppDataForm& configuration, bool createMode)
+{
+    emit roomConfigured(roomJid, configuration);
+    if (createMode)
+        emit projectRoomCreated();
+}
+
+void WindowManagerChatHelper::roomConfigDestroyed(QObject* window)
+{
+    if (!window)
+        return;
+    for (auto it = m_RoomDialogs.begin(); it != m_RoomDialogs.end(); ++it) {
+        if (it.value() == window) {
+            m_RoomDialogs.erase(it);
+            return;
+        }
+    }
+}
+
+void WindowManagerChatHelper::onMemberListReceived(const QString& roomJid, const QStringList& members)
+{
+    Dialogs::ConfigureRoom* dialog = m_RoomDialogs.value(roomJid);
+    if (!dialog) {
+        APP_LOG(3) << "Received member list for room without config window: " << roomJid;
+        return;
+    }
+    dialog->addMembers(members);
+}
+
+void WindowManagerChatHelper::deleteRoom(QString roomJid, QString roomName)
+{
+    Orq::Controllers::XmppChatController* rooms = chatController();
+    APP_ASSERT(rooms);
+    Orq::Settings settings(Orq::Settings::UserSettings, m_SessionManager ? m_SessionManager->userLocalData() : nullptr);
+    if (!settings.value(KAskBeforeDeletingRoom, true).toBool()) {
+        rooms->destroyRoom(roomJid);
+        return;
+    }
+    auto* dialog = new Dialogs::DeleteRoomDialog(roomJid, roomName, m_SessionManager, nullptr);
+    CHECKED_CONNECT(dialog, QOverload<QString>::of(&Dialogs::DeleteRoomDialog::accepted), rooms,
+        &Orq::Controllers::XmppChatController::destroyRoom);
+    dialog->showAndActivate();
 }
 
 bool WindowManagerChatHelper::stayOnTop() const
@@ -179,6 +304,7 @@ void WindowManagerChatHelper::handleAuthFailError(
     case Orq::Controllers::ChatError::WrongPassword:
         APP_LOG(2) << "Room " << roomJid << " asks for a password";
         emit passwordRequested(roomJid, error);
+        showPasswordDialog(roomJid, error);
         break;
     case Orq::Controllers::ChatError::MembersOnly:
         Dialogs::MessageWindow::asynch_warning(
@@ -201,6 +327,16 @@ void WindowManagerChatHelper::handleAuthFailError(
     default:
         break;
     }
+}
+
+void WindowManagerChatHelper::showPasswordDialog(const QString& roomJid, int error)
+{
+    auto* dialog = new Widgets::Conference::XmppPasswordDialog(roomJid, error, false);
+    CHECKED_CONNECT(dialog, &Widgets::Conference::XmppPasswordDialog::passwordEnterCanceled, this,
+        &WindowManagerChatHelper::passwordEnterCanceled);
+    CHECKED_CONNECT(dialog, &Widgets::Conference::XmppPasswordDialog::passwordEntered, this,
+        &WindowManagerChatHelper::passwordEntered);
+    dialog->showAndActivate();
 }
 
 void WindowManagerChatHelper::closeWithHelper(QObject* box)

@@ -5,19 +5,30 @@
 #include <Orq/Utils/SharedPointer.h>
 #include <ZQ/Core/Refcounting/SmartPtr.h>
 
+#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
+#include <QXmppDataForm.h>
 
 class NotificationManager;
+
+namespace Dialogs {
+class ConfigureRoom;
+}
 
 namespace Orq {
 namespace Contacts {
 class Contacts;
 }
 namespace Controllers {
+class ChatInterface;
 class CommunicationSession;
-}
+class XmppChatController;
+using XmppChat = ChatInterface;
+} // namespace Controllers
 namespace Models {
 class SmileysPtr;
 }
@@ -57,16 +68,28 @@ public:
         const Orq::Contacts::ContactPtr& guest);
     // True when the sound was due (the service's configuration does not mute it).
     bool playIncomingMessageSound();
+    // Asks the room server for its list of rooms.
+    void fetchChatRoomList();
+    // The open configuration dialog of the room; null for none.
+    Dialogs::ConfigureRoom* roomDialog(const QString& roomJid) const { return m_RoomDialogs.value(roomJid); }
 
 signals:
     void passwordEntered(QString roomJid, QString password);
     void passwordEnterCanceled(QString roomJid);
+    void xmppRoomListFetched(QMap<QString, QString> rooms);
+    void roomConfigured(QString roomJid, QXmppDataForm configuration);
     void projectRoomCreated();
     void chatAccepted(Orq::Controllers::CommunicationSession* session, bool forceShowWindow = false);
     // A room asks for its password; the password dialog answers it.
     void passwordRequested(QString roomJid, Orq::Controllers::ChatError::ChatRoomJoinError error);
 
 public slots:
+    void xmppRoomConfigReceived(
+        const QString& roomJid, const QXmppDataForm& configuration, Orq::Controllers::XmppChat* chat);
+    void roomConfigAccepted(const QString& roomJid, const QXmppDataForm& configuration, bool createMode);
+    void roomConfigDestroyed(QObject* window);
+    void onMemberListReceived(const QString& roomJid, const QStringList& members);
+    void deleteRoom(QString roomJid, QString roomName);
     void handleAuthFailError(const QString& roomJid, Orq::Controllers::ChatError::ChatRoomJoinError error);
     void roomDestructionFailed();
     void roomConfigurationForbidden();
@@ -78,9 +101,14 @@ protected slots:
 
 private:
     bool stayOnTop() const;
+    void showPasswordDialog(const QString& roomJid, int error);
     void closeWithHelper(QObject* box);
 
+    Orq::Controllers::XmppChatController* chatController() const;
+    QVariant configValue(int id) const;
+
     NotificationManager* m_NotificationManager;
+    QHash<QString, Dialogs::ConfigureRoom*> m_RoomDialogs;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr> m_Smileys;

@@ -27,6 +27,7 @@
 #include "Utils/avatar_chooser.h"
 #include "Utils/badge_handler.h"
 #include "Utils/call_settings_toolbar_helper.h"
+#include "Utils/chat_room_actions.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/functor.h"
@@ -36,6 +37,7 @@
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
+#include "Utils/window_manager_chat_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
 
@@ -57,9 +59,11 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Controllers/Search/SearchController.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
+#include <Orq/Models/ChatRoomsFilter.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Models/Roles.h>
@@ -385,12 +389,26 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             m_WebButtonUiHelper, &Utils::WebButtonUiHelper::zorvLinkClicked, this, &MainWindow::zorvLinkClicked);
     }
 
+    // The rooms of the session's room server, with the menu of each.
+    Orq::Controllers::XmppChatController* rooms = session ? session->xmppChatController() : nullptr;
+    if (rooms) {
+        m_ChatRoomsFilter = rooms->getChatRoomsFilter();
+        m_ChatRoomActions = new Utils::ChatRoomActions(session->commsSessionController(), rooms,
+            m_CommsWindowManager ? m_CommsWindowManager->getChatHelper() : nullptr, this);
+        if (config && config->value(Orq::Configuration::ConfigId::ChatRooms).toBool())
+            CHECKED_CONNECT(
+                rooms, &Orq::Controllers::XmppChatController::mucServerChanged, this, &MainWindow::clearAndFetchRooms);
+    }
+    if (Utils::WindowManagerChatHelper* chatHelper
+        = m_CommsWindowManager ? m_CommsWindowManager->getChatHelper() : nullptr)
+        CHECKED_CONNECT(
+            chatHelper, &Utils::WindowManagerChatHelper::projectRoomCreated, this, &MainWindow::showRoomsList);
     m_CallSettingsToolbarHelper = new Utils::CallSettingsToolbarHelper(session, this);
     CHECKED_CONNECT(m_CallSettingsToolbarHelper, &Utils::CallSettingsToolbarHelper::openCallSettings, this,
         &MainWindow::openSettingsPage);
 
     m_MenuHandler = new Utils::MenuHandler(session, m_ProvidersFactory, menuActionProvider, config,
-        m_ActiveCommsSourceComposite, m_ContactSourceComposite, nullptr, m_CommsWindowManager, this);
+        m_ActiveCommsSourceComposite, m_ContactSourceComposite, m_ChatRoomActions, m_CommsWindowManager, this);
     setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
     m_AvatarChooser
         = new Utils::AvatarChooser(session, m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), this);
@@ -527,8 +545,9 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
     // Objects of areas this window does not show yet: their QML stays off while these are null.
     setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
-    for (const char* name : {"chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
+    for (const char* name : {"activeCommsDragDropHandler", "focusHelper"})
         setContextProperty(QString::fromLatin1(name), nullptr);
+    setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
 
     const Orq::Settings settings = appSettings();
     const int x = settings.value(key(KPosXKey), 0).toInt();

@@ -30,6 +30,7 @@ class IGroup;
 namespace Models {
 class ActiveCommsFilter;
 class ActiveCommsModel;
+class ChatRoomsFilter;
 class ContactGroupSortProxy;
 class SearchFilter;
 class SearchGroups;
@@ -68,6 +69,7 @@ class ActiveSelectionHandler;
 class AvatarChooser;
 class CallSettingsToolbarHelper;
 class WebButtonUiHelper;
+class ChatRoomActions;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
@@ -284,6 +286,10 @@ public slots:
 
     void showContactList();
     void showRoomsList();
+    // The rooms list is emptied and asked for again (the room server changed).
+    void clearAndFetchRooms();
+    // selectedIndex: a row of the rooms filter.
+    void roomsSelectionChanged(int selectedIndex);
     void showCallHistory();
     void showChatHistory();
     void showDialpad();
@@ -365,6 +371,8 @@ private:
     Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
 
     QString m_ActiveView;
+    QPointer<Orq::Models::ChatRoomsFilter> m_ChatRoomsFilter;
+    Utils::ChatRoomActions* m_ChatRoomActions = nullptr;
     Providers::Factory* m_ProvidersFactory = nullptr;
     QPointer<Utils::CommunicationsWindowManager> m_CommsWindowManager;
     Utils::ContactSelectionHandler* m_ContactSelectionHandler = nullptr;

@@ -51,6 +51,7 @@
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
+#include <Orq/Models/ChatRoomsFilter.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Models/Roles.h>
@@ -155,6 +156,12 @@ void MainWindow::setContactModelSource(QAbstractItemModel* source)
 
 void MainWindow::searchTextChangedDelayed()
 {
+    // The rooms list filters itself by what is typed; the contact search is left alone.
+    if (m_ActiveView == QLatin1String("roomsView")) {
+        if (m_ChatRoomsFilter)
+            m_ChatRoomsFilter->setFilterRegExp(QRegExp::escape(m_SearchText));
+        return;
+    }
     updateTypedNumber(callableAddress(m_SearchText));
     // Typed texts are looked for as they are: "+49" or "(030" are no patterns.
     m_SearchFilter->setFilterText(m_SearchText);

@@ -49,6 +49,7 @@
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
+#include <Orq/Models/ChatRoomsFilter.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Models/Roles.h>
@@ -102,6 +103,18 @@ void MainWindow::showContactList()
 void MainWindow::showRoomsList()
 {
     setActiveViewState(QStringLiteral("roomsView"), Models::LeftPaneButtonsModel::RoomsButton);
+}
+
+void MainWindow::clearAndFetchRooms()
+{
+    if (m_ActiveView == QLatin1String("roomsView") && m_ChatRoomsFilter)
+        m_ChatRoomsFilter->clearAndFetchRooms();
+}
+
+void MainWindow::roomsSelectionChanged(int selectedIndex)
+{
+    Q_UNUSED(selectedIndex)
+    m_ActiveSelectionHandler->clearSelection();
 }
 
 void MainWindow::showCallHistory()

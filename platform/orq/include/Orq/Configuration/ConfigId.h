@@ -15,6 +15,11 @@ struct ConfigId
         // Text: how the profile is provisioned ("automatic", "automatic-ldap" or other).
         ProvisioningMode = 23,
         MyRoom = 81,
+        // Chat rooms: the rooms list, and creating rooms in it.
+        ChatRooms = 82,
+        ChatRoomCreation = 83,
+        // Number: the messages a newcomer sees in a room with history on.
+        ChatRoomHistorySize = 84,
         // Locking a conference and muting its participants.
         ConferenceModeration = 90,
         TestCall = 91,

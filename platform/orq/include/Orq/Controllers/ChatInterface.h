@@ -31,7 +31,8 @@ enum Type : int {
     // A group chat of the people invited into it.
     AdHoc = 4
 };
-}
+using Value = Type;
+} // namespace ChatType
 
 // The chat of one communication session: its messages, its participants and what the user sends.
 // A child of the session. In a one-to-one chat the simulated peer answers every message the user

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Utils/ContactCardModes.h>
 
 #include <QDateTime>
@@ -94,6 +95,10 @@ public slots:
     void createCall(const QString& address, bool video);
     // Opens the chat with the address; an open chat-only session with it is reused.
     void createChat(const QString& address);
+    // A new room of the user: the server asks for its configuration first.
+    void createChat();
+    // Joins the chat room at the address; an open session with it is shown again.
+    void createGroupChat(const QString& roomJid, Orq::Controllers::ChatType::Value type);
     // Ends the newest session that holds nothing but a chat.
     void closeLastSessionWithChatOnly();
     void preferencesChanged();

@@ -15,6 +15,7 @@ class Contacts;
 }
 namespace Controllers {
 class CommsSessionController;
+class XmppChatController;
 class ExecutiveHandler;
 class IPresenceController;
 namespace Search {
@@ -103,6 +104,8 @@ public:
     Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
     // The sources of the user's location.
     Utils::Location::Handler* locationHandler() const { return m_LocationHandler; }
+    // The room server of the session's chat service.
+    Controllers::XmppChatController* xmppChatController() const { return m_XmppChatController; }
     // The directory searches; made with the configuration (setConfiguration), null before.
     Controllers::Search::SearchController* searchController() const { return m_SearchController; }
     Models::TimelineData* timelineData() const { return m_TimelineData; }
@@ -203,6 +206,7 @@ private:
     Controllers::IPresenceController* m_PresenceController;
     Utils::Location::Handler* m_LocationHandler;
     Controllers::CommsSessionController* m_CommsSessionController;
+    Controllers::XmppChatController* m_XmppChatController;
     Controllers::Search::SearchController* m_SearchController = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;
     QPointer<Controllers::ExecutiveHandler> m_ExecutiveHandler;

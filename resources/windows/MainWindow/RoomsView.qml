@@ -1,0 +1,119 @@
+import QtQuick 2.5
+import Kelvandor.Controls 2.0
+import Kelvandor 2.0
+import Kelvandor.Utils 2.0
+
+// The chat rooms of the room server, filtered by the search text. A room's menu joins, edits or
+// deletes it.
+ListView {
+    id: root
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: chatRoomsFilter
+    currentIndex: -1
+
+    readonly property int rowHeight: 48
+
+    function select(row) {
+        currentIndex = row
+        rootWindow.roomsSelectionChanged(row)
+    }
+
+    function openMenu(row) {
+        if (row < 0 || chatRoomsFilter === null)
+            return
+        menuHandler.showChatRoomMenu(chatRoomsFilter.roomJid(row), chatRoomsFilter.roomName(row))
+    }
+
+    delegate: Rectangle {
+        id: row
+        objectName: "roomRow"
+        width: root.width
+        height: root.rowHeight
+        color: ListView.isCurrentItem ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.14)
+             : rowMouse.containsMouse ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.06)
+             : newZorvStyle.getColor("ContentBackground")
+
+        readonly property string roomName: model.roomName
+        readonly property string roomJid: model.roomJid
+
+        Column {
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Text {
+                objectName: "roomName"
+                width: parent.width
+                textFormat: Text.PlainText
+                text: model.roomName
+                elide: Text.ElideRight
+                color: newZorvStyle.getColor("PrimaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.Medium
+            }
+
+            Text {
+                objectName: "roomDetails"
+                width: parent.width
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                text: {
+                    var kind = model.membersOnly ? qsTr("Private Room") : qsTr("Public Room")
+                    if (model.passwordProtected)
+                        kind += " · " + qsTr("Password")
+                    return (model.subject.length > 0 ? kind + " · " + model.subject : kind)
+                           + rootWindow.languageChangeProperty
+                }
+                color: newZorvStyle.getColor("SecondaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 11
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 14
+            height: 1
+            color: newZorvStyle.getColor("Separators")
+        }
+
+        MouseArea {
+            id: rowMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: {
+                root.forceActiveFocus()
+                root.select(index)
+                if (mouse.button === Qt.RightButton)
+                    root.openMenu(index)
+            }
+        }
+    }
+
+    Keys.onUpPressed: select(Math.max(0, currentIndex - 1))
+    Keys.onDownPressed: select(Math.min(count - 1, currentIndex + 1))
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            openMenu(currentIndex)
+            event.accepted = true
+        }
+    }
+
+    ScrollBar {
+        parent: root
+        anchors.top: root.top
+        anchors.bottom: root.bottom
+        anchors.right: root.right
+        flickable: root
+        theme: newZorvStyle
+    }
+}

@@ -1,0 +1,202 @@
+#include "configure_room.h"
+
+#include "configure_room_form.h"
+
+#include "Dialogs/message_window.h"
+#include "Models/Chat/room_members_model.h"
+#include "Utils/app_logging.h"
+
+#include <QCloseEvent>
+#include <QRegExpValidator>
+
+namespace Dialogs {
+
+namespace {
+
+const QString KMembersOnly = QStringLiteral("muc#roomconfig_membersonly");
+const QString KMaxHistory = QStringLiteral("muc#maxhistoryfetch");
+const QString KRoomName = QStringLiteral("muc#roomconfig_roomname");
+const QString KPublicRoom = QStringLiteral("muc#roomconfig_publicroom");
+const QString KPersistentRoom = QStringLiteral("muc#roomconfig_persistentroom");
+const QString KPasswordProtected = QStringLiteral("muc#roomconfig_passwordprotectedroom");
+
+} // namespace
+
+ConfigureRoom::ConfigureRoom(const QString& roomJid, const QXmppDataForm& configuration, bool createMode,
+    int maxHistory, Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts, QWidget* parent)
+    : Widgets::Window(parent, false, true)
+    , m_Ui(new Ui::ConfigureRoomDialog)
+    , m_RoomJid(roomJid)
+    , m_Configuration(configuration)
+    , m_CreateMode(createMode)
+    , m_MaxHistory(maxHistory)
+    // "|" sits inside the class: a room name is one line of plain characters.
+    , m_LineBreakFilter(QStringLiteral("[\f|\n|\r|\t|\v]"), Qt::CaseSensitive)
+    , m_NameValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[^\f|\n|\r|\t|\v]+$"), Qt::CaseSensitive), this))
+    , m_Members(nullptr)
+{
+    m_Ui->setupUi(this);
+    setCanMaximize(false);
+    setResizable(false);
+    retranslate();
+
+    m_Members = new Models::Chat::RoomMembersModel(contacts, this);
+    m_Ui->membersList->setModel(m_Members);
+    m_Ui->membersWidget->setContentsMargins(0, 0, 0, 0);
+
+    CHECKED_CONNECT(m_Ui->createButton, &QPushButton::clicked, this, &ConfigureRoom::accepted);
+    CHECKED_CONNECT(m_Ui->editButton, &QPushButton::clicked, this, &ConfigureRoom::accepted);
+    CHECKED_CONNECT(m_Ui->cancelButton, &QPushButton::clicked, this, &QWidget::close);
+    CHECKED_CONNECT(m_Ui->removeButton, &QPushButton::clicked, this, &ConfigureRoom::removeClicked);
+    CHECKED_CONNECT(m_Ui->privateRoomButton, &QRadioButton::toggled, this, &ConfigureRoom::privateStatusChanged);
+
+    if (m_CreateMode) {
+        m_Ui->editButton->hide();
+        m_Ui->enableHistory->setChecked(true);
+        m_Ui->membersWidget->hide();
+        resize(m_Ui->mainLayout->sizeHint());
+    } else {
+        m_Ui->createButton->hide();
+        readForm();
+    }
+
+    enableCreateIfValidName();
+    CHECKED_CONNECT(m_Ui->nameEdit, &QLineEdit::textEdited, this, &ConfigureRoom::enableCreateIfValidName);
+}
+
+ConfigureRoom::~ConfigureRoom() = default;
+
+QString ConfigureRoom::helpContext() const
+{
+    return m_CreateMode ? QStringLiteral("createRoom") : QStringLiteral("editRoom");
+}
+
+void ConfigureRoom::addMembers(const QStringList& members)
+{
+    m_Members->addMembers(members);
+}
+
+void ConfigureRoom::retranslate()
+{
+    if (m_MaxHistory > 0)
+        m_Ui->enableHistory->setToolTip(
+            tr("If you enable the history anyone joining this room will see the last %1 messages sent")
+                .arg(m_MaxHistory));
+    setWindowTitle(m_CreateMode ? tr("Create Room") : tr("Edit Room"));
+}
+
+void ConfigureRoom::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_Ui->retranslateUi(this);
+        retranslate();
+    }
+    Widgets::Window::changeEvent(event);
+}
+
+void ConfigureRoom::readForm()
+{
+    for (const QXmppDataForm::Field& field : m_Configuration.fields()) {
+        if (field.key() == KMembersOnly) {
+            if (field.value().toBool())
+                m_Ui->privateRoomButton->setChecked(true);
+            else
+                m_Ui->publicRoomButton->setChecked(true);
+        } else if (field.key() == KMaxHistory) {
+            m_Ui->enableHistory->setChecked(field.value().toInt() > 0);
+        } else if (field.key() == KRoomName) {
+            m_Ui->nameEdit->setText(field.value().toString());
+        }
+    }
+}
+
+void ConfigureRoom::enableCreateIfValidName()
+{
+    QString text = m_Ui->nameEdit->text();
+    const QString filtered = QString(text).replace(m_LineBreakFilter, QStringLiteral(" "));
+    if (filtered != text) {
+        const int cursor = m_Ui->nameEdit->cursorPosition();
+        m_Ui->nameEdit->setText(filtered);
+        m_Ui->nameEdit->setCursorPosition(cursor);
+        text = filtered;
+    }
+    QString trimmed = text.trimmed();
+    int position = 0;
+    const bool valid = m_NameValidator->validate(trimmed, position) == QValidator::Acceptable;
+    m_Ui->createButton->setEnabled(valid && m_XmppReady);
+    m_Ui->editButton->setEnabled(valid);
+}
+
+void ConfigureRoom::onXmppSessionStateChanged(
+    const Orq::Sessions::SubSession* session, Orq::Sessions::SubSession::State state)
+{
+    Q_UNUSED(session)
+    if (state == Orq::Sessions::SubSession::Connected)
+        enableCreate();
+    else
+        disableCreate();
+}
+
+void ConfigureRoom::enableCreate()
+{
+    m_XmppReady = true;
+    enableCreateIfValidName();
+}
+
+void ConfigureRoom::disableCreate()
+{
+    m_XmppReady = false;
+    m_Ui->createButton->setEnabled(false);
+}
+
+void ConfigureRoom::privateStatusChanged(bool isPrivate)
+{
+    if (m_CreateMode)
+        return;
+    m_Ui->membersWidget->setEnabled(isPrivate);
+    m_Ui->membersList->setModel(isPrivate ? m_Members : nullptr);
+}
+
+void ConfigureRoom::removeClicked()
+{
+    emit removeParticipants(m_RoomJid, m_Members->checkedMemberJids());
+    m_Members->removeCheckedMembers();
+}
+
+void ConfigureRoom::accepted()
+{
+    m_Accepted = true;
+    const bool membersOnly = m_Ui->privateRoomButton->isChecked();
+    bool wasMembersOnly = false;
+    QList<QXmppDataForm::Field>& fields = m_Configuration.fields();
+    for (QXmppDataForm::Field& field : fields) {
+        const QString key = field.key();
+        if (key == KPublicRoom || key == KPersistentRoom) {
+            field.setValue(true);
+        } else if (key == KPasswordProtected) {
+            field.setValue(false);
+        } else if (key == KMembersOnly) {
+            wasMembersOnly = field.value().toBool();
+            field.setValue(membersOnly);
+        } else if (key == KMaxHistory) {
+            field.setValue(m_Ui->enableHistory->isChecked() ? m_MaxHistory : 0);
+        } else if (key == KRoomName) {
+            field.setValue(m_Ui->nameEdit->text().trimmed());
+        }
+    }
+    m_Configuration.setType(QXmppDataForm::Submit);
+    emit roomConfigAccepted(m_RoomJid, m_Configuration, m_CreateMode);
+    if (!m_CreateMode && !wasMembersOnly && membersOnly)
+        MessageWindow::asynch_information(tr("Room Changed to Private Room"),
+            tr("Chat room changed to private room, re-invite members to chat room."), false, 0);
+    close();
+}
+
+void ConfigureRoom::closeEvent(QCloseEvent* event)
+{
+    if (!m_Accepted)
+        emit roomConfigCanceled(m_RoomJid);
+    Widgets::Window::closeEvent(event);
+}
+
+} // namespace Dialogs
