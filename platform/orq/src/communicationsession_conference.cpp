@@ -69,6 +69,22 @@ void CommunicationSession::addParticipants(const QString& contactIds, const QStr
     });
 }
 
+bool CommunicationSession::canTransferWith(const CommunicationSession* other, const QString& identity) const
+{
+    Q_UNUSED(identity)
+    return other && other != this && !other->hasEnded() && !hasEnded() && connectedOrHeld(m_Call.data())
+        && connectedOrHeld(other->m_Call.data()) && !other->isGroup() && !other->m_Address.isEmpty();
+}
+
+int CommunicationSession::getConferencingOptions(const CommunicationSession* other, const QString& identity) const
+{
+    Q_UNUSED(identity)
+    const bool allowed = other && other != this && !other->hasEnded() && !hasEnded() && connectedOrHeld(m_Call.data())
+        && connectedOrHeld(other->m_Call.data()) && !other->isConference() && !(m_State & Group)
+        && !other->m_Address.isEmpty();
+    return allowed ? 1 : 0;
+}
+
 bool CommunicationSession::transferCall(const QString& address)
 {
     if (!connectedOrHeld(m_Call.data()) || address.trimmed().isEmpty()) {

@@ -88,6 +88,15 @@ public:
     // Whether the last call this user started hid the user's number from the far end.
     bool lastCallHidNumber() const { return m_LastCallHidNumber; }
 
+    // The action ids of handleAction.
+    enum SessionAction : int { ConferenceWith = 31, TransferTo = 32 };
+    // Carries out a user's action between two of the user's sessions: ConferenceWith calls the
+    // target's peer into the session's call and ends the target session; TransferTo hands the
+    // session's call on to the target's peer and ends both calls for the user. Nothing happens
+    // when the service does not allow it (getConferencingOptions, canTransferWith).
+    Q_INVOKABLE void handleAction(
+        int action, Orq::Controllers::CommunicationSession* session, Orq::Controllers::CommunicationSession* target);
+
 public slots:
     void createCall(const QString& address, bool video);
     // Opens the chat with the address; an open chat-only session with it is reused.
@@ -104,6 +113,8 @@ signals:
     void changeHubVisibility(Orq::Controllers::CommunicationSession* session, bool visible);
     void failedToAddContacts(QStringList contactNames);
     void sessionRemoved(Orq::Controllers::CommunicationSession* session);
+    // Something about the session changed that does not show in its state (its call's state).
+    void sessionModified(Orq::Controllers::CommunicationSession* session);
     void callStarting(int callId);
     void chatActivityChanged();
     void handleBackgroundActivationChange();

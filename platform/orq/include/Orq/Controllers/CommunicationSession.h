@@ -146,6 +146,14 @@ public:
     // Hands the connected or held call on to the address; the call then ends for the user.
     // False, changing nothing, without such a call or address.
     bool transferCall(const QString& address);
+    // Whether the service can hand the session's call on to the peer of the other session (a
+    // consultation-free transfer between two of the user's calls; identity: the user's own
+    // address): both calls are connected or held and the other session has one peer.
+    bool canTransferWith(const CommunicationSession* other, const QString& identity) const;
+    // How the service can join the other session's call into this session's call: 0 not at all,
+    // 1 by calling its peer into this call (both calls connected or held, this one not a
+    // broadcast to a group, the other not a conference of its own).
+    int getConferencingOptions(const CommunicationSession* other, const QString& identity) const;
     // Driver: where the last transfer went; empty before.
     QString lastTransferTarget() const { return m_LastTransferTarget; }
 
