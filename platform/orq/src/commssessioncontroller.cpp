@@ -82,6 +82,16 @@ CommsSessionController::~CommsSessionController()
     }
 }
 
+CommunicationSession* CommsSessionController::getSession(int contactId) const
+{
+    for (CommunicationSession* session : m_Sessions) {
+        const Contacts::IContact* contact = session->hasEnded() ? nullptr : session->getContact();
+        if (contact && contact->getId() == contactId)
+            return session;
+    }
+    return nullptr;
+}
+
 bool CommsSessionController::hasActiveCall() const
 {
     for (const CommunicationSession* session : m_Sessions) {

@@ -112,4 +112,10 @@ Item {
             }
         }
     }
+
+    // Above the call and the chat, which take no contacts of their own; file drops pass through.
+    ContactDropArea {
+        anchors.fill: parent
+        uiData: root.uiData
+    }
 }

@@ -41,6 +41,9 @@ public:
     QList<CommunicationSession*> sessions() const { return m_Sessions; }
     QList<CommunicationSession*> commsList() const { return m_Sessions; }
     bool hasActiveCall() const;
+    // The open session with the person whose contact has the id (what a dragged communication
+    // carries); null when there is none.
+    CommunicationSession* getSession(int contactId) const;
     // No guest support in this service.
     QObject* guestHelper() const { return nullptr; }
 
