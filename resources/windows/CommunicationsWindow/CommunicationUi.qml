@@ -19,6 +19,12 @@ Item {
     implicitWidth: 603
     implicitHeight: 400
 
+    // Beneath the call and the chat, which take no contacts of their own.
+    ContactDropArea {
+        anchors.fill: parent
+        uiData: root.uiData
+    }
+
     // A chat without a call: who it is with.
     Rectangle {
         id: header
@@ -111,11 +117,5 @@ Item {
                 root.uiData.rightPaneWidth = Math.max(200, Math.min(root.width - 260, startWidth + moved))
             }
         }
-    }
-
-    // Above the call and the chat, which take no contacts of their own; file drops pass through.
-    ContactDropArea {
-        anchors.fill: parent
-        uiData: root.uiData
     }
 }
