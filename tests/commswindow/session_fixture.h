@@ -74,6 +74,8 @@ class UiData : public QObject
     Q_PROPERTY(QObject* messageModel READ messageModel CONSTANT)
     Q_PROPERTY(QObject* textSelectionHelper READ textSelectionHelper CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // The scenes here take no dropped contacts.
+    Q_PROPERTY(bool contactsDroppable READ contactsDroppable CONSTANT)
     Q_PROPERTY(QString initials READ initials NOTIFY initialsChanged)
     Q_PROPERTY(bool hasChat READ hasChat NOTIFY stateFactsChanged)
     Q_PROPERTY(bool hasCall READ hasCall NOTIFY stateFactsChanged)
@@ -89,6 +91,7 @@ class UiData : public QObject
     Q_PROPERTY(bool isActiveTab READ isActiveTab NOTIFY isActiveTabChanged)
     Q_PROPERTY(int uiShowMode READ uiShowMode CONSTANT)
 public:
+    bool contactsDroppable() const { return false; }
     UiData(
         Session* session, const Facts& facts, const QString& title, const QString& initials, QObject* parent = nullptr)
         : QObject(parent)

@@ -85,6 +85,16 @@ CommsSessionController::~CommsSessionController()
     }
 }
 
+CommunicationSession* CommsSessionController::getSession(int contactId) const
+{
+    for (CommunicationSession* session : m_Sessions) {
+        const Contacts::IContact* contact = session->hasEnded() ? nullptr : session->getContact();
+        if (contact && contact->getId() == contactId)
+            return session;
+    }
+    return nullptr;
+}
+
 bool CommsSessionController::hasActiveCall() const
 {
     for (const CommunicationSession* session : m_Sessions) {
@@ -161,6 +171,9 @@ int CommsSessionController::startCall(CommunicationSession* session, int state, 
         if (guard && callState == MediaEngine::CallBase::Connected && config
             && config->value(Configuration::ConfigId::ConferenceModeration).toBool())
             guard->setAllowedToInvite(true);
+        // What the user may do between sessions follows their calls' states.
+        if (guard && !guard->hasEnded())
+            emit sessionModified(guard);
     });
     return callId;
 }
@@ -497,6 +510,40 @@ void CommsSessionController::closeLastSessionWithChatOnly()
 void CommsSessionController::preferencesChanged()
 {
     ORQ_LOG(1) << "Preferences changed";
+}
+
+void CommsSessionController::handleAction(int action, CommunicationSession* session, CommunicationSession* target)
+{
+    if (!session || !target || session == target || !m_Sessions.contains(session) || !m_Sessions.contains(target)) {
+        ORQ_LOG(3) << "No two sessions of this user for action " << action;
+        return;
+    }
+    const QString identity;
+    switch (action) {
+    case TransferTo:
+        if (!session->canTransferWith(target, identity)) {
+            ORQ_LOG(3) << "Transfer refused";
+            return;
+        }
+        // The two far ends are joined; the user leaves both calls.
+        if (session->transferCall(target->address()))
+            target->getCall()->end(true);
+        return;
+    case ConferenceWith: {
+        if (session->getConferencingOptions(target, identity) == 0) {
+            ORQ_LOG(3) << "Conference refused";
+            return;
+        }
+        const Contacts::IContact* contact = target->getContact();
+        session->addParticipants(contact ? QString::number(contact->getId()) : QString(), target->address());
+        // The target's peer now talks in the conference; its own call ends.
+        target->getCall()->end(true);
+        return;
+    }
+    default:
+        ORQ_LOG(3) << "Unknown session action " << action;
+        return;
+    }
 }
 
 } // namespace Controllers

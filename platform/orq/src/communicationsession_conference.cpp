@@ -86,15 +86,43 @@ void CommunicationSession::addParticipants(const QString& contactIds, const QStr
     });
 }
 
+bool CommunicationSession::canTransferWith(const CommunicationSession* other, const QString& identity) const
+{
+    Q_UNUSED(identity)
+    return other && other != this && !other->hasEnded() && !hasEnded() && connectedOrHeld(m_Call.data())
+        && connectedOrHeld(other->m_Call.data()) && !other->isGroup() && !other->m_Address.isEmpty();
+}
+
+int CommunicationSession::getConferencingOptions(const CommunicationSession* other, const QString& identity) const
+{
+    Q_UNUSED(identity)
+    const bool allowed = other && other != this && !other->hasEnded() && !hasEnded() && connectedOrHeld(m_Call.data())
+        && connectedOrHeld(other->m_Call.data()) && !other->isConference() && !(m_State & Group)
+        && !other->m_Address.isEmpty();
+    return allowed ? 1 : 0;
+}
+
+void CommunicationSession::setCallTransferAssociatedSession(CommunicationSession* other, bool transferred)
+{
+    Q_UNUSED(transferred)
+    m_TransferAssociated = other;
+}
+
 bool CommunicationSession::transferCall(const QString& address)
 {
-    if (!connectedOrHeld(m_Call.data()) || address.trimmed().isEmpty()) {
+    CommunicationSession* associated = address.trimmed().isEmpty() ? m_TransferAssociated.data() : nullptr;
+    const QString target = associated ? associated->address() : address.trimmed();
+    if (!connectedOrHeld(m_Call.data()) || target.isEmpty()) {
         ORQ_LOG(3) << "No call to transfer, or no one to transfer it to";
         return false;
     }
-    m_LastTransferTarget = address.trimmed();
+    m_LastTransferTarget = target;
     ORQ_LOG(2) << "call " << m_Call->getCallId() << " transferred to " << m_LastTransferTarget;
-    return m_Call->end(true);
+    const bool ended = m_Call->end(true);
+    // The two far ends now talk to each other; the user leaves the other call too.
+    if (ended && associated && associated->m_Call)
+        associated->m_Call->end(true);
+    return ended;
 }
 
 void CommunicationSession::setCurrentCallSecurityClassification(const QString& classification)

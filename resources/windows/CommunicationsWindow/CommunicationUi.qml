@@ -20,6 +20,12 @@ Item {
     implicitWidth: 603
     implicitHeight: 400
 
+    // Beneath the call and the chat, which take no contacts of their own.
+    ContactDropArea {
+        anchors.fill: parent
+        uiData: root.uiData
+    }
+
     // A chat without a call: who it is with.
     Rectangle {
         id: header

@@ -215,6 +215,8 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         &CommunicationSessionUiData::setCallTransferButtonVisibility);
     CHECKED_CONNECT(m_Session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::callChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::activated, this, [this]() { emit showAndActivateWindow(false); });
+    CHECKED_CONNECT(m_Session, &CommunicationSession::allowedToInviteChanged, this,
+        &CommunicationSessionUiData::contactsDroppableChanged);
     if (auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(m_Session->getWebCollab())) {
         CHECKED_CONNECT(
             share, &Orq::Webcollab::WebcollabNew::kicked, this, &CommunicationSessionUiData::onKickedFromShare);

@@ -112,6 +112,8 @@ class CommunicationSessionUiData : public QObject
             callTransferVisibleChanged)
     Q_PROPERTY(bool callParkVisible READ isCallParkVisible WRITE setCallParkVisible NOTIFY callParkVisibleChanged)
     Q_PROPERTY(bool callTransferButtonVisible READ isCallTransferButtonVisible NOTIFY callTransferButtonVisibleChanged)
+    // Contacts dropped on the session's scene join it while the session takes people in.
+    Q_PROPERTY(bool contactsDroppable READ contactsDroppable NOTIFY contactsDroppableChanged)
     // The computer's media devices; null once the providers factory is gone.
     Q_PROPERTY(QObject* deviceWatcher READ getDeviceWatcher CONSTANT)
     // Whether the service lets the user chat with a group.
@@ -189,6 +191,9 @@ public:
     QString getYrmError() const { return m_YrmError; }
     QString getContextualJson() const;
     bool isAddParticipantsVisible() const { return m_AddParticipantsVisible; }
+    bool contactsDroppable() const;
+    // Contact ids joined by ",", dragged from a contact list: they are called into the session.
+    Q_INVOKABLE void handleDroppedContacts(const QString& ids);
     bool isCallTransferVisible() const { return m_CallTransferVisible; }
     bool isCallParkVisible() const { return m_CallParkVisible; }
     bool isCallTransferButtonVisible() const { return m_CallTransferButtonVisible; }
@@ -370,6 +375,7 @@ signals:
     void uiVisibleChanged(bool visible);
     void dialpadVisibleChanged(bool visible);
     void dropped();
+    void contactsDroppableChanged();
     void openFileSelectionDialog();
     void openPreferences(Utils::Settings::SettingsPageType::Value page,
         Utils::Settings::SettingsSectionType::Value section, Utils::Settings::SettingsItemTextId::Value item);

@@ -335,6 +335,19 @@ void CommunicationSessionUiData::setCallTransferButtonVisibility()
     emit callTransferButtonVisibleChanged();
 }
 
+bool CommunicationSessionUiData::contactsDroppable() const
+{
+    return m_Session && m_Session->isAllowedToInvite();
+}
+
+void CommunicationSessionUiData::handleDroppedContacts(const QString& ids)
+{
+    if (!contactsDroppable() || ids.isEmpty())
+        return;
+    m_Session->addParticipants(ids, QString());
+    emit dropped();
+}
+
 QList<QObject*> CommunicationSessionUiData::getCallSubMenu(int actionId) const
 {
     QList<QObject*> entries;

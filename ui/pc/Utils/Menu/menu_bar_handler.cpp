@@ -11,6 +11,7 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Menu/selection_actions_handler.h"
+#include "Utils/Menu/transfer_conference_handler.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
 #include "Utils/call_settings_toolbar_helper.h"
@@ -25,6 +26,7 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -345,11 +347,13 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
             menu, this, factory->getCommunicationsWindowManager(), sessionMgr->commsSessionController(), menu);
         break;
     }
+    case ActionGroupId::ETransferToCommunications:
+    case ActionGroupId::EConferenceWithCommunications:
+        addTransferConferenceHandler(menu, item.getId() == ActionGroupId::ETransferToCommunications);
+        break;
     case ActionGroupId::ECallAsExecutiveAssistant:
     case ActionGroupId::ECallSecurityLevels:
     case ActionGroupId::ETransferToExecutive:
-    case ActionGroupId::ETransferToCommunications:
-    case ActionGroupId::EConferenceWithCommunications:
     case ActionGroupId::ECommsParticipants:
         // Filled by section handlers that need the session's contacts and controllers.
         APP_LOG(1) << "no section handler for " << idText(item);
@@ -358,6 +362,26 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
         logInvalidId(idText(item));
         break;
     }
+}
+
+void MenuActionStore::addTransferConferenceHandler(MenuModel* menu, bool isTransfer)
+{
+    // Only a session's own menu lists the sessions its call can go to.
+    if (!m_Session) {
+        APP_LOG(1) << "no session for the transfer and conference section";
+        return;
+    }
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = getContactsManager();
+    const Orq::Contacts::IContact* own = contacts ? contacts->getContact(0) : nullptr;
+    if (!own) {
+        APP_LOG(4) << "ownContact failed. Returning from failed assertion";
+        return;
+    }
+    Providers::Factory* factory = getProvidersFactory();
+    Orq::Sessions::SessionManagerBase* sessionMgr = targetSessionManager();
+    new TransferConferenceHandler(menu, isTransfer, own->imAddress(),
+        factory ? factory->getCommunicationsWindowManager() : nullptr,
+        sessionMgr ? sessionMgr->commsSessionController() : nullptr, m_Session, menu);
 }
 
 void MenuActionStore::addCallPullAndPark(MenuModel* menu)

@@ -161,6 +161,8 @@ private:
     // The session's communications, which the incoming-call section watches; null before sign-in.
     QAbstractItemModel* communicationsModel() const;
     void addCallPullAndPark(Menu::MenuModel* menu);
+    // The other sessions the store's session can be transferred to or conferenced with.
+    void addTransferConferenceHandler(Menu::MenuModel* menu, bool isTransfer);
     void addContactListStyle(Menu::MenuModel* menu);
     // Disables the entry when it mirrors an application command that nothing runs.
     void voteUnserved(Menu::MenuItem* menuItem, QAction* action);

@@ -21,6 +21,7 @@
 #include "Utils/Search/search_manager.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
+#include "Utils/active_comms_drag_drop_handler.h"
 #include "Utils/active_selection_handler.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
@@ -153,6 +154,10 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     m_ActiveSelectionHandler = new Utils::ActiveSelectionHandler(m_ActiveModel, activeSelection, this);
     CHECKED_CONNECT(activeSelection, &QItemSelectionModel::selectionChanged, this, &MainWindow::activeSelectionChanged);
     m_ActiveModel->setSelectionModel(activeSelection);
+    // Drops on the rows of the active communications; transfers only where the account has them.
+    m_ActiveCommsDragDropHandler = new Utils::ActiveCommsDragDropHandler(m_Session,
+        config && config->value(Orq::Configuration::ConfigId::CallTransfer).toBool(),
+        m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr, this);
     CHECKED_CONNECT(m_ActiveCommsModel, &Orq::Models::ActiveCommsModel::selectActiveSession, m_ActiveSelectionHandler,
         &Utils::ActiveSelectionHandler::activeSelectionSessionLookup);
     CHECKED_CONNECT(this, &MainWindow::selectActiveSession, m_ActiveSelectionHandler,
@@ -526,6 +531,7 @@ bool MainWindow::activate()
 {
     setContextProperty(QStringLiteral("activeModel"), m_ActiveModel);
     setContextProperty(QStringLiteral("activeSelectionHandler"), m_ActiveSelectionHandler);
+    setContextProperty(QStringLiteral("activeCommsDragDropHandler"), m_ActiveCommsDragDropHandler);
     setContextProperty(QStringLiteral("contactModel"), m_ContactModel);
     setContextProperty(QStringLiteral("selectionHandler"), m_ContactSelectionHandler);
     setContextProperty(QStringLiteral("actionsProvider"), m_ActionsProvider);
@@ -545,7 +551,7 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
     // Objects of areas this window does not show yet: their QML stays off while these are null.
     setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
-    for (const char* name : {"activeCommsDragDropHandler", "focusHelper"})
+    for (const char* name : {"focusHelper"})
         setContextProperty(QString::fromLatin1(name), nullptr);
     setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
 

@@ -65,6 +65,7 @@ class GroupNameInput;
 }
 
 namespace Utils {
+class ActiveCommsDragDropHandler;
 class ActiveSelectionHandler;
 class AvatarChooser;
 class CallSettingsToolbarHelper;
@@ -378,6 +379,7 @@ private:
     Utils::ContactSelectionHandler* m_ContactSelectionHandler = nullptr;
     Utils::TimelineSelectionHandler* m_TimelineSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
+    Utils::ActiveCommsDragDropHandler* m_ActiveCommsDragDropHandler = nullptr;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
     Orq::Client* m_Client = nullptr;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;

@@ -42,6 +42,9 @@ public:
     QList<CommunicationSession*> sessions() const { return m_Sessions; }
     QList<CommunicationSession*> commsList() const { return m_Sessions; }
     bool hasActiveCall() const;
+    // The open session with the person whose contact has the id (what a dragged communication
+    // carries); null when there is none.
+    CommunicationSession* getSession(int contactId) const;
     // No guest support in this service.
     QObject* guestHelper() const { return nullptr; }
 
@@ -91,6 +94,15 @@ public:
     // Whether the last call this user started hid the user's number from the far end.
     bool lastCallHidNumber() const { return m_LastCallHidNumber; }
 
+    // The action ids of handleAction.
+    enum SessionAction : int { ConferenceWith = 31, TransferTo = 32 };
+    // Carries out a user's action between two of the user's sessions: ConferenceWith calls the
+    // target's peer into the session's call and ends the target session; TransferTo hands the
+    // session's call on to the target's peer and ends both calls for the user. Nothing happens
+    // when the service does not allow it (getConferencingOptions, canTransferWith).
+    Q_INVOKABLE void handleAction(
+        int action, Orq::Controllers::CommunicationSession* session, Orq::Controllers::CommunicationSession* target);
+
 public slots:
     void createCall(const QString& address, bool video);
     // Opens the chat with the address; an open chat-only session with it is reused.
@@ -111,6 +123,8 @@ signals:
     void changeHubVisibility(Orq::Controllers::CommunicationSession* session, bool visible);
     void failedToAddContacts(QStringList contactNames);
     void sessionRemoved(Orq::Controllers::CommunicationSession* session);
+    // Something about the session changed that does not show in its state (its call's state).
+    void sessionModified(Orq::Controllers::CommunicationSession* session);
     void callStarting(int callId);
     void chatActivityChanged();
     void handleBackgroundActivationChange();

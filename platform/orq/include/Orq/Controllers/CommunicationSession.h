@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -111,6 +112,7 @@ public:
     // The user's own meeting room, or another person's that the user joined.
     bool isMyRoomSession() const { return m_MyRoomSession; }
     void setMyRoomSession(bool myRoom) { m_MyRoomSession = myRoom; }
+    bool isOwnMyRoomSession() const { return m_MyRoomSession && m_SessionOwner; }
     // The user started the group session or room and owns it.
     bool isSessionOwner() const { return m_SessionOwner; }
     void setSessionOwner(bool owner) { m_SessionOwner = owner; }
@@ -143,9 +145,21 @@ public:
     // through the participant model's joinCall.
     void setParticipantJoinDelay(int msecs) { m_ParticipantJoinDelay = msecs; }
 
-    // Hands the connected or held call on to the address; the call then ends for the user.
+    // Ties the session to another of the user's sessions for a transfer between the two: the one
+    // whose call is handed on (transferred true) and the one it goes to.
+    void setCallTransferAssociatedSession(CommunicationSession* other, bool transferred);
+    // Hands the connected or held call on to the address; the call then ends for the user. With
+    // an empty address it goes to the peer of the associated session, whose call ends as well.
     // False, changing nothing, without such a call or address.
     bool transferCall(const QString& address);
+    // Whether the service can hand the session's call on to the peer of the other session (a
+    // consultation-free transfer between two of the user's calls; identity: the user's own
+    // address): both calls are connected or held and the other session has one peer.
+    bool canTransferWith(const CommunicationSession* other, const QString& identity) const;
+    // How the service can join the other session's call into this session's call: 0 not at all,
+    // 1 by calling its peer into this call (both calls connected or held, this one not a
+    // broadcast to a group, the other not a conference of its own).
+    int getConferencingOptions(const CommunicationSession* other, const QString& identity) const;
     // Driver: where the last transfer went; empty before.
     QString lastTransferTarget() const { return m_LastTransferTarget; }
 
@@ -273,6 +287,7 @@ private:
     Models::CommsSessionParticipants* m_Participants = nullptr;
     int m_ParticipantJoinDelay = -1;
     QString m_LastTransferTarget;
+    QPointer<CommunicationSession> m_TransferAssociated;
     QString m_SecurityClassification;
     bool m_DestructionAnnounced = false;
 };

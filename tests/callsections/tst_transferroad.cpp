@@ -1,0 +1,143 @@
+// A call handed on through the Transfer To submenu of its window's Communication menu, worked with
+// the mouse: the user's other call is listed there by its peer's name, and picking it joins the two
+// far ends and ends both calls for the user.
+#include "../common/demosession.h"
+#include "../common/logwatch.h"
+#include "../common/menuwalk.h"
+#include "../common/qmlwarnings.h"
+#include "../common/quickitems.h"
+#include "../common/testmain.h"
+
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/communications_window_manager.h"
+#include "application.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/communications_window.h"
+
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QtTest>
+
+using Orq::Controllers::CommunicationSession;
+using Orq::MediaEngine::CallBase;
+using TestSupport::clickNow;
+using TestSupport::drawnEntries;
+using TestSupport::Demo::address;
+using TestSupport::Demo::comms;
+using Utils::Menu::MenuItem;
+namespace MenuBar = Utils::MenuBar;
+constexpr auto manager = &TestSupport::Demo::commsManager;
+
+namespace {
+
+const int KConfigWindowPolicy = 5;
+const int KConfigTransfer = 94;
+
+// Clicks the drawn entry that opens a submenu and waits for that submenu; it, or null.
+QObject* openSubmenu(QObject* menu, int row)
+{
+    const QPointer<QObject> submenu = drawnEntries(menu).value(row);
+    QQuickItem* visual = submenu ? submenu->property("__visualItem").value<QQuickItem*>() : nullptr;
+    if (!visual || !visual->window()
+        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
+        return nullptr;
+    // The pointer resting on the entry opens its submenu; a click opens it at once.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        clickNow(visual->window(), visual);
+        if (QTest::qWaitFor([submenu] { return submenu && submenu->property("__popupVisible").toBool(); }, 2000))
+            return submenu.data();
+    }
+    return nullptr;
+}
+
+CommunicationSession* connectedCall(const QString& person)
+{
+    comms()->createCall(address(person), false);
+    CommunicationSession* session = comms()->sessions().constLast();
+    if (!comms()->simulatePeerAnswer(session))
+        return nullptr;
+    return QTest::qWaitFor([session] { return manager()->getCommsWindow(session) != nullptr; }) ? session : nullptr;
+}
+
+} // namespace
+
+class TestTransferRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::startLog());
+        QVERIFY(TestSupport::Demo::signIn());
+        comms()->setPeerAnswerDelay(-1);
+        // Each call in a window of its own, with its own menu bar.
+        TestSupport::Demo::setConfig(KConfigWindowPolicy, QStringLiteral("always"));
+        TestSupport::Demo::setConfig(KConfigTransfer, true);
+    }
+
+    void cleanup()
+    {
+        QVERIFY(TestSupport::closeMenus());
+        comms()->endAllSessions();
+        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+    }
+
+    void transferToTheOtherCall()
+    {
+        QPointer<CommunicationSession> own = connectedCall(QStringLiteral("ines.carvalho"));
+        QVERIFY(own);
+        QPointer<CommunicationSession> other = connectedCall(QStringLiteral("kwame.asante"));
+        QVERIFY(other);
+        QPointer<CallBase> ownCall = own->getCall().data();
+        QPointer<CallBase> otherCall = other->getCall().data();
+
+        QML::CommunicationsWindow* window = manager()->getCommsWindow(own);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        TestSupport::QmlMessages qml(window->engine());
+        auto* handler
+            = qobject_cast<Utils::MenuBarHandler*>(manager()->getCommsSessionUiData(own)->getMenuBarHandler());
+        QVERIFY(handler);
+        MenuItem* communication = handler->getMenuItem(MenuBar::MenuId::ECommunication);
+        MenuItem* transferTo = handler->getMenuItem(MenuBar::MenuId::ETransferTo);
+        QVERIFY(communication && transferTo);
+        MenuItem* target = TestSupport::findShown(
+            transferTo->getMenuModel(), handler->getWindowContext(), QStringLiteral("Kwame Asante"));
+        QVERIFY2(target, "the other call is offered");
+
+        // Where the call went is read as it ends: the session goes soon after.
+        QString transferredTo;
+        QObject listening;
+        connect(ownCall.data(), &CallBase::callStateChanged, &listening, [&transferredTo, own](int state) {
+            if (state == CallBase::Ended && own)
+                transferredTo = own->lastTransferTarget();
+        });
+        QObject* menu = TestSupport::openBarMenu(window, communication);
+        QVERIFY(menu);
+        QObject* transferMenu = openSubmenu(menu, communication->getMenuModel()->indexOf(transferTo));
+        QVERIFY(transferMenu);
+        QObject* drawn = drawnEntries(transferMenu).value(transferTo->getMenuModel()->indexOf(target));
+        QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
+        QVERIFY(visual && visual->window());
+        QTRY_VERIFY(visual->isVisible() && visual->height() > 0);
+        clickNow(visual->window(), visual);
+
+        QTRY_VERIFY(!ownCall || ownCall->getCallState() == CallBase::Ended);
+        QCOMPARE(transferredTo, address(QStringLiteral("kwame.asante")));
+        QTRY_VERIFY(!otherCall || otherCall->getCallState() == CallBase::Ended);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestTransferRoad)
+#include "tst_transferroad.moc"
