@@ -20,12 +20,6 @@ Item {
     implicitWidth: 603
     implicitHeight: 400
 
-    // Beneath the call and the chat, which take no contacts of their own.
-    ContactDropArea {
-        anchors.fill: parent
-        uiData: root.uiData
-    }
-
     // A chat without a call: who it is with.
     Rectangle {
         id: header
@@ -149,5 +143,12 @@ Item {
         title: qsTr("Invite to Room") + rootWindow.languageChangeProperty
         onPicked: root.uiData.addParticipant(address, contactId)
         onClosed: root.uiData.closeContactList()
+    }
+
+    // Above the call and the chat so the whole scene takes contacts; it takes no clicks, and file
+    // drops pass through to the chat.
+    ContactDropArea {
+        anchors.fill: parent
+        uiData: root.uiData
     }
 }
