@@ -68,6 +68,7 @@ class MainWindow;
 
 namespace Utils {
 class CommunicationsWindowManager;
+class ImageProviderHelper;
 class ShortcutHandler;
 namespace ContactNotification {
 class ContactOnlinePlayer;
@@ -258,5 +259,6 @@ private:
     Orq::ApiProvider::Controller* m_ApiProviderController = nullptr;
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
     Orq::Services::ShortcutDialController* m_ShortcutDialController = nullptr;
+    Utils::ImageProviderHelper* m_ImageProviderHelper = nullptr;
     QPointer<MediaEngineConfigurator> m_MediaEngineConfigurator;
 };

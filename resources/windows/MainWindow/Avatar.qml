@@ -1,13 +1,16 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 
-// A round picture of a person: the avatar when there is one, else the initials on a colour chosen
-// by the name, with the presence dot at the lower right.
+// A round picture of a person: the profile photo when there is one (and photos are shown), else the
+// initials on a colour chosen by the name, with the presence dot at the lower right.
 Item {
     id: root
 
     property string initials: ""
     property string name: ""
-    property string source: ""
+    // The person's avatar id; empty when they have no photo.
+    property string avatarId: ""
+    property bool showPhoto: true
     // A presence state code; negative hides the dot.
     property int presenceState: -1
     property color ringColor: newZorvStyle.getColor("ContentBackground")
@@ -28,10 +31,11 @@ Item {
 
     Rectangle {
         id: circle
+        objectName: "avatarInitials"
         anchors.fill: parent
         radius: width / 2
         color: newZorvStyle.getColor(root.__colorName(root.name.length > 0 ? root.name : root.initials))
-        visible: picture.status !== Image.Ready
+        visible: !picture.ready
 
         Image {
             anchors.centerIn: parent
@@ -55,15 +59,12 @@ Item {
         }
     }
 
-    Image {
+    RoundPhoto {
         id: picture
+        objectName: "avatarPhoto"
         anchors.fill: parent
-        source: root.source
-        sourceSize.width: width
-        sourceSize.height: height
-        fillMode: Image.PreserveAspectCrop
-        visible: status === Image.Ready
-        asynchronous: true
+        source: root.showPhoto && root.avatarId !== "" ? "image://avatars/" + root.avatarId : ""
+        visible: ready
     }
 
     PresenceDot {

@@ -33,7 +33,8 @@ Rectangle {
         height: 40
         initials: root.own !== null ? root.own.initials : ""
         name: root.own !== null ? root.own.displayName : ""
-        source: root.own !== null ? root.own.avatar : ""
+        avatarId: root.own !== null ? root.own.avatar : ""
+        showPhoto: profilePictureHelper !== null && profilePictureHelper.showProfilePictures !== 0
         presenceState: root.presence
         ringColor: root.color
     }

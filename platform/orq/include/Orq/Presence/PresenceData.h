@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
 
 namespace Orq {
 namespace Presence {
@@ -23,6 +24,8 @@ public:
     int internalPresence() const { return m_State; }
     bool initialPresenceReceived() const { return m_InitialReceived; }
     void setInitialPresenceReceived(bool received);
+    // The profile photo the person publishes; null when there is none.
+    QPixmap getAvatar() const;
 
 public slots:
     void publishInternalPresence(int state);
