@@ -33,6 +33,7 @@
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
+#include "libqml/items/focus_helper.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>
@@ -127,6 +128,7 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     m_ActiveModel = new Orq::Models::SelectionHandler(m_ActiveCommsFilter, Orq::Models::KindActiveComm, this);
     auto* activeSelection = new QItemSelectionModel(m_ActiveModel, this);
     m_ActiveSelectionHandler = new Utils::ActiveSelectionHandler(m_ActiveModel, activeSelection, this);
+    m_FocusHelper = new FocusHelper(this);
     CHECKED_CONNECT(activeSelection, &QItemSelectionModel::selectionChanged, this, &MainWindow::activeSelectionChanged);
     m_ActiveModel->setSelectionModel(activeSelection);
     CHECKED_CONNECT(m_ActiveCommsModel, &Orq::Models::ActiveCommsModel::selectActiveSession, m_ActiveSelectionHandler,
@@ -475,9 +477,9 @@ bool MainWindow::activate()
         QStringLiteral("mediaVolumeHelper"), m_ProvidersFactory ? m_ProvidersFactory->getMediaVolumeHelper() : nullptr);
     Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     setContextProperty(QStringLiteral("guestHelper"), comms ? comms->guestHelper() : nullptr);
+    setContextProperty(QStringLiteral("focusHelper"), m_FocusHelper);
     // Objects of areas this window does not show yet: their QML stays off while these are null.
-    for (const char* name :
-        {"badgeHandler", "errorInfoModel", "chatRoomsFilter", "activeCommsDragDropHandler", "focusHelper"})
+    for (const char* name : {"badgeHandler", "errorInfoModel", "chatRoomsFilter", "activeCommsDragDropHandler"})
         setContextProperty(QString::fromLatin1(name), nullptr);
 
     const Orq::Settings settings = appSettings();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class FocusHelper;
 class QAbstractItemModel;
 class QItemSelectionModel;
 class QQuickItem;
@@ -305,6 +306,7 @@ private:
     Utils::ContactSelectionHandler* m_ContactSelectionHandler = nullptr;
     Utils::TimelineSelectionHandler* m_TimelineSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
+    FocusHelper* m_FocusHelper = nullptr;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
     // Made on the first deletion of a selection of contacts.
     Orq::Actions::Provider* m_SelectionEditProvider = nullptr;
