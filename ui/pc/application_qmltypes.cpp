@@ -21,6 +21,7 @@
 #include "libqml/items/qml_tool_tip.h"
 #include "libqml/items/space_remover_reg_exp_validator.h"
 #include "libqml/items/text_selection_focus_item.h"
+#include "libqml/utils/qml_clipboard_adapter.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/window/qml_window.h"
 #include <Orq/Actions/Action.h>
@@ -86,6 +87,7 @@ void Application::registerQmlTypes()
     creatable<CenteredFlow>("CenteredFlow");
     creatable<TextSelectionFocusItem>("TextSelectionFocusItem");
     creatable<SpaceRemoverRegExpValidator>("SpaceRemoverRegExpValidator");
+    creatable<QmlClipboardAdapter>("QmlClipboardAdapter");
     creatable<QML::Window>("QmlWindow");
 
     uncreatable<QXmppLogger>("QXmppLogger");

@@ -22,6 +22,8 @@ struct ContactInfo
     // The person's profile photo; null when they have none. avatar is the key it is asked by.
     QImage photo;
     bool favorite = false;
+    // The user may place calls on this person's behalf (an executive of an assistant).
+    bool executive = false;
     int presenceState = 2;
     QString statusText;
 };

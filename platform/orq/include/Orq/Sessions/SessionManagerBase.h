@@ -111,9 +111,6 @@ public:
     // The application's controller, stored here for the session's use; not owned.
     Services::ShortcutDialController* shortcutDialController() const;
     void setShortcutDialController(Services::ShortcutDialController* controller);
-    // The user's executive/assistant calling; null for a user without it (a driver sets it).
-    Controllers::ExecutiveHandler* executiveHandler() const;
-    void setExecutiveHandler(Controllers::ExecutiveHandler* handler);
     Databases::UserLocalData* userLocalData() const { return m_UserData; }
 
     // The call-centre agent service; null when the user's service has none.
@@ -123,6 +120,9 @@ public:
     // Drivers of the simulated service: the session gets the service (once; later calls return it).
     Services::CallCenterAgentHandler* addCallCenterAgentHandler();
     Services::Xmpp::XmppGuestHandler* addGuestHandler();
+    // The executive service of an assistant; null when the user is none. The driver adds it.
+    Controllers::ExecutiveHandler* getExecutiveHandler() const;
+    Controllers::ExecutiveHandler* addExecutiveHandler();
 
     // The server connections of the session; null for a kind the session has none of.
     SubSession* getSubSession(int type) const;
