@@ -11,6 +11,9 @@ Item {
     // The person's avatar id; empty when they have no photo.
     property string avatarId: ""
     property bool showPhoto: true
+    // The picture shown: the person's photo from the session's avatars, unless a window hands
+    // a picture of its own (the user's own photo file).
+    property string source: showPhoto && avatarId !== "" ? "image://avatars/" + avatarId : ""
     // A presence state code; negative hides the dot.
     property int presenceState: -1
     property color ringColor: newZorvStyle.getColor("ContentBackground")
@@ -63,7 +66,7 @@ Item {
         id: picture
         objectName: "avatarPhoto"
         anchors.fill: parent
-        source: root.showPhoto && root.avatarId !== "" ? "image://avatars/" + root.avatarId : ""
+        source: root.source
         visible: ready
     }
 
