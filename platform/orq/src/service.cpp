@@ -199,9 +199,11 @@ Account demoAccount(const QString& name, const QString& displayName)
         {160, true}, // the enterprise directory and its view
         {198, 2}, // directory searches start from two characters
         // The quick call-settings menu with do not disturb, every forwarding kind, remote office,
-        // hiding the number and the call settings pages.
+        // the anywhere locations, simultaneous ring, hiding the number and the call settings pages.
         {376, true},
         {377, true},
+        {378, true},
+        {379, true},
         {380, true},
         {381, true},
         {382, true},
