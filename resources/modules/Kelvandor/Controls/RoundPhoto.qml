@@ -21,21 +21,28 @@ Item {
         anchors.fill: parent
         active: root.ready
         sourceComponent: Canvas {
+            // The canvas loads the picture itself: an Image item is not drawable on every scene
+            // graph backend.
+            readonly property url photo: picture.source
+            onPhotoChanged: {
+                loadImage(photo)
+                requestPaint()
+            }
+            Component.onCompleted: loadImage(photo)
+            onImageLoaded: requestPaint()
             onPaint: {
                 var ctx = getContext("2d")
                 ctx.reset()
+                if (!isImageLoaded(photo))
+                    return
                 ctx.beginPath()
                 ctx.arc(width / 2, height / 2, Math.min(width, height) / 2, 0, Math.PI * 2, false)
                 ctx.closePath()
                 ctx.clip()
-                ctx.drawImage(picture, 0, 0, width, height)
+                ctx.drawImage(photo, 0, 0, width, height)
             }
             onWidthChanged: requestPaint()
             onHeightChanged: requestPaint()
-            Connections {
-                target: picture
-                function onSourceChanged() { requestPaint() }
-            }
         }
     }
 }
