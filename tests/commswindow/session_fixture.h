@@ -77,6 +77,9 @@ class UiData : public QObject
     // The scenes here take no dropped contacts.
     Q_PROPERTY(bool contactsDroppable READ contactsDroppable CONSTANT)
     Q_PROPERTY(QString initials READ initials NOTIFY initialsChanged)
+    // No photos in these scenes: the initials show.
+    Q_PROPERTY(QString avatarId READ avatarId CONSTANT)
+    Q_PROPERTY(QObject* profilePictureHelper READ profilePictureHelper CONSTANT)
     Q_PROPERTY(bool hasChat READ hasChat NOTIFY stateFactsChanged)
     Q_PROPERTY(bool hasCall READ hasCall NOTIFY stateFactsChanged)
     Q_PROPERTY(bool calling READ calling NOTIFY stateFactsChanged)
@@ -108,6 +111,8 @@ public:
     QObject* textSelectionHelper() const { return nullptr; }
     QString title() const { return m_Title; }
     QString initials() const { return m_Initials; }
+    QString avatarId() const { return QString(); }
+    QObject* profilePictureHelper() const { return nullptr; }
     bool hasChat() const { return m_Facts.hasChat; }
     bool hasCall() const { return m_Facts.hasCall; }
     bool calling() const { return m_Facts.calling; }

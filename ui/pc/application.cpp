@@ -16,6 +16,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/comms_ui_defs.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/image_provider_helper.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/qml_help_interface.h"
 #include "Utils/qobject_language_change.h"
@@ -143,6 +144,7 @@ QString settingsFile()
 Application::Application(int& argc, char** argv)
     : QtSingleApplication(QString::fromLatin1(KApplicationId), argc, argv)
 {
+    m_ImageProviderHelper = new Utils::ImageProviderHelper(this);
     m_ShortcutDialController = new Orq::Services::ShortcutDialController(this);
     CHECKED_CONNECT(m_ShortcutDialController, &Orq::Services::ShortcutDialController::callToAddress, this,
         &Application::onShortcutCallTriggered);

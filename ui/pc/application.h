@@ -70,6 +70,7 @@ class PresenceRequestDialog;
 namespace Utils {
 class CommunicationsWindowManager;
 class PresenceHelper;
+class ImageProviderHelper;
 class SharedQmlEngineHelper;
 class ShortcutHandler;
 namespace ContactNotification {
@@ -267,5 +268,6 @@ private:
     Orq::ApiProvider::Controller* m_ApiProviderController = nullptr;
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
     Orq::Services::ShortcutDialController* m_ShortcutDialController = nullptr;
+    Utils::ImageProviderHelper* m_ImageProviderHelper = nullptr;
     QPointer<MediaEngineConfigurator> m_MediaEngineConfigurator;
 };

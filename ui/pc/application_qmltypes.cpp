@@ -14,8 +14,13 @@
 #include "Utils/comms_ui_defs.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/components/loginwindow.h"
+#include "libqml/items/centered_flow.h"
+#include "libqml/items/declarative_drag_area.h"
+#include "libqml/items/outside_item_press_area.h"
 #include "libqml/items/qml_logger.h"
 #include "libqml/items/qml_tool_tip.h"
+#include "libqml/items/space_remover_reg_exp_validator.h"
+#include "libqml/items/text_selection_focus_item.h"
 #include "libqml/utils/qml_clipboard_adapter.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/window/qml_window.h"
@@ -77,6 +82,11 @@ void Application::registerQmlTypes()
     registered = true;
 
     creatable<QML::QmlToolTip>("ToolTip");
+    creatable<DeclarativeDragArea>("DragArea");
+    creatable<QML::OutsideItemPressArea>("OutsideItemPressArea");
+    creatable<CenteredFlow>("CenteredFlow");
+    creatable<TextSelectionFocusItem>("TextSelectionFocusItem");
+    creatable<SpaceRemoverRegExpValidator>("SpaceRemoverRegExpValidator");
     creatable<QmlClipboardAdapter>("QmlClipboardAdapter");
     creatable<QML::Window>("QmlWindow");
 

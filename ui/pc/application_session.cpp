@@ -11,6 +11,7 @@
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/image_provider_helper.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/presence_helper.h"
 #include "Utils/shortcut_handler.h"
@@ -273,6 +274,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
 
     m_CommWindowManager->Initialize(session, m_ProvidersFactory, m_Smileys);
     updateMenuActionsForSession();
+    m_ImageProviderHelper->addSessionImageProviders(m_ProvidersFactory);
     if (m_ShortcutHandler)
         m_ShortcutHandler->enableSessionShortcuts(session.configuration());
 
@@ -414,6 +416,7 @@ void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
     delete m_PresenceRequestDialog;
     if (m_ShortcutHandler)
         m_ShortcutHandler->disableSessionShortcuts();
+    m_ImageProviderHelper->removeSessionImageProviders();
 
     if (m_ApiProviderController) {
         if (m_SettingsModel)

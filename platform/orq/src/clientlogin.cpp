@@ -3,7 +3,9 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/Search/SearchController.h>
+#include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
@@ -13,6 +15,7 @@
 
 #include "orqlog.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -47,6 +50,24 @@ bool isHostName(const QString& host)
     static const QRegularExpression name(QStringLiteral(
         R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\.?$)"));
     return !QHostAddress(host).isNull() || name.match(host).hasMatch();
+}
+
+// The demo account's own phones: two anywhere locations, off, and two numbers that ring along
+// while simultaneous ring is on. The server then answers the session's request for both services.
+void requestPhoneServices(SessionManagerBase* session)
+{
+    Controllers::MorvessantAnywhereController* anywhere = Controllers::MorvessantAnywhereController::ofSession(session);
+    if (anywhere->getLocations()->rowCount() == 0) {
+        anywhere->addLocation(QStringLiteral("+15550142"), QStringLiteral("Mobile"), false);
+        anywhere->addLocation(QStringLiteral("+15550143"), QStringLiteral("Home office"), false);
+    }
+    anywhere->requestServiceStatus();
+    Controllers::SimultaneousRingController* ring = Controllers::SimultaneousRingController::ofSession(session);
+    if (ring->getLocations()->rowCount() == 0) {
+        ring->addNumber(QStringLiteral("+15550177"));
+        ring->addNumber(QStringLiteral("+15550178"));
+    }
+    ring->requestServiceStatus();
 }
 
 } // namespace
@@ -212,8 +233,10 @@ void Client::openSession()
     ORQ_LOG(2) << "Session open for " << m_Session->userName();
     emit sessionOpened(*m_Session);
     // The server's answer comes once the application has set the session up.
-    if (m_Session)
+    if (m_Session) {
         m_Session->getCallSettingsHandler()->requestServices();
+        requestPhoneServices(m_Session);
+    }
     if (m_Session)
         m_Service->reportNetworkLocation();
 

@@ -8,6 +8,10 @@
 
 #include <QDateTime>
 #include <QVector>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 
 namespace Orq {
 namespace Simulation {
@@ -55,6 +59,40 @@ const DemoPerson kDemoPeople[] = {
     {"Oskar", "Tennant", "", 3, Models::PresenceAvailable, "", false},
     {"Lea", "Vogt", "", 3, Models::PresenceBusy, "Exams this week", false},
 };
+
+// The demo people (indices into kDemoPeople) who publish a profile photo; the others show initials.
+const int kPeopleWithPhotos[] = {0, 1, 4, 7, 12, 19};
+
+// A portrait drawn for a demo person: backdrop, shoulders, head and hair in colours picked by seed.
+QImage demoPhoto(int seed)
+{
+    static const QRgb backdrops[] = {0xff5b8cc9, 0xff6aa36f, 0xffc98a4b, 0xff8a6cc2, 0xff4fa3a5, 0xffc25d6b};
+    static const QRgb skins[] = {0xfff1c8a6, 0xffd9a07a, 0xffa8704f, 0xff7a4e34, 0xffe8b896};
+    static const QRgb hairs[] = {0xff2b1d14, 0xff6b4226, 0xffd6b36a, 0xff3a3a3a, 0xff8c2f1b};
+    static const QRgb shirts[] = {0xff2f3e55, 0xfff2f2f2, 0xff7d2e3b, 0xff33553a, 0xff5a4a7a};
+    const int size = 96;
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor backdrop(backdrops[seed % 6]);
+    QLinearGradient gradient(0, 0, 0, size);
+    gradient.setColorAt(0, backdrop.lighter(130));
+    gradient.setColorAt(1, backdrop.darker(120));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(shirts[(seed + 2) % 5]));
+    painter.drawEllipse(QRectF(14, 68, 68, 60));
+    painter.setBrush(QColor(skins[seed % 5]));
+    painter.drawRect(QRectF(41, 56, 14, 16));
+    painter.drawEllipse(QRectF(28, 20, 40, 46));
+    QPainterPath hair;
+    hair.moveTo(27, 42);
+    hair.cubicTo(22, 10, 74, 10, 69, 42);
+    hair.cubicTo(62, 26, 36, 26, 27, 42);
+    painter.setBrush(QColor(hairs[(seed + 1) % 5]));
+    painter.drawPath(hair);
+    return image;
+}
 
 struct DemoUser
 {
@@ -164,6 +202,12 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         info.presenceState = person.presence;
         info.statusText = QString::fromUtf8(person.status);
         info.favorite = person.favorite;
+        const int index = int(&person - kDemoPeople);
+        if (std::find(std::begin(kPeopleWithPhotos), std::end(kPeopleWithPhotos), index)
+            != std::end(kPeopleWithPhotos)) {
+            info.avatar = info.imAddress;
+            info.photo = demoPhoto(index);
+        }
         people.append(contacts.addContact(info, groups.at(person.group)));
     }
     // The other demo users, in the team, so that two people trying the program find each other.

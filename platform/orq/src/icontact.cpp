@@ -252,7 +252,7 @@ void IContact::setInfo(const ContactInfo& info)
         roles << Models::PhoneNumberRole;
     if (info.title != m_Info.title)
         roles << Models::TitleRole;
-    if (info.avatar != m_Info.avatar)
+    if (info.avatar != m_Info.avatar || info.photo.cacheKey() != m_Info.photo.cacheKey())
         roles << Models::AvatarRole;
     if (info.favorite != m_Info.favorite)
         roles << Models::FavoriteRole;

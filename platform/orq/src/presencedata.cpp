@@ -17,6 +17,13 @@ void PresenceData::setInitialPresenceReceived(bool received)
     emit initialPresenceReceivedChanged();
 }
 
+QPixmap PresenceData::getAvatar() const
+{
+    // The photo comes with what the service knows of the contact that owns this presence.
+    const auto* contact = qobject_cast<const Contacts::IContact*>(parent());
+    return contact && !contact->info().photo.isNull() ? QPixmap::fromImage(contact->info().photo) : QPixmap();
+}
+
 void PresenceData::publishInternalPresence(int state)
 {
     publishInternalPresence(state, false);

@@ -283,9 +283,11 @@ Account demoAccount(const QString& name, const QString& displayName)
         {83, true}, // creating chat rooms
         {84, 20}, // the messages a newcomer sees in a room with history
         // The quick call-settings menu with do not disturb, every forwarding kind, remote office,
-        // hiding the number and the call settings pages.
+        // the anywhere locations, simultaneous ring, hiding the number and the call settings pages.
         {376, true},
         {377, true},
+        {378, true},
+        {379, true},
         {380, true},
         {381, true},
         {382, true},

@@ -95,6 +95,8 @@ Rectangle {
                     height: 96
                     name: facts.title
                     initials: facts.initials
+                    avatarId: facts.avatarId
+                    showPhoto: facts.showPhoto
                     ringColor: newZorvStyle.getColor("CallBackground")
                 }
             }

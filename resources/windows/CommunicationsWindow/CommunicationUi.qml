@@ -41,6 +41,8 @@ Item {
             height: 38
             name: root.facts.title
             initials: root.facts.initials
+            avatarId: root.facts.avatarId
+            showPhoto: root.facts.showPhoto
         }
 
         Text {

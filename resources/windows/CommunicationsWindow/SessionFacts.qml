@@ -17,6 +17,9 @@ QtObject {
     readonly property string callStateText: uiData !== null ? uiData.callStateText : ""
     readonly property string title: uiData !== null ? uiData.title : ""
     readonly property string initials: uiData !== null ? uiData.initials : ""
+    readonly property string avatarId: uiData !== null ? uiData.avatarId : ""
+    readonly property bool showPhoto: uiData !== null && uiData.profilePictureHelper !== null
+                                      && uiData.profilePictureHelper.showProfilePictures !== 0
     // When the call was first connected (milliseconds since the epoch), 0 before.
     readonly property double callStartTime: uiData !== null ? uiData.callStartTime : 0
 

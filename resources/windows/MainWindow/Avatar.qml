@@ -1,13 +1,19 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 
-// A round picture of a person: the avatar when there is one, else the initials on a colour chosen
-// by the name, with the presence dot at the lower right.
+// A round picture of a person: the profile photo when there is one (and photos are shown), else the
+// initials on a colour chosen by the name, with the presence dot at the lower right.
 Item {
     id: root
 
     property string initials: ""
     property string name: ""
-    property string source: ""
+    // The person's avatar id; empty when they have no photo.
+    property string avatarId: ""
+    property bool showPhoto: true
+    // The picture shown: the person's photo from the session's avatars, unless a window hands
+    // a picture of its own (the user's own photo file).
+    property string source: showPhoto && avatarId !== "" ? "image://avatars/" + avatarId : ""
     // A presence state code; negative hides the dot.
     property int presenceState: -1
     property color ringColor: newZorvStyle.getColor("ContentBackground")
@@ -28,10 +34,11 @@ Item {
 
     Rectangle {
         id: circle
+        objectName: "avatarInitials"
         anchors.fill: parent
         radius: width / 2
         color: newZorvStyle.getColor(root.__colorName(root.name.length > 0 ? root.name : root.initials))
-        visible: picture.status !== Image.Ready
+        visible: !picture.ready
 
         Image {
             anchors.centerIn: parent
@@ -55,15 +62,12 @@ Item {
         }
     }
 
-    Image {
+    RoundPhoto {
         id: picture
+        objectName: "avatarPhoto"
         anchors.fill: parent
         source: root.source
-        sourceSize.width: width
-        sourceSize.height: height
-        fillMode: Image.PreserveAspectCrop
-        visible: status === Image.Ready
-        asynchronous: true
+        visible: ready
     }
 
     PresenceDot {

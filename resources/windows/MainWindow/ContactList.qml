@@ -145,6 +145,7 @@ ListView {
 
             Avatar {
                 id: avatar
+                objectName: "contactAvatar"
                 anchors.left: parent.left
                 anchors.leftMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -152,7 +153,8 @@ ListView {
                 height: 36
                 initials: row.header ? "" : model.initials
                 name: row.header ? "" : model.displayName
-                source: row.header ? "" : model.avatar
+                avatarId: row.header ? "" : model.avatar
+                showPhoto: profilePictureHelper !== null && profilePictureHelper.showProfilePictures !== 0
                 // Without the service the known states are stale: the dots grey out.
                 presenceState: row.header ? -1 : (rootWindow.connectionLost ? 0 : model.presenceState)
                 ringColor: parent.color

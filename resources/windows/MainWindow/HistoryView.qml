@@ -44,6 +44,8 @@ ListView {
             height: 36
             initials: model.initials
             name: model.displayName
+            avatarId: model.avatar
+            showPhoto: profilePictureHelper !== null && profilePictureHelper.showProfilePictures !== 0
         }
 
         // Calls show their status, voicemail its kind; chats have a drawn bubble.

@@ -35,7 +35,9 @@ Rectangle {
         height: 40
         initials: root.own !== null ? root.own.initials : ""
         name: root.own !== null ? root.own.displayName : ""
-        source: root.own !== null ? root.own.avatar : ""
+        // The user's own photo is a picture file of its own.
+        source: root.own !== null && profilePictureHelper !== null && profilePictureHelper.showProfilePictures !== 0
+                ? root.own.avatar : ""
         presenceState: root.presence
         ringColor: root.color
     }

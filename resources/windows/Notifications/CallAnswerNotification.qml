@@ -44,6 +44,9 @@ CommunicationNotification {
     width: showVideoButton ? implicitWidth + videoButton.width + 20 : implicitWidth + 10
     avatar: "call"
     initials: contact ? contact.initials : ""
+    // The person's photo, unless the user has switched photos off.
+    avatarId: contact && commsSessionUiData !== null && commsSessionUiData.profilePictureHelper !== null
+              && commsSessionUiData.profilePictureHelper.showProfilePictures !== 0 ? contact.avatar : ""
     header: headerText + rootWindow.languageChangeProperty
     detail: incomingText + rootWindow.languageChangeProperty
     message: autoAnswerIn !== -1

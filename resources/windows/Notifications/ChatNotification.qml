@@ -37,6 +37,9 @@ CommunicationNotification {
 
     avatar: "chat"
     initials: contact ? contact.initials : ""
+    // The person's photo, unless the user has switched photos off.
+    avatarId: contact && commsSessionUiData !== null && commsSessionUiData.profilePictureHelper !== null
+              && commsSessionUiData.profilePictureHelper.showProfilePictures !== 0 ? contact.avatar : ""
     clickAccepts: true
     textRightInset: 16
     header: headerText + rootWindow.languageChangeProperty

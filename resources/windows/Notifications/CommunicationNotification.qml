@@ -15,6 +15,7 @@ Rectangle {
     // Which picture the avatar shows: "call", "chat" or "guest".
     property string avatar: "chat"
     property alias initials: avatarItem.initials
+    property alias avatarId: avatarItem.avatarId
     // What a screen reader says of the toaster; the header unless a toaster says more.
     property string accessibleName: header
     // Room the text keeps free at its right, for a button beside it.

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 
 // The round picture at the left of a toaster: a handset, a speech bubble or a person.
 Item {
@@ -7,6 +8,8 @@ Item {
     property string kind: "chat"
     // A person's initials replace the picture of the kind.
     property string initials: ""
+    // A person's profile photo replaces both; empty when they have none.
+    property string avatarId: ""
     readonly property color fill: newZorvStyle.getColor("PrimaryBackground")
     readonly property color glyph: newZorvStyle.getColor("PrimaryText")
 
@@ -33,9 +36,19 @@ Item {
         color: avatar.fill
     }
 
+    RoundPhoto {
+        id: photo
+        objectName: "toasterPhoto"
+        anchors.centerIn: parent
+        width: 68
+        height: 68
+        source: avatar.avatarId !== "" ? "image://avatars/" + avatar.avatarId : ""
+        visible: ready
+    }
+
     Text {
         anchors.centerIn: parent
-        visible: avatar.initials !== ""
+        visible: avatar.initials !== "" && !photo.visible
         textFormat: Text.PlainText
         text: avatar.initials
         font.family: newZorvStyle.fontFamily
@@ -46,7 +59,7 @@ Item {
 
     Canvas {
         id: picture
-        visible: avatar.initials === ""
+        visible: avatar.initials === "" && !photo.visible
         anchors.centerIn: parent
         width: 36
         height: 36

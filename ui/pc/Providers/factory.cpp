@@ -2,6 +2,7 @@
 
 #include "Dialogs/group_name_input.h"
 #include "Dialogs/message_window.h"
+#include "Providers/avatar_image_provider.h"
 #include "Providers/config_xml.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/profile_picture_helper.h"
@@ -142,6 +143,11 @@ Orq::Actions::Provider* Factory::createActionsProvider(QObject* parent, bool fla
 Utils::CommunicationsWindowManager* Factory::getCommunicationsWindowManager() const
 {
     return m_CommsWindowMgr;
+}
+
+AvatarImageProvider* Factory::createAvatarImageProvider() const
+{
+    return new AvatarImageProvider(m_Contacts);
 }
 
 bool Factory::isWindowAlwaysOnTop() const

@@ -30,6 +30,7 @@ class PresenceHelper;
 
 namespace Providers {
 
+class AvatarImageProvider;
 class ConfigXML;
 class MediaVolumeHelper;
 class ProfilePictureHelper;
@@ -55,6 +56,8 @@ public:
     Utils::PresenceHelper* getPresenceHelper() const { return m_PresenceHelper; }
     Utils::CommunicationSessionUiHelper* getCommunicationSessionUiHelper() const { return m_UiHelper; }
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> getContactsManager() const { return m_Contacts; }
+    // A new "avatars" image provider over the session's contacts; the QML engine it is added to owns it.
+    AvatarImageProvider* createAvatarImageProvider() const;
     // Null once the window manager is gone.
     Utils::CommunicationsWindowManager* getCommunicationsWindowManager() const;
 

@@ -8,9 +8,12 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Controllers/MorvessantAnywhereController.h>
+#include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModel>
 #include <QEvent>
 
 namespace Utils {
@@ -21,6 +24,10 @@ using Config = Orq::Configuration::ConfigId;
 using Service = Orq::Services::CallSettingsObject;
 using Menu::MenuItem;
 using Menu::MenuModel;
+using Orq::Controllers::MorvessantAnywhereController;
+using Orq::Controllers::QYRLocation;
+using Orq::Controllers::SimultaneousRingController;
+using Orq::Controllers::SimultaneousRingDetail;
 
 const char KIdProperty[] = "id";
 
@@ -41,6 +48,12 @@ const int KIncomingCallsTypes[] = {Service::DoNotDisturb, Service::CallForwardin
     Service::CallForwardingNotReachable, Service::CallForwardingNoAnswer, Service::RemoteOffice,
     Service::SequentialRing, Service::CallWaiting, Service::AnonymousRejection, Service::SelectiveAcceptance};
 const int KOutgoingCallsTypes[] = {Service::HideNumber, Service::AutomaticCallback};
+
+// The object of a row of a service's list of phones.
+template <typename Object> Object* rowObject(const QAbstractItemModel* model, int row, int role)
+{
+    return qobject_cast<Object*>(model->data(model->index(row, 0), role).value<QObject*>());
+}
 
 } // namespace
 
@@ -72,6 +85,10 @@ CallSettingsToolbarHelper::CallSettingsToolbarHelper(Orq::Sessions::SessionManag
         }
         if (remoteOffice)
             m_RemoteOfficeItem = createHiddenEntry(QString());
+        if (configValue(Config::QuickAnywhere))
+            m_MorvessantAnywhereItem = createHiddenEntry(QString());
+        if (configValue(Config::QuickSimultaneousRing))
+            m_SimultaneousRingItem = createHiddenEntry(QString());
         if (hideNumber)
             m_HideNumberItem = createHiddenEntry(tr("Block My Caller ID"));
         if (m_ShowCallsPagesItems) {
@@ -122,6 +139,16 @@ Orq::Services::CallSettingsHandler* CallSettingsToolbarHelper::handler() const
     return m_SessionManager ? m_SessionManager->getCallSettingsHandler() : nullptr;
 }
 
+MorvessantAnywhereController* CallSettingsToolbarHelper::anywhereController() const
+{
+    return MorvessantAnywhereController::ofSession(m_SessionManager);
+}
+
+SimultaneousRingController* CallSettingsToolbarHelper::simultaneousRingController() const
+{
+    return SimultaneousRingController::ofSession(m_SessionManager);
+}
+
 bool CallSettingsToolbarHelper::configValue(int id) const
 {
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
@@ -154,9 +181,23 @@ void CallSettingsToolbarHelper::callSettingsHandlerReady()
         if (Service* service = callSettingsHandler->getCallSettingsObject(Service::DoNotDisturb))
             linkToggle(m_DoNotDisturbItem, service, &CallSettingsToolbarHelper::doNotDisturbActiveChanged);
     }
+    if (configValue(Config::QuickAnywhere)) {
+        if (MorvessantAnywhereController* controller = anywhereController()) {
+            QObject::connect(controller, &MorvessantAnywhereController::serviceStatusReady, this,
+                &CallSettingsToolbarHelper::rebuildMorvessantAnywhereMenu, Qt::UniqueConnection);
+            rebuildMorvessantAnywhereMenu();
+        }
+    }
     if (configValue(Config::QuickRemoteOffice)) {
         APP_ASSERT(m_RemoteOfficeItem);
         setUpRemoteOffice();
+    }
+    if (configValue(Config::QuickSimultaneousRing)) {
+        if (SimultaneousRingController* controller = simultaneousRingController()) {
+            QObject::connect(controller, &SimultaneousRingController::serviceStatusReady, this,
+                &CallSettingsToolbarHelper::rebuildSimultaneousRingingMenu, Qt::UniqueConnection);
+            rebuildSimultaneousRingingMenu();
+        }
     }
     // Without a forwarding entry (no kind offered) the services after it still get theirs.
     if (configValue(Config::QuickCallForwarding)) {
@@ -292,6 +333,127 @@ void CallSettingsToolbarHelper::cbReconnectionStateChanged(Orq::Sessions::Sessio
     emit sessionOfflineChanged(reconnecting);
 }
 
+void CallSettingsToolbarHelper::rebuildMorvessantAnywhereMenu()
+{
+    APP_ASSERT(m_MorvessantAnywhereItem);
+    MenuModel* submenu = m_MorvessantAnywhereItem->getCreateMenuModel(false);
+    submenu->clear();
+    MorvessantAnywhereController* controller = anywhereController();
+    if (QAbstractItemModel* locations = controller ? controller->getLocations() : nullptr) {
+        // Once each, however often the menu is rebuilt.
+        QObject::connect(locations, &QAbstractItemModel::rowsInserted, this,
+            &CallSettingsToolbarHelper::rebuildMorvessantAnywhereMenu, Qt::UniqueConnection);
+        QObject::connect(locations, &QAbstractItemModel::rowsRemoved, this,
+            &CallSettingsToolbarHelper::rebuildMorvessantAnywhereMenu, Qt::UniqueConnection);
+        for (int row = 0; row < locations->rowCount(); ++row) {
+            QYRLocation* location = rowObject<QYRLocation>(locations, row, MorvessantAnywhereController::KLocationRole);
+            if (!location)
+                continue;
+            const QString number = location->getPhoneNumber();
+            const QString description = location->getDescription();
+            QString text;
+            if (description.isEmpty())
+                text = number;
+            else if (!number.isEmpty())
+                text = tr("%1 (%2)").arg(description, number);
+            MenuItem* entry = createEntry(submenu, text, true);
+            entry->setIsChecked(location->getActive());
+            entry->setData(QVariant::fromValue<QObject*>(location));
+            CHECKED_CONNECT(
+                entry, &MenuItem::triggered, this, &CallSettingsToolbarHelper::morvessantAnywhereLocationClicked);
+            QObject::connect(location, &QYRLocation::locationChanged, this,
+                &CallSettingsToolbarHelper::morvessantAnywhereLocationChanged, Qt::UniqueConnection);
+            submenu->addMenuItem(entry);
+        }
+        submenu->addSeparator();
+        MenuItem* configure = createEntry(submenu, QString(), false);
+        CHECKED_CONNECT(
+            configure, &MenuItem::triggered, this, &CallSettingsToolbarHelper::morvessantAnywhereConfigureClicked);
+        submenu->addMenuItem(configure);
+        retranslate();
+    }
+    m_MorvessantAnywhereItem->getAggregator()->setVisibleBySender(!submenu->isEmpty(false), this);
+    m_MorvessantAnywhereItem->setIsChecked(getMorvessantAnywhereActive());
+}
+
+void CallSettingsToolbarHelper::morvessantAnywhereLocationChanged()
+{
+    APP_ASSERT(m_MorvessantAnywhereItem);
+    auto* location = qobject_cast<QYRLocation*>(sender());
+    if (MenuModel* submenu = m_MorvessantAnywhereItem->getMenuModel(); submenu && location) {
+        for (MenuItem* entry : submenu->getItems()) {
+            if (entry->getData().value<QObject*>() == location)
+                entry->setIsChecked(location->getActive());
+        }
+    }
+    m_MorvessantAnywhereItem->setIsChecked(getMorvessantAnywhereActive());
+}
+
+void CallSettingsToolbarHelper::morvessantAnywhereLocationClicked()
+{
+    if (!anywhereController())
+        return;
+    auto* entry = qobject_cast<MenuItem*>(sender());
+    if (auto* location = entry ? qobject_cast<QYRLocation*>(entry->getData().value<QObject*>()) : nullptr)
+        location->setActive(!location->getActive());
+}
+
+void CallSettingsToolbarHelper::morvessantAnywhereConfigureClicked()
+{
+    emit openCallSettings(Settings::SettingsPageType::IncomingCalls, Settings::SettingsSectionType::IncomingCalls,
+        Settings::SettingsItemTextId::MorvessantAnywhere);
+}
+
+void CallSettingsToolbarHelper::rebuildSimultaneousRingingMenu()
+{
+    APP_ASSERT(m_SimultaneousRingItem);
+    MenuModel* submenu = m_SimultaneousRingItem->getCreateMenuModel(false);
+    submenu->clear();
+    SimultaneousRingController* controller = simultaneousRingController();
+    if (QAbstractItemModel* locations = controller ? controller->getLocations() : nullptr) {
+        QObject::connect(locations, &QAbstractItemModel::rowsInserted, this,
+            &CallSettingsToolbarHelper::rebuildSimultaneousRingingMenu, Qt::UniqueConnection);
+        QObject::connect(locations, &QAbstractItemModel::rowsRemoved, this,
+            &CallSettingsToolbarHelper::rebuildSimultaneousRingingMenu, Qt::UniqueConnection);
+        MenuItem* enabler = createEntry(submenu, QString(), false);
+        CHECKED_CONNECT(
+            enabler, &MenuItem::triggered, this, &CallSettingsToolbarHelper::simultaneousRingEnablerClicked);
+        enabler->getAggregator()->setEnabledBySender(hasSimultaneousRingNumbers(), this);
+        submenu->addMenuItem(enabler);
+        for (int row = 0; row < locations->rowCount(); ++row) {
+            SimultaneousRingDetail* detail
+                = rowObject<SimultaneousRingDetail>(locations, row, SimultaneousRingController::KDetailRole);
+            if (!detail || detail->getPhoneNumber().isEmpty())
+                continue;
+            // The numbers only inform.
+            MenuItem* entry = createEntry(submenu, detail->getPhoneNumber(), false);
+            entry->getAggregator()->setEnabledBySender(false, this);
+            entry->setData(QVariant::fromValue<QObject*>(detail));
+            submenu->addMenuItem(entry);
+        }
+        submenu->addSeparator();
+        MenuItem* configure = createEntry(submenu, QString(), false);
+        CHECKED_CONNECT(
+            configure, &MenuItem::triggered, this, &CallSettingsToolbarHelper::simultaneousRingConfigureClicked);
+        submenu->addMenuItem(configure);
+        retranslate();
+    }
+    m_SimultaneousRingItem->getAggregator()->setVisibleBySender(!submenu->isEmpty(false), this);
+    m_SimultaneousRingItem->setIsChecked(getSimultaneousRingActive());
+}
+
+void CallSettingsToolbarHelper::simultaneousRingConfigureClicked()
+{
+    emit openCallSettings(Settings::SettingsPageType::IncomingCalls, Settings::SettingsSectionType::IncomingCalls,
+        Settings::SettingsItemTextId::SimultaneousRing);
+}
+
+void CallSettingsToolbarHelper::simultaneousRingEnablerClicked()
+{
+    if (SimultaneousRingController* controller = simultaneousRingController())
+        controller->setActive(!controller->getActive());
+}
+
 void CallSettingsToolbarHelper::remoteOfficeClicked()
 {
     APP_ASSERT(m_SessionManager);
@@ -365,6 +527,41 @@ bool CallSettingsToolbarHelper::getCallForwardingActive() const
     return std::any_of(items.cbegin(), items.cend(), [](MenuItem* entry) { return entry->isChecked(); });
 }
 
+bool CallSettingsToolbarHelper::getMorvessantAnywhereActive() const
+{
+    MorvessantAnywhereController* controller = anywhereController();
+    const QAbstractItemModel* locations = controller ? controller->getLocations() : nullptr;
+    if (!locations)
+        return false;
+    for (int row = 0; row < locations->rowCount(); ++row) {
+        QYRLocation* location = rowObject<QYRLocation>(locations, row, MorvessantAnywhereController::KLocationRole);
+        if (location && location->getActive())
+            return true;
+    }
+    return false;
+}
+
+bool CallSettingsToolbarHelper::hasSimultaneousRingNumbers() const
+{
+    SimultaneousRingController* controller = simultaneousRingController();
+    const QAbstractItemModel* locations = controller ? controller->getLocations() : nullptr;
+    if (!locations)
+        return false;
+    for (int row = 0; row < locations->rowCount(); ++row) {
+        SimultaneousRingDetail* detail
+            = rowObject<SimultaneousRingDetail>(locations, row, SimultaneousRingController::KDetailRole);
+        if (detail && !detail->getPhoneNumber().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool CallSettingsToolbarHelper::getSimultaneousRingActive() const
+{
+    SimultaneousRingController* controller = simultaneousRingController();
+    return controller && controller->getActive() && hasSimultaneousRingNumbers();
+}
+
 QString CallSettingsToolbarHelper::getCallSettingsTooltip()
 {
     QStringList lines;
@@ -375,6 +572,10 @@ QString CallSettingsToolbarHelper::getCallSettingsTooltip()
         lines << enabled.arg(tr("Call Forwarding"));
     if (getRemoteOfficeActive())
         lines << enabled.arg(tr("Remote Office"));
+    if (getMorvessantAnywhereActive())
+        lines << enabled.arg(tr("Morvessant Anywhere"));
+    if (getSimultaneousRingActive())
+        lines << enabled.arg(tr("Simultaneous Ring"));
     if (getHideNumberActive())
         lines << enabled.arg(tr("Block My Caller ID"));
     if (getVoiceMessagingActive() && getNoAnswerNumberOfRingsAreInvalid())
@@ -393,11 +594,26 @@ void CallSettingsToolbarHelper::retranslate()
 {
     if (m_DoNotDisturbItem)
         m_DoNotDisturbItem->setText(tr("Do Not Disturb"));
+    if (m_MorvessantAnywhereItem) {
+        m_MorvessantAnywhereItem->setText(tr("Morvessant Anywhere"));
+        MenuModel* submenu = m_MorvessantAnywhereItem->getCreateMenuModel(false);
+        if (!submenu->getItems().isEmpty())
+            submenu->getItems().last()->setText(tr("Configure"));
+    }
     if (m_RemoteOfficeItem) {
         m_RemoteOfficeItem->setText(tr("Remote Office"));
         MenuModel* submenu = m_RemoteOfficeItem->getCreateMenuModel(false);
         if (!submenu->getItems().isEmpty()) {
             submenu->getItems().first()->setText(getRemoteOfficeActive() ? tr("Disable") : tr("Enable"));
+            submenu->getItems().last()->setText(tr("Configure"));
+        }
+    }
+    if (m_SimultaneousRingItem) {
+        m_SimultaneousRingItem->setText(tr("Simultaneous Ring"));
+        MenuModel* submenu = m_SimultaneousRingItem->getCreateMenuModel(false);
+        if (!submenu->getItems().isEmpty()) {
+            if (SimultaneousRingController* controller = simultaneousRingController())
+                submenu->getItems().first()->setText(controller->getActive() ? tr("Disable") : tr("Enable"));
             submenu->getItems().last()->setText(tr("Configure"));
         }
     }

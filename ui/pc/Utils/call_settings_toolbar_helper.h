@@ -7,6 +7,10 @@
 #include <QPointer>
 
 namespace Orq {
+namespace Controllers {
+class MorvessantAnywhereController;
+class SimultaneousRingController;
+} // namespace Controllers
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -58,6 +62,9 @@ public:
     bool getNoAnswerNumberOfRingsAreInvalid() const;
     Utils::Menu::MenuModel* getMenuModel() const { return m_MenuModel; }
     bool getCallForwardingActive() const;
+    bool getMorvessantAnywhereActive() const;
+    bool hasSimultaneousRingNumbers() const;
+    bool getSimultaneousRingActive() const;
 
     // The services that are on, one line each; empty when none is.
     Q_INVOKABLE QString getCallSettingsTooltip();
@@ -79,12 +86,21 @@ public slots:
     void callSettingsHandlerReady();
     void callSettingsObjectReady();
     void cbReconnectionStateChanged(Orq::Sessions::SessionManagerBase* session, bool reconnecting);
+    void rebuildMorvessantAnywhereMenu();
+    void morvessantAnywhereLocationChanged();
+    void morvessantAnywhereLocationClicked();
+    void morvessantAnywhereConfigureClicked();
     void remoteOfficeClicked();
     void remoteOfficeConfigureClicked();
     void callForwardingConfigureClicked();
+    void rebuildSimultaneousRingingMenu();
+    void simultaneousRingConfigureClicked();
+    void simultaneousRingEnablerClicked();
 
 private:
     Orq::Services::CallSettingsHandler* handler() const;
+    Orq::Controllers::MorvessantAnywhereController* anywhereController() const;
+    Orq::Controllers::SimultaneousRingController* simultaneousRingController() const;
     bool configValue(int id) const;
     bool serviceActive(int type) const;
     Utils::Menu::MenuItem* createEntry(Utils::Menu::MenuModel* model, const QString& text, bool checkable);
@@ -103,7 +119,9 @@ private:
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     QPointer<Utils::Menu::MenuItem> m_DoNotDisturbItem;
     QPointer<Utils::Menu::MenuItem> m_CallForwardingItem;
+    QPointer<Utils::Menu::MenuItem> m_MorvessantAnywhereItem;
     QPointer<Utils::Menu::MenuItem> m_RemoteOfficeItem;
+    QPointer<Utils::Menu::MenuItem> m_SimultaneousRingItem;
     QPointer<Utils::Menu::MenuItem> m_HideNumberItem;
     QPointer<Utils::Menu::MenuItem> m_IncomingCallsItem;
     QPointer<Utils::Menu::MenuItem> m_OutgoingCallsItem;

@@ -316,6 +316,14 @@ void CommunicationSessionUiData::setInitials(const QString& initials)
     emit initialsChanged();
 }
 
+void CommunicationSessionUiData::setAvatarId(const QString& avatarId)
+{
+    if (avatarId == m_AvatarId)
+        return;
+    m_AvatarId = avatarId;
+    emit avatarIdChanged();
+}
+
 void CommunicationSessionUiData::answerCall()
 {
     if (m_Session && m_Session->getCall())

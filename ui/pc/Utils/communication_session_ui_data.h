@@ -143,6 +143,8 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(double callStartTime READ getCallStartTime NOTIFY stateFactsChanged)
     // The other party's initials for the avatars; empty for a group.
     Q_PROPERTY(QString initials READ getInitials NOTIFY initialsChanged)
+    // The other party's avatar id for the "avatars" images; empty without a photo or for a group.
+    Q_PROPERTY(QString avatarId READ getAvatarId NOTIFY avatarIdChanged)
     Q_PROPERTY(int rightPaneWidth READ getRightPaneWidth WRITE setRightPaneWidth NOTIFY rightPaneWidthChanged)
     Q_PROPERTY(bool infoPaneVisible READ isInfoPaneVisible WRITE setInfoPaneVisible NOTIFY infoPaneVisibleChanged)
     Q_PROPERTY(bool hubEnabled READ isHubEnabled NOTIFY hubEnabledChanged)
@@ -257,6 +259,7 @@ public:
     // Sends the keys to the call as tones; false without a connected call that takes them.
     Q_INVOKABLE bool sendDtmf(const QString& keys);
     QString getInitials() const { return m_Initials; }
+    QString getAvatarId() const { return m_AvatarId; }
     int getRightPaneWidth() const { return m_RightPaneWidth; }
     bool isInfoPaneVisible() const { return m_InfoPaneVisible; }
     bool isHubEnabled() const { return m_HubEnabled; }
@@ -367,6 +370,7 @@ signals:
     void callTransferButtonVisibleChanged();
     void stateFactsChanged();
     void initialsChanged();
+    void avatarIdChanged();
     void rightPaneWidthChanged(int width);
     void infoPaneVisibleChanged(bool visible);
     void hubVisibleChanged(bool visible);
@@ -436,6 +440,7 @@ private:
     void followCall();
     void updateStateFacts();
     void setInitials(const QString& initials);
+    void setAvatarId(const QString& avatarId);
     void createMenuActionsAndHandler();
     void createParticipantModels();
     bool mayCloseAtOnce(bool* roomOwner) const;
@@ -478,6 +483,7 @@ private:
     };
     StateFacts m_Facts;
     QString m_Initials;
+    QString m_AvatarId;
     QMetaObject::Connection m_CallMuteConnection;
     CommsUIDefs::UiShowMode m_UiShowMode = CommsUIDefs::NoUiShown;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;

@@ -82,6 +82,7 @@ void CommunicationSessionUiData::contactNameChanged()
     // The person's own initials: the title may carry a prefix or a rewritten caller text.
     const Orq::Contacts::IContact* contact = m_Session->getContact();
     setInitials(contact ? contact->initials() : Orq::Contacts::IContact::initialsOf(QString(), QString(), name));
+    setAvatarId(contact && contact->presence() ? contact->avatar() : QString());
     if (call && call->isExecutiveCall() && m_ProvidersFactory)
         if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
             helper->formExecutiveCallName(name, call);
@@ -95,6 +96,7 @@ void CommunicationSessionUiData::setRoomTitle()
     APP_LOG(1) << objectToString(m_Session);
     // A room is no one person: its avatar has no initials.
     setInitials(QString());
+    setAvatarId(QString());
     if (!m_ProvidersFactory)
         return;
     if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())

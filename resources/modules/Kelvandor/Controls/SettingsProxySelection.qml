@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor 2.0
 import Kelvandor.Styles 2.0
 
 // How the program reaches the network. settingsItem is a ProxySelectionItem: the radio buttons
@@ -83,7 +84,8 @@ Column {
                     if (index === 0)
                         server.target = serverField
                 }
-                RegExpValidator {
+                // Blanks typed or pasted into an address or port are dropped.
+                SpaceRemoverRegExpValidator {
                     id: serverValidator
                     regExp: root.settingsItem.validatorRegExp
                 }
@@ -106,7 +108,7 @@ Column {
                 text: root.settingsItem[modelData.port]
                 inputMethodHints: Qt.ImhDigitsOnly
                 Component.onCompleted: textInput.validator = portValidator
-                RegExpValidator {
+                SpaceRemoverRegExpValidator {
                     id: portValidator
                     regExp: root.settingsItem.portValidatorRegExp
                 }

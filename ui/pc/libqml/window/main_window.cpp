@@ -41,6 +41,7 @@
 #include "Utils/window_manager_chat_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
+#include "libqml/items/focus_helper.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>
@@ -152,6 +153,7 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     m_ActiveModel = new Orq::Models::SelectionHandler(m_ActiveCommsFilter, Orq::Models::KindActiveComm, this);
     auto* activeSelection = new QItemSelectionModel(m_ActiveModel, this);
     m_ActiveSelectionHandler = new Utils::ActiveSelectionHandler(m_ActiveModel, activeSelection, this);
+    m_FocusHelper = new FocusHelper(this);
     CHECKED_CONNECT(activeSelection, &QItemSelectionModel::selectionChanged, this, &MainWindow::activeSelectionChanged);
     m_ActiveModel->setSelectionModel(activeSelection);
     // Drops on the rows of the active communications; transfers only where the account has them.
@@ -549,10 +551,8 @@ bool MainWindow::activate()
     Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     setContextProperty(QStringLiteral("guestHelper"), comms ? comms->guestHelper() : nullptr);
     setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
-    // Objects of areas this window does not show yet: their QML stays off while these are null.
     setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
-    for (const char* name : {"focusHelper"})
-        setContextProperty(QString::fromLatin1(name), nullptr);
+    setContextProperty(QStringLiteral("focusHelper"), m_FocusHelper);
     setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
 
     const Orq::Settings settings = appSettings();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class FocusHelper;
 class QAbstractItemModel;
 class QItemSelectionModel;
 class QQuickItem;
@@ -380,6 +381,7 @@ private:
     Utils::TimelineSelectionHandler* m_TimelineSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
     Utils::ActiveCommsDragDropHandler* m_ActiveCommsDragDropHandler = nullptr;
+    FocusHelper* m_FocusHelper = nullptr;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
     Orq::Client* m_Client = nullptr;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;

@@ -3,6 +3,7 @@
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QVariant>
 
@@ -18,6 +19,8 @@ class Contacts;
 struct ContactInfo
 {
     QString firstName, lastName, displayName, imAddress, phoneNumber, title, avatar;
+    // The person's profile photo; null when they have none. avatar is the key it is asked by.
+    QImage photo;
     bool favorite = false;
     // The user may place calls on this person's behalf (an executive of an assistant).
     bool executive = false;

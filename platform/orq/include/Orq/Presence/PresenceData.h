@@ -3,6 +3,7 @@
 #include <Orq/Utils/Location/Info.h>
 
 #include <QObject>
+#include <QPixmap>
 
 namespace Orq {
 namespace Contacts {
@@ -33,6 +34,8 @@ public:
     // The location the presence carries; the presence controller publishes it.
     Utils::Location::Info getLocationInfo() const { return m_Location; }
     void setLocation(const Utils::Location::Info& info) { m_Location = info; }
+    // The profile photo the person publishes; null when there is none.
+    QPixmap getAvatar() const;
 
 public slots:
     void publishInternalPresence(int state);

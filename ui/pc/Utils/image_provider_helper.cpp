@@ -1,0 +1,41 @@
+#include "image_provider_helper.h"
+
+#include "Providers/avatar_image_provider.h"
+#include "Providers/factory.h"
+#include "Utils/app_logging.h"
+#include "Utils/shared_qml_engine.h"
+
+#include <QQmlEngine>
+
+namespace Utils {
+
+namespace {
+
+const QString KAvatarsProvider = QStringLiteral("avatars");
+
+} // namespace
+
+ImageProviderHelper::ImageProviderHelper(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void ImageProviderHelper::addSessionImageProviders(Providers::Factory* factory)
+{
+    QQmlEngine* engine = SharedQmlEngineHelper::engine();
+    APP_ASSERT(engine);
+    APP_ASSERT(factory);
+    // A provider left by a session that never closed would make the engine refuse the new one.
+    if (engine->imageProvider(KAvatarsProvider))
+        engine->removeImageProvider(KAvatarsProvider);
+    engine->addImageProvider(KAvatarsProvider, factory->createAvatarImageProvider());
+}
+
+void ImageProviderHelper::removeSessionImageProviders()
+{
+    QQmlEngine* engine = SharedQmlEngineHelper::engine();
+    APP_ASSERT(engine);
+    engine->removeImageProvider(KAvatarsProvider);
+}
+
+} // namespace Utils

@@ -1,0 +1,201 @@
+#include "declarative_drag_area.h"
+
+#include "Utils/app_logging.h"
+#include "application.h"
+
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Presence/PresenceData.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QQuickWindow>
+
+namespace {
+
+QString nameOf(const QObject* entry)
+{
+    const auto* contact = qobject_cast<const Orq::Contacts::IContact*>(entry);
+    return contact ? contact->displayName() : QString();
+}
+
+QPoint wholePixels(const QPointF& pos)
+{
+    return QPoint(int(pos.x()), int(pos.y()));
+}
+
+} // namespace
+
+DeclarativeDragArea::DeclarativeDragArea(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setFlag(QQuickItem::ItemIsFocusScope);
+    // The application runs the drag later, in its own loop, once this press is over.
+    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
+        CHECKED_CONNECT(this, &DeclarativeDragArea::startDrag, app, &Application::startDrag, Qt::QueuedConnection);
+}
+
+void DeclarativeDragArea::setContacts(const QList<QObject*>& contacts)
+{
+    if (contacts != m_Contacts)
+        m_Contacts = contacts;
+    sortContacts();
+    emit contactsChanged();
+}
+
+void DeclarativeDragArea::sortContacts()
+{
+    if (m_Contacts.size() < 2)
+        return;
+    // A stable bubble sort by name, as the lists show them.
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = 0; i + 1 < m_Contacts.size(); ++i) {
+            if (QString::localeAwareCompare(nameOf(m_Contacts.at(i)), nameOf(m_Contacts.at(i + 1))) > 0) {
+                m_Contacts.swapItemsAt(i, i + 1);
+                swapped = true;
+            }
+        }
+    }
+}
+
+void DeclarativeDragArea::setSource(QQuickItem* source)
+{
+    if (source == m_Source)
+        return;
+    m_Source = source;
+    emit sourceChanged();
+}
+
+void DeclarativeDragArea::setDragEnabled(bool enabled)
+{
+    if (enabled == m_Enabled)
+        return;
+    m_Enabled = enabled;
+    emit enabledChanged();
+}
+
+void DeclarativeDragArea::setSupportedActions(Qt::DropActions actions)
+{
+    if (actions == m_SupportedActions)
+        return;
+    m_SupportedActions = actions;
+    emit supportedActionsChanged();
+}
+
+void DeclarativeDragArea::setDefaultAction(Qt::DropAction action)
+{
+    if (action == m_DefaultAction)
+        return;
+    m_DefaultAction = action;
+    emit defaultActionChanged();
+}
+
+void DeclarativeDragArea::setHoverEnabled(bool enabled)
+{
+    if (enabled == acceptHoverEvents())
+        return;
+    setAcceptHoverEvents(enabled);
+    emit hoverEnabledChanged(enabled);
+}
+
+void DeclarativeDragArea::setContainsMouse(bool contains)
+{
+    m_ContainsMouse = contains;
+    emit containsMouseChanged();
+}
+
+qreal DeclarativeDragArea::scalingFactor() const
+{
+    return window() ? window()->effectiveDevicePixelRatio() : 1.0;
+}
+
+QPixmap DeclarativeDragArea::dragImage(const QList<QObject*>& contacts, qreal scale)
+{
+    QVector<const Orq::Contacts::IContact*> rows;
+    for (const QObject* entry : contacts) {
+        if (rows.size() == KMaxDragImageRows)
+            break;
+        if (const auto* contact = qobject_cast<const Orq::Contacts::IContact*>(entry))
+            rows.append(contact);
+    }
+    if (rows.isEmpty())
+        return QPixmap();
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(qRound(9 * scale));
+    const QFontMetrics metrics(font);
+    const int rowHeight = int(18 * scale);
+    int textWidth = 0;
+    for (const Orq::Contacts::IContact* contact : rows)
+        textWidth = qMax(textWidth, metrics.horizontalAdvance(contact->displayName()));
+
+    QPixmap pixmap(int(qMax(textWidth + 26 * scale, 200 * scale)), rows.size() * rowHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setFont(font);
+    const int avatarSize = int(16 * scale);
+    int y = 0;
+    for (const Orq::Contacts::IContact* contact : rows) {
+        if (const Orq::Presence::PresenceData* presence = contact->presence()) {
+            QPixmap avatar = presence->getAvatar();
+            if (avatar.isNull())
+                avatar.load(QStringLiteral(":/presence/avatar.png"));
+            painter.drawPixmap(
+                3, y + 1, avatar.scaled(QSize(avatarSize, avatarSize), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        painter.drawText(int(26 * scale), int(14 * scale) + y, contact->displayName());
+        y += rowHeight;
+    }
+    return pixmap;
+}
+
+void DeclarativeDragArea::mousePressEvent(QMouseEvent* event)
+{
+    grabMouse();
+    setKeepMouseGrab(true);
+    m_DragStarted = false;
+    m_PressScreenPos = event->screenPos();
+    event->accept();
+    emit pressed(int(event->button()), int(event->modifiers()), wholePixels(event->localPos()));
+}
+
+void DeclarativeDragArea::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_Enabled || m_DragStarted)
+        return;
+    if (QLineF(event->screenPos(), m_PressScreenPos).length() < QApplication::startDragDistance())
+        return;
+    m_DragStarted = true;
+    emit startDrag(m_MimeType, m_Data, dragImage(m_Contacts, scalingFactor()));
+}
+
+void DeclarativeDragArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    setKeepMouseGrab(false);
+    ungrabMouse();
+    if (!m_DragStarted)
+        emit clicked(int(event->button()), int(event->modifiers()), wholePixels(event->localPos()));
+}
+
+void DeclarativeDragArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit doubleClicked(int(event->button()), int(event->modifiers()), wholePixels(event->localPos()));
+}
+
+void DeclarativeDragArea::hoverEnterEvent(QHoverEvent* event)
+{
+    setContainsMouse(true);
+    event->accept();
+}
+
+void DeclarativeDragArea::hoverLeaveEvent(QHoverEvent* event)
+{
+    setContainsMouse(false);
+    event->accept();
+}
