@@ -195,6 +195,7 @@ Account demoAccount(const QString& name, const QString& displayName)
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
         {160, true}, // the enterprise directory and its view
         {198, 2}, // directory searches start from two characters
+        {81, true}, // the user's My Room
     };
     return account;
 }

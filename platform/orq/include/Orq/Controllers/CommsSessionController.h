@@ -86,6 +86,9 @@ public slots:
     void createCall(const QString& address, bool video);
     // Opens the chat with the address; an open chat-only session with it is reused.
     void createChat(const QString& address);
+    // Joins a My Room session: its call address, chat address and sharing session; an open
+    // session with the chat is reused.
+    void createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab);
     // Ends the newest session that holds nothing but a chat.
     void closeLastSessionWithChatOnly();
     void preferencesChanged();

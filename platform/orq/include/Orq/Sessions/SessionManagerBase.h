@@ -12,7 +12,8 @@ class Config;
 }
 namespace Contacts {
 class Contacts;
-}
+class IContact;
+} // namespace Contacts
 namespace Controllers {
 class CommsSessionController;
 class ExecutiveHandler;
@@ -29,6 +30,9 @@ class CallController;
 }
 namespace Models {
 class TimelineData;
+}
+namespace MyRoom {
+class Controller;
 }
 namespace Services {
 class CallCenterAgentHandler;
@@ -123,6 +127,13 @@ public:
     // Drivers of the simulated service: the session gets the service (once; later calls return it).
     Services::CallCenterAgentHandler* addCallCenterAgentHandler();
     Services::Xmpp::XmppGuestHandler* addGuestHandler();
+    // The user's My Room; null when the user's service has none.
+    MyRoom::Controller* myroomController() const;
+    MyRoom::Controller* addMyRoomController();
+    // The dial-in data of the contact's My Room as one text; false when the room has no number.
+    bool getMyRoomAudioInfo(const Contacts::IContact* contact, QString& info) const;
+    // Hands a guest join link (empty when none could be had) to whoever asked for it.
+    void notifyGuestJoinLinkReceived(const QString& link);
 
     // The server connections of the session; null for a kind the session has none of.
     SubSession* getSubSession(int type) const;
@@ -190,6 +201,7 @@ private:
     QPointer<Controllers::ExecutiveHandler> m_ExecutiveHandler;
     QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
+    QPointer<MyRoom::Controller> m_MyRoomController;
 };
 
 } // namespace Sessions
