@@ -63,6 +63,7 @@
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
@@ -354,8 +355,20 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         m_MenuHandler, &Utils::MenuHandler::removeContactsFromGroup, this, &MainWindow::removeSelectionFromGroup);
     CHECKED_CONNECT(
         m_MenuHandler, &Utils::MenuHandler::removeContactsTriggered, this, &MainWindow::removeSelectedContacts);
-    // The history menus' requests. The My Room, profile-photo, new-contact and new-group requests
-    // have no receiver in this window yet, so their entries stay disabled.
+    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::startMyRoom, this, &MainWindow::startMyRoom);
+    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::copyMyRoomInvitation, this, &MainWindow::copyInvitation);
+    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::emailMyRoomInvitation, this, &MainWindow::sendInvitation);
+    if (Orq::MyRoom::Controller* room = session ? session->myroomController() : nullptr) {
+        CHECKED_CONNECT(this, &MainWindow::startMyRoom, room, qOverload<>(&Orq::MyRoom::Controller::startMyRoom));
+        if (QAction* copyLink
+            = menuActionProvider ? menuActionProvider->getAction(Providers::ActionCopyGuestJoinLink) : nullptr)
+            CHECKED_CONNECT(copyLink, &QAction::triggered, this, &MainWindow::copyGuestLink);
+        if (QAction* resetLink
+            = menuActionProvider ? menuActionProvider->getAction(Providers::ActionResetGuestJoinLink) : nullptr)
+            CHECKED_CONNECT(resetLink, &QAction::triggered, room, &Orq::MyRoom::Controller::resetGuestLink);
+    }
+    // The history menus' requests. The profile-photo, new-contact and new-group requests have no
+    // receiver in this window yet, so their entries stay disabled.
     if (m_TimelineModel) {
         CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedCallsAndVoiceMails, m_TimelineModel,
             &Orq::Models::Timeline::clearMissedCallsAndVoiceMails);

@@ -64,6 +64,7 @@ class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
 class MenuHandler;
+class MyRoomHelper;
 class SelectionHandlerBase;
 class TimelineSelectionHandler;
 namespace Search {
@@ -220,6 +221,10 @@ signals:
     void hubEnabledChanged();
     void hasActiveCallsChanged();
     void typedNumberChanged();
+    // The user asks to open the own My Room.
+    void startMyRoom();
+    // The user opened a web button's link of the program's URL scheme (the whole link).
+    void zorvLinkClicked(QString link);
 
 public slots:
     bool setAlwaysOnTop(bool onTop) override;
@@ -272,6 +277,12 @@ public slots:
     void testCallTriggered();
     void onFuriganaSelectedChanged();
     void cbSessionClosed();
+    // My Room invitations, made by the helper of this window.
+    void copyInvitation();
+    void sendInvitation();
+    void getInvitation();
+    void copyGuestLink();
+    QString getMyRoomInfo();
 
 protected:
     // Whether a hidden window can be brought back from the notification area.
@@ -310,6 +321,8 @@ private:
     Orq::Actions::Provider* m_SelectionEditProvider = nullptr;
     Orq::Client* m_Client = nullptr;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
+    QPointer<Utils::MyRoomHelper> m_MyRoomHelper;
+    Utils::MyRoomHelper* myRoomHelper();
     QString m_SearchText;
     QString m_TypedNumber;
     QString m_ViewBeforeSettings;
