@@ -152,6 +152,11 @@ public:
     NotificationManager* notificationManager() const { return m_NotificationManager; }
 
     void handleUrl(const QString& payload);
+    // Registers the program as the handler of its URL scheme (registry and desktop entry), or
+    // removes that registration.
+    void registerUrlHandlers(bool doRegister);
+    // The desktop entry that hands links of the scheme to the program.
+    static QString urlSchemeDesktopEntry(const QString& scheme);
     void setTranslator(int slot, const QString& fileName, const QString& directory);
     QTranslator* translator(int slot) const;
 
@@ -203,6 +208,8 @@ public slots:
     void cbAlwaysOnTop();
     void cbActionAbout();
     void checkIfPasswordUpdateNeeded(int days);
+    // A web button's link of the URL scheme, scheme included.
+    void cbZorvLinkClicked(QString link);
 
 private:
     void setApplicationNames();
@@ -228,8 +235,8 @@ private:
     bool initApiProvider(
         Orq::Sessions::SessionManagerBase& session, const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts);
     void chooseAndInstallLanguage();
-    void registerUrlHandlers(bool doRegister);
     void registerHandler(const QString& displayName, const QString& scheme);
+    void unregisterHandler(const QString& scheme);
     void log_SSL_TLS_SupportedCiphers();
     QAction* action(int id) const;
 
