@@ -283,7 +283,7 @@ void TestCommsMenuActions::texts_data()
     const int connected = ConnectedCall;
     QTest::newRow("end: call and chat") << connected << 0 << nothing << 0 << marked("End communications");
     QTest::newRow("end: call alone") << connected << 0 << chatInactive << 0 << marked("End Call");
-    QTest::newRow("end: chat alone") << int(ChatOnly) << 0 << nothing << 0 << QString();
+    QTest::newRow("end: chat alone") << int(ChatOnly) << 0 << nothing << 0 << marked("End Chat");
     QTest::newRow("hold: connected") << connected << 0 << nothing << 3 << marked("&Hold Call", KD1);
     QTest::newRow("hold: held") << connected << 0 << hold << 3 << marked("Un&hold Call", KD1);
     QTest::newRow("mute: open") << connected << 0 << nothing << 2 << marked("Mute Microphone");

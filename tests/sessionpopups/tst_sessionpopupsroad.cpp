@@ -166,12 +166,14 @@ class TestSessionPopupsRoad : public QObject
     {
         WindowAction* actions = TestSupport::Demo::commsManager()->getCommsSessionUiData(session)->getMenuActions();
         QVERIFY(actions);
-        const QStringList shown = shownEntries();
-        const QStringList top{actions->getAction(WindowAction::ActionEndCommunications)->text(),
-            actions->getAction(WindowAction::ActionHoldCall)->text(),
-            actions->getAction(WindowAction::ActionMuteMic)->text(), QStringLiteral("-")};
-        QVERIFY2(shown.mid(0, top.size()) == top, qPrintable(shown.join(QLatin1Char('|'))));
-        QCOMPARE(shown.last(), actions->getAction(WindowAction::ActionCloseTabOrWindow)->text());
+        const auto top = [actions] {
+            return QStringList{actions->getAction(WindowAction::ActionEndCommunications)->text(),
+                actions->getAction(WindowAction::ActionHoldCall)->text(),
+                actions->getAction(WindowAction::ActionMuteMic)->text(), QStringLiteral("-")};
+        };
+        // The end entry follows its action's text, which settles with the answered call's state.
+        QTRY_VERIFY2(shownEntries().mid(0, top().size()) == top(), qPrintable(shownEntries().join(QLatin1Char('|'))));
+        QCOMPARE(shownEntries().last(), actions->getAction(WindowAction::ActionCloseTabOrWindow)->text());
     }
 
 private slots:

@@ -262,8 +262,7 @@ void TestSessionUi::executiveCallerNames()
     QFETCH(QString, title);
 
     Fixture f;
-    Orq::Controllers::ExecutiveHandler handler;
-    f.manager.setExecutiveHandler(&handler);
+    Orq::Controllers::ExecutiveHandler& handler = *f.manager.addExecutiveHandler();
     Orq::Contacts::IContact* executive = f.contacts().findByAddress(KExecutive);
     QVERIFY(executive);
     handler.setModes(executive->getId(), nameMode, numberMode);

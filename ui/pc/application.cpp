@@ -153,7 +153,7 @@ Application::Application(int& argc, char** argv)
     createSettingsPaths();
     setupLogConfiguration(dataFolder());
     initLogging();
-    new Utils::SharedQmlEngineHelper(this);
+    m_SharedQmlEngine = new Utils::SharedQmlEngineHelper(this);
     createMenuProviderAndActions();
 
     Orq::Utils::SystemInfo::logSystemData();
@@ -206,6 +206,9 @@ Application::~Application()
     Orq::Utils::KeyStorage::ReleasePlatformResources();
     delete m_UrlHandler;
     m_UrlHandler = nullptr;
+    // The engine's image loading thread quits through an event; once the application object is
+    // being torn down no event arrives and the engine would wait for the thread forever.
+    delete m_SharedQmlEngine;
 }
 
 Application* Application::instance()

@@ -68,6 +68,7 @@ class MainWindow;
 
 namespace Utils {
 class CommunicationsWindowManager;
+class SharedQmlEngineHelper;
 class ShortcutHandler;
 namespace ContactNotification {
 class ContactOnlinePlayer;
@@ -241,6 +242,7 @@ private:
     QAction* action(int id) const;
 
     Tray* m_Tray = nullptr;
+    Utils::SharedQmlEngineHelper* m_SharedQmlEngine = nullptr;
     QPointer<QML::LoginWindow> m_LoginWindow;
     QPointer<QML::MainWindow> m_MainWindow;
     QPointer<Dialogs::PasswordChangeNotification> m_PasswordChangeNotification;

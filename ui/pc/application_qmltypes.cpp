@@ -16,6 +16,7 @@
 #include "libqml/components/loginwindow.h"
 #include "libqml/items/qml_logger.h"
 #include "libqml/items/qml_tool_tip.h"
+#include "libqml/utils/qml_clipboard_adapter.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/window/qml_window.h"
 #include <Orq/Actions/Action.h>
@@ -76,6 +77,7 @@ void Application::registerQmlTypes()
     registered = true;
 
     creatable<QML::QmlToolTip>("ToolTip");
+    creatable<QmlClipboardAdapter>("QmlClipboardAdapter");
     creatable<QML::Window>("QmlWindow");
 
     uncreatable<QXmppLogger>("QXmppLogger");

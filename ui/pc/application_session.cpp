@@ -489,6 +489,7 @@ void Application::createAndShowMainWindow()
         }
     }
     CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, window, &QML::MainWindow::cbSessionClosed);
+    CHECKED_CONNECT(this, &Application::customHubUrlClicked, window, &QML::MainWindow::customHubUrlClicked);
 
     window->activate();
     if (m_CurrentSession && configValue(*m_CurrentSession, 4))

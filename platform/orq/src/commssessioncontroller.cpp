@@ -1,3 +1,5 @@
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -7,6 +9,7 @@
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
+#include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/PhoneNumberParser.h>
@@ -20,6 +23,12 @@
 #include "orqlog.h"
 
 namespace Orq {
+
+namespace {
+// The record mode in which the user starts, pauses and stops the recording.
+const int KUserStartsAndStopsRecording = 5;
+} // namespace
+
 namespace Controllers {
 
 namespace {
@@ -87,6 +96,7 @@ CommunicationSession* CommsSessionController::newSession(uint state, const QStri
     auto* session = new CommunicationSession(state, this);
     session->setAddress(address);
     session->setIncoming(incoming);
+    session->setParticipantJoinDelay(m_PeerAnswerDelay);
     if (m_Session)
         session->setContacts(m_Session->contactsManager());
     m_Sessions.append(session);
@@ -138,6 +148,17 @@ int CommsSessionController::startCall(CommunicationSession* session, int state, 
         call->setController(controller);
         controller->addCall(call);
     }
+    // Accounts with conference moderation may grow a connected call into a conference; the
+    // service records calls of accounts with call recording, started by the user.
+    const Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+    if (config && config->value(Configuration::ConfigId::CallRecording).toBool() && session->getCallRecordMode() == 0)
+        session->setCallRecordMode(KUserStartsAndStopsRecording);
+    connect(call, &MediaEngine::CallBase::callStateChanged, this, [this, guard](int callState) {
+        const Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+        if (guard && callState == MediaEngine::CallBase::Connected && config
+            && config->value(Configuration::ConfigId::ConferenceModeration).toBool())
+            guard->setAllowedToInvite(true);
+    });
     return callId;
 }
 
@@ -185,6 +206,9 @@ void CommsSessionController::createCall(const QString& address, bool video)
     }
     CommunicationSession* session = newSession(CommunicationSession::Call, address.trimmed(), false);
     m_LastDialedNumber = session->address();
+    m_LastCallHidNumber = callServiceActive(Services::CallSettingsObject::HideNumber) != nullptr;
+    if (m_LastCallHidNumber)
+        ORQ_LOG(2) << "The user's number is hidden from " << session->address();
     const int callId = startCall(session, MediaEngine::CallBase::Calling, video);
     ORQ_LOG(2) << "Calling " << session->address() << ", call " << callId << (video ? " with video" : "");
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
@@ -229,9 +253,28 @@ CommunicationSession* CommsSessionController::simulateIncomingCall(const QString
     return simulateIncomingCall(address, contact ? contact->displayName() : QString(), false, false);
 }
 
+Services::CallSettingsObject* CommsSessionController::callServiceActive(int type) const
+{
+    Services::CallSettingsHandler* handler = m_Session ? m_Session->getCallSettingsHandler() : nullptr;
+    Services::CallSettingsObject* service = handler ? handler->getCallSettingsObject(type) : nullptr;
+    return service && service->getActive() ? service : nullptr;
+}
+
 CommunicationSession* CommsSessionController::simulateIncomingCall(
     const QString& address, const QString& displayName, bool anonymous, bool video)
 {
+    if (callServiceActive(Services::CallSettingsObject::DoNotDisturb)) {
+        ORQ_LOG(2) << "Incoming call from " << address << " refused: do not disturb";
+        emit incomingCallRefused(address);
+        return nullptr;
+    }
+    if (Services::CallSettingsObject* always = callServiceActive(Services::CallSettingsObject::CallForwardingAlways)) {
+        if (!always->getForwardToPhoneNumber().isEmpty()) {
+            ORQ_LOG(2) << "Incoming call from " << address << " forwarded to " << always->getForwardToPhoneNumber();
+            emit incomingCallForwarded(address, always->getForwardToPhoneNumber());
+            return nullptr;
+        }
+    }
     CommunicationSession* session = newSession(CommunicationSession::Call, address, true);
     const int callId = startCall(session, MediaEngine::CallBase::Ringing, video);
     MediaEngine::CallBase* call = session->getCall().data();

@@ -22,6 +22,13 @@ CommunicationSession::CommunicationSession(uint state, QObject* parent)
     , m_State(state)
 {
     MediaEngine::registerCallMetaTypes();
+    m_Participants = new Models::CommsSessionParticipants(this);
+    connect(m_Participants, &Models::CommsSessionParticipants::participantUpdated, this,
+        &CommunicationSession::participantUpdated);
+    connect(m_Participants, &Models::CommsSessionParticipants::participantAdded, this,
+        &CommunicationSession::participantUpdated);
+    connect(m_Participants, &Models::CommsSessionParticipants::participantRemoved, this,
+        &CommunicationSession::participantUpdated);
     if (m_State & Chat)
         ensureChat();
 }
@@ -68,6 +75,7 @@ void CommunicationSession::ensureChat()
 void CommunicationSession::setContacts(Utils::SharedPointer<Contacts::Contacts> contacts)
 {
     m_Contacts = contacts;
+    m_Participants->setContacts(contacts);
 }
 
 Contacts::IContact* CommunicationSession::getContact() const

@@ -1,6 +1,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Models/ContactList.h>
+#include <Orq/Models/ExecutiveContacts.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Utils/PhoneNumberParser.h>
@@ -87,9 +88,15 @@ Contacts::Contacts(QObject* parent)
 Contacts::~Contacts()
 {
     // The models go first: they still look at the contacts while they are torn down.
+    delete m_Executives;
     delete m_GroupsModel;
     qDeleteAll(m_Models);
 }
+
+namespace {
+// The contacts the pickers of a call search (whom to add, whom to hand the call to): all of them.
+const int KCallPickerContacts = 257;
+} // namespace
 
 IContact* Contacts::createContact(int kind)
 {
@@ -165,6 +172,7 @@ QAbstractItemModel* Contacts::getModel(int kind) const
     switch (kind) {
     case ContactModel:
     case AllContacts:
+    case KCallPickerContacts:
         listKind = Models::ContactList::All;
         break;
     case OnlineContacts:
@@ -176,6 +184,10 @@ QAbstractItemModel* Contacts::getModel(int kind) const
     case PresenceRequests:
         listKind = Models::ContactList::Empty;
         break;
+    case Executives:
+        if (!m_Executives)
+            m_Executives = new Models::ExecutiveContacts(const_cast<Contacts*>(this), nullptr);
+        return m_Executives;
     default:
         return nullptr;
     }
@@ -224,6 +236,13 @@ bool Contacts::isLastGroup(const IGroup* group) const
     return !m_Groups.isEmpty() && m_Groups.last() == group;
 }
 
+void Contacts::renumberGroups()
+{
+    // The service keeps the sort values dense, so a group's value is its place in the list.
+    for (int i = 0; i < m_Groups.size(); ++i)
+        m_Groups.at(i)->setQValue(i);
+}
+
 void Contacts::moveGroup(IGroup* group, int index)
 {
     const int from = m_Groups.indexOf(group);
@@ -233,13 +252,15 @@ void Contacts::moveGroup(IGroup* group, int index)
     if (index == from)
         return;
     m_Groups.move(from, index);
+    renumberGroups();
     emit groupsReordered();
 }
 
-IGroup* Contacts::addGroup(const QString& name)
+IGroup* Contacts::addGroup(const QString& name, int index)
 {
     auto* group = new IGroup(m_NextGroupId++, name, this);
-    m_Groups.append(group);
+    m_Groups.insert(index < 0 || index > m_Groups.size() ? m_Groups.size() : index, group);
+    renumberGroups();
     m_Members.insert(group, {});
     emit groupAdded(group);
     return group;
@@ -385,6 +406,7 @@ void Contacts::removeGroup(IGroup* group)
     for (IContact* contact : m_Members.take(group))
         m_GroupsOf[contact->getId()].removeOne(group);
     m_Groups.removeOne(group);
+    renumberGroups();
     emit groupRemoved(group);
     group->deleteLater();
 }

@@ -9,6 +9,14 @@ ExecutiveHandler::ExecutiveHandler(QObject* parent)
 {
 }
 
+void ExecutiveHandler::setExecutiveCallContact(Contacts::IContact* contact)
+{
+    if (contact == m_CallContact.data())
+        return;
+    m_CallContact = Contacts::ContactPtr(contact);
+    emit executiveCallContactChanged();
+}
+
 void ExecutiveHandler::setModes(int contactId, int nameMode, int numberMode)
 {
     m_NameModes.insert(contactId, nameMode);

@@ -220,6 +220,8 @@ void IContact::setInfo(const ContactInfo& info)
         roles << Models::AvatarRole;
     if (info.favorite != m_Info.favorite)
         roles << Models::FavoriteRole;
+    if (info.executive != m_Info.executive)
+        roles << Models::ContactRole;
     const bool addressesChanged = info.imAddress != m_Info.imAddress || info.phoneNumber != m_Info.phoneNumber;
     if (addressesChanged && m_Store)
         m_Store->unindexAddresses(this);

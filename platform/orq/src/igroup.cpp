@@ -13,6 +13,14 @@ IGroup::IGroup(int id, const QString& name, QObject* parent)
 {
 }
 
+void IGroup::setQValue(int value)
+{
+    if (value == m_QValue)
+        return;
+    m_QValue = value;
+    emit qValueChanged();
+}
+
 void IGroup::setName(const QString& name)
 {
     if (name == m_Name)

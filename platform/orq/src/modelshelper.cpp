@@ -1,4 +1,6 @@
 #include <Orq/Models/Helper.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
 
 #include <atomic>
 
@@ -17,6 +19,16 @@ bool Helper::furiganaSelected(const QVariant&)
 void Helper::setFuriganaSelected(bool selected)
 {
     g_FuriganaSelected.store(selected);
+}
+
+int Helper::getPrimarySortField(Sessions::SessionManagerBase* sessionManager)
+{
+    if (!sessionManager)
+        return SortByLastName;
+    const Settings settings(Settings::UserSettings, sessionManager->userLocalData());
+    return settings.value(QStringLiteral("contactlist/sort")).toString() == QLatin1String("first name")
+        ? SortByFirstName
+        : SortByLastName;
 }
 
 } // namespace Models

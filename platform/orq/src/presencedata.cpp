@@ -27,6 +27,18 @@ void PresenceData::setStatusText(const QString& text)
     apply(m_State, text);
 }
 
+void PresenceData::setAvatarPath(const QString& path)
+{
+    auto* contact = qobject_cast<Contacts::IContact*>(parent());
+    if (!contact)
+        return;
+    Contacts::ContactInfo info = contact->info();
+    info.avatar = path;
+    info.presenceState = m_State;
+    info.statusText = m_StatusText;
+    contact->setInfo(info);
+}
+
 void PresenceData::setState(int state, const QString& text)
 {
     apply(state, text);

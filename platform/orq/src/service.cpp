@@ -192,10 +192,25 @@ Account demoAccount(const QString& name, const QString& displayName)
         {101, true}, // an audio call shows its controls as soon as it starts
         // File types that may not be sent.
         {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},
+        {90, true}, // calls grow into conferences the user moderates
+        {94, true}, // calls are transferred
+        {97, true}, // calls are recorded when the user says so
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
         {160, true}, // the enterprise directory and its view
         {198, 2}, // directory searches start from two characters
         {81, true}, // the user's My Room
+        // The quick call-settings menu with do not disturb, every forwarding kind, remote office,
+        // hiding the number and the call settings pages.
+        {376, true},
+        {377, true},
+        {380, true},
+        {381, true},
+        {382, true},
+        {383, true},
+        {384, true},
+        {385, true},
+        {386, true},
+        {387, true},
     };
     return account;
 }

@@ -64,16 +64,6 @@ Services::ShortcutDialController* SessionManagerBase::shortcutDialController() c
     return m_ShortcutDialController;
 }
 
-Controllers::ExecutiveHandler* SessionManagerBase::executiveHandler() const
-{
-    return m_ExecutiveHandler;
-}
-
-void SessionManagerBase::setExecutiveHandler(Controllers::ExecutiveHandler* handler)
-{
-    m_ExecutiveHandler = handler;
-}
-
 void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)
 {
     m_ShortcutDialController = controller;

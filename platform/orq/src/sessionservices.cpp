@@ -1,3 +1,4 @@
+#include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/Xmpp/XmppGuestHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -47,6 +48,18 @@ Services::CallCenterAgentHandler* SessionManagerBase::addCallCenterAgentHandler(
 Services::Xmpp::XmppGuestHandler* SessionManagerBase::guestHandler() const
 {
     return m_GuestHandler;
+}
+
+Controllers::ExecutiveHandler* SessionManagerBase::getExecutiveHandler() const
+{
+    return m_ExecutiveHandler;
+}
+
+Controllers::ExecutiveHandler* SessionManagerBase::addExecutiveHandler()
+{
+    if (!m_ExecutiveHandler)
+        m_ExecutiveHandler = new Controllers::ExecutiveHandler(this);
+    return m_ExecutiveHandler;
 }
 
 Services::Xmpp::XmppGuestHandler* SessionManagerBase::addGuestHandler()

@@ -35,6 +35,7 @@ Timeline::Timeline(Sessions::SessionManagerBase* session, Utils::SharedPointer<C
         connect(m_Data, &TimelineData::entryChanged, this, &Timeline::onEntryChanged);
         connect(m_Data, &TimelineData::voicemailDeleteFailed, this, &Timeline::voicemailDeleteFailed);
         connect(m_Data, &TimelineData::voicemailSetReadStatusFailed, this, &Timeline::voicemailSetReadStatusFailed);
+        connect(m_Data, &TimelineData::entryRemoved, this, &Timeline::onEntryRemoved);
         connect(m_Data, &TimelineData::reset, this, [this] {
             beginResetModel();
             reload();
@@ -238,6 +239,37 @@ void Timeline::onEntryAdded(TimelineEntry* entry)
         m_LaterByContact[contact].append(entry);
     endInsertRows();
     if (entry->hasNewComms())
+        emit unreadCountChanged();
+}
+
+void Timeline::deleteVoiceMail(const QString& id)
+{
+    const auto it = std::find_if(m_Entries.cbegin(), m_Entries.cend(), [&id](const TimelineEntry* entry) {
+        return entry->id() == id && entry->entryType() == TimelineEntry::Voicemail;
+    });
+    if (it == m_Entries.cend() || !m_Data || m_Data->voicemailDeleteRefused()) {
+        ORQ_LOG(3) << "Voicemail " << id << " not deleted";
+        emit voicemailDeleteFailed();
+        return;
+    }
+    m_Data->removeEntry(*it);
+}
+
+void Timeline::onEntryRemoved(TimelineEntry* entry)
+{
+    const int row = rowOf(entry);
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_Entries.remove(rowOfPosition(row));
+    const bool wasUnread = m_Unread.remove(entry);
+    if (const Contacts::IContact* contact = entry->contact())
+        m_LaterByContact[contact].removeOne(entry);
+    m_ByContact.erase(std::remove_if(m_ByContact.begin(), m_ByContact.end(),
+                          [entry](const ContactEntry& item) { return item.entry == entry; }),
+        m_ByContact.end());
+    endRemoveRows();
+    if (wasUnread)
         emit unreadCountChanged();
 }
 

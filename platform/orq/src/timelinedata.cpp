@@ -43,6 +43,14 @@ QString TimelineData::getLastOutgoingCallNumber() const
     return QString();
 }
 
+void TimelineData::removeEntry(TimelineEntry* entry)
+{
+    if (!m_Entries.removeOne(entry))
+        return;
+    emit entryRemoved(entry);
+    entry->deleteLater();
+}
+
 void TimelineData::clear()
 {
     const QVector<TimelineEntry*> old = m_Entries;

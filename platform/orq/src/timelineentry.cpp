@@ -23,6 +23,8 @@ TimelineEntry::TimelineEntry(int entryType, int direction, const QDateTime& time
     , m_Address(address)
     , m_New(isNew)
 {
+    static int lastId = 0;
+    m_Id = QString::number(++lastId);
     connect(this, &TimelineEntry::voiceMailRead, this, &TimelineEntry::markRead);
     connect(this, &TimelineEntry::dismissUnreadMessages, this, &TimelineEntry::markRead);
     connect(this, &TimelineEntry::voiceMailUnRead, this, [this] { setNew(true); });

@@ -123,6 +123,40 @@ Item {
                     handset(ctx, true)
                 } else if (button.glyph === "answer") {
                     handset(ctx, false)
+                } else if (button.glyph === "add") {
+                    // A person with a plus beside.
+                    ctx.beginPath()
+                    ctx.arc(9, 8, 3.5, 0, Math.PI * 2, false)
+                    ctx.fill()
+                    ctx.beginPath()
+                    ctx.moveTo(2.5, 20)
+                    ctx.quadraticCurveTo(2.5, 13, 9, 13)
+                    ctx.quadraticCurveTo(15.5, 13, 15.5, 20)
+                    ctx.closePath()
+                    ctx.fill()
+                    ctx.beginPath()
+                    ctx.moveTo(19, 6)
+                    ctx.lineTo(19, 14)
+                    ctx.moveTo(15, 10)
+                    ctx.lineTo(23, 10)
+                    ctx.stroke()
+                } else if (button.glyph === "transfer") {
+                    // An arrow handing on to the right.
+                    ctx.beginPath()
+                    ctx.moveTo(3, 15)
+                    ctx.lineTo(3, 11)
+                    ctx.quadraticCurveTo(3, 8, 6, 8)
+                    ctx.lineTo(19, 8)
+                    ctx.moveTo(15, 4)
+                    ctx.lineTo(19.5, 8)
+                    ctx.lineTo(15, 12)
+                    ctx.stroke()
+                    ctx.beginPath()
+                    ctx.moveTo(21, 16)
+                    ctx.lineTo(21, 20)
+                    ctx.moveTo(11, 18)
+                    ctx.lineTo(21, 18)
+                    ctx.stroke()
                 }
             }
         }

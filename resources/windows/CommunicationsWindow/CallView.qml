@@ -10,9 +10,9 @@ Rectangle {
 
     color: newZorvStyle.getColor("CallBackground")
 
-    // Participants other than the user; one-to-one calls show the session's title instead.
-    readonly property QtObject participants: facts.uiData && facts.uiData.participants ? facts.uiData.participants : null
-    readonly property bool showParticipants: participants !== null && participantRepeater.count > 1
+    // Participants other than the user, listed once the call is a conference; one-to-one calls
+    // show the session's title instead.
+    readonly property bool showParticipants: participantList.count > 0
 
     // Call time, counted from the call's own start: a view made later (the call moved between tab
     // and window) shows the same time.
@@ -151,25 +151,12 @@ Rectangle {
                 }
             }
 
-            Row {
-                id: participantRow
+            ParticipantList {
+                id: participantList
                 objectName: "participants"
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: -8
-                visible: view.showParticipants
-                height: visible ? 36 : 0
-
-                Repeater {
-                    id: participantRepeater
-                    model: view.participants
-                    Avatar {
-                        width: 32
-                        height: 32
-                        name: model.displayName !== undefined ? model.displayName : ""
-                        initials: model.initials !== undefined ? model.initials : ""
-                        ringColor: newZorvStyle.getColor("CallBackground")
-                    }
-                }
+                uiData: facts.uiData
+                visible: view.showParticipants && !view.keypadShown
             }
         }
 
@@ -184,6 +171,26 @@ Rectangle {
             visible: view.keypadShown
             onKeyPressed: facts.sendDtmf(key)
         }
+    }
+
+    // The contact pickers of the call: whom to add, whom to hand the call to.
+    ContactPicker {
+        id: picker
+        objectName: "contactPicker"
+        readonly property bool adding: facts.uiData !== null && facts.uiData.addParticipantsVisible === true
+        readonly property bool transferring: facts.uiData !== null && facts.uiData.callTransferVisible === true
+        anchors.fill: stage
+        z: 1
+        visible: facts.hasCall && (adding || transferring)
+        uiData: facts.uiData
+        title: (adding ? qsTr("Add to Call") : qsTr("Transfer Call To")) + rootWindow.languageChangeProperty
+        onPicked: {
+            if (adding)
+                facts.uiData.addParticipant(address, contactId)
+            else
+                facts.uiData.transferCallTo(address, contactId)
+        }
+        onClosed: facts.uiData.closeContactList()
     }
 
     Rectangle {
@@ -228,6 +235,8 @@ Rectangle {
             readonly property QtObject muteAction: facts.hasCall ? facts.action(2) : null
             readonly property QtObject holdAction: facts.hasCall ? facts.action(3) : null
             readonly property QtObject endAction: facts.action(0)
+            readonly property QtObject addAction: facts.hasCall ? facts.action(7) : null
+            readonly property QtObject transferAction: facts.hasCall ? facts.action(5) : null
 
             CallControlButton {
                 objectName: "muteButton"
@@ -257,6 +266,24 @@ Rectangle {
                 checked: facts.uiData !== null && facts.uiData.dialpadVisible
                 label: qsTr("Keypad") + rootWindow.languageChangeProperty
                 onClicked: facts.uiData.dialpadVisible = !facts.uiData.dialpadVisible
+            }
+            CallControlButton {
+                objectName: "addParticipantButton"
+                glyph: "add"
+                visible: parent.addAction !== null && parent.addAction.visible
+                enabled: parent.addAction !== null && parent.addAction.enabled
+                checked: facts.uiData !== null && facts.uiData.addParticipantsVisible === true
+                label: qsTr("Add") + rootWindow.languageChangeProperty
+                onClicked: parent.addAction.trigger()
+            }
+            CallControlButton {
+                objectName: "transferButton"
+                glyph: "transfer"
+                visible: parent.transferAction !== null && parent.transferAction.visible
+                enabled: parent.transferAction !== null && parent.transferAction.enabled
+                checked: facts.uiData !== null && facts.uiData.callTransferVisible === true
+                label: qsTr("Transfer") + rootWindow.languageChangeProperty
+                onClicked: parent.transferAction.trigger()
             }
             CallControlButton {
                 objectName: "hangUpButton"

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor 2.0
 import Kelvandor.Utils 2.0
 
 // Keys for a number and the call buttons. Return uses the default button.
@@ -41,6 +42,18 @@ FocusScope {
         function onDialpadText(text) { numberInput.text = text }
     }
 
+    QmlClipboardAdapter {
+        id: clipboard
+    }
+
+    // A pasted number keeps what a dial pad can send; outside a call its words become pauses.
+    function paste() {
+        var text = clipboard.getDialpadText(true, !rootWindow.hasActiveCalls)
+        if (numberInput.selectedText.length > 0)
+            numberInput.remove(numberInput.selectionStart, numberInput.selectionEnd)
+        numberInput.insert(numberInput.cursorPosition, text)
+    }
+
     Rectangle {
         anchors.fill: parent
         color: newZorvStyle.getColor("ContentBackground")
@@ -72,6 +85,12 @@ FocusScope {
                 font.pixelSize: 24
                 validator: RegExpValidator { regExp: /[0-9+*#,]*/ }
                 onAccepted: root.call(root.defaultActionId())
+                Keys.onPressed: {
+                    if (event.matches(StandardKey.Paste)) {
+                        root.paste()
+                        event.accepted = true
+                    }
+                }
             }
 
             Canvas {

@@ -40,7 +40,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QUrl>
@@ -264,16 +263,7 @@ void Factory::onActionTriggered(Orq::Actions::ActionData& data, Orq::Actions::So
 
 void Factory::openLink(const QString& text)
 {
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme();
-    const bool allowed = scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
-        || scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
-        || scheme.compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
-    if (!url.isValid() || !allowed) {
-        APP_LOG(3) << "Link not opened, only web and mail links are: " << text;
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    Utils::DefaultApps::openLink(text, true);
 }
 
 void Factory::removeContact(Orq::Contacts::IContact* contact)

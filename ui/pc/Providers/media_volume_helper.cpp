@@ -17,8 +17,10 @@ MediaVolumeHelper::MediaVolumeHelper(Orq::MediaEngine::IMediaHandlerAudio* audio
     , m_AudioHandler(audioHandler)
 {
     const Orq::Settings settings(Orq::Settings::ApplicationSettings);
-    setSystemVolume(settings.value(KVolumeKey, systemVolume()).toInt());
+    m_LastVolume = settings.value(KVolumeKey, systemVolume()).toInt();
+    setSystemVolume(m_LastVolume);
     if (m_AudioHandler) {
+        m_LastVolume = systemVolume();
         connect(m_AudioHandler.data(), &Orq::MediaEngine::IMediaHandlerAudio::outputMuteChanged, this,
             &MediaVolumeHelper::outputMuteChanged);
         connect(m_AudioHandler.data(), &Orq::MediaEngine::IMediaHandlerAudio::outputVolumeChanged, this,
@@ -28,7 +30,8 @@ MediaVolumeHelper::MediaVolumeHelper(Orq::MediaEngine::IMediaHandlerAudio* audio
 
 MediaVolumeHelper::~MediaVolumeHelper()
 {
-    Orq::Settings(Orq::Settings::ApplicationSettings).setValue(KVolumeKey, systemVolume());
+    Orq::Settings(Orq::Settings::ApplicationSettings)
+        .setValue(KVolumeKey, m_AudioHandler ? systemVolume() : m_LastVolume);
 }
 
 int MediaVolumeHelper::systemVolume() const
@@ -60,6 +63,8 @@ void MediaVolumeHelper::outputMuteChanged()
 
 void MediaVolumeHelper::outputVolumeChanged()
 {
+    if (m_AudioHandler)
+        m_LastVolume = systemVolume();
     emit systemVolumeChanged(systemVolume());
 }
 

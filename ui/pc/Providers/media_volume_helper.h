@@ -39,6 +39,8 @@ public slots:
 private:
     // The platform library owns the handler and may delete it first.
     QPointer<Orq::MediaEngine::IMediaHandlerAudio> m_AudioHandler;
+    // What the handler said last, so that its going does not store silence for the next session.
+    int m_LastVolume = 0;
 };
 
 } // namespace Providers

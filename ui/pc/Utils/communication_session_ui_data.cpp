@@ -109,6 +109,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
     updateStateFacts();
     QObjectLanguageChange::registerObject(this);
     createContactCardData();
+    createParticipantModels();
     createMenuActionsAndHandler();
     createHubUrlLoader();
 
@@ -206,6 +207,10 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         &CommunicationSessionUiData::contactNameChanged);
     CHECKED_CONNECT(
         m_Session, &CommunicationSession::participantUpdated, this, &CommunicationSessionUiData::setRoomTitle);
+    CHECKED_CONNECT(m_Session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
+        &CommunicationSessionUiData::setCallTransferButtonVisibility);
+    CHECKED_CONNECT(m_Session, &CommunicationSession::callStateChanged, this,
+        &CommunicationSessionUiData::setCallTransferButtonVisibility);
     CHECKED_CONNECT(m_Session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::callChanged);
     CHECKED_CONNECT(m_Session, &CommunicationSession::activated, this, [this]() { emit showAndActivateWindow(false); });
     if (auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(m_Session->getWebCollab())) {
@@ -230,9 +235,8 @@ void CommunicationSessionUiData::createMenuActionsAndHandler()
     MenuBarLayoutFilter::filter(m_SessionManager ? m_SessionManager->configuration() : nullptr, layout);
     Providers::MenuActionProvider* menuActionProvider
         = Application::instance() ? Application::instance()->getMenuActionProvider() : nullptr;
-    // The participant actions come with the participants.
     m_MenuBarHandler = new MenuBarHandler(layout, m_SessionManager, menuActionProvider, m_ProvidersFactory,
-        m_MenuActions, nullptr, m_TextFieldActionsHandler, this);
+        m_MenuActions, m_ParticipantActions, m_TextFieldActionsHandler, this);
     m_MenuBarHandler->createActions();
 }
 
@@ -800,11 +804,6 @@ QObject* CommunicationSessionUiData::getHubUrlLoaderObject() const
     return m_HubUrlLoader;
 }
 
-QString CommunicationSessionUiData::getMeetMeError() const
-{
-    return m_MeetMeError.isValid() ? m_MeetMeError.toString() : QString();
-}
-
 QString CommunicationSessionUiData::getContextualJson() const
 {
     return QString::fromUtf8(QJsonDocument::fromVariant(m_HubJsonRoot).toJson(QJsonDocument::Compact));
@@ -828,30 +827,6 @@ void CommunicationSessionUiData::setYrmError(const QString& error)
         return;
     m_YrmError = error;
     emit yrmErrorChanged();
-}
-
-void CommunicationSessionUiData::setAddParticipantsVisible(bool visible)
-{
-    if (visible == m_AddParticipantsVisible)
-        return;
-    m_AddParticipantsVisible = visible;
-    emit addParticipantsVisibleChanged();
-}
-
-void CommunicationSessionUiData::setCallTransferVisible(bool visible)
-{
-    if (visible == m_CallTransferVisible)
-        return;
-    m_CallTransferVisible = visible;
-    emit callTransferVisibleChanged();
-}
-
-void CommunicationSessionUiData::setCallParkVisible(bool visible)
-{
-    if (visible == m_CallParkVisible)
-        return;
-    m_CallParkVisible = visible;
-    emit callParkVisibleChanged();
 }
 
 void CommunicationSessionUiData::setShowOwnVideo(bool show)

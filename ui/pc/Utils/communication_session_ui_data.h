@@ -5,6 +5,8 @@
 
 #include <Orq/Utils/ContactCardModes.h>
 
+#include <Orq/MyRoom/MeetMeVekActionsHandler.h>
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -16,6 +18,7 @@
 #include <QVariantMap>
 
 class QAbstractItemModel;
+class QItemSelectionModel;
 class QMenu;
 class QWindow;
 
@@ -38,8 +41,11 @@ namespace Controllers {
 class CommunicationSession;
 }
 namespace Models {
+class CommsSessionParticipants;
+class CommsSessionParticipantsSort;
 class SearchFilter;
-}
+class SelectionHandler;
+} // namespace Models
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -60,14 +66,17 @@ namespace Utils {
 class ContactCardData;
 class HubUrlLoader;
 class MenuBarHandler;
+class ParticipantSelectionHandler;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
 namespace Actions {
 class CommunicationsWindowMenuActions;
-}
+class ParticipantMenuActions;
+} // namespace Actions
 namespace Menu {
+class MenuItem;
 class MenuModel;
-}
+} // namespace Menu
 
 // The user interface's object of one communication session, the one the session's scenes bind to
 // (as "commsSessionUiData"). It keeps the view state that the session's window or tab and the
@@ -96,7 +105,7 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(QString yrmError READ getYrmError NOTIFY yrmErrorChanged)
     // The hub panel's context document as JSON text.
     Q_PROPERTY(QString contextualJson READ getContextualJson NOTIFY contextualJsonChanged)
-    // The overlays of a call: adding participants, transferring, parking.
+    // The overlays of a call: adding participants, transferring, parking; at most one is open.
     Q_PROPERTY(bool addParticipantsVisible READ isAddParticipantsVisible WRITE setAddParticipantsVisible NOTIFY
             addParticipantsVisibleChanged)
     Q_PROPERTY(bool callTransferVisible READ isCallTransferVisible WRITE setCallTransferVisible NOTIFY
@@ -110,6 +119,10 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(QObject* textSelectionHelper READ getTextSelectionHelperObject CONSTANT)
     Q_PROPERTY(QAbstractItemModel* contactModel READ getContactModel NOTIFY contactModelChanged)
     Q_PROPERTY(QObject* messageModel READ getMessageModel NOTIFY messageModelChanged)
+    // The people of the session's conference or room besides the user, in name order.
+    Q_PROPERTY(QAbstractItemModel* participants READ getParticipantsModel NOTIFY participantsChanged)
+    Q_PROPERTY(QObject* participantSelectionHandler READ getParticipantSelectionHandler NOTIFY participantsChanged)
+    Q_PROPERTY(QObject* participantActions READ getParticipantActions CONSTANT)
     Q_PROPERTY(QString title READ getTitle WRITE setTitle NOTIFY titleChanged)
     // What the session's call and chat are at, for the scenes to bind to by name.
     Q_PROPERTY(bool hasChat READ hasChat NOTIFY stateFactsChanged)
@@ -196,6 +209,24 @@ public:
     // The user answers or declines the ringing call in a scene of the session.
     Q_INVOKABLE void answerCall();
     Q_INVOKABLE void declineCall();
+
+    // Participants and call control.
+    Actions::ParticipantMenuActions* participantMenuActions() const { return m_ParticipantActions; }
+    QAbstractItemModel* getParticipantsModel() const;
+    QObject* getParticipantSelectionHandler() const;
+    QObject* getParticipantActions() const;
+    // Made at construction; takes the session's list as the source of the sorted participants.
+    void setParticipants(Orq::Models::CommsSessionParticipants* participants);
+
+    Q_INVOKABLE void showOwnParticipantPopupMenu(QPoint pos = QPoint());
+    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants, QPoint pos = QPoint());
+    Q_INVOKABLE void closeContactList();
+    // contactId -1: the address is looked up (or made into a temporary contact) first.
+    Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
+    // Hands the call on to the contact (contactId) or, without one, to the address.
+    Q_INVOKABLE bool transferCallTo(const QString& uri, int contactId);
+    Q_INVOKABLE QString getCallActionIcon(QObject* action) const;
+    Q_INVOKABLE QList<QObject*> getCallSubMenu(int actionId) const;
 
     // Called by the window manager when the session gets a call or a chat.
     bool activateCall();
@@ -299,6 +330,13 @@ public slots:
     Q_INVOKABLE void hideParticipantMouseOver();
     // Re-sorts the participant list when the contact list's sort field changes.
     void primarySortFieldChanged();
+    void onMeetMeErrorReceived(Orq::MyRoom::MeetMeErrorType error);
+    void addParticipantsTriggered();
+    void transferCallTriggered();
+    void callParkTriggered();
+    void setCallTransferButtonVisibility();
+    void inviteParticipantsToMyRoom();
+    void callClassificationsMenuTriggered(Utils::Menu::MenuItem* item);
     // Opens the call's debug window, or brings the open one to the front; nothing for a call that
     // runs on the desk phone.
     void showCallDebugInfoWindow();
@@ -310,6 +348,7 @@ signals:
     void openMenu(QMenu* menu, QPoint pos);
     void contactModelChanged(QAbstractItemModel* model);
     void messageModelChanged(QAbstractItemModel* model);
+    void participantsChanged();
     void titleChanged(QString title);
     void meetMeErrorChanged();
     void yrmErrorChanged();
@@ -387,6 +426,7 @@ private:
     void updateStateFacts();
     void setInitials(const QString& initials);
     void createMenuActionsAndHandler();
+    void createParticipantModels();
     bool mayCloseAtOnce(bool* roomOwner) const;
     void openCloseConfirmation(bool roomOwner);
 
@@ -408,7 +448,6 @@ private:
     QPointer<QML::CallDebugWindowBase> m_CallDebugWindow;
     QPointer<Dialogs::MessageWindow> m_DismissedDialog;
     QString m_Title;
-    QVariant m_MeetMeError;
     QString m_YrmError;
     QVariantMap m_HubJsonRoot;
     struct StateFacts
@@ -444,6 +483,12 @@ private:
     bool m_CallParkVisible = false;
     bool m_CallTransferButtonVisible = false;
     QList<QMetaObject::Connection> m_WindowConnections;
+    Orq::Models::CommsSessionParticipantsSort* m_Participants = nullptr;
+    Orq::Models::SelectionHandler* m_ParticipantsSelection = nullptr;
+    ParticipantSelectionHandler* m_ParticipantSelectionHandler = nullptr;
+    Actions::ParticipantMenuActions* m_ParticipantActions = nullptr;
+    // The last moderator request that failed; -1 while none did.
+    int m_MeetMeError = -1;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
     MenuBarHandler* m_MenuBarHandler = nullptr;
     // Owned: deleted by the destructor.

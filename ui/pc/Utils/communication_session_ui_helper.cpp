@@ -205,7 +205,7 @@ QString CommunicationSessionUiHelper::remoteName(const Orq::MediaEngine::CallBas
 
 void CommunicationSessionUiHelper::formExecutiveCallName(QString& name, const Orq::MediaEngine::CallBasePtr& call) const
 {
-    Orq::Controllers::ExecutiveHandler* handler = m_Session ? m_Session->executiveHandler() : nullptr;
+    Orq::Controllers::ExecutiveHandler* handler = m_Session ? m_Session->getExecutiveHandler() : nullptr;
     if (!handler || !call)
         return;
     if (!call->isIncoming()) {

@@ -27,6 +27,15 @@ Menu {
     readonly property int __kindSeparator: 2
     readonly property int __kindMenu: 3
 
+    // The height that fits on the smallest screen, less the padding and the frame.
+    function __fittingHeight() {
+        var height = 600
+        var screens = Qt.application.screens
+        for (var i = 0; i < screens.length; ++i)
+            height = Math.min(height, screens[i].desktopAvailableHeight - 24)
+        return Math.max(100, height)
+    }
+
     property SystemPalette __palette: SystemPalette { colorGroup: SystemPalette.Active }
     property SystemPalette __disabledPalette: SystemPalette { colorGroup: SystemPalette.Disabled }
 
@@ -39,6 +48,9 @@ Menu {
 
         font: root.font
         padding { top: 4; bottom: 4; left: 1; right: 2 }
+        // A menu taller than its screen scrolls; left to grow past the screen, the popup window
+        // resizes itself without end on being clamped.
+        __maxPopupHeight: root.__fittingHeight()
         submenuOverlap: 2
         __backgroundColor: root.backgroundColor
         __borderColor: root.borderColor

@@ -265,6 +265,9 @@ QString CommunicationsWindowMenuActions::getActionText(ActionType type) const
             return tr("End communications");
         if (session->callActive())
             return tr("End Call");
+        // An enabled entry without a text would be drawn as a blank line that ends the chat.
+        if (session->chatActive())
+            return tr("End Chat");
         return QString();
     case ActionInviteToMyRoom:
     case ActionInviteToMyRoomOne2OneSession:

@@ -2,6 +2,7 @@
 
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
+#include "Utils/Menu/groups_handler.h"
 #include "Utils/Menu/incoming_call_handler.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_layout_filter.h"
@@ -9,6 +10,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/menu_handler.h"
@@ -301,14 +303,24 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
     case ActionGroupId::EVoiceMailCommsActions:
         addVoiceMailCommsActions(menu, item);
         break;
-    case ActionGroupId::ECallSettings:
-        if (!getMainWindow()) {
+    case ActionGroupId::ECallSettings: {
+        auto* window = qobject_cast<QML::MainWindow*>(getMainWindow());
+        if (!window) {
             APP_LOG(4) << "mainWindow failed. Continuing/breaking with failed assertion";
             break;
         }
-        APP_LOG(1) << "no section handler for " << idText(item);
+        Utils::CallSettingsToolbarHelper* callSettings = window->getCallSettingsToolbarHelper();
+        if (!callSettings) {
+            APP_LOG(4) << "callSettings failed. Continuing/breaking with failed assertion";
+            break;
+        }
+        callSettings->addItemsToMenu(menu);
         break;
+    }
     case ActionGroupId::EGroups:
+        // The factory performs the edit and remove commands of each group.
+        new GroupsHandler(menu, getContactsManager(), m_ProvidersFactory, menu);
+        break;
     case ActionGroupId::ECallAsExecutiveAssistant:
     case ActionGroupId::ECallSecurityLevels:
     case ActionGroupId::ECurrentCommunications:

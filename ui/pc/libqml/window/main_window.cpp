@@ -23,6 +23,8 @@
 #include "Utils/active_selection_handler.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/avatar_chooser.h"
+#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/functor.h"
@@ -109,6 +111,19 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contactsManager
         = session ? session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
     Orq::Controllers::CommsSessionController* comms = session ? session->commsSessionController() : nullptr;
+
+    // The chat connection is followed where offline contacts are a choice; the session may replace
+    // its chat sub-session, so its state comes through the session.
+    if (session && config && config->value(Orq::Configuration::ConfigId::XmppEnabled).toBool()) {
+        m_XmppConnected = xmppConnected();
+        CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::subSessionStateChanged, this,
+            [this](Orq::Sessions::SessionManagerBase*, const Orq::Sessions::SubSession* subSession) {
+                if (subSession && subSession->getType() == Orq::Sessions::SubSession::Xmpp)
+                    onXmppConnectStateChanged(subSession);
+            });
+    }
+    if (client)
+        CHECKED_CONNECT(client, &Orq::Client::xmppRosterReceivedChanged, this, &MainWindow::xmppRosterReceivedChanged);
 
     setWindowTitle(QCoreApplication::applicationName());
 
@@ -328,6 +343,9 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         }
         if (QAction* action = menuActionProvider->getAction(Providers::ActionTestCall))
             CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::testCallTriggered);
+        if (QAction* action = menuActionProvider->getAction(Providers::ActionCallCenter))
+            CHECKED_CONNECT(
+                action, &QAction::triggered, this, &MainWindow::openCallCenterQueuesSettings, Qt::QueuedConnection);
         if (QAction* action = menuActionProvider->getAction(Providers::ActionSortByFirstName))
             CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::contactSortByFirstNameTriggered);
         if (QAction* action = menuActionProvider->getAction(Providers::ActionSortByLastName))
@@ -342,22 +360,17 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         }
     }
 
+    m_CallSettingsToolbarHelper = new Utils::CallSettingsToolbarHelper(session, this);
+    CHECKED_CONNECT(m_CallSettingsToolbarHelper, &Utils::CallSettingsToolbarHelper::openCallSettings, this,
+        &MainWindow::openSettingsPage);
+
     m_MenuHandler = new Utils::MenuHandler(session, m_ProvidersFactory, menuActionProvider, config,
         m_ActiveCommsSourceComposite, m_ContactSourceComposite, nullptr, m_CommsWindowManager, this);
-    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::aboutToOpenMenu, this, &Window::aboutToOpenMenu);
-    CHECKED_CONNECT(
-        m_MenuHandler, &Utils::MenuHandler::openMenu, this, [this](QMenu* menu, QPoint pos) { openMenu(menu, pos); });
     setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
-    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::addGroupTriggered, this, &MainWindow::displayAddGroup);
-    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::commActionTriggered, this, &MainWindow::commActionTriggered);
-    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::addContactsToGroup, this, &MainWindow::addSelectionToGroup);
-    CHECKED_CONNECT(
-        m_MenuHandler, &Utils::MenuHandler::removeContactsFromGroup, this, &MainWindow::removeSelectionFromGroup);
-    CHECKED_CONNECT(
-        m_MenuHandler, &Utils::MenuHandler::removeContactsTriggered, this, &MainWindow::removeSelectedContacts);
-    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::startMyRoom, this, &MainWindow::startMyRoom);
-    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::copyMyRoomInvitation, this, &MainWindow::copyInvitation);
-    CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::emailMyRoomInvitation, this, &MainWindow::sendInvitation);
+    m_AvatarChooser
+        = new Utils::AvatarChooser(session, m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), this);
+    CHECKED_CONNECT(this, &MainWindow::changeAvatar, m_AvatarChooser, &Utils::AvatarChooser::choose);
+    connectMenuHandler();
     if (Orq::MyRoom::Controller* room = session ? session->myroomController() : nullptr) {
         CHECKED_CONNECT(this, &MainWindow::startMyRoom, room, qOverload<>(&Orq::MyRoom::Controller::startMyRoom));
         if (QAction* copyLink
@@ -366,18 +379,6 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         if (QAction* resetLink
             = menuActionProvider ? menuActionProvider->getAction(Providers::ActionResetGuestJoinLink) : nullptr)
             CHECKED_CONNECT(resetLink, &QAction::triggered, room, &Orq::MyRoom::Controller::resetGuestLink);
-    }
-    // The history menus' requests. The profile-photo, new-contact and new-group requests have no
-    // receiver in this window yet, so their entries stay disabled.
-    if (m_TimelineModel) {
-        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedCallsAndVoiceMails, m_TimelineModel,
-            &Orq::Models::Timeline::clearMissedCallsAndVoiceMails);
-        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedChats, m_TimelineModel,
-            &Orq::Models::Timeline::clearMissedChatItems);
-        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearMissedCalls, m_TimelineModel,
-            &Orq::Models::Timeline::clearMissedCalls);
-        CHECKED_CONNECT(m_MenuHandler, &Utils::MenuHandler::clearUnreadVoiceMails, m_TimelineModel,
-            &Orq::Models::Timeline::clearUnreadVoiceMails);
     }
 
     // The menu bar; its Edit commands and the popups' act on the same text field.
@@ -389,6 +390,11 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Call, Utils::KeyboardShortcuts::sCall);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Chat, Utils::KeyboardShortcuts::sChat);
+
+    if (config && config->value(Orq::Configuration::ConfigId::ExecutiveAssistant).toBool()) {
+        APP_LOG(2) << "Creating executives model";
+        m_ExecutivesModel = store ? store->getModel(Orq::Contacts::Contacts::Executives) : nullptr;
+    }
 
     if (comms) {
         if (!(config && config->value(101).toBool())) {

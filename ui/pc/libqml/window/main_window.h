@@ -39,7 +39,8 @@ class TimelineFilter;
 } // namespace Models
 namespace Sessions {
 class SessionManagerBase;
-}
+class SubSession;
+} // namespace Sessions
 } // namespace Orq
 
 namespace Providers {
@@ -60,6 +61,8 @@ class GroupNameInput;
 
 namespace Utils {
 class ActiveSelectionHandler;
+class AvatarChooser;
+class CallSettingsToolbarHelper;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
@@ -71,6 +74,9 @@ namespace Search {
 class SearchManager;
 }
 class TimelineUiHelper;
+namespace Menu {
+class MenuItem;
+}
 namespace Settings {
 class SettingsModel;
 }
@@ -100,6 +106,7 @@ class MainWindow : public Window
     Q_PROPERTY(QAbstractItemModel* leftpaneButtonsModel READ leftpaneButtonsModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* tabbedCommunicationsModel READ tabbedCommunicationsModel CONSTANT)
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
+    Q_PROPERTY(QObject* callSettingsToolbarHelper READ getCallSettingsToolbarHelper CONSTANT)
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
     // What the search text dials ("Call …"); empty while it is no number or address.
@@ -113,6 +120,14 @@ class MainWindow : public Window
     Q_PROPERTY(bool hasActiveCalls READ hasActiveCalls NOTIFY hasActiveCallsChanged)
     Q_PROPERTY(QString formCommunicationTitleChangeProperty READ formCommunicationTitleChangeProperty NOTIFY
             formCommunicationTitleChangePropertyChanged)
+    Q_PROPERTY(bool xmppConnected READ xmppConnected NOTIFY xmppConnectStateChanged)
+    Q_PROPERTY(bool xmppError READ xmppError NOTIFY xmppConnectStateChanged)
+    Q_PROPERTY(bool rosterReceived READ rosterReceived NOTIFY xmppRosterReceivedChanged)
+    Q_PROPERTY(bool groupChatEnabled READ groupChatEnabled CONSTANT)
+    Q_PROPERTY(QObject* executiveCallContact READ executiveCallContact WRITE setExecutiveCallContact NOTIFY
+            executiveCallContactChanged)
+    Q_PROPERTY(QAbstractItemModel* executivesModel READ executivesModel CONSTANT)
+    Q_PROPERTY(QString webCachePath READ webCachePath CONSTANT)
 
 public:
     static const char* const KQmlUrl;
@@ -173,6 +188,7 @@ public:
     QAbstractItemModel* leftpaneButtonsModel() const;
     QAbstractItemModel* tabbedCommunicationsModel() const;
     QObject* settingsModel() const;
+    Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
     bool hubEnabled() const { return m_HubEnabled; }
     QString lastDialedNumber() const;
     QString typedNumber() const { return m_TypedNumber; }
@@ -184,6 +200,15 @@ public:
     Utils::TimelineUiHelper* getTimelineUiHelper() const { return m_TimelineUiHelper; }
     bool hasActiveCalls() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
+    bool xmppConnected() const;
+    bool xmppError() const;
+    bool rosterReceived() const;
+    bool groupChatEnabled() const;
+    QObject* executiveCallContact() const;
+    void setExecutiveCallContact(QObject* contact);
+    QAbstractItemModel* executivesModel() const { return m_ExecutivesModel; }
+    QString webCachePath() const;
+    Utils::AvatarChooser* getAvatarChooser() const { return m_AvatarChooser; }
 
     Q_INVOKABLE void searchTextChanged(QString text, bool clearSelection = true);
     Q_INVOKABLE void triggerDefaultAction(QString text = QString(), bool setText = false);
@@ -225,6 +250,11 @@ signals:
     void startMyRoom();
     // The user opened a web button's link of the program's URL scheme (the whole link).
     void zorvLinkClicked(QString link);
+    void xmppConnectStateChanged();
+    void xmppRosterReceivedChanged();
+    void executiveCallContactChanged();
+    // The user asks to pick a new picture for the own contact.
+    void changeAvatar();
 
 public slots:
     bool setAlwaysOnTop(bool onTop) override;
@@ -245,6 +275,7 @@ public slots:
     void showEnterpriseDirectory();
     // Asks for the name of a new contact group; a second request brings the open question forward.
     void displayAddGroup();
+    void groupDialogAccepted(QString text);
     void addNewGroup(const QString& name);
     void showSettings();
     void showWebLinks();
@@ -262,9 +293,11 @@ public slots:
     void deleteVoicemailsFailed();
     void settingVoicemailsReadStatusFailed();
     void commActionTriggered(Orq::Actions::ActionData& data);
-    void addSelectionToGroup(int groupId);
-    void removeSelectionFromGroup(int groupId);
-    void removeSelectedContacts();
+    void addContactsToGroupTriggered(int groupId);
+    void removeContactsFromGroupTriggered(int groupId);
+    // Asks once for the whole selection, then removes its contacts from the list.
+    void removeContactsTriggered();
+    void triggerDeleteAction(int keyCode);
     void setDefaultAction(int defaultAction);
     void onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired);
     void onShortcutCallTriggeredDelayed(QString addr);
@@ -283,6 +316,16 @@ public slots:
     void getInvitation();
     void copyGuestLink();
     QString getMyRoomInfo();
+    // Commands of the hub's links: "openurl" opens a web link, "showhublinks" shows the hub view.
+    void customHubUrlClicked(QString url);
+    void clearAvatar();
+    void callAsExecutiveMenuTriggered(Utils::Menu::MenuItem* item);
+    // Asks whether the selected history entries are to be deleted; the answer deletes them.
+    void deleteVoiceMails();
+    void deleteVoicemailsConfirmed();
+    void openPresenceRules();
+    void openCallCenterQueuesSettings();
+    void onXmppConnectStateChanged(const Orq::Sessions::SubSession* subSession);
 
 protected:
     // Whether a hidden window can be brought back from the notification area.
@@ -291,6 +334,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void connectMenuHandler();
     // The action the selection runs by default: a chat for chats picked in the history, else the
     // default call action.
     int defaultActionForSelection() const;
@@ -317,8 +361,6 @@ private:
     Utils::TimelineSelectionHandler* m_TimelineSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
-    // Made on the first deletion of a selection of contacts.
-    Orq::Actions::Provider* m_SelectionEditProvider = nullptr;
     Orq::Client* m_Client = nullptr;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     QPointer<Utils::MyRoomHelper> m_MyRoomHelper;
@@ -367,6 +409,7 @@ private:
     Orq::Actions::Provider* m_TestCallProvider = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
+    Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     QTimer m_SearchTextChangedDelay;
     QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
     int m_LeftAreaWidth = 0;
@@ -374,6 +417,10 @@ private:
     bool m_HubEnabled = false;
     bool m_AutoMinimize = false;
     QPointer<Widgets::GroupNameInput> m_AddGroupDialog;
+    bool m_XmppConnected = false;
+    // The contacts store's executives, when the service offers calls on an executive's behalf.
+    QAbstractItemModel* m_ExecutivesModel = nullptr;
+    Utils::AvatarChooser* m_AvatarChooser = nullptr;
 };
 
 } // namespace QML

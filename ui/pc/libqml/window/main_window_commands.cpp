@@ -23,8 +23,10 @@
 #include "Utils/active_selection_handler.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/avatar_chooser.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
+#include "Utils/default_apps.h"
 #include "Utils/functor.h"
 #include "Utils/menu_handler.h"
 #include "Utils/presence_helper.h"
@@ -38,6 +40,7 @@
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/ContactSourceComposite.h>
+#include <Orq/Actions/Helper.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
@@ -47,6 +50,7 @@
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
@@ -60,8 +64,10 @@
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
+#include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/Path.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -73,6 +79,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
 namespace QML {
@@ -124,7 +132,88 @@ void MainWindow::onShortcutCallTriggeredDelayed(QString addr)
     }
 }
 
+// The menus' requests
+
+void MainWindow::connectMenuHandler()
+{
+    using Utils::MenuHandler;
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::aboutToOpenMenu, this, &Window::aboutToOpenMenu);
+    CHECKED_CONNECT(
+        m_MenuHandler, &MenuHandler::openMenu, this, [this](QMenu* menu, QPoint pos) { openMenu(menu, pos); });
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::commActionTriggered, this, &MainWindow::commActionTriggered);
+    // "New Contact" stays unconnected, so its entry stays disabled: the contact card is a window this
+    // program does not have yet.
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::startMyRoom, this, &MainWindow::startMyRoom);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::copyMyRoomInvitation, this, &MainWindow::copyInvitation);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::emailMyRoomInvitation, this, &MainWindow::sendInvitation);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::changeAvatarTriggered, this, &MainWindow::changeAvatar);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearAvatarTriggered, this, &MainWindow::clearAvatar);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::addGroupTriggered, this, &MainWindow::displayAddGroup);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::addContactsToGroup, this, &MainWindow::addContactsToGroupTriggered);
+    CHECKED_CONNECT(
+        m_MenuHandler, &MenuHandler::removeContactsFromGroup, this, &MainWindow::removeContactsFromGroupTriggered);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::removeContactsTriggered, this, &MainWindow::removeContactsTriggered);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::deleteVoiceMails, this, &MainWindow::deleteVoiceMails);
+    if (m_TimelineModel) {
+        CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearMissedCallsAndVoiceMails, m_TimelineModel,
+            &Orq::Models::Timeline::clearMissedCallsAndVoiceMails);
+        CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearMissedChats, m_TimelineModel,
+            &Orq::Models::Timeline::clearMissedChatItems);
+        CHECKED_CONNECT(
+            m_MenuHandler, &MenuHandler::clearMissedCalls, m_TimelineModel, &Orq::Models::Timeline::clearMissedCalls);
+        CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearUnreadVoiceMails, m_TimelineModel,
+            &Orq::Models::Timeline::clearUnreadVoiceMails);
+    }
+}
+
 // Contact list commands
+
+void MainWindow::removeContactsTriggered()
+{
+    const QList<QObject*> selected
+        = m_ContactSelectionHandler ? m_ContactSelectionHandler->removableContacts() : QList<QObject*>();
+    APP_LOG(0) << "Selected count: " << selected.size();
+    if (selected.isEmpty())
+        return;
+    QString text = tr("Are you sure you want to remove the selected contacts from your contact list?");
+    if (selected.size() == 1) {
+        if (auto* contact = qobject_cast<Orq::Contacts::IContact*>(selected.first())) {
+            QString name = contact->displayName();
+            if (name.size() > KMaxRemovedNameLength)
+                name = name.left(KMaxRemovedNameLength) + QStringLiteral("...");
+            text = tr("Are you sure you want to remove %1 from your contact list?").arg(name);
+        }
+    }
+    // The question's event loop may see contacts go.
+    QList<QPointer<QObject>> guarded;
+    for (QObject* object : selected)
+        guarded << object;
+    const int answer = Dialogs::MessageWindow::synch_question(tr("Confirm Deletion"), text, true,
+        m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), QDialogButtonBox::Yes | QDialogButtonBox::No,
+        nullptr, QDialogButtonBox::No);
+    Orq::Contacts::Contacts* store = contacts();
+    if (answer != QDialog::Accepted || !store)
+        return;
+    for (const QPointer<QObject>& object : guarded) {
+        auto* contact = qobject_cast<Orq::Contacts::IContact*>(object.data());
+        if (!contact) {
+            APP_LOG(4) << "Failed to cast as an IContact.";
+            continue;
+        }
+        store->removeContact(contact->getId());
+    }
+}
+
+void MainWindow::triggerDeleteAction(int keyCode)
+{
+    if (keyCode == Qt::Key_Delete)
+        removeContactsTriggered();
+}
+
+void MainWindow::groupDialogAccepted(QString text)
+{
+    addNewGroup(text);
+}
 
 void MainWindow::showOfflineContactsTriggered(bool checked)
 {
@@ -211,6 +300,129 @@ void MainWindow::cbSessionClosed()
     deleteLater();
 }
 
+void MainWindow::customHubUrlClicked(QString url)
+{
+    const QUrl link(url);
+    const QString command = link.host(QUrl::FullyDecoded);
+    if (command == QLatin1String("openurl")) {
+        Utils::DefaultApps::openLink(QUrlQuery(link).queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded), false);
+    } else if (command == QLatin1String("showhublinks")) {
+        invokeRootFunction("activateHubView");
+    } else {
+        APP_LOG(3) << "Unknown hub command " << url;
+    }
+}
+
+// Voicemail
+
+void MainWindow::deleteVoiceMails()
+{
+    QItemSelectionModel* selection = m_ProxyTimelineModel ? m_ProxyTimelineModel->selectionModel() : nullptr;
+    if (!selection || !selection->hasSelection())
+        return;
+    QStringList ids;
+    for (const QModelIndex& index : selection->selectedIndexes()) {
+        if (auto* entry
+            = qobject_cast<Orq::Models::TimelineEntry*>(index.data(Orq::Models::TimelineEntryRole).value<QObject*>()))
+            ids << entry->id();
+    }
+    if (ids.isEmpty())
+        return;
+    const QString text = ids.size() == 1 ? tr("Are you sure you want to delete this message?")
+                                         : tr("Are you sure you want to delete these messages?");
+    Dialogs::MessageWindow* box = Dialogs::MessageWindow::asynch_question(tr("Confirm Deletion"), text,
+        m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), QDialogButtonBox::Yes | QDialogButtonBox::No);
+    APP_ASSERT(box);
+    box->setProperty(KEntryIdsProperty, ids);
+    CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageAccepted, this, &MainWindow::deleteVoicemailsConfirmed);
+}
+
+void MainWindow::deleteVoicemailsConfirmed()
+{
+    const QObject* box = sender();
+    APP_ASSERT(box && m_TimelineModel);
+    for (const QString& id : box->property(KEntryIdsProperty).toStringList())
+        m_TimelineModel->deleteVoiceMail(id);
+}
+
+// Own contact and executives
+
+void MainWindow::clearAvatar()
+{
+    APP_LOG(2) << "Clearing the profile photo";
+    Orq::Contacts::Contacts* store = contacts();
+    Orq::Contacts::IContact* own = store ? store->getContact(0) : nullptr;
+    Orq::Presence::PresenceData* presence = own ? own->presence() : nullptr;
+    if (!presence)
+        return;
+    APP_LOG(0) << "Contact obj ok.";
+    presence->setAvatarPath(QString());
+}
+
+void MainWindow::callAsExecutiveMenuTriggered(Utils::Menu::MenuItem* item)
+{
+    APP_ASSERT(m_Session);
+    APP_ASSERT(m_Session->getExecutiveHandler());
+    bool isInt = false;
+    const int id = item ? item->getData().toInt(&isInt) : 0;
+    if (!isInt)
+        return;
+    Orq::Contacts::Contacts* store = contacts();
+    Orq::Contacts::IContact* contact = store ? store->getContact(id) : nullptr;
+    if (!contact) {
+        APP_LOG(4) << "no contact found with id: " << id;
+        return;
+    }
+    m_Session->getExecutiveHandler()->setExecutiveCallContact(contact);
+    emit executiveCallContactChanged();
+}
+
+QObject* MainWindow::executiveCallContact() const
+{
+    Orq::Controllers::ExecutiveHandler* handler = m_Session ? m_Session->getExecutiveHandler() : nullptr;
+    return handler ? handler->getExecutiveCallContact() : nullptr;
+}
+
+void MainWindow::setExecutiveCallContact(QObject* contact)
+{
+    Orq::Controllers::ExecutiveHandler* handler = m_Session ? m_Session->getExecutiveHandler() : nullptr;
+    APP_ASSERT(handler);
+    handler->setExecutiveCallContact(qobject_cast<Orq::Contacts::IContact*>(contact));
+    emit executiveCallContactChanged();
+}
+
+// Preferences and presence
+
+void MainWindow::openPresenceRules()
+{
+    using namespace Utils::Settings;
+    emit openSettingsPage(
+        SettingsPageType::Services, SettingsSectionType::PresenceRules, SettingsItemTextId::Value(-1));
+}
+
+void MainWindow::openCallCenterQueuesSettings()
+{
+    using namespace Utils::Settings;
+    emit openSettingsPage(SettingsPageType::Services, SettingsSectionType::Queues, SettingsItemTextId::Value(-1));
+}
+
+void MainWindow::onXmppConnectStateChanged(const Orq::Sessions::SubSession* subSession)
+{
+    const bool connected = subSession && subSession->getState() == Orq::Sessions::SubSession::Connected;
+    if (!m_Session || connected == m_XmppConnected)
+        return;
+    m_XmppConnected = connected;
+    Orq::Controllers::IPresenceController* presence = m_Session->presenceController();
+    const bool offline = presence && presence->getOfflineMode();
+    if (offline != m_OfflineMode) {
+        m_OfflineMode = offline;
+        emit offlineModeChanged();
+    }
+    if (m_AddGroupDialog)
+        m_AddGroupDialog->setAcceptEnabled(connected);
+    emit xmppConnectStateChanged();
+}
+
 // Properties
 
 Orq::Sessions::SessionManagerBase* MainWindow::session() const
@@ -227,6 +439,40 @@ QObject* MainWindow::ownContact() const
 {
     Orq::Contacts::Contacts* store = contacts();
     return store ? store->getContact(0) : nullptr;
+}
+
+bool MainWindow::xmppConnected() const
+{
+    const Orq::Sessions::XmppSession* chat = m_Session ? m_Session->xmppSession() : nullptr;
+    return chat && chat->getState() == Orq::Sessions::SubSession::Connected;
+}
+
+bool MainWindow::xmppError() const
+{
+    // This service reports no chat errors of its own: a chat that is on but has no connection is the error.
+    const Orq::Configuration::Config* config = m_Client ? m_Client->getConfig() : nullptr;
+    return config && config->value(Orq::Configuration::ConfigId::XmppEnabled).toBool() && m_Session
+        && !m_Session->xmppSession();
+}
+
+bool MainWindow::rosterReceived() const
+{
+    const Orq::Configuration::Config* config = m_Client ? m_Client->getConfig() : nullptr;
+    if (!(config && config->value(Orq::Configuration::ConfigId::XmppEnabled).toBool()) || m_OfflineMode)
+        return true;
+    return xmppConnected() && m_Client->xmppRosterReceived();
+}
+
+bool MainWindow::groupChatEnabled() const
+{
+    const Orq::Configuration::Config* config = m_Client ? m_Client->getConfig() : nullptr;
+    return config && Orq::Actions::Helper(config).isEnabledForGroup(Orq::Actions::ActionIds::Chat);
+}
+
+QString MainWindow::webCachePath() const
+{
+    APP_ASSERT_RETURN(m_Session, QString());
+    return Orq::Utils::Path::writableDataPath() + QStringLiteral("/WebCache");
 }
 
 bool MainWindow::hasGroups() const

@@ -15,6 +15,10 @@ namespace MainWindowInternal {
 
 inline const int KNoLimit = 16777215;
 inline const int KCallablePropertyId = 20;
+// The longest name the removal question shows whole.
+inline const int KMaxRemovedNameLength = 30;
+// The history entries a deletion question is about, kept on the question.
+inline const char* const KEntryIdsProperty = "entryIds";
 inline const char* const KShowOfflineKey = "contactlist/showOfflineContacts";
 inline const char* const KSortKey = "contactlist/sort";
 

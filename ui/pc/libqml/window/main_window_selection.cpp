@@ -175,7 +175,7 @@ void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const 
 }
 
 // The popup's group commands for a selection of several contacts.
-void MainWindow::addSelectionToGroup(int groupId)
+void MainWindow::addContactsToGroupTriggered(int groupId)
 {
     Orq::Contacts::Contacts* store = contacts();
     Orq::Contacts::IGroup* group = store ? store->getGroup(groupId) : nullptr;
@@ -184,26 +184,13 @@ void MainWindow::addSelectionToGroup(int groupId)
         store->addToGroup(store->storedContact(contact), group);
 }
 
-void MainWindow::removeSelectionFromGroup(int groupId)
+void MainWindow::removeContactsFromGroupTriggered(int groupId)
 {
     Orq::Contacts::Contacts* store = contacts();
     Orq::Contacts::IGroup* group = store ? store->getGroup(groupId) : nullptr;
     APP_ASSERT(group);
     for (Orq::Contacts::IContact* contact : m_ContactSourceComposite->contacts())
         store->removeFromGroup(store->storedContact(contact), group);
-}
-
-// Deleting goes through the platform's delete action, whose performer asks first.
-void MainWindow::removeSelectedContacts()
-{
-    if (!m_SelectionEditProvider && m_ProvidersFactory) {
-        m_SelectionEditProvider = m_ProvidersFactory->createActionsProvider(this, true);
-        APP_ASSERT(m_SelectionEditProvider);
-        m_SelectionEditProvider->setAcceptedActions({Orq::Actions::ActionIds::DeleteContact}, false);
-        m_SelectionEditProvider->setActionSource(m_ContactSourceComposite);
-    }
-    APP_ASSERT(m_SelectionEditProvider);
-    m_SelectionEditProvider->triggerAction(Orq::Actions::ActionIds::DeleteContact);
 }
 
 Utils::SelectionHandlerBase* MainWindow::selectionHandlerFor(bool contact, bool timeline) const

@@ -134,8 +134,8 @@ void MainWindow::displayAddGroup()
     if (!m_AddGroupDialog) {
         const bool onTop = m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
         auto* dialog = new Widgets::GroupNameInput(QString(), onTop, nullptr);
-        CHECKED_CONNECT(
-            dialog, QOverload<const QString&>::of(&Widgets::InputWidget::accepted), this, &MainWindow::addNewGroup);
+        CHECKED_CONNECT(dialog, QOverload<const QString&>::of(&Widgets::InputWidget::accepted), this,
+            &MainWindow::groupDialogAccepted);
         // The question has no owner among the widgets: it goes with the window.
         CHECKED_CONNECT(this, &QObject::destroyed, dialog, &QWidget::close);
         m_AddGroupDialog = dialog;

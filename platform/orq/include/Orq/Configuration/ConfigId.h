@@ -54,8 +54,21 @@ struct ConfigId
         DeskPhoneCalls = 363,
         // The quick call-settings menu.
         QuickCallSettings = 376,
-        // Hides the incoming and outgoing call settings commands even with ServerCallSettings.
+        // The incoming and outgoing call settings commands sit in the quick call-settings menu
+        // (which the Calls menu shares) instead of the menus of their own.
         CallSettingsCommandsHidden = 377,
+        // The entries of the quick call-settings menu.
+        QuickAnywhere = 378,
+        QuickSimultaneousRing = 379,
+        QuickRemoteOffice = 380,
+        QuickCallForwarding = 381,
+        // With QuickCallForwarding: the kinds of forwarding it offers.
+        QuickForwardAlways = 382,
+        QuickForwardBusy = 383,
+        QuickForwardNoAnswer = 384,
+        QuickForwardNotReachable = 385,
+        QuickDoNotDisturb = 386,
+        QuickHideNumber = 387,
         WebLinks = 388,
         Hub = 394,
         // The hub panel beside a communication session.

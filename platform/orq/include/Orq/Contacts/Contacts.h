@@ -15,6 +15,7 @@ namespace Orq {
 namespace Models {
 class Groups;
 class ContactList;
+class ExecutiveContacts;
 } // namespace Models
 namespace Contacts {
 
@@ -29,7 +30,9 @@ public:
         AllContacts = 3,
         OnlineContacts = 17,
         Favorites = 4099,
-        PresenceRequests = 132
+        PresenceRequests = 132,
+        // An Orq::Models::ExecutiveContacts of the contacts marked as executives.
+        Executives = 32768
     };
 
     explicit Contacts(QObject* parent = nullptr);
@@ -71,7 +74,8 @@ public:
     void moveGroup(IGroup* group, int index);
 
     // Drivers of the simulated service.
-    IGroup* addGroup(const QString& name);
+    // A new group at index of groups(); a negative index or one past the end appends.
+    IGroup* addGroup(const QString& name, int index = -1);
     IContact* addContact(const ContactInfo& info, IGroup* group);
     void addToGroup(IContact* contact, IGroup* group);
     // A contact left in no group goes on in the list outside the groups.
@@ -122,6 +126,7 @@ private:
     friend class IContact;
     void indexAddresses(IContact* contact);
     void unindexAddresses(IContact* contact);
+    void renumberGroups();
 
     // In id order, which is the order they were added in.
     QList<IContact*> m_Contacts;
@@ -149,6 +154,7 @@ private:
     int m_NextGroupId = 1;
     mutable Models::Groups* m_GroupsModel = nullptr;
     mutable QHash<int, Models::ContactList*> m_Models;
+    mutable Models::ExecutiveContacts* m_Executives = nullptr;
 };
 
 } // namespace Contacts

@@ -19,6 +19,8 @@ struct ContactInfo
 {
     QString firstName, lastName, displayName, imAddress, phoneNumber, title, avatar;
     bool favorite = false;
+    // The user may place calls on this person's behalf (an executive of an assistant).
+    bool executive = false;
     int presenceState = 2;
     QString statusText;
 };

@@ -13,6 +13,7 @@ class IGroup : public QObject
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(bool isOpen READ isOpen WRITE setOpen NOTIFY isOpenChanged)
     Q_PROPERTY(bool searching READ isSearching WRITE setSearching NOTIFY searchingChanged)
+    Q_PROPERTY(int qValue READ getQValue NOTIFY qValueChanged)
 public:
     explicit IGroup(int id = -1, const QString& name = QString(), QObject* parent = nullptr);
 
@@ -25,6 +26,9 @@ public:
     bool isDirectoryGroup() const { return m_Directory; }
     // A group the user cannot edit: one of the directory, or one a list makes up (id 0 or less).
     bool isFixed() const { return m_Directory || m_Id <= 0; }
+    // The group's sort value: groups are listed in ascending order of it. Its store keeps it.
+    int getQValue() const { return m_QValue; }
+    void setQValue(int value);
 
 public slots:
     void setOpen(bool open);
@@ -39,6 +43,7 @@ signals:
     void nameChanged();
     void isOpenChanged(bool open);
     void searchingChanged(bool searching);
+    void qValueChanged();
 
 private:
     int m_Id;
@@ -46,6 +51,7 @@ private:
     bool m_Open = true;
     bool m_Searching = false;
     bool m_Directory = false;
+    int m_QValue = 0;
 };
 
 } // namespace Contacts

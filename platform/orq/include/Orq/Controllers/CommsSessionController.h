@@ -15,6 +15,9 @@ class IContact;
 namespace MediaEngine {
 class CallBase;
 }
+namespace Services {
+class CallSettingsObject;
+}
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -47,7 +50,8 @@ public:
     void updateSession(CommunicationSession* session);
 
     // Drivers of the simulated service.
-    // A new session that rings.
+    // A new session that rings. Null when the user's call services keep the call away: do not
+    // disturb refuses it (incomingCallRefused), forwarding always sends it on (incomingCallForwarded).
     CommunicationSession* simulateIncomingCall(const QString& address);
     // The same with what the caller's From header says: a display name (may be empty), an
     // anonymous caller, a video call.
@@ -81,6 +85,8 @@ public:
     void endAllSessions();
     // The address of the last call this user started, for redialling; empty before the first.
     QString getLastDialedNumber() const { return m_LastDialedNumber; }
+    // Whether the last call this user started hid the user's number from the far end.
+    bool lastCallHidNumber() const { return m_LastCallHidNumber; }
 
 public slots:
     void createCall(const QString& address, bool video);
@@ -112,9 +118,14 @@ signals:
     void errorJoiningRoom(Orq::Contacts::IContact* contact);
     // A call of the session reached the user through a transfer.
     void callTransferred(Orq::Controllers::CommunicationSession* session);
+    // The service kept an incoming call away from the user.
+    void incomingCallRefused(const QString& address);
+    void incomingCallForwarded(const QString& address, const QString& forwardTo);
 
 private:
     CommunicationSession* newSession(uint state, const QString& address, bool incoming);
+    // The user's call service of the type while it is on; null otherwise.
+    Services::CallSettingsObject* callServiceActive(int type) const;
     CommunicationSession* chatWith(const QString& address) const;
     CommunicationSession* callWith(const QString& address) const;
     int startCall(CommunicationSession* session, int state, bool video);
@@ -125,6 +136,7 @@ private:
     QList<CommunicationSession*> m_Sessions;
     int m_LastCallId = 0;
     QString m_LastDialedNumber;
+    bool m_LastCallHidNumber = false;
     int m_PeerAnswerDelay = 1500;
     bool m_ApiInitiating = false;
 };

@@ -19,6 +19,9 @@ class IContact;
 namespace Webcollab {
 class WebcollabNew;
 }
+namespace Models {
+class CommsSessionParticipants;
+}
 namespace Controllers {
 
 class ChatInterface;
@@ -52,7 +55,8 @@ public:
     ~CommunicationSession() override;
 
     uint getState() const { return m_State; }
-    bool isGroup() const { return m_State & Group; }
+    // A group or room session, or a call that grew into a conference.
+    bool isGroup() const { return (m_State & Group) || isConference(); }
 
     // Driver of the simulated service: moves the session to the state and, when it changed,
     // announces it with sessionStateChanged.
@@ -127,6 +131,28 @@ public:
     int getCallRecordMode() const { return m_CallRecordMode; }
     void setCallRecordMode(int mode) { m_CallRecordMode = mode; }
 
+    // Conference calls. The people of the session's call besides the user (empty for a call with
+    // one other party until a participant is added); owned by the session.
+    Models::CommsSessionParticipants* getParticipants() const { return m_Participants; }
+    // The user calls people into the connected or held call (contactIds: contact ids joined by
+    // ","; uri: the address to call when no id names a contact). The call becomes a conference
+    // that the user moderates; the people show as joining until they answer.
+    void addParticipants(const QString& contactIds, const QString& uri);
+    bool isConference() const;
+    // Driver: added participants answer on their own after this many milliseconds; -1: only
+    // through the participant model's joinCall.
+    void setParticipantJoinDelay(int msecs) { m_ParticipantJoinDelay = msecs; }
+
+    // Hands the connected or held call on to the address; the call then ends for the user.
+    // False, changing nothing, without such a call or address.
+    bool transferCall(const QString& address);
+    // Driver: where the last transfer went; empty before.
+    QString lastTransferTarget() const { return m_LastTransferTarget; }
+
+    // The classification the user chose for the running call; empty before.
+    QString getCurrentCallSecurityClassification() const { return m_SecurityClassification; }
+    void setCurrentCallSecurityClassification(const QString& classification);
+
     // The latest chat message received in this session.
     QString lastMessage() const { return m_LastMessage; }
     QDateTime lastMessageTime() const { return m_LastMessageTime; }
@@ -166,6 +192,10 @@ public:
     bool hasEnded() const { return m_DestructionAnnounced; }
 
 public slots:
+    // The user's recording button and its stop entry; only while the call is connected. By the
+    // record mode: 3 records from the start and pauses or resumes; 4 and 5 start, pause and resume.
+    void callRecordClicked();
+    void callRecordStopClicked();
     // A session that is nothing but a chat ends; otherwise it goes on without its chat.
     void closeChat();
     // Ends the session's share, if it has one.
@@ -240,6 +270,10 @@ private:
     Webcollab::WebcollabNew* m_WebCollab = nullptr;
     bool m_MyRoomSession = false;
     bool m_SessionOwner = false;
+    Models::CommsSessionParticipants* m_Participants = nullptr;
+    int m_ParticipantJoinDelay = -1;
+    QString m_LastTransferTarget;
+    QString m_SecurityClassification;
     bool m_DestructionAnnounced = false;
 };
 

@@ -1,17 +1,15 @@
 #pragma once
 
+#include <Orq/Contacts/IContact.h>
+
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 
 namespace Orq {
-namespace Contacts {
-class IContact;
-}
 namespace Controllers {
 
-// The user's part in executive/assistant calling: whom the user calls for, and how the calls an
-// assistant takes for an executive show the caller.
+// The user's part in executive/assistant calling: on whose behalf the user's calls go out, and how
+// the calls an assistant takes for an executive show the caller.
 class ExecutiveHandler : public QObject
 {
     Q_OBJECT
@@ -23,18 +21,21 @@ public:
 
     explicit ExecutiveHandler(QObject* parent = nullptr);
 
-    // The executive on whose behalf the user's next outgoing calls go; null when none.
-    Contacts::IContact* getExecutiveCallContact() const { return m_ExecutiveCallContact; }
+    // Null while the user calls as themselves (or the chosen executive's contact has gone).
+    Contacts::IContact* getExecutiveCallContact() const { return m_CallContact.data(); }
+    void setExecutiveCallContact(Contacts::IContact* contact);
     // The modes the executive with that contact id chose; NameExecutive and NumberOriginator unless set.
     int getNameMode(int contactId) const { return m_NameModes.value(contactId, NameExecutive); }
     int getNumberMode(int contactId) const { return m_NumberModes.value(contactId, NumberOriginator); }
 
-    // Drivers of the simulated service.
-    void setExecutiveCallContact(Contacts::IContact* contact) { m_ExecutiveCallContact = contact; }
+    // Driver of the simulated service.
     void setModes(int contactId, int nameMode, int numberMode);
 
+signals:
+    void executiveCallContactChanged();
+
 private:
-    QPointer<Contacts::IContact> m_ExecutiveCallContact;
+    Contacts::ContactPtr m_CallContact;
     QHash<int, int> m_NameModes;
     QHash<int, int> m_NumberModes;
 };

@@ -61,7 +61,12 @@ public:
     int getCallId() const { return m_CallId; }
     int getCallState() const { return m_State; }
     bool isVideo() const { return m_Video; }
-    int getCallType() const { return m_Video ? VideoCall : AudioCall; }
+    int getCallType() const
+    {
+        if (m_Conference)
+            return m_Video ? VideoConference : AudioConference;
+        return m_Video ? VideoCall : AudioCall;
+    }
     int getVideoState() const { return m_VideoState; }
     // Ringing, calling, connected or held.
     bool isActive() const
@@ -74,12 +79,14 @@ public:
     QString getPhoneNumber() const { return m_PhoneNumber; }
     void setPhoneNumber(const QString& number) { m_PhoneNumber = number; }
     // A call an assistant takes or places for an executive; only a driver makes one. The service
-    // has no conference calls and no automatic answer, and knows no page with more on the caller.
+    // has no automatic answer, and knows no page with more on the caller. A call becomes a
+    // conference when the user adds people to it.
     bool isExecutiveCall() const { return m_ExecutiveCall; }
     // For an executive call: the executive the call is for (incoming) or on whose behalf the user
     // calls; null otherwise.
     ZQ::Sip::UriPtr getExecutiveUri() const { return m_ExecutiveUri; }
-    bool isConferenceCall() const { return false; }
+    bool isConferenceCall() const { return m_Conference; }
+    void setConferenceCall(bool conference) { m_Conference = conference; }
     QString getConferenceUri() const { return QString(); }
     int answerAfterRemainingTime() const { return -1; }
     bool remotePartyInfoUrlValid() const { return false; }
@@ -195,6 +202,7 @@ private:
     int m_CallId;
     int m_State;
     bool m_Video;
+    bool m_Conference = false;
     int m_VideoState = NoVideo;
     bool m_Incoming = false;
     bool m_Opened = false;

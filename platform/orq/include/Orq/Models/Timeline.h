@@ -56,6 +56,8 @@ public slots:
     void clearMissedChatItems();
     void clearUnreadVoiceMails();
     void clearMissedCallsAndVoiceMails();
+    // Asks the service to delete the voicemail with the entry id; voicemailDeleteFailed when it cannot.
+    void deleteVoiceMail(const QString& id);
 
 signals:
     void mediaMuteChanged(bool muted);
@@ -78,6 +80,7 @@ private:
     void reload();
     void onEntryAdded(TimelineEntry* entry);
     void onEntryChanged(TimelineEntry* entry);
+    void onEntryRemoved(TimelineEntry* entry);
     void onContactChanged(Contacts::IContact* contact, const QVector<int>& roles);
 
     QPointer<TimelineData> m_Data;

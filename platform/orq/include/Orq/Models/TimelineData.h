@@ -30,6 +30,11 @@ public:
         Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew);
     // Adds many entries at once and announces them with reset().
     void addEntries(const QVector<TimelineEntry*>& entries);
+    // The service forgets the entry; it is deleted on a later turn.
+    void removeEntry(TimelineEntry* entry);
+    // Driver: the service refuses to delete voicemail while on.
+    void setVoicemailDeleteRefused(bool refused) { m_DeleteRefused = refused; }
+    bool voicemailDeleteRefused() const { return m_DeleteRefused; }
     void clear();
     // The service refuses to delete voicemail, or to mark it heard or new.
     void failVoicemailDelete() { emit voicemailDeleteFailed(); }
@@ -40,6 +45,7 @@ signals:
     void voicemailSetReadStatusFailed();
     void entryAdded(Orq::Models::TimelineEntry* entry);
     void entryChanged(Orq::Models::TimelineEntry* entry);
+    void entryRemoved(Orq::Models::TimelineEntry* entry);
     void reset();
 
 private:
@@ -47,6 +53,7 @@ private:
     void watch(TimelineEntry* entry);
 
     QVector<TimelineEntry*> m_Entries;
+    bool m_DeleteRefused = false;
 };
 
 } // namespace Models

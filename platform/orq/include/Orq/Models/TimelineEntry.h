@@ -50,6 +50,8 @@ public:
     int subType() const { return m_SubType; }
     // Driver of the simulated service.
     void setSubType(int subType) { m_SubType = subType; }
+    // Unique among the service's history entries.
+    QString id() const { return m_Id; }
 
 public slots:
     void markRead();
@@ -76,6 +78,7 @@ private:
     QString m_Address;
     bool m_New;
     int m_SubType = Audio;
+    QString m_Id;
 };
 
 // A call of the history.

@@ -27,6 +27,8 @@ public:
 public slots:
     void publishInternalPresence(int state);
     void setStatusText(const QString& text);
+    // Publishes the picture file others see for the contact; an empty path clears it.
+    void setAvatarPath(const QString& path);
     // Driver of the simulated service.
     void setState(int state, const QString& text);
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <Orq/Services/CallSettingsObject.h>
+
+#include <QHash>
+#include <QList>
 #include <QObject>
 
 namespace Orq {
@@ -13,16 +17,31 @@ class CallSettingsHandler : public QObject
 public:
     using QObject::QObject;
 
+    bool isReady() const { return m_Ready; }
     bool areServicesReady() const { return m_Ready; }
     // Asks the server for the services; the answer comes from the event loop with servicesReady.
     // Each request is answered, as each refresh of a real server is.
     void requestServices();
 
+    // The service of the type; null when the user's account does not have it or before the answer.
+    CallSettingsObject* getCallSettingsObject(int type) const;
+
+    // Drivers of the simulated service: the types the server provisions for the user (from the
+    // next answer on). The demo server provisions do not disturb, every forwarding kind, remote
+    // office and hiding the number.
+    void setProvisionedTypes(const QList<int>& types) { m_Provisioned = types; }
+
 signals:
     void servicesReady();
 
 private:
+    void provision();
+
     bool m_Ready = false;
+    QList<int> m_Provisioned{CallSettingsObject::DoNotDisturb, CallSettingsObject::CallForwardingAlways,
+        CallSettingsObject::CallForwardingBusy, CallSettingsObject::CallForwardingNotReachable,
+        CallSettingsObject::CallForwardingNoAnswer, CallSettingsObject::RemoteOffice, CallSettingsObject::HideNumber};
+    QHash<int, CallSettingsObject*> m_Objects;
 };
 
 } // namespace Services

@@ -115,9 +115,6 @@ public:
     // The application's controller, stored here for the session's use; not owned.
     Services::ShortcutDialController* shortcutDialController() const;
     void setShortcutDialController(Services::ShortcutDialController* controller);
-    // The user's executive/assistant calling; null for a user without it (a driver sets it).
-    Controllers::ExecutiveHandler* executiveHandler() const;
-    void setExecutiveHandler(Controllers::ExecutiveHandler* handler);
     Databases::UserLocalData* userLocalData() const { return m_UserData; }
 
     // The call-centre agent service; null when the user's service has none.
@@ -134,6 +131,9 @@ public:
     bool getMyRoomAudioInfo(const Contacts::IContact* contact, QString& info) const;
     // Hands a guest join link (empty when none could be had) to whoever asked for it.
     void notifyGuestJoinLinkReceived(const QString& link);
+    // The executive service of an assistant; null when the user is none. The driver adds it.
+    Controllers::ExecutiveHandler* getExecutiveHandler() const;
+    Controllers::ExecutiveHandler* addExecutiveHandler();
 
     // The server connections of the session; null for a kind the session has none of.
     SubSession* getSubSession(int type) const;

@@ -1,0 +1,117 @@
+// The conference calls, transfers and recording of a session's call in the simulated service.
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Models/CommsSessionParticipants.h>
+
+#include <QPointer>
+#include <QTimer>
+
+#include "orqlog.h"
+
+namespace Orq {
+namespace Controllers {
+
+using MediaEngine::CallBase;
+
+namespace {
+bool connectedOrHeld(const CallBase* call)
+{
+    return call && (call->getCallState() == CallBase::Connected || call->getCallState() == CallBase::Held);
+}
+} // namespace
+
+bool CommunicationSession::isConference() const
+{
+    return m_Call && m_Call->isConferenceCall();
+}
+
+void CommunicationSession::addParticipants(const QString& contactIds, const QString& uri)
+{
+    if (!connectedOrHeld(m_Call.data())) {
+        ORQ_LOG(3) << "No connected call to add participants to";
+        return;
+    }
+    QStringList addresses;
+    for (const QString& id : contactIds.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int contactId = id.trimmed().toInt(&ok);
+        Contacts::IContact* contact = ok && m_Contacts ? m_Contacts->getContact(contactId) : nullptr;
+        if (contact && !contact->callableAddress().isEmpty())
+            addresses << contact->callableAddress();
+    }
+    if (addresses.isEmpty() && !uri.trimmed().isEmpty())
+        addresses << uri.trimmed();
+    addresses.removeAll(m_Address);
+    if (addresses.isEmpty()) {
+        ORQ_LOG(3) << "Nobody to add to call " << m_Call->getCallId();
+        return;
+    }
+    if (!m_Call->isConferenceCall()) {
+        // The party of the call so far is the conference's first participant, already in it.
+        m_Participants->addCallParticipants({m_Address});
+        m_Participants->joinCall(m_Address);
+        m_Participants->becomeModerator();
+        m_Call->setConferenceCall(true);
+        ORQ_LOG(2) << "call " << m_Call->getCallId() << " becomes a conference";
+        emit callChanged();
+    }
+    ORQ_LOG(2) << "Adding " << addresses.join(QStringLiteral(", ")) << " to call " << m_Call->getCallId();
+    m_Participants->addCallParticipants(addresses);
+    if (m_ParticipantJoinDelay < 0)
+        return;
+    QPointer<Models::CommsSessionParticipants> participants(m_Participants);
+    QTimer::singleShot(m_ParticipantJoinDelay, this, [participants, addresses] {
+        for (const QString& address : addresses) {
+            if (participants)
+                participants->joinCall(address);
+        }
+    });
+}
+
+bool CommunicationSession::transferCall(const QString& address)
+{
+    if (!connectedOrHeld(m_Call.data()) || address.trimmed().isEmpty()) {
+        ORQ_LOG(3) << "No call to transfer, or no one to transfer it to";
+        return false;
+    }
+    m_LastTransferTarget = address.trimmed();
+    ORQ_LOG(2) << "call " << m_Call->getCallId() << " transferred to " << m_LastTransferTarget;
+    return m_Call->end(true);
+}
+
+void CommunicationSession::setCurrentCallSecurityClassification(const QString& classification)
+{
+    m_SecurityClassification = classification;
+}
+
+void CommunicationSession::callRecordClicked()
+{
+    if (!m_Call || m_Call->getCallState() != CallBase::Connected || m_CallRecordMode == 0) {
+        ORQ_LOG(3) << "No connected call to record";
+        return;
+    }
+    // States of the recording: -1 none, 0 set up, 1 running, 2 paused.
+    switch (m_Call->getCallRecordingState()) {
+    case 1:
+        m_Call->setCallRecordingState(2);
+        break;
+    case 2:
+        m_Call->setCallRecordingState(1);
+        break;
+    default:
+        // Mode 3 records from the call's start: the button pauses it.
+        m_Call->setCallRecordingState(m_CallRecordMode == 3 ? 2 : 1);
+        break;
+    }
+}
+
+void CommunicationSession::callRecordStopClicked()
+{
+    if (!m_Call || m_Call->getCallRecordingState() < 0)
+        return;
+    m_Call->setCallRecordingState(-1);
+}
+
+} // namespace Controllers
+} // namespace Orq

@@ -1,0 +1,143 @@
+import QtQuick 2.5
+
+// A contact picker over the call: a search field and the matching contacts. Choosing a contact
+// (click, or Enter on the highlighted row) hands it to picked; Escape or the close button closes.
+Rectangle {
+    id: picker
+
+    property QtObject uiData: null
+    property string title: ""
+    signal picked(int contactId, string address)
+    signal closed()
+
+    color: newZorvStyle.getColor("CallBackground")
+
+    onVisibleChanged: {
+        if (visible) {
+            search.text = ""
+            search.forceActiveFocus()
+        }
+    }
+
+    function pick(index) {
+        var row = list.itemAtIndex(index)
+        if (row)
+            picker.picked(row.contactId, row.address)
+    }
+
+    Keys.onEscapePressed: picker.closed()
+
+    Text {
+        id: heading
+        objectName: "pickerTitle"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: closeButton.left
+        anchors.margins: 14
+        textFormat: Text.PlainText
+        text: picker.title
+        elide: Text.ElideRight
+        color: newZorvStyle.getColor("CallBackgroundText")
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 16
+        font.weight: Font.Medium
+    }
+
+    Text {
+        id: closeButton
+        objectName: "pickerClose"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 12
+        textFormat: Text.PlainText
+        text: "\u2715"
+        color: newZorvStyle.getColor("CallBackgroundText")
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 16
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            onClicked: picker.closed()
+        }
+    }
+
+    Rectangle {
+        id: field
+        anchors.top: heading.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 14
+        height: 30
+        radius: 4
+        color: newZorvStyle.getColor("ContentBackground")
+
+        TextInput {
+            id: search
+            objectName: "pickerSearch"
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            verticalAlignment: TextInput.AlignVCenter
+            color: newZorvStyle.getColor("PrimaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 13
+            clip: true
+            onTextChanged: {
+                if (picker.uiData)
+                    picker.uiData.searchTextChanged(text)
+                list.currentIndex = 0
+            }
+            Keys.onDownPressed: list.incrementCurrentIndex()
+            Keys.onUpPressed: list.decrementCurrentIndex()
+            Keys.onReturnPressed: picker.pick(list.currentIndex)
+            Keys.onEnterPressed: picker.pick(list.currentIndex)
+            Keys.onEscapePressed: picker.closed()
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "pickerList"
+        anchors.top: field.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        model: picker.uiData ? picker.uiData.contactModel : null
+        highlightMoveDuration: 0
+
+        delegate: Rectangle {
+            id: row
+            objectName: "pickerRow"
+            readonly property bool header: model.isGroupHeader === true
+            readonly property int contactId: model.contact ? model.contact.id : -1
+            readonly property string address: model.imAddress !== undefined && model.imAddress !== ""
+                                              ? model.imAddress : (model.phoneNumber !== undefined ? model.phoneNumber : "")
+            readonly property string name: model.displayName !== undefined ? model.displayName : ""
+            width: ListView.view.width
+            height: header ? 0 : 34
+            visible: !header
+            color: ListView.isCurrentItem || rowMouse.containsMouse ? newZorvStyle.getColor("HoverBackground")
+                                                                     : "transparent"
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                text: row.name
+                color: newZorvStyle.getColor("CallBackgroundText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 13
+            }
+            MouseArea {
+                id: rowMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: picker.picked(row.contactId, row.address)
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick 2.5
+import "../MainWindow"
+
+// The people of a conference call: who joins, who is muted, who speaks. A right click or the
+// menu key on a row opens what the user may do to that person.
+Column {
+    id: list
+
+    property QtObject uiData: null
+    property alias count: rows.count
+
+    spacing: 2
+
+    function openMenu(row) {
+        if (!list.uiData || !row.participant)
+            return
+        var at = row.mapToItem(null, row.width / 2, row.height)
+        list.uiData.showParticipantPopupMenu([row.participant], Qt.point(at.x, at.y))
+    }
+
+    Repeater {
+        id: rows
+        model: list.uiData && list.uiData.participants !== undefined ? list.uiData.participants : null
+
+        Rectangle {
+            id: row
+            objectName: "participantRow"
+            readonly property QtObject participant: model.participant
+            readonly property string address: model.address
+            readonly property string name: model.displayName
+            readonly property bool joining: model.joining === true
+            readonly property bool muted: model.muted === true
+            readonly property bool speaking: model.speaking === true
+            width: 260
+            height: 34
+            radius: 4
+            color: activeFocus || rowMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+            border.width: activeFocus ? 1 : 0
+            border.color: newZorvStyle.getColor("FocusRing")
+            activeFocusOnTab: true
+
+            Accessible.role: Accessible.ListItem
+            Accessible.name: model.displayName
+
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                    list.openMenu(row)
+                    event.accepted = true
+                }
+            }
+
+            Avatar {
+                id: avatar
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: 26
+                height: 26
+                name: model.displayName
+                initials: model.initials
+                ringColor: row.speaking ? newZorvStyle.getColor("CallIndicator") : newZorvStyle.getColor("CallBackground")
+                opacity: row.joining ? 0.5 : 1
+            }
+
+            Text {
+                objectName: "participantName"
+                anchors.left: avatar.right
+                anchors.leftMargin: 8
+                anchors.right: state.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                text: model.displayName
+                color: newZorvStyle.getColor("CallBackgroundText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 13
+            }
+
+            Text {
+                id: state
+                objectName: "participantState"
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: (row.joining ? qsTr("Joining...") : row.muted ? qsTr("Muted") : row.speaking ? qsTr("Speaking") : "")
+                      + rootWindow.languageChangeProperty
+                color: newZorvStyle.getColor("CallBackgroundText")
+                opacity: 0.75
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 11
+            }
+
+            MouseArea {
+                id: rowMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: {
+                    row.forceActiveFocus()
+                    if (mouse.button === Qt.RightButton)
+                        list.uiData.showParticipantPopupMenu([row.participant],
+                                                             Qt.point(row.mapToItem(null, mouse.x, mouse.y).x,
+                                                                      row.mapToItem(null, mouse.x, mouse.y).y))
+                }
+            }
+        }
+    }
+}
