@@ -10,6 +10,7 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
+#include "Dialogs/message_window.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
@@ -25,15 +26,20 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MyRoom/Controller.h>
+#include <Orq/Services/Xmpp/XmppContactDataService.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Os/Registry.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrlQuery>
@@ -50,6 +56,19 @@ namespace {
 const int KConfigSoftphoneCalls = 106;
 const int KConfigChat = 134;
 const int KConfigChatProtocols = 136;
+
+enum Answer { AnswerYesWithTheMouse, AnswerWithEnter, AnswerWithEscape };
+
+// The message box on screen, once it is shown.
+Dialogs::MessageWindow* shownBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
 
 QML::MainWindow* mainWindow()
 {
@@ -284,34 +303,123 @@ private slots:
             QCOMPARE(attributes.count(QLatin1Char(';')), 3); // two between attributes, one in the call
     }
 
-    // A link clicked while the program runs: the second start hands it over, the user is asked,
-    // and only a yes joins the room.
+    // A link clicked while the program runs: the second start hands it over and the user is
+    // asked. Only a yes joins; the question's default answer, taken with Enter, and closing it
+    // with Escape join nothing.
     void clickToJoinAsksFirst_data()
     {
-        QTest::addColumn<bool>("agree");
-        QTest::newRow("the user agrees") << true;
-        QTest::newRow("the user refuses") << false;
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("joins");
+        QTest::newRow("yes clicked") << int(AnswerYesWithTheMouse) << true;
+        QTest::newRow("enter on the default") << int(AnswerWithEnter) << false;
+        QTest::newRow("escape") << int(AnswerWithEscape) << false;
     }
 
     void clickToJoinAsksFirst()
     {
-        QFETCH(bool, agree);
+        QFETCH(int, answer);
+        QFETCH(bool, joins);
         Orq::Contacts::IContact* owner = roomOwner();
         QVERIFY(owner);
         const QString chat = owner->getContactProperty(Orq::Contacts::Properties::MyRoomChat).toString();
-        TestSupport::MessageBoxAnswerer answerer({agree ? QDialogButtonBox::Yes : QDialogButtonBox::No});
 
         QVERIFY(secondStart(payloadOf(QStringLiteral("call=\"sip:+15550199@demo.quorvandel.example;42#\";jid=\"")
             + owner->imAddress() + QLatin1Char('"'))));
-        QTRY_COMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen().first().title, QStringLiteral("Join Room"));
-        QVERIFY2(answerer.seen().first().text.contains(owner->displayName()), qPrintable(answerer.seen().first().text));
-        if (agree) {
+        QPointer<Dialogs::MessageWindow> box;
+        QTRY_VERIFY((box = shownBox()));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Join Room"));
+        QVERIFY2(box->text().contains(owner->displayName()), qPrintable(box->text()));
+        QCOMPARE(box->buttonBox()->standardButtons(), QDialogButtonBox::Yes | QDialogButtonBox::No);
+        QPushButton* yes = box->buttonBox()->button(QDialogButtonBox::Yes);
+        switch (answer) {
+        case AnswerYesWithTheMouse:
+            QTest::mouseClick(yes, Qt::LeftButton, Qt::NoModifier, yes->rect().center());
+            break;
+        case AnswerWithEnter:
+            QVERIFY(box->focusWidget());
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+            break;
+        case AnswerWithEscape:
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), Qt::Key_Escape);
+            break;
+        }
+        QTRY_VERIFY(!box || !box->isVisible());
+        if (joins) {
             QTRY_COMPARE(myRoomSessionsWith(chat), 1);
         } else {
             QCoreApplication::processEvents();
             QCOMPARE(myRoomSessionsWith(chat), 0);
         }
+    }
+
+    // A link with the owner's address only: where the contact list does not have the owner's room,
+    // the owner's vCard from the chat server gives it, asked for once the chat connection is up.
+    void joinLinkFindsTheRoomInTheOwnersVCard_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("vcardRoom");
+        QTest::addColumn<bool>("chatUpAtFirst");
+        QTest::addColumn<bool>("joins");
+
+        QTest::newRow("listed owner without the room") << true << QString() << true << true;
+        QTest::newRow("chat connection comes up later") << true << QString() << false << true;
+        QTest::newRow("owner the server does not know") << false << QString() << true << false;
+        QTest::newRow("markup in the vCard's room") << true << QStringLiteral("<img src=x>@h") << true << false;
+    }
+
+    void joinLinkFindsTheRoomInTheOwnersVCard()
+    {
+        QFETCH(bool, listed);
+        QFETCH(QString, vcardRoom);
+        QFETCH(bool, chatUpAtFirst);
+        QFETCH(bool, joins);
+        Orq::Contacts::IContact* owner = roomOwner();
+        QVERIFY(owner);
+        const QString jid = listed ? owner->imAddress() : QStringLiteral("nobody.known@demo.quorvandel.example");
+        const QString chat = owner->getContactProperty(Orq::Contacts::Properties::MyRoomChat).toString();
+        Orq::Services::Xmpp::XmppContactDataService* server = session()->addXmppContactDataService();
+        QXmppVCardIq vcard(jid);
+        if (!vcardRoom.isEmpty()) {
+            Orq::Services::Xmpp::setConfChat(vcard, QString::fromLatin1(vcardRoom.toUtf8().toBase64()));
+            server->setVCard(jid, vcard);
+        }
+        owner->setContactProperty(Orq::Contacts::Properties::MyRoomChat, QVariant());
+        const auto restore = qScopeGuard([&] {
+            owner->setContactProperty(Orq::Contacts::Properties::MyRoomChat, chat);
+            Orq::Services::Xmpp::setConfChat(vcard, QString::fromLatin1(chat.toUtf8().toBase64()));
+            server->setVCard(owner->imAddress(), vcard);
+            session()->xmppSession()->setState(Orq::Sessions::SubSession::Connected);
+        });
+        QSignalSpy answered(server, &Orq::Services::Xmpp::XmppContactDataService::vCardReceived);
+        TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Yes});
+
+        if (!chatUpAtFirst)
+            session()->xmppSession()->setState(Orq::Sessions::SubSession::Disconnected);
+        // The room a link names beside the owner is not the one joined.
+        app()->onMessageReceived(QStringLiteral("--zorv:")
+            + payloadOf(
+                QStringLiteral("chat=\"room-other@myroom.demo.quorvandel.example\";jid=\"") + jid + QLatin1Char('"')));
+        QVERIFY(app()->urlHandler() && !app()->urlHandler()->isRefused());
+        if (!chatUpAtFirst) {
+            QCoreApplication::processEvents();
+            QCOMPARE(answered.count(), 0);
+            session()->xmppSession()->setState(Orq::Sessions::SubSession::Connected);
+        }
+        QTRY_COMPARE(answered.count(), 1);
+        QCOMPARE(answered.first().first().toString(), jid);
+        if (joins) {
+            QTRY_COMPARE(answerer.seen().size(), 1);
+            QCOMPARE(answerer.seen().first().title, QStringLiteral("Join Room"));
+            QTRY_COMPARE(myRoomSessionsWith(chat), 1);
+        } else {
+            // The answer reaches the handler on the next turn; without a room it waits for none.
+            QTest::qWait(0);
+            QCoreApplication::processEvents();
+            QVERIFY(app()->urlHandler()->chat().isEmpty());
+            QVERIFY(!app()->urlHandler()->isWaiting());
+            QCOMPARE(answerer.seen().size(), 0);
+        }
+        QCOMPARE(myRoomSessionsWith(QStringLiteral("room-other@myroom.demo.quorvandel.example")), 0);
     }
 
     // Values that are not what a link carries are never used: no question, nothing joined.

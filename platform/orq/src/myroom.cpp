@@ -4,6 +4,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MyRoom/Controller.h>
+#include <Orq/Services/Xmpp/XmppContactDataService.h>
 #include <Orq/Services/Xmpp/XmppGuestHandler.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -109,6 +110,13 @@ MyRoom::Controller* SessionManagerBase::addMyRoomController()
     return m_MyRoomController;
 }
 
+Services::Xmpp::XmppContactDataService* SessionManagerBase::addXmppContactDataService()
+{
+    if (!m_XmppContactDataService)
+        m_XmppContactDataService = new Services::Xmpp::XmppContactDataService(this);
+    return m_XmppContactDataService;
+}
+
 bool SessionManagerBase::getMyRoomAudioInfo(const Contacts::IContact* contact, QString& info) const
 {
     if (!contact)
@@ -208,9 +216,18 @@ void setUpMyRoom(Sessions::SessionManagerBase& session, const Account& account)
     own->setContactProperty(Contacts::Properties::RoomId, room.roomCode);
     own->setContactProperty(Contacts::Properties::ParticipantCode, room.participantCode);
     own->setContactProperty(Contacts::Properties::MyRoomChat, room.chat);
+    // The server's vCards carry every room's chat address too, for people the list does not know.
+    Services::Xmpp::XmppContactDataService* vcards = session.addXmppContactDataService();
     for (Contacts::IContact* contact : contacts->contacts()) {
-        if (contact->getId() > 0 && !contact->imAddress().isEmpty())
-            contact->setContactProperty(Contacts::Properties::MyRoomChat, roomChatOf(contact->imAddress()));
+        if (contact->imAddress().isEmpty())
+            continue;
+        const QString chat = contact->getId() > 0 ? roomChatOf(contact->imAddress()) : room.chat;
+        if (contact->getId() > 0)
+            contact->setContactProperty(Contacts::Properties::MyRoomChat, chat);
+        QXmppVCardIq vcard(contact->imAddress());
+        vcard.setFullName(contact->displayName());
+        Services::Xmpp::setConfChat(vcard, QString::fromLatin1(chat.toUtf8().toBase64()));
+        vcards->setVCard(contact->imAddress(), vcard);
     }
 
     session.addGuestHandler();

@@ -7,11 +7,13 @@
 #include <Orq/Contacts/Properties.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/MyRoom/Controller.h>
+#include <Orq/Services/Xmpp/XmppContactDataService.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QByteArray>
 #include <QRegularExpression>
+#include <QXmppVCardIq.h>
 
 namespace Utils {
 
@@ -123,6 +125,11 @@ void ZorvUrlHandler::initialize(Orq::Sessions::SessionManagerBase* session)
         }
         if (!isValidAddress(m_Chat))
             m_Chat.clear();
+        // The owner's vCard has the room when the list does not; the server is asked once the
+        // chat connection is up.
+        if (m_Chat.isEmpty() && !requestVCard() && m_XmppSession)
+            CHECKED_CONNECT(m_XmppSession.data(), &Orq::Sessions::XmppSession::connected, this,
+                &ZorvUrlHandler::requestVCard, Qt::UniqueConnection);
     }
 
     Orq::Controllers::CommsSessionController* controller = session->commsSessionController();
@@ -195,11 +202,43 @@ void ZorvUrlHandler::askToJoin()
     });
 }
 
+void ZorvUrlHandler::vCardReceived(QString jid, QXmppVCardIq vcard)
+{
+    if (jid != m_ContactJid)
+        return;
+    m_Chat = QString::fromUtf8(QByteArray::fromBase64(
+        Orq::Services::Xmpp::confChat(vcard).toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
+    APP_LOG(2) << "m_Chat: " << m_Chat;
+    if (!isValidAddress(m_Chat)) {
+        APP_LOG(3) << "Link refused: the owner's room address is not of its kind";
+        m_Chat.clear();
+    }
+    checkReady();
+    if (sender())
+        disconnect(sender(), nullptr, this, nullptr);
+}
+
+bool ZorvUrlHandler::requestVCard()
+{
+    Orq::Services::Xmpp::XmppContactDataService* service
+        = m_XmppSession ? m_XmppSession->getXmppContactDataService() : nullptr;
+    if (!service)
+        return false;
+    if (m_XmppSession)
+        disconnect(m_XmppSession.data(), &Orq::Sessions::XmppSession::connected, this, &ZorvUrlHandler::requestVCard);
+    qRegisterMetaType<QXmppVCardIq>("QXmppVCardIq");
+    CHECKED_CONNECT(service, &Orq::Services::Xmpp::XmppContactDataService::vCardReceived, this,
+        &ZorvUrlHandler::vCardReceived, Qt::QueuedConnection);
+    service->requestVCard(m_ContactJid, false);
+    return true;
+}
+
 void ZorvUrlHandler::onStateChanged(const Orq::Sessions::SubSession* subsession, Orq::Sessions::SubSession::State state)
 {
     if (!subsession)
         return;
-    APP_LOG(2) << debugName(subsession) << " (" << int(subsession->getType()) << ") in state: " << int(state);
+    APP_LOG(2) << debugName(subsession) << " (" << int(subsession->getType())
+               << ") in state: " << Orq::Sessions::SubSession::sessionStateToString(state);
     const bool up = state == Orq::Sessions::SubSession::Connected;
     if (qobject_cast<const Orq::Sessions::SipSession*>(subsession) && m_CallReady.isValid())
         m_CallReady = up;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
+#include <QXmppVCardIq.h>
 
 namespace Orq {
 namespace Contacts {
@@ -57,6 +58,9 @@ signals:
     void createMyRoomSession(QString call, QString chat, QString webcollab);
 
 public slots:
+    void vCardReceived(QString jid, QXmppVCardIq vcard);
+    // Asks the chat server for the room owner's vCard; false while there is no server to ask.
+    bool requestVCard();
     void onStateChanged(const Orq::Sessions::SubSession* subsession, Orq::Sessions::SubSession::State state);
     void onMyRoomReady();
     void onTimeout();

@@ -39,8 +39,9 @@ class CallCenterAgentHandler;
 class CallSettingsHandler;
 class ShortcutDialController;
 namespace Xmpp {
+class XmppContactDataService;
 class XmppGuestHandler;
-}
+} // namespace Xmpp
 } // namespace Services
 namespace Vek {
 class VekCredentialsControl;
@@ -131,6 +132,8 @@ public:
     bool getMyRoomAudioInfo(const Contacts::IContact* contact, QString& info) const;
     // Hands a guest join link (empty when none could be had) to whoever asked for it.
     void notifyGuestJoinLinkReceived(const QString& link);
+    // The chat server's contact data, kept across reconnections; reached through the chat connection.
+    Services::Xmpp::XmppContactDataService* addXmppContactDataService();
     // The executive service of an assistant; null when the user is none. The driver adds it.
     Controllers::ExecutiveHandler* getExecutiveHandler() const;
     Controllers::ExecutiveHandler* addExecutiveHandler();
@@ -202,6 +205,7 @@ private:
     QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
     QPointer<MyRoom::Controller> m_MyRoomController;
+    QPointer<Services::Xmpp::XmppContactDataService> m_XmppContactDataService;
 };
 
 } // namespace Sessions
