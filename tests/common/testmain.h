@@ -20,6 +20,8 @@ public:
         qputenv("QUORVANDEL_DATA_DIR", m_Dir.path().toUtf8());
         // Keeps single-instance locks away from a running program and from parallel tests.
         qputenv("QTSINGLEAPP_LOCK_DIR", m_Dir.path().toUtf8());
+        // The desktop entries the program registers go here too.
+        qputenv("XDG_DATA_HOME", (m_Dir.path() + QStringLiteral("/xdg-data")).toUtf8());
     }
     QString path() const { return m_Dir.path(); }
 

@@ -320,6 +320,10 @@ void TestSessionChatRoad::droppedFilesAreSentUnlessRefused()
     QVERIFY(link && link->isVisible());
     QQuickItem* linkArea = findItem(link, QStringLiteral("readMoreArea"));
     QVERIFY(linkArea);
+    // The new lines come in below the visible end of the list, which then moves to show them: the
+    // link is clicked where the user sees it.
+    QTRY_VERIFY(QRectF(0, 0, list->width(), list->height())
+                    .contains(linkArea->mapRectToItem(list, QRectF(0, 0, linkArea->width(), linkArea->height()))));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
         linkArea->mapToScene(QPointF(linkArea->width() / 2, linkArea->height() / 2)).toPoint());
 

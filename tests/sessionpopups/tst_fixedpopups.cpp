@@ -254,8 +254,10 @@ private slots:
         QTest::addColumn<Values>("values");
         QTest::addColumn<bool>("forLeftPaneIcon");
         QTest::addColumn<QStringList>("expected");
+        // The demo user's room has guests, so the guest join-link entries follow.
         const QStringList room{QStringLiteral("Join My Room"), QStringLiteral("-"),
-            QStringLiteral("Copy My Room Invitation"), QStringLiteral("Email My Room Invitation")};
+            QStringLiteral("Copy My Room Invitation"), QStringLiteral("Email My Room Invitation"), QStringLiteral("-"),
+            QStringLiteral("Copy &Guest Join Link"), QStringLiteral("&Reset Guest Join Link")};
         const Values configurable{{KConfigMyRoom, true}, {KConfigMyRoomConfigurable, true}};
         QTest::newRow("no room, left pane") << Values{{KConfigRooms, true}, {KConfigRoomCreation, true}} << true
                                             << QStringList{QStringLiteral("Add Room")};

@@ -42,6 +42,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Models/SmileysPtr.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/CrashHandling/CrashReporter.h>
@@ -65,8 +66,10 @@
 #include <QSslCipher>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -802,7 +805,60 @@ void Application::registerUrlHandlers(bool doRegister)
 {
     if (doRegister)
         registerHandler(QStringLiteral("ZORV"), QStringLiteral("zorv"));
+    else
+        unregisterHandler(QStringLiteral("zorv"));
 }
+
+QString Application::urlSchemeDesktopEntry(const QString& scheme)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/applications/quorvandel-softphone-") + scheme + QStringLiteral(".desktop");
+}
+
+namespace {
+
+// The desktop's list of default handlers next to the entry, where the entry's line is kept.
+QString mimeAppsListOf(const QString& entry)
+{
+    return QFileInfo(entry).absolutePath() + QStringLiteral("/mimeapps.list");
+}
+
+QString defaultHandlerLine(const QString& scheme, const QString& entry)
+{
+    return QStringLiteral("x-scheme-handler/") + scheme + QLatin1Char('=') + QFileInfo(entry).fileName();
+}
+
+// Adds or removes the scheme's line of the "[Default Applications]" group, leaving every other line.
+bool updateMimeAppsList(const QString& scheme, const QString& entry, bool add)
+{
+    QFile file(mimeAppsListOf(entry));
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        file.close();
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const QString key = QStringLiteral("x-scheme-handler/") + scheme + QLatin1Char('=');
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [&key](const QString& line) { return line.startsWith(key); }),
+        lines.end());
+    if (add) {
+        const QString group = QStringLiteral("[Default Applications]");
+        int at = lines.indexOf(group);
+        if (at < 0) {
+            lines << group;
+            at = lines.size() - 1;
+        }
+        lines.insert(at + 1, defaultHandlerLine(scheme, entry));
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return true;
+}
+
+} // namespace
 
 void Application::registerHandler(const QString& displayName, const QString& scheme)
 {
@@ -815,7 +871,48 @@ void Application::registerHandler(const QString& displayName, const QString& sch
         key + QStringLiteral("\\DefaultIcon"), defaultValue, QFileInfo(program).fileName() + QStringLiteral(",1"));
     Os::Registry::setValue(key + QStringLiteral("\\shell\\open\\command"), defaultValue,
         QDir::toNativeSeparators(QStringLiteral("\"%1\" --%l").arg(program)));
+
+    // The desktop hands a clicked link to the program as "--zorv:...", like the registry entry;
+    // a running program gets it through the single-instance hand-over.
+    const QString entry = urlSchemeDesktopEntry(scheme);
+    QDir().mkpath(QFileInfo(entry).absolutePath());
+    QFile file(entry);
+    QString quoted = program;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=")
+        + QGuiApplication::applicationDisplayName() + QStringLiteral(" (") + displayName
+        + QStringLiteral(" links)\nExec=\"") + quoted + QStringLiteral("\" --%u\nNoDisplay=true\nTerminal=false\n")
+        + QStringLiteral("MimeType=x-scheme-handler/") + scheme + QStringLiteral(";\n");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || file.write(text.toUtf8()) < 0
+        || !updateMimeAppsList(scheme, entry, true))
+        APP_LOG(3) << "Could not write the desktop entry " << entry;
     APP_LOG(2) << "Register: " << scheme << " for protocol: " << displayName;
+}
+
+void Application::unregisterHandler(const QString& scheme)
+{
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\") + scheme;
+    const QString defaultValue = QStringLiteral("Default");
+    Os::Registry::remove(key, defaultValue);
+    Os::Registry::remove(key, QStringLiteral("URL Protocol"));
+    Os::Registry::remove(key + QStringLiteral("\\DefaultIcon"), defaultValue);
+    Os::Registry::remove(key + QStringLiteral("\\shell\\open\\command"), defaultValue);
+    const QString entry = urlSchemeDesktopEntry(scheme);
+    if (QFile::exists(entry) && !QFile::remove(entry))
+        APP_LOG(3) << "Could not remove the desktop entry " << entry;
+    if (QFile::exists(mimeAppsListOf(entry)))
+        updateMimeAppsList(scheme, entry, false);
+    APP_LOG(2) << "Unregister: " << scheme;
+}
+
+void Application::cbZorvLinkClicked(QString link)
+{
+    Orq::MyRoom::Controller* room = m_CurrentSession ? m_CurrentSession->myroomController() : nullptr;
+    if (!room || !room->isReady()) {
+        APP_LOG(2) << "Link ignored: My Room is not ready";
+        return;
+    }
+    handleUrl(link);
 }
 
 void Application::handleUrl(const QString& payload)

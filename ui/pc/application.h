@@ -157,6 +157,11 @@ public:
     NotificationManager* notificationManager() const { return m_NotificationManager; }
 
     void handleUrl(const QString& payload);
+    // Registers the program as the handler of its URL scheme (registry and desktop entry), or
+    // removes that registration.
+    void registerUrlHandlers(bool doRegister);
+    // The desktop entry that hands links of the scheme to the program.
+    static QString urlSchemeDesktopEntry(const QString& scheme);
     void setTranslator(int slot, const QString& fileName, const QString& directory);
     QTranslator* translator(int slot) const;
 
@@ -208,6 +213,8 @@ public slots:
     void cbAlwaysOnTop();
     void cbActionAbout();
     void checkIfPasswordUpdateNeeded(int days);
+    // A web button's link of the URL scheme, scheme included.
+    void cbZorvLinkClicked(QString link);
 
 private:
     void setApplicationNames();
@@ -236,8 +243,8 @@ private:
     // location it publishes reaches the presence server.
     void connectLocations(Orq::Sessions::SessionManagerBase& session, Utils::PresenceHelper* helper);
     void chooseAndInstallLanguage();
-    void registerUrlHandlers(bool doRegister);
     void registerHandler(const QString& displayName, const QString& scheme);
+    void unregisterHandler(const QString& scheme);
     void log_SSL_TLS_SupportedCiphers();
     QAction* action(int id) const;
 

@@ -288,6 +288,9 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     delete m_LoginWindow;
     createAndShowMainWindow();
     m_ProvidersFactory->showOutlookFirstRunDialog();
+    // A link that came before the sign-in is pursued now.
+    if (m_UrlHandler)
+        m_UrlHandler->initialize(&session);
 
     if (m_PreferencesWatcher) {
         if (Orq::Controllers::CommsSessionController* comms = session.commsSessionController())
@@ -498,6 +501,7 @@ void Application::createAndShowMainWindow()
 
     CHECKED_CONNECT(m_ShortcutDialController, &Orq::Services::ShortcutDialController::callToAddress, window,
         &QML::MainWindow::onShortcutCallTriggered);
+    CHECKED_CONNECT(window, &QML::MainWindow::zorvLinkClicked, this, &Application::cbZorvLinkClicked);
     CHECKED_CONNECT(window, &QML::MainWindow::openSettingsPage, this,
         QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
             Utils::Settings::SettingsItemTextId::Value>::of(&Application::openPreferences));

@@ -1,6 +1,7 @@
 #include <Orq/Client.h>
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/MorvessantAnywhereController.h>
@@ -9,6 +10,7 @@
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Simulation/MyRoom.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Vek/VekCredentialsControl.h>
@@ -188,6 +190,8 @@ void Client::signinStep()
     }
     case SessionManagerBase::LoadingContacts:
         Simulation::populateDirectory(*m_Session->contactsManager(), *m_Session->timelineData(), account);
+        if (account.configuration.value(Configuration::ConfigId::MyRoom).toBool())
+            Simulation::setUpMyRoom(*m_Session, account);
         if (m_Session->searchController())
             Simulation::populateSearchDirectories(*m_Session->searchController(), account);
         m_Session->commsSessionController()->setRestoredChatLength(account.generatedChatMessages);

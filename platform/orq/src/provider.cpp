@@ -8,6 +8,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAction>
@@ -428,6 +429,20 @@ void Provider::perform(Action& action, const ActionData& data)
         else
             controller->createCall(address, action.getId() == Action::VideoCall);
         break;
+    case ActionIds::InviteToMyRoom: {
+        MyRoom::Controller* room = session ? session->myroomController() : nullptr;
+        if (!room || !m_Source) {
+            ORQ_LOG(3) << "Provider: no My Room to invite to";
+            return;
+        }
+        QStringList ids;
+        for (const Contacts::IContact* contact : m_Source->contacts()) {
+            if (contact->getId() > 0)
+                ids << QString::number(contact->getId());
+        }
+        room->startMyRoom(ids.join(QLatin1Char(',')));
+        break;
+    }
     case ActionIds::Email: {
         // The system's mail program writes the message.
         QUrl mail;
@@ -489,8 +504,15 @@ void Provider::updateStates()
         case Action::EditProfile:
         case ActionIds::ViewHub:
         case ActionIds::HideHub:
+        case ActionIds::InviteToMyRoom: {
+            Sessions::SessionManagerBase* session = m_Factory ? m_Factory->getSession() : nullptr;
+            bool others = false;
+            for (const Contacts::IContact* contact : contacts)
+                others = others || contact->getId() > 0;
+            enabled = sessionsAllowed && others && session && session->myroomController();
+            break;
+        }
         case ActionIds::JoinRoom:
-        case ActionIds::InviteToMyRoom:
         case Action::ShareDesktop:
         case Action::Park:
             // Profiles, hubs, rooms, sharing and parking have nothing in this service to carry them

@@ -282,6 +282,7 @@ Account demoAccount(const QString& name, const QString& displayName)
         {82, true}, // the chat rooms list
         {83, true}, // creating chat rooms
         {84, 20}, // the messages a newcomer sees in a room with history
+        {81, true}, // the user's My Room
         // The quick call-settings menu with do not disturb, every forwarding kind, remote office,
         // the anywhere locations, simultaneous ring, hiding the number and the call settings pages.
         {376, true},

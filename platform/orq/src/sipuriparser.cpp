@@ -1,3 +1,5 @@
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/Service.h>
 #include <Orq/Utils/PhoneNumberParser.h>
 #include <Orq/Utils/SipUriParser.h>
 
@@ -51,6 +53,17 @@ QString SipUriParser::displayNameFromUri(const ZQ::Sip::UriPtr& uri) const
     if (decodedUser(uri, &user) && !user.isEmpty() && isPlainText(user))
         return user;
     return UTQS(uri, false);
+}
+
+ZQ::Sip::UriPtr SipUriParser::parseUriTp(const QString& text) const
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return ZQ::Sip::UriPtr();
+    if (trimmed.contains(QLatin1Char(':')) || trimmed.contains(QLatin1Char('@')))
+        return ZQ::Sip::Uri::parse(trimmed.contains(QLatin1Char(':')) ? trimmed : QStringLiteral("sip:") + trimmed);
+    return ZQ::Sip::Uri::parse(
+        QStringLiteral("sip:") + trimmed + QLatin1Char('@') + Simulation::Service::KDefaultDomain);
 }
 
 QString SipUriParser::displayNameFromUri(const QString& uriText) const

@@ -1,6 +1,8 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 
+#include <QMetaEnum>
+
 #include "orqlog.h"
 
 namespace Orq {
@@ -26,6 +28,12 @@ bool SubSession::reconnectionActive() const
     return session && !session->isOnline();
 }
 
+QString SubSession::sessionStateToString(State state)
+{
+    const char* name = QMetaEnum::fromType<State>().valueToKey(state);
+    return name ? QString::fromLatin1(name) : QString::number(int(state));
+}
+
 void SubSession::setState(State state)
 {
     if (state == m_State)
@@ -33,6 +41,10 @@ void SubSession::setState(State state)
     m_State = state;
     ORQ_LOG(2) << "sub-session " << int(m_Type) << " state " << int(state);
     emit stateChanged(state);
+    if (state == Connected) {
+        if (auto* xmpp = qobject_cast<XmppSession*>(this))
+            emit xmpp->connected();
+    }
     // A receiver may have removed this connection: the session no longer speaks for it.
     SessionManagerBase* session = sessionManager();
     if (session && session->getSubSession(m_Type) == this)
@@ -47,6 +59,12 @@ SipSession::SipSession(State state, SessionManagerBase* session)
 XmppSession::XmppSession(State state, SessionManagerBase* session)
     : SubSession(Xmpp, state, session)
 {
+}
+
+Services::Xmpp::XmppContactDataService* XmppSession::getXmppContactDataService() const
+{
+    SessionManagerBase* session = sessionManager();
+    return session && getState() == Connected ? session->addXmppContactDataService() : nullptr;
 }
 
 VekSession::VekSession(State state, SessionManagerBase* session)

@@ -27,6 +27,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Models/SmileysPtr.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/NativeEventObserver.h>
@@ -114,6 +115,11 @@ bool CommunicationsWindowManager::Initialize(
 
     CHECKED_CONNECT(m_ChatHelper, &WindowManagerChatHelper::chatAccepted, this,
         QOverload<CommunicationSession*, bool>::of(&CommunicationsWindowManager::showCommsUi));
+    // The main window comes after this at sign-in, so it is looked up when a room is created.
+    CHECKED_CONNECT(m_ChatHelper, &WindowManagerChatHelper::projectRoomCreated, this, [this] {
+        if (QML::MainWindow* window = mainWindow())
+            window->showRoomsList();
+    });
     if (Orq::Controllers::CommsSessionController* comms = session->commsSessionController()) {
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::sessionCreated, this,
             &CommunicationsWindowManager::sessionCreated);
@@ -276,6 +282,8 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(
         &Models::TabbedCommunicationsModel::onUiShowModeChanged);
     if (QML::MainWindow* window = mainWindow())
         CHECKED_CONNECT(uiData, &CommunicationSessionUiData::detachTab, window, &QML::MainWindow::disableAutoMinimize);
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::startAndInviteToMyRoom, this,
+        &CommunicationsWindowManager::startAndInviteToMyRoom);
 
     if (session->getCall())
         uiData->activateCall();
@@ -285,6 +293,12 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(
         uiData->activateChat();
     }
     return uiData;
+}
+
+void CommunicationsWindowManager::startAndInviteToMyRoom(QString ids)
+{
+    if (Orq::MyRoom::Controller* room = m_Session ? m_Session->myroomController() : nullptr)
+        room->startMyRoom(ids);
 }
 
 void CommunicationsWindowManager::sessionStateChanged(

@@ -119,6 +119,8 @@ signals:
     void openPreferences(Utils::Settings::SettingsPageType::Value page);
 
 public slots:
+    // Starts the user's My Room and invites the contacts of the comma-separated ids.
+    void startAndInviteToMyRoom(QString ids);
     void sessionCreated(
         Orq::Controllers::CommunicationSession* session, bool incoming, Orq::Utils::ContactCardModes::Mode mode);
     void sessionStateChanged(

@@ -285,7 +285,16 @@ void MenuHandler::showMyRoomMenu(bool forLeftPaneIcon)
             = m_ProvidersFactory ? m_ProvidersFactory->getDefaultEmailAppEnabler() : nullptr;
         if (mailApp && !mailApp->isDefaultMailAppSet())
             email->setEnabled(false);
-        // The guest join-link entries need the session's guest handler, which this service lacks.
+        if (m_Session && m_Session->guestHandler() && m_MenuActionProvider) {
+            QAction* copyLink = m_MenuActionProvider->getAction(Providers::ActionCopyGuestJoinLink);
+            QAction* resetLink = m_MenuActionProvider->getAction(Providers::ActionResetGuestJoinLink);
+            if (copyLink || resetLink)
+                menu->addAction(separator(menu));
+            if (copyLink)
+                menu->addAction(copyLink);
+            if (resetLink)
+                menu->addAction(resetLink);
+        }
         if (configValue(KConfigMyRoomConfigurable) && !configValue(KConfigMyRoomSettingsLocked)
             && !configValue(KConfigMyRoomSettingsHidden)) {
             QAction* options

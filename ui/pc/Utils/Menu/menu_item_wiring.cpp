@@ -23,6 +23,7 @@
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineFilter.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/PropertyNotifier.h>
 
@@ -312,6 +313,27 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
     case ActionId::EMarkVoiceMailAsViewed:
         markViewed(&Orq::Models::Timeline::clearUnreadVoiceMails);
         break;
+    case ActionId::EOpenMyRoom: {
+        Orq::Sessions::SessionManagerBase* session = targetSessionManager();
+        Orq::MyRoom::Controller* room = session ? session->myroomController() : nullptr;
+        if (!room) {
+            voteWithoutReceiver(menuItem, id);
+            break;
+        }
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, room, qOverload<>(&Orq::MyRoom::Controller::startMyRoom));
+    } break;
+    case ActionId::ECopyMyRoomInvitation:
+    case ActionId::EEmailMyRoomInvitation: {
+        MenuHandler* handler = targetMenuHandler();
+        if (!handler) {
+            logMissing("m_MenuHandler");
+            voteWithoutReceiver(menuItem, id);
+            break;
+        }
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, handler,
+            id == ActionId::ECopyMyRoomInvitation ? &MenuHandler::copyMyRoomInvitation
+                                                  : &MenuHandler::emailMyRoomInvitation);
+    } break;
     case ActionId::ENewGroup: {
         MenuHandler* handler = targetMenuHandler();
         if (!handler) {

@@ -76,6 +76,7 @@
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Services/WebButtonHandler.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
@@ -421,6 +422,15 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         = new Utils::AvatarChooser(session, m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), this);
     CHECKED_CONNECT(this, &MainWindow::changeAvatar, m_AvatarChooser, &Utils::AvatarChooser::choose);
     connectMenuHandler();
+    if (Orq::MyRoom::Controller* room = session ? session->myroomController() : nullptr) {
+        CHECKED_CONNECT(this, &MainWindow::startMyRoom, room, qOverload<>(&Orq::MyRoom::Controller::startMyRoom));
+        if (QAction* copyLink
+            = menuActionProvider ? menuActionProvider->getAction(Providers::ActionCopyGuestJoinLink) : nullptr)
+            CHECKED_CONNECT(copyLink, &QAction::triggered, this, &MainWindow::copyGuestLink);
+        if (QAction* resetLink
+            = menuActionProvider ? menuActionProvider->getAction(Providers::ActionResetGuestJoinLink) : nullptr)
+            CHECKED_CONNECT(resetLink, &QAction::triggered, room, &Orq::MyRoom::Controller::resetGuestLink);
+    }
 
     // The menu bar; its Edit commands and the popups' act on the same text field.
     setTextFieldActionsHandler(m_MenuHandler->getTextFieldActionsHandler());

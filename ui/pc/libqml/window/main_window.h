@@ -76,6 +76,7 @@ class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
 class MenuHandler;
+class MyRoomHelper;
 class SelectionHandlerBase;
 class TimelineSelectionHandler;
 namespace Search {
@@ -268,6 +269,10 @@ signals:
     void hubEnabledChanged();
     void hasActiveCallsChanged();
     void typedNumberChanged();
+    // The user asks to open the own My Room.
+    void startMyRoom();
+    // The user opened a web button's link of the program's URL scheme (the whole link).
+    void zorvLinkClicked(QString link);
     void xmppConnectStateChanged();
     void xmppRosterReceivedChanged();
     void executiveCallContactChanged();
@@ -334,6 +339,12 @@ public slots:
     void testCallTriggered();
     void onFuriganaSelectedChanged();
     void cbSessionClosed();
+    // My Room invitations, made by the helper of this window.
+    void copyInvitation();
+    void sendInvitation();
+    void getInvitation();
+    void copyGuestLink();
+    QString getMyRoomInfo();
     // Commands of the hub's links: "openurl" opens a web link, "showhublinks" shows the hub view.
     void customHubUrlClicked(QString url);
     void clearAvatar();
@@ -385,6 +396,8 @@ private:
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
     Orq::Client* m_Client = nullptr;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
+    QPointer<Utils::MyRoomHelper> m_MyRoomHelper;
+    Utils::MyRoomHelper* myRoomHelper();
     QString m_SearchText;
     QString m_TypedNumber;
     QString m_ViewBeforeSettings;

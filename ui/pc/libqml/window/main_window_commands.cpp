@@ -143,8 +143,11 @@ void MainWindow::connectMenuHandler()
     CHECKED_CONNECT(
         m_MenuHandler, &MenuHandler::openMenu, this, [this](QMenu* menu, QPoint pos) { openMenu(menu, pos); });
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::commActionTriggered, this, &MainWindow::commActionTriggered);
-    // The My Room requests and "New Contact" stay unconnected, so their entries stay disabled: this
-    // service has no personal room, and the contact card is a window this program does not have yet.
+    // "New Contact" stays unconnected, so its entry stays disabled: the contact card is a window this
+    // program does not have yet.
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::startMyRoom, this, &MainWindow::startMyRoom);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::copyMyRoomInvitation, this, &MainWindow::copyInvitation);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::emailMyRoomInvitation, this, &MainWindow::sendInvitation);
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::changeAvatarTriggered, this, &MainWindow::changeAvatar);
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearAvatarTriggered, this, &MainWindow::clearAvatar);
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::addGroupTriggered, this, &MainWindow::displayAddGroup);

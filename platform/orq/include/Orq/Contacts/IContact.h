@@ -82,6 +82,9 @@ public:
     Presence::PresenceData* presence() const;
 
     QVariant getContactProperty(int id) const;
+    // The number a call joins the contact's My Room at: dialled from outside (dialIn), else the
+    // room's bridge, falling back to the outside number.
+    QString getMyRoomNumber(bool dialIn) const;
     void setContactProperty(int id, const QVariant& value);
 
     // The name the person goes by: first and last name, else the display name.

@@ -36,7 +36,12 @@ enum Key : int {
     ConferenceId = 50,
     SecurityPin = 51,
     BridgeId = 52,
-    RoomId = 54
+    ModeratorPin = 53,
+    // The codes a call into the contact's My Room dials after its number.
+    RoomId = 54,
+    ParticipantCode = 55,
+    // The chat address of the contact's My Room.
+    MyRoomChat = 57
 };
 
 } // namespace Properties

@@ -111,6 +111,9 @@ public slots:
     void createChat();
     // Joins the chat room at the address; an open session with it is shown again.
     void createGroupChat(const QString& roomJid, Orq::Controllers::ChatType::Value type);
+    // Joins a My Room session: its call address, chat address and sharing session; an open
+    // session with the chat is reused.
+    void createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab);
     // Ends the newest session that holds nothing but a chat.
     void closeLastSessionWithChatOnly();
     void preferencesChanged();

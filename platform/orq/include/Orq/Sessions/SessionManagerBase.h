@@ -12,7 +12,8 @@ class Config;
 }
 namespace Contacts {
 class Contacts;
-}
+class IContact;
+} // namespace Contacts
 namespace Controllers {
 class CommsSessionController;
 class XmppChatController;
@@ -31,13 +32,17 @@ class CallController;
 namespace Models {
 class TimelineData;
 }
+namespace MyRoom {
+class Controller;
+}
 namespace Services {
 class CallCenterAgentHandler;
 class CallSettingsHandler;
 class ShortcutDialController;
 namespace Xmpp {
+class XmppContactDataService;
 class XmppGuestHandler;
-}
+} // namespace Xmpp
 } // namespace Services
 namespace Utils {
 namespace Location {
@@ -131,6 +136,15 @@ public:
     // Drivers of the simulated service: the session gets the service (once; later calls return it).
     Services::CallCenterAgentHandler* addCallCenterAgentHandler();
     Services::Xmpp::XmppGuestHandler* addGuestHandler();
+    // The user's My Room; null when the user's service has none.
+    MyRoom::Controller* myroomController() const;
+    MyRoom::Controller* addMyRoomController();
+    // The dial-in data of the contact's My Room as one text; false when the room has no number.
+    bool getMyRoomAudioInfo(const Contacts::IContact* contact, QString& info) const;
+    // Hands a guest join link (empty when none could be had) to whoever asked for it.
+    void notifyGuestJoinLinkReceived(const QString& link);
+    // The chat server's contact data, kept across reconnections; reached through the chat connection.
+    Services::Xmpp::XmppContactDataService* addXmppContactDataService();
     // The executive service of an assistant; null when the user is none. The driver adds it.
     Controllers::ExecutiveHandler* getExecutiveHandler() const;
     Controllers::ExecutiveHandler* addExecutiveHandler();
@@ -212,6 +226,8 @@ private:
     QPointer<Controllers::ExecutiveHandler> m_ExecutiveHandler;
     QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
+    QPointer<MyRoom::Controller> m_MyRoomController;
+    QPointer<Services::Xmpp::XmppContactDataService> m_XmppContactDataService;
 };
 
 } // namespace Sessions

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace Orq {
+namespace Services {
+namespace Xmpp {
+class XmppContactDataService;
+}
+} // namespace Services
 namespace Sessions {
 
 class SessionManagerBase;
@@ -32,6 +38,8 @@ public:
     bool reconnectionActive() const;
     // Driver of the simulated service.
     void setEnabled(bool enabled) { m_Enabled = enabled; }
+    // The state's name for log records.
+    static QString sessionStateToString(State state);
 
     // Driver of the simulated service: moves the connection to the state and, when it changed,
     // announces it through the session manager.
@@ -61,6 +69,13 @@ class XmppSession : public SubSession
     Q_OBJECT
 public:
     XmppSession(State state, SessionManagerBase* session);
+
+    // The server's contact data; null while the connection is not up.
+    Services::Xmpp::XmppContactDataService* getXmppContactDataService() const;
+
+signals:
+    // The connection came up.
+    void connected();
 };
 
 class VekSession : public SubSession

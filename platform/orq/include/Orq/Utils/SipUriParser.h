@@ -27,6 +27,9 @@ public:
     // empty text, for a user part that decodes to no UTF-8 text and for a text with a scheme that
     // is no address: those match nobody.
     QString matchableUri(const QString& uriText) const;
+    // An address text, or a number that becomes a SIP address at the service's domain; null for
+    // an empty text or one that reads as no address.
+    ZQ::Sip::UriPtr parseUriTp(const QString& text) const;
 
 private:
     const Configuration::Config* m_Config;

@@ -29,6 +29,11 @@ public:
     static int getRoomType(const QString& jid);
     // The user part the service gives ad-hoc group chats.
     static QString adHocPrefix() { return QStringLiteral("groupchat-"); }
+
+    enum RoomJidPart : int { RoomName = 0, RoomDomain = 1, OwnerJid = 2 };
+    // A part of a room address; the owner's address is known only for My Room chats. Empty when
+    // the address has no such part.
+    static QString getRoomJidPart(const QString& roomJid, int part);
 };
 
 } // namespace Xmpp

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+namespace Orq {
+namespace Sessions {
+class SessionManagerBase;
+}
+namespace MyRoom {
+
+// What the service keeps of a user's personal meeting room.
+struct RoomInfo
+{
+    QString name;
+    // The room's chat address; the service recognises it as a My Room chat.
+    QString chat;
+    // Dial-in data: number, conference ID, security PIN, moderator PIN.
+    QString dialInNumber, conferenceId, securityPin, moderatorPin;
+    // The codes a call into the room dials after the number (room and participant code).
+    QString roomCode, participantCode;
+    QString guestLink;
+};
+
+// The user's My Room: the room data, the guest join link and the start of the room session.
+class Controller : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Controller(Sessions::SessionManagerBase* session);
+
+    bool isReady() const { return m_Ready; }
+    // Whether the address is the chat of a My Room, the user's own or one the service knows.
+    bool isMyRoomChat(const QString& chat) const;
+    const RoomInfo& room() const { return m_Room; }
+    // The contact ids that the last start of the room invited, for the drivers.
+    const QStringList& invitedIds() const { return m_InvitedIds; }
+
+    // Drivers of the simulated service.
+    void setRoom(const RoomInfo& room);
+    void setReady(bool ready);
+    void addKnownRoomChat(const QString& chat) { m_KnownChats.insert(chat.toLower()); }
+
+public slots:
+    // Opens the user's own room session.
+    void startMyRoom();
+    // The same, inviting the contacts of the comma-separated ids.
+    void startMyRoom(QString ids);
+    // The guest handler answers with invitationGenerated.
+    void retrieveInvitation();
+    // A new guest link replaces the old one; guests with the old one can no longer join.
+    void resetGuestLink();
+
+signals:
+    void myRoomReady();
+    void guestLinkChanged(QString link);
+
+private:
+    Sessions::SessionManagerBase* m_Session;
+    RoomInfo m_Room;
+    QSet<QString> m_KnownChats;
+    QStringList m_InvitedIds;
+    bool m_Ready = false;
+    int m_Resets = 0;
+};
+
+} // namespace MyRoom
+} // namespace Orq

@@ -1,0 +1,273 @@
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/Properties.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MyRoom/Controller.h>
+#include <Orq/Services/Xmpp/XmppContactDataService.h>
+#include <Orq/Services/Xmpp/XmppGuestHandler.h>
+#include <Orq/Services/Xmpp/XmppJidValidator.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/MyRoom.h>
+#include <Orq/Simulation/Service.h>
+
+#include "orqlog.h"
+
+namespace Orq {
+
+namespace MyRoom {
+
+Controller::Controller(Sessions::SessionManagerBase* session)
+    : QObject(session)
+    , m_Session(session)
+{
+}
+
+bool Controller::isMyRoomChat(const QString& chat) const
+{
+    const QString address = chat.trimmed().toLower();
+    if (address.isEmpty())
+        return false;
+    return address == m_Room.chat.toLower() || m_KnownChats.contains(address)
+        || address.endsWith(QLatin1Char('@') + QLatin1String(Simulation::KMyRoomChatDomain));
+}
+
+void Controller::setRoom(const RoomInfo& room)
+{
+    m_Room = room;
+}
+
+void Controller::setReady(bool ready)
+{
+    if (ready == m_Ready)
+        return;
+    m_Ready = ready;
+    if (ready)
+        emit myRoomReady();
+}
+
+void Controller::startMyRoom()
+{
+    startMyRoom(QString());
+}
+
+void Controller::startMyRoom(QString ids)
+{
+    m_InvitedIds = ids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ORQ_LOG(2) << "Starting My Room " << m_Room.chat << " inviting " << ids;
+    if (m_Session && m_Session->commsSessionController())
+        m_Session->commsSessionController()->createMyRoomSession(m_Room.dialInNumber, m_Room.chat, QString());
+}
+
+void Controller::retrieveInvitation()
+{
+    Services::Xmpp::XmppGuestHandler* guests = m_Session ? m_Session->guestHandler() : nullptr;
+    if (!guests) {
+        ORQ_LOG(3) << "No guest handler to answer the invitation request";
+        return;
+    }
+    guests->generateInvitation(m_Room.chat, m_Room.guestLink);
+}
+
+void Controller::resetGuestLink()
+{
+    if (m_Room.guestLink.isEmpty())
+        return;
+    // The key after the last "k=" changes; guests holding the old link are refused.
+    const int key = m_Room.guestLink.lastIndexOf(QLatin1String("k="));
+    const QString base = key < 0 ? m_Room.guestLink + QLatin1String("&k=") : m_Room.guestLink.left(key + 2);
+    m_Room.guestLink = base + QString::number(++m_Resets);
+    ORQ_LOG(2) << "Guest link of " << m_Room.chat << " reset";
+    emit guestLinkChanged(m_Room.guestLink);
+}
+
+} // namespace MyRoom
+
+namespace Contacts {
+
+QString IContact::getMyRoomNumber(bool dialIn) const
+{
+    const QString outside = getContactProperty(Properties::ConferenceNumber).toString();
+    if (dialIn)
+        return outside;
+    const QString bridge = getContactProperty(Properties::BridgeId).toString();
+    return bridge.isEmpty() ? outside : bridge;
+}
+
+} // namespace Contacts
+
+namespace Sessions {
+
+MyRoom::Controller* SessionManagerBase::myroomController() const
+{
+    return m_MyRoomController;
+}
+
+MyRoom::Controller* SessionManagerBase::addMyRoomController()
+{
+    if (!m_MyRoomController)
+        m_MyRoomController = new MyRoom::Controller(this);
+    return m_MyRoomController;
+}
+
+Services::Xmpp::XmppContactDataService* SessionManagerBase::addXmppContactDataService()
+{
+    if (!m_XmppContactDataService)
+        m_XmppContactDataService = new Services::Xmpp::XmppContactDataService(this);
+    return m_XmppContactDataService;
+}
+
+bool SessionManagerBase::getMyRoomAudioInfo(const Contacts::IContact* contact, QString& info) const
+{
+    if (!contact)
+        return false;
+    const QString number = contact->getContactProperty(Contacts::Properties::ConferenceNumber).toString();
+    if (number.isEmpty())
+        return false;
+    info = number;
+    const QString conferenceId = contact->getContactProperty(Contacts::Properties::ConferenceId).toString();
+    if (!conferenceId.isEmpty())
+        info += QStringLiteral("\r\nConference ID: ") + conferenceId + QLatin1Char('#');
+    return true;
+}
+
+void SessionManagerBase::notifyGuestJoinLinkReceived(const QString& link)
+{
+    emit guestJoinLinkReceived(link);
+}
+
+} // namespace Sessions
+
+namespace Controllers {
+
+void CommsSessionController::createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab)
+{
+    const QString address = chat.trimmed();
+    if (address.isEmpty()) {
+        ORQ_LOG(3) << "No room to join";
+        return;
+    }
+    for (CommunicationSession* session : qAsConst(m_Sessions)) {
+        if (!session->hasEnded() && session->isMyRoomSession()
+            && session->address().compare(address, Qt::CaseInsensitive) == 0) {
+            emit sessionReady(session);
+            return;
+        }
+    }
+    CommunicationSession* session
+        = newSession(CommunicationSession::Chat | CommunicationSession::Group, address, false);
+    session->setMyRoomSession(true);
+    ORQ_LOG(2) << "Joined My Room " << address << " call " << call << " sharing " << webcollab;
+    emit sessionCreated(session, false, Utils::ContactCardModes::None);
+}
+
+} // namespace Controllers
+
+namespace Simulation {
+
+const char KMyRoomChatDomain[] = "myroom.demo.quorvandel.example";
+
+namespace {
+
+QString localPart(const QString& address)
+{
+    return address.section(QLatin1Char('@'), 0, 0);
+}
+
+QString roomChatOf(const QString& address)
+{
+    return QStringLiteral("room-") + localPart(address) + QLatin1Char('@') + QLatin1String(KMyRoomChatDomain);
+}
+
+// A stable six-digit code per user and purpose.
+QString codeOf(const QString& user, int salt)
+{
+    uint value = 7u * uint(salt) + 1u;
+    for (const QChar c : user)
+        value = value * 31u + c.unicode();
+    return QString::number(100000 + value % 900000);
+}
+
+} // namespace
+
+void setUpMyRoom(Sessions::SessionManagerBase& session, const Account& account)
+{
+    Contacts::Contacts* contacts = session.contactsManager().data();
+    Contacts::IContact* own = contacts ? contacts->getContact(0) : nullptr;
+    if (!own)
+        return;
+    MyRoom::RoomInfo room;
+    room.name = account.displayName + QStringLiteral("'s Room");
+    room.chat = roomChatOf(account.userName);
+    room.dialInNumber = QStringLiteral("+1 555 0199");
+    room.conferenceId = codeOf(account.userName, 1);
+    room.securityPin = codeOf(account.userName, 2).left(4);
+    room.moderatorPin = codeOf(account.userName, 3).left(4);
+    room.roomCode = room.conferenceId;
+    room.participantCode = room.securityPin;
+    room.guestLink = QStringLiteral("https://meet.demo.quorvandel.example/guest/") + localPart(account.userName)
+        + QStringLiteral("?lang=en&k=0");
+
+    own->setContactProperty(Contacts::Properties::ConferenceNumber, room.dialInNumber);
+    own->setContactProperty(Contacts::Properties::BridgeId, QStringLiteral("7999"));
+    own->setContactProperty(Contacts::Properties::ConferenceId, room.conferenceId);
+    own->setContactProperty(Contacts::Properties::SecurityPin, room.securityPin);
+    own->setContactProperty(Contacts::Properties::ModeratorPin, room.moderatorPin);
+    own->setContactProperty(Contacts::Properties::RoomId, room.roomCode);
+    own->setContactProperty(Contacts::Properties::ParticipantCode, room.participantCode);
+    own->setContactProperty(Contacts::Properties::MyRoomChat, room.chat);
+    // The server's vCards carry every room's chat address too, for people the list does not know.
+    Services::Xmpp::XmppContactDataService* vcards = session.addXmppContactDataService();
+    for (Contacts::IContact* contact : contacts->contacts()) {
+        if (contact->imAddress().isEmpty())
+            continue;
+        const QString chat = contact->getId() > 0 ? roomChatOf(contact->imAddress()) : room.chat;
+        if (contact->getId() > 0)
+            contact->setContactProperty(Contacts::Properties::MyRoomChat, chat);
+        QXmppVCardIq vcard(contact->imAddress());
+        vcard.setFullName(contact->displayName());
+        Services::Xmpp::setConfChat(vcard, QString::fromLatin1(chat.toUtf8().toBase64()));
+        vcards->setVCard(contact->imAddress(), vcard);
+    }
+
+    session.addGuestHandler();
+    MyRoom::Controller* controller = session.addMyRoomController();
+    controller->setRoom(room);
+    controller->setReady(true);
+}
+
+} // namespace Simulation
+} // namespace Orq
+
+namespace Orq {
+namespace Services {
+namespace Xmpp {
+
+QString XmppJidValidator::getRoomJidPart(const QString& roomJid, int part)
+{
+    const int at = roomJid.indexOf(QLatin1Char('@'));
+    if (at <= 0)
+        return QString();
+    const QString name = roomJid.left(at);
+    const QString domain = roomJid.mid(at + 1);
+    switch (part) {
+    case RoomName:
+        return name;
+    case RoomDomain:
+        return domain;
+    case OwnerJid: {
+        // My Room chats are "room-<owner>@myroom.<owner's domain>".
+        const QString prefix = QStringLiteral("room-");
+        const QString myRoomDomain = QStringLiteral("myroom.");
+        if (!name.startsWith(prefix) || !domain.startsWith(myRoomDomain) || name.size() == prefix.size())
+            return QString();
+        return name.mid(prefix.size()) + QLatin1Char('@') + domain.mid(myRoomDomain.size());
+    }
+    default:
+        return QString();
+    }
+}
+
+} // namespace Xmpp
+} // namespace Services
+} // namespace Orq

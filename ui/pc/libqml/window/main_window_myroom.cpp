@@ -1,0 +1,53 @@
+#include "libqml/window/main_window.h"
+
+#include "Utils/my_room_helper.h"
+
+#include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
+namespace QML {
+
+namespace {
+const int KConfigMyRoomNumberDialIn = 80;
+const int KConfigMyRoomInvitations = 82;
+} // namespace
+
+Utils::MyRoomHelper* MainWindow::myRoomHelper()
+{
+    if (!m_MyRoomHelper)
+        m_MyRoomHelper = new Utils::MyRoomHelper(m_Session, m_Session ? static_cast<QObject*>(m_Session) : this);
+    return m_MyRoomHelper;
+}
+
+void MainWindow::copyInvitation()
+{
+    myRoomHelper()->copyInvitation();
+}
+
+void MainWindow::sendInvitation()
+{
+    myRoomHelper()->sendInvitation();
+}
+
+void MainWindow::getInvitation()
+{
+    myRoomHelper()->getInvitation();
+}
+
+void MainWindow::copyGuestLink()
+{
+    myRoomHelper()->copyGuestLink();
+}
+
+QString MainWindow::getMyRoomInfo()
+{
+    Orq::Sessions::SessionManagerBase* current = m_Session;
+    const Orq::Contacts::IContact* own
+        = current && current->contactsManager() ? current->contactsManager()->getContact(0) : nullptr;
+    const Orq::Configuration::Config* config = current ? current->configuration() : nullptr;
+    const auto flag = [config](int id) { return config && config->value(id).toBool(); };
+    return Utils::MyRoomHelper::getMyRoomInfo(own, flag(KConfigMyRoomInvitations), flag(KConfigMyRoomNumberDialIn));
+}
+
+} // namespace QML
