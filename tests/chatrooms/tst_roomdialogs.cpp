@@ -20,6 +20,7 @@
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
+#include <Orq/Simulation/MyRoom.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -406,6 +407,29 @@ private slots:
         // A member list nobody waits for is dropped.
         rooms->requestRoomMembers(room);
         QTest::qWait(0);
+        QVERIFY(!helper.roomDialog(room));
+    }
+
+    // The service configures My Room chats itself: the user is told, and no settings dialog opens.
+    void myRoomChatIsNotConfiguredByTheUser()
+    {
+        Utils::WindowManagerChatHelper helper(nullptr);
+        helper.Initialize(m_Session->contactsManager(), m_Session.get(), nullptr,
+            ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>());
+        if (!m_Session->myroomController())
+            QVERIFY(m_Session->addMyRoomController());
+        const QString room = QStringLiteral("alice@") + QLatin1String(Orq::Simulation::KMyRoomChatDomain);
+        helper.xmppRoomConfigReceived(room, QXmppDataForm(), nullptr);
+        const auto shownBox = [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
+                if (box && box->isVisible())
+                    return box;
+            }
+            return static_cast<Dialogs::MessageWindow*>(nullptr);
+        };
+        QTRY_VERIFY(shownBox());
+        QCOMPARE(shownBox()->windowTitle(), QStringLiteral("Unable to Join"));
         QVERIFY(!helper.roomDialog(room));
     }
 

@@ -128,7 +128,10 @@ private slots:
         // The profile's view and edit entries belong to the store.
         lines.removeAll(QStringLiteral("!&View Profile"));
         lines.removeAll(QStringLiteral("!&Edit Profile"));
-        for (const QString& room : {QStringLiteral("!&Join Room"), QStringLiteral("!&Invite to My Room")})
+        // The user's own My Room takes a known contact in.
+        const QString invite
+            = QLatin1String(store()->findByAddress(peer) ? "" : "!") + QStringLiteral("&Invite to My Room");
+        for (const QString& room : {QStringLiteral("!&Join Room"), invite})
             QVERIFY2(lines.removeAll(room) == 1, qPrintable(lines.join(QLatin1Char('\n'))));
         QCOMPARE(lines, expected);
     }

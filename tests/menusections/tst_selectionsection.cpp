@@ -120,7 +120,7 @@ private slots:
         QTest::addColumn<bool>("activeCommunication");
         QTest::addColumn<QStringList>("expected");
         // Rooms, mail, hubs and profiles have nothing behind them in this service: greyed.
-        const QStringList rooms{QStringLiteral("!&Join Room"), QStringLiteral("!&Invite to My Room"),
+        const QStringList rooms{QStringLiteral("!&Join Room"), QStringLiteral("&Invite to My Room"),
             QStringLiteral("!&Email"), QStringLiteral("!View &Hub"), QStringLiteral("!Hide &Hub"),
             QStringLiteral("!&View Profile"), QStringLiteral("!&Edit Profile")};
         const QStringList hannah{QStringLiteral("hannah.lindqvist")};

@@ -2,11 +2,16 @@
 // scheme, or with the desktop), login tokens, the box when no browser takes a link, and the road
 // through the signed-in main window, whose demo links open with the mouse.
 #include "../common/demosession.h"
+#include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/web_button_ui_helper.h"
 #include "application.h"
 #include "libqml/utils/style.h"
@@ -338,6 +343,25 @@ private slots:
         QVERIFY(window()->getWebButtonUiHelper());
         QTRY_VERIFY(window()->getWebButtonHandler()->getReady());
         QTRY_VERIFY(item(QStringLiteral("leftPaneButton%1").arg(KWebButton)));
+    }
+
+    // Window > Web Links shows the same links as the left pane's button.
+    void windowMenuShowsTheLinks()
+    {
+        window()->showContactList();
+        QTRY_VERIFY(!item(QStringLiteral("webLinksList")) || !item(QStringLiteral("webLinksList"))->isVisible());
+        // Wide enough for the menu bar to show every header.
+        window()->resize(720, window()->height());
+        auto* top = qobject_cast<Utils::Menu::MenuItem*>(
+            window()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EWindow));
+        QVERIFY(top);
+        Utils::Menu::MenuItem* links = TestSupport::findShown(
+            top->getMenuModel(), Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("&Web Links"));
+        QVERIFY(links);
+        QVERIFY(links->isEnabled());
+        QVERIFY(TestSupport::clickBarEntry(window(), links));
+        QTRY_COMPARE(window()->activeView(), QStringLiteral("webButtonView"));
+        QTRY_VERIFY(item(QStringLiteral("webLinksList"))->isVisible());
     }
 
     // The demo's web button lists the company's links; a double click opens a link that needs a

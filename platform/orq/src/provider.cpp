@@ -500,10 +500,6 @@ void Provider::updateStates()
         case ActionIds::CopyPhoneNumber:
             enabled = !addressFor(id).isEmpty();
             break;
-        case Action::ViewProfile:
-        case Action::EditProfile:
-        case ActionIds::ViewHub:
-        case ActionIds::HideHub:
         case ActionIds::InviteToMyRoom: {
             Sessions::SessionManagerBase* session = m_Factory ? m_Factory->getSession() : nullptr;
             bool others = false;
@@ -512,6 +508,10 @@ void Provider::updateStates()
             enabled = sessionsAllowed && others && session && session->myroomController();
             break;
         }
+        case Action::ViewProfile:
+        case Action::EditProfile:
+        case ActionIds::ViewHub:
+        case ActionIds::HideHub:
         case ActionIds::JoinRoom:
         case Action::ShareDesktop:
         case Action::Park:

@@ -22,6 +22,7 @@
 #include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/SmileysPtr.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
@@ -99,6 +100,17 @@ void WindowManagerChatHelper::fetchChatRoomList()
 void WindowManagerChatHelper::xmppRoomConfigReceived(
     const QString& roomJid, const QXmppDataForm& configuration, Orq::Controllers::XmppChat* chat)
 {
+    // A My Room chat is configured by the service; asking the user for its settings would make a
+    // second, ordinary room of it.
+    Orq::MyRoom::Controller* myRoom = m_SessionManager ? m_SessionManager->myroomController() : nullptr;
+    if (myRoom && myRoom->isMyRoomChat(roomJid)) {
+        closeWithHelper(Dialogs::MessageWindow::asynch_information(tr("Unable to Join"),
+            tr("It seems the room you have selected has not been configured. We are sorry for the inconvenience."),
+            stayOnTop(), 0));
+        if (chat)
+            chat->close();
+        return;
+    }
     if (Dialogs::ConfigureRoom* open = m_RoomDialogs.value(roomJid)) {
         open->showAndActivate();
         return;

@@ -287,6 +287,13 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
     case ActionId::EShowDialpad:
         show(&QML::MainWindow::showDialpad);
         break;
+    case ActionId::EShowWebLinks:
+        if (!window->getWebButtonHandler()) {
+            voteWithoutReceiver(menuItem, id);
+            break;
+        }
+        show(&QML::MainWindow::showWebLinks);
+        break;
     case ActionId::ESearchContacts:
         show(&QML::MainWindow::setSearchFieldFocused);
         break;

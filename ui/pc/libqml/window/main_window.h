@@ -276,8 +276,6 @@ signals:
     void xmppConnectStateChanged();
     void xmppRosterReceivedChanged();
     void executiveCallContactChanged();
-    // A web button's link of the program's own scheme, opened in this window.
-    void zorvLinkClicked(QString link);
     // The user asks to pick a new picture for the own contact.
     void changeAvatar();
 
