@@ -7,10 +7,10 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QDateTime>
-#include <QVector>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector>
 #include <algorithm>
 
 namespace Orq {

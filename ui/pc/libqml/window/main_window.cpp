@@ -75,8 +75,8 @@
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
-#include <Orq/Services/WebButtonHandler.h>
 #include <Orq/MyRoom/Controller.h>
+#include <Orq/Services/WebButtonHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
