@@ -16,7 +16,7 @@ class TestMenuWalk : public QObject
 {
     Q_OBJECT
 
-    static const uint KContext = 2;
+    static constexpr uint KContext = 2;
 
 private slots:
     void deadEntriesAreFound_data()
