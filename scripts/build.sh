@@ -16,5 +16,5 @@ case "$asan-$ubsan" in
 esac
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOFTPHONE_WERROR=ON -DSOFTPHONE_ASAN=$asan -DSOFTPHONE_UBSAN=$ubsan)
 cmake -S . -B "$dir" "${options[@]}" >&2
-cmake --build "$dir" -j "$(nproc)" >&2
+cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
 echo "$dir"
