@@ -25,12 +25,13 @@
 
 namespace TestSupport {
 
-// How many connections a signal has; QObject keeps the count to itself and its subclasses.
+// How many connections a signal has; QObject keeps the count to itself and its subclasses. A member
+// pointer named through a subclass reaches it on any QObject without pretending the object is one.
 struct SignalPeek : QObject
 {
     static int receiverCount(const QObject* object, const char* signal)
     {
-        return static_cast<const SignalPeek*>(object)->receivers(signal);
+        return (object->*(&SignalPeek::receivers))(signal);
     }
 };
 

@@ -283,10 +283,8 @@ void LocationPublish::fillTimeList()
     suggested->setFont(italic);
     suggested->setFlags(suggested->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
 
-    QAbstractItemModel* previous = m_Ui->timeComboBox->model();
+    // The combo box deletes the model it owned before.
     m_Ui->timeComboBox->setModel(model);
-    if (previous && previous->parent() == m_Ui->timeComboBox)
-        previous->deleteLater();
     m_Ui->timeComboBox->insertSeparator(1);
     m_Ui->timeComboBox->insertSeparator(head.size() + 1);
 
