@@ -63,6 +63,19 @@ void dropAt(QWindow* window, const QPoint& at, QMimeData* data)
     QCoreApplication::sendEvent(window, &drop);
 }
 
+// The session's own drop area: a window that hosts several sessions, or one that is still closing
+// the last test's session, holds one per session.
+QQuickItem* dropAreaOf(QQuickWindow* window, QObject* uiData)
+{
+    QList<QQuickItem*> areas;
+    TestSupport::collect(window->contentItem(), QStringLiteral("contactDropArea"), areas);
+    for (QQuickItem* area : qAsConst(areas)) {
+        if (area->property("uiData").value<QObject*>() == uiData)
+            return area;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestDropRoad : public QObject
@@ -101,7 +114,7 @@ private slots:
         QSignalSpy dropped(uiData, &Utils::CommunicationSessionUiData::dropped);
 
         QQuickItem* area = nullptr;
-        QTRY_VERIFY((area = findItem(window->contentItem(), QStringLiteral("contactDropArea"))));
+        QTRY_VERIFY((area = dropAreaOf(window, uiData)));
         QQuickItem* feedback = findItem(area, QStringLiteral("contactDropFeedback"));
         QVERIFY(feedback && !feedback->isVisible());
         Orq::Contacts::IContact* yuki = contactOf(QStringLiteral("yuki.tanaka"));
@@ -132,7 +145,7 @@ private slots:
         QTRY_VERIFY(session->isAllowedToInvite());
         session->setAllowedToInvite(false);
         QQuickItem* area = nullptr;
-        QTRY_VERIFY((area = findItem(window->contentItem(), QStringLiteral("contactDropArea"))));
+        QTRY_VERIFY((area = dropAreaOf(window, manager()->getCommsSessionUiData(session))));
         QQuickItem* feedback = findItem(area, QStringLiteral("contactDropFeedback"));
         QMimeData data;
         data.setData(

@@ -263,7 +263,11 @@ void ContactActionsHandler::onGroupsModified()
 
 void ContactActionsHandler::onContactDestroyed(QObject* contact)
 {
-    m_Contacts.removeAll(static_cast<IContact*>(contact));
+    // The contact is only a QObject by now: compare as QObjects instead of casting down.
+    for (int i = m_Contacts.size() - 1; i >= 0; --i) {
+        if (static_cast<QObject*>(m_Contacts.at(i)) == contact)
+            m_Contacts.removeAt(i);
+    }
 }
 
 QList<QObject*> ContactActionsHandler::getSources() const
