@@ -71,6 +71,7 @@ bool Controller::simulateCreateCall(const QString& address, bool video)
     if (!sessionRequest("createCall"))
         return false;
     emit initiatingCommunication(true);
+    emit aboutToCreateCall();
     emit communicationAttempt();
     emit createCall(address, video);
     emit initiatingCommunication(false);

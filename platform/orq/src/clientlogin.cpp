@@ -344,6 +344,8 @@ void Client::maybeQuit()
 
 void Client::setXmppRosterReceived(bool received)
 {
+    if (m_Session)
+        m_Session->setXmppRosterReceived(received);
     if (received == m_XmppRosterReceived)
         return;
     m_XmppRosterReceived = received;

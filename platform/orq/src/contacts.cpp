@@ -164,6 +164,22 @@ bool Contacts::hasGroupNamed(const QString& name, const IGroup* except) const
     return false;
 }
 
+IContact* Contacts::getSimilarContact(const IContact* contact, bool includeOwn) const
+{
+    if (!contact)
+        return nullptr;
+    const QString address = contact->imAddress().isEmpty() ? contact->callableAddress() : contact->imAddress();
+    const QString key = addressKey(address);
+    if (key.isEmpty())
+        return nullptr;
+    // The own contact is listed first among those holding an address; a stored one may follow it.
+    for (IContact* known : m_ByAddress.value(key)) {
+        if (known != contact && (known->getId() > 0 || (known->getId() == 0 && includeOwn)))
+            return known;
+    }
+    return nullptr;
+}
+
 IContact* Contacts::storedContact(IContact* listContact) const
 {
     if (!listContact || listContact->getId() < 0)
@@ -227,7 +243,8 @@ QVector<IContact*> Contacts::ungrouped() const
 
 bool Contacts::isListed(const IContact* contact) const
 {
-    return contact && contact->getId() > 0 && m_ById.contains(contact->getId());
+    // A directory's or another store's contact may carry an id this store uses too.
+    return contact && contact->getId() > 0 && m_ById.value(contact->getId()) == contact;
 }
 
 bool Contacts::isFirstGroup(const IGroup* group) const
@@ -405,9 +422,8 @@ IContact* Contacts::addContact(IContact* contact, bool subscribe, int group)
 {
     if (!contact || m_ById.value(contact->getId()) == contact)
         return nullptr;
-    const QString address = contact->imAddress().isEmpty() ? contact->callableAddress() : contact->imAddress();
-    if (IContact* known = findByAddress(address); known && known->getId() > 0) {
-        ORQ_LOG(2) << "Contact " << address << " is in the list already";
+    if (getSimilarContact(contact, false)) {
+        ORQ_LOG(2) << "Contact " << contact->callableAddress() << " is in the list already";
         return nullptr;
     }
     ContactInfo info = contact->info();

@@ -183,6 +183,7 @@ ListView {
         case Qt.Key_Home: rootWindow.selectFirst(false, true); break
         case Qt.Key_End: rootWindow.selectLast(false, true); break
         case Qt.Key_Menu: openCurrentMenu(); break
+        case Qt.Key_Delete: rootWindow.handleVoicemailDeleteKeyAction(event.key); break
         case Qt.Key_F10:
             if (!(event.modifiers & Qt.ShiftModifier))
                 return

@@ -94,6 +94,91 @@ Rectangle {
         objectName: "leftPaneToolTip"
     }
 
+    // The user's own meeting room: there when the service gives the user one, usable once the
+    // service has it ready; a click opens its menu (join, invitations), the tooltip gives the
+    // dial-in data.
+    Item {
+        id: myRoomButton
+        objectName: "myRoomButton"
+        anchors.bottom: callSettingsButton.top
+        anchors.bottomMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 32
+        height: 38
+        visible: rootWindow.hasMyRoom
+        enabled: rootWindow.myRoomReady
+        readonly property string toolTip: {
+            // Read again once the room is ready: its data comes with it.
+            var ready = rootWindow.myRoomReady
+            var info = rootWindow.getMyRoomToolTip().trim()
+            return (info.length > 0 ? info : qsTr("My Room")) + rootWindow.languageChangeProperty
+        }
+
+        Accessible.role: Accessible.Button
+        Accessible.name: toolTip
+
+        function openMenu() {
+            menuHandler.showMyRoomMenu(true)
+        }
+
+        activeFocusOnTab: visible && enabled
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Menu) {
+                openMenu()
+                event.accepted = true
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            color: newZorvStyle.getColor("HoverBackground")
+            opacity: myRoomMouse.containsMouse || myRoomButton.activeFocus ? 0.25 : 0
+        }
+
+        // Three heads around a table.
+        Canvas {
+            anchors.centerIn: parent
+            width: 22
+            height: 22
+            opacity: myRoomButton.enabled ? 1 : 0.4
+            readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
+            onInkChanged: requestPaint()
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                ctx.fillStyle = ink
+                ctx.strokeStyle = ink
+                ctx.lineWidth = 2
+                ctx.beginPath()
+                ctx.arc(5, 7, 2.5, 0, 2 * Math.PI)
+                ctx.arc(11, 5, 2.5, 0, 2 * Math.PI)
+                ctx.fill()
+                ctx.beginPath()
+                ctx.arc(17, 7, 2.5, 0, 2 * Math.PI)
+                ctx.fill()
+                ctx.fillRect(2, 13, 18, 3)
+                ctx.fillRect(4, 16, 2, 4)
+                ctx.fillRect(16, 16, 2, 4)
+            }
+        }
+
+        MouseArea {
+            id: myRoomMouse
+            objectName: "myRoomMouse"
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: myRoomButton.openMenu()
+            onContainsMouseChanged: {
+                if (containsMouse)
+                    paneToolTip.showToolTip(myRoomButton.toolTip)
+                else
+                    paneToolTip.hideToolTip()
+            }
+        }
+    }
+
     // The user's call services: a click opens their quick menu, a badge shows while calls are
     // kept away from the user, the tooltip names the services that are on.
     Item {

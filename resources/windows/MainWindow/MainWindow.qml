@@ -21,6 +21,8 @@ Rectangle {
     readonly property int leftAreaMinimumWidth: 260
     readonly property int communicationAreaMinimumWidth: 400
     property bool __tabsShown: false
+    // Voice messages waiting; set by the window as the service counts them.
+    property int voiceMailMessagesCount: 0
 
     // Widens the window by the communications area when the first tab comes, at most to the
     // screen's width, and gives the width back when the last one goes.
@@ -418,6 +420,7 @@ Rectangle {
             HistoryTabs {
                 id: historyTabs
                 objectName: "historyTabs"
+                voiceMailCount: root.voiceMailMessagesCount
                 anchors.top: viewTitle.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right

@@ -235,6 +235,13 @@ void Factory::onActionTriggered(Orq::Actions::ActionData& data, Orq::Actions::So
     case ActionIds::AddContact:
         if (!single || !m_Contacts)
             return;
+        // A directory result or a caller can be someone the list already holds under another name.
+        if (const Orq::Contacts::IContact* known = m_Contacts->getSimilarContact(single, false)) {
+            Dialogs::MessageWindow::asynch_information(tr("Contact Already Exists"),
+                tr("This person is already in your contact list under display name %1").arg(known->displayName()),
+                isWindowAlwaysOnTop(), 0, QDialogButtonBox::Ok);
+            return;
+        }
         APP_LOG(2) << "Adding manually: " << single->callableAddress();
         m_Contacts->addContact(single, true, 0);
         break;

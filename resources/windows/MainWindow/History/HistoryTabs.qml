@@ -10,6 +10,8 @@ FocusScope {
     property var tabs: rootWindow.timelinetabsSorted
     property var tabsModel: rootWindow.timelinetabsModel
     property var timeline: timelineModel
+    // The voice messages the service says are waiting.
+    property int voiceMailCount: 0
     readonly property int count: tabRepeater.count
 
     height: visible ? 36 : 0
@@ -67,7 +69,7 @@ FocusScope {
                 readonly property bool active: rootWindow.timelinefilterflag === model.filterType
                 readonly property int newCount: root.timeline === null ? 0
                     : model.filterType === TimelineFilter.Call ? root.timeline.missedCallsCount
-                    : model.filterType === TimelineFilter.VoiceMail ? root.timeline.unreadVoiceMailsCount : 0
+                    : model.filterType === TimelineFilter.VoiceMail ? root.voiceMailCount : 0
                 readonly property string toolTip: root.tabsModel !== null
                                                   ? root.tabsModel.getToolTip(index) + rootWindow.languageChangeProperty
                                                   : ""

@@ -50,6 +50,7 @@
 #include <Orq/Actions/ContactSourceComposite.h>
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
+#include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
@@ -305,6 +306,7 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         CHECKED_CONNECT(m_TimelineModel, &Orq::Models::Timeline::voicemailSetReadStatusFailed, this,
             &MainWindow::settingVoicemailsReadStatusFailed);
         m_TimelineUiHelper = new Utils::TimelineUiHelper(this);
+        CHECKED_CONNECT(m_TimelineModel, &Orq::Models::Timeline::messages, this, &MainWindow::onMessages);
     }
     // The engine owns the handler as the "badge" image provider and drops it with this window.
     m_BadgeHandler = new Utils::BadgeHandler(
@@ -424,6 +426,8 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     connectMenuHandler();
     if (Orq::MyRoom::Controller* room = session ? session->myroomController() : nullptr) {
         CHECKED_CONNECT(this, &MainWindow::startMyRoom, room, qOverload<>(&Orq::MyRoom::Controller::startMyRoom));
+        m_MyRoomReady = room->isReady();
+        CHECKED_CONNECT(room, &Orq::MyRoom::Controller::myRoomReady, this, &MainWindow::myRoomReady);
         if (QAction* copyLink
             = menuActionProvider ? menuActionProvider->getAction(Providers::ActionCopyGuestJoinLink) : nullptr)
             CHECKED_CONNECT(copyLink, &QAction::triggered, this, &MainWindow::copyGuestLink);
@@ -439,17 +443,8 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     m_MenuBarHandler = new Utils::MenuBarHandler(layout, m_MenuHandler, this);
 
     m_MenuBarHandler->createActions();
-    // The availability menu offers the presence rules where the service has them.
-    if (Utils::PresenceHelper* presence = m_ProvidersFactory ? m_ProvidersFactory->getPresenceHelper() : nullptr) {
-        if (config && config->value(Orq::Configuration::ConfigId::PresenceRules).toBool()) {
-            CHECKED_CONNECT(presence, &Utils::PresenceHelper::configureActionTriggered, this, [this] {
-                emit openSettingsPage(Utils::Settings::SettingsPageType::Services,
-                    Utils::Settings::SettingsSectionType::PresenceRules,
-                    Utils::Settings::SettingsItemTextId::Value(-1));
-            });
-            presence->createConfigureAction();
-        }
-    }
+    if (config && config->value(Orq::Configuration::ConfigId::PresenceRules).toBool())
+        presenceRulesEnabled();
     setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Call, Utils::KeyboardShortcuts::sCall);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Chat, Utils::KeyboardShortcuts::sChat);
@@ -468,6 +463,11 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::droppedOnCommunication, this,
             &MainWindow::clearSearchField);
     }
+    // A call an add-in makes while the window is minimised minimises it again once it is over.
+    if (Orq::ApiProvider::Controller* api
+        = Application::instance() ? Application::instance()->apiProviderController() : nullptr)
+        CHECKED_CONNECT(
+            api, &Orq::ApiProvider::Controller::aboutToCreateCall, this, &MainWindow::handleAboutToMakeLyncCall);
 
     m_DialpadButtonsModel = new Models::DialpadButtonsModel(this);
     m_DialpadButtonsModel->setSourceModel(m_ActionsProvider);
@@ -574,6 +574,9 @@ bool MainWindow::activate()
     setCommunicationAreaWidth(settings.value(key(KCommunicationAreaWidthKey), KDefaultCommunicationAreaWidth).toInt());
 
     bool result = loadQML(key(KQmlUrl), false);
+    // The count changes only with new or heard messages; the history starts with what waits now.
+    if (m_TimelineUiHelper)
+        onMessages(m_TimelineModel->unreadVoiceMailsCount(), 0);
 
     if (QQuickItem* view = activeViewItem()) {
         m_ActiveView = view->property("state").toString();

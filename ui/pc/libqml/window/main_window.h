@@ -103,6 +103,9 @@ class MainWindow : public Window
     Q_PROPERTY(int timelinefilterflag READ timelineFilterFlag NOTIFY timelineFilterFlagChanged)
     Q_PROPERTY(bool isSearchView READ isSearchView NOTIFY isSearchViewChanged)
     Q_PROPERTY(bool enterpriseSearching READ enterpriseSearching NOTIFY enterpriseSearchingChanged)
+    // The user has a My Room, and it can be joined and shared.
+    Q_PROPERTY(bool hasMyRoom READ hasMyRoom CONSTANT)
+    Q_PROPERTY(bool myRoomReady READ isMyRoomReady NOTIFY myRoomReadyChanged)
     Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged)
     // The session lost the service and is reconnecting: presence shown is stale.
     Q_PROPERTY(bool connectionLost READ connectionLost NOTIFY connectionLostChanged)
@@ -189,6 +192,8 @@ public:
     // The enterprise directory is being fetched.
     bool enterpriseSearching() const;
     Utils::Search::SearchManager* searchManager() const { return m_SearchManager; }
+    bool hasMyRoom() const;
+    bool isMyRoomReady() const { return m_MyRoomReady; }
     bool offlineMode() const { return m_OfflineMode; }
     bool connectionLost() const;
     bool showOfflineContacts() const { return m_ShowOfflineContacts; }
@@ -246,11 +251,16 @@ public:
     Q_INVOKABLE QSize getUsableScreenSize() const;
     Q_INVOKABLE qlonglong getCurrentScreen() const;
     Q_INVOKABLE int getImageWidth(QString imagePath) const;
+    // The dial-in data of the own room, for the My Room button's tooltip.
+    Q_INVOKABLE QString getMyRoomToolTip();
+    // The Delete key in the history: the selected voicemail is deleted once the user confirms.
+    Q_INVOKABLE void handleVoicemailDeleteKeyAction(int key);
 
 signals:
     void timelineFilterFlagChanged();
     void isSearchViewChanged();
     void enterpriseSearchingChanged();
+    void myRoomReadyChanged();
     void fetchCallLogs();
     void offlineModeChanged();
     void connectionLostChanged();
@@ -342,7 +352,8 @@ public slots:
     void sendInvitation();
     void getInvitation();
     void copyGuestLink();
-    QString getMyRoomInfo();
+    // The service has the own room ready.
+    void myRoomReady();
     // Commands of the hub's links: "openurl" opens a web link, "showhublinks" shows the hub view.
     void customHubUrlClicked(QString url);
     void clearAvatar();
@@ -350,6 +361,10 @@ public slots:
     // Asks whether the selected history entries are to be deleted; the answer deletes them.
     void deleteVoiceMails();
     void deleteVoicemailsConfirmed();
+    // The service's count of waiting messages; the history shows the voice messages.
+    void onMessages(QVariant voice, QVariant video);
+    // The availability menu offers the presence rules, which lead to their settings.
+    void presenceRulesEnabled();
     void openPresenceRules();
     void openCallCenterQueuesSettings();
     void onXmppConnectStateChanged(const Orq::Sessions::SubSession* subSession);
@@ -395,6 +410,7 @@ private:
     Orq::Client* m_Client = nullptr;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     QPointer<Utils::MyRoomHelper> m_MyRoomHelper;
+    bool m_MyRoomReady = false;
     Utils::MyRoomHelper* myRoomHelper();
     QString m_SearchText;
     QString m_TypedNumber;

@@ -340,6 +340,30 @@ void MainWindow::deleteVoiceMails()
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageAccepted, this, &MainWindow::deleteVoicemailsConfirmed);
 }
 
+void MainWindow::handleVoicemailDeleteKeyAction(int key)
+{
+    if (key != Qt::Key_Delete)
+        return;
+    // Calls and chats in the history are not deleted; the key asks only about voice messages.
+    QItemSelectionModel* selection = m_ProxyTimelineModel ? m_ProxyTimelineModel->selectionModel() : nullptr;
+    if (!selection || !selection->hasSelection())
+        return;
+    for (const QModelIndex& index : selection->selectedIndexes()) {
+        auto* entry
+            = qobject_cast<Orq::Models::TimelineEntry*>(index.data(Orq::Models::TimelineEntryRole).value<QObject*>());
+        if (!entry || entry->entryType() != Orq::Models::TimelineEntry::Voicemail)
+            return;
+    }
+    deleteVoiceMails();
+}
+
+void MainWindow::onMessages(QVariant voice, QVariant video)
+{
+    Q_UNUSED(video)
+    if (QObject* root = rootObject())
+        root->setProperty("voiceMailMessagesCount", voice.toInt());
+}
+
 void MainWindow::deleteVoicemailsConfirmed()
 {
     const QObject* box = sender();
@@ -395,6 +419,16 @@ void MainWindow::setExecutiveCallContact(QObject* contact)
 }
 
 // Preferences and presence
+
+void MainWindow::presenceRulesEnabled()
+{
+    Utils::PresenceHelper* presence = m_ProvidersFactory ? m_ProvidersFactory->getPresenceHelper() : nullptr;
+    if (!presence)
+        return;
+    presence->createConfigureAction();
+    QObject::connect(presence, &Utils::PresenceHelper::configureActionTriggered, this, &MainWindow::openPresenceRules,
+        Qt::UniqueConnection);
+}
 
 void MainWindow::openPresenceRules()
 {
@@ -463,7 +497,7 @@ bool MainWindow::rosterReceived() const
     const Orq::Configuration::Config* config = m_Client ? m_Client->getConfig() : nullptr;
     if (!(config && config->value(Orq::Configuration::ConfigId::XmppEnabled).toBool()) || m_OfflineMode)
         return true;
-    return xmppConnected() && m_Client->xmppRosterReceived();
+    return xmppConnected() && m_Session && m_Session->isXmppRosterReceived();
 }
 
 bool MainWindow::groupChatEnabled() const
@@ -491,7 +525,7 @@ QString MainWindow::webCachePath() const
 bool MainWindow::hasGroups() const
 {
     Orq::Contacts::Contacts* store = contacts();
-    return store && store->groups().size() > 1;
+    return store && store->groupList().size() > 1;
 }
 
 int MainWindow::onlineContactsCount() const

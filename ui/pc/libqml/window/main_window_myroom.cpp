@@ -40,7 +40,18 @@ void MainWindow::copyGuestLink()
     myRoomHelper()->copyGuestLink();
 }
 
-QString MainWindow::getMyRoomInfo()
+bool MainWindow::hasMyRoom() const
+{
+    return m_Session && m_Session->myroomController();
+}
+
+void MainWindow::myRoomReady()
+{
+    m_MyRoomReady = true;
+    emit myRoomReadyChanged();
+}
+
+QString MainWindow::getMyRoomToolTip()
 {
     Orq::Sessions::SessionManagerBase* current = m_Session;
     const Orq::Contacts::IContact* own

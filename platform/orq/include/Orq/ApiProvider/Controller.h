@@ -96,6 +96,8 @@ public slots:
 signals:
     // An add-in asks to see the client's window.
     void showClientWindowCommand();
+    // An add-in is about to start a call; sent before the client comes forward for it.
+    void aboutToCreateCall();
     // An add-in starts a communication: the client comes forward.
     void communicationAttempt();
     // True while the communication an add-in asked for is being set up.

@@ -57,6 +57,8 @@ public:
     QAbstractItemModel* getModel(int kind) const;
     Models::Groups* getGroupsModel() const;
     QList<IGroup*> groups() const { return m_Groups; }
+    // The user's groups as the contact list shows them, in their order.
+    QList<IGroup*> groupList() const { return m_Groups; }
     QList<IContact*> contacts() const { return m_Contacts; }
     // The members of group, in the order they were added.
     QVector<IContact*> members(const IGroup* group) const { return m_Members.value(group); }
@@ -65,6 +67,10 @@ public:
     // Contacts that are in no group.
     QVector<IContact*> ungrouped() const;
     bool furiganaSelected() const { return false; }
+    // The stored contact that holds the same person as contact (one of a directory search, a
+    // caller, a typed number): by IM address, else by callable address or number. includeOwn: the
+    // user's own contact counts too. Null when none, and never contact itself.
+    IContact* getSimilarContact(const IContact* contact, bool includeOwn) const;
     // Whether contact is one of the store's (not a temporary or a search result).
     bool isListed(const IContact* contact) const;
     // A read-only list takes no edits of groups or members.

@@ -156,6 +156,10 @@ public:
     VekSession* vekSession() const;
     // False while the session has lost the service and is reconnecting.
     bool isOnline() const { return m_Online; }
+    // The chat service has sent the user's contact list since the chat connection came up.
+    bool isXmppRosterReceived() const { return m_XmppRosterReceived; }
+    // Driver of the simulated service.
+    void setXmppRosterReceived(bool received) { m_XmppRosterReceived = received; }
 
     // Drivers of the simulated service. Adding replaces a sub-session of the same kind. A removed
     // sub-session reads null at once and is deleted on a later turn.
@@ -209,6 +213,7 @@ private:
     Databases::UserLocalData* m_UserData;
     QPointer<SubSession> m_SubSessions[3];
     bool m_Online = true;
+    bool m_XmppRosterReceived = false;
     bool m_LdapAuthenticated = true;
     bool m_LdapRejected = false;
     QPointer<Configuration::Config> m_Configuration;
