@@ -35,6 +35,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
+
 using Orq::Contacts::IGroup;
 using Orq::Sessions::SubSession;
 using TestSupport::findItem;
