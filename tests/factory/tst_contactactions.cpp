@@ -488,14 +488,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("okOn"); // as the dialog opens
 
-        QTest::newRow("new group") << QString() << "New Group" << QString();
-        QTest::newRow("empty but not null") << QStringLiteral("") << "Edit Group" << QString();
+        QTest::newRow("new group") << QString() << "New Group" << QString() << false;
+        QTest::newRow("empty but not null") << QStringLiteral("") << "Edit Group" << QString() << false;
+        // The group's own name again would rename nothing.
         QTest::newRow("existing") << "Friends"
                                   << "Edit Group"
-                                  << "Friends";
+                                  << "Friends" << false;
         QTest::newRow("too long, cut") << QString(300, QLatin1Char('g')) << "Edit Group"
-                                       << QString(256, QLatin1Char('g'));
+                                       << QString(256, QLatin1Char('g')) << true;
     }
 
     void groupNameDialog()
@@ -503,6 +505,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, title);
         QFETCH(QString, shown);
+        QFETCH(bool, okOn);
 
         QPointer<Widgets::GroupNameInput> dialog = new Widgets::GroupNameInput(name, false, nullptr);
         QCOMPARE(dialog->windowTitle(), title);
@@ -511,11 +514,11 @@ private slots:
         QSignalSpy accepted(dialog.data(), QOverload<const QString&>::of(&Widgets::InputWidget::accepted));
         // Ok waits for a name; a name of blanks is none.
         auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        QCOMPARE(ok->isEnabled(), !shown.isEmpty());
+        QCOMPARE(ok->isEnabled(), okOn);
         dialog->setAcceptEnabled(false);
         QVERIFY(!ok->isEnabled());
         dialog->setAcceptEnabled(true);
-        QCOMPARE(ok->isEnabled(), !shown.isEmpty());
+        QCOMPARE(ok->isEnabled(), okOn);
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dialog);

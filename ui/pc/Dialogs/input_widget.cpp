@@ -49,16 +49,21 @@ void InputWidget::setLabelText(const QString& text)
     m_Ui->nameLabel->setText(text);
 }
 
+bool InputWidget::isAcceptable(const QString& trimmed) const
+{
+    return !trimmed.isEmpty();
+}
+
 void InputWidget::textEdited(const QString& text)
 {
     if (QPushButton* ok = m_Ui->buttonBox->button(QDialogButtonBox::Ok))
-        ok->setEnabled(m_AcceptEnabled && !text.trimmed().isEmpty());
+        ok->setEnabled(m_AcceptEnabled && isAcceptable(text.trimmed()));
 }
 
 void InputWidget::accepted()
 {
     const QString text = m_Ui->nameEdit->text().trimmed();
-    if (!m_AcceptEnabled || text.isEmpty())
+    if (!m_AcceptEnabled || !isAcceptable(text))
         return;
     emit accepted(text);
     close();

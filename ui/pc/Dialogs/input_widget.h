@@ -33,6 +33,9 @@ public slots:
     void accepted();
 
 protected:
+    // Whether the trimmed text may be handed on; any text that is not empty by default.
+    virtual bool isAcceptable(const QString& trimmed) const;
+
     std::unique_ptr<Ui::inputWidget> m_Ui;
 
 private:

@@ -359,6 +359,9 @@ void Factory::editGroupTriggered()
     CHECKED_CONNECT(dialog, QOverload<const QString&>::of(&Widgets::GroupNameInput::accepted), group,
         &Orq::Contacts::IGroup::setName);
     CHECKED_CONNECT(this, &QObject::destroyed, dialog, &QWidget::close);
+    // A group removed meanwhile, here or by another device, leaves nothing to rename.
+    CHECKED_CONNECT(group, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->followChatConnection(getSession());
     dialog->show();
 }
 

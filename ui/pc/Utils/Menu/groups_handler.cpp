@@ -61,18 +61,18 @@ bool GroupsHandler::event(QEvent* event)
     return QObject::event(event);
 }
 
-void GroupsHandler::onGroupAdded(Orq::Contacts::IGroup* group)
+void GroupsHandler::onGroupAdded(Orq::Contacts::IGroup* gPtr)
 {
-    APP_ASSERT(group);
-    if (isBuiltIn(group))
+    APP_ASSERT(gPtr);
+    if (isBuiltIn(gPtr))
         return;
     // Any number of changes within one turn of the event loop lead to one re-sort.
-    CHECKED_CONNECT(group, &Orq::Contacts::IGroup::qValueChanged, m_GroupQChangeTimer,
+    CHECKED_CONNECT(gPtr, &Orq::Contacts::IGroup::qValueChanged, m_GroupQChangeTimer,
         static_cast<void (QTimer::*)()>(&QTimer::start));
 
     // A store that goes takes its groups along without announcing each: their entries go too.
-    CHECKED_CONNECT(group, &QObject::destroyed, this, [this, group] {
-        const int row = m_Groups.indexOf(group);
+    CHECKED_CONNECT(gPtr, &QObject::destroyed, this, [this, gPtr] {
+        const int row = m_Groups.indexOf(gPtr);
         if (row < 0)
             return;
         m_Groups.removeAt(row);
@@ -80,17 +80,17 @@ void GroupsHandler::onGroupAdded(Orq::Contacts::IGroup* group)
     });
 
     int index = 0;
-    while (index < m_Groups.size() && m_Groups.at(index)->getQValue() < group->getQValue())
+    while (index < m_Groups.size() && m_Groups.at(index)->getQValue() < gPtr->getQValue())
         ++index;
-    m_Groups.insert(index, group);
+    m_Groups.insert(index, gPtr);
     Menu::MenuItem* item = m_Menu->createMenuItem(QString());
     m_Menu->addMenuItem(item, index);
 
-    auto* name = new Orq::Utils::PropertyNotifier(group, "name", QMetaType::QString, item);
+    auto* name = new Orq::Utils::PropertyNotifier(gPtr, "name", QMetaType::QString, item);
     new Orq::Utils::PropertySetter(item, "text", name);
 
     updateThisAndNeighbourGroups({index}, false);
-    APP_LOG(1) << "added ( " << group << " ) with name: " << group->name();
+    APP_LOG(1) << "added ( " << gPtr << " ) with name: " << gPtr->name();
 }
 
 void GroupsHandler::onGroupRemoved(Orq::Contacts::IGroup* group)

@@ -38,7 +38,7 @@ public:
     bool event(QEvent* event) override;
 
 public slots:
-    void onGroupAdded(Orq::Contacts::IGroup* group);
+    void onGroupAdded(Orq::Contacts::IGroup* gPtr);
     void onGroupRemoved(Orq::Contacts::IGroup* group);
     void onGroupQChangeTimerTimeout();
 

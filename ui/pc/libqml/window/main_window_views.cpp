@@ -60,7 +60,6 @@
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Sessions/SessionManagerBase.h>
-#include <Orq/Sessions/SubSession.h>
 #include <Orq/Settings.h>
 
 #include <QAction>
@@ -152,17 +151,7 @@ void MainWindow::displayAddGroup()
             &MainWindow::groupDialogAccepted);
         // The question has no owner among the widgets: it goes with the window.
         CHECKED_CONNECT(this, &QObject::destroyed, dialog, &QWidget::close);
-        // The service stores groups over the chat connection: no new one while it is down.
-        if (Orq::Sessions::SessionManagerBase* current = session()) {
-            const Orq::Sessions::XmppSession* chat = current->xmppSession();
-            dialog->setAcceptEnabled(!chat || chat->getState() == Orq::Sessions::SubSession::Connected);
-            CHECKED_CONNECT(current, &Orq::Sessions::SessionManagerBase::subSessionStateChanged, dialog,
-                [dialog](Orq::Sessions::SessionManagerBase*, const Orq::Sessions::SubSession* subSession,
-                    Orq::Sessions::SubSession::State state) {
-                    if (subSession && subSession->getType() == Orq::Sessions::SubSession::Xmpp)
-                        dialog->setAcceptEnabled(state == Orq::Sessions::SubSession::Connected);
-                });
-        }
+        dialog->followChatConnection(session());
         m_AddGroupDialog = dialog;
     }
     m_AddGroupDialog->show();
