@@ -273,8 +273,6 @@ public:
         VoicemailServiceError = 157,
         QueuesPublishFailed = 158,
         WebpopError = 159,
-        // The Media page's line that no audio server answers.
-        NoAudioServer = 160,
     };
     Q_ENUM(Value)
 

@@ -159,8 +159,8 @@ void MediaPageHandler::populateAudio(SettingsSection* section, QObject* itemPare
 {
     if (SettingsPage::configurationValue(m_Session, Orq::Configuration::ConfigId::SoftphoneCalls)) {
         onAudioDevicesChanged();
-        // Empty, and so not drawn, while an audio server answers.
-        auto* notice = new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::NoAudioServer, itemParent);
+        // A line without a text id of its own; empty, and so not drawn, while an audio server answers.
+        auto* notice = new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::None, itemParent);
         CHECKED_CONNECT(this, &MediaPageHandler::audioServerNoticeChanged, notice, &SettingsItem::descriptionChanged);
         section->addItem(notice);
         addDeviceDropDown(section, itemParent, SettingsItemTextId::OutputDevices,
@@ -272,7 +272,7 @@ QString MediaPageHandler::getDescriptionText(const SettingsItem& item, bool quie
         return tr("Video size");
     case SettingsItemTextId::TestCall:
         return tr("Test Call");
-    case SettingsItemTextId::NoAudioServer:
+    case SettingsItemTextId::None:
         return audioServerNotice();
     default:
         textIdAssertion(quiet, Q_FUNC_INFO, item.getTextId());
