@@ -1,9 +1,8 @@
 // The banners as a signed-in user meets them: a lost connection shows the network banner above
 // the contacts and greys their presence, its return removes it, and "More" on a directory banner
 // opens one detail window whose Ok opens the credential settings once.
-#include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -26,16 +25,8 @@ namespace {
 
 using TestSupport::findItem;
 using TestSupport::Demo::app;
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
-}
+using TestSupport::Road::item;
+constexpr auto window = &TestSupport::Road::mainWindow;
 
 Orq::Simulation::Service* service()
 {
@@ -52,16 +43,6 @@ QList<Dialogs::MessageWindow*> openDetailWindows()
     return open;
 }
 
-// A left click in the middle of the item, as the user gives it.
-bool click(QQuickItem* target)
-{
-    if (!target || !QTest::qWaitFor([target] { return target->isVisible() && target->width() > 0; }))
-        return false;
-    const QPointF centre(target->width() / 2, target->height() / 2);
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(centre).toPoint());
-    return true;
-}
-
 } // namespace
 
 class TestBannerRoad : public QObject
@@ -71,12 +52,7 @@ class TestBannerRoad : public QObject
     QML::Style m_Style;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-    }
+    void initTestCase() { QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Shown)); }
     void lostConnectionShowsTheNetworkBanner();
     void moreOpensOneDetailWindow();
 };
@@ -119,13 +95,13 @@ void TestBannerRoad::moreOpensOneDetailWindow()
     QVERIFY(more);
     // The banner area grows to its rows before the link can be clicked.
     QTRY_VERIFY(item(QStringLiteral("errorInfo"))->height() >= 28);
-    QVERIFY(click(more));
+    QVERIFY(TestSupport::click(window(), more));
     QTRY_COMPARE(openDetailWindows().size(), 1);
     Dialogs::MessageWindow* detail = openDetailWindows().constFirst();
     QCOMPARE(detail->windowTitle(), window()->getErrorInfoModel()->index(0).data().toString());
     // Once more while it is open: the same window comes to the front.
-    QVERIFY(click(more));
-    QVERIFY(click(more));
+    QVERIFY(TestSupport::click(window(), more));
+    QVERIFY(TestSupport::click(window(), more));
     QCoreApplication::processEvents();
     QCOMPARE(openDetailWindows().size(), 1);
 

@@ -1,7 +1,6 @@
 // What contacts and communications dropped on an active communication do: which drops are taken,
 // the question asked about a single communication, its answers, and drops of several rows.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -10,6 +9,7 @@
 #include "application.h"
 #include "libqml/utils/style.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -28,11 +28,9 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 constexpr auto manager = &TestSupport::Demo::commsManager;
+using Config = Orq::Configuration::ConfigId;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigModeration = 90;
 
 CommunicationSession* call(const QString& person, bool answer = true)
 {
@@ -83,18 +81,11 @@ class TestDragDrop : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        comms()->setPeerAnswerDelay(-1);
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
-        TestSupport::Demo::setConfig(KConfigModeration, true);
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::PeersAnswerOnRequest,
+            {{TestSupport::Road::KCommsWindowPolicy, QString()}, {Config::ConferenceModeration, true}}));
     }
 
-    void cleanup()
-    {
-        comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
-    }
+    void cleanup() { QVERIFY(TestSupport::Road::endCommunications()); }
 
     void mergeSelections_data()
     {

@@ -1,9 +1,7 @@
 // A contact dragged from a contact list and dropped on a call's window calls the contact into the
 // call, which becomes a conference; the window outlines the call while the drag hovers over it.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/communication_session_ui_data.h"
@@ -12,6 +10,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -32,11 +31,10 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 constexpr auto manager = &TestSupport::Demo::commsManager;
+using Config = Orq::Configuration::ConfigId;
 
 namespace {
 
-const int KConfigWindowPolicy = 5;
-const int KConfigModeration = 90;
 const char* const KContactFormat = "application/zorv.contact";
 
 Orq::Contacts::IContact* contactOf(const QString& person)
@@ -87,18 +85,11 @@ class TestDropRoad : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        comms()->setPeerAnswerDelay(-1);
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QStringLiteral("always"));
-        TestSupport::Demo::setConfig(KConfigModeration, true);
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::PeersAnswerOnRequest,
+            {{TestSupport::Road::KCommsWindowPolicy, QStringLiteral("always")}, {Config::ConferenceModeration, true}}));
     }
 
-    void cleanup()
-    {
-        comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
-    }
+    void cleanup() { QVERIFY(TestSupport::Road::endCommunications()); }
 
     void contactOntoCallMakesConference()
     {

@@ -1,11 +1,8 @@
 // A call handed on through the Transfer To submenu of its window's Communication menu, worked with
 // the mouse: the user's other call is listed there by its peer's name, and picking it joins the two
 // far ends and ends both calls for the user.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -17,6 +14,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -31,31 +29,13 @@ using TestSupport::clickNow;
 using TestSupport::drawnEntries;
 using TestSupport::Demo::address;
 using TestSupport::Demo::comms;
+using TestSupport::Road::openSubmenu;
 using Utils::Menu::MenuItem;
 namespace MenuBar = Utils::MenuBar;
 constexpr auto manager = &TestSupport::Demo::commsManager;
+using Config = Orq::Configuration::ConfigId;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigTransfer = 94;
-
-// Clicks the drawn entry that opens a submenu and waits for that submenu; it, or null.
-QObject* openSubmenu(QObject* menu, int row)
-{
-    const QPointer<QObject> submenu = drawnEntries(menu).value(row);
-    QQuickItem* visual = submenu ? submenu->property("__visualItem").value<QQuickItem*>() : nullptr;
-    if (!visual || !visual->window()
-        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
-        return nullptr;
-    // The pointer resting on the entry opens its submenu; a click opens it at once.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        clickNow(visual->window(), visual);
-        if (QTest::qWaitFor([submenu] { return submenu && submenu->property("__popupVisible").toBool(); }, 2000))
-            return submenu.data();
-    }
-    return nullptr;
-}
 
 CommunicationSession* connectedCall(const QString& person)
 {
@@ -77,19 +57,15 @@ class TestTransferRoad : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        comms()->setPeerAnswerDelay(-1);
         // Each call in a window of its own, with its own menu bar.
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QStringLiteral("always"));
-        TestSupport::Demo::setConfig(KConfigTransfer, true);
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::PeersAnswerOnRequest,
+            {{TestSupport::Road::KCommsWindowPolicy, QStringLiteral("always")}, {Config::CallTransfer, true}}));
     }
 
     void cleanup()
     {
         QVERIFY(TestSupport::closeMenus());
-        comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QVERIFY(TestSupport::Road::endCommunications());
     }
 
     void transferToTheOtherCall()

@@ -1,8 +1,7 @@
 // The Transfer To and Conference With submenus of a session's Communication menu list the user's
 // other sessions that the call can go to, in the order they came, and follow them as calls
 // connect, end and are renamed; picking one carries the transfer or conference out.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -14,6 +13,7 @@
 #include "application.h"
 #include "libqml/utils/style.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -31,12 +31,9 @@ using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
 constexpr auto manager = &TestSupport::Demo::commsManager;
+using Config = Orq::Configuration::ConfigId;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigModeration = 90;
-const int KConfigTransfer = 94;
 
 // The rows of a submenu as the user reads them: separators as "-", hidden rows left out, a
 // disabled one marked with a leading "!".
@@ -86,19 +83,12 @@ class TestTransferSection : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        comms()->setPeerAnswerDelay(-1);
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
-        TestSupport::Demo::setConfig(KConfigModeration, true);
-        TestSupport::Demo::setConfig(KConfigTransfer, true);
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::PeersAnswerOnRequest,
+            {{TestSupport::Road::KCommsWindowPolicy, QString()}, {Config::ConferenceModeration, true},
+                {Config::CallTransfer, true}}));
     }
 
-    void cleanup()
-    {
-        comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
-    }
+    void cleanup() { QVERIFY(TestSupport::Road::endCommunications()); }
 
     void sessionStates_data()
     {

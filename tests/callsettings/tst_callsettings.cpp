@@ -11,6 +11,8 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/items/qml_tool_tip.h"
+#include "libqml/items/tool_tip_view.h"
 #include "libqml/utils/qml_clipboard_adapter.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
@@ -19,6 +21,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Services/VoicemailSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
@@ -59,6 +62,7 @@ struct Session
     }
 
     Orq::Services::CallSettingsHandler* handler() { return session.getCallSettingsHandler(); }
+    Orq::Services::VoicemailSettingsHandler* voicemail() { return session.getVoicemailSettingsHandler(); }
     CallSettingsObject* service(int type) { return handler()->getCallSettingsObject(type); }
 
     // The server answers the request for the services (again, for a refresh).
@@ -191,6 +195,11 @@ class TestCallSettings : public QObject
         return true;
     }
 
+    Orq::Services::VoicemailSettingsHandler* demoVoicemail() const
+    {
+        return app()->currentSession()->getVoicemailSettingsHandler();
+    }
+
     bool badgeShown() const
     {
         QQuickItem* badge = item(QStringLiteral("callSettingsBadge"));
@@ -223,6 +232,9 @@ private slots:
             if (CallSettingsObject* service = demoService(type))
                 service->setActive(false);
         }
+        demoVoicemail()->setServerActive(true);
+        demoVoicemail()->setServerNoAnswerNumberOfRings(3);
+        QTRY_COMPARE(demoVoicemail()->getNoAnswerNumberOfRings(), 3);
         comms()->endAllSessions();
     }
 
@@ -343,6 +355,77 @@ private slots:
             QStringLiteral("Do Not Disturb enabled\nCall Forwarding enabled\nRemote Office enabled"));
     }
 
+    // Voice messaging as the server reports it once asked, and the warning when an unanswered call
+    // would reach no one.
+    void voiceMessagingState_data()
+    {
+        QTest::addColumn<bool>("watched");
+        QTest::addColumn<bool>("serverActive");
+        QTest::addColumn<int>("serverRings");
+        QTest::addColumn<int>("forwardingRings");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("invalid");
+        QTest::addColumn<bool>("warned");
+
+        QTest::newRow("on after three rings") << true << true << 3 << 3 << true << false << false;
+        QTest::newRow("on after no ring") << true << true << 0 << 3 << true << true << true;
+        QTest::newRow("off after no ring") << true << false << 0 << 3 << false << true << false;
+        QTest::newRow("no-answer forwarding after no ring") << true << true << 3 << 0 << true << true << true;
+        // Not watched: the server is never asked, so nothing of its settings is known.
+        QTest::newRow("not watched") << false << true << 0 << 3 << false << false << false;
+    }
+
+    void voiceMessagingState()
+    {
+        QFETCH(bool, watched);
+        QFETCH(bool, serverActive);
+        QFETCH(int, serverRings);
+        QFETCH(int, forwardingRings);
+        QFETCH(bool, active);
+        QFETCH(bool, invalid);
+        QFETCH(bool, warned);
+
+        Config config = fullConfig();
+        config.insert(221, watched);
+        Session s(config, KAllTypes);
+        s.voicemail()->setServerActive(serverActive);
+        s.voicemail()->setServerNoAnswerNumberOfRings(serverRings);
+        CallSettingsToolbarHelper helper(&s.session, nullptr);
+        // Nothing is known before the server answers.
+        QVERIFY(!helper.getVoiceMessagingActive());
+        QVERIFY(s.servicesReady());
+        s.service(CallSettingsObject::CallForwardingNoAnswer)->setNumberOfRings(forwardingRings);
+        QCOMPARE(s.voicemail()->isFetched(), watched);
+        QCOMPARE(helper.getVoiceMessagingActive(), active);
+        QCOMPARE(helper.getNoAnswerNumberOfRingsAreInvalid(), invalid);
+        QCOMPARE(helper.getCallSettingsTooltip().endsWith(
+                     QStringLiteral("please check your call forwarding and voicemail settings.")),
+            warned);
+    }
+
+    // A change made elsewhere reaches the button's state once.
+    void voiceMessagingChangeIsReported()
+    {
+        Config config = fullConfig();
+        config.insert(221, true);
+        Session s(config, KAllTypes);
+        CallSettingsToolbarHelper helper(&s.session, nullptr);
+        QTRY_VERIFY(helper.getVoiceMessagingActive());
+        QSignalSpy active(&helper, &CallSettingsToolbarHelper::voiceMessagingActiveChanged);
+        QSignalSpy rings(&helper, &CallSettingsToolbarHelper::noAnswerNumberOfRingsAreInvalidChanged);
+
+        s.voicemail()->setServerNoAnswerNumberOfRings(0);
+        QVERIFY(rings.wait());
+        QVERIFY(helper.getNoAnswerNumberOfRingsAreInvalid());
+        s.voicemail()->setServerActive(false);
+        QVERIFY(active.wait());
+        QCOMPARE(active.first().at(0).toBool(), false);
+        QVERIFY(!helper.getVoiceMessagingActive());
+        QTest::qWait(0);
+        QCOMPARE(rings.count(), 1);
+        QCOMPARE(active.count(), 1);
+    }
+
     // While the session reconnects nothing can be switched.
     void reconnectingDisablesEntries()
     {
@@ -455,6 +538,36 @@ private slots:
         QTRY_VERIFY(demoService(CallSettingsObject::HideNumber)->getActive());
         comms()->createCall(address(QStringLiteral("bob")), false);
         QVERIFY(comms()->lastCallHidNumber());
+    }
+
+    // End to end: when the server's voicemail takes calls after no ring, the button shows the badge
+    // and its tooltip says why; once the rings are back the warning goes.
+    void voicemailWarningOnTheButton()
+    {
+        TestSupport::QmlMessages qml(window()->engine());
+        QTRY_VERIFY(helper()->getVoiceMessagingActive());
+        QVERIFY(!badgeShown());
+        const QString warning
+            = QStringLiteral("Calls will not be received, please check your call forwarding and voicemail settings.");
+
+        demoVoicemail()->setServerNoAnswerNumberOfRings(0);
+        QTRY_VERIFY(badgeShown());
+        auto* toolTip = qobject_cast<QML::QmlToolTip*>(item(QStringLiteral("leftPaneToolTip")));
+        QQuickItem* button = item(QStringLiteral("callSettingsButton"));
+        QVERIFY(toolTip && button);
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+        QTest::mouseMove(window(), button->mapToScene(QPointF(16, 19)).toPoint());
+        QTRY_VERIFY(toolTip->view()->isVisible());
+        QCOMPARE(toolTip->view()->text(), QStringLiteral("Call Settings\n") + warning);
+
+        demoVoicemail()->setServerNoAnswerNumberOfRings(2);
+        QTRY_VERIFY(!badgeShown());
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+        QTRY_VERIFY(!toolTip->view()->isVisible());
+        QTest::mouseMove(window(), button->mapToScene(QPointF(16, 19)).toPoint());
+        QTRY_VERIFY(toolTip->view()->isVisible());
+        QCOMPARE(toolTip->view()->text(), QStringLiteral("Call Settings"));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     // End to end: Ctrl+V in the dial pad's number takes what a dial pad can send.

@@ -1,11 +1,9 @@
 // The history's tabs in the signed-in main window: clicking or keying a tab narrows the history to
 // calls or voicemail, the badges count what is new, and a failed voicemail operation reported by
 // the service opens its error box once.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
 #include "../common/messagebox_answerer.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -32,26 +30,12 @@ using Orq::Models::TimelineEntry;
 using Orq::Models::TimelineFilter;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
-}
+using TestSupport::Road::item;
+constexpr auto window = &TestSupport::Road::mainWindow;
 
 QQuickItem* tab(int filterType)
 {
     return item(QStringLiteral("historyTab%1").arg(filterType));
-}
-
-void click(QQuickItem* target)
-{
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
-        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
 }
 
 // The entry types the history view lists.
@@ -111,14 +95,7 @@ class TestHistoryTabsRoad : public QObject
     QML::Style m_Style;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-    }
+    void initTestCase() { QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown)); }
 
     // The call history opens on the calls tab, with both tabs shown and the new entries counted.
     void tabsShown()
@@ -126,7 +103,7 @@ private slots:
         TestSupport::QmlMessages qml(window()->engine());
         QVERIFY(newOfType(TimelineEntry::Call) > 0);
         QVERIFY(newOfType(TimelineEntry::Voicemail) > 0);
-        click(item(QStringLiteral("leftPaneButton2")));
+        QVERIFY(TestSupport::click(window(), item(QStringLiteral("leftPaneButton2"))));
         QQuickItem* bar = item(QStringLiteral("historyTabs"));
         QVERIFY(bar);
         QTRY_VERIFY(bar->isVisible());
@@ -162,7 +139,7 @@ private slots:
         QQuickItem* target = tab(filter);
         QVERIFY(target);
         QTRY_VERIFY(target->isVisible());
-        click(target);
+        QVERIFY(TestSupport::click(window(), target));
         QTRY_COMPARE(window()->timelineFilterFlag(), filter);
         QVERIFY(target->property("active").toBool());
         QTRY_VERIFY(shownRows() > 0);
@@ -175,7 +152,7 @@ private slots:
     {
         TestSupport::QmlMessages qml(window()->engine());
         window()->showCallHistory();
-        click(tab(TimelineFilter::Call));
+        QVERIFY(TestSupport::click(window(), tab(TimelineFilter::Call)));
         QQuickItem* bar = item(QStringLiteral("historyTabs"));
         QTRY_VERIFY(bar->hasActiveFocus());
         QCOMPARE(window()->timelineFilterFlag(), int(TimelineFilter::Call));
@@ -201,7 +178,7 @@ private slots:
     void leavingCallsClearsMissed()
     {
         window()->showCallHistory();
-        click(tab(TimelineFilter::Call));
+        QVERIFY(TestSupport::click(window(), tab(TimelineFilter::Call)));
         QTRY_COMPARE(window()->timelineFilterFlag(), int(TimelineFilter::Call));
         // A call missed while the list is open counts at once.
         const int missed = newOfType(TimelineEntry::Call);
@@ -210,7 +187,7 @@ private slots:
         QCOMPARE(newOfType(TimelineEntry::Call), missed + 1);
         QTRY_COMPARE(badgeOf(tab(TimelineFilter::Call)), QString::number(missed + 1));
         const int voicemails = newOfType(TimelineEntry::Voicemail);
-        click(tab(TimelineFilter::VoiceMail));
+        QVERIFY(TestSupport::click(window(), tab(TimelineFilter::VoiceMail)));
         QTRY_COMPARE(window()->timelineFilterFlag(), int(TimelineFilter::VoiceMail));
         QCOMPARE(newOfType(TimelineEntry::Call), 0);
         QCOMPARE(newOfType(TimelineEntry::Voicemail), voicemails);

@@ -2,7 +2,7 @@
 // session's contact, shown while they apply and greyed while they cannot run, the phone-number
 // submenu of a contact with several numbers, the group submenus of a stored contact, and entries
 // that follow the contact when it changes.
-#include "../common/demosession.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 #include "sectionrender.h"
 
@@ -69,11 +69,7 @@ class TestContactSection : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(TestSupport::Demo::signIn());
-        comms()->setPeerAnswerDelay(-1);
-    }
+    void initTestCase() { QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest)); }
 
     void cleanup() { comms()->endAllSessions(); }
 

@@ -1,11 +1,8 @@
 // The contact section of the main window's Contacts menu, worked with the mouse: a contact
 // clicked in the list is named at the head of the section, Chat picked there opens a chat with
 // that contact, and a group picked in the section's Add to Group submenu takes the contact in.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -31,6 +28,8 @@ using TestSupport::clickNow;
 using TestSupport::drawnEntries;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::mainWindow;
+using TestSupport::Road::openSubmenu;
 using Utils::Menu::MenuItem;
 namespace MenuBar = Utils::MenuBar;
 
@@ -41,7 +40,6 @@ class TestContactSectionRoad : public QObject
     // The program's theme, as main() makes it.
     QML::Style m_Style;
 
-    static QML::MainWindow* mainWindow() { return app()->getMainWindow(); }
     static Orq::Contacts::Contacts* store() { return app()->currentSession()->contactsManager().data(); }
     static MenuItem* entry(int id)
     {
@@ -53,8 +51,7 @@ class TestContactSectionRoad : public QObject
     // Clicks list rows from the top until one contact is selected; that contact, or null.
     static IContact* clickAContact()
     {
-        QQuickItem* list = TestSupport::findItem(
-            qobject_cast<QQuickItem*>(mainWindow()->rootObject()), QStringLiteral("contactList"));
+        QQuickItem* list = TestSupport::Road::item(QStringLiteral("contactList"));
         if (!list || !QTest::qWaitFor([list] {
                 return list->isVisible() && list->height() > 0 && list->property("count").toInt() > 0;
             }))
@@ -80,29 +77,11 @@ class TestContactSectionRoad : public QObject
         return nullptr;
     }
 
-    // Clicks the drawn entry that opens a submenu and waits for that submenu; it, or null.
-    static QObject* openSubmenu(QObject* menu, int row)
-    {
-        const QPointer<QObject> submenu = drawnEntries(menu).value(row);
-        QQuickItem* visual = submenu ? submenu->property("__visualItem").value<QQuickItem*>() : nullptr;
-        if (!visual || !visual->window()
-            || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
-            return nullptr;
-        clickNow(visual->window(), visual);
-        return QTest::qWaitFor([submenu] { return submenu && submenu->property("__popupVisible").toBool(); })
-            ? submenu.data()
-            : nullptr;
-    }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        comms()->setPeerAnswerDelay(-1);
-        mainWindow()->show();
-        mainWindow()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(TestSupport::Road::signIn(
+            TestSupport::Road::Log | TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown));
         mainWindow()->showContactList();
     }
 

@@ -1,7 +1,7 @@
 // The open communications at the end of the main window's Conversations menu: a heading that says
 // whether any is open, then one entry per session, titled as the session and opening its own
 // Communication menu; entries follow the titles and leave with their sessions.
-#include "../common/demosession.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -72,8 +72,7 @@ class TestCurrentCommsSection : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::Demo::signIn());
-        comms()->setPeerAnswerDelay(-1);
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest));
         QVERIFY(conversations());
     }
 

@@ -1,10 +1,7 @@
 // The user's contact groups in the main window's Contacts menu, worked with the mouse: the Groups
 // submenu lists them in the store's order, and a group's command picked there reaches the store.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -24,6 +21,8 @@
 using TestSupport::clickNow;
 using TestSupport::drawnEntries;
 using TestSupport::Demo::app;
+using TestSupport::Road::mainWindow;
+using TestSupport::Road::openSubmenu;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
@@ -34,7 +33,6 @@ class TestGroupsRoad : public QObject
 
     QML::Style m_Style;
 
-    static QML::MainWindow* mainWindow() { return app()->getMainWindow(); }
     static Orq::Contacts::Contacts* store() { return app()->currentSession()->contactsManager().data(); }
 
     static QStringList storeOrder()
@@ -45,28 +43,10 @@ class TestGroupsRoad : public QObject
         return names;
     }
 
-    // Clicks the drawn entry that opens a submenu and waits for that submenu; it, or null.
-    static QObject* openSubmenu(QObject* menu, int row)
-    {
-        const QPointer<QObject> submenu = drawnEntries(menu).value(row);
-        QQuickItem* visual = submenu ? submenu->property("__visualItem").value<QQuickItem*>() : nullptr;
-        if (!visual || !visual->window()
-            || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
-            return nullptr;
-        clickNow(visual->window(), visual);
-        return QTest::qWaitFor([submenu] { return submenu && submenu->property("__popupVisible").toBool(); })
-            ? submenu.data()
-            : nullptr;
-    }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        mainWindow()->show();
-        mainWindow()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown));
         // Two groups at least, so that the first one can move down.
         while (store()->groups().size() < 2)
             store()->addGroup(QStringLiteral("Group %1").arg(store()->groups().size() + 1));

@@ -1,7 +1,7 @@
 // The ringing-call entries of the Calls menu, in the main window's and in a communication's menu
 // bar: Answer and Decline while exactly one call rings, Answer with Video while that call is a
 // video call and the media engine has a camera, following cameras as they come and go.
-#include "../common/demosession.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 #include "sectionrender.h"
 
@@ -72,11 +72,7 @@ class TestIncomingCallSection : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(TestSupport::Demo::signIn());
-        comms()->setPeerAnswerDelay(-1);
-    }
+    void initTestCase() { QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest)); }
 
     void cleanup()
     {

@@ -1,7 +1,7 @@
 // The contact section of the main window's Contacts menu, which acts on the window's selection:
 // its heading names the selection, its entries run on the selected contacts, and they step aside
 // while an active communication is selected.
-#include "../common/demosession.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 #include "sectionrender.h"
 
@@ -65,11 +65,7 @@ class TestSelectionSection : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(TestSupport::Demo::signIn());
-        comms()->setPeerAnswerDelay(-1);
-    }
+    void initTestCase() { QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest)); }
 
     void cleanup()
     {

@@ -2,9 +2,8 @@
 // icon of the status area opens the dialog, a typed place and a time zone chosen with the keys are
 // published with the mouse and come back from the presence server; a new network address asks
 // the user again.
-#include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Dialogs/location_publish.h"
@@ -32,13 +31,9 @@
 namespace {
 
 using Info = Orq::Utils::Location::Info;
-using TestSupport::findItem;
 using TestSupport::Demo::app;
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
+using TestSupport::Road::item;
+constexpr auto window = &TestSupport::Road::mainWindow;
 
 Orq::Services::Xmpp::XmppPresenceController* presenceServer()
 {
@@ -65,16 +60,6 @@ template <typename T> T* part(const char* name)
     return shown ? shown->findChild<T*>(QLatin1String(name)) : nullptr;
 }
 
-// A left click in the middle of the item, as the user gives it.
-bool click(QQuickItem* target)
-{
-    if (!target || !QTest::qWaitFor([target] { return target->isVisible() && target->width() > 0; }))
-        return false;
-    const QPointF centre(target->width() / 2, target->height() / 2);
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(centre).toPoint());
-    return true;
-}
-
 } // namespace
 
 class TestLocationRoad : public QObject
@@ -85,9 +70,7 @@ class TestLocationRoad : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Shown));
         QVERIFY(presenceServer());
     }
     void networkLocationIsPublishedAtSignIn();
@@ -109,7 +92,7 @@ void TestLocationRoad::ownPlaceIsPublishedFromTheDialogAndEchoed()
 {
     TestSupport::QmlMessages qml(window()->engine());
     QSignalSpy echoed(presenceServer(), &Orq::Controllers::IPresenceController::ownLocationReceived);
-    QVERIFY(click(findItem(qobject_cast<QQuickItem*>(window()->rootObject()), QStringLiteral("locationButton"))));
+    QVERIFY(TestSupport::click(window(), item(QStringLiteral("locationButton"))));
     QTRY_VERIFY(dialog() && dialog()->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(dialog()));
 

@@ -1,8 +1,7 @@
 // The user's own presence as the user sets it: the availability in the header opens the chooser,
 // a typed status message and a chosen state reach the service and show in the header.
-#include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "application.h"
@@ -18,29 +17,18 @@
 
 namespace {
 
-using TestSupport::findItem;
 using TestSupport::Demo::app;
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
-}
+using TestSupport::Road::item;
+constexpr auto window = &TestSupport::Road::mainWindow;
 
 Orq::Presence::PresenceData* ownPresence()
 {
     return app()->currentSession()->presenceController()->getOwnPresence();
 }
 
-bool click(QQuickItem* target);
-
 bool openChooser()
 {
-    if (!click(item(QStringLiteral("presenceSelector"))))
+    if (!TestSupport::click(window(), item(QStringLiteral("presenceSelector"))))
         return false;
     QQuickItem* panel = item(QStringLiteral("presenceChooser"));
     return panel && QTest::qWaitFor([panel] { return panel->isVisible(); });
@@ -57,16 +45,6 @@ QString headerText()
     return item(QStringLiteral("ownPresenceText"))->property("text").toString();
 }
 
-// A left click in the middle of the item, as the user gives it.
-bool click(QQuickItem* target)
-{
-    if (!target || !QTest::qWaitFor([target] { return target->isVisible() && target->width() > 0; }))
-        return false;
-    const QPointF centre(target->width() / 2, target->height() / 2);
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(centre).toPoint());
-    return true;
-}
-
 } // namespace
 
 class TestPresenceRoad : public QObject
@@ -78,9 +56,7 @@ class TestPresenceRoad : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Shown));
         QVERIFY(ownPresence());
     }
     void typedStatusMessageReachesTheService();
@@ -92,7 +68,7 @@ void TestPresenceRoad::typedStatusMessageReachesTheService()
     TestSupport::QmlMessages qml(window()->engine());
     QVERIFY(openChooser());
     QQuickItem* field = item(QStringLiteral("statusMessageField"));
-    QVERIFY(click(field));
+    QVERIFY(TestSupport::click(window(), field));
     QTRY_VERIFY(field->hasActiveFocus());
     type(QStringLiteral("Out to <i>lunch</i>"));
     QTest::keyClick(window(), Qt::Key_Return);
@@ -103,7 +79,7 @@ void TestPresenceRoad::typedStatusMessageReachesTheService()
 
     // Escape leaves the message as it was.
     QVERIFY(openChooser());
-    QVERIFY(click(field));
+    QVERIFY(TestSupport::click(window(), field));
     type(QStringLiteral(" and more"));
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(!item(QStringLiteral("presenceChooser"))->isVisible());
@@ -115,7 +91,7 @@ void TestPresenceRoad::chosenStateReachesTheService()
 {
     TestSupport::QmlMessages qml(window()->engine());
     QVERIFY(openChooser());
-    QVERIFY(click(item(QStringLiteral("presenceChoice19"))));
+    QVERIFY(TestSupport::click(window(), item(QStringLiteral("presenceChoice19"))));
     QTRY_COMPARE(ownPresence()->state(), 19);
     QVERIFY(ownPresence()->isManual());
     QTRY_VERIFY2(headerText().startsWith(QStringLiteral("Busy")), qPrintable(headerText()));

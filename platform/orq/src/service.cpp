@@ -266,6 +266,7 @@ Account demoAccount(const QString& name, const QString& displayName)
         {10, true}, // presence
         {336, true}, // show-offline switch
         {131, true}, // voicemail
+        {221, true}, // the voicemail settings on the server are watched
         // The test call's numbers, by language.
         {92, QVariantList{QStringList{QStringLiteral("en"), QStringLiteral("+15550100")}}},
         {133, QStringLiteral("+15550100")}, // the voicemail number the user calls

@@ -8,6 +8,7 @@
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/ShortcutDialController.h>
+#include <Orq/Services/VoicemailSettingsHandler.h>
 #include <Orq/Services/Xmpp/XmppPresenceController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -28,6 +29,7 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     , m_TimelineData(new Models::TimelineData(this))
     , m_CallController(new MediaEngine::CallController(this))
     , m_CallSettingsHandler(new Services::CallSettingsHandler(this))
+    , m_VoicemailSettingsHandler(new Services::VoicemailSettingsHandler(this))
     , m_PresenceController(new Services::Xmpp::XmppPresenceController(m_Contacts, this))
     , m_LocationHandler(new Utils::Location::Handler(this))
     , m_CommsSessionController(new Controllers::CommsSessionController(this, this))

@@ -11,6 +11,7 @@
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Services/VoicemailSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModel>
@@ -64,6 +65,14 @@ CallSettingsToolbarHelper::CallSettingsToolbarHelper(Orq::Sessions::SessionManag
     , m_SessionManager(session)
 {
     Orq::Services::CallSettingsHandler* callSettingsHandler = handler();
+    Orq::Services::VoicemailSettingsHandler* voicemail = voicemailHandler();
+    if (session && session->configuration() && voicemail && configValue(Config::VoicemailSettings)) {
+        voicemail->fetchSettings();
+        CHECKED_CONNECT(voicemail, &Orq::Services::VoicemailSettingsHandler::activeChanged, this,
+            &CallSettingsToolbarHelper::voiceMessagingActiveChanged);
+        CHECKED_CONNECT(voicemail, &Orq::Services::VoicemailSettingsHandler::noAnswerNumberOfRingsChanged, this,
+            &CallSettingsToolbarHelper::noAnswerNumberOfRingsAreInvalidChanged);
+    }
     if (session && session->configuration() && callSettingsHandler) {
         m_ShowCallsPagesItems = configValue(Config::CallSettingsCommandsHidden);
         const bool remoteOffice = configValue(Config::QuickRemoteOffice);
@@ -137,6 +146,11 @@ void CallSettingsToolbarHelper::addItemsToMenu(MenuModel* target)
 Orq::Services::CallSettingsHandler* CallSettingsToolbarHelper::handler() const
 {
     return m_SessionManager ? m_SessionManager->getCallSettingsHandler() : nullptr;
+}
+
+Orq::Services::VoicemailSettingsHandler* CallSettingsToolbarHelper::voicemailHandler() const
+{
+    return m_SessionManager ? m_SessionManager->getVoicemailSettingsHandler() : nullptr;
 }
 
 MorvessantAnywhereController* CallSettingsToolbarHelper::anywhereController() const
@@ -506,8 +520,8 @@ bool CallSettingsToolbarHelper::getHideNumberActive() const
 bool CallSettingsToolbarHelper::getVoiceMessagingActive() const
 {
     APP_ASSERT_RETURN(m_SessionManager, false);
-    // This service has no voicemail settings of the user to watch.
-    return false;
+    Orq::Services::VoicemailSettingsHandler* voicemail = voicemailHandler();
+    return voicemail && voicemail->getActive();
 }
 
 bool CallSettingsToolbarHelper::getNoAnswerNumberOfRingsAreInvalid() const
@@ -515,7 +529,10 @@ bool CallSettingsToolbarHelper::getNoAnswerNumberOfRingsAreInvalid() const
     Orq::Services::CallSettingsHandler* callSettingsHandler = handler();
     Service* noAnswer
         = callSettingsHandler ? callSettingsHandler->getCallSettingsObject(Service::CallForwardingNoAnswer) : nullptr;
-    return noAnswer && noAnswer->getNumberOfRings() < 1;
+    if (noAnswer && noAnswer->getNumberOfRings() < 1)
+        return true;
+    Orq::Services::VoicemailSettingsHandler* voicemail = voicemailHandler();
+    return voicemail && voicemail->getNoAnswerNumberOfRings() < 1;
 }
 
 bool CallSettingsToolbarHelper::getCallForwardingActive() const

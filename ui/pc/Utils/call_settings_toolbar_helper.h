@@ -17,6 +17,7 @@ class SessionManagerBase;
 namespace Services {
 class CallSettingsHandler;
 class CallSettingsObject;
+class VoicemailSettingsHandler;
 } // namespace Services
 } // namespace Orq
 
@@ -99,6 +100,7 @@ public slots:
 
 private:
     Orq::Services::CallSettingsHandler* handler() const;
+    Orq::Services::VoicemailSettingsHandler* voicemailHandler() const;
     Orq::Controllers::MorvessantAnywhereController* anywhereController() const;
     Orq::Controllers::SimultaneousRingController* simultaneousRingController() const;
     bool configValue(int id) const;

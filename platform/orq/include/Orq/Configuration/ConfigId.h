@@ -53,6 +53,9 @@ struct ConfigId
         ProhibitedFileExtensions = 182,
         // Call settings kept on the server (forwarding and the like).
         ServerCallSettings = 204,
+        // The user's voicemail settings on the server are watched (the call-settings button warns
+        // when calls can reach no one).
+        VoicemailSettings = 221,
         CallHistory = 222,
         // Numbers: the places of the history's calls and voicemail tabs; 0 leaves the place open.
         CallsTabOrder = 226,

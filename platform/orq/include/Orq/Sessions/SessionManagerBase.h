@@ -39,6 +39,7 @@ namespace Services {
 class CallCenterAgentHandler;
 class CallSettingsHandler;
 class ShortcutDialController;
+class VoicemailSettingsHandler;
 namespace Xmpp {
 class XmppContactDataService;
 class XmppGuestHandler;
@@ -116,6 +117,7 @@ public:
     Models::TimelineData* timelineData() const { return m_TimelineData; }
     MediaEngine::CallController* callController() const { return m_CallController; }
     Services::CallSettingsHandler* getCallSettingsHandler() const { return m_CallSettingsHandler; }
+    Services::VoicemailSettingsHandler* getVoicemailSettingsHandler() const { return m_VoicemailSettingsHandler; }
     // Calls through the desk phone; this service has none.
     Vek::VekCallController* vekCallController() const { return nullptr; }
     // A session that only serves a conference room; never in this service.
@@ -221,6 +223,7 @@ private:
     Models::TimelineData* m_TimelineData;
     MediaEngine::CallController* m_CallController;
     Services::CallSettingsHandler* m_CallSettingsHandler;
+    Services::VoicemailSettingsHandler* m_VoicemailSettingsHandler;
     QString m_CallPickupCode;
     Controllers::IPresenceController* m_PresenceController;
     Utils::Location::Handler* m_LocationHandler;

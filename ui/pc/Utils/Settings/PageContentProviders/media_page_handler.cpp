@@ -109,6 +109,7 @@ void MediaPageHandler::bindMediaEngine(Orq::Sessions::SessionManagerBase* sessio
         return;
     m_MediaHandler = media;
     CHECKED_CONNECT(calls, &Orq::MediaEngine::CallController::activeCalls, this, &MediaPageHandler::activeCalls);
+    CHECKED_CONNECT(calls, &Orq::MediaEngine::CallController::activeCalls, this, &MediaPageHandler::onActiveCalls);
     if (!media)
         return;
     if (IMediaHandlerAudio* audio = media->GetMediaHandlerAudio())
@@ -148,6 +149,8 @@ SettingsItem* MediaPageHandler::addDeviceDropDown(SettingsSection* section, QObj
     CHECKED_CONNECT(item, &SettingsItem::valueChanged, this, &MediaPageHandler::audioDeviceChanged);
     CHECKED_CONNECT(this, listSignal, item, &SettingsItem::valuesChanged);
     CHECKED_CONNECT(this, currentSignal, item, &SettingsItem::valueChanged);
+    item->setDisabled(m_AudioServerMissing);
+    CHECKED_CONNECT(this, &MediaPageHandler::audioServerMissingChanged, item, &SettingsItem::setDisabled);
     section->addItem(item);
     return item;
 }
@@ -156,6 +159,10 @@ void MediaPageHandler::populateAudio(SettingsSection* section, QObject* itemPare
 {
     if (SettingsPage::configurationValue(m_Session, Orq::Configuration::ConfigId::SoftphoneCalls)) {
         onAudioDevicesChanged();
+        // A line without a text id of its own; empty, and so not drawn, while an audio server answers.
+        auto* notice = new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::None, itemParent);
+        CHECKED_CONNECT(this, &MediaPageHandler::audioServerNoticeChanged, notice, &SettingsItem::descriptionChanged);
+        section->addItem(notice);
         addDeviceDropDown(section, itemParent, SettingsItemTextId::OutputDevices,
             &MediaPageHandler::audioOutputDevicesChanged, &MediaPageHandler::audioOutputDeviceChanged);
         addDeviceDropDown(section, itemParent, SettingsItemTextId::InputDevices,
@@ -164,6 +171,8 @@ void MediaPageHandler::populateAudio(SettingsSection* section, QObject* itemPare
         auto* level = new SettingsItem(
             SettingsItemType::LevelIndicator, this, SettingsItemTextId::InputLevelIndicator, itemParent);
         CHECKED_CONNECT(this, &MediaPageHandler::microphoneLevelChanged, level, &SettingsItem::setLevel);
+        level->setDisabled(m_AudioServerMissing);
+        CHECKED_CONNECT(this, &MediaPageHandler::audioServerMissingChanged, level, &SettingsItem::setDisabled);
         section->addItem(level);
         delete m_LevelTimer;
         m_LevelTimer = new QTimer(this);
@@ -186,11 +195,11 @@ void MediaPageHandler::populateAudio(SettingsSection* section, QObject* itemPare
         CHECKED_CONNECT(this, &MediaPageHandler::openFileDialog, ringSignals, &SettingsItem::openFileDialog);
         CHECKED_CONNECT(ringSignals, &SettingsItem::fileSelected, this, &MediaPageHandler::ringSignalFileSelected);
         row->addChildItem(ringSignals);
-        auto* play = new SettingsItem(SettingsItemType::Button, this, SettingsItemTextId::RingSignalsPlayButton, row);
-        play->setWidthRatio(0.25);
-        CHECKED_CONNECT(play, &SettingsItem::clicked, this, &MediaPageHandler::playRingSignal);
-        CHECKED_CONNECT(this, &MediaPageHandler::activeCalls, play, &SettingsItem::setDisabled);
-        row->addChildItem(play);
+        m_PlayItem = new SettingsItem(SettingsItemType::Button, this, SettingsItemTextId::RingSignalsPlayButton, row);
+        m_PlayItem->setWidthRatio(0.25);
+        CHECKED_CONNECT(m_PlayItem.data(), &SettingsItem::clicked, this, &MediaPageHandler::playRingSignal);
+        updatePlayButton();
+        row->addChildItem(m_PlayItem);
     }
 
     auto* tone = new SettingsItem(
@@ -263,6 +272,8 @@ QString MediaPageHandler::getDescriptionText(const SettingsItem& item, bool quie
         return tr("Video size");
     case SettingsItemTextId::TestCall:
         return tr("Test Call");
+    case SettingsItemTextId::None:
+        return audioServerNotice();
     default:
         textIdAssertion(quiet, Q_FUNC_INFO, item.getTextId());
         return QString();
@@ -394,6 +405,7 @@ void MediaPageHandler::onAudioDevicesChanged()
         {&m_RingingDevices, true, tr("Use Output Device"), &MediaPageHandler::audioRingingDevicesChanged,
             &MediaPageHandler::audioRingingDeviceChanged, KRingingDeviceKey},
     };
+    bool anyListed = false;
     for (const List& list : lists) {
         if (!audio) {
             APP_LOG(4) << "m_MediaHandler && m_MediaHandler->GetMediaHandlerAudio()"
@@ -402,17 +414,51 @@ void MediaPageHandler::onAudioDevicesChanged()
         }
         IMediaHandlerAudio::AudioDeviceList devices;
         const bool listed = list.playout ? audio->GetPlayoutDevices(devices) : audio->GetRecordingDevices(devices);
-        if (!listed) {
-            APP_LOG(3) << "No audio server answers; the device lists stay as they were";
-            continue;
-        }
+        anyListed = anyListed || listed;
+        // Without a server a list holds only its default entry, which names what would be used.
         list.entries->clear();
         list.entries->append({list.defaultName, QByteArray()});
-        for (const auto& device : devices)
-            list.entries->append({device.first, device.second});
+        if (listed) {
+            for (const auto& device : devices)
+                list.entries->append({device.first, device.second});
+        }
         emit(this->*list.listSignal)(names(*list.entries));
         emit(this->*list.currentSignal)(shownDevice(*list.entries, list.key));
     }
+    if (audio)
+        setAudioServerMissing(!anyListed);
+}
+
+void MediaPageHandler::setAudioServerMissing(bool missing)
+{
+    if (missing == m_AudioServerMissing)
+        return;
+    m_AudioServerMissing = missing;
+    if (missing)
+        APP_LOG(3) << "No audio server answers; the device lists hold only their default entries";
+    emit audioServerMissingChanged(missing);
+    updatePlayButton();
+    emit audioServerNoticeChanged(audioServerNotice());
+}
+
+QString MediaPageHandler::audioServerNotice() const
+{
+    return m_AudioServerMissing
+        ? tr("No audio server is running: calls and sounds stay silent, and the devices can be chosen once one runs.")
+        : QString();
+}
+
+void MediaPageHandler::onActiveCalls(bool activeCalls)
+{
+    m_ActiveCalls = activeCalls;
+    updatePlayButton();
+}
+
+// A preview would be silent without a server, and the ringer has the device while calls are there.
+void MediaPageHandler::updatePlayButton()
+{
+    if (m_PlayItem)
+        m_PlayItem->setEnabled(!m_ActiveCalls && !m_AudioServerMissing);
 }
 
 void MediaPageHandler::audioDeviceChanged()

@@ -64,6 +64,10 @@ signals:
     void ringSignalsChanged(QStringList ringSignals);
     void ringSignalChanged(QString ringSignal);
     void openFileDialog(QString title, QString path, QStringList namefilters);
+    // No audio server answers (or one answers again): the device choices and the meter rest, and the
+    // page's notice line reads the new text.
+    void audioServerMissingChanged(bool missing);
+    void audioServerNoticeChanged(QString notice);
 
 public slots:
     void audioDeviceChanged();
@@ -77,6 +81,7 @@ public slots:
     void stopMicrophoneSignalLevelMonitor();
     void microphoneSignalLevelData();
     void testCallActionChanged();
+    void onActiveCalls(bool activeCalls);
 
 private:
     void bindMediaEngine(Orq::Sessions::SessionManagerBase* session);
@@ -85,6 +90,9 @@ private:
     void populateTestCall(SettingsSection* section, QObject* itemParent);
     SettingsItem* addDeviceDropDown(SettingsSection* section, QObject* itemParent, SettingsItemTextId::Value textId,
         void (MediaPageHandler::*listSignal)(QStringList), void (MediaPageHandler::*currentSignal)(QString));
+    void setAudioServerMissing(bool missing);
+    QString audioServerNotice() const;
+    void updatePlayButton();
     void refreshRingSignals();
     void renameVideoSizes();
     QString shownDevice(const QList<DeviceEntry>& devices, const QString& key) const;
@@ -104,6 +112,9 @@ private:
     QString m_RingSignal;
     QTimer* m_LevelTimer = nullptr;
     QPointer<SettingsItem> m_TestCallItem;
+    QPointer<SettingsItem> m_PlayItem;
+    bool m_AudioServerMissing = false;
+    bool m_ActiveCalls = false;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
 };
 
