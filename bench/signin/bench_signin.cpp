@@ -122,8 +122,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no frame of the main window within 60 s\n");
             return 1;
         }
-        rss = qMax(rss, residentKiB());
-        std::fprintf(stderr, "run %d: %.1f ms\n", run + 1, times.last());
+        const long runRss = residentKiB();
+        rss = qMax(rss, runRss);
+        std::fprintf(stderr, "run %d: %.1f ms, %.1f MB resident\n", run + 1, times.last(), runRss / 1024.0);
         QObject::disconnect(frame);
 
         // Back to the login window for the next run.

@@ -57,8 +57,8 @@ int shownRows()
 int newOfType(int type)
 {
     int count = 0;
-    for (const TimelineEntry* entry : app()->currentSession()->timelineData()->entries())
-        count += entry->entryType() == type && entry->hasNewComms();
+    for (const Orq::Models::TimelineRecord* entry : app()->currentSession()->timelineData()->records())
+        count += entry->type == type && entry->isNew;
     return count;
 }
 

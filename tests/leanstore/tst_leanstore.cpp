@@ -1,13 +1,18 @@
 // The simulated service keeps large directories and histories lean: a contact makes its presence
-// object only when asked, the address index keeps no copy of each contact's keys, and history entries
-// answer their requests without connections of their own. These tests hold the behaviour that the
-// leaner storage must keep.
+// object only when asked, the address index keeps no copy of each contact's keys, history entries are
+// plain records whose objects are made when asked, and those answer their requests without
+// connections of their own. These tests hold the behaviour that the leaner storage must keep.
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/Properties.h>
 #include <Orq/Models/Roles.h>
+#include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Services/Xmpp/XmppContactDataService.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QPointer>
 #include <QSignalSpy>
@@ -56,7 +61,7 @@ class TestLeanStore : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { qRegisterMetaType<Models::TimelineEntry*>(); }
+    void initTestCase() { qRegisterMetaType<const Models::TimelineRecord*>(); }
     void presenceObjectMadeOnDemand();
     void presenceChanges_data();
     void presenceChanges();
@@ -66,6 +71,14 @@ private slots:
     void addressIndexAfterChanges();
     void entryRequests_data();
     void entryRequests();
+    void entryObjectsMadeOnDemand();
+    void entryObjectOutlivesItsRecord();
+    void changesReachRecordObjectAndModel_data();
+    void changesReachRecordObjectAndModel();
+    void derivedProperty_data();
+    void derivedProperty();
+    void vCardsMadeOnRequest_data();
+    void vCardsMadeOnRequest();
 };
 
 void TestLeanStore::presenceObjectMadeOnDemand()
@@ -258,7 +271,7 @@ void TestLeanStore::entryRequests()
     QCOMPARE(entrySpy.count(), announced);
     QCOMPARE(historySpy.count(), announced);
     if (announced)
-        QCOMPARE(historySpy.first().first().value<Models::TimelineEntry*>(), entry);
+        QCOMPARE(historySpy.first().first().value<const Models::TimelineRecord*>(), entry->record());
 
     // A second connection to another request leaves the first answered once.
     QAction other;
@@ -267,6 +280,226 @@ void TestLeanStore::entryRequests()
     other.trigger();
     QCOMPARE(entry->hasNewComms(), true);
     QCOMPARE(entrySpy.count(), newAfter ? 0 : 1);
+}
+
+namespace {
+
+// A session's history of count calls, a minute apart, the newest first; the first unread ones new.
+void fillHistory(Models::TimelineData& history, int count, int unread)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    history.reserve(count);
+    for (int i = count - 1; i >= 0; --i) {
+        Models::TimelineRecord& record = history.appendRecord();
+        record.type = Models::TimelineEntry::Call;
+        record.direction = Models::TimelineEntry::Missed;
+        record.time = now.addSecs(-60 * i);
+        record.address = QStringLiteral("+1 555 %1").arg(1000 + i);
+        record.isNew = i < unread;
+    }
+    history.endAppend();
+}
+
+} // namespace
+
+// A view that reads what it shows makes no entry objects; the entry role makes one per record, the same
+// one each time, of the record's kind.
+void TestLeanStore::entryObjectsMadeOnDemand()
+{
+    Sessions::SessionManagerBase session(QStringLiteral("tester"));
+    Models::TimelineData* history = session.timelineData();
+    fillHistory(*history, 50, 0);
+    Models::Timeline timeline(&session, session.contactsManager(), 1, true, nullptr);
+    QAbstractItemModelTester tester(&timeline, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(timeline.rowCount(), 50);
+    QCOMPARE(timeline.index(0).data(Models::PhoneNumberRole).toString(), QStringLiteral("+1 555 1000"));
+    QCOMPARE(timeline.index(49).data(Models::PhoneNumberRole).toString(), QStringLiteral("+1 555 1049"));
+    for (int row = 0; row < timeline.rowCount(); ++row)
+        timeline.index(row).data(Models::IsNewRole);
+    QVERIFY2(history->findChildren<Models::TimelineEntry*>().isEmpty(), "reading the rows made entry objects");
+
+    auto* entry
+        = qobject_cast<Models::TimelineEntryCall*>(timeline.index(3).data(Models::TimelineEntryRole).value<QObject*>());
+    QVERIFY2(entry, "the entry role gave no call");
+    QCOMPARE(entry->record(), history->records().at(3));
+    QCOMPARE(entry->address(), QStringLiteral("+1 555 1003"));
+    QVERIFY(entry->isMissed());
+    QCOMPARE(timeline.index(3).data(Models::TimelineEntryRole).value<QObject*>(), entry);
+    QCOMPARE(timeline.entryAt(3), entry);
+    QCOMPARE(history->findChildren<Models::TimelineEntry*>().size(), 1);
+    QVERIFY(history->contains(entry));
+}
+
+// Removing an entry leaves its object readable with what it was until it goes; the record's room,
+// taken by a new entry, does not show through it.
+void TestLeanStore::entryObjectOutlivesItsRecord()
+{
+    Models::TimelineData history;
+    fillHistory(history, 3, 0);
+    QPointer<Models::TimelineEntry> entry = history.entryAt(1);
+    QVERIFY(entry);
+    const QString id = entry->id();
+    history.removeEntry(entry.data());
+    QCOMPARE(history.count(), 2);
+    QVERIFY(!history.contains(entry));
+
+    Models::TimelineEntry* added = history.addEntry(Models::TimelineEntry::Voicemail, Models::TimelineEntry::Incoming,
+        QDateTime::currentDateTimeUtc().addSecs(60), 30, nullptr, QStringLiteral("Ann"),
+        QStringLiteral("ann@x.example"), true);
+    QVERIFY(entry);
+    QCOMPARE(entry->address(), QStringLiteral("+1 555 1001"));
+    QCOMPARE(entry->entryType(), int(Models::TimelineEntry::Call));
+    QCOMPARE(entry->id(), id);
+    QVERIFY(added->id() != id);
+    // A request to an entry the history forgot changes nothing the history keeps.
+    QSignalSpy historySpy(&history, &Models::TimelineData::entryChanged);
+    entry->voiceMailUnRead();
+    QCOMPARE(historySpy.count(), 0);
+    QCOMPARE(history.unreadCount(), 1);
+    flushDeletions();
+    QVERIFY2(!entry, "the removed entry's object stayed");
+    QCOMPARE(history.entryAt(0), added);
+}
+
+// The new mark changes through the model (the history's menus), the object or the history's driver:
+// each reaches the record, a model row and an object made before, once.
+void TestLeanStore::changesReachRecordObjectAndModel_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("model marks all seen") << 0;
+    QTest::newRow("object marked read") << 1;
+    QTest::newRow("history's driver") << 2;
+}
+
+void TestLeanStore::changesReachRecordObjectAndModel()
+{
+    QFETCH(int, way);
+    Sessions::SessionManagerBase session(QStringLiteral("tester"));
+    Models::TimelineData* history = session.timelineData();
+    fillHistory(*history, 20, 1);
+    Models::Timeline timeline(&session, session.contactsManager(), 1, true, nullptr);
+    QAbstractItemModelTester tester(&timeline, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(timeline.missedCallsCount(), 1);
+    Models::TimelineEntry* entry = timeline.entryAt(0);
+    QVERIFY(entry && entry->hasNewComms());
+    QSignalSpy entrySpy(entry, &Models::TimelineEntry::changed);
+    QSignalSpy rowSpy(&timeline, &QAbstractItemModel::dataChanged);
+    QSignalSpy countSpy(&timeline, &Models::Timeline::unreadCountChanged);
+
+    if (way == 0)
+        timeline.clearMissedHistory();
+    else if (way == 1)
+        entry->markRead();
+    else
+        history->setNew(history->records().first(), false);
+
+    QVERIFY(!history->records().first()->isNew);
+    QVERIFY(!entry->hasNewComms());
+    QCOMPARE(entrySpy.count(), 1);
+    QCOMPARE(rowSpy.count(), 1);
+    QCOMPARE(rowSpy.first().at(0).toModelIndex().row(), 0);
+    QVERIFY(!timeline.index(0).data(Models::IsNewRole).toBool());
+    QCOMPARE(countSpy.count(), 1);
+    QCOMPARE(timeline.missedCallsCount(), 0);
+}
+
+// A property the store derives for its contacts: a stored contact reads it, a value it was given
+// (even none) wins, and contacts outside the store or the user's own get nothing from it.
+void TestLeanStore::derivedProperty_data()
+{
+    QTest::addColumn<QString>("whose");
+    QTest::addColumn<QVariant>("given");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("announced");
+
+    const QString derived = QStringLiteral("room-ann@rooms.example");
+    QTest::newRow("stored, derived") << "stored" << QVariant() << derived << 0;
+    QTest::newRow("stored, given") << "stored" << QVariant(QStringLiteral("own@rooms.example"))
+                                   << QStringLiteral("own@rooms.example") << 1;
+    QTest::newRow("stored, given the derived value") << "stored" << QVariant(derived) << derived << 0;
+    QTest::newRow("stored, given nothing") << "stored" << QVariant(QVariant::String) << QString() << 1;
+    QTest::newRow("free-standing") << "free" << QVariant() << QString() << 0;
+    QTest::newRow("own") << "own" << QVariant() << QString() << 0;
+    QTest::newRow("removed from the store") << "removed" << QVariant() << QString() << 0;
+}
+
+void TestLeanStore::derivedProperty()
+{
+    QFETCH(QString, whose);
+    QFETCH(QVariant, given);
+    QFETCH(QString, expected);
+    QFETCH(int, announced);
+
+    Contacts::Contacts store;
+    store.setOwnContact(person(QStringLiteral("me@x.example"), {}, Models::PresenceAvailable));
+    store.setPropertyRule(Contacts::Properties::MyRoomChat, [](const Contacts::IContact& contact) {
+        return QVariant(QStringLiteral("room-") + contact.imAddress().section(QLatin1Char('@'), 0, 0)
+            + QStringLiteral("@rooms.example"));
+    });
+    std::unique_ptr<Contacts::IContact> freeStanding(store.createContact(-1));
+    freeStanding->setInfo(person(QStringLiteral("ann@x.example"), {}, Models::PresenceAvailable));
+    Contacts::IContact* contact = whose == QLatin1String("free") ? freeStanding.get()
+        : whose == QLatin1String("own")
+        ? store.getContact(0)
+        : store.addContact(person(QStringLiteral("ann@x.example"), {}, Models::PresenceAvailable), nullptr);
+    if (whose == QLatin1String("removed"))
+        store.removeContact(contact->getId());
+
+    QSignalSpy changed(contact, &Contacts::IContact::changed);
+    if (!given.isNull() || given.type() == QVariant::String)
+        contact->setContactProperty(Contacts::Properties::MyRoomChat, given.isNull() ? QVariant() : given);
+    QCOMPARE(changed.count(), announced);
+    QCOMPARE(contact->getContactProperty(Contacts::Properties::MyRoomChat).toString(), expected);
+    flushDeletions();
+}
+
+// The server answers a vCard request with the vCard it was given, else with one made for a person
+// it knows, else with an empty one; a removed vCard is not made again.
+void TestLeanStore::vCardsMadeOnRequest_data()
+{
+    QTest::addColumn<QString>("jid");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("fullName");
+
+    const QString ann = QStringLiteral("Ann@X.example");
+    QTest::newRow("made") << ann << false << false << QStringLiteral("made for ann@x.example");
+    QTest::newRow("given wins") << ann << true << false << QStringLiteral("given");
+    QTest::newRow("removed") << ann << false << true << QString();
+    QTest::newRow("given, then removed") << ann << true << true << QString();
+    QTest::newRow("nobody there") << QStringLiteral("nobody@x.example") << false << false << QString();
+}
+
+void TestLeanStore::vCardsMadeOnRequest()
+{
+    QFETCH(QString, jid);
+    QFETCH(bool, given);
+    QFETCH(bool, removed);
+    QFETCH(QString, fullName);
+
+    Services::Xmpp::XmppContactDataService server(nullptr);
+    int made = 0;
+    server.setVCardMaker([&made](const QString& address) {
+        ++made;
+        QXmppVCardIq vcard;
+        if (address.compare(QStringLiteral("ann@x.example"), Qt::CaseInsensitive) == 0)
+            vcard.setFullName(QStringLiteral("made for ") + address.toLower());
+        return vcard;
+    });
+    if (given) {
+        QXmppVCardIq vcard;
+        vcard.setFullName(QStringLiteral("given"));
+        server.setVCard(QStringLiteral("ann@x.example"), vcard);
+    }
+    if (removed)
+        server.removeVCard(QStringLiteral("ann@x.example"));
+
+    QStringList answers;
+    QObject::connect(&server, &Services::Xmpp::XmppContactDataService::vCardReceived,
+        [&answers](const QString& to, const QXmppVCardIq& vcard) { answers << to << vcard.fullName(); });
+    server.requestVCard(jid, false);
+    QTRY_COMPARE(answers, QStringList({jid, fullName}));
+    QCOMPARE(made, given || removed ? 0 : 1);
 }
 
 SOFTPHONE_TEST_MAIN_GUI(TestLeanStore)

@@ -496,7 +496,7 @@ private slots:
             chosen << entryAt(row);
             historySelection()->select(row, chosen.size() == 1 ? Qt::NoModifier : Qt::ControlModifier);
         }
-        const int before = data->entries().size();
+        const int before = data->count();
         data->setVoicemailDeleteRefused(refused);
         QSignalSpy failed(window()->getTimelineModel(), &Orq::Models::Timeline::voicemailDeleteFailed);
 
@@ -508,10 +508,10 @@ private slots:
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Deletion"));
         QCOMPARE(answerer.seen().first().text, question);
         const bool deleted = answer == int(QDialogButtonBox::Yes) && !refused;
-        QTRY_COMPARE(data->entries().size(), before - (deleted ? count : 0));
+        QTRY_COMPARE(data->count(), before - (deleted ? count : 0));
         QCOMPARE(failed.size(), refused ? count : 0);
         for (const QPointer<Orq::Models::TimelineEntry>& entry : chosen)
-            QCOMPARE(data->entries().contains(entry.data()), !deleted);
+            QCOMPARE(data->contains(entry.data()), !deleted);
     }
 
     // Picking an executive from the Call As menu makes the calls go out on that person's behalf.

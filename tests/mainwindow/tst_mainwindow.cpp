@@ -546,7 +546,7 @@ private slots:
         window->showCallHistory();
         Orq::Models::TimelineData* data = session()->timelineData();
         QVERIFY(data);
-        QVERIFY(!data->entries().isEmpty());
+        QVERIFY(data->count() > 0);
         const QAbstractItemModel* timeline = window->getTimelineModel();
         int calls = 0;
         for (int row = 0; row < timeline->rowCount(); ++row)

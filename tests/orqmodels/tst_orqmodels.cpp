@@ -769,7 +769,7 @@ void TestOrqModels::timelineFilter()
     const QDateTime now = QDateTime::currentDateTime();
     using E = Models::TimelineEntry;
     for (int t : {E::Call, E::Chat, E::Call, E::Voicemail, E::Chat, E::Call})
-        data->addEntry(t, E::Incoming, now.addSecs(-60 * data->entries().size()), 10, nullptr, QStringLiteral("X"),
+        data->addEntry(t, E::Incoming, now.addSecs(-60 * data->count()), 10, nullptr, QStringLiteral("X"),
             QStringLiteral("+1 555 0100"), false);
     Models::Timeline timeline(&session, session.contactsManager(), voicemailType, true, nullptr);
     Models::TimelineFilter filter(nullptr);
@@ -827,7 +827,7 @@ void TestOrqModels::demoDirectory()
     QCOMPARE(contacts.getContact(0)->displayName(), QStringLiteral("Alice Marsh"));
     QCOMPARE(contacts.groups().size(), 4);
     QVERIFY(contacts.contacts().size() >= 20);
-    QVERIFY(session.timelineData()->entries().size() >= 25);
+    QVERIFY(session.timelineData()->count() >= 25);
     QVERIFY(session.timelineData()->unreadCount() > 0);
     // Bob is there to be called; Alice is no stored contact of hers: her address finds her own.
     QVERIFY(contacts.findByAddress(QStringLiteral("bob@demo.quorvandel.example")));

@@ -536,8 +536,8 @@ private slots:
             f.comms->simulateIncomingChat(KPeer, QStringLiteral("hello"));
         }
         QCOMPARE(added.size(), 1);
-        QCOMPARE(history->entries().size(), 1);
-        const TimelineEntry* entry = history->entries().first();
+        QCOMPARE(history->count(), 1);
+        const TimelineEntry* entry = history->entryAt(0);
         QCOMPARE(entry->entryType(), type);
         QCOMPARE(entry->direction(), direction);
         QCOMPARE(entry->hasNewComms(), isNew);
@@ -557,8 +557,8 @@ private slots:
         CommunicationSession* session = f.connectedCall(KPeer);
         callOf(session)->setStartTime(QDateTime::currentDateTime().addSecs(-75));
         QVERIFY(callOf(session)->hangUp());
-        QCOMPARE(history->entries().size(), 2);
-        const TimelineEntry* top = history->entries().first();
+        QCOMPARE(history->count(), 2);
+        const TimelineEntry* top = history->entryAt(0);
         QCOMPARE(top->address(), KPeer);
         QVERIFY2(top->duration() >= 75 && top->duration() < 120, qPrintable(QString::number(top->duration())));
     }

@@ -522,7 +522,7 @@ private slots:
         const auto contacts = session->contactsManager();
         QCOMPARE(contacts->contacts().size(), sizes.at(0));
         QCOMPARE(contacts->groups().size(), sizes.at(1));
-        QCOMPARE(session->timelineData()->entries().size(), sizes.at(2));
+        QCOMPARE(session->timelineData()->count(), sizes.at(2));
         // Every generated person can be found by the address and the number the directory gave them.
         const QRegularExpression number(QStringLiteral("^\\+1 555 2\\d{6}$"));
         for (Orq::Contacts::IContact* contact : contacts->contacts()) {

@@ -129,8 +129,8 @@ QQuickItem* buttonArea(QQuickItem* button)
 int newEntries(int type)
 {
     int count = 0;
-    for (const TimelineEntry* entry : app()->currentSession()->timelineData()->entries()) {
-        if (entry->entryType() == type && entry->hasNewComms())
+    for (const Orq::Models::TimelineRecord* entry : app()->currentSession()->timelineData()->records()) {
+        if (entry->type == type && entry->isNew)
             ++count;
     }
     return count;

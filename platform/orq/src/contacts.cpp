@@ -550,6 +550,14 @@ void Contacts::notifyContactChanged(IContact* contact, const QVector<int>& roles
     emit contactChanged(contact, roles);
 }
 
+void Contacts::setPropertyRule(int id, PropertyRule rule)
+{
+    if (rule)
+        m_PropertyRules.insert(id, std::move(rule));
+    else
+        m_PropertyRules.remove(id);
+}
+
 void Contacts::setReadOnly(bool readOnly)
 {
     if (readOnly == m_ReadOnly)

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QVector>
 #include <algorithm>
+#include <iterator>
 
 namespace Orq {
 namespace Simulation {
@@ -273,17 +274,22 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         {7, E::Chat, E::Outgoing, 13600, 0, false},
         {1, E::Call, E::Incoming, 14200, 1105, false},
     };
-    QVector<Models::TimelineEntry*> made;
+    history.reserve(int(std::size(entries)));
     for (const DemoEntry& entry : entries) {
         Contacts::IContact* contact
             = entry.person >= 0 && entry.person < people.size() ? people.at(entry.person) : nullptr;
-        const QString name = contact ? contact->displayName() : QString();
-        const QString where = contact ? (entry.type == E::Chat ? contact->imAddress() : contact->phoneNumber())
-                                      : QStringLiteral("+1 555 0199");
-        made.append(Models::TimelineEntry::make(entry.type, entry.direction, now.addSecs(-60 * entry.minutesAgo),
-            entry.duration, contact, name, where, entry.isNew));
+        Models::TimelineRecord& record = history.appendRecord();
+        record.type = qint8(entry.type);
+        record.direction = qint8(entry.direction);
+        record.time = now.addSecs(-60 * entry.minutesAgo);
+        record.duration = entry.duration;
+        record.contact = contact;
+        record.displayName = contact ? contact->displayName() : QString();
+        record.address = contact ? (entry.type == E::Chat ? contact->imAddress() : contact->phoneNumber())
+                                 : QStringLiteral("+1 555 0199");
+        record.isNew = entry.isNew;
     }
-    history.addEntries(made);
+    history.endAppend();
 }
 
 template <int N> QVector<QString> texts(const char* const (&table)[N], bool lower = false)
@@ -365,8 +371,7 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
         return;
     const QDateTime now = historyNow();
     const QString unknownNumber = QStringLiteral("+1 555 0198");
-    QVector<Models::TimelineEntry*> made;
-    made.reserve(account.generatedHistory);
+    history.reserve(account.generatedHistory);
     for (int h = 0; h < account.generatedHistory; ++h) {
         Contacts::IContact* contact = people.isEmpty() ? nullptr : people.at(random.below(people.size()));
         const int type = random.below(10) < 7
@@ -377,12 +382,17 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
         const int duration = type == Models::TimelineEntry::Chat || direction == Models::TimelineEntry::Missed
             ? 0
             : 10 + random.below(3600);
-        const QString where = contact ? contact->phoneNumber() : unknownNumber;
-        // Made with their owner, so that handing them over does not move each one again.
-        made.append(Models::TimelineEntry::make(type, direction, now.addSecs(-qint64(h) * 600 - random.below(600)),
-            duration, contact, contact ? contact->displayName() : QString(), where, h < 5, &history));
+        Models::TimelineRecord& record = history.appendRecord();
+        record.type = qint8(type);
+        record.direction = qint8(direction);
+        record.time = now.addSecs(-qint64(h) * 600 - random.below(600));
+        record.duration = duration;
+        record.contact = contact;
+        record.displayName = contact ? contact->displayName() : QString();
+        record.address = contact ? contact->phoneNumber() : unknownNumber;
+        record.isNew = h < 5;
     }
-    history.addEntries(made);
+    history.endAppend();
 }
 
 } // namespace

@@ -121,8 +121,17 @@ QVariant IContact::getContactProperty(int id) const
     case ImAddress:
         return m_Info.imAddress;
     default:
-        return m_Properties.value(id);
+        break;
     }
+    const auto it = m_Properties.constFind(id);
+    if (it != m_Properties.cend())
+        return *it;
+    if (m_Store && m_Id > 0) {
+        const auto rule = m_Store->m_PropertyRules.constFind(id);
+        if (rule != m_Store->m_PropertyRules.cend())
+            return (*rule)(*this);
+    }
+    return QVariant();
 }
 
 void IContact::subscribe()
@@ -165,6 +174,15 @@ void IContact::removeFromGroup(int groupId)
 
 void IContact::setContactProperty(int id, const QVariant& value)
 {
+    // Where the store derives the property, the contact keeps what it is given, even nothing.
+    if (m_Store && m_Id > 0 && m_Store->hasPropertyRule(id)) {
+        const QVariant current = getContactProperty(id);
+        if (current == value && current.isValid() == value.isValid())
+            return;
+        m_Properties.insert(id, value);
+        emit changed();
+        return;
+    }
     if (m_Properties.value(id) == value && m_Properties.contains(id) == value.isValid())
         return;
     if (value.isValid())

@@ -13,6 +13,8 @@
 
 #include "orqlog.h"
 
+#include <QPointer>
+
 namespace Orq {
 
 namespace MyRoom {
@@ -216,19 +218,22 @@ void setUpMyRoom(Sessions::SessionManagerBase& session, const Account& account)
     own->setContactProperty(Contacts::Properties::RoomId, room.roomCode);
     own->setContactProperty(Contacts::Properties::ParticipantCode, room.participantCode);
     own->setContactProperty(Contacts::Properties::MyRoomChat, room.chat);
-    // The server's vCards carry every room's chat address too, for people the list does not know.
-    Services::Xmpp::XmppContactDataService* vcards = session.addXmppContactDataService();
-    for (Contacts::IContact* contact : contacts->contacts()) {
-        if (contact->imAddress().isEmpty())
-            continue;
-        const QString chat = contact->getId() > 0 ? roomChatOf(contact->imAddress()) : room.chat;
-        if (contact->getId() > 0)
-            contact->setContactProperty(Contacts::Properties::MyRoomChat, chat);
+    // Every person has a room of their own: the store derives its chat address, and the server's
+    // vCards carry it too, for people the list does not know. Both are made when asked for, so that
+    // a large directory keeps nothing per person for them.
+    contacts->setPropertyRule(Contacts::Properties::MyRoomChat, [](const Contacts::IContact& contact) {
+        return contact.imAddress().isEmpty() ? QVariant() : QVariant(roomChatOf(contact.imAddress()));
+    });
+    const QPointer<Contacts::Contacts> people(contacts);
+    session.addXmppContactDataService()->setVCardMaker([people](const QString& jid) {
+        Contacts::IContact* contact = people ? people->findByAddress(jid) : nullptr;
+        if (!contact || contact->getId() <= 0 || contact->imAddress().isEmpty())
+            return QXmppVCardIq();
         QXmppVCardIq vcard(contact->imAddress());
         vcard.setFullName(contact->displayName());
-        Services::Xmpp::setConfChat(vcard, QString::fromLatin1(chat.toUtf8().toBase64()));
-        vcards->setVCard(contact->imAddress(), vcard);
-    }
+        Services::Xmpp::setConfChat(vcard, QString::fromLatin1(roomChatOf(contact->imAddress()).toUtf8().toBase64()));
+        return vcard;
+    });
 
     session.addGuestHandler();
     MyRoom::Controller* controller = session.addMyRoomController();

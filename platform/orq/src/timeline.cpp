@@ -17,6 +17,14 @@ namespace {
 
 const std::less<const Contacts::IContact*> byContact;
 
+// As TimelineEntry::displayName, without an object.
+QString displayNameOf(const TimelineRecord* record)
+{
+    if (const Contacts::IContact* contact = record->contact.data())
+        return contact->displayName();
+    return record->displayName.isEmpty() ? record->address : record->displayName;
+}
+
 } // namespace
 
 Timeline::Timeline(Sessions::SessionManagerBase* session, Utils::SharedPointer<Contacts::Contacts> contacts,
@@ -61,37 +69,38 @@ QVariant Timeline::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const TimelineEntry* entry = m_Entries.at(rowOfPosition(index.row()));
-    const Contacts::IContact* contact = entry->contact();
+    const TimelineRecord* entry = m_Entries.at(rowOfPosition(index.row()));
+    const Contacts::IContact* contact = entry->contact.data();
     switch (role) {
     case ItemKindRole:
         return int(KindTimeline);
     case TimelineEntryRole:
-        return QVariant::fromValue(static_cast<QObject*>(const_cast<TimelineEntry*>(entry)));
+        // The object is made here, for the views and menus that ask for one.
+        return QVariant::fromValue(static_cast<QObject*>(m_Data ? m_Data->entry(entry) : nullptr));
     case ContactRole:
         return QVariant::fromValue(static_cast<QObject*>(const_cast<Contacts::IContact*>(contact)));
     case Qt::DisplayRole:
     case DisplayNameRole:
-        return entry->displayName();
+        return displayNameOf(entry);
     case EntryTypeRole:
-        return entry->entryType();
+        return int(entry->type);
     case DirectionRole:
-        return entry->direction();
+        return int(entry->direction);
     case TimeRole:
-        return entry->time();
+        return entry->time;
     case DurationRole:
-        return entry->duration();
+        return entry->duration;
     case IsNewRole:
-        return entry->hasNewComms();
+        return entry->isNew;
     case ImAddressRole:
         return contact ? contact->imAddress()
-                       : (entry->address().contains(QLatin1Char('@')) ? entry->address() : QString());
+                       : (entry->address.contains(QLatin1Char('@')) ? entry->address : QString());
     case PhoneNumberRole:
         return contact ? contact->phoneNumber()
-                       : (entry->address().contains(QLatin1Char('@')) ? QString() : entry->address());
+                       : (entry->address.contains(QLatin1Char('@')) ? QString() : entry->address);
     case InitialsRole:
         return contact ? contact->initials()
-                       : Contacts::IContact::initialsOf(QString(), QString(), entry->displayName());
+                       : Contacts::IContact::initialsOf(QString(), QString(), displayNameOf(entry));
     case PresenceStateRole:
         return contact ? contact->presenceState() : int(PresenceUnknown);
     case AvatarRole:
@@ -133,12 +142,12 @@ int Timeline::newChatsCount() const
 int Timeline::unreadOfType(int type) const
 {
     return int(std::count_if(
-        m_Unread.cbegin(), m_Unread.cend(), [type](const TimelineEntry* entry) { return entry->entryType() == type; }));
+        m_Unread.cbegin(), m_Unread.cend(), [type](const TimelineRecord* entry) { return entry->type == type; }));
 }
 
 TimelineEntry* Timeline::entryAt(int row) const
 {
-    return row >= 0 && row < m_Entries.size() ? m_Entries.at(rowOfPosition(row)) : nullptr;
+    return row >= 0 && row < m_Entries.size() && m_Data ? m_Data->entry(m_Entries.at(rowOfPosition(row))) : nullptr;
 }
 
 void Timeline::fetchCallLogs()
@@ -151,9 +160,9 @@ void Timeline::fetchCallLogs()
     emit unreadCountChanged();
 }
 
-bool Timeline::accepts(const TimelineEntry* entry) const
+bool Timeline::accepts(const TimelineRecord* entry) const
 {
-    switch (entry->entryType()) {
+    switch (entry->type) {
     case TimelineEntry::Voicemail:
         return m_VoicemailType != 0;
     default:
@@ -161,33 +170,37 @@ bool Timeline::accepts(const TimelineEntry* entry) const
     }
 }
 
-int Timeline::rowOf(const TimelineEntry* entry) const
+int Timeline::rowOf(const TimelineRecord* entry) const
 {
-    auto it = std::lower_bound(m_Entries.cbegin(), m_Entries.cend(), entry->time(),
-        [](const TimelineEntry* e, const QDateTime& t) { return e->time() < t; });
-    for (; it != m_Entries.cend() && (*it)->time() == entry->time(); ++it) {
+    auto it = std::lower_bound(m_Entries.cbegin(), m_Entries.cend(), entry->time,
+        [](const TimelineRecord* e, const QDateTime& t) { return e->time < t; });
+    for (; it != m_Entries.cend() && (*it)->time == entry->time; ++it) {
         if (*it == entry)
             return rowOfPosition(int(it - m_Entries.cbegin()));
     }
     return -1;
 }
 
-void Timeline::countUnread(TimelineEntry* entry)
+void Timeline::countUnread(const TimelineRecord* entry)
 {
-    if (entry->hasNewComms())
+    if (entry->isNew)
         m_Unread.insert(entry);
 }
 
 void Timeline::markRead(int type)
 {
-    if (m_Unread.isEmpty())
+    if (m_Unread.isEmpty() || !m_Data)
         return;
-    // Each entry leaves the unread set as it is marked, so the walk goes over the rows.
-    const QVector<TimelineEntry*> entries = m_Entries;
-    for (TimelineEntry* entry : entries) {
-        if (entry->hasNewComms() && (type < 0 || entry->entryType() == type))
-            entry->markRead();
+    // Each entry leaves the unread set as it is marked, so the walk goes over a copy, oldest first.
+    QVector<const TimelineRecord*> unread;
+    for (const TimelineRecord* entry : qAsConst(m_Unread)) {
+        if (type < 0 || entry->type == type)
+            unread.append(entry);
     }
+    std::sort(unread.begin(), unread.end(),
+        [this](const TimelineRecord* a, const TimelineRecord* b) { return rowOf(a) > rowOf(b); });
+    for (const TimelineRecord* entry : qAsConst(unread))
+        m_Data->setNew(entry, false);
 }
 
 void Timeline::clearMissedHistory()
@@ -218,7 +231,7 @@ void Timeline::reload()
     m_Unread.clear();
     if (!m_Data)
         return;
-    const QVector<TimelineEntry*>& entries = m_Data->entries();
+    const QVector<TimelineRecord*>& entries = m_Data->records();
     m_Entries.reserve(entries.size());
     m_ByContact.reserve(entries.size());
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
@@ -226,36 +239,38 @@ void Timeline::reload()
             continue;
         m_Entries.append(*it);
         countUnread(*it);
-        if (const Contacts::IContact* contact = (*it)->contact())
+        if (const Contacts::IContact* contact = (*it)->contact.data())
             m_ByContact.append({contact, *it});
     }
     std::sort(m_ByContact.begin(), m_ByContact.end(),
         [](const ContactEntry& a, const ContactEntry& b) { return byContact(a.contact, b.contact); });
 }
 
-void Timeline::onEntryAdded(TimelineEntry* entry)
+void Timeline::onEntryAdded(const TimelineRecord* entry)
 {
     if (!accepts(entry) || rowOf(entry) >= 0)
         return;
     // Before every entry at least as new: among equal times the newer arrival is the lower row.
-    auto it = std::lower_bound(m_Entries.cbegin(), m_Entries.cend(), entry->time(),
-        [](const TimelineEntry* e, const QDateTime& t) { return e->time() < t; });
+    auto it = std::lower_bound(m_Entries.cbegin(), m_Entries.cend(), entry->time,
+        [](const TimelineRecord* e, const QDateTime& t) { return e->time < t; });
     const int position = int(it - m_Entries.cbegin());
     const int row = m_Entries.size() - position;
     beginInsertRows(QModelIndex(), row, row);
     m_Entries.insert(position, entry);
     countUnread(entry);
-    if (const Contacts::IContact* contact = entry->contact())
+    if (const Contacts::IContact* contact = entry->contact.data())
         m_LaterByContact[contact].append(entry);
     endInsertRows();
-    if (entry->hasNewComms())
+    if (entry->isNew)
         emit unreadCountChanged();
 }
 
 void Timeline::deleteVoiceMail(const QString& id)
 {
-    const auto it = std::find_if(m_Entries.cbegin(), m_Entries.cend(), [&id](const TimelineEntry* entry) {
-        return entry->id() == id && entry->entryType() == TimelineEntry::Voicemail;
+    bool valid = false;
+    const int serial = id.toInt(&valid);
+    const auto it = std::find_if(m_Entries.cbegin(), m_Entries.cend(), [valid, serial](const TimelineRecord* entry) {
+        return valid && entry->serial == serial && entry->type == TimelineEntry::Voicemail;
     });
     if (it == m_Entries.cend() || !m_Data || m_Data->voicemailDeleteRefused()) {
         ORQ_LOG(3) << "Voicemail " << id << " not deleted";
@@ -265,7 +280,7 @@ void Timeline::deleteVoiceMail(const QString& id)
     m_Data->removeEntry(*it);
 }
 
-void Timeline::onEntryRemoved(TimelineEntry* entry)
+void Timeline::onEntryRemoved(const TimelineRecord* entry)
 {
     const int row = rowOf(entry);
     if (row < 0)
@@ -273,7 +288,7 @@ void Timeline::onEntryRemoved(TimelineEntry* entry)
     beginRemoveRows(QModelIndex(), row, row);
     m_Entries.remove(rowOfPosition(row));
     const bool wasUnread = m_Unread.remove(entry);
-    if (const Contacts::IContact* contact = entry->contact())
+    if (const Contacts::IContact* contact = entry->contact.data())
         m_LaterByContact[contact].removeOne(entry);
     m_ByContact.erase(std::remove_if(m_ByContact.begin(), m_ByContact.end(),
                           [entry](const ContactEntry& item) { return item.entry == entry; }),
@@ -283,14 +298,14 @@ void Timeline::onEntryRemoved(TimelineEntry* entry)
         emit unreadCountChanged();
 }
 
-void Timeline::onEntryChanged(TimelineEntry* entry)
+void Timeline::onEntryChanged(const TimelineRecord* entry)
 {
     const int row = rowOf(entry);
     if (row < 0)
         return;
     emit dataChanged(index(row), index(row), {IsNewRole});
     const int unread = m_Unread.size();
-    if (entry->hasNewComms())
+    if (entry->isNew)
         m_Unread.insert(entry);
     else
         m_Unread.remove(entry);
@@ -314,12 +329,12 @@ void Timeline::onContactChanged(Contacts::IContact* contact, const QVector<int>&
     QVector<int> rows;
     for (auto it = range.first; it != range.second; ++it)
         rows.append(rowOf(it->entry));
-    for (const TimelineEntry* entry : m_LaterByContact.value(contact))
+    for (const TimelineRecord* entry : m_LaterByContact.value(contact))
         rows.append(rowOf(entry));
     std::sort(rows.begin(), rows.end());
     for (int row : qAsConst(rows)) {
         // The key may be the address of a contact that is gone and whose memory a new one took.
-        if (row >= 0 && m_Entries.at(rowOfPosition(row))->contact() == contact)
+        if (row >= 0 && m_Entries.at(rowOfPosition(row))->contact.data() == contact)
             emit dataChanged(index(row), index(row), changed);
     }
 }

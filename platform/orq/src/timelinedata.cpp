@@ -6,63 +6,177 @@
 namespace Orq {
 namespace Models {
 
+namespace {
+
+bool newerFirst(const TimelineRecord* a, const TimelineRecord* b)
+{
+    return a->time > b->time;
+}
+
+} // namespace
+
+TimelineData::TimelineData(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<const TimelineRecord*>();
+}
+
+TimelineData::~TimelineData()
+{
+    // The objects are children; they must not read the records once those are gone.
+    for (TimelineEntry* entry : qAsConst(m_Objects))
+        entry->detach();
+}
+
+TimelineEntry* TimelineData::entry(const TimelineRecord* record) const
+{
+    if (!record)
+        return nullptr;
+    TimelineEntry*& made = m_Objects[record];
+    if (!made)
+        made = TimelineEntry::make(const_cast<TimelineRecord*>(record), const_cast<TimelineData*>(this));
+    return made;
+}
+
+TimelineEntry* TimelineData::entryAt(int position) const
+{
+    return position >= 0 && position < m_Records.size() ? entry(m_Records.at(position)) : nullptr;
+}
+
+bool TimelineData::contains(const TimelineEntry* entry) const
+{
+    return entry && entry->history() == this;
+}
+
 int TimelineData::unreadCount() const
 {
     return int(std::count_if(
-        m_Entries.cbegin(), m_Entries.cend(), [](const TimelineEntry* entry) { return entry->hasNewComms(); }));
+        m_Records.cbegin(), m_Records.cend(), [](const TimelineRecord* record) { return record->isNew; }));
+}
+
+QString TimelineData::getLastOutgoingCallNumber() const
+{
+    for (const TimelineRecord* record : m_Records) {
+        if (record->type == TimelineEntry::Call && record->direction == TimelineEntry::Outgoing)
+            return record->address;
+    }
+    return QString();
+}
+
+TimelineRecord* TimelineData::newRecord()
+{
+    if (!m_Free.isEmpty())
+        return m_Free.takeLast();
+    m_Store.emplace_back();
+    return &m_Store.back();
 }
 
 TimelineEntry* TimelineData::addEntry(int entryType, int direction, const QDateTime& time, int duration,
     Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew)
 {
-    auto* entry = TimelineEntry::make(entryType, direction, time, duration, contact, displayName, address, isNew, this);
-    m_Entries.insert(insertPosition(time), entry);
-    emit entryAdded(entry);
-    return entry;
+    TimelineRecord* record = newRecord();
+    record->type = qint8(entryType);
+    record->direction = qint8(direction);
+    record->time = time;
+    record->duration = duration;
+    record->contact = contact;
+    record->displayName = displayName;
+    record->address = address;
+    record->isNew = isNew;
+    record->serial = TimelineRecord::nextSerial();
+    m_Records.insert(insertPosition(time), record);
+    emit entryAdded(record);
+    return entry(record);
 }
 
-void TimelineData::addEntries(const QVector<TimelineEntry*>& entries)
+void TimelineData::reserve(int count)
 {
-    for (TimelineEntry* entry : entries)
-        entry->setParent(this);
-    m_Entries += entries;
-    std::stable_sort(m_Entries.begin(), m_Entries.end(),
-        [](const TimelineEntry* a, const TimelineEntry* b) { return a->time() > b->time(); });
+    m_Records.reserve(m_Records.size() + count);
+}
+
+TimelineRecord& TimelineData::appendRecord()
+{
+    TimelineRecord* record = newRecord();
+    record->serial = TimelineRecord::nextSerial();
+    m_Records.append(record);
+    return *record;
+}
+
+void TimelineData::endAppend()
+{
+    // Stable: equal times keep the order they came in.
+    if (!std::is_sorted(m_Records.cbegin(), m_Records.cend(), newerFirst))
+        std::stable_sort(m_Records.begin(), m_Records.end(), newerFirst);
     emit reset();
 }
 
-QString TimelineData::getLastOutgoingCallNumber() const
+void TimelineData::removeEntry(const TimelineRecord* record)
 {
-    for (const TimelineEntry* entry : m_Entries) {
-        if (entry->entryType() == TimelineEntry::Call && entry->direction() == TimelineEntry::Outgoing)
-            return entry->address();
-    }
-    return QString();
+    const auto it = std::find(m_Records.begin(), m_Records.end(), record);
+    if (it == m_Records.end())
+        return;
+    TimelineRecord* removed = *it;
+    m_Records.erase(it);
+    emit entryRemoved(removed);
+    release(removed);
 }
 
 void TimelineData::removeEntry(TimelineEntry* entry)
 {
-    if (!m_Entries.removeOne(entry))
+    if (contains(entry))
+        removeEntry(entry->record());
+}
+
+void TimelineData::setNew(const TimelineRecord* record, bool isNew)
+{
+    if (!record || record->isNew == isNew)
         return;
-    emit entryRemoved(entry);
-    entry->deleteLater();
+    const_cast<TimelineRecord*>(record)->isNew = isNew;
+    emit entryChanged(record);
+    if (TimelineEntry* made = m_Objects.value(record))
+        emit made->changed();
+}
+
+void TimelineData::setMediaState(const TimelineRecord* record, int state)
+{
+    if (!record || record->mediaState == state)
+        return;
+    const_cast<TimelineRecord*>(record)->mediaState = qint8(state);
+    if (auto* voicemail = qobject_cast<TimelineEntryVoiceMail*>(m_Objects.value(record)))
+        emit voicemail->mediaStateChanged();
+}
+
+void TimelineData::release(TimelineRecord* record)
+{
+    if (TimelineEntry* made = m_Objects.take(record)) {
+        made->detach();
+        made->deleteLater();
+    }
+    *record = TimelineRecord();
+    m_Free.append(record);
 }
 
 void TimelineData::clear()
 {
-    const QVector<TimelineEntry*> old = m_Entries;
-    m_Entries.clear();
+    const QHash<const TimelineRecord*, TimelineEntry*> objects = m_Objects;
+    m_Objects.clear();
+    m_Records.clear();
     emit reset();
-    for (TimelineEntry* entry : old)
-        entry->deleteLater();
+    for (TimelineEntry* made : objects) {
+        made->detach();
+        made->deleteLater();
+    }
+    m_Free.clear();
+    m_Store.clear();
+    m_Store.shrink_to_fit();
 }
 
 int TimelineData::insertPosition(const QDateTime& time) const
 {
     // After every entry at least as new, so equal times keep their arrival order.
-    auto it = std::upper_bound(m_Entries.cbegin(), m_Entries.cend(), time,
-        [](const QDateTime& t, const TimelineEntry* entry) { return t > entry->time(); });
-    return int(it - m_Entries.cbegin());
+    auto it = std::upper_bound(m_Records.cbegin(), m_Records.cend(), time,
+        [](const QDateTime& t, const TimelineRecord* record) { return t > record->time; });
+    return int(it - m_Records.cbegin());
 }
 
 } // namespace Models

@@ -12,20 +12,32 @@
 namespace Orq {
 namespace Models {
 
+int TimelineRecord::nextSerial()
+{
+    static int lastSerial = 0;
+    return ++lastSerial;
+}
+
 TimelineEntry::TimelineEntry(int entryType, int direction, const QDateTime& time, int duration,
     Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew, QObject* parent)
     : QObject(parent)
-    , m_Type(entryType)
-    , m_Direction(direction)
-    , m_Time(time)
-    , m_Duration(duration)
-    , m_Contact(contact)
-    , m_DisplayName(displayName)
-    , m_Address(address)
-    , m_New(isNew)
 {
-    static int lastSerial = 0;
-    m_Serial = ++lastSerial;
+    m_Own.type = qint8(entryType);
+    m_Own.direction = qint8(direction);
+    m_Own.time = time;
+    m_Own.duration = duration;
+    m_Own.contact = contact;
+    m_Own.displayName = displayName;
+    m_Own.address = address;
+    m_Own.isNew = isNew;
+    m_Own.serial = TimelineRecord::nextSerial();
+}
+
+TimelineEntry::TimelineEntry(TimelineRecord* record, TimelineData* history)
+    : QObject(history)
+    , m_Record(record)
+    , m_History(history)
+{
 }
 
 TimelineEntry* TimelineEntry::make(int entryType, int direction, const QDateTime& time, int duration,
@@ -40,11 +52,29 @@ TimelineEntry* TimelineEntry::make(int entryType, int direction, const QDateTime
     return new TimelineEntry(entryType, direction, time, duration, contact, displayName, address, isNew, parent);
 }
 
+TimelineEntry* TimelineEntry::make(TimelineRecord* record, TimelineData* history)
+{
+    if (record->type == Voicemail)
+        return new TimelineEntryVoiceMail(record, history);
+    if (record->type == Call)
+        return new TimelineEntryCall(record, history);
+    return new TimelineEntry(record, history);
+}
+
+void TimelineEntry::detach()
+{
+    if (m_Record == &m_Own)
+        return;
+    m_Own = *m_Record;
+    m_Record = &m_Own;
+    m_History = nullptr;
+}
+
 QString TimelineEntry::displayName() const
 {
-    if (m_Contact)
-        return m_Contact->displayName();
-    return m_DisplayName.isEmpty() ? m_Address : m_DisplayName;
+    if (const Contacts::IContact* contact = m_Record->contact.data())
+        return contact->displayName();
+    return m_Record->displayName.isEmpty() ? m_Record->address : m_Record->displayName;
 }
 
 void TimelineEntry::markRead()
@@ -69,32 +99,38 @@ void TimelineEntry::dismissUnreadMessages()
 
 void TimelineEntry::resetMissedCalls()
 {
-    if (m_Type == Call)
+    if (entryType() == Call)
         setNew(false);
 }
 
 void TimelineEntry::setNew(bool isNew)
 {
-    if (isNew == m_New)
+    // The history announces the change to its views and then through this object.
+    if (m_History) {
+        m_History->setNew(m_Record, isNew);
         return;
-    m_New = isNew;
-    // The history the entry belongs to hears first, without a connection of its own per entry.
-    if (auto* data = qobject_cast<TimelineData*>(parent()))
-        emit data->entryChanged(this);
+    }
+    if (isNew == m_Record->isNew)
+        return;
+    m_Record->isNew = isNew;
     emit changed();
 }
 
 void TimelineEntryVoiceMail::setMediaState(int state)
 {
-    if (state == m_MediaState)
+    if (TimelineData* data = history()) {
+        data->setMediaState(record(), state);
         return;
-    m_MediaState = state;
+    }
+    if (state == getMediaState())
+        return;
+    mutableRecord()->mediaState = qint8(state);
     emit mediaStateChanged();
 }
 
 void TimelineEntryVoiceMail::playMedia()
 {
-    if (m_MediaState == MediaUnavailable)
+    if (getMediaState() == MediaUnavailable)
         return;
     setMediaState(MediaPlaying);
     markRead();
@@ -102,33 +138,35 @@ void TimelineEntryVoiceMail::playMedia()
 
 void TimelineEntryVoiceMail::pauseMedia()
 {
-    if (m_MediaState == MediaPlaying)
+    if (getMediaState() == MediaPlaying)
         setMediaState(MediaPaused);
 }
 
 void TimelineEntryVoiceMail::saveMedia()
 {
-    if (m_MediaFile.isEmpty())
+    const QString media = mediaFile();
+    if (media.isEmpty())
         return;
-    const QString target = QFileDialog::getSaveFileName(nullptr, QString(), QFileInfo(m_MediaFile).fileName());
+    const QString target = QFileDialog::getSaveFileName(nullptr, QString(), QFileInfo(media).fileName());
     if (target.isEmpty())
         return;
     QFile::remove(target);
-    if (!QFile::copy(m_MediaFile, target))
-        ORQ_LOG(3) << "Voicemail: could not save " << m_MediaFile << " as " << target;
+    if (!QFile::copy(media, target))
+        ORQ_LOG(3) << "Voicemail: could not save " << media << " as " << target;
 }
 
 void TimelineEntryVoiceMail::openFaxMessage()
 {
-    if (m_MediaFile.isEmpty())
+    const QString media = mediaFile();
+    if (media.isEmpty())
         return;
     markRead();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_MediaFile));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(media));
 }
 
 QObject* TimelineEntry::contactObject() const
 {
-    return m_Contact.data();
+    return m_Record->contact.data();
 }
 
 } // namespace Models

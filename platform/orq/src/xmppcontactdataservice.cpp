@@ -53,7 +53,11 @@ void XmppContactDataService::requestVCard(const QString& jid, bool force)
 {
     ++m_Requests;
     ORQ_LOG(2) << "vCard of " << jid << " requested" << (force ? " (forced)" : "");
-    QXmppVCardIq vcard = m_VCards.value(key(jid));
+    const QString at = key(jid);
+    const auto stored = m_VCards.constFind(at);
+    QXmppVCardIq vcard = stored != m_VCards.cend() ? *stored
+        : m_Maker && !m_Removed.contains(at)       ? m_Maker(jid)
+                                                   : QXmppVCardIq();
     vcard.setFrom(jid);
     // The server answers on a later turn, as over a real connection.
     const QPointer<XmppContactDataService> self(this);
@@ -71,6 +75,7 @@ void XmppContactDataService::setVCard(const QString& jid, const QXmppVCardIq& vc
 void XmppContactDataService::removeVCard(const QString& jid)
 {
     m_VCards.remove(key(jid));
+    m_Removed.insert(key(jid));
 }
 
 } // namespace Xmpp

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QVector>
 
+#include <functional>
+
 class QAbstractItemModel;
 
 namespace Orq {
@@ -109,6 +111,11 @@ public:
     bool hasGroupNamed(const QString& name, const IGroup* except) const;
     // Removes every contact at once (the models reset instead of losing rows one by one).
     void reset();
+    // Driver: a contact property (IContact::getContactProperty) that the service derives for every
+    // stored contact instead of keeping it per contact; a value the contact was given wins.
+    using PropertyRule = std::function<QVariant(const IContact& contact)>;
+    void setPropertyRule(int id, PropertyRule rule);
+    bool hasPropertyRule(int id) const { return m_PropertyRules.contains(id); }
 
 signals:
     void groupAdded(Orq::Contacts::IGroup* group);
@@ -173,6 +180,7 @@ private:
     mutable QHash<int, Models::ContactList*> m_Models;
     Models::PresenceRequestList* m_Requests;
     mutable Models::ExecutiveContacts* m_Executives = nullptr;
+    QHash<int, PropertyRule> m_PropertyRules;
 };
 
 } // namespace Contacts

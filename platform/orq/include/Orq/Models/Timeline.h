@@ -22,6 +22,7 @@ namespace Models {
 
 class TimelineData;
 class TimelineEntry;
+struct TimelineRecord;
 
 // The history of calls, chats and voicemail of the session, newest first.
 class Timeline : public QAbstractListModel
@@ -77,36 +78,36 @@ signals:
     void messages(QVariant voice, QVariant video);
 
 private:
-    bool accepts(const TimelineEntry* entry) const;
+    bool accepts(const TimelineRecord* record) const;
     int unreadOfType(int type) const;
     // Rows are newest first; m_Entries holds them oldest first, so that a new entry is appended.
     // An entry is found again by its time.
     int rowOfPosition(int position) const { return m_Entries.size() - 1 - position; }
-    int rowOf(const TimelineEntry* entry) const;
-    void countUnread(TimelineEntry* entry);
+    int rowOf(const TimelineRecord* record) const;
+    void countUnread(const TimelineRecord* record);
     // type: a TimelineEntry::Type, or -1 for every kind.
     void markRead(int type);
     void reload();
-    void onEntryAdded(TimelineEntry* entry);
-    void onEntryChanged(TimelineEntry* entry);
-    void onEntryRemoved(TimelineEntry* entry);
+    void onEntryAdded(const TimelineRecord* record);
+    void onEntryChanged(const TimelineRecord* record);
+    void onEntryRemoved(const TimelineRecord* record);
     void onContactChanged(Contacts::IContact* contact, const QVector<int>& roles);
 
     QPointer<TimelineData> m_Data;
     Utils::SharedPointer<Contacts::Contacts> m_Contacts;
     int m_VoicemailType;
     bool m_CommsDb;
-    QVector<TimelineEntry*> m_Entries;
+    QVector<const TimelineRecord*> m_Entries;
     // The entries of each contact: a table sorted by contact, made in one go when the history is
     // loaded, and the entries that came since.
     struct ContactEntry
     {
         const Contacts::IContact* contact;
-        TimelineEntry* entry;
+        const TimelineRecord* entry;
     };
     QVector<ContactEntry> m_ByContact;
-    QHash<const Contacts::IContact*, QVector<TimelineEntry*>> m_LaterByContact;
-    QSet<const TimelineEntry*> m_Unread;
+    QHash<const Contacts::IContact*, QVector<const TimelineRecord*>> m_LaterByContact;
+    QSet<const TimelineRecord*> m_Unread;
     QDateTime m_LastCallLogsVisited;
 };
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <Orq/Models/TimelineRecord.h>
+
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QVector>
+
+#include <deque>
 
 namespace Orq {
 namespace Contacts {
@@ -12,14 +17,23 @@ namespace Models {
 
 class TimelineEntry;
 
-// The session's history, newest first. It owns its entries.
+// The session's history, newest first. It keeps its entries as records and makes an entry object
+// for a record when one is asked for; the object lives as long as the record.
 class TimelineData : public QObject
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit TimelineData(QObject* parent = nullptr);
+    ~TimelineData() override;
 
-    const QVector<TimelineEntry*>& entries() const { return m_Entries; }
+    // Newest first.
+    const QVector<TimelineRecord*>& records() const { return m_Records; }
+    int count() const { return m_Records.size(); }
+    // The object of a record of this history, made on first use; null for null.
+    TimelineEntry* entry(const TimelineRecord* record) const;
+    // The object of the entry at position (newest first); null outside the history.
+    TimelineEntry* entryAt(int position) const;
+    bool contains(const TimelineEntry* entry) const;
     int unreadCount() const;
     // The address of the newest call this user placed, as the service's call history keeps it;
     // empty when there is none.
@@ -28,10 +42,17 @@ public:
     // Drivers of the simulated service. addEntry keeps the list newest first.
     TimelineEntry* addEntry(int entryType, int direction, const QDateTime& time, int duration,
         Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew);
-    // Adds many entries at once and announces them with reset().
-    void addEntries(const QVector<TimelineEntry*>& entries);
-    // The service forgets the entry; it is deleted on a later turn.
+    // A whole history at once: records appended in any order with appendRecord (their serials are
+    // given), then sorted and announced with reset() by endAppend.
+    void reserve(int count);
+    TimelineRecord& appendRecord();
+    void endAppend();
+    // The service forgets the entry; its object, if one was made, is deleted on a later turn.
+    void removeEntry(const TimelineRecord* record);
     void removeEntry(TimelineEntry* entry);
+    // Changes of an entry, announced with entryChanged (what a view shows) and the object's signals.
+    void setNew(const TimelineRecord* record, bool isNew);
+    void setMediaState(const TimelineRecord* record, int state);
     // Driver: the service refuses to delete voicemail while on.
     void setVoicemailDeleteRefused(bool refused) { m_DeleteRefused = refused; }
     bool voicemailDeleteRefused() const { return m_DeleteRefused; }
@@ -43,15 +64,22 @@ public:
 signals:
     void voicemailDeleteFailed();
     void voicemailSetReadStatusFailed();
-    void entryAdded(Orq::Models::TimelineEntry* entry);
-    void entryChanged(Orq::Models::TimelineEntry* entry);
-    void entryRemoved(Orq::Models::TimelineEntry* entry);
+    void entryAdded(const Orq::Models::TimelineRecord* record);
+    void entryChanged(const Orq::Models::TimelineRecord* record);
+    void entryRemoved(const Orq::Models::TimelineRecord* record);
     void reset();
 
 private:
     int insertPosition(const QDateTime& time) const;
+    TimelineRecord* newRecord();
+    // The record's object keeps a copy of it and goes; the record's room is taken again.
+    void release(TimelineRecord* record);
 
-    QVector<TimelineEntry*> m_Entries;
+    // The records' room: a deque keeps their addresses, which views and objects hold, while it grows.
+    std::deque<TimelineRecord> m_Store;
+    QVector<TimelineRecord*> m_Free;
+    QVector<TimelineRecord*> m_Records;
+    mutable QHash<const TimelineRecord*, TimelineEntry*> m_Objects;
     bool m_DeleteRefused = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Models/TimelineRecord.h>
 
 #include <QDateTime>
 #include <QObject>
@@ -8,7 +9,10 @@
 namespace Orq {
 namespace Models {
 
-// One entry of the history: a call, a chat or a voicemail.
+class TimelineData;
+
+// One entry of the history: a call, a chat or a voicemail. The history makes one of its record when
+// asked and reads and changes the record through it; one made by itself keeps its own.
 class TimelineEntry : public QObject
 {
     Q_OBJECT
@@ -36,22 +40,24 @@ public:
         Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew,
         QObject* parent = nullptr);
 
-    int entryType() const { return m_Type; }
-    int direction() const { return m_Direction; }
-    QDateTime time() const { return m_Time; }
+    int entryType() const { return m_Record->type; }
+    int direction() const { return m_Record->direction; }
+    QDateTime time() const { return m_Record->time; }
     // Seconds.
-    int duration() const { return m_Duration; }
+    int duration() const { return m_Record->duration; }
     // May be null: the other party is not a stored contact.
-    Contacts::IContact* contact() const { return m_Contact.data(); }
+    Contacts::IContact* contact() const { return m_Record->contact.data(); }
     // The contact's name when there is one, else the name the service gave.
     QString displayName() const;
-    QString address() const { return m_Address; }
-    bool hasNewComms() const { return m_New; }
-    int subType() const { return m_SubType; }
+    QString address() const { return m_Record->address; }
+    bool hasNewComms() const { return m_Record->isNew; }
+    int subType() const { return m_Record->subType; }
     // Driver of the simulated service.
-    void setSubType(int subType) { m_SubType = subType; }
+    void setSubType(int subType) { m_Record->subType = qint8(subType); }
     // Unique among the service's history entries.
-    QString id() const { return QString::number(m_Serial); }
+    QString id() const { return QString::number(m_Record->serial); }
+    // What the entry reads; the history's record while the history has it.
+    const TimelineRecord* record() const { return m_Record; }
 
 public slots:
     void markRead();
@@ -67,20 +73,23 @@ public slots:
 signals:
     void changed();
 
+protected:
+    friend class TimelineData;
+    // An object of the history's record.
+    TimelineEntry(TimelineRecord* record, TimelineData* history);
+    static TimelineEntry* make(TimelineRecord* record, TimelineData* history);
+    // The history forgot the record: the object goes on with a copy of it.
+    void detach();
+    TimelineRecord* mutableRecord() const { return m_Record; }
+    TimelineData* history() const { return m_History; }
+
 private:
     QObject* contactObject() const;
     void setNew(bool isNew);
 
-    int m_Type;
-    int m_Direction;
-    QDateTime m_Time;
-    int m_Duration;
-    Contacts::ContactPtr m_Contact;
-    QString m_DisplayName;
-    QString m_Address;
-    bool m_New;
-    int m_SubType = Audio;
-    int m_Serial;
+    TimelineRecord m_Own;
+    TimelineRecord* m_Record = &m_Own;
+    TimelineData* m_History = nullptr;
 };
 
 // A call of the history.
@@ -96,12 +105,9 @@ public:
     int callDirection() const { return direction() == Outgoing ? CallOutgoing : CallIncoming; }
     bool isMissed() const { return direction() == Missed; }
     // The call went on to a hunt group the user belongs to.
-    bool isRedirectedToHuntGroup() const { return m_RedirectedToHuntGroup; }
+    bool isRedirectedToHuntGroup() const { return record()->redirectedToHuntGroup; }
     // Driver of the simulated service.
-    void setRedirectedToHuntGroup(bool on) { m_RedirectedToHuntGroup = on; }
-
-private:
-    bool m_RedirectedToHuntGroup = false;
+    void setRedirectedToHuntGroup(bool on) { mutableRecord()->redirectedToHuntGroup = on; }
 };
 
 // A voicemail or fax message with its media, which the service plays from its store.
@@ -115,14 +121,14 @@ public:
 
     using TimelineEntry::TimelineEntry;
 
-    int getMediaState() const { return m_MediaState; }
+    int getMediaState() const { return record()->mediaState; }
     int getMessageKind() const { return subType(); }
     // Drivers of the simulated service.
     void setMediaState(int state);
     void setMessageKind(int kind) { setSubType(kind); }
     // Where the service keeps the message's media; empty while it has none.
-    void setMediaFile(const QString& path) { m_MediaFile = path; }
-    QString mediaFile() const { return m_MediaFile; }
+    void setMediaFile(const QString& path) { mutableRecord()->mediaFile = path; }
+    QString mediaFile() const { return record()->mediaFile; }
 
 public slots:
     // Playing counts as hearing the message.
@@ -135,10 +141,6 @@ public slots:
 
 signals:
     void mediaStateChanged();
-
-private:
-    int m_MediaState = MediaStopped;
-    QString m_MediaFile;
 };
 
 } // namespace Models

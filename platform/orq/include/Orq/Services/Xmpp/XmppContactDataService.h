@@ -2,8 +2,11 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QXmppVCardIq.h>
+
+#include <functional>
 
 namespace Orq {
 namespace Services {
@@ -30,12 +33,19 @@ public:
     // Drivers of the simulated service.
     void setVCard(const QString& jid, const QXmppVCardIq& vcard);
     void removeVCard(const QString& jid);
+    // The vCards of the server's people, made when asked for instead of kept for each of them: the
+    // maker answers an address with no vCard set, with an empty vCard when it knows nobody there.
+    using VCardMaker = std::function<QXmppVCardIq(const QString& jid)>;
+    void setVCardMaker(VCardMaker maker) { m_Maker = std::move(maker); }
 
 signals:
     void vCardReceived(const QString& jid, const QXmppVCardIq& vcard);
 
 private:
     QHash<QString, QXmppVCardIq> m_VCards;
+    // Addresses whose vCard was removed: the maker does not answer for them.
+    QSet<QString> m_Removed;
+    VCardMaker m_Maker;
     int m_Requests = 0;
 };
 
