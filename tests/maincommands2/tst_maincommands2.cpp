@@ -454,14 +454,14 @@ private slots:
             // Nothing is asked: a question would be open by now.
             QCOMPARE(openBoxes(), 0);
             QVERIFY(answerer.seen().isEmpty());
-            QVERIFY(session()->timelineData()->entries().contains(chosen.data()));
+            QVERIFY(session()->timelineData()->contains(chosen.data()));
             return;
         }
         QTRY_COMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Deletion"));
         QCOMPARE(answerer.seen().first().text, QStringLiteral("Are you sure you want to delete this message?"));
         const bool deleted = answer == int(QDialogButtonBox::Yes);
-        QTRY_COMPARE(session()->timelineData()->entries().contains(chosen.data()), !deleted);
+        QTRY_COMPARE(session()->timelineData()->contains(chosen.data()), !deleted);
         // The voicemail tab counts the waiting messages the service reports.
         QTRY_COMPARE(shownVoiceMailCount(), waiting - (deleted && wasNew ? 1 : 0));
     }
