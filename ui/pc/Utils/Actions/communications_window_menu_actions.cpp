@@ -15,6 +15,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Utils/URLValidator.h>
 #include <ZQ/Sip/Uri.h>
 
 #include <QAction>
@@ -53,16 +54,14 @@ const int KConfigHoldSecond = 110;
 const int KConfigHoldThird = 363;
 const int KConfigChatHistory = 134;
 
-// Record modes of the session.
-const int KRecordModeStartPause = 3;
-const int KRecordModeStart = 4;
-const int KRecordModeStartStop = 5;
+const auto KRecordModeStartPause = CommunicationSession::RecordAlways;
+const auto KRecordModeStart = CommunicationSession::RecordAlwaysWithPause;
+const auto KRecordModeStartStop = CommunicationSession::RecordOnDemand;
 
-// Recording states of the call.
-const int KRecordingNone = -1;
-const int KRecordingSetUp = 0;
-const int KRecordingRuns = 1;
-const int KRecordingPaused = 2;
+const auto KRecordingNone = Orq::MediaEngine::CallBase::NotRecording;
+const auto KRecordingSetUp = Orq::MediaEngine::CallBase::RecordingSetUp;
+const auto KRecordingRuns = Orq::MediaEngine::CallBase::Recording;
+const auto KRecordingPaused = Orq::MediaEngine::CallBase::RecordingPaused;
 
 // Call types whose microphone the user does not control from here.
 const int KCallTypeVek = 2;
@@ -77,12 +76,6 @@ bool isHeldOrActive(int callState)
 }
 
 // A page the user may be sent to: a complete web address.
-bool isValidInfoUrl(const QUrl& url)
-{
-    return url.isValid() && !url.host().isEmpty()
-        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-}
-
 } // namespace
 
 CommunicationsWindowMenuActions::CommunicationsWindowMenuActions(Orq::Sessions::SessionManagerBase* sessionManager,
@@ -102,6 +95,10 @@ CommunicationsWindowMenuActions::CommunicationsWindowMenuActions(Orq::Sessions::
             &CommunicationsWindowMenuActions::sessionStateChanged);
         CHECKED_CONNECT(m_Session.data(), &CommunicationSession::chatActiveChanged, this,
             &CommunicationsWindowMenuActions::refreshChatSpecificActions);
+        // A room's owner is known once the room server lets the user in.
+        if (Orq::Controllers::ChatInterface* chat = m_Session->getChat())
+            CHECKED_CONNECT(chat, &Orq::Controllers::ChatInterface::roomOwnerChanged, this,
+                &CommunicationsWindowMenuActions::refreshChatSpecificActions);
         CHECKED_CONNECT(m_Session.data(), &CommunicationSession::hasAssociatedFirstCallChanged, this,
             &CommunicationsWindowMenuActions::refreshCallSpecificActions);
     }
@@ -431,7 +428,8 @@ void CommunicationsWindowMenuActions::refreshCallSpecificActions()
     setEnabled(
         ActionCallRecordStop, connected && (recordingState == KRecordingRuns || recordingState == KRecordingPaused));
 
-    setEnabled(ActionWebPop, isValidInfoUrl(QUrl(call->getRemotePartyInfoUrl())) && !session->isGroup());
+    setEnabled(ActionWebPop,
+        Orq::Utils::URLValidator::validateURL(QUrl(call->getRemotePartyInfoUrl())) && !session->isGroup());
 }
 
 void CommunicationsWindowMenuActions::refreshContactSpecificActions()

@@ -53,6 +53,8 @@ public:
     Q_ENUM(CallType)
     // 1 to 3: the video is being set up, runs or is being changed.
     enum VideoState : int { NoVideo = 0, StartingVideo = 1, ActiveVideo = 2, UpdatingVideo = 3 };
+    // Values of getCallRecordingState().
+    enum CallRecordingState : int { NotRecording = -1, RecordingSetUp = 0, Recording = 1, RecordingPaused = 2 };
     Q_ENUM(VideoState)
 
     CallBase(int callId, int state, bool video, QObject* parent = nullptr);
@@ -92,8 +94,7 @@ public:
     bool remotePartyInfoUrlValid() const { return false; }
     QString remotePartyInfoUrl() const { return QString(); }
     QString getRemotePartyInfoUrl() const { return remotePartyInfoUrl(); }
-    // -1: the call is not recorded; 0 to 2: the recording is set up, runs or is paused. This
-    // service records nothing unless a driver says otherwise.
+    // A CallRecordingState. This service records nothing unless a driver says otherwise.
     int getCallRecordingState() const { return m_RecordingState; }
     // The media path to the far end broke down; the call may still come back.
     bool isSessionLost() const { return m_SessionLost; }
