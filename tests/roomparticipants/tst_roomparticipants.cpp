@@ -7,6 +7,8 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
+#include "Dialogs/configure_room.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Actions/participant_menu_actions.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
@@ -32,6 +34,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -77,12 +80,12 @@ struct JoinedRoom
     QPointer<CommunicationSession> session;
     Utils::CommunicationSessionUiData* uiData = nullptr;
 
-    bool join(const QString& userPart)
+    bool join(const QString& userPart, const QString& owner = self())
     {
         XmppChatController::Room room;
         room.jid = rooms()->roomAddress(userPart);
         room.name = userPart;
-        room.owner = self();
+        room.owner = owner;
         room.membersOnly = true;
         room.members = QStringList{self(), yuki(), ines()};
         rooms()->addRoom(room);
@@ -119,6 +122,16 @@ QAction* entry(const QMenu* menu, const QString& text)
     for (QAction* action : menu->actions()) {
         if (action->text() == text)
             return action;
+    }
+    return nullptr;
+}
+
+Dialogs::ConfigureRoom* shownDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<Dialogs::ConfigureRoom*>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
     }
     return nullptr;
 }
@@ -181,10 +194,20 @@ bool pickFromRowMenu(Utils::CommunicationSessionUiData* uiData, const QString& n
     host->requestActivate();
     if (!QTest::qWaitForWindowActive(host))
         return false;
-    const QPoint at = row->mapToScene(centre()).toPoint();
-    QTest::mouseMove(host, at);
-    QTest::mouseClick(host, Qt::RightButton, Qt::NoModifier, at);
-    QMenu* menu = openPopupMenu();
+    // The tab may still be settling when the list first shows: a click that opened nothing is
+    // given again where the row is now, as a user would.
+    QMenu* menu = nullptr;
+    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+        const QPoint at = row->mapToScene(centre()).toPoint();
+        QTest::mouseMove(host, at);
+        QTest::mouseClick(host, Qt::RightButton, Qt::NoModifier, at);
+        menu = openPopupMenu();
+        if (menu && !entry(menu, text)) {
+            // Another row's or the contact list's menu: not the one asked for.
+            menu->close();
+            menu = nullptr;
+        }
+    }
     QAction* action = menu ? entry(menu, text) : nullptr;
     if (!action || !action->isEnabled()) {
         qWarning() << "menu:" << (menu ? texts(menu) : QStringList());
@@ -234,6 +257,38 @@ private slots:
         // Names come from the user's contacts.
         QCOMPARE(room.person(yuki())->name(), KYukiName);
         QVERIFY(room.person(yuki())->getContact());
+    }
+
+    // The room's menu offers editing once the server has let the user in as its owner.
+    void editRoomFollowsOwnership_data()
+    {
+        QTest::addColumn<bool>("owner");
+        QTest::newRow("own room") << true;
+        QTest::newRow("another's room") << false;
+    }
+
+    void editRoomFollowsOwnership()
+    {
+        QFETCH(bool, owner);
+        JoinedRoom room;
+        QVERIFY(room.join(nextRoom(), owner ? self() : ines()));
+        QCOMPARE(room.session->getChat()->isRoomOwner(), owner);
+        QAction* edit
+            = room.uiData->getMenuActions()->getAction(Utils::Actions::CommunicationsWindowMenuActions::ActionEditRoom);
+        QVERIFY(edit);
+        QTRY_COMPARE(edit->isVisible(), owner);
+        QCOMPARE(edit->isEnabled(), owner);
+        if (!owner)
+            return;
+        // The server answers with the room's form, which the room dialog shows.
+        QSignalSpy form(rooms(), &XmppChatController::xmppRoomConfigReceived);
+        edit->trigger();
+        QTRY_COMPARE(form.count(), 1);
+        QCOMPARE(form.constFirst().constFirst().toString(), room.jid());
+        Dialogs::ConfigureRoom* dialog = nullptr;
+        QTRY_VERIFY((dialog = shownDialog()));
+        dialog->close();
+        QTRY_VERIFY(!shownDialog());
     }
 
     void participantMenu_data()

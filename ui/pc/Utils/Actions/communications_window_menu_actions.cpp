@@ -13,6 +13,7 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/URLValidator.h>
@@ -195,7 +196,16 @@ void CommunicationsWindowMenuActions::createActions()
         QAction* deleteHistory = createAction(ActionDeleteChatHistory);
         if (ui)
             connectIfOffered(deleteHistory, SIGNAL(triggered()), ui, SLOT(deleteChatHistory()));
-        // This service has no rooms, so there is no room to edit.
+    }
+
+    // The owner of a room edits it from here; who owns it is known once the server lets the user in.
+    Orq::Controllers::ChatInterface* chat = m_Session ? m_Session->getChatInterface() : nullptr;
+    Orq::Controllers::XmppChatController* rooms = m_SessionManager ? m_SessionManager->xmppChatController() : nullptr;
+    if (chat && chat->isGroupChat() && !broadcast && rooms) {
+        QAction* editRoom = createAction(ActionEditRoom);
+        const QString roomJid = chat->chatId();
+        CHECKED_CONNECT(
+            editRoom, &QAction::triggered, rooms, [rooms, roomJid] { rooms->requestRoomConfiguration(roomJid); });
     }
 
     for (QAction* action : qAsConst(m_Actions))

@@ -91,8 +91,9 @@ public:
     void setConferenceCall(bool conference) { m_Conference = conference; }
     QString getConferenceUri() const { return QString(); }
     int answerAfterRemainingTime() const { return -1; }
-    bool remotePartyInfoUrlValid() const { return false; }
-    QString remotePartyInfoUrl() const { return QString(); }
+    // A page about the caller that the service offers; empty when it offers none.
+    bool remotePartyInfoUrlValid() const;
+    QString remotePartyInfoUrl() const { return m_RemotePartyInfoUrl; }
     QString getRemotePartyInfoUrl() const { return remotePartyInfoUrl(); }
     // A CallRecordingState. This service records nothing unless a driver says otherwise.
     int getCallRecordingState() const { return m_RecordingState; }
@@ -172,6 +173,7 @@ public:
     void setOtherCallerUris(const QStringList& uris) { m_OtherCallerUris = uris; }
     void setSessionLost(bool lost);
     void setCallRecordingState(int state);
+    void setRemotePartyInfoUrl(const QString& url);
     // The controller that confirms answers and knows the other calls; set by the service.
     void setController(CallController* controller);
     // The service reports when the call was connected (it may have been answered elsewhere).
@@ -184,6 +186,7 @@ public slots:
     void close();
 
 signals:
+    void remotePartyInfoUrlChanged();
     void callStateChanged(int state);
     void videoStateChanged(int state);
     void callerNameChanged();
@@ -211,6 +214,7 @@ private:
     bool m_Anonymous = false;
     int m_AlertInfo = 1;
     int m_RecordingState = -1;
+    QString m_RemotePartyInfoUrl;
     bool m_SessionLost = false;
     bool m_MicrophoneMuted = false;
     QDateTime m_StartTime;
