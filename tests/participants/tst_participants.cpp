@@ -244,7 +244,8 @@ void TestParticipants::participantMenu_data()
     QTest::newRow("moderator, one") << true << true << one << false << QStringList{"Dismiss", "Mute"};
     QTest::newRow("moderator, one muted") << true << true << one << true << QStringList{"Dismiss", "Unmute"};
     QTest::newRow("moderator, two") << true << true << QStringList{KSecond, KThird} << false
-                                    << QStringList{"Dismiss", "Mute All", "Unmute All"};
+                                    << QStringList{
+                                           "Dismiss", "Mute All", "Unmute All", "Private Group Chat (disabled)"};
     QTest::newRow("moderation off") << false << true << one << false << QStringList{"Dismiss"};
     QTest::newRow("not the moderator") << true << false << one << false << QStringList();
 }

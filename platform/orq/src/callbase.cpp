@@ -1,5 +1,6 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
+#include <Orq/Utils/URLValidator.h>
 
 #include "orqlog.h"
 
@@ -146,6 +147,19 @@ void CallBase::setSessionLost(bool lost)
         return;
     m_SessionLost = lost;
     emit sessionLostChanged();
+}
+
+bool CallBase::remotePartyInfoUrlValid() const
+{
+    return Utils::URLValidator::validateURL(QUrl(m_RemotePartyInfoUrl));
+}
+
+void CallBase::setRemotePartyInfoUrl(const QString& url)
+{
+    if (url == m_RemotePartyInfoUrl)
+        return;
+    m_RemotePartyInfoUrl = url;
+    emit remotePartyInfoUrlChanged();
 }
 
 void CallBase::setCallRecordingState(int state)

@@ -29,6 +29,11 @@ bool ChatInterface::isGroupChat() const
     return m_Session && (m_Session->getState() & CommunicationSession::Group);
 }
 
+int ChatInterface::ownAffiliation() const
+{
+    return m_Participants->ownAffiliation();
+}
+
 int ChatInterface::getChatType() const
 {
     if (m_ChatType >= 0)
@@ -42,6 +47,14 @@ void ChatInterface::setSubject(const QString& subject)
         return;
     m_Subject = subject;
     emit subjectChanged(subject);
+}
+
+void ChatInterface::setRoomOwner(bool owner)
+{
+    if (owner == m_RoomOwner)
+        return;
+    m_RoomOwner = owner;
+    emit roomOwnerChanged();
 }
 
 void ChatInterface::kick(const QString& kickerName)

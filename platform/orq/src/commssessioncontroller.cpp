@@ -12,6 +12,7 @@
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
@@ -284,6 +285,30 @@ void CommsSessionController::createChat()
         = newSession(CommunicationSession::Chat | CommunicationSession::Group, QString(), false);
     rooms->createRoom(session->getChat());
     ORQ_LOG(2) << "Creating room " << session->address();
+    emit sessionCreated(session, false, Utils::ContactCardModes::None);
+}
+
+void CommsSessionController::createChat(const QList<Contacts::IContact*>& contacts, bool privateChat)
+{
+    Controllers::XmppChatController* rooms = m_Session ? m_Session->xmppChatController() : nullptr;
+    QStringList addresses;
+    for (const Contacts::IContact* contact : contacts) {
+        if (contact && !contact->imAddress().isEmpty())
+            addresses << contact->imAddress();
+    }
+    if (!rooms || addresses.isEmpty()) {
+        ORQ_LOG(3) << "No one to start a group chat with";
+        return;
+    }
+    const QString address
+        = rooms->roomAddress(Services::Xmpp::XmppJidValidator::adHocPrefix() + QString::number(++m_LastGroupChat));
+    CommunicationSession* session
+        = newSession(CommunicationSession::Chat | CommunicationSession::Group, address, false);
+    session->setSessionOwner(true);
+    session->getChat()->setChatType(ChatType::AdHoc);
+    session->getChat()->getParticipants()->setInitialParticipants(addresses);
+    ORQ_LOG(2) << (privateChat ? "Private group chat " : "Group chat ") << address << " with "
+               << addresses.join(QStringLiteral(", "));
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
 }
 

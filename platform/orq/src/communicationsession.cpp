@@ -3,6 +3,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/YrmHandler.h>
 
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Webcollab/WebcollabNew.h>
@@ -70,12 +71,17 @@ void CommunicationSession::ensureChat()
         &CommunicationSession::participantUpdated);
     connect(participants, &Models::CommsSessionParticipants::participantNameChanged, this,
         &CommunicationSession::participantUpdated);
+    if (m_Contacts)
+        participants->setContacts(m_Contacts);
 }
 
 void CommunicationSession::setContacts(Utils::SharedPointer<Contacts::Contacts> contacts)
 {
     m_Contacts = contacts;
     m_Participants->setContacts(contacts);
+    // The people of a room are contacts too: their menus act on them.
+    if (m_Chat)
+        m_Chat->getParticipants()->setContacts(contacts);
 }
 
 Contacts::IContact* CommunicationSession::getContact() const
@@ -184,8 +190,15 @@ void CommunicationSession::setWebCollab(Webcollab::WebcollabNew* webCollab)
     if (m_WebCollab)
         m_WebCollab->deleteLater();
     m_WebCollab = webCollab;
-    if (webCollab)
+    if (webCollab) {
         webCollab->setParent(this);
+        m_YrmHandler = new YrmHandler(m_SessionOwner, webCollab);
+    }
+}
+
+QObject* CommunicationSession::getYrmHandler() const
+{
+    return m_YrmHandler;
 }
 
 void CommunicationSession::closeWebcollab()

@@ -30,6 +30,17 @@ bool CommunicationSession::isConference() const
     return m_Call && m_Call->isConferenceCall();
 }
 
+bool CommunicationSession::getMeetMeConferenceStarted() const
+{
+    return isConference() && m_Participants->getMeetMeVekActionsHandler();
+}
+
+bool CommunicationSession::getMeetMeConferenceLocked() const
+{
+    const MyRoom::MeetMeVekActionsHandler* handler = m_Participants->getMeetMeVekActionsHandler();
+    return handler && handler->isConferenceLocked();
+}
+
 void CommunicationSession::addParticipants(const QString& contactIds, const QString& uri)
 {
     const bool toCall = connectedOrHeld(m_Call.data());

@@ -25,5 +25,13 @@ void DeviceWatcher::refresh()
     emit devicesChanged();
 }
 
+void DeviceWatcher::setCameraAvailable(bool available)
+{
+    if (available == m_Camera)
+        return;
+    m_Camera = available;
+    emit devicesChanged();
+}
+
 } // namespace MediaEngine
 } // namespace Orq

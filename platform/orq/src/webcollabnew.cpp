@@ -32,6 +32,14 @@ void WebcollabNew::kick()
     emit kicked();
 }
 
+void WebcollabNew::kickParticipant(const QString& jid)
+{
+    if (!hasRoom())
+        return;
+    ORQ_LOG(2) << "Took " << jid << " out of the share";
+    m_Kicked.append(jid);
+}
+
 void WebcollabNew::stop()
 {
     if (m_State == Idle || m_State == Ended)

@@ -1,6 +1,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/XmppChatController.h>
+#include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/Models/ChatRoomsFilter.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
@@ -8,7 +9,9 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QTimer>
+
 #include <QXmppDataForm.h>
+#include <algorithm>
 
 #include "orqlog.h"
 
@@ -40,6 +43,13 @@ QXmppDataForm::Field field(QXmppDataForm::Field::Type type, const QString& key, 
 QString demoAddress(const QString& name)
 {
     return name + QLatin1Char('@') + Simulation::Service::KDefaultDomain;
+}
+
+void removeAddress(QStringList& addresses, const QString& address)
+{
+    addresses.erase(std::remove_if(addresses.begin(), addresses.end(),
+                        [&address](const QString& entry) { return entry.compare(address, Qt::CaseInsensitive) == 0; }),
+        addresses.end());
 }
 
 } // namespace
@@ -126,6 +136,17 @@ void XmppChatController::removeRoom(const QString& roomJid)
 bool XmppChatController::isOwner(const QString& roomJid) const
 {
     return room(roomJid).owner.compare(ownAddress(), Qt::CaseInsensitive) == 0;
+}
+
+int XmppChatController::rankIn(const Room& target, const QString& jid) const
+{
+    using Participant = Data::CommsSessionParticipant;
+    if (target.owner.compare(jid, Qt::CaseInsensitive) == 0)
+        return Participant::RoomOwner;
+    if (target.moderators.contains(jid, Qt::CaseInsensitive))
+        return Participant::Moderator;
+    // The server ranks the room's plain participants as a conference's.
+    return Participant::ConferenceParticipant;
 }
 
 ChatInterface* XmppChatController::chatOf(const QString& roomJid) const
@@ -239,8 +260,14 @@ void XmppChatController::enterRoom(ChatInterface* chat, const Room& target)
         if (member.compare(self, Qt::CaseInsensitive) != 0)
             others.append(member);
     }
+    Models::CommsSessionParticipants* participants = chat->getParticipants();
+    participants->setOwnAffiliation(rankIn(stored, self));
     if (!others.isEmpty())
-        chat->getParticipants()->setInitialParticipants(others);
+        participants->setInitialParticipants(others);
+    for (const QString& member : others) {
+        if (Data::CommsSessionParticipant* participant = participants->find(member))
+            participant->setChatAffiliation(rankIn(stored, member));
+    }
     if (auto* session = qobject_cast<CommunicationSession*>(chat->parent()))
         session->setAllowedToInvite(mayInvite(stored.jid));
     ORQ_LOG(2) << "Joined room " << target.jid;
@@ -389,6 +416,61 @@ void XmppChatController::destroyRoom(const QString& roomJid)
         endChat(chat);
     emit roomDestroyed(roomJid);
     fetchChatRoomList();
+}
+
+void XmppChatController::promoteParticipant(const QString& roomJid, const QString& jid)
+{
+    setModerator(roomJid, jid, true);
+}
+
+void XmppChatController::demoteParticipant(const QString& roomJid, const QString& jid)
+{
+    setModerator(roomJid, jid, false);
+}
+
+void XmppChatController::setModerator(const QString& roomJid, const QString& jid, bool moderator)
+{
+    const Room target = room(roomJid);
+    if (!hasRoom(roomJid) || !isOwner(roomJid) || !target.members.contains(jid, Qt::CaseInsensitive)
+        || target.owner.compare(jid, Qt::CaseInsensitive) == 0) {
+        ORQ_LOG(3) << "Role of " << jid << " in room " << roomJid << " not changed";
+        return;
+    }
+    QStringList& moderators = m_Rooms[roomJid.toLower()].moderators;
+    removeAddress(moderators, jid);
+    if (moderator)
+        moderators.append(jid.toLower());
+    ORQ_LOG(2) << (moderator ? "Promoted " : "Demoted ") << jid << " in room " << roomJid;
+    // The room hears of the new role on a later turn, as from a server.
+    QTimer::singleShot(0, this, [this, roomJid, jid] {
+        ChatInterface* chat = chatOf(roomJid);
+        Data::CommsSessionParticipant* participant = chat ? chat->getParticipants()->find(jid) : nullptr;
+        if (participant && hasRoom(roomJid))
+            participant->setChatAffiliation(rankIn(room(roomJid), jid));
+    });
+}
+
+void XmppChatController::kickParticipant(const QString& roomJid, const QString& jid)
+{
+    if (!hasRoom(roomJid)) {
+        ORQ_LOG(3) << "No room " << roomJid << " to dismiss " << jid << " from";
+        return;
+    }
+    Room& target = m_Rooms[roomJid.toLower()];
+    const int rank = rankIn(target, jid);
+    if (rankIn(target, ownAddress()) < Data::CommsSessionParticipant::Moderator
+        || rank >= rankIn(target, ownAddress())) {
+        ORQ_LOG(3) << "Not allowed to dismiss " << jid << " from room " << roomJid;
+        return;
+    }
+    removeAddress(target.members, jid);
+    removeAddress(target.moderators, jid);
+    ORQ_LOG(2) << "Dismissed " << jid << " from room " << roomJid;
+    QTimer::singleShot(0, this, [this, roomJid, jid, rank] {
+        if (ChatInterface* chat = chatOf(roomJid))
+            chat->getParticipants()->removeParticipant(
+                jid, Data::CommsSessionParticipant::ChatAffiliation(rank), Data::CommsSessionParticipant::Dismissed);
+    });
 }
 
 void XmppChatController::passwordEntered(const QString& roomJid, const QString& password)

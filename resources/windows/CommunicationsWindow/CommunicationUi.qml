@@ -16,6 +16,8 @@ Item {
     readonly property bool showCall: facts.hasCall
     readonly property bool showChat: facts.hasChat
     readonly property int chatWidth: uiData ? uiData.rightPaneWidth : 248
+    // A room or group chat without a call lists its people beside the chat.
+    readonly property bool showRoomPeople: !showCall && showChat && uiData !== null && uiData.group === true
 
     implicitWidth: 603
     implicitHeight: 400
@@ -100,8 +102,9 @@ Item {
         objectName: "chatPane"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        anchors.right: parent.right
-        width: root.showCall ? Math.min(root.chatWidth, root.width / 2) : root.width
+        anchors.right: root.showRoomPeople ? roomPeople.left : parent.right
+        width: root.showCall ? Math.min(root.chatWidth, root.width / 2)
+                             : root.width - (root.showRoomPeople ? roomPeople.width : 0)
         visible: root.showChat
         showHeader: root.showCall
         facts: root.facts
@@ -127,6 +130,40 @@ Item {
                     return
                 var moved = pressX - mapToItem(root, mouse.x, 0).x
                 root.uiData.rightPaneWidth = Math.max(200, Math.min(root.width - 260, startWidth + moved))
+            }
+        }
+    }
+
+    Rectangle {
+        id: roomPeople
+        objectName: "roomParticipants"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        width: root.showRoomPeople ? 270 : 0
+        visible: root.showRoomPeople
+        color: newZorvStyle.getColor("ContentBackground")
+
+        Rectangle {
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            width: 1
+            color: newZorvStyle.getColor("Separators")
+        }
+
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: 5
+            contentHeight: roomList.height
+            clip: true
+
+            ParticipantList {
+                id: roomList
+                objectName: "roomParticipantList"
+                uiData: root.uiData
+                showOwnRow: true
+                textColor: newZorvStyle.getColor("Headers")
             }
         }
     }

@@ -1,13 +1,17 @@
 import QtQuick 2.5
 import "../MainWindow"
 
-// The people of a conference call: who joins, who is muted, who speaks. A right click or the
-// menu key on a row opens what the user may do to that person.
+// The people of a conference call or a room: who joins, who is muted, who speaks. A right click or
+// the menu key on a row opens what the user may do to that person; the user's own row, where shown,
+// opens what the user may do to everyone.
 Column {
     id: list
 
     property QtObject uiData: null
     property alias count: rows.count
+    // Over a call's dark background by default.
+    property color textColor: newZorvStyle.getColor("CallBackgroundText")
+    property bool showOwnRow: false
 
     spacing: 2
 
@@ -16,6 +20,53 @@ Column {
             return
         var at = row.mapToItem(null, row.width / 2, row.height)
         list.uiData.showParticipantPopupMenu([row.participant], Qt.point(at.x, at.y))
+    }
+
+    Rectangle {
+        id: ownRow
+        objectName: "ownParticipantRow"
+        visible: list.showOwnRow
+        width: 260
+        height: 34
+        color: "transparent"
+
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.right: ownMore.left
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            text: qsTr("You") + rootWindow.languageChangeProperty
+            color: list.textColor
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+        }
+
+        Text {
+            id: ownMore
+            objectName: "ownParticipantMoreButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: "\u2026"
+            color: list.textColor
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 16
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("More") + rootWindow.languageChangeProperty
+
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -6
+                onClicked: {
+                    var at = ownMore.mapToItem(null, 0, ownMore.height)
+                    list.uiData.showOwnParticipantPopupMenu(Qt.point(at.x, at.y))
+                }
+            }
+        }
     }
 
     Repeater {
@@ -72,7 +123,7 @@ Column {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 text: model.displayName
-                color: newZorvStyle.getColor("CallBackgroundText")
+                color: list.textColor
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: 13
             }
@@ -86,7 +137,7 @@ Column {
                 textFormat: Text.PlainText
                 text: (row.joining ? qsTr("Joining...") : row.muted ? qsTr("Muted") : row.speaking ? qsTr("Speaking") : "")
                       + rootWindow.languageChangeProperty
-                color: newZorvStyle.getColor("CallBackgroundText")
+                color: list.textColor
                 opacity: 0.75
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: 11

@@ -17,7 +17,8 @@ CommunicationNotification {
     readonly property int callType: call ? call.callType : 0
     readonly property bool videoUpdating: call !== null && call.videoState === updatingVideo
     readonly property bool videoCall: call !== null && call.isVideo
-    readonly property bool showVideoButton: videoCall || videoUpdating
+    // Video only where the call offers it, the service allows it and a camera is there.
+    readonly property bool showVideoButton: rootWindow.videoAnswerOffered
     readonly property bool groupCall: (commsSessionUiData !== null && commsSessionUiData.group)
                                       || callType === audioConference || callType === videoConference
                                       || callType === vekConference
@@ -60,6 +61,25 @@ CommunicationNotification {
         if (commsSessionUiData)
             commsSessionUiData.callNotificationIgnored()
     }
+
+    textRightInset: cornerButtonsWidth
+    cornerButtons: [
+        ToasterIconButton {
+            objectName: "chatButton"
+            visible: rootWindow.chatOffered
+            source: "qrc:/windows/MainWindow/chat_normal.png"
+            toolTip: qsTr("Chat") + rootWindow.languageChangeProperty
+            onClicked: rootWindow.startChat()
+        },
+        ToasterIconButton {
+            objectName: "moreInformationButton"
+            visible: rootWindow.moreInformationOffered
+            enabled: rootWindow.moreInformationAvailable
+            label: "i"
+            toolTip: rootWindow.moreInformationToolTip + rootWindow.languageChangeProperty
+            onClicked: rootWindow.showMoreInformation()
+        }
+    ]
 
     ToasterButton {
         id: videoButton

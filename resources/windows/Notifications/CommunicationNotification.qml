@@ -23,6 +23,9 @@ Rectangle {
     // Chat toasters accept a click anywhere on the card.
     property bool clickAccepts: false
     default property alias buttons: buttonRow.data
+    // Small buttons beside Ignore in the top-right corner.
+    property alias cornerButtons: cornerRow.data
+    readonly property int cornerButtonsWidth: cornerRow.width
 
     signal notificationClicked()
     signal ignoreClicked()
@@ -117,6 +120,15 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
         spacing: 8
+    }
+
+    Row {
+        id: cornerRow
+        anchors.top: parent.top
+        anchors.topMargin: 6
+        anchors.right: ignoreButton.left
+        anchors.rightMargin: 4
+        spacing: 4
     }
 
     MouseArea {

@@ -25,6 +25,7 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/Helper.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
@@ -155,6 +156,17 @@ void CommunicationSessionUiData::createActionsProviders()
         return;
     // The session's own provider has no parent: the destructor deletes it.
     m_ActionsProvider = m_ProvidersFactory->createActionsProvider(nullptr, true);
+    // The session's own actions act on its other party: a chat or a call with the caller.
+    using Ids = Orq::Actions::ActionIds;
+    m_ActionsProvider->setAcceptedActions({Ids::Chat, Ids::Call, Ids::VekCall, Ids::VideoCall, Ids::Park, Ids::OpenUrl,
+                                              Ids::JoinRoom, Ids::InviteToMyRoom},
+        false);
+    if (m_Session) {
+        auto* source = new Orq::Actions::ActiveCommsSourceComposite(
+            m_SessionManager ? m_SessionManager->configuration() : nullptr, 0, this);
+        source->setSessions({m_Session.data()});
+        m_ActionsProvider->setActionSource(source);
+    }
     m_CallMenuActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
         = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();

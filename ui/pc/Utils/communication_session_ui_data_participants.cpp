@@ -18,6 +18,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
+#include "Utils/contact_card_data.h"
 #include "Utils/participant_selection_handler.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/text_selection_helper.h"
@@ -65,13 +66,6 @@ const int KConfigPhoneticLocale = 417;
 // The service's call states in which a consultation call may complete a transfer.
 const int KFirstHeld = 7;
 const int KSecondHeld = 8;
-// Recording states of a call: none, set up, running, paused.
-const int KRecordingNone = -1;
-const int KRecordingSetUp = 0;
-const int KRecordingRunning = 1;
-const int KRecordingPaused = 2;
-// The record mode in which the call records from its start.
-const int KRecordModeAlways = 3;
 // Call types without media of this program, which have no statistics.
 const int KCallTypeVek = 2;
 const int KCallTypeVekConference = 5;
@@ -100,8 +94,36 @@ void CommunicationSessionUiData::createParticipantModels()
     Orq::Actions::Provider* provider
         = m_ProvidersFactory ? m_ProvidersFactory->createActionsProvider(this, true) : nullptr;
     m_ParticipantActions = new Actions::ParticipantMenuActions(m_SessionManager, provider, this);
-    if (m_Session)
+    CHECKED_CONNECT(m_ParticipantActions, &Actions::ParticipantMenuActions::showParticipantProfile, this,
+        &CommunicationSessionUiData::onParticipantProfileRequested);
+    if (!m_Session)
+        return;
+    // A room's people are those of its chat; a call's are those of its conference.
+    Orq::Controllers::ChatInterface* chat = m_Session->getChat();
+    if (chat && chat->isGroupChat() && !m_Session->getCall())
+        setParticipants(chat->getParticipants());
+    else
         setParticipants(m_Session->getParticipants());
+}
+
+void CommunicationSessionUiData::onParticipantProfileRequested(
+    const QVariant& participant, Orq::Utils::ContactCardModes::Mode mode)
+{
+    const auto* person = qobject_cast<const CommsSessionParticipant*>(participant.value<QObject*>());
+    Orq::Contacts::IContact* contact = person ? person->getContact() : nullptr;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    if (!contact || !contacts)
+        return;
+    // The service keeps no profiles to view or edit; a person met in the session can be kept.
+    if (mode != Orq::Utils::ContactCardModes::AddMode) {
+        APP_LOG(3) << "No profile to show for " << contact->displayName();
+        return;
+    }
+    APP_LOG(2) << "Adding participant as contact: " << contact->callableAddress();
+    contacts->addContact(contact, true, 0);
+    if (m_ContactCardData)
+        emit m_ContactCardData->contactAdded();
 }
 
 void CommunicationSessionUiData::setParticipants(Orq::Models::CommsSessionParticipants* participants)
@@ -375,14 +397,16 @@ QString CommunicationSessionUiData::getCallActionIcon(QObject* action) const
     const Orq::MediaEngine::CallBasePtr call = m_Session ? m_Session->getCall() : Orq::MediaEngine::CallBasePtr();
     if (!call)
         return QString::fromLatin1(KRecordIcon);
+    using Call = Orq::MediaEngine::CallBase;
     switch (call->getCallRecordingState()) {
-    case KRecordingPaused:
+    case Call::RecordingPaused:
         return QString::fromLatin1(KResumeIcon);
-    case KRecordingRunning:
+    case Call::Recording:
         return QString::fromLatin1(KPauseIcon);
-    case KRecordingNone:
-    case KRecordingSetUp:
-        return QString::fromLatin1(m_Session->getCallRecordMode() == KRecordModeAlways ? KPauseIcon : KRecordIcon);
+    case Call::NotRecording:
+    case Call::RecordingSetUp:
+        return QString::fromLatin1(
+            m_Session->getCallRecordMode() == CommunicationSession::RecordAlways ? KPauseIcon : KRecordIcon);
     default:
         return QString::fromLatin1(KRecordIcon);
     }

@@ -13,8 +13,10 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Utils/URLValidator.h>
 #include <ZQ/Sip/Uri.h>
 
 #include <QAction>
@@ -53,16 +55,14 @@ const int KConfigHoldSecond = 110;
 const int KConfigHoldThird = 363;
 const int KConfigChatHistory = 134;
 
-// Record modes of the session.
-const int KRecordModeStartPause = 3;
-const int KRecordModeStart = 4;
-const int KRecordModeStartStop = 5;
+const auto KRecordModeStartPause = CommunicationSession::RecordAlways;
+const auto KRecordModeStart = CommunicationSession::RecordAlwaysWithPause;
+const auto KRecordModeStartStop = CommunicationSession::RecordOnDemand;
 
-// Recording states of the call.
-const int KRecordingNone = -1;
-const int KRecordingSetUp = 0;
-const int KRecordingRuns = 1;
-const int KRecordingPaused = 2;
+const auto KRecordingNone = Orq::MediaEngine::CallBase::NotRecording;
+const auto KRecordingSetUp = Orq::MediaEngine::CallBase::RecordingSetUp;
+const auto KRecordingRuns = Orq::MediaEngine::CallBase::Recording;
+const auto KRecordingPaused = Orq::MediaEngine::CallBase::RecordingPaused;
 
 // Call types whose microphone the user does not control from here.
 const int KCallTypeVek = 2;
@@ -77,12 +77,6 @@ bool isHeldOrActive(int callState)
 }
 
 // A page the user may be sent to: a complete web address.
-bool isValidInfoUrl(const QUrl& url)
-{
-    return url.isValid() && !url.host().isEmpty()
-        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-}
-
 } // namespace
 
 CommunicationsWindowMenuActions::CommunicationsWindowMenuActions(Orq::Sessions::SessionManagerBase* sessionManager,
@@ -102,6 +96,10 @@ CommunicationsWindowMenuActions::CommunicationsWindowMenuActions(Orq::Sessions::
             &CommunicationsWindowMenuActions::sessionStateChanged);
         CHECKED_CONNECT(m_Session.data(), &CommunicationSession::chatActiveChanged, this,
             &CommunicationsWindowMenuActions::refreshChatSpecificActions);
+        // A room's owner is known once the room server lets the user in.
+        if (Orq::Controllers::ChatInterface* chat = m_Session->getChat())
+            CHECKED_CONNECT(chat, &Orq::Controllers::ChatInterface::roomOwnerChanged, this,
+                &CommunicationsWindowMenuActions::refreshChatSpecificActions);
         CHECKED_CONNECT(m_Session.data(), &CommunicationSession::hasAssociatedFirstCallChanged, this,
             &CommunicationsWindowMenuActions::refreshCallSpecificActions);
     }
@@ -198,7 +196,16 @@ void CommunicationsWindowMenuActions::createActions()
         QAction* deleteHistory = createAction(ActionDeleteChatHistory);
         if (ui)
             connectIfOffered(deleteHistory, SIGNAL(triggered()), ui, SLOT(deleteChatHistory()));
-        // This service has no rooms, so there is no room to edit.
+    }
+
+    // The owner of a room edits it from here; who owns it is known once the server lets the user in.
+    Orq::Controllers::ChatInterface* chat = m_Session ? m_Session->getChatInterface() : nullptr;
+    Orq::Controllers::XmppChatController* rooms = m_SessionManager ? m_SessionManager->xmppChatController() : nullptr;
+    if (chat && chat->isGroupChat() && !broadcast && rooms) {
+        QAction* editRoom = createAction(ActionEditRoom);
+        const QString roomJid = chat->chatId();
+        CHECKED_CONNECT(
+            editRoom, &QAction::triggered, rooms, [rooms, roomJid] { rooms->requestRoomConfiguration(roomJid); });
     }
 
     for (QAction* action : qAsConst(m_Actions))
@@ -431,7 +438,8 @@ void CommunicationsWindowMenuActions::refreshCallSpecificActions()
     setEnabled(
         ActionCallRecordStop, connected && (recordingState == KRecordingRuns || recordingState == KRecordingPaused));
 
-    setEnabled(ActionWebPop, isValidInfoUrl(QUrl(call->getRemotePartyInfoUrl())) && !session->isGroup());
+    setEnabled(ActionWebPop,
+        Orq::Utils::URLValidator::validateURL(QUrl(call->getRemotePartyInfoUrl())) && !session->isGroup());
 }
 
 void CommunicationsWindowMenuActions::refreshContactSpecificActions()

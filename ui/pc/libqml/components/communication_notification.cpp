@@ -5,9 +5,16 @@
 
 #include "Utils/communication_session_ui_helper.h"
 
+#include <Orq/Actions/Action.h>
+#include <Orq/Actions/Provider.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/DeviceWatcher.h>
+#include <Orq/Utils/URLValidator.h>
 
 #include <QCursor>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace QML {
 
@@ -34,6 +41,102 @@ CommunicationNotification::CommunicationNotification(
     if (uiData)
         CHECKED_CONNECT(
             uiData, &QObject::destroyed, this, [this] { setContextProperty(QLatin1String(KUiDataProperty), nullptr); });
+    if (m_Type == CallNotification)
+        watchOffers();
+}
+
+void CommunicationNotification::watchOffers()
+{
+    Orq::Controllers::CommunicationSession* session = getSession();
+    if (!session)
+        return;
+    using Session = Orq::Controllers::CommunicationSession;
+    CHECKED_CONNECT(session, &Session::chatActiveChanged, this, &CommunicationNotification::offersChanged);
+    if (Orq::MediaEngine::CallBase* current = call()) {
+        CHECKED_CONNECT(
+            current, &Orq::MediaEngine::CallBase::videoStateChanged, this, &CommunicationNotification::offersChanged);
+        CHECKED_CONNECT(current, &Orq::MediaEngine::CallBase::remotePartyInfoUrlChanged, this,
+            &CommunicationNotification::offersChanged);
+    }
+    if (Orq::Actions::Provider* provider = m_UiData->getActionsProvider())
+        CHECKED_CONNECT(provider, &QAbstractItemModel::dataChanged, this, &CommunicationNotification::offersChanged);
+    if (auto* devices = qobject_cast<Orq::MediaEngine::DeviceWatcher*>(m_UiData->getDeviceWatcher()))
+        CHECKED_CONNECT(
+            devices, &Orq::MediaEngine::DeviceWatcher::devicesChanged, this, &CommunicationNotification::offersChanged);
+}
+
+Orq::MediaEngine::CallBase* CommunicationNotification::call() const
+{
+    Orq::Controllers::CommunicationSession* session = getSession();
+    return session ? session->getCall().data() : nullptr;
+}
+
+bool CommunicationNotification::actionEnabled(int id) const
+{
+    Orq::Actions::Provider* provider = m_UiData ? m_UiData->getActionsProvider() : nullptr;
+    const Orq::Actions::Action* action = provider ? provider->getActionById(id) : nullptr;
+    return action && action->isEnabled();
+}
+
+bool CommunicationNotification::isVideoAnswerOffered() const
+{
+    const Orq::MediaEngine::CallBase* current = call();
+    if (!current)
+        return false;
+    const bool offersVideo
+        = current->isVideo() || current->getVideoState() == Orq::MediaEngine::CallBase::UpdatingVideo;
+    const auto* devices
+        = m_UiData ? qobject_cast<Orq::MediaEngine::DeviceWatcher*>(m_UiData->getDeviceWatcher()) : nullptr;
+    return offersVideo && actionEnabled(Orq::Actions::Action::VideoCall) && devices && devices->isCameraAvailable();
+}
+
+bool CommunicationNotification::isChatOffered() const
+{
+    const Orq::Controllers::CommunicationSession* session = getSession();
+    const Orq::MediaEngine::CallBase* current = call();
+    return session && current && !session->chatActive()
+        && current->getVideoState() != Orq::MediaEngine::CallBase::UpdatingVideo
+        && actionEnabled(Orq::Actions::Action::Chat);
+}
+
+bool CommunicationNotification::isMoreInformationOffered() const
+{
+    const Orq::Controllers::CommunicationSession* session = getSession();
+    return session && call() && !session->isGroup();
+}
+
+bool CommunicationNotification::isMoreInformationAvailable() const
+{
+    const Orq::MediaEngine::CallBase* current = call();
+    return current && current->remotePartyInfoUrlValid();
+}
+
+QString CommunicationNotification::getMoreInformationToolTip() const
+{
+    const Orq::MediaEngine::CallBase* current = call();
+    const QString url = current ? current->remotePartyInfoUrl() : QString();
+    if (url.isEmpty())
+        return tr("URL for more info is missing");
+    return isMoreInformationAvailable() ? tr("More Information") : tr("URL for more info is invalid");
+}
+
+void CommunicationNotification::startChat()
+{
+    if (!isChatOffered())
+        return;
+    // The provider acts on the session: the chat goes to the caller.
+    Orq::Actions::Provider* provider = m_UiData->getActionsProvider();
+    emit m_UiData->callNotificationIgnored();
+    provider->triggerAction(Orq::Actions::Action::Chat);
+}
+
+void CommunicationNotification::showMoreInformation()
+{
+    if (!isMoreInformationOffered() || !isMoreInformationAvailable())
+        return;
+    const QUrl url(call()->remotePartyInfoUrl());
+    if (!QDesktopServices::openUrl(url))
+        APP_LOG(3) << "No program took " << url.toString();
 }
 
 CommunicationNotification::~CommunicationNotification() = default;

@@ -11,6 +11,9 @@ namespace Orq {
 namespace Controllers {
 class CommunicationSession;
 }
+namespace MediaEngine {
+class CallBase;
+}
 } // namespace Orq
 
 namespace Utils {
@@ -30,6 +33,13 @@ class CommunicationNotification : public Window
     Q_PROPERTY(QPoint mousePos READ getMousePos)
     Q_PROPERTY(QObject* contact READ getGuestContactObject NOTIFY guestContactChanged)
     Q_PROPERTY(QObject* commsSessionUiHelper READ getCommsSessionUiHelper CONSTANT)
+    // What a call toaster offers besides answering: answering with video (the call offers video, the
+    // service allows a video call and a camera is there), a chat instead, and the caller's page.
+    Q_PROPERTY(bool videoAnswerOffered READ isVideoAnswerOffered NOTIFY offersChanged)
+    Q_PROPERTY(bool chatOffered READ isChatOffered NOTIFY offersChanged)
+    Q_PROPERTY(bool moreInformationOffered READ isMoreInformationOffered NOTIFY offersChanged)
+    Q_PROPERTY(bool moreInformationAvailable READ isMoreInformationAvailable NOTIFY offersChanged)
+    Q_PROPERTY(QString moreInformationToolTip READ getMoreInformationToolTip NOTIFY offersChanged)
 
 public:
     enum NotificationType {
@@ -57,6 +67,17 @@ public:
     // The pointer's position in the toaster's coordinates.
     QPoint getMousePos() const;
 
+    bool isVideoAnswerOffered() const;
+    bool isChatOffered() const;
+    bool isMoreInformationOffered() const;
+    bool isMoreInformationAvailable() const;
+    QString getMoreInformationToolTip() const;
+
+    // The call is left unanswered and the user chats with the caller instead.
+    Q_INVOKABLE void startChat();
+    // Opens the caller's page that the service offers.
+    Q_INVOKABLE void showMoreInformation();
+
 public slots:
     // Closes the toaster even while a modal box blocks it (such a window never gets its close
     // event, and a toaster must not outlive what it announces).
@@ -64,11 +85,15 @@ public slots:
 
 signals:
     void guestContactChanged();
+    void offersChanged();
 
 private:
     QObject* getSessionObject() const;
     QObject* getGuestContactObject() const;
     QObject* getCommsSessionUiHelper() const;
+    Orq::MediaEngine::CallBase* call() const;
+    bool actionEnabled(int id) const;
+    void watchOffers();
 
     QPointer<Utils::CommunicationSessionUiData> m_UiData;
     NotificationType m_Type;

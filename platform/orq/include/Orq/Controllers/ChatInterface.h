@@ -77,6 +77,8 @@ public:
     QString roomName() const { return m_RoomName; }
     QString roomJid() const { return isGroupChat() ? chatId() : QString(); }
     bool isRoomOwner() const { return m_RoomOwner; }
+    // The user's own rank in the chat (Data::CommsSessionParticipant::ChatAffiliation).
+    int ownAffiliation() const;
     // The user's own presence goes to the chat's peer, so that each sees the other while they chat.
     void sendDirectedPresence();
 
@@ -101,7 +103,8 @@ public:
     void setChatType(int type) { m_ChatType = type; }
     void setReason(const QString& reason) { m_Reason = reason; }
     void setRoomName(const QString& name) { m_RoomName = name; }
-    void setRoomOwner(bool owner) { m_RoomOwner = owner; }
+    // roomOwnerChanged when it changed.
+    void setRoomOwner(bool owner);
     // A member changes the subject; subjectChanged when it changed.
     void setSubject(const QString& subject);
     // The kicker dismisses the user from the chat.
@@ -119,6 +122,8 @@ signals:
     // The user sent a message (it is in the chat model by then).
     void messageSent(QString text);
     void subjectChanged(QString subject);
+    // The user became the room's owner or stopped being it.
+    void roomOwnerChanged();
     // The user was dismissed from the chat by the named member.
     void kicked(QString kickerName);
 

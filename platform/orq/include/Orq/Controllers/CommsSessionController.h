@@ -109,6 +109,8 @@ public slots:
     void createChat(const QString& address);
     // A new room of the user: the server asks for its configuration first.
     void createChat();
+    // A new group chat of the user with the contacts; private: only they are asked in.
+    void createChat(const QList<Orq::Contacts::IContact*>& contacts, bool privateChat);
     // Joins the chat room at the address; an open session with it is shown again.
     void createGroupChat(const QString& roomJid, Orq::Controllers::ChatType::Value type);
     // Joins a My Room session: its call address, chat address and sharing session; an open
@@ -160,6 +162,7 @@ private:
     QString m_LastDialedNumber;
     bool m_LastCallHidNumber = false;
     int m_PeerAnswerDelay = 1500;
+    int m_LastGroupChat = 0;
     bool m_ApiInitiating = false;
     int m_RestoredChatLength = 0;
 };

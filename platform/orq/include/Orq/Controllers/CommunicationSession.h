@@ -109,6 +109,8 @@ public:
     bool webCollabActive() const;
     // Driver: the session gets a share (owned by the session) or, with null, loses it.
     void setWebCollab(Webcollab::WebcollabNew* webCollab);
+    // The screen-share handler of the session's share; null while the session has no share.
+    QObject* getYrmHandler() const;
     // The user's own meeting room, or another person's that the user joined.
     bool isMyRoomSession() const { return m_MyRoomSession; }
     void setMyRoomSession(bool myRoom) { m_MyRoomSession = myRoom; }
@@ -127,9 +129,16 @@ public:
     // driver turns it on.
     bool isAllowedToInvite() const { return m_AllowedToInvite; }
     void setAllowedToInvite(bool allowed);
-    // How the service records the session's calls: 0 not at all; 3 and 4 recording the user starts
-    // (4 also pauses), 5 recording the user starts and stops. This service records nothing
-    // unless a driver sets a mode.
+    // How the service records the session's calls (getCallRecordMode).
+    enum CallRecordMode : int {
+        RecordNever = 0,
+        // Recording runs from the call's start; the user pauses and resumes it.
+        RecordAlways = 3,
+        RecordAlwaysWithPause = 4,
+        // The user starts and stops recording.
+        RecordOnDemand = 5
+    };
+    // A CallRecordMode. This service records nothing unless a driver sets a mode.
     int getCallRecordMode() const { return m_CallRecordMode; }
     void setCallRecordMode(int mode) { m_CallRecordMode = mode; }
 
@@ -141,6 +150,9 @@ public:
     // that the user moderates; the people show as joining until they answer.
     void addParticipants(const QString& contactIds, const QString& uri);
     bool isConference() const;
+    // The user moderates the session's audio conference, and whether it takes no one new.
+    bool getMeetMeConferenceStarted() const;
+    bool getMeetMeConferenceLocked() const;
     // Driver: added participants answer on their own after this many milliseconds; -1: only
     // through the participant model's joinCall.
     void setParticipantJoinDelay(int msecs) { m_ParticipantJoinDelay = msecs; }
@@ -282,6 +294,8 @@ private:
     QList<Contacts::IContact*> m_PendingGuests;
     QList<int> m_ApiDisabledActions;
     Webcollab::WebcollabNew* m_WebCollab = nullptr;
+    // Goes with the share it belongs to.
+    QPointer<QObject> m_YrmHandler;
     bool m_MyRoomSession = false;
     bool m_SessionOwner = false;
     Models::CommsSessionParticipants* m_Participants = nullptr;

@@ -43,6 +43,8 @@ public:
         // Messages shown to a newcomer; 0: history off.
         int maxHistory = 0;
         QStringList members;
+        // Members the owner made moderators: they may dismiss participants.
+        QStringList moderators;
     };
 
     explicit XmppChatController(Sessions::SessionManagerBase* session);
@@ -82,6 +84,12 @@ public slots:
     // and the invited become members.
     void inviteToRoom(const QString& roomJid, const QStringList& jids);
     void destroyRoom(const QString& roomJid);
+    // The owner makes a member a moderator or takes that back; the server tells the room with
+    // the member's new rank.
+    void promoteParticipant(const QString& roomJid, const QString& jid);
+    void demoteParticipant(const QString& roomJid, const QString& jid);
+    // The owner or a moderator dismisses someone of a lower rank from the room, membership and all.
+    void kickParticipant(const QString& roomJid, const QString& jid);
     void passwordEntered(const QString& roomJid, const QString& password);
     void passwordEnterCanceled(const QString& roomJid);
 
@@ -99,6 +107,9 @@ signals:
 private:
     QString ownAddress() const;
     bool isOwner(const QString& roomJid) const;
+    // The rank (Data::CommsSessionParticipant::ChatAffiliation) the room gives the address.
+    int rankIn(const Room& room, const QString& jid) const;
+    void setModerator(const QString& roomJid, const QString& jid, bool moderator);
     bool mayInvite(const QString& roomJid) const;
     ChatInterface* chatOf(const QString& roomJid) const;
     void enterRoom(ChatInterface* chat, const Room& room);

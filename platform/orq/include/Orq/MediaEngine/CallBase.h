@@ -53,6 +53,8 @@ public:
     Q_ENUM(CallType)
     // 1 to 3: the video is being set up, runs or is being changed.
     enum VideoState : int { NoVideo = 0, StartingVideo = 1, ActiveVideo = 2, UpdatingVideo = 3 };
+    // Values of getCallRecordingState().
+    enum CallRecordingState : int { NotRecording = -1, RecordingSetUp = 0, Recording = 1, RecordingPaused = 2 };
     Q_ENUM(VideoState)
 
     CallBase(int callId, int state, bool video, QObject* parent = nullptr);
@@ -89,11 +91,11 @@ public:
     void setConferenceCall(bool conference) { m_Conference = conference; }
     QString getConferenceUri() const { return QString(); }
     int answerAfterRemainingTime() const { return -1; }
-    bool remotePartyInfoUrlValid() const { return false; }
-    QString remotePartyInfoUrl() const { return QString(); }
+    // A page about the caller that the service offers; empty when it offers none.
+    bool remotePartyInfoUrlValid() const;
+    QString remotePartyInfoUrl() const { return m_RemotePartyInfoUrl; }
     QString getRemotePartyInfoUrl() const { return remotePartyInfoUrl(); }
-    // -1: the call is not recorded; 0 to 2: the recording is set up, runs or is paused. This
-    // service records nothing unless a driver says otherwise.
+    // A CallRecordingState. This service records nothing unless a driver says otherwise.
     int getCallRecordingState() const { return m_RecordingState; }
     // The media path to the far end broke down; the call may still come back.
     bool isSessionLost() const { return m_SessionLost; }
@@ -171,6 +173,7 @@ public:
     void setOtherCallerUris(const QStringList& uris) { m_OtherCallerUris = uris; }
     void setSessionLost(bool lost);
     void setCallRecordingState(int state);
+    void setRemotePartyInfoUrl(const QString& url);
     // The controller that confirms answers and knows the other calls; set by the service.
     void setController(CallController* controller);
     // The service reports when the call was connected (it may have been answered elsewhere).
@@ -183,6 +186,7 @@ public slots:
     void close();
 
 signals:
+    void remotePartyInfoUrlChanged();
     void callStateChanged(int state);
     void videoStateChanged(int state);
     void callerNameChanged();
@@ -210,6 +214,7 @@ private:
     bool m_Anonymous = false;
     int m_AlertInfo = 1;
     int m_RecordingState = -1;
+    QString m_RemotePartyInfoUrl;
     bool m_SessionLost = false;
     bool m_MicrophoneMuted = false;
     QDateTime m_StartTime;

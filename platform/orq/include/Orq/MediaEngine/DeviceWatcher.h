@@ -24,6 +24,10 @@ public slots:
     // Reads the devices anew; devicesChanged when any came or went.
     void refresh();
 
+public:
+    // Driver: a camera comes or goes (until the next refresh).
+    void setCameraAvailable(bool available);
+
 signals:
     void devicesChanged();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 namespace Orq {
 namespace Webcollab {
@@ -19,6 +20,12 @@ public:
     // The user holds the floor: what is shown is the user's.
     bool isFloorHolder() const { return m_FloorHolder; }
     bool isOwner() const { return m_Owner; }
+    // The share runs in a room of its own that people can be taken out of.
+    bool hasRoom() const { return m_State != Idle && m_State != Ended; }
+    // Takes the person (chat address) out of the share's room.
+    void kickParticipant(const QString& jid);
+    // Driver: whom the user took out of the share, oldest first.
+    QStringList kickedParticipants() const { return m_Kicked; }
 
     // Drivers of the simulated service.
     void setState(int state);
@@ -39,6 +46,7 @@ private:
     int m_State = Idle;
     bool m_FloorHolder = false;
     bool m_Owner = false;
+    QStringList m_Kicked;
 };
 
 } // namespace Webcollab
