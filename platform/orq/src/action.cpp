@@ -3,6 +3,8 @@
 
 #include "orqlog.h"
 
+#include <QMetaEnum>
+
 namespace Orq {
 namespace Actions {
 
@@ -26,6 +28,23 @@ void Action::trigger(const ActionData& data)
     if (performed.confirmState == 1)
         performed.confirmState = 2;
     m_Provider->perform(*this, performed);
+}
+
+void Action::trigger()
+{
+    if (!m_Provider) {
+        ORQ_LOG(3) << "Action " << m_Id << " triggered without its provider";
+        return;
+    }
+    m_Provider->triggerAction(m_Id);
+}
+
+QString Action::enumToString(Id id)
+{
+    const char* name = QMetaEnum::fromType<Id>().valueToKey(id);
+    if (name)
+        return QString::fromLatin1(name);
+    return QString::number(static_cast<int>(id));
 }
 
 bool Action::isCommunicationAction(int id)
@@ -66,9 +85,12 @@ void Action::setState(bool enabled, bool visible)
 {
     if (enabled == m_Enabled && visible == m_Visible)
         return;
+    const bool enabledChanged = enabled != m_Enabled;
     m_Enabled = enabled;
     m_Visible = visible;
     emit changed();
+    if (enabledChanged)
+        emit this->enabled(enabled);
 }
 
 } // namespace Actions

@@ -261,6 +261,31 @@ void CommsSessionController::createCall(const QString& address, bool video)
     }
 }
 
+bool CommsSessionController::addCall(CommunicationSession* session, bool video)
+{
+    if (!session || session->hasEnded() || session->getCall() || session->address().isEmpty()
+        || !m_Sessions.contains(session)) {
+        ORQ_LOG(3) << "No call can be added to the session";
+        return false;
+    }
+    session->setIncoming(false);
+    session->setState(session->getState() | CommunicationSession::Call);
+    m_LastDialedNumber = session->address();
+    const int callId = startCall(session, MediaEngine::CallBase::Calling, video);
+    ORQ_LOG(2) << "Calling " << session->address() << " in its session, call " << callId;
+    emit callStarting(callId);
+    if (m_Session)
+        emit m_Session->callStarting(callId, true);
+    QPointer<CommunicationSession> guard(session);
+    if (m_PeerAnswerDelay >= 0) {
+        QTimer::singleShot(m_PeerAnswerDelay, session, [this, guard] {
+            if (guard && guard->getCall() && guard->getCall()->getCallState() == MediaEngine::CallBase::Calling)
+                simulatePeerAnswer(guard);
+        });
+    }
+    return true;
+}
+
 void CommsSessionController::createChat(const QString& address)
 {
     if (address.trimmed().isEmpty()) {

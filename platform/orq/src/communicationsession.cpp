@@ -19,9 +19,17 @@ namespace Orq {
 namespace Controllers {
 
 CommunicationSession::CommunicationSession(uint state, QObject* parent)
-    : QObject(parent)
+    : Actions::Source(parent)
     , m_State(state)
 {
+    // What the session's actions may do follows its media.
+    connect(this, &CommunicationSession::sessionStateChanged, this, &Source::changed);
+    connect(this, &CommunicationSession::callStateChanged, this, &Source::changed);
+    connect(this, &CommunicationSession::videoStateChanged, this, &Source::changed);
+    connect(this, &CommunicationSession::callChanged, this, &Source::changed);
+    connect(this, &CommunicationSession::chatActiveChanged, this, &Source::changed);
+    connect(this, &CommunicationSession::contactChanged, this, &Source::changed);
+    connect(this, &CommunicationSession::aboutToBeDestroyed, this, &Source::changed);
     MediaEngine::registerCallMetaTypes();
     m_Participants = new Models::CommsSessionParticipants(this);
     connect(m_Participants, &Models::CommsSessionParticipants::participantUpdated, this,
@@ -57,6 +65,14 @@ void CommunicationSession::setState(uint state, bool incoming, bool transferred)
         ensureChat();
     ORQ_LOG(2) << "communication session state " << old << " -> " << state;
     emit sessionStateChanged(this, old, state, incoming, transferred);
+}
+
+QList<Contacts::IContact*> CommunicationSession::contacts() const
+{
+    Contacts::IContact* contact = getContact();
+    if (!contact || m_DestructionAnnounced)
+        return {};
+    return {contact};
 }
 
 void CommunicationSession::ensureChat()

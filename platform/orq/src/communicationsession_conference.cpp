@@ -138,7 +138,10 @@ bool CommunicationSession::transferCall(const QString& address)
 
 void CommunicationSession::setCurrentCallSecurityClassification(const QString& classification)
 {
+    // The service confirms every request, also one for the level already in force.
+    ORQ_LOG(2) << "call security classification: " << classification;
     m_SecurityClassification = classification;
+    emit securityClassificationChanged();
 }
 
 void CommunicationSession::callRecordClicked()

@@ -8,6 +8,8 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -71,6 +73,19 @@ bool switchedOff(const ActionsProviderFactory* factory, int configId)
     const Sessions::SessionManagerBase* session = factory ? factory->getSession() : nullptr;
     const Configuration::Config* config = session ? session->configuration() : nullptr;
     return config && config->contains(configId) && !config->value(configId).toBool();
+}
+
+// The session when the provider acts on one communication session rather than on contacts.
+Controllers::CommunicationSession* sessionSource(Source* source)
+{
+    auto* session = qobject_cast<Controllers::CommunicationSession*>(source);
+    return session && !session->hasEnded() ? session : nullptr;
+}
+
+// A session with one peer that a chat or a call can be added for.
+bool hasPeer(const Controllers::CommunicationSession* session)
+{
+    return !session->isGroup() && !session->isMyRoomSession() && !session->address().isEmpty();
 }
 
 const ActionText* textOf(int id)
@@ -397,6 +412,11 @@ ActionData Provider::dataFor(int id) const
 
 bool Provider::needsConfirmation(int id) const
 {
+    // Ending the session's own call or adding a chat holds nothing.
+    if (Controllers::CommunicationSession* session = sessionSource(m_Source)) {
+        if (id == Action::Chat || session->getCall())
+            return false;
+    }
     switch (id) {
     case Action::StartSession:
     case Action::Call:
@@ -416,6 +436,13 @@ void Provider::perform(Action& action, const ActionData& data)
     Sessions::SessionManagerBase* session = m_Factory ? m_Factory->getSession() : nullptr;
     Controllers::CommsSessionController* controller = session ? session->commsSessionController() : nullptr;
     const QString address = data.values.value(QStringLiteral("address")).toString();
+    if (Controllers::CommunicationSession* target = sessionSource(m_Source)) {
+        if (performOnSession(action.getId(), target, controller)) {
+            ActionData copy = data;
+            emit actionTriggered(copy, *m_Source);
+            return;
+        }
+    }
     switch (action.getId()) {
     case Action::Chat:
     case Action::Call:
@@ -460,8 +487,81 @@ void Provider::perform(Action& action, const ActionData& data)
         emit actionTriggered(copy, *m_Source);
 }
 
+bool Provider::performOnSession(
+    int id, Controllers::CommunicationSession* session, Controllers::CommsSessionController* controller)
+{
+    const MediaEngine::CallBasePtr call = session->getCall();
+    switch (id) {
+    case Action::Chat:
+        ORQ_LOG(2) << "Provider: chat added to the session with " << session->address();
+        session->setState(session->getState() | Controllers::CommunicationSession::Chat, session->isIncoming());
+        return true;
+    case Action::Call:
+        if (call) {
+            // An unanswered incoming call is declined, any other one ends.
+            if (!(call->getCallState() == MediaEngine::CallBase::Ringing && call->isIncoming() && call->decline()))
+                call->hangUp();
+        } else if (controller) {
+            controller->addCall(session, false);
+        }
+        return true;
+    case Action::VideoCall:
+        if (!call && controller)
+            controller->addCall(session, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Provider::updateSessionStates(Controllers::CommunicationSession* session, bool sessionsAllowed)
+{
+    const bool peer = hasPeer(session);
+    const bool hasCall = session->getCall() != nullptr;
+    const bool hasChat = session->getState() & Controllers::CommunicationSession::Chat;
+    for (Action* action : qAsConst(m_Actions)) {
+        bool enabled = false;
+        bool visible = true;
+        switch (action->getId()) {
+        case Action::Chat:
+            enabled = sessionsAllowed && peer && !hasChat;
+            break;
+        case Action::Call:
+            visible = hasCall || !switchedOff(m_Factory.data(), Configuration::ConfigId::SoftphoneCalls);
+            // The running call can always be ended.
+            enabled = hasCall ? session->callActive() : visible && sessionsAllowed && peer;
+            break;
+        case Action::VideoCall:
+            visible = !switchedOff(m_Factory.data(), Configuration::ConfigId::VideoCalls);
+            // The service cannot change the media of a running call.
+            enabled = visible && sessionsAllowed && peer && !hasCall;
+            break;
+        case Action::VekCall:
+            visible = false;
+            break;
+        case ActionIds::InviteToMyRoom: {
+            Sessions::SessionManagerBase* manager = m_Factory ? m_Factory->getSession() : nullptr;
+            enabled = sessionsAllowed && !session->contacts().isEmpty() && manager && manager->myroomController();
+            break;
+        }
+        default:
+            // Joining rooms, parking and opening links have nothing in this service to carry them
+            // out from a session yet.
+            break;
+        }
+        const bool ending = action->getId() == Action::Call && hasCall;
+        action->setState(enabled && (ending || enabledByEnablers(action)), visible);
+    }
+}
+
 void Provider::updateStates()
 {
+    const bool sessionsAllowedBySession = !m_Factory || m_Factory->getCommsSessionWatcherEnabler()->isEnabled();
+    if (Controllers::CommunicationSession* session = sessionSource(m_Source)) {
+        updateSessionStates(session, sessionsAllowedBySession);
+        return;
+    }
+
     const QList<Contacts::IContact*> contacts = m_Source ? m_Source->contacts() : QList<Contacts::IContact*>();
     const bool one = contacts.size() == 1;
     const bool sessionsAllowed = !m_Factory || m_Factory->getCommsSessionWatcherEnabler()->isEnabled();

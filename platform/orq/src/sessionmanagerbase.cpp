@@ -2,6 +2,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Controllers/SecurityClassificationController.h>
 #include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Databases/UserLocalData.h>
 #include <Orq/MediaEngine/CallController.h>
@@ -34,6 +35,8 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     , m_LocationHandler(new Utils::Location::Handler(this))
     , m_CommsSessionController(new Controllers::CommsSessionController(this, this))
     , m_XmppChatController(new Controllers::XmppChatController(this))
+    , m_SecurityClassificationController(
+          new Controllers::SecurityClassificationController(m_CommsSessionController, this))
 {
     connect(this, &SessionManagerBase::outlookFirstRunDialogAccepted, this,
         [this](bool accepted, bool) { storeOutlookAnswer(accepted); });

@@ -43,6 +43,7 @@ Item {
         objectName: "chatDropArea"
         anchors.fill: parent
         enabled: chatView.sessionUiData !== null
+        keys: ["text/uri-list"]
         onEntered: drag.accepted = drag.hasUrls
         onDropped: {
             if (!drop.hasUrls)

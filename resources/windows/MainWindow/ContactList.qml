@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor 2.0
 import Kelvandor.Controls 2.0
 import Kelvandor.Utils 2.0
 
@@ -16,6 +17,9 @@ ListView {
     model: contactModel
     currentIndex: -1
     keyNavigationWraps: false
+
+    // What a drag of contacts carries.
+    readonly property string contactFormat: "application/zorv.contact"
 
     // The platform's id of the action that calls a contact.
     readonly property int callActionId: 4
@@ -124,6 +128,32 @@ ListView {
                         model.group.isOpen = !model.group.isOpen
                 }
             }
+
+            // Contacts dragged from the list onto a group of the user's join it.
+            DropArea {
+                id: groupDrop
+                objectName: "groupDropArea"
+                readonly property QtObject group: row.header ? model.group : null
+                anchors.fill: parent
+                enabled: group !== null && rootWindow.canDropContactsOnGroup(group)
+                keys: [root.contactFormat]
+                onDropped: {
+                    var ids = drop.getDataAsString(root.contactFormat)
+                    if (ids.length === 0)
+                        return
+                    rootWindow.dropContactsOnGroup(ids, groupDrop.group)
+                    drop.accept(Qt.CopyAction)
+                }
+            }
+
+            Rectangle {
+                objectName: "groupDropFeedback"
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 2
+                border.color: newZorvStyle.getColor("HighlightBackground")
+                visible: groupDrop.containsDrag
+            }
         }
 
         // Contact.
@@ -191,18 +221,31 @@ ListView {
                 }
             }
 
-            MouseArea {
+            // Presses, clicks and drags of the row: a drag carries the selected communications and
+            // contacts, the row pressed among them.
+            DragArea {
                 id: contactMouse
+                objectName: "contactDragArea"
                 anchors.fill: parent
-                enabled: !row.header
+                visible: !row.header
                 hoverEnabled: true
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                acceptedMouseButtons: Qt.LeftButton | Qt.RightButton
+                mimeType: root.contactFormat
+                // The press selected the row already; the click must not select it again.
+                property bool selectedByPress: false
+                onPressed: {
+                    selectedByPress = button === Qt.LeftButton && !model.selected
+                    if (selectedByPress)
+                        selectionHandler.select(index, modifiers)
+                    data = activeCommsDragDropHandler.mergeSelections(activeSelectionHandler.selectionAsString(),
+                                                                      selectionHandler.selectionAsString())
+                }
                 onClicked: {
                     root.forceActiveFocus()
                     // A right click keeps a selection it lands in, so that its menu acts on all of it.
-                    if (mouse.button !== Qt.RightButton || !model.selected)
-                        selectionHandler.select(index, mouse.button === Qt.RightButton ? Qt.NoModifier : mouse.modifiers)
-                    if (mouse.button === Qt.RightButton)
+                    if (!selectedByPress && (button !== Qt.RightButton || !model.selected))
+                        selectionHandler.select(index, button === Qt.RightButton ? Qt.NoModifier : modifiers)
+                    if (button === Qt.RightButton)
                         row.openContextMenu()
                 }
                 onDoubleClicked: rootWindow.triggerDefaultAction()

@@ -36,6 +36,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Controllers/SecurityClassificationController.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/DeviceWatcher.h>
 #include <Orq/Models/CommsSessionParticipants.h>
@@ -52,6 +53,7 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QQmlEngine>
+#include <QStringListModel>
 #include <QTimer>
 #include <QWindow>
 
@@ -154,19 +156,14 @@ void CommunicationSessionUiData::createActionsProviders()
 {
     if (!m_ProvidersFactory)
         return;
-    // The session's own provider has no parent: the destructor deletes it.
-    m_ActionsProvider = m_ProvidersFactory->createActionsProvider(nullptr, true);
-    // The session's own actions act on its other party: a chat or a call with the caller.
+    // The session's own provider has no parent: the destructor deletes it. It acts on the session
+    // itself, so its communication actions add a medium to the session or end the running one.
+    m_ActionsProvider = m_ProvidersFactory->createActionsProvider(nullptr, false);
     using Ids = Orq::Actions::ActionIds;
-    m_ActionsProvider->setAcceptedActions({Ids::Chat, Ids::Call, Ids::VekCall, Ids::VideoCall, Ids::Park, Ids::OpenUrl,
-                                              Ids::JoinRoom, Ids::InviteToMyRoom},
+    m_ActionsProvider->setAcceptedActions({Ids::Chat, Ids::Call, Ids::VekCall, Ids::VideoCall, Ids::SendFile, Ids::Park,
+                                              Ids::OpenUrl, Ids::JoinRoom, Ids::InviteToMyRoom},
         false);
-    if (m_Session) {
-        auto* source = new Orq::Actions::ActiveCommsSourceComposite(
-            m_SessionManager ? m_SessionManager->configuration() : nullptr, 0, this);
-        source->setSessions({m_Session.data()});
-        m_ActionsProvider->setActionSource(source);
-    }
+    m_ActionsProvider->setActionSource(m_Session);
     m_CallMenuActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
         = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
@@ -823,6 +820,13 @@ void CommunicationSessionUiData::resetVideoRenderers()
 QAbstractItemModel* CommunicationSessionUiData::getActionsProviderModel() const
 {
     return m_ActionsProvider;
+}
+
+QObject* CommunicationSessionUiData::getCallClassificationsModel() const
+{
+    Orq::Controllers::SecurityClassificationController* controller
+        = m_SessionManager ? m_SessionManager->securityClassificationController() : nullptr;
+    return controller ? controller->getCallClassificationsModel() : nullptr;
 }
 
 QObject* CommunicationSessionUiData::getAttendedCallActionsProviderObject() const

@@ -96,6 +96,8 @@ class CommunicationSessionUiData : public QObject
     // The session's actions, and those of the party an attended transfer goes to.
     Q_PROPERTY(QAbstractItemModel* actionsProvider READ getActionsProviderModel CONSTANT)
     Q_PROPERTY(QObject* attendedCallActionsProvider READ getAttendedCallActionsProviderObject CONSTANT)
+    // The security classifications of calls, with the level in force; null when the service has none.
+    Q_PROPERTY(QObject* callClassificationsModel READ getCallClassificationsModel CONSTANT)
     Q_PROPERTY(QObject* contactCardData READ getContactCardDataObject CONSTANT)
     // Null unless the service configures a hub panel for sessions.
     Q_PROPERTY(QObject* hubUrlLoader READ getHubUrlLoaderObject CONSTANT)
@@ -424,6 +426,7 @@ private:
     QObject* getTextSelectionHelperObject() const;
     QAbstractItemModel* getActionsProviderModel() const;
     QObject* getAttendedCallActionsProviderObject() const;
+    QObject* getCallClassificationsModel() const;
     QObject* getContactCardDataObject() const;
     QObject* getHubUrlLoaderObject() const;
 

@@ -2,6 +2,8 @@
 
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
+#include "Utils/Menu/call_security_handler.h"
+#include "Utils/Menu/comms_actions_handler.h"
 #include "Utils/Menu/contact_actions_handler.h"
 #include "Utils/Menu/current_communications_handler.h"
 #include "Utils/Menu/groups_handler.h"
@@ -28,6 +30,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/SecurityClassificationController.h>
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
@@ -41,6 +44,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QQmlEngine>
+#include <QStringListModel>
 
 namespace Utils {
 
@@ -351,8 +355,10 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
     case ActionGroupId::EConferenceWithCommunications:
         addTransferConferenceHandler(menu, item.getId() == ActionGroupId::ETransferToCommunications);
         break;
-    case ActionGroupId::ECallAsExecutiveAssistant:
     case ActionGroupId::ECallSecurityLevels:
+        addCallSecurityHandler(menu);
+        break;
+    case ActionGroupId::ECallAsExecutiveAssistant:
     case ActionGroupId::ETransferToExecutive:
     case ActionGroupId::ECommsParticipants:
         // Filled by section handlers that need the session's contacts and controllers.
@@ -382,6 +388,21 @@ void MenuActionStore::addTransferConferenceHandler(MenuModel* menu, bool isTrans
     new TransferConferenceHandler(menu, isTransfer, own->imAddress(),
         factory ? factory->getCommunicationsWindowManager() : nullptr,
         sessionMgr ? sessionMgr->commsSessionController() : nullptr, m_Session, menu);
+}
+
+void MenuActionStore::addCallSecurityHandler(MenuModel* menu)
+{
+    Orq::Controllers::SecurityClassificationController* controller
+        = m_SessionMgr ? m_SessionMgr->securityClassificationController() : nullptr;
+    if (!controller) {
+        APP_LOG(4) << "securityClassCtrl failed. Returning from failed assertion";
+        return;
+    }
+    new CallSecurityHandler(menu, controller->getCallClassificationsModel(), menu);
+    // The session applies the level picked.
+    if (auto* uiData = qobject_cast<CommunicationSessionUiData*>(getCommsUiData()))
+        CHECKED_CONNECT(
+            menu, &MenuModel::triggered, uiData, &CommunicationSessionUiData::callClassificationsMenuTriggered);
 }
 
 void MenuActionStore::addCallPullAndPark(MenuModel* menu)
@@ -525,9 +546,7 @@ void MenuActionStore::createSectionHandler(MenuBar::Context::Value context, cons
         SelectionActionsHandler::create(*this, layout, this);
         break;
     case MenuBar::Context::ECommsActions:
-        // The platform actions of these layouts are wired by section handlers that need the
-        // session's contacts, calls and action providers.
-        APP_LOG(1) << "no section handler for " << MenuBar::contextToString(context);
+        new CommsActionsHandler(this, layout, m_Session, m_ActionsProvider, this);
         break;
     default:
         logInvalidId(MenuBar::contextToString(context));
@@ -1084,8 +1103,9 @@ MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Orq::Sessions::Sessi
         CHECKED_CONNECT(m_Session.data(), &CommunicationSession::sessionStateChanged, this,
             &MenuBarHandler::retitlePlatformActions);
     }
-    // The session's platform action provider is not made yet: its section stays unlinked.
-    APP_LOG(4) << "m_ActionsProvider failed. Returning from failed assertion";
+    m_ActionsProvider = uiData->getActionsProvider();
+    if (!m_ActionsProvider)
+        APP_LOG(4) << "m_ActionsProvider failed. Returning from failed assertion";
 }
 
 MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,

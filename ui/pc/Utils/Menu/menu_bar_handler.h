@@ -161,6 +161,8 @@ private:
     // The session's communications, which the incoming-call section watches; null before sign-in.
     QAbstractItemModel* communicationsModel() const;
     void addCallPullAndPark(Menu::MenuModel* menu);
+    // The Call Security levels of the session manager's classifications.
+    void addCallSecurityHandler(Menu::MenuModel* menu);
     // The other sessions the store's session can be transferred to or conferenced with.
     void addTransferConferenceHandler(Menu::MenuModel* menu, bool isTransfer);
     void addContactListStyle(Menu::MenuModel* menu);

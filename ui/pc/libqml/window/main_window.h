@@ -244,6 +244,10 @@ public:
     Q_INVOKABLE void moveSelectionBy(int rows, bool contact = true, bool timeline = false);
     Q_INVOKABLE void selectLast(bool contact = true, bool timeline = false);
     Q_INVOKABLE void setDialpadLastDialedNumber(QString number);
+    // Contacts dragged onto a group of the user's join it and stay in their other groups. Only
+    // groups the user edits take them; ids: contact ids joined by ",".
+    Q_INVOKABLE bool canDropContactsOnGroup(QObject* group) const;
+    Q_INVOKABLE void dropContactsOnGroup(const QString& ids, QObject* group);
     // Leaves the options for the view shown before them.
     Q_INVOKABLE void closeSettings();
     Q_INVOKABLE void ensureWindowFitsScreen(QSize newSize);

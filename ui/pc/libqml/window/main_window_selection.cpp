@@ -20,6 +20,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
+#include "Utils/actions_helper.h"
 #include "Utils/active_selection_handler.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
@@ -182,6 +183,31 @@ void MainWindow::addContactsToGroupTriggered(int groupId)
     APP_ASSERT(group);
     for (Orq::Contacts::IContact* contact : m_ContactSourceComposite->contacts())
         store->addToGroup(store->storedContact(contact), group);
+}
+
+bool MainWindow::canDropContactsOnGroup(QObject* group) const
+{
+    const Orq::Contacts::Contacts* store = contacts();
+    const auto* target = qobject_cast<const Orq::Contacts::IGroup*>(group);
+    return store && target && !store->isReadOnly() && !target->isFixed()
+        && target->getId() != Utils::ActionsHelper::KMyContactsGroupId
+        && target->getId() != Utils::ActionsHelper::KFavoritesGroupId && store->getGroup(target->getId()) == target;
+}
+
+void MainWindow::dropContactsOnGroup(const QString& ids, QObject* group)
+{
+    APP_ASSERT(canDropContactsOnGroup(group));
+    Orq::Contacts::Contacts* store = contacts();
+    auto* target = qobject_cast<Orq::Contacts::IGroup*>(group);
+    for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        Orq::Contacts::IContact* contact = store->getContact(id.toInt(&ok));
+        // Search results and the user's own contact belong to no group of the user's.
+        if (!ok || !contact || contact->getId() <= 0 || contact->isTemporary() || contact->isDirectoryContact())
+            continue;
+        if (!store->groupsOf(contact).contains(target))
+            store->addToGroup(contact, target);
+    }
 }
 
 void MainWindow::removeContactsFromGroupTriggered(int groupId)

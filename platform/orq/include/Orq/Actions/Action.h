@@ -53,6 +53,9 @@ public:
 
     // Performs the action on the provider's source, without asking again.
     void trigger(const ActionData& data);
+    // The action's name in the platform's own terms ("Call", "VideoCall"); the number for an id
+    // without one.
+    static QString enumToString(Id id);
 
     // Actions that start a call or a chat.
     static bool isCommunicationAction(int id);
@@ -67,8 +70,14 @@ public:
     // What a trigger now would carry, with the sub-actions.
     ActionData getActionData() const;
 
+public slots:
+    // A user's pick: runs as the provider's triggerAction, asking for consent where needed.
+    void trigger();
+
 signals:
     void changed();
+    // Emitted with the new state whenever the enabled state changes.
+    void enabled(bool enabled);
 
 private:
     friend class Provider;

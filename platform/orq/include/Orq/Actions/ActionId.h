@@ -18,6 +18,7 @@ struct ActionIds
         JoinRoom = 8,
         InviteToMyRoom = 9,
         JoinHangout = 10,
+        SendFile = 11,
         Email = 12,
         ViewHub = 13,
         HideHub = 14,

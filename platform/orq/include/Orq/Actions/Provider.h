@@ -10,6 +10,10 @@ class QAction;
 #include <QVector>
 
 namespace Orq {
+namespace Controllers {
+class CommsSessionController;
+class CommunicationSession;
+} // namespace Controllers
 namespace Actions {
 
 class Action;
@@ -81,7 +85,12 @@ private:
     // address, when given, replaces the one the source gives.
     void triggerWith(int id, const QString& address);
     void perform(Action& action, const ActionData& data);
+    // What the communication actions do to the session that is the provider's source: add a chat,
+    // add a call or end the running one. False for the other actions.
+    bool performOnSession(
+        int id, Controllers::CommunicationSession* session, Controllers::CommsSessionController* controller);
     void updateStates();
+    void updateSessionStates(Controllers::CommunicationSession* session, bool sessionsAllowed);
 
     QPointer<const ActionsProviderFactory> m_Factory;
     QVector<Action*> m_Actions;

@@ -105,6 +105,9 @@ public:
 
 public slots:
     void createCall(const QString& address, bool video);
+    // Calls the peer of a session that has no call (a chat) within that session; false when the
+    // session has a call or no peer address.
+    bool addCall(Orq::Controllers::CommunicationSession* session, bool video);
     // Opens the chat with the address; an open chat-only session with it is reused.
     void createChat(const QString& address);
     // A new room of the user: the server asks for its configuration first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Actions/Source.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Utils/ContactCardModes.h>
@@ -30,8 +31,9 @@ class ChatInterface;
 // One communication of the signed-in session: a call, a chat, a share or several at once. The
 // library owns it; it announces aboutToBeDestroyed, while it still answers queries, before it goes.
 // An ended session lives on until the turn after its end, so that every receiver of the signal
-// being delivered when it ended still finds it; it then reads as ended.
-class CommunicationSession : public QObject
+// being delivered when it ended still finds it; it then reads as ended. As an action source it
+// stands for its peer: the session's own action provider offers what fits the session's state.
+class CommunicationSession : public Actions::Source
 {
     Q_OBJECT
     Q_PROPERTY(uint state READ getState NOTIFY sessionStateChanged)
@@ -70,6 +72,8 @@ public:
     void setContacts(Utils::SharedPointer<Contacts::Contacts> contacts);
     // The peer's contact in the session's contacts; null when the address belongs to nobody there.
     Contacts::IContact* getContact() const;
+    // The peer's contact, when the session has one.
+    QList<Contacts::IContact*> contacts() const override;
     // The user's own contact is never the peer of a session of this service.
     bool isOwnContactSession() const { return false; }
     bool isIncoming() const { return m_Incoming; }
@@ -175,7 +179,8 @@ public:
     // Driver: where the last transfer went; empty before.
     QString lastTransferTarget() const { return m_LastTransferTarget; }
 
-    // The classification the user chose for the running call; empty before.
+    // The classification of the running call, chosen by the user or given by the service; empty
+    // before. Every setting is confirmed with securityClassificationChanged.
     QString getCurrentCallSecurityClassification() const { return m_SecurityClassification; }
     void setCurrentCallSecurityClassification(const QString& classification);
 
@@ -263,6 +268,7 @@ signals:
     void handleShareActivation();
     void chatActiveChanged();
     void allowedToInviteChanged();
+    void securityClassificationChanged();
     // Someone joined or left the session, or changed their name.
     void participantUpdated();
     // The recording state of the session's call changed (MediaEngine::CallBase::getCallRecordingState).

@@ -17,6 +17,7 @@ class IContact;
 namespace Controllers {
 class CommsSessionController;
 class XmppChatController;
+class SecurityClassificationController;
 class ExecutiveHandler;
 class IPresenceController;
 namespace Search {
@@ -112,6 +113,11 @@ public:
     Utils::Location::Handler* locationHandler() const { return m_LocationHandler; }
     // The room server of the session's chat service.
     Controllers::XmppChatController* xmppChatController() const { return m_XmppChatController; }
+    // The security classifications of the user's calls.
+    Controllers::SecurityClassificationController* securityClassificationController() const
+    {
+        return m_SecurityClassificationController;
+    }
     // The directory searches; made with the configuration (setConfiguration), null before.
     Controllers::Search::SearchController* searchController() const { return m_SearchController; }
     Models::TimelineData* timelineData() const { return m_TimelineData; }
@@ -229,6 +235,7 @@ private:
     Utils::Location::Handler* m_LocationHandler;
     Controllers::CommsSessionController* m_CommsSessionController;
     Controllers::XmppChatController* m_XmppChatController;
+    Controllers::SecurityClassificationController* m_SecurityClassificationController;
     Controllers::Search::SearchController* m_SearchController = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;
     QPointer<Controllers::ExecutiveHandler> m_ExecutiveHandler;
