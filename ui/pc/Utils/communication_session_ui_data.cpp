@@ -25,7 +25,6 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Actions/ActionId.h>
-#include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/Helper.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
