@@ -2,6 +2,7 @@
 
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
+#include "Utils/Menu/comms_participants_handler.h"
 #include "Utils/Menu/contact_actions_handler.h"
 #include "Utils/Menu/current_communications_handler.h"
 #include "Utils/Menu/groups_handler.h"
@@ -351,10 +352,19 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
     case ActionGroupId::EConferenceWithCommunications:
         addTransferConferenceHandler(menu, item.getId() == ActionGroupId::ETransferToCommunications);
         break;
+    case ActionGroupId::ECommsParticipants: {
+        auto* uiData = qobject_cast<CommunicationSessionUiData*>(getCommsUiData());
+        if (!m_SessionMgr || !uiData) {
+            APP_LOG(4) << "m_SessionMgr && uiData failed. Continuing/breaking with failed assertion";
+            break;
+        }
+        new CommsParticipantsHandler(menu, uiData->getParticipantsModel(), m_SessionMgr->contactsManager(),
+            m_ProvidersFactory, m_ParticipantMenuActions, m_Session, menu);
+        break;
+    }
     case ActionGroupId::ECallAsExecutiveAssistant:
-    case ActionGroupId::ECallSecurityLevels:
     case ActionGroupId::ETransferToExecutive:
-    case ActionGroupId::ECommsParticipants:
+    case ActionGroupId::ECallSecurityLevels:
         // Filled by section handlers that need the session's contacts and controllers.
         APP_LOG(1) << "no section handler for " << idText(item);
         break;
