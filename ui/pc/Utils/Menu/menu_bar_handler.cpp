@@ -5,6 +5,7 @@
 #include "Utils/Menu/comms_participants_handler.h"
 #include "Utils/Menu/contact_actions_handler.h"
 #include "Utils/Menu/current_communications_handler.h"
+#include "Utils/Menu/executives_handler.h"
 #include "Utils/Menu/groups_handler.h"
 #include "Utils/Menu/incoming_call_handler.h"
 #include "Utils/Menu/menu_adapter.h"
@@ -363,7 +364,11 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
         break;
     }
     case ActionGroupId::ECallAsExecutiveAssistant:
+        addExecutiveHandler(menu);
+        break;
     case ActionGroupId::ETransferToExecutive:
+        addExecutiveTransferHandler(menu);
+        break;
     case ActionGroupId::ECallSecurityLevels:
         // Filled by section handlers that need the session's contacts and controllers.
         APP_LOG(1) << "no section handler for " << idText(item);
@@ -392,6 +397,36 @@ void MenuActionStore::addTransferConferenceHandler(MenuModel* menu, bool isTrans
     new TransferConferenceHandler(menu, isTransfer, own->imAddress(),
         factory ? factory->getCommunicationsWindowManager() : nullptr,
         sessionMgr ? sessionMgr->commsSessionController() : nullptr, m_Session, menu);
+}
+
+void MenuActionStore::addExecutiveHandler(MenuModel* menu)
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = getContactsManager();
+    if (contacts.isNull()) {
+        APP_LOG(4) << "!getContactsManager().isNull() failed. Continuing/breaking with failed assertion";
+        return;
+    }
+    auto* window = qobject_cast<QML::MainWindow*>(getMainWindow());
+    auto* notifier = new Orq::Utils::PropertyNotifier(window, "executiveCallContact", QMetaType::QObjectStar, menu);
+    new ExecutiveHandler(this, contacts->getModel(Orq::Contacts::Contacts::Executives), notifier, menu, menu);
+    if (window)
+        CHECKED_CONNECT(menu, &MenuModel::triggered, window, &QML::MainWindow::callAsExecutiveMenuTriggered);
+}
+
+void MenuActionStore::addExecutiveTransferHandler(MenuModel* menu)
+{
+    // Only a session's own menu lists where its call can go.
+    if (!m_Session) {
+        APP_LOG(1) << "no session for the executive transfer section";
+        return;
+    }
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = getContactsManager();
+    if (contacts.isNull()) {
+        APP_LOG(4) << "!contactsMgr.isNull() failed. Continuing/breaking with failed assertion";
+        return;
+    }
+    new ExecutiveTransferHandler(
+        this, contacts->getModel(Orq::Contacts::Contacts::Executives), contacts, m_Session, menu, menu);
 }
 
 void MenuActionStore::addCallPullAndPark(MenuModel* menu)
