@@ -415,6 +415,8 @@ void MenuActionStore::addCallSecurityHandler(MenuModel* menu)
     if (auto* uiData = qobject_cast<CommunicationSessionUiData*>(getCommsUiData()))
         CHECKED_CONNECT(
             menu, &MenuModel::triggered, uiData, &CommunicationSessionUiData::callClassificationsMenuTriggered);
+}
+
 void MenuActionStore::addExecutiveHandler(MenuModel* menu)
 {
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = getContactsManager();
