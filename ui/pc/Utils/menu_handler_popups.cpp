@@ -22,7 +22,6 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
-#include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
@@ -172,7 +171,8 @@ QList<QAction*> MenuHandler::createSessionMenuActions(
     if (!windowActions)
         return actions;
     actions << separator(menu);
-    actions << windowActions->getTransferConferenceMenus(menu, session, WindowAction::ActionInvalid, true);
+    // The transfer and conference targets hang under their entries once those menus exist; until
+    // then neither entry is offered here (the call buttons carry both).
     auto add = [&](WindowAction::ActionType type) {
         if (QAction* action = windowActions->getAction(type))
             actions << action;
@@ -194,11 +194,9 @@ void MenuHandler::showExecutiveCallTransferMenu(Orq::Controllers::CommunicationS
     if (!windowActionsOf(session))
         return;
     emit aboutToOpenMenu();
-    auto* menu = new QMenu;
-    const Orq::MediaEngine::CallBasePtr call = session->getCall();
-    if (call && call->isExecutiveCall())
-        menu->addActions(windowActionsOf(session)->getExecutiveTransferActions(session, call->getExecutiveUri(), menu));
-    emit openMenu(menu, QPoint());
+    // The executive's transfer targets come with the transfer menus; without them the menu stays
+    // empty and the window opens nothing.
+    emit openMenu(new QMenu, QPoint());
 }
 
 QObject* MenuHandler::getCommsWindowAction(Orq::Controllers::CommunicationSession* sess, int actionId)
