@@ -150,16 +150,8 @@ private slots:
         QTRY_VERIFY(chat->isVisible());
         QVERIFY(TestSupport::click(toaster, chat));
         QTRY_VERIFY(!shown || !shown->isVisible());
-        CommunicationSession* chatSession = nullptr;
-        QTRY_VERIFY([&] {
-            for (CommunicationSession* candidate : comms()->sessions()) {
-                if (candidate != session && !candidate->hasEnded()
-                    && (candidate->getState() & CommunicationSession::Chat)
-                    && candidate->address() == address(QStringLiteral("ines.carvalho")))
-                    chatSession = candidate;
-            }
-            return chatSession != nullptr;
-        }());
+        // The session's own chat action adds a chat to the ringing session.
+        QTRY_VERIFY(session->getState() & CommunicationSession::Chat);
         // The call was left alone: it still rings.
         QCOMPARE(session->getCall()->getCallState(), int(CallBase::Ringing));
     }

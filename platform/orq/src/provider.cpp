@@ -487,6 +487,17 @@ void Provider::perform(Action& action, const ActionData& data)
         emit actionTriggered(copy, *m_Source);
 }
 
+namespace {
+
+bool ringingWithVideo(const Controllers::CommunicationSession* session)
+{
+    const MediaEngine::CallBasePtr call = session->getCall();
+    return call && call->isIncoming() && call->getCallState() == MediaEngine::CallBase::Ringing
+        && (call->isVideo() || call->getVideoState() == MediaEngine::CallBase::UpdatingVideo);
+}
+
+} // namespace
+
 bool Provider::performOnSession(
     int id, Controllers::CommunicationSession* session, Controllers::CommsSessionController* controller)
 {
@@ -508,6 +519,8 @@ bool Provider::performOnSession(
     case Action::VideoCall:
         if (!call && controller)
             controller->addCall(session, true);
+        else if (ringingWithVideo(session))
+            call->accept();
         return true;
     default:
         return false;
@@ -533,8 +546,9 @@ void Provider::updateSessionStates(Controllers::CommunicationSession* session, b
             break;
         case Action::VideoCall:
             visible = !switchedOff(m_Factory.data(), Configuration::ConfigId::VideoCalls);
-            // The service cannot change the media of a running call.
-            enabled = visible && sessionsAllowed && peer && !hasCall;
+            // The service cannot change the media of a running call, but a ringing call that
+            // offers video can be answered with it.
+            enabled = visible && sessionsAllowed && peer && (!hasCall || ringingWithVideo(session));
             break;
         case Action::VekCall:
             visible = false;
