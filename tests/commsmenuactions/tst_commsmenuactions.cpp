@@ -196,12 +196,13 @@ void TestCommsMenuActions::actionsPerConfiguration_data()
     const IntList always{0, 2, 7, 21, 22, 23};
     QTest::newRow("call, nothing configured") << int(ConnectedCall) << ConfigValues() << 0 << false << always;
     QTest::newRow("chat alone, nothing configured") << int(ChatOnly) << ConfigValues() << 0 << false << always;
+    // 106 and 363 also let the user call, so a call can be conferenced with others (6).
     QTest::newRow("hold by 106") << int(ConnectedCall) << ConfigValues{{KHold, true}} << 0 << false
-                                 << IntList{0, 2, 3, 7, 12, 21, 22, 23};
+                                 << IntList{0, 2, 3, 6, 7, 12, 21, 22, 23};
     QTest::newRow("hold by 110") << int(ConnectedCall) << ConfigValues{{110, true}} << 0 << false
                                  << IntList{0, 2, 3, 7, 12, 21, 22, 23};
     QTest::newRow("hold by 363") << int(ConnectedCall) << ConfigValues{{KHold, false}, {363, true}} << 0 << false
-                                 << IntList{0, 2, 3, 7, 12, 21, 22, 23};
+                                 << IntList{0, 2, 3, 6, 7, 12, 21, 22, 23};
     QTest::newRow("transfer") << int(ConnectedCall) << ConfigValues{{KTransfer, true}} << 0 << false
                               << IntList{0, 2, 4, 5, 7, 21, 22, 23};
     QTest::newRow("transfer off") << int(ConnectedCall) << ConfigValues{{KTransfer, false}} << 0 << false << always;
@@ -218,7 +219,7 @@ void TestCommsMenuActions::actionsPerConfiguration_data()
                                   << IntList{0, 2, 7, 13, 21, 22, 23};
     const ConfigValues all{{KHold, true}, {KTransfer, true}, {KRecording, true}, {KChatHistory, true}};
     QTest::newRow("everything") << int(CallWithChat) << all << 5 << false
-                                << IntList{0, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 21, 22, 23};
+                                << IntList{0, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 21, 22, 23};
     QTest::newRow("broadcast chat") << int(ChatOnly) << all << 5 << true << IntList{0, 1, 13, 21, 22, 23};
 }
 
@@ -351,9 +352,9 @@ void TestCommsMenuActions::enabled_data()
     QTest::newRow("connected, paused recording")
         << int(ConnectedCall) << -1 << false << false << 2 << IntList{0, 2, 3, 4, 5, 9, 10, 11, 13, 21, 22, 23};
     QTest::newRow("connected, may invite")
-        << int(ConnectedCall) << -1 << false << true << -1 << IntList{0, 2, 3, 4, 5, 7, 9, 10, 13, 21, 22, 23};
+        << int(ConnectedCall) << -1 << false << true << -1 << IntList{0, 2, 3, 4, 5, 6, 7, 9, 10, 13, 21, 22, 23};
     QTest::newRow("held") << int(ConnectedCall) << int(CallBase::Held) << false << true << 1
-                          << IntList{0, 3, 4, 5, 7, 13, 21, 22, 23};
+                          << IntList{0, 3, 4, 5, 6, 7, 13, 21, 22, 23};
     QTest::newRow("ringing") << int(RingingCall) << -1 << false << true << -1 << IntList{0, 13, 21, 22, 23};
     QTest::newRow("calling out") << int(OutgoingCall) << -1 << false << true << -1 << IntList{0, 13, 21, 22, 23};
     // The microphone keeps the state it had before the loss.

@@ -192,6 +192,9 @@ void Client::signinStep()
         Simulation::populateDirectory(*m_Session->contactsManager(), *m_Session->timelineData(), account);
         if (account.configuration.value(Configuration::ConfigId::MyRoom).toBool())
             Simulation::setUpMyRoom(*m_Session, account);
+        // An assistant places calls on behalf of the executives.
+        if (account.configuration.value(Configuration::ConfigId::ExecutiveAssistant).toBool())
+            m_Session->addExecutiveHandler();
         if (m_Session->searchController())
             Simulation::populateSearchDirectories(*m_Session->searchController(), account);
         m_Session->commsSessionController()->setRestoredChatLength(account.generatedChatMessages);

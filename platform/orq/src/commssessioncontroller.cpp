@@ -1,6 +1,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -9,6 +10,7 @@
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Models/ExecutiveContacts.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Services/CallSettingsHandler.h>
@@ -17,7 +19,9 @@
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/PhoneNumberParser.h>
+#include <ZQ/Sip/Uri.h>
 
+#include <QAction>
 #include <QDateTime>
 #include <QPointer>
 #include <QTimer>
@@ -401,6 +405,19 @@ CommunicationSession* CommsSessionController::simulateIncomingCall(
     return session;
 }
 
+CommunicationSession* CommsSessionController::simulateIncomingExecutiveCall(
+    const QString& address, const QString& executiveAddress)
+{
+    CommunicationSession* session = newSession(CommunicationSession::Call, address, true);
+    const int callId = startCall(session, MediaEngine::CallBase::Ringing, false);
+    session->getCall()->setExecutiveCall(ZQ::Sip::Uri::parse(QStringLiteral("sip:") + executiveAddress));
+    ORQ_LOG(2) << "Incoming call " << callId << " from " << address << " for executive " << executiveAddress;
+    emit sessionCreated(session, true, Utils::ContactCardModes::None);
+    if (m_Session)
+        emit m_Session->callStarting(callId, false);
+    return session;
+}
+
 CommunicationSession* CommsSessionController::createConsultationCall(
     CommunicationSession* first, const QString& address)
 {
@@ -594,6 +611,59 @@ void CommsSessionController::handleAction(int action, CommunicationSession* sess
         ORQ_LOG(3) << "Unknown session action " << action;
         return;
     }
+}
+
+CommunicationSession* CommsSessionController::sessionWithUri(
+    const QString& uri, const CommunicationSession* except) const
+{
+    for (CommunicationSession* session : m_Sessions) {
+        if (session != except && !session->hasEnded() && !uri.isEmpty() && session->uri() == uri)
+            return session;
+    }
+    return nullptr;
+}
+
+void CommsSessionController::handleCommsCustomActions()
+{
+    const auto* action = qobject_cast<const QAction*>(sender());
+    if (!action) {
+        ORQ_LOG(3) << "No action to handle";
+        return;
+    }
+    // Two calls with one peer share a uri: the originator is the first of them, the target the other.
+    CommunicationSession* session
+        = sessionWithUri(action->property(getOriginatorKey().toLatin1().constData()).toString(), nullptr);
+    CommunicationSession* target
+        = sessionWithUri(action->property(getDestinationKey().toLatin1().constData()).toString(), session);
+    handleAction(action->data().toInt(), session, target);
+}
+
+void CommsSessionController::pushCallToExecutive()
+{
+    const auto* action = qobject_cast<const QAction*>(sender());
+    const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session ? m_Session->contactsManager() : nullptr;
+    auto* executives = contacts
+        ? qobject_cast<Models::ExecutiveContacts*>(contacts->getModel(Contacts::Contacts::Executives))
+        : nullptr;
+    if (!executives) {
+        ORQ_LOG(3) << "No executive to push a call to";
+        return;
+    }
+    // An action names the executive; without one the first executive call goes back to its own.
+    const Utils::SharedPointer<Contacts::IContact> named
+        = action ? contacts->lookupContact(action->data().toString(), false, true) : nullptr;
+    for (CommunicationSession* session : qAsConst(m_Sessions)) {
+        const MediaEngine::CallBasePtr call = session->hasEnded() ? MediaEngine::CallBasePtr() : session->getCall();
+        if (!call || !call->isExecutiveCall())
+            continue;
+        const Utils::SharedPointer<Contacts::IContact> executive
+            = contacts->lookupContact(UTQS(call->getExecutiveUri(), false), false, true);
+        if (executive && (!action || executive == named)) {
+            executives->pushCallToExecutive(session, executive.data());
+            return;
+        }
+    }
+    ORQ_LOG(3) << "No executive call to push";
 }
 
 } // namespace Controllers

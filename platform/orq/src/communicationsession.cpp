@@ -38,6 +38,9 @@ CommunicationSession::CommunicationSession(uint state, QObject* parent)
         &CommunicationSession::participantUpdated);
     connect(m_Participants, &Models::CommsSessionParticipants::participantRemoved, this,
         &CommunicationSession::participantUpdated);
+    // A session becomes a group with its state or when its call grows into a conference.
+    connect(this, &CommunicationSession::sessionStateChanged, this, &CommunicationSession::isGroupChanged);
+    connect(this, &CommunicationSession::callChanged, this, &CommunicationSession::isGroupChanged);
     if (m_State & Chat)
         ensureChat();
 }

@@ -8,6 +8,7 @@
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAction>
 #include <QPointer>
 #include <QTimer>
 
@@ -134,6 +135,26 @@ bool CommunicationSession::transferCall(const QString& address)
     if (ended && associated && associated->m_Call)
         associated->m_Call->end(true);
     return ended;
+}
+
+QString CommunicationSession::uri() const
+{
+    return m_Address.isEmpty() ? QString() : QStringLiteral("sip:") + m_Address;
+}
+
+QString CommunicationSession::jid() const
+{
+    return m_Address.contains(QLatin1Char('@')) ? m_Address : QString();
+}
+
+void CommunicationSession::transferToExecutive()
+{
+    const auto* action = qobject_cast<const QAction*>(sender());
+    if (!action) {
+        ORQ_LOG(3) << "No action names the team member";
+        return;
+    }
+    transferCall(action->data().toString());
 }
 
 void CommunicationSession::setCurrentCallSecurityClassification(const QString& classification)

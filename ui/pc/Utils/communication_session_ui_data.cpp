@@ -368,6 +368,15 @@ void CommunicationSessionUiData::showTabPopupMenu(QPoint pos)
         add(MenuActions::ActionMuteMic);
     }
     menu->addSeparator();
+    // Where the call can go: the user's other sessions, an executive's team, or someone new.
+    if (m_Session && m_Session->callActive()) {
+        const QList<QAction*> targets
+            = m_MenuActions->getTransferConferenceMenus(menu, m_Session, MenuActions::ActionInvalid, true);
+        if (!targets.isEmpty()) {
+            menu->addActions(targets);
+            menu->addSeparator();
+        }
+    }
     add(m_UiShowMode == CommsUIDefs::NoUiShown ? MenuActions::ActionOpenTabOrWindow
                                                : MenuActions::ActionCloseTabOrWindow);
     // The window actions outlive the menu; the menu goes when the session does.

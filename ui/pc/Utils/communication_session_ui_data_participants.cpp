@@ -373,8 +373,23 @@ void CommunicationSessionUiData::handleDroppedContacts(const QString& ids)
 QList<QObject*> CommunicationSessionUiData::getCallSubMenu(int actionId) const
 {
     QList<QObject*> entries;
+    if (m_MenuActions
+        && (actionId == MenuActions::ActionTransferCall || actionId == MenuActions::ActionAddParticipants)) {
+        const auto type = MenuActions::ActionType(actionId);
+        const QList<QAction*> targets = m_MenuActions->getSessionActions(m_Session, type, getCallMenuAction(actionId));
+        if (targets.isEmpty())
+            return entries;
+        const bool transfer = type == MenuActions::ActionTransferCall;
+        if (QObject* newEntry
+            = getCallMenuAction(transfer ? MenuActions::ActionTransferCallNew : MenuActions::ActionAddParticipantsNew))
+            entries << newEntry;
+        for (QAction* target : targets) {
+            QQmlEngine::setObjectOwnership(target, QQmlEngine::CppOwnership);
+            entries << target;
+        }
+        return entries;
+    }
     if (!m_MenuActions || actionId != MenuActions::ActionCallRecordSubmenu)
-        // The transfer and conference targets are listed by menus of their own.
         return entries;
     QAction* submenu = m_MenuActions->getAction(MenuActions::ActionCallRecordSubmenu);
     if (!submenu || !submenu->menu())

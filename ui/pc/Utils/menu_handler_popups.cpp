@@ -22,6 +22,7 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
@@ -171,8 +172,7 @@ QList<QAction*> MenuHandler::createSessionMenuActions(
     if (!windowActions)
         return actions;
     actions << separator(menu);
-    // The transfer and conference targets hang under their entries once those menus exist; until
-    // then neither entry is offered here (the call buttons carry both).
+    actions << windowActions->getTransferConferenceMenus(menu, session, WindowAction::ActionInvalid, true);
     auto add = [&](WindowAction::ActionType type) {
         if (QAction* action = windowActions->getAction(type))
             actions << action;
@@ -194,9 +194,11 @@ void MenuHandler::showExecutiveCallTransferMenu(Orq::Controllers::CommunicationS
     if (!windowActionsOf(session))
         return;
     emit aboutToOpenMenu();
-    // The executive's transfer targets come with the transfer menus; without them the menu stays
-    // empty and the window opens nothing.
-    emit openMenu(new QMenu, QPoint());
+    auto* menu = new QMenu;
+    const Orq::MediaEngine::CallBasePtr call = session->getCall();
+    if (call && call->isExecutiveCall())
+        menu->addActions(windowActionsOf(session)->getExecutiveTransferActions(session, call->getExecutiveUri(), menu));
+    emit openMenu(menu, QPoint());
 }
 
 QObject* MenuHandler::getCommsWindowAction(Orq::Controllers::CommunicationSession* sess, int actionId)

@@ -7,6 +7,8 @@
 #include "Utils/qobject_language_change.h"
 #include "libqml/window/qml_window.h"
 
+#include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/Helper.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
@@ -167,8 +169,15 @@ void CommunicationsWindowMenuActions::createActions()
                 CHECKED_CONNECT(ownVideo, &QAction::triggered, ui, &CommunicationSessionUiData::toggleShowOwnVideo);
         }
 
-        // "Conference with" carries the targets of the platform's conference actions; the platform
-        // offers no action helper to ask whether those are enabled, so it is not made.
+        // "Conference with" carries the targets of a conference: offered where the service lets
+        // the user call groups of people.
+        const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
+        if (config) {
+            const Orq::Actions::Helper helper(config);
+            if (helper.isEnabledForGroup(Orq::Actions::ActionIds::Call, true, false, false)
+                || helper.isEnabledForGroup(Orq::Actions::ActionIds::VekCall, true, false, false))
+                createAction(ActionAddParticipants);
+        }
 
         QAction* conferenceNew = createAction(ActionAddParticipantsNew);
         if (ui) {

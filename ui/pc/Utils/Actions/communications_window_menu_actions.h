@@ -1,7 +1,9 @@
 #pragma once
 
 #include <Orq/Utils/SharedPointer.h>
+#include <ZQ/Sip/Uri.h>
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -9,6 +11,7 @@
 
 class QAction;
 class QEvent;
+class QWidget;
 
 namespace Orq {
 namespace Contacts {
@@ -88,6 +91,20 @@ public:
     void removeAlwaysOnTopAction();
 
     static QString enumToString(ActionType type);
+
+    // The targets of a transfer (ActionTransferCall) or a conference (ActionAddParticipants) of the
+    // session's active call: an action per session the platform lets it go to or join, each asking
+    // the session controller to carry it out; for an executive call, the executive's team instead.
+    QList<QAction*> getSessionActions(
+        Orq::Controllers::CommunicationSession* session, ActionType type, QObject* parent);
+    // The executive first, then the other members of the team; picking one pushes the call back
+    // to the executive or hands it to that member. A QMenu parent gets separators around the first.
+    QList<QAction*> getExecutiveTransferActions(
+        Orq::Controllers::CommunicationSession* session, const ZQ::Sip::UriPtr& executiveAddress, QObject* parent);
+    // The Transfer To and Conference With menus (type ActionInvalid: both) with their targets and
+    // "New"; as submenus of the Transfer to and Conference with actions, or their entries flat.
+    QList<QAction*> getTransferConferenceMenus(
+        QWidget* parent, Orq::Controllers::CommunicationSession* session, int type, bool asSubmenu);
 
 public slots:
     void sessionStateChanged(

@@ -78,6 +78,9 @@ public slots:
     void onContactDestroyed(QObject* contact);
 
 protected:
+    // The participants section fills a participant's submenu after the handler is made.
+    friend class CommsParticipantsHandler;
+
     virtual void setUpMenuItems(bool groupsOnly);
     // Takes the context's contacts into m_Contacts; false when it adds nothing new.
     virtual bool handleContext(const Context& context);

@@ -4,8 +4,10 @@
 #include "Providers/factory.h"
 #include "Utils/Menu/call_security_handler.h"
 #include "Utils/Menu/comms_actions_handler.h"
+#include "Utils/Menu/comms_participants_handler.h"
 #include "Utils/Menu/contact_actions_handler.h"
 #include "Utils/Menu/current_communications_handler.h"
+#include "Utils/Menu/executives_handler.h"
 #include "Utils/Menu/groups_handler.h"
 #include "Utils/Menu/incoming_call_handler.h"
 #include "Utils/Menu/menu_adapter.h"
@@ -358,11 +360,21 @@ void MenuActionStore::populateActionGroup(MenuModel* menu, const LayoutItem& ite
     case ActionGroupId::ECallSecurityLevels:
         addCallSecurityHandler(menu);
         break;
+    case ActionGroupId::ECommsParticipants: {
+        auto* uiData = qobject_cast<CommunicationSessionUiData*>(getCommsUiData());
+        if (!m_SessionMgr || !uiData) {
+            APP_LOG(4) << "m_SessionMgr && uiData failed. Continuing/breaking with failed assertion";
+            break;
+        }
+        new CommsParticipantsHandler(menu, uiData->getParticipantsModel(), m_SessionMgr->contactsManager(),
+            m_ProvidersFactory, m_ParticipantMenuActions, m_Session, menu);
+        break;
+    }
     case ActionGroupId::ECallAsExecutiveAssistant:
+        addExecutiveHandler(menu);
+        break;
     case ActionGroupId::ETransferToExecutive:
-    case ActionGroupId::ECommsParticipants:
-        // Filled by section handlers that need the session's contacts and controllers.
-        APP_LOG(1) << "no section handler for " << idText(item);
+        addExecutiveTransferHandler(menu);
         break;
     default:
         logInvalidId(idText(item));
@@ -403,6 +415,36 @@ void MenuActionStore::addCallSecurityHandler(MenuModel* menu)
     if (auto* uiData = qobject_cast<CommunicationSessionUiData*>(getCommsUiData()))
         CHECKED_CONNECT(
             menu, &MenuModel::triggered, uiData, &CommunicationSessionUiData::callClassificationsMenuTriggered);
+}
+
+void MenuActionStore::addExecutiveHandler(MenuModel* menu)
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = getContactsManager();
+    if (contacts.isNull()) {
+        APP_LOG(4) << "!getContactsManager().isNull() failed. Continuing/breaking with failed assertion";
+        return;
+    }
+    auto* window = qobject_cast<QML::MainWindow*>(getMainWindow());
+    auto* notifier = new Orq::Utils::PropertyNotifier(window, "executiveCallContact", QMetaType::QObjectStar, menu);
+    new ExecutiveHandler(this, contacts->getModel(Orq::Contacts::Contacts::Executives), notifier, menu, menu);
+    if (window)
+        CHECKED_CONNECT(menu, &MenuModel::triggered, window, &QML::MainWindow::callAsExecutiveMenuTriggered);
+}
+
+void MenuActionStore::addExecutiveTransferHandler(MenuModel* menu)
+{
+    // Only a session's own menu lists where its call can go.
+    if (!m_Session) {
+        APP_LOG(1) << "no session for the executive transfer section";
+        return;
+    }
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = getContactsManager();
+    if (contacts.isNull()) {
+        APP_LOG(4) << "!contactsMgr.isNull() failed. Continuing/breaking with failed assertion";
+        return;
+    }
+    new ExecutiveTransferHandler(
+        this, contacts->getModel(Orq::Contacts::Contacts::Executives), contacts, m_Session, menu, menu);
 }
 
 void MenuActionStore::addCallPullAndPark(MenuModel* menu)

@@ -165,6 +165,9 @@ private:
     void addCallSecurityHandler(Menu::MenuModel* menu);
     // The other sessions the store's session can be transferred to or conferenced with.
     void addTransferConferenceHandler(Menu::MenuModel* menu, bool isTransfer);
+    // The executives sections: Call As, and the executive team of the session's Transfer To.
+    void addExecutiveHandler(Menu::MenuModel* menu);
+    void addExecutiveTransferHandler(Menu::MenuModel* menu);
     void addContactListStyle(Menu::MenuModel* menu);
     // Disables the entry when it mirrors an application command that nothing runs.
     void voteUnserved(Menu::MenuItem* menuItem, QAction* action);
@@ -187,6 +190,8 @@ private:
     // The rows of the main window and of the session's window, split by where they act.
     void connectMainWindowMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     void connectSessionMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    // The Transfer to executive entry of a session's Transfer To menu.
+    void connectTransferToExecutive(Menu::MenuItem* menuItem, Orq::Controllers::CommunicationSession* session);
     // The entry's action belongs to a part of the program that does not exist yet.
     void voteWithoutReceiver(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
 

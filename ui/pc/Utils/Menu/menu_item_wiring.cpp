@@ -18,7 +18,11 @@
 #include "libqml/window/communications_window.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/Timeline.h>
@@ -26,6 +30,7 @@
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/PropertyNotifier.h>
+#include <ZQ/Sip/Uri.h>
 
 #include <QAction>
 #include <QWidget>
@@ -405,10 +410,48 @@ void MenuActionStore::connectSessionMenuItem(MenuItem* menuItem, MenuBar::Action
         if (needsUiData())
             connectFunctor(menuItem, [uiData] { uiData->setInfoPaneVisible(!uiData->isInfoPaneVisible()); });
         break;
+    case ActionId::ETransferToExecutive:
+        connectTransferToExecutive(menuItem, session);
+        break;
     default:
         voteWithoutReceiver(menuItem, id);
         break;
     }
+}
+
+void MenuActionStore::connectTransferToExecutive(MenuItem* menuItem, Orq::Controllers::CommunicationSession* session)
+{
+    Orq::Sessions::SessionManagerBase* sessionMgr = targetSessionManager();
+    const QPointer<Orq::Controllers::CommsSessionController> controller
+        = sessionMgr ? sessionMgr->commsSessionController() : nullptr;
+    if (!session || !controller) {
+        logMissing("m_Session && commsSessCtrl");
+        menuItem->getAggregator()->setEnabledBySender(false, this);
+        return;
+    }
+    // Hands the executive call back to the executive it came for.
+    const QPointer<Orq::Controllers::CommunicationSession> guarded = session;
+    connectFunctor(menuItem, [guarded, controller] {
+        if (!guarded || !controller || !guarded->getCall()) {
+            APP_LOG(4) << "call failed. Returning from failed assertion";
+            return;
+        }
+        controller->pushCallToExecutive();
+    });
+    // The entry reads as that executive's name.
+    const QPointer<MenuItem> entry = menuItem;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = getContactsManager();
+    const auto retitle = [entry, guarded, contacts] {
+        if (!entry || !guarded || contacts.isNull())
+            return;
+        const Orq::MediaEngine::CallBasePtr call = guarded->getCall();
+        const Orq::Utils::SharedPointer<Orq::Contacts::IContact> executive = call && call->isExecutiveCall()
+            ? contacts->lookupContact(UTQS(call->getExecutiveUri(), false), false, true)
+            : Orq::Utils::SharedPointer<Orq::Contacts::IContact>();
+        entry->setText(executive ? executive->displayName() : QString());
+    };
+    CHECKED_CONNECT(session, &Orq::Controllers::CommunicationSession::callChanged, menuItem, retitle);
+    retitle();
 }
 
 void MenuActionStore::voteWithoutReceiver(MenuItem* menuItem, MenuBar::ActionId::Value id)

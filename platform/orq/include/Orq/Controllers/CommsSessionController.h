@@ -61,6 +61,9 @@ public:
     // anonymous caller, a video call.
     CommunicationSession* simulateIncomingCall(
         const QString& address, const QString& displayName, bool anonymous, bool video);
+    // A call for the executive rings at the assistant (the user): the caller at the address
+    // called the executive at executiveAddress.
+    CommunicationSession* simulateIncomingExecutiveCall(const QString& address, const QString& executiveAddress);
     // The user consults the address before handing the first session's call on to it: the first
     // call is held and a call to the address starts, which the service ties to the first call (the
     // only sessions with an associated first call). Null when the first session has no connected
@@ -102,8 +105,19 @@ public:
     // when the service does not allow it (getConferencingOptions, canTransferWith).
     Q_INVOKABLE void handleAction(
         int action, Orq::Controllers::CommunicationSession* session, Orq::Controllers::CommunicationSession* target);
+    // The names of the dynamic properties by which an action of handleCommsCustomActions names
+    // the session acted on and the target session (each holding that session's uri()).
+    QString getOriginatorKey() const { return QStringLiteral("commsOriginator"); }
+    QString getDestinationKey() const { return QStringLiteral("commsDestination"); }
 
 public slots:
+    // handleAction for the triggering QAction: its data is the action id, its originator and
+    // destination properties name the two sessions.
+    void handleCommsCustomActions();
+    // The assistant pushes an executive call back to its executive (through the executives model,
+    // which reports it): the call for the executive whose address is the data of the triggering
+    // QAction, else the first executive call.
+    void pushCallToExecutive();
     void createCall(const QString& address, bool video);
     // Calls the peer of a session that has no call (a chat) within that session; false when the
     // session has a call or no peer address.
@@ -154,6 +168,8 @@ private:
     Services::CallSettingsObject* callServiceActive(int type) const;
     CommunicationSession* chatWith(const QString& address) const;
     CommunicationSession* callWith(const QString& address) const;
+    // The first open session with the uri other than except; null when there is none.
+    CommunicationSession* sessionWithUri(const QString& uri, const CommunicationSession* except) const;
     int startCall(CommunicationSession* session, int state, bool video);
     void recordCall(CommunicationSession* session, const MediaEngine::CallBase* call, const QDateTime& begun);
     void recordChat(CommunicationSession* session, bool incoming);

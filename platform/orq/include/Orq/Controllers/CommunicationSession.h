@@ -39,6 +39,7 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(uint state READ getState NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
     Q_PROPERTY(QObject* contact READ contactObject NOTIFY contactChanged)
+    Q_PROPERTY(bool isGroup READ isGroup NOTIFY isGroupChanged)
     // The ChatInterface, where the views send the user's messages.
     Q_PROPERTY(QObject* chat READ chatObject NOTIFY sessionStateChanged)
     Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY lastMessageChanged)
@@ -68,6 +69,11 @@ public:
     // The peer's address (IM address or number).
     QString address() const { return m_Address; }
     void setAddress(const QString& address) { m_Address = address; }
+    // The session's address as the service names it ("sip:" and the peer's address); what an
+    // action between two sessions carries to name them.
+    QString uri() const;
+    // The peer's chat address; empty when the peer is reached by number only.
+    QString jid() const;
     // The contact store the peer is looked up in.
     void setContacts(Utils::SharedPointer<Contacts::Contacts> contacts);
     // The peer's contact in the session's contacts; null when the address belongs to nobody there.
@@ -231,6 +237,9 @@ public slots:
     void closeChat();
     // Ends the session's share, if it has one.
     void closeWebcollab();
+    // Hands the executive call on to a member of the executive's team: the address is the data of
+    // the triggering action.
+    void transferToExecutive();
 
 public:
     // Emits aboutToBeDestroyed now, once; the controller calls it before announcing the removal.
@@ -258,6 +267,7 @@ signals:
     void transferFailed(Orq::MediaEngine::Call call, int code);
     // A call was attached to or taken from the session.
     void callChanged();
+    void isGroupChanged();
     void contactChanged();
     void contactCardModeChanged(Orq::Utils::ContactCardModes::Mode mode);
     // The service wants the session in front.
