@@ -239,7 +239,10 @@ private slots:
         tab->forceActiveFocus();
         QTRY_VERIFY(tab->hasActiveFocus());
 
+        // The last test's menu may still be the window's: wait for the one this key opens.
+        const QPointer<const Utils::Menu::MenuModel> before = window()->menuModel();
         QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(window()->menuModel() && window()->menuModel() != before.data());
         QTRY_VERIFY(!shownEntries().isEmpty());
         checkTabMenu(session);
         if (QTest::currentTestFailed())
