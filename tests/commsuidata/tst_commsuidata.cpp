@@ -300,7 +300,7 @@ void TestCommsUiData::titleFollowsTheSession()
     session->setHasAssociatedFirstCall(false);
     QCOMPARE(uiData->getTitle(), QStringLiteral("Bob Stone"));
 
-    Orq::Contacts::IContact* bob = f.contacts().findByAddress(KBob);
+    Orq::Contacts::IContact* bob = f.contacts().getContactByJid(KBob);
     Orq::Contacts::ContactInfo renamed = bob->info();
     renamed.displayName = QStringLiteral("Robert Stone");
     f.contacts().updateContact(bob->getId(), renamed);

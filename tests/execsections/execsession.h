@@ -45,7 +45,7 @@ inline Orq::Contacts::Contacts& store()
 
 inline Orq::Contacts::IContact* person(const QString& name)
 {
-    return store().findByAddress(Demo::address(name));
+    return store().getContactByJid(Demo::address(name));
 }
 
 // Exactly these people are the user's executives.

@@ -362,7 +362,7 @@ private slots:
         menu.provider->triggerAction(ActionIds::AddContact);
 
         QCOMPARE(contacts().contacts().size(), before + (added ? 1 : 0));
-        IContact* stored = contacts().findByAddress(number);
+        IContact* stored = contacts().getContactByJid(number);
         QVERIFY(stored);
         QVERIFY(stored->getId() > 0);
     }

@@ -213,7 +213,7 @@ void TestLeanStore::addressIndexAfterChanges()
     Contacts::Contacts store;
     Contacts::IContact* first = store.addContact(person(address, number, Models::PresenceAvailable), nullptr);
     Contacts::IContact* second = store.addContact(person(address, number, Models::PresenceAway), nullptr);
-    QCOMPARE(store.findByAddress(address), first);
+    QCOMPARE(store.getContactByJid(address), first);
 
     if (remove) {
         store.removeContact(first->getId());
@@ -223,12 +223,12 @@ void TestLeanStore::addressIndexAfterChanges()
         info.phoneNumber = newNumber;
         store.updateContact(first->getId(), info);
     }
-    QCOMPARE(store.findByAddress(address), second);
-    QCOMPARE(store.findByAddress(QStringLiteral("+1 (555) 010-1234")), second);
+    QCOMPARE(store.getContactByJid(address), second);
+    QCOMPARE(store.getContactByJid(QStringLiteral("+1 (555) 010-1234")), second);
     QCOMPARE(store.lookupContact(address, true, false).data(), second);
     QCOMPARE(store.lookupContact(QStringLiteral("5550101234"), true, true).data(), second);
     if (!remove) {
-        QCOMPARE(store.findByAddress(newAddress), first);
+        QCOMPARE(store.getContactByJid(newAddress), first);
         QCOMPARE(store.lookupContact(QStringLiteral("+442079460000"), true, true).data(), first);
     }
     flushDeletions();

@@ -40,7 +40,7 @@ class TestContactSection : public QObject
 
     static Orq::Contacts::Contacts* store() { return app()->currentSession()->contactsManager().data(); }
 
-    static IContact* contactOf(const QString& name) { return store()->findByAddress(address(name)); }
+    static IContact* contactOf(const QString& name) { return store()->getContactByJid(address(name)); }
 
     // The UI object of a chat with the person, or of a call from them, once the program made it.
     static Utils::CommunicationSessionUiData* sessionWith(const QString& peer, bool call)
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QString, mobile);
         QFETCH(QStringList, expected);
         if (!mobile.isEmpty()) {
-            IContact* contact = store()->findByAddress(peer);
+            IContact* contact = store()->getContactByJid(peer);
             QVERIFY(contact);
             contact->setContactProperty(IContact::WorkNumber, contact->phoneNumber());
             contact->setContactProperty(IContact::MobileNumber, mobile);
@@ -126,7 +126,7 @@ private slots:
         lines.removeAll(QStringLiteral("!&Edit Profile"));
         // The user's own My Room takes a known contact in.
         const QString invite
-            = QLatin1String(store()->findByAddress(peer) ? "" : "!") + QStringLiteral("&Invite to My Room");
+            = QLatin1String(store()->getContactByJid(peer) ? "" : "!") + QStringLiteral("&Invite to My Room");
         for (const QString& room : {QStringLiteral("!&Join Room"), invite})
             QVERIFY2(lines.removeAll(room) == 1, qPrintable(lines.join(QLatin1Char('\n'))));
         QCOMPARE(lines, expected);

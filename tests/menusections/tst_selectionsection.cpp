@@ -43,7 +43,7 @@ class TestSelectionSection : public QObject
     {
         QList<IContact*> found;
         for (const QString& name : names)
-            found << store()->findByAddress(address(name));
+            found << store()->getContactByJid(address(name));
         return found;
     }
 

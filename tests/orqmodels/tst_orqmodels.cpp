@@ -163,18 +163,18 @@ private slots:
 void TestOrqModels::storeLookups()
 {
     SmallDirectory d;
-    QCOMPARE(d.contacts.findByAddress(QStringLiteral("ZOE.ADAMS@xyz.de")), d.zoe);
-    QCOMPARE(d.contacts.findByAddress(QStringLiteral("+1 (555) 01-01")), d.zoe);
-    QVERIFY(!d.contacts.findByAddress(QString()));
+    QCOMPARE(d.contacts.getContactByJid(QStringLiteral("ZOE.ADAMS@xyz.de")), d.zoe);
+    QCOMPARE(d.contacts.getContactByJid(QStringLiteral("+1 (555) 01-01")), d.zoe);
+    QVERIFY(!d.contacts.getContactByJid(QString()));
 
     // A changed address is found under the new one only.
     Contacts::ContactInfo info = d.zoe->info();
     info.imAddress = QStringLiteral("zoe@new.de");
     d.contacts.updateContact(d.zoe->getId(), info);
-    QCOMPARE(d.contacts.findByAddress(QStringLiteral("zoe@new.de")), d.zoe);
-    QVERIFY(!d.contacts.findByAddress(QStringLiteral("zoe.adams@xyz.de")));
+    QCOMPARE(d.contacts.getContactByJid(QStringLiteral("zoe@new.de")), d.zoe);
+    QVERIFY(!d.contacts.getContactByJid(QStringLiteral("zoe.adams@xyz.de")));
     d.contacts.removeContact(d.zoe->getId());
-    QVERIFY(!d.contacts.findByAddress(QStringLiteral("zoe@new.de")));
+    QVERIFY(!d.contacts.getContactByJid(QStringLiteral("zoe@new.de")));
     QVERIFY(!d.contacts.getContact(d.zoe->getId()));
 
     QScopedPointer<Contacts::IContact> loose(d.contacts.createContact(-1));
@@ -654,21 +654,21 @@ void TestOrqModels::addressIndexAfterRemovals()
     Contacts::IContact* twin
         = d.contacts.addContact(person(QStringLiteral("Zed"), QStringLiteral("Adams"), 0, shared), nullptr);
     const auto lookup = [&d](const QString& address) { return d.contacts.lookupContact(address, true, true).data(); };
-    QCOMPARE(d.contacts.findByAddress(shared), d.zoe);
+    QCOMPARE(d.contacts.getContactByJid(shared), d.zoe);
     QCOMPARE(lookup(QStringLiteral("5550101")), d.zoe);
     d.contacts.removeContact(d.zoe->getId());
-    QCOMPARE(d.contacts.findByAddress(shared), twin);
+    QCOMPARE(d.contacts.getContactByJid(shared), twin);
     QCOMPARE(lookup(QStringLiteral("5550101")), twin);
-    QCOMPARE(d.contacts.findByAddress(QStringLiteral("ZED.adams@xyz.de")), twin);
+    QCOMPARE(d.contacts.getContactByJid(QStringLiteral("ZED.adams@xyz.de")), twin);
     QCOMPARE(lookup(QStringLiteral("ZED.adams@xyz.de")), twin);
 
     // An address that changes leaves its old key, and the store keeps its order for the others.
     Contacts::ContactInfo info = twin->info();
     info.phoneNumber = QStringLiteral("+49 30 1234");
     d.contacts.updateContact(twin->getId(), info);
-    QVERIFY(!d.contacts.findByAddress(shared));
+    QVERIFY(!d.contacts.getContactByJid(shared));
     QVERIFY(!lookup(QStringLiteral("15550101")));
-    QCOMPARE(d.contacts.findByAddress(QStringLiteral("+49301234")), twin);
+    QCOMPARE(d.contacts.getContactByJid(QStringLiteral("+49301234")), twin);
     QCOMPARE(lookup(QStringLiteral("+49301234")), twin);
     QCOMPARE(lookup(QStringLiteral("9301234")), twin);
     d.contacts.removeContact(d.carl->getId());
@@ -676,8 +676,8 @@ void TestOrqModels::addressIndexAfterRemovals()
     d.contacts.removeContact(twin->getId());
     QVERIFY(!lookup(QStringLiteral("+49301234")));
     QVERIFY(!lookup(QStringLiteral("zed.adams@xyz.de")));
-    QVERIFY(!d.contacts.findByAddress(QStringLiteral("+49301234")));
-    QVERIFY(!d.contacts.findByAddress(QStringLiteral("zed.adams@xyz.de")));
+    QVERIFY(!d.contacts.getContactByJid(QStringLiteral("+49301234")));
+    QVERIFY(!d.contacts.getContactByJid(QStringLiteral("zed.adams@xyz.de")));
 }
 
 void TestOrqModels::timelineFollowsContactsAndEntries()
@@ -830,8 +830,8 @@ void TestOrqModels::demoDirectory()
     QVERIFY(session.timelineData()->count() >= 25);
     QVERIFY(session.timelineData()->unreadCount() > 0);
     // Bob is there to be called; Alice is no stored contact of hers: her address finds her own.
-    QVERIFY(contacts.findByAddress(QStringLiteral("bob@demo.quorvandel.example")));
-    const Contacts::IContact* self = contacts.findByAddress(QStringLiteral("alice@demo.quorvandel.example"));
+    QVERIFY(contacts.getContactByJid(QStringLiteral("bob@demo.quorvandel.example")));
+    const Contacts::IContact* self = contacts.getContactByJid(QStringLiteral("alice@demo.quorvandel.example"));
     QVERIFY(self);
     QCOMPARE(self->getId(), 0);
     for (const Contacts::IContact* contact : contacts.contacts())

@@ -85,7 +85,7 @@ Orq::Contacts::Contacts& store()
 
 Orq::Contacts::IContact* person(const QString& name)
 {
-    return store().findByAddress(address(name));
+    return store().getContactByJid(address(name));
 }
 
 // The texts of the model's visible submenus, in menu order.

@@ -526,9 +526,9 @@ private slots:
         // Every generated person can be found by the address and the number the directory gave them.
         const QRegularExpression number(QStringLiteral("^\\+1 555 2\\d{6}$"));
         for (Orq::Contacts::IContact* contact : contacts->contacts()) {
-            QCOMPARE(contacts->findByAddress(contact->imAddress()), contact);
+            QCOMPARE(contacts->getContactByJid(contact->imAddress()), contact);
             QVERIFY2(number.match(contact->phoneNumber()).hasMatch(), qPrintable(contact->phoneNumber()));
-            QCOMPARE(contacts->findByAddress(contact->phoneNumber()), contact);
+            QCOMPARE(contacts->getContactByJid(contact->phoneNumber()), contact);
         }
     }
 

@@ -219,7 +219,7 @@ private slots:
             if (event.name == QLatin1String("request"))
                 continue;
             if (address.contains(QLatin1Char('@')))
-                QVERIFY2(session->contactsManager()->findByAddress(address), qPrintable(address));
+                QVERIFY2(session->contactsManager()->getContactByJid(address), qPrintable(address));
         }
     }
 

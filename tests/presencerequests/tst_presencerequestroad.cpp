@@ -156,7 +156,7 @@ private slots:
             person(QStringLiteral("Jun Okafor"), QStringLiteral("jun@partners.example")));
         QTRY_VERIFY(dialog()->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(dialog()));
-        QVERIFY(!contacts()->findByAddress(QStringLiteral("jun@partners.example")));
+        QVERIFY(!contacts()->getContactByJid(QStringLiteral("jun@partners.example")));
         QVERIFY(!listedInMainWindow(QStringLiteral("Jun Okafor")));
 
         dialog()->requestActivate();
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(answered.count(), 1);
         QCOMPARE(answered.at(0).at(0).toString(), QStringLiteral("jun@partners.example"));
         QCOMPARE(answered.at(0).at(1).toBool(), true);
-        Orq::Contacts::IContact* contact = contacts()->findByAddress(QStringLiteral("jun@partners.example"));
+        Orq::Contacts::IContact* contact = contacts()->getContactByJid(QStringLiteral("jun@partners.example"));
         QVERIFY(contact);
         QVERIFY(contacts()->isListed(contact));
         QVERIFY(contact->isSubscribed());
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(answered.count(), 1);
         QCOMPARE(answered.at(0).at(0).toString(), QStringLiteral("ines@partners.example"));
         QCOMPARE(answered.at(0).at(1).toBool(), false);
-        QVERIFY(!contacts()->findByAddress(QStringLiteral("ines@partners.example")));
+        QVERIFY(!contacts()->getContactByJid(QStringLiteral("ines@partners.example")));
         QTRY_COMPARE(dialog()->height(), 86);
         QVERIFY(dialog()->isVisible());
         QCOMPARE(item(requestRow(0), "presenceRequestName")->property("text").toString(), QStringLiteral("Ola Berg"));
@@ -230,7 +230,7 @@ private slots:
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
         QTRY_VERIFY(requestRow(39));
         QVERIFY(clickButton(requestRow(39), "acceptButton"));
-        QTRY_VERIFY(contacts()->findByAddress(QStringLiteral("many39@partners.example")));
+        QTRY_VERIFY(contacts()->getContactByJid(QStringLiteral("many39@partners.example")));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

@@ -263,7 +263,7 @@ void TestSessionUi::executiveCallerNames()
 
     Fixture f;
     Orq::Controllers::ExecutiveHandler& handler = *f.manager.addExecutiveHandler();
-    Orq::Contacts::IContact* executive = f.contacts().findByAddress(KExecutive);
+    Orq::Contacts::IContact* executive = f.contacts().getContactByJid(KExecutive);
     QVERIFY(executive);
     handler.setModes(executive->getId(), nameMode, numberMode);
     if (callingFor)
@@ -428,7 +428,7 @@ void TestSessionUi::chatPeerPresenceIsFollowed()
     QFETCH(bool, followed);
 
     Fixture f;
-    Orq::Contacts::IContact* bob = f.contacts().findByAddress(KBob);
+    Orq::Contacts::IContact* bob = f.contacts().getContactByJid(KBob);
     QVERIFY(bob && bob->presence());
     bob->presence()->setState(presence, QString());
     Orq::Controllers::IPresenceController* presenceController = f.manager.presenceController();

@@ -167,7 +167,7 @@ private slots:
 
         QTRY_VERIFY(!transferredTo.isEmpty());
         const Orq::Contacts::IContact* hannah
-            = app()->currentSession()->contactsManager()->findByAddress(address(QStringLiteral("hannah.lindqvist")));
+            = app()->currentSession()->contactsManager()->getContactByJid(address(QStringLiteral("hannah.lindqvist")));
         QVERIFY(hannah);
         QCOMPARE(transferredTo, hannah->callableAddress());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));

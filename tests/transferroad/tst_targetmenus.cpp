@@ -66,7 +66,7 @@ Orq::Contacts::Contacts& store()
 
 Orq::Contacts::IContact* person(const QString& name)
 {
-    return store().findByAddress(address(name));
+    return store().getContactByJid(address(name));
 }
 
 void setExecutive(const QString& name, bool executive)

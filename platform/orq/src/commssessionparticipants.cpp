@@ -169,7 +169,7 @@ QStringList CommsSessionParticipants::add(const QStringList& addresses, int stat
     for (const QString& address : addresses) {
         if (address.isEmpty() || find(address))
             continue;
-        Contacts::IContact* contact = m_Contacts ? m_Contacts->findByAddress(address) : nullptr;
+        Contacts::IContact* contact = m_Contacts ? m_Contacts->getContactByJid(address) : nullptr;
         const QString name = contact && !contact->displayName().isEmpty() ? contact->displayName() : address;
         auto* participant = new CommsSessionParticipant(address, name, contact, this);
         participant->setState(state);

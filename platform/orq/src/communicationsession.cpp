@@ -107,7 +107,7 @@ Contacts::IContact* CommunicationSession::getContact() const
 {
     if (!m_Contacts || m_Address.isEmpty())
         return nullptr;
-    return m_Contacts->findByAddress(m_Address);
+    return m_Contacts->getContactByJid(m_Address);
 }
 
 void CommunicationSession::setCall(MediaEngine::CallBase* call)

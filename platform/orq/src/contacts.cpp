@@ -116,10 +116,16 @@ IContact* Contacts::getContact(int id) const
 {
     if (id == 0)
         return m_Own;
-    return m_ById.value(id);
+    if (IContact* stored = m_ById.value(id))
+        return stored;
+    for (IContact* temporary : m_Temporaries) {
+        if (temporary->getId() == id)
+            return temporary;
+    }
+    return nullptr;
 }
 
-IContact* Contacts::findByAddress(const QString& imAddressOrNumber) const
+IContact* Contacts::getContactByJid(const QString& imAddressOrNumber) const
 {
     const QString key = addressKey(imAddressOrNumber);
     if (key.isEmpty())
@@ -327,7 +333,7 @@ void Contacts::acceptPresenceRequest(IContact* contact)
     contact->disconnect(m_Requests);
     emit presenceRequestAnswered(contact->imAddress(), true);
     // Someone already in the list keeps their contact; the request's copy goes.
-    if (IContact* known = findByAddress(contact->imAddress()); known && known->getId() > 0) {
+    if (IContact* known = getContactByJid(contact->imAddress()); known && known->getId() > 0) {
         contact->deleteLater();
         return;
     }
@@ -564,6 +570,35 @@ void Contacts::setReadOnly(bool readOnly)
         return;
     m_ReadOnly = readOnly;
     emit readOnlyChanged(readOnly);
+}
+
+IContact* Contacts::getCreateContact(const QString& address, bool create, bool withAddress)
+{
+    if (IContact* known = getContactByJid(address))
+        return known;
+    const QString key = addressKey(address);
+    if (key.isEmpty())
+        return nullptr;
+    if (IContact* temporary = m_Temporaries.value(key))
+        return temporary;
+    if (!create)
+        return nullptr;
+    // Its id lets the service take it where contacts go by id (participants to add to a call).
+    auto* contact = new IContact(this);
+    contact->m_Id = m_NextContactId++;
+    contact->setTemporary(true);
+    if (withAddress) {
+        const QString trimmed = address.trimmed();
+        if (Utils::PhoneNumberParser::isValidPhoneNumber(trimmed)) {
+            contact->setContactProperty(IContact::CallableNumber, trimmed);
+        } else {
+            ContactInfo info;
+            info.imAddress = trimmed;
+            contact->setInfo(info);
+        }
+    }
+    m_Temporaries.insert(key, contact);
+    return contact;
 }
 
 } // namespace Contacts

@@ -16,7 +16,7 @@ ContactsImpl::ContactsImpl(const Configuration::Config* config, Sessions::Sessio
 bool ContactsImpl::addContact(IContact* contact, bool merge, bool announce)
 {
     if (merge && contact
-        && findByAddress(contact->imAddress().isEmpty() ? contact->phoneNumber() : contact->imAddress()))
+        && getContactByJid(contact->imAddress().isEmpty() ? contact->phoneNumber() : contact->imAddress()))
         return false;
     if (contact && !contact->presence()) {
         // The service tells nothing of a directory person's presence until it is watched.

@@ -222,7 +222,7 @@ void EventPlayer::play(const Event& event)
     Controllers::CommsSessionController* comms = m_Session->commsSessionController();
     if (event.name == QLatin1String("presence")) {
         const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager();
-        Contacts::IContact* contact = contacts ? contacts->findByAddress(event.args.at(0)) : nullptr;
+        Contacts::IContact* contact = contacts ? contacts->getContactByJid(event.args.at(0)) : nullptr;
         if (!contact) {
             ORQ_LOG(3) << "No contact " << event.args.at(0);
             return;

@@ -226,7 +226,7 @@ void setUpMyRoom(Sessions::SessionManagerBase& session, const Account& account)
     });
     const QPointer<Contacts::Contacts> people(contacts);
     session.addXmppContactDataService()->setVCardMaker([people](const QString& jid) {
-        Contacts::IContact* contact = people ? people->findByAddress(jid) : nullptr;
+        Contacts::IContact* contact = people ? people->getContactByJid(jid) : nullptr;
         if (!contact || contact->getId() <= 0 || contact->imAddress().isEmpty())
             return QXmppVCardIq();
         QXmppVCardIq vcard(contact->imAddress());

@@ -39,7 +39,7 @@ QPixmap AvatarImageProvider::requestPixmap(const QString& id, QSize* size, const
     QPixmap pixmap;
     if (Orq::Contacts::Contacts* contacts = m_Contacts.data()) {
         const QString key = id.section(QLatin1Char('/'), 0, 0);
-        const Orq::Contacts::IContact* contact = key.isEmpty() ? nullptr : contacts->findByAddress(key);
+        const Orq::Contacts::IContact* contact = key.isEmpty() ? nullptr : contacts->getContactByJid(key);
         if (contact && contact->presence())
             pixmap = contact->presence()->getAvatar();
     }

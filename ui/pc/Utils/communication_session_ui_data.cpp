@@ -27,6 +27,7 @@
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/Helper.h>
 #include <Orq/Actions/Provider.h>
+#include <Orq/Actions/SourceComposite.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
@@ -164,11 +165,22 @@ void CommunicationSessionUiData::createActionsProviders()
         false);
     m_ActionsProvider->setActionSource(m_Session);
     m_CallMenuActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
+    m_CallMenuActionsProvider->setAcceptedActions(
+        {Ids::JoinRoom, Ids::InviteToMyRoom, Ids::JoinHangout, Ids::ViewProfile, Ids::EditProfile, Ids::AddContact,
+            Ids::Chat, Ids::Call},
+        true);
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
         = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
-    if (contacts)
+    if (contacts) {
         m_AttendedCallContact = contacts->createContact(-1);
-    m_AttendedCallActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
+        m_AttendedCallContact->setTemporary(true);
+    }
+    m_AttendedCallActionsProvider = m_ProvidersFactory->createActionsProvider(this, false);
+    // Only a call to the number picked for the transfer: setAttendedCallNumber fills it in.
+    m_AttendedCallActionsProvider->setAcceptedActions({Ids::Call, Ids::VideoCall}, false);
+    if (m_AttendedCallContact)
+        m_AttendedCallActionsProvider->setActionSource(
+            new Orq::Actions::ContactSource(m_AttendedCallContact, m_AttendedCallActionsProvider));
 }
 
 void CommunicationSessionUiData::createContactCardData()

@@ -343,6 +343,12 @@ public slots:
     void resetVideoRenderers();
     // Hides the hover card of a participant; sessions show no hover card yet.
     Q_INVOKABLE void hideParticipantMouseOver();
+    // Runs one action (an Orq::Actions::Action id) on a participant's contact; values that are no
+    // participant do nothing.
+    Q_INVOKABLE void triggerParticipantAction(const QVariant& participant, int actionId);
+    // The number the user picked for an attended transfer: the attended-call provider's call and
+    // video-call actions dial it.
+    Q_INVOKABLE void setAttendedCallNumber(const QString& number);
     // Re-sorts the participant list when the contact list's sort field changes.
     void primarySortFieldChanged();
     void onMeetMeErrorReceived(Orq::MyRoom::MeetMeErrorType error);

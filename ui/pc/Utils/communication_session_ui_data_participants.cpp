@@ -26,6 +26,7 @@
 #include "application.h"
 
 #include <Orq/Actions/Provider.h>
+#include <Orq/Actions/SourceComposite.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
@@ -236,6 +237,26 @@ void CommunicationSessionUiData::hideParticipantMouseOver()
     // No hover card is made for participants yet: nothing is shown, so nothing to hide.
 }
 
+void CommunicationSessionUiData::triggerParticipantAction(const QVariant& participant, int actionId)
+{
+    auto* data = qobject_cast<CommsSessionParticipant*>(participant.value<QObject*>());
+    Orq::Contacts::IContact* contact = data ? data->getContact() : nullptr;
+    if (!contact || !m_CallMenuActionsProvider)
+        return;
+    // The provider acts on one contact at a time: the one asked for last.
+    Orq::Actions::Source* old = m_CallMenuActionsProvider->actionSource();
+    m_CallMenuActionsProvider->setActionSource(new Orq::Actions::ContactSource(contact, m_CallMenuActionsProvider));
+    if (old && old->parent() == m_CallMenuActionsProvider)
+        old->deleteLater();
+    m_CallMenuActionsProvider->triggerAction(actionId);
+}
+
+void CommunicationSessionUiData::setAttendedCallNumber(const QString& number)
+{
+    if (m_AttendedCallContact)
+        m_AttendedCallContact->setContactProperty(Orq::Contacts::IContact::CallableNumber, number);
+}
+
 void CommunicationSessionUiData::addParticipant(const QString& uri, int contactId)
 {
     if (!m_Session)
@@ -244,13 +265,16 @@ void CommunicationSessionUiData::addParticipant(const QString& uri, int contactI
         const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_SessionManager
             ? m_SessionManager->contactsManager()
             : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
-        if (Orq::Contacts::IContact* contact = contacts ? contacts->findByAddress(uri) : nullptr)
+        if (Orq::Contacts::IContact* contact = contacts ? contacts->getCreateContact(uri, true, false) : nullptr) {
+            // A temporary contact is called at the address it was made for.
+            if (contact->isTemporary())
+                contact->setContactProperty(Orq::Contacts::IContact::CallableNumber, uri);
             contactId = contact->getId();
+        }
+        if (contactId == -1)
+            return;
     }
-    // Without a contact the service calls the address itself.
-    if (contactId == -1 && uri.trimmed().isEmpty())
-        return;
-    m_Session->addParticipants(contactId == -1 ? QString() : QString::number(contactId), uri);
+    m_Session->addParticipants(QString::number(contactId), uri);
     setAddParticipantsVisible(false);
 }
 
@@ -279,7 +303,7 @@ void CommunicationSessionUiData::inviteParticipantsToMyRoom()
         return;
     QStringList ids;
     for (const CommsSessionParticipant* member : members->getParticipants()) {
-        if (const Orq::Contacts::IContact* contact = contacts->findByAddress(member->address()))
+        if (const Orq::Contacts::IContact* contact = contacts->getContactByJid(member->address()))
             ids << QString::number(contact->getId());
     }
     if (!ids.isEmpty())

@@ -169,12 +169,16 @@ QString CommunicationSessionUiHelper::formParticipantList(const QStringList& par
         return QString();
     QStringList names;
     for (const QString& jid : participantJids) {
-        Orq::Contacts::IContact* contact = contacts->findByAddress(jid);
-        if (contact && contact->getId() == 0)
+        Orq::Contacts::IContact* contact = contacts->getCreateContact(jid, true, false);
+        if (!contact || contact->getId() == 0)
             continue;
-        // Someone who is no contact is named by the address, as a new contact for it would be.
-        const QString name = contact ? contact->name() : QString();
-        names << (name.isEmpty() ? jid : name);
+        // Someone who is no contact is named by the address.
+        if (contact->isTemporary() && contact->imAddress().isEmpty()) {
+            Orq::Contacts::ContactInfo info = contact->info();
+            info.imAddress = jid;
+            contact->setInfo(info);
+        }
+        names << contact->name();
     }
     return joinNames(names);
 }
@@ -183,7 +187,7 @@ QString CommunicationSessionUiHelper::getDisplayNameFromJid(const QString& jid) 
 {
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
         = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
-    Orq::Contacts::IContact* contact = contacts && !jid.isEmpty() ? contacts->findByAddress(jid) : nullptr;
+    Orq::Contacts::IContact* contact = contacts && !jid.isEmpty() ? contacts->getContactByJid(jid) : nullptr;
     return contact ? contact->name() : QString();
 }
 
@@ -191,7 +195,7 @@ QString CommunicationSessionUiHelper::getAvatarIdFromJid(const QString& jid) con
 {
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
         = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
-    Orq::Contacts::IContact* contact = contacts && !jid.isEmpty() ? contacts->findByAddress(jid) : nullptr;
+    Orq::Contacts::IContact* contact = contacts && !jid.isEmpty() ? contacts->getContactByJid(jid) : nullptr;
     return contact && contact->presence() ? contact->avatar() : QString();
 }
 
@@ -219,7 +223,7 @@ void CommunicationSessionUiHelper::formExecutiveCallName(QString& name, const Or
         return;
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_Session->contactsManager();
     // The executive is one of the user's contacts; nobody else has calls taken for them.
-    Orq::Contacts::IContact* executive = contacts ? contacts->findByAddress(executiveUser) : nullptr;
+    Orq::Contacts::IContact* executive = contacts ? contacts->getCreateContact(executiveUser, false, false) : nullptr;
     if (!executive)
         return;
     const int nameMode = handler->getNameMode(executive->getId());

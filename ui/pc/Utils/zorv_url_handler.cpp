@@ -118,7 +118,7 @@ void ZorvUrlHandler::initialize(Orq::Sessions::SessionManagerBase* session)
     m_Chat = chat;
     if (!m_ContactJid.isEmpty()) {
         const Orq::Contacts::IContact* contact
-            = m_ContactsManager ? m_ContactsManager->findByAddress(m_ContactJid) : nullptr;
+            = m_ContactsManager ? m_ContactsManager->getContactByJid(m_ContactJid) : nullptr;
         if (contact) {
             m_Chat = contact->getContactProperty(Orq::Contacts::Properties::MyRoomChat).toString();
             APP_LOG(2) << "m_Chat: " << m_Chat;
@@ -259,7 +259,7 @@ QString ZorvUrlHandler::ownerName() const
     QString name = Orq::Services::Xmpp::XmppJidValidator::getRoomJidPart(
         m_Chat, Orq::Services::Xmpp::XmppJidValidator::OwnerJid);
     if (!name.isEmpty() && m_ContactsManager) {
-        if (const Orq::Contacts::IContact* contact = m_ContactsManager->findByAddress(name))
+        if (const Orq::Contacts::IContact* contact = m_ContactsManager->getContactByJid(name))
             name = contact->displayName();
     }
     return name.isEmpty() ? m_Chat : name;

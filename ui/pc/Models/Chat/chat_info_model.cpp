@@ -174,7 +174,7 @@ QString ChatInfoModel::getDesktopShareDisplayName(const QString& nameOrJid) cons
     if (nameOrJid.contains(QLatin1Char('@'))) {
         APP_LOG(0) << "Evaluating jid: " << nameOrJid;
         if (m_Contacts) {
-            if (Orq::Contacts::IContact* contact = m_Contacts->findByAddress(bareAddress(nameOrJid))) {
+            if (Orq::Contacts::IContact* contact = m_Contacts->getContactByJid(bareAddress(nameOrJid))) {
                 if (!contact->displayName().isEmpty())
                     result = contact->displayName();
             }

@@ -193,7 +193,7 @@ Orq::Contacts::IContact* MessageModel::contactOf(const QString& address) const
 {
     if (!m_Contacts || address.isEmpty())
         return nullptr;
-    return m_Contacts->findByAddress(address);
+    return m_Contacts->getContactByJid(address);
 }
 
 QString MessageModel::displayNameOf(const QString& address) const

@@ -45,7 +45,15 @@ public:
     IContact* createContact(int kind);
     // 0 is the own contact.
     IContact* getContact(int id) const;
-    IContact* findByAddress(const QString& imAddressOrNumber) const;
+    // The contact with that IM address, ignoring the case of ASCII letters; a number finds the
+    // contact with that phone number whatever its separators. Null when none.
+    IContact* getContactByJid(const QString& imAddressOrNumber) const;
+    // The contact getContactByJid finds for address; when there is none and create is set, a
+    // temporary contact that the store keeps for that address under an id of its own (getContact
+    // finds it; no list or model shows it), else null. withAddress gives a new contact address as
+    // its IM address, or as its callable number when address is a number; without it the caller
+    // fills in what the contact is for.
+    IContact* getCreateContact(const QString& address, bool create, bool withAddress);
     // Null for an id the store has no group of.
     IGroup* getGroup(int id) const;
     // The contact a call's address belongs to: the address is a SIP or tel URI text (matchable
@@ -156,7 +164,7 @@ private:
     // In id order, which is the order they were added in.
     QList<IContact*> m_Contacts;
     QHash<int, IContact*> m_ById;
-    // Address key -> the contacts holding it, the first indexed first; it answers findByAddress.
+    // Address key -> the contacts holding it, the first indexed first; it answers getContactByJid.
     QHash<QString, QVector<IContact*>> m_ByAddress;
     // For lookupContact, in id order: IM addresses with ASCII letters lowered, and the last digits
     // of phone numbers (all of them when fewer).
@@ -181,6 +189,8 @@ private:
     Models::PresenceRequestList* m_Requests;
     mutable Models::ExecutiveContacts* m_Executives = nullptr;
     QHash<int, PropertyRule> m_PropertyRules;
+    // getCreateContact's contacts, by the key of the address they were made for.
+    QHash<QString, IContact*> m_Temporaries;
 };
 
 } // namespace Contacts
