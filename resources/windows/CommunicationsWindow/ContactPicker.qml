@@ -1,7 +1,8 @@
 import QtQuick 2.5
 
 // A contact picker over the call: a search field and the matching contacts. Choosing a contact
-// (click, or Enter on the highlighted row) hands it to picked; Escape or the close button closes.
+// (click, or Enter on the highlighted row) hands it to picked; Enter when no contact matches hands
+// on the typed address itself, without a contact (-1). Escape or the close button closes.
 Rectangle {
     id: picker
 
@@ -23,6 +24,8 @@ Rectangle {
         var row = list.itemAtIndex(index)
         if (row)
             picker.picked(row.contactId, row.address)
+        else if (list.count === 0 && search.text.trim() !== "")
+            picker.picked(-1, search.text.trim())
     }
 
     Keys.onEscapePressed: picker.closed()
