@@ -8,6 +8,7 @@
 #include "../common/messagebox_answerer.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/comms_ui_defs.h"
@@ -232,12 +233,9 @@ class TestCallControlRoad : public QObject
     // A call out to the person, answered by the far end, shown as the main window's current tab.
     Utils::CommunicationSessionUiData* connectedCall(const QString& person, QPointer<CommunicationSession>& session)
     {
-        comms()->createCall(address(person), false);
-        session = comms()->sessions().constLast();
-        if (!comms()->simulatePeerAnswer(session))
-            return nullptr;
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
-        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible() && uiData->isConnected(); }))
+        session = TestSupport::Road::answeredCall(person);
+        Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
+        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible(); }))
             return nullptr;
         mainWindow()->requestActivate();
         if (!QTest::qWaitForWindowActive(mainWindow()))

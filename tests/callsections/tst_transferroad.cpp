@@ -39,11 +39,10 @@ namespace {
 
 CommunicationSession* connectedCall(const QString& person)
 {
-    comms()->createCall(address(person), false);
-    CommunicationSession* session = comms()->sessions().constLast();
-    if (!comms()->simulatePeerAnswer(session))
-        return nullptr;
-    return QTest::qWaitFor([session] { return manager()->getCommsWindow(session) != nullptr; }) ? session : nullptr;
+    const QPointer<CommunicationSession> session = TestSupport::Road::answeredCall(person);
+    return session && QTest::qWaitFor([session] { return session && manager()->getCommsWindow(session); })
+        ? session.data()
+        : nullptr;
 }
 
 } // namespace

@@ -48,6 +48,7 @@ using Orq::Controllers::CommunicationSession;
 using TestSupport::click;
 using TestSupport::collect;
 using TestSupport::findItem;
+using TestSupport::typeText;
 
 namespace {
 
@@ -95,11 +96,6 @@ QStringList shownMessages(QQuickItem* list)
 }
 
 // Typing, key by key, into the item with the window's focus.
-void typeText(QWindow* window, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
 
 // The chat session with the address, once the program shows it as the main window's tab.
 Utils::CommunicationSessionUiData* shownChatWith(const QString& peer)

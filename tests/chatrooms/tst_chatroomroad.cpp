@@ -5,6 +5,7 @@
 #include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Dialogs/configure_room.h"
@@ -44,6 +45,7 @@ using TestSupport::click;
 using TestSupport::collect;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
+using TestSupport::Road::sessionItem;
 
 namespace {
 
@@ -127,27 +129,6 @@ Orq::Controllers::ChatInterface* roomChat(const QString& roomJid)
         if (!session->hasEnded() && session->isGroup() && session->getChat()
             && session->address().compare(roomJid, Qt::CaseInsensitive) == 0)
             return session->getChat();
-    }
-    return nullptr;
-}
-
-// The item of that name in the shown scene of the session, in whichever window holds it.
-QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name, QQuickWindow** host)
-{
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (!quick || !quick->isVisible())
-            continue;
-        QList<QQuickItem*> scenes;
-        collect(quick->contentItem(), QStringLiteral("communicationUi"), scenes);
-        for (QQuickItem* scene : qAsConst(scenes)) {
-            if (!scene->isVisible() || scene->property("uiData").value<QObject*>() != uiData)
-                continue;
-            if (QQuickItem* item = findItem(scene, name)) {
-                *host = quick;
-                return item;
-            }
-        }
     }
     return nullptr;
 }

@@ -90,4 +90,11 @@ inline bool click(QQuickWindow* window, QQuickItem* item)
     return true;
 }
 
+// Types the text into the window, one key per character (plain ASCII).
+inline void typeText(QWindow* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
 } // namespace TestSupport

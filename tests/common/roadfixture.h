@@ -8,10 +8,17 @@
 #include "menuwalk.h"
 #include "quickitems.h"
 
+#include "Utils/communication_session_ui_data.h"
+
+#include <Orq/Controllers/CommunicationSession.h>
+
+#include <QGuiApplication>
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QQmlListReference>
 #include <QQuickItem>
+#include <QRectF>
 #include <QTest>
 #include <QVariant>
 
@@ -71,6 +78,42 @@ inline bool signIn(int needs, const ConfigValues& config = {})
     return true;
 }
 
+// A call out to the person that the far end answered (the test set PeersAnswerOnRequest); its
+// session once the session's UI object shows it connected, or null.
+inline Orq::Controllers::CommunicationSession* answeredCall(const QString& person)
+{
+    Demo::comms()->createCall(Demo::address(person), false);
+    const QPointer<Orq::Controllers::CommunicationSession> session = Demo::comms()->sessions().constLast();
+    if (!Demo::comms()->simulatePeerAnswer(session))
+        return nullptr;
+    const bool connected = QTest::qWaitFor([session] {
+        const Utils::CommunicationSessionUiData* uiData
+            = session ? Demo::commsManager()->getCommsSessionUiData(session) : nullptr;
+        return uiData && uiData->isConnected();
+    });
+    return connected ? session.data() : nullptr;
+}
+
+// The session once the program has made its UI object, or null when it ended first.
+inline Orq::Controllers::CommunicationSession* waitForUi(Orq::Controllers::CommunicationSession* session)
+{
+    const QPointer<Orq::Controllers::CommunicationSession> guard = session;
+    const bool made = QTest::qWaitFor([guard] { return guard && Demo::commsManager()->getCommsSessionUiData(guard); });
+    return made ? guard.data() : nullptr;
+}
+
+// The main window's shown tab of the session, or null.
+inline QQuickItem* tabOf(const Utils::CommunicationSessionUiData* uiData)
+{
+    QList<QQuickItem*> tabs;
+    collect(mainWindow()->contentItem(), QStringLiteral("communicationTab"), tabs);
+    for (QQuickItem* tab : qAsConst(tabs)) {
+        if (tab->isVisible() && tab->property("uiData").value<QObject*>() == uiData)
+            return tab;
+    }
+    return nullptr;
+}
+
 // Ends every call and chat; true once their UI objects are gone.
 inline bool endCommunications()
 {
@@ -78,19 +121,75 @@ inline bool endCommunications()
     return QTest::qWaitFor([] { return Demo::commsManager()->getAllCommsSessionUiData().isEmpty(); });
 }
 
-// Clicks the drawn entry of an open menu that opens a submenu, and waits for the submenu; the drawn
-// submenu, or null. A click that came while the menu still moved into place is given again.
-inline QObject* openSubmenu(QObject* menu, int row)
+// The drawn item of the entry at the row of an open menu, once it is on the screen; or null.
+inline QQuickItem* drawnItem(QObject* menu, int row)
 {
-    const QPointer<QObject> submenu = drawnEntries(menu).value(row);
-    QQuickItem* visual = submenu ? submenu->property("__visualItem").value<QQuickItem*>() : nullptr;
+    QObject* drawn = drawnEntries(menu).value(row);
+    QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
     if (!visual || !visual->window()
         || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
         return nullptr;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    return visual;
+}
+
+// Clicks the drawn entry of an open menu that opens a submenu, and waits for the submenu; the drawn
+// submenu, or null. A click that came while the menu still moved into place is given again; the
+// entry is looked up afresh each time, as a menu that closed meanwhile took its drawn items along.
+inline QObject* openSubmenu(QObject* menu, int row)
+{
+    const QPointer<QObject> parentMenu = menu;
+    const QPointer<QObject> submenu = drawnEntries(menu).value(row);
+    for (int attempt = 0; attempt < 3 && parentMenu && submenu; ++attempt) {
+        QQuickItem* visual = drawnItem(parentMenu, row);
+        if (!visual)
+            return nullptr;
         clickNow(visual->window(), visual);
         if (QTest::qWaitFor([submenu] { return submenu && submenu->property("__popupVisible").toBool(); }, 2000))
             return submenu.data();
+    }
+    return nullptr;
+}
+
+// The drawn entry that reads text, clicked where the user sees it.
+inline bool clickDrawnEntry(QObject* menu, const QString& text)
+{
+    QQmlListReference items(menu, "items");
+    for (int i = 0; i < items.count(); ++i) {
+        QObject* entry = items.at(i);
+        if (entry->property("text").toString().remove(QLatin1Char('&')) != text)
+            continue;
+        auto* visual = entry->property("__visualItem").value<QQuickItem*>();
+        if (!visual)
+            return false;
+        const auto centre = [visual] { return visual->mapToScene(QPointF(visual->width() / 2, visual->height() / 2)); };
+        if (!QTest::qWaitFor([&] {
+                return visual->window() && visual->isVisible() && visual->height() > 0
+                    && QRectF(QPointF(0, 0), visual->window()->size()).contains(centre());
+            }))
+            return false;
+        QTest::mouseClick(visual->window(), Qt::LeftButton, Qt::NoModifier, centre().toPoint());
+        return true;
+    }
+    return false;
+}
+
+// The item of that name in the shown scene of the session, in whichever window holds it.
+inline QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name, QQuickWindow** host)
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (!quick || !quick->isVisible())
+            continue;
+        QList<QQuickItem*> scenes;
+        collect(quick->contentItem(), QStringLiteral("communicationUi"), scenes);
+        for (QQuickItem* scene : qAsConst(scenes)) {
+            if (!scene->isVisible() || scene->property("uiData").value<QObject*>() != uiData)
+                continue;
+            if (QQuickItem* item = findItem(scene, name)) {
+                *host = quick;
+                return item;
+            }
+        }
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "../common/logwatch.h"
 #include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 #include "commsrender.h"
 
@@ -33,10 +34,13 @@
 using Orq::Controllers::CommunicationSession;
 using Orq::Controllers::SecurityClassificationController;
 using TestSupport::clickNow;
-using TestSupport::drawnEntries;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::answeredCall;
+using TestSupport::Road::drawnItem;
+using TestSupport::Road::openSubmenu;
+using TestSupport::Road::waitForUi;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
@@ -58,19 +62,6 @@ Utils::CommunicationSessionUiData* uiData(CommunicationSession* session)
     return session ? manager()->getCommsSessionUiData(session) : nullptr;
 }
 
-CommunicationSession* waitForUi(CommunicationSession* session)
-{
-    const QPointer<CommunicationSession> guard = session;
-    return QTest::qWaitFor([guard] { return guard && uiData(guard); }) ? guard.data() : nullptr;
-}
-
-CommunicationSession* connectedCall(const QString& person)
-{
-    comms()->createCall(address(person), false);
-    CommunicationSession* session = comms()->sessions().constLast();
-    return comms()->simulatePeerAnswer(session) ? waitForUi(session) : nullptr;
-}
-
 MenuItem* securityMenu(CommunicationSession* session)
 {
     Utils::MenuBarHandler* bar = TestSupport::menuBarOf(uiData(session));
@@ -89,22 +80,6 @@ QStandardItemModel* levels(const QStringList& names, int current, QObject* paren
     return model;
 }
 
-// Clicks the drawn entry that opens a submenu and waits for the submenu; it, or null.
-QObject* openSubmenu(QObject* menu, int row)
-{
-    const QPointer<QObject> submenu = drawnEntries(menu).value(row);
-    QQuickItem* visual = submenu ? submenu->property("__visualItem").value<QQuickItem*>() : nullptr;
-    if (!visual || !visual->window()
-        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
-        return nullptr;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        clickNow(visual->window(), visual);
-        if (QTest::qWaitFor([submenu] { return submenu && submenu->property("__popupVisible").toBool(); }, 2000))
-            return submenu.data();
-    }
-    return nullptr;
-}
-
 // Picks the level in the window's Communication > Call Security menu with the mouse.
 bool pickLevel(QQuickWindow* window, Utils::MenuBarHandler* bar, const QString& level)
 {
@@ -114,10 +89,8 @@ bool pickLevel(QQuickWindow* window, Utils::MenuBarHandler* bar, const QString& 
         = security ? TestSupport::findShown(security->getMenuModel(), bar->getWindowContext(), level) : nullptr;
     QObject* menu = target ? TestSupport::openBarMenu(window, communication) : nullptr;
     QObject* submenu = menu ? openSubmenu(menu, communication->getMenuModel()->indexOf(security)) : nullptr;
-    QObject* drawn = submenu ? drawnEntries(submenu).value(security->getMenuModel()->indexOf(target)) : nullptr;
-    QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
-    if (!visual || !visual->window()
-        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
+    QQuickItem* visual = submenu ? drawnItem(submenu, security->getMenuModel()->indexOf(target)) : nullptr;
+    if (!visual)
         return false;
     clickNow(visual->window(), visual);
     return QTest::qWaitFor([menu] { return !menu->property("__popupVisible").toBool(); });
@@ -209,7 +182,7 @@ private slots:
             comms()->createChat(address(QStringLiteral("ines.carvalho")));
             session = waitForUi(comms()->sessions().constLast());
         } else {
-            session = connectedCall(QStringLiteral("ines.carvalho"));
+            session = answeredCall(QStringLiteral("ines.carvalho"));
         }
         QVERIFY(session);
         if (state == QLatin1String("classified")) {
@@ -220,7 +193,7 @@ private slots:
         } else if (state == QLatin1String("two calls")) {
             classifications()->setCallClassification(session, QStringLiteral("Secret"));
             QVERIFY(session->getCall()->hold());
-            QPointer<CommunicationSession> other = connectedCall(QStringLiteral("kwame.asante"));
+            QPointer<CommunicationSession> other = answeredCall(QStringLiteral("kwame.asante"));
             QVERIFY(other);
             classifications()->setCallClassification(other, QStringLiteral("Restricted"));
         }
@@ -236,7 +209,7 @@ private slots:
     // A new list from the service rebuilds the submenu.
     void newLevelsRebuild()
     {
-        QPointer<CommunicationSession> session = connectedCall(QStringLiteral("ines.carvalho"));
+        QPointer<CommunicationSession> session = answeredCall(QStringLiteral("ines.carvalho"));
         QVERIFY(session);
         const QStringList offered = classifications()->classifications();
         classifications()->setClassifications({QStringLiteral("Public"), QStringLiteral("Internal")});
@@ -253,7 +226,7 @@ private slots:
     void pickFromTheCallsMenu()
     {
         TestSupport::Demo::setConfig(KConfigWindowPolicy, QStringLiteral("always"));
-        QPointer<CommunicationSession> session = connectedCall(QStringLiteral("ines.carvalho"));
+        QPointer<CommunicationSession> session = answeredCall(QStringLiteral("ines.carvalho"));
         QVERIFY(session);
         QML::CommunicationsWindow* window = nullptr;
         QTRY_VERIFY((window = manager()->getCommsWindow(session)));

@@ -5,6 +5,7 @@
 #include "../common/logwatch.h"
 #include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 #include "commsrender.h"
 
@@ -35,6 +36,7 @@ using Orq::MediaEngine::CallBase;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::waitForUi;
 using Utils::Menu::MenuItem;
 namespace MenuBar = Utils::MenuBar;
 constexpr auto manager = &TestSupport::Demo::commsManager;
@@ -49,19 +51,12 @@ Utils::CommunicationSessionUiData* uiData(CommunicationSession* session)
     return session ? manager()->getCommsSessionUiData(session) : nullptr;
 }
 
-CommunicationSession* waitForUi(CommunicationSession* session)
-{
-    const QPointer<CommunicationSession> guard = session;
-    return QTest::qWaitFor([guard] { return guard && uiData(guard); }) ? guard.data() : nullptr;
-}
-
 CommunicationSession* outgoingCall(const QString& person, bool answer)
 {
+    if (answer)
+        return TestSupport::Road::answeredCall(person);
     comms()->createCall(address(person), false);
-    CommunicationSession* session = comms()->sessions().constLast();
-    if (answer && !comms()->simulatePeerAnswer(session))
-        return nullptr;
-    return waitForUi(session);
+    return waitForUi(comms()->sessions().constLast());
 }
 
 CommunicationSession* chat(const QString& person)

@@ -7,6 +7,7 @@
 #include "../common/messagebox_answerer.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Providers/factory.h"
@@ -45,6 +46,7 @@
 using Orq::Models::TimelineEntry;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
+using TestSupport::Road::clickDrawnEntry;
 
 namespace {
 
@@ -92,29 +94,6 @@ QStringList drawnEntries(QObject* menu)
     for (int i = 0; i < items.count(); ++i)
         texts << items.at(i)->property("text").toString().remove(QLatin1Char('&'));
     return texts;
-}
-
-// The drawn entry that reads text, clicked where the user sees it.
-bool clickDrawnEntry(QObject* menu, const QString& text)
-{
-    QQmlListReference items(menu, "items");
-    for (int i = 0; i < items.count(); ++i) {
-        QObject* entry = items.at(i);
-        if (entry->property("text").toString().remove(QLatin1Char('&')) != text)
-            continue;
-        auto* visual = entry->property("__visualItem").value<QQuickItem*>();
-        if (!visual)
-            return false;
-        const auto centre = [visual] { return visual->mapToScene(QPointF(visual->width() / 2, visual->height() / 2)); };
-        if (!QTest::qWaitFor([&] {
-                return visual->window() && visual->isVisible() && visual->height() > 0
-                    && QRectF(QPointF(0, 0), visual->window()->size()).contains(centre());
-            }))
-            return false;
-        QTest::mouseClick(visual->window(), Qt::LeftButton, Qt::NoModifier, centre().toPoint());
-        return true;
-    }
-    return false;
 }
 
 // The contact list's row of the person under the group header, or -1.

@@ -5,6 +5,7 @@
 #include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/Menu/menu_item.h"
@@ -32,6 +33,7 @@ using Orq::Controllers::CommunicationSession;
 using Orq::Data::CommsSessionParticipant;
 using TestSupport::collect;
 using TestSupport::findItem;
+using TestSupport::typeText;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
@@ -76,11 +78,6 @@ QQuickItem* participantRow(Utils::CommunicationSessionUiData* uiData, const QStr
 }
 
 // Typed as the user types, key by key (QTest types whole strings into widgets only).
-void typeText(QWindow* target, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(target, c.toLatin1());
-}
 
 QString stateText(QQuickItem* row)
 {
@@ -135,12 +132,9 @@ class TestParticipantRoad : public QObject
     // A call out to the person, answered, shown as the main window's current tab.
     Utils::CommunicationSessionUiData* connectedCall(const QString& person, QPointer<CommunicationSession>& session)
     {
-        comms()->createCall(address(person), false);
-        session = comms()->sessions().constLast();
-        if (!comms()->simulatePeerAnswer(session))
-            return nullptr;
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
-        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible() && uiData->isConnected(); }))
+        session = TestSupport::Road::answeredCall(person);
+        Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
+        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible(); }))
             return nullptr;
         window()->requestActivate();
         if (!QTest::qWaitForWindowActive(window()))

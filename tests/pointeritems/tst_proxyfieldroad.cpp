@@ -83,12 +83,6 @@ void clickAt(QQuickItem* item, const QPointF& local)
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
 }
 
-void typeText(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window(), c.toLatin1());
-}
-
 } // namespace
 
 class TestProxyFieldRoad : public QObject
@@ -176,7 +170,7 @@ private slots:
             QGuiApplication::clipboard()->setText(typed);
             QTest::keySequence(window(), QKeySequence::Paste);
         } else {
-            typeText(typed);
+            TestSupport::typeText(window(), typed);
         }
         QCOMPARE(input->property("text").toString(), stored);
         QTest::keyClick(window(), Qt::Key_Tab);

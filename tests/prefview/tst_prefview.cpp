@@ -1,4 +1,5 @@
 #include "qmlwarnings.h"
+#include "quickitems.h"
 #include "testmain.h"
 
 #include "../settings/testhandlers.h"
@@ -24,6 +25,7 @@
 
 #include <memory>
 
+using TestSupport::typeText;
 using Utils::Settings::SettingsItem;
 using Utils::Settings::SettingsItemTextId;
 using Utils::Settings::SettingsItemType;
@@ -147,11 +149,6 @@ void manySwitches(TestSupport::TestPageHandler& handler, Utils::Settings::Settin
 }
 
 // What keyClicks does for widgets.
-void typeText(QWindow* window, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
 
 QString titleOf(const SettingsModel& model, int row)
 {

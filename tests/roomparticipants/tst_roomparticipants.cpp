@@ -5,6 +5,7 @@
 #include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Dialogs/configure_room.h"
@@ -48,6 +49,7 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
+using TestSupport::Road::sessionItem;
 using Config = Orq::Configuration::ConfigId;
 
 namespace {
@@ -144,27 +146,6 @@ QMenu* openPopupMenu()
         return menu && menu->isVisible();
     });
     return menu;
-}
-
-// The item of that name in the shown scene of the session, in whichever window holds it.
-QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name, QQuickWindow** host)
-{
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (!quick || !quick->isVisible())
-            continue;
-        QList<QQuickItem*> scenes;
-        collect(quick->contentItem(), QStringLiteral("communicationUi"), scenes);
-        for (QQuickItem* scene : qAsConst(scenes)) {
-            if (!scene->isVisible() || scene->property("uiData").value<QObject*>() != uiData)
-                continue;
-            if (QQuickItem* item = findItem(scene, name)) {
-                *host = quick;
-                return item;
-            }
-        }
-    }
-    return nullptr;
 }
 
 // The visible row of the room's participant list for the name.

@@ -4,6 +4,7 @@
 #include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/Actions/communications_window_menu_actions.h"
@@ -28,6 +29,7 @@ using Orq::Controllers::CommunicationSession;
 using Orq::Models::TimelineEntry;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::tabOf;
 using WindowAction = Utils::Actions::CommunicationsWindowMenuActions;
 
 namespace {
@@ -42,18 +44,6 @@ QML::MainWindow* window()
 QQuickItem* item(const QString& name)
 {
     return TestSupport::findItem(window()->contentItem(), name);
-}
-
-// The main window's tab of the session.
-QQuickItem* tabOf(const Utils::CommunicationSessionUiData* uiData)
-{
-    QList<QQuickItem*> tabs;
-    TestSupport::collect(window()->contentItem(), QStringLiteral("communicationTab"), tabs);
-    for (QQuickItem* tab : qAsConst(tabs)) {
-        if (tab->property("uiData").value<QObject*>() == uiData)
-            return tab;
-    }
-    return nullptr;
 }
 
 // The visible entries of the menu the window shows, a separator as "-".

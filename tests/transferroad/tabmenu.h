@@ -5,6 +5,7 @@
 #include "../common/demosession.h"
 #include "../common/menuwalk.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
@@ -23,16 +24,9 @@ inline QML::MainWindow* window()
     return Demo::app()->getMainWindow();
 }
 
-inline QQuickItem* tabOf(const Utils::CommunicationSessionUiData* uiData)
-{
-    QList<QQuickItem*> tabs;
-    collect(window()->contentItem(), QStringLiteral("communicationTab"), tabs);
-    for (QQuickItem* tab : qAsConst(tabs)) {
-        if (tab->isVisible() && tab->property("uiData").value<QObject*>() == uiData)
-            return tab;
-    }
-    return nullptr;
-}
+using Road::drawnItem;
+using Road::openSubmenu;
+using Road::tabOf;
 
 inline QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
 {
@@ -61,33 +55,6 @@ inline Utils::Menu::MenuItem* shownEntry(const Utils::Menu::MenuModel* model, co
     for (Utils::Menu::MenuItem* entry : model ? model->getItems() : QList<Utils::Menu::MenuItem*>()) {
         if (entry->isVisible() && entry->getText() == text)
             return entry;
-    }
-    return nullptr;
-}
-
-// The drawn item of the entry at the row of the open menu, once it is on the screen.
-inline QQuickItem* drawnItem(QObject* menu, int row)
-{
-    QObject* drawn = drawnEntries(menu).value(row);
-    QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
-    if (!visual || !visual->window()
-        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
-        return nullptr;
-    return visual;
-}
-
-// Clicks the drawn entry that opens a submenu; the open submenu, or null.
-inline QObject* openSubmenu(QObject* menu, int row)
-{
-    const QPointer<QObject> submenu = drawnEntries(menu).value(row);
-    QQuickItem* visual = drawnItem(menu, row);
-    if (!visual)
-        return nullptr;
-    // The pointer resting on the entry opens its submenu; a click opens it at once.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        clickNow(visual->window(), visual);
-        if (QTest::qWaitFor([submenu] { return submenu && submenu->property("__popupVisible").toBool(); }, 2000))
-            return submenu.data();
     }
     return nullptr;
 }

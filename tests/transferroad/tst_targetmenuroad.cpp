@@ -33,6 +33,7 @@ using TestSupport::clickNow;
 using TestSupport::collect;
 using TestSupport::drawnEntries;
 using TestSupport::findItem;
+using TestSupport::typeText;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
@@ -46,13 +47,6 @@ namespace {
 const int KConfigWindowPolicy = 5;
 const int KConfigTransfer = 94;
 
-// Typed as the user types, key by key.
-void typeText(QWindow* target, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(target, c.toLatin1());
-}
-
 } // namespace
 
 class TestTargetMenuRoad : public QObject
@@ -64,12 +58,9 @@ class TestTargetMenuRoad : public QObject
     // A call out to the person, answered, shown as a tab of the main window.
     Utils::CommunicationSessionUiData* connectedCall(const QString& person, QPointer<CommunicationSession>& session)
     {
-        comms()->createCall(address(person), false);
-        session = comms()->sessions().constLast();
-        if (!comms()->simulatePeerAnswer(session))
-            return nullptr;
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
-        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isConnected() && tabOf(uiData); }))
+        session = TestSupport::Road::answeredCall(person);
+        Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
+        if (!uiData || !QTest::qWaitFor([uiData] { return tabOf(uiData); }))
             return nullptr;
         return uiData;
     }

@@ -121,8 +121,8 @@ Rectangle {
             width: ListView.view.width
             height: header ? 0 : 34
             visible: !header
-            color: ListView.isCurrentItem || rowMouse.containsMouse ? newZorvStyle.getColor("HoverBackground")
-                                                                     : "transparent"
+            // A light wash over the dark call background: the hover shade is meant for light panes.
+            color: ListView.isCurrentItem || rowMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
             Text {
                 anchors.left: parent.left
                 anchors.leftMargin: 14
