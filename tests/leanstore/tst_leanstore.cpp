@@ -15,8 +15,13 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <map>
+
+#include "addressindex.h"
 #include "testmain.h"
 
 using namespace Orq;
@@ -69,6 +74,10 @@ private slots:
     void freeStandingContactHasNoPresence();
     void addressIndexAfterChanges_data();
     void addressIndexAfterChanges();
+    void hashedIndexEntries_data();
+    void hashedIndexEntries();
+    void addressLookupsAgreeWithScan_data();
+    void addressLookupsAgreeWithScan();
     void entryRequests_data();
     void entryRequests();
     void entryObjectsMadeOnDemand();
@@ -230,6 +239,178 @@ void TestLeanStore::addressIndexAfterChanges()
     if (!remove) {
         QCOMPARE(store.findByAddress(newAddress), first);
         QCOMPARE(store.lookupContact(QStringLiteral("+442079460000"), true, true).data(), first);
+    }
+    flushDeletions();
+}
+
+using Entries = QVector<QPair<uint, int>>;
+
+// The hashed table against a plain list of its entries: whatever was put in and taken out, a search
+// under a hash finds exactly the entries left under it, also where runs of entries cross the end of
+// the table, share a home or grow the table.
+void TestLeanStore::hashedIndexEntries_data()
+{
+    QTest::addColumn<Entries>("inserted");
+    QTest::addColumn<Entries>("removed");
+
+    // A new table has 16 slots: hash 15 is its last slot, 0 its first.
+    QTest::newRow("run across the end, first removed")
+        << Entries{{15, 1}, {15, 2}, {15, 3}, {0, 4}, {1, 5}} << Entries{{15, 1}};
+    QTest::newRow("run across the end, middle removed")
+        << Entries{{14, 1}, {15, 2}, {14, 3}, {0, 4}, {15, 5}} << Entries{{15, 2}, {0, 4}};
+    QTest::newRow("entry at its home after the end stays, one past it moves")
+        << Entries{{15, 1}, {0, 2}, {15, 3}} << Entries{{15, 1}};
+    QTest::newRow("own home kept behind a moved entry") << Entries{{3, 1}, {4, 2}, {3, 3}, {5, 4}} << Entries{{3, 1}};
+    QTest::newRow("same entry twice, removed once") << Entries{{7, 1}, {7, 1}, {7, 2}} << Entries{{7, 1}};
+    QTest::newRow("missing entry") << Entries{{7, 1}} << Entries{{7, 2}, {8, 1}, {23, 1}};
+    Entries many;
+    Entries half;
+    for (int id = 0; id < 200; ++id) {
+        many.append({uint(id % 7) * 16, id});
+        if (id % 2)
+            half.append(many.last());
+    }
+    QTest::newRow("grown, shared homes, half removed") << many << half;
+    QTest::newRow("all removed") << many << many;
+}
+
+void TestLeanStore::hashedIndexEntries()
+{
+    QFETCH(Entries, inserted);
+    QFETCH(Entries, removed);
+
+    Contacts::AddressIndex index;
+    std::multimap<uint, int> expected;
+    for (const auto& entry : inserted) {
+        index.insert(entry.first, entry.second);
+        expected.emplace(entry.first, entry.second);
+    }
+    for (const auto& entry : removed) {
+        auto range = expected.equal_range(entry.first);
+        auto it = std::find_if(range.first, range.second, [&](const auto& e) { return e.second == entry.second; });
+        const bool present = it != range.second;
+        if (present)
+            expected.erase(it);
+        QCOMPARE(index.remove(entry.first, entry.second), present);
+    }
+    QCOMPARE(index.size(), int(expected.size()));
+    for (const auto& entry : inserted) {
+        QVector<int> found;
+        index.find(entry.first, [&found](int id) {
+            found.append(id);
+            return false;
+        });
+        QVector<int> wanted;
+        auto range = expected.equal_range(entry.first);
+        for (auto it = range.first; it != range.second; ++it)
+            wanted.append(it->second);
+        std::sort(found.begin(), found.end());
+        std::sort(wanted.begin(), wanted.end());
+        QVERIFY2(found == wanted, qPrintable(QStringLiteral("under hash %1").arg(entry.first)));
+    }
+}
+
+namespace {
+
+// Spellings of a few people's addresses; those of one person are the same address to the store
+// (ASCII case of an IM address, separators of a number). The numbers share their last digits, so
+// only the whole number tells them apart.
+struct Spelling
+{
+    const char* text;
+    int person;
+    bool number;
+};
+const Spelling kSpellings[] = {{"ann@x.example", 1, false}, {"ANN@x.Example", 1, false}, {"bob@x.example", 2, false},
+    {"Bob@X.example", 2, false}, {"cy@x.example", 3, false}, {"+15550101234", 11, true},
+    {"+1 (555) 010-1234", 11, true}, {"+445550101234", 12, true}, {"+44 555 010 1234", 12, true},
+    {"+15550209999", 13, true}};
+
+int personOf(const QString& text)
+{
+    for (const Spelling& spelling : kSpellings) {
+        if (text == QLatin1String(spelling.text))
+            return spelling.person;
+    }
+    return 0;
+}
+
+// The contact an address of person should lead to, found by looking at every contact: the own one
+// (with includeOwn) before stored ones, then the lowest id.
+Contacts::IContact* scanFor(const Contacts::Contacts& store, int person, bool includeOwn)
+{
+    QList<Contacts::IContact*> all = store.contacts();
+    if (includeOwn)
+        all.prepend(store.getContact(0));
+    for (Contacts::IContact* contact : all) {
+        if (personOf(contact->imAddress()) == person || personOf(contact->phoneNumber()) == person)
+            return contact;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Contacts come, go, change their addresses and the whole list is reset, in a seeded random order;
+// after each step every lookup by address names the contact a scan of all contacts names.
+void TestLeanStore::addressLookupsAgreeWithScan_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TestLeanStore::addressLookupsAgreeWithScan()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    // A spelling of an IM address or of a number, or none.
+    const auto pick = [&random](bool number) {
+        if (random.bounded(4) == 0)
+            return QString();
+        const int first = number ? 5 : 0;
+        return QString::fromLatin1(kSpellings[first + random.bounded(5)].text);
+    };
+    const auto someone = [&pick] { return person(pick(false), pick(true), Models::PresenceAvailable); };
+    Contacts::Contacts store;
+    store.setOwnContact(someone());
+    for (int step = 0; step < 300; ++step) {
+        const QList<Contacts::IContact*> all = store.contacts();
+        const int action = random.bounded(20);
+        if (all.isEmpty() || action < 8) {
+            store.addContact(someone(), nullptr);
+        } else if (action < 12) {
+            store.removeContact(all.at(random.bounded(all.size()))->getId());
+        } else if (action < 19) {
+            const int id = random.bounded(4) == 0 ? 0 : all.at(random.bounded(all.size()))->getId();
+            Contacts::ContactInfo info = store.getContact(id)->info();
+            info.imAddress = pick(false);
+            info.phoneNumber = pick(true);
+            store.updateContact(id, info);
+        } else {
+            store.reset();
+        }
+        for (const Spelling& spelling : kSpellings) {
+            const QString address = QString::fromLatin1(spelling.text);
+            const QString where = QStringLiteral("step %1, %2").arg(step).arg(address);
+            QVERIFY2(store.findByAddress(address) == scanFor(store, spelling.person, true), qPrintable(where));
+            QString matchable = address;
+            matchable.remove(QRegularExpression(QStringLiteral("[ ()-]")));
+            QVERIFY2(store.lookupContact(matchable, true, true).data() == scanFor(store, spelling.person, true),
+                qPrintable(where));
+            std::unique_ptr<Contacts::IContact> typed(store.createContact(-1));
+            typed->setInfo(person(
+                spelling.number ? QString() : address, spelling.number ? address : QString(), Models::PresenceUnknown));
+            for (const bool includeOwn : {false, true}) {
+                QVERIFY2(
+                    store.getSimilarContact(typed.get(), includeOwn) == scanFor(store, spelling.person, includeOwn),
+                    qPrintable(where));
+            }
+        }
+    }
+    for (Contacts::IContact* contact : store.contacts()) {
+        QCOMPARE(store.getContact(contact->getId()), contact);
+        QVERIFY(store.isListed(contact));
     }
     flushDeletions();
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "addressindex.h"
 #include "asciicase.h"
 #include "numberdigits.h"
 #include "orqlog.h"
@@ -64,28 +65,25 @@ template <typename T> void fitFirst(QVector<T*>& list)
         list.reserve(1);
 }
 
-void insertInIdOrder(QVector<IContact*>& contacts, IContact* contact)
-{
-    fitFirst(contacts);
-    const auto it = std::lower_bound(
-        contacts.begin(), contacts.end(), contact->getId(), [](const IContact* c, int id) { return c->getId() < id; });
-    contacts.insert(it, contact);
-}
-
-template <typename Key> void unindex(QHash<Key, QVector<IContact*>>& index, const Key& key, IContact* contact)
-{
-    auto it = index.find(key);
-    if (it == index.end())
-        return;
-    it->removeOne(contact);
-    if (it->isEmpty())
-        index.erase(it);
-}
-
 } // namespace
+
+struct Contacts::AddressIndexes
+{
+    AddressIndex byAddress;
+    AddressIndex byImAddress;
+    AddressIndex byNumberTail;
+
+    void clear()
+    {
+        byAddress.clear();
+        byImAddress.clear();
+        byNumberTail.clear();
+    }
+};
 
 Contacts::Contacts(QObject* parent)
     : QObject(parent)
+    , m_Indexes(new AddressIndexes)
     , m_Requests(new Models::PresenceRequestList(this))
 {
 }
@@ -116,16 +114,48 @@ IContact* Contacts::getContact(int id) const
 {
     if (id == 0)
         return m_Own;
-    return m_ById.value(id);
+    const int slot = id - m_FirstId;
+    return slot >= 0 && slot < m_ById.size() ? m_ById.at(slot) : nullptr;
 }
+
+void Contacts::storeById(IContact* contact)
+{
+    const int slot = contact->getId() - m_FirstId;
+    if (slot >= m_ById.size())
+        m_ById.resize(slot + 1);
+    m_ById[slot] = contact;
+}
+
+namespace {
+
+// The contact of index with the lowest id whose own key matches (matches(contact)).
+template <typename Matches>
+IContact* lowestMatching(const AddressIndex& index, const QString& key, const Contacts& store, Matches matches)
+{
+    IContact* found = nullptr;
+    index.find(qHash(key), [&](int id) {
+        IContact* contact = store.getContact(id);
+        if (contact && (!found || id < found->getId()) && matches(contact))
+            found = contact;
+        return false;
+    });
+    return found;
+}
+
+bool holdsAddressKey(const IContact* contact, const QString& key)
+{
+    return addressKey(contact->imAddress()) == key || addressKey(contact->phoneNumber()) == key;
+}
+
+} // namespace
 
 IContact* Contacts::findByAddress(const QString& imAddressOrNumber) const
 {
     const QString key = addressKey(imAddressOrNumber);
     if (key.isEmpty())
         return nullptr;
-    const auto it = m_ByAddress.constFind(key);
-    return it == m_ByAddress.cend() ? nullptr : it->first();
+    return lowestMatching(
+        m_Indexes->byAddress, key, *this, [&key](const IContact* contact) { return holdsAddressKey(contact, key); });
 }
 
 Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, bool matchable, bool matchNumbers) const
@@ -134,16 +164,16 @@ Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, b
     const QString key = matchable ? address : Utils::SipUriParser().matchableUri(address);
     if (key.isEmpty())
         return {};
-    if (const QVector<IContact*> byAddress = m_ByImAddress.value(imAddressKey(key)); !byAddress.isEmpty())
-        return byAddress.first();
+    const QString imKey = imAddressKey(key);
+    if (IContact* byAddress = lowestMatching(m_Indexes->byImAddress, imKey, *this,
+            [&imKey](const IContact* contact) { return imAddressKey(contact->imAddress()) == imKey; }))
+        return byAddress;
     if (!matchNumbers || !Utils::PhoneNumberParser::isValidPhoneNumber(key))
         return {};
     const QString digits = Utils::numberDigits(key, false);
-    for (IContact* contact : m_ByNumberTail.value(numberTail(digits))) {
-        if (sameNumber(Utils::numberDigits(contact->phoneNumber(), false), digits))
-            return contact;
-    }
-    return {};
+    return lowestMatching(m_Indexes->byNumberTail, numberTail(digits), *this, [&digits](const IContact* contact) {
+        return sameNumber(Utils::numberDigits(contact->phoneNumber(), false), digits);
+    });
 }
 
 IGroup* Contacts::getGroup(int id) const
@@ -172,12 +202,9 @@ IContact* Contacts::getSimilarContact(const IContact* contact, bool includeOwn) 
     const QString key = addressKey(address);
     if (key.isEmpty())
         return nullptr;
-    // The own contact is listed first among those holding an address; a stored one may follow it.
-    for (IContact* known : m_ByAddress.value(key)) {
-        if (known != contact && (known->getId() > 0 || (known->getId() == 0 && includeOwn)))
-            return known;
-    }
-    return nullptr;
+    return lowestMatching(m_Indexes->byAddress, key, *this, [&](const IContact* known) {
+        return known != contact && (known->getId() > 0 || includeOwn) && holdsAddressKey(known, key);
+    });
 }
 
 IContact* Contacts::storedContact(IContact* listContact) const
@@ -244,7 +271,7 @@ QVector<IContact*> Contacts::ungrouped() const
 bool Contacts::isListed(const IContact* contact) const
 {
     // A directory's or another store's contact may carry an id this store uses too.
-    return contact && contact->getId() > 0 && m_ById.value(contact->getId()) == contact;
+    return contact && contact->getId() > 0 && getContact(contact->getId()) == contact;
 }
 
 bool Contacts::isFirstGroup(const IGroup* group) const
@@ -295,7 +322,7 @@ IContact* Contacts::addContact(const ContactInfo& info, IGroup* group)
     contact->m_HasPresence = true;
     contact->m_Store = this;
     m_Contacts.append(contact);
-    m_ById.insert(contact->m_Id, contact);
+    storeById(contact);
     indexAddresses(contact);
     if (group && m_Members.contains(group)) {
         m_Members[group].append(contact);
@@ -354,7 +381,7 @@ bool Contacts::adoptContact(IContact* contact)
     contact->m_HasPresence = true;
     contact->m_Store = this;
     m_Contacts.append(contact);
-    m_ById.insert(contact->m_Id, contact);
+    storeById(contact);
     indexAddresses(contact);
     emit contactAdded(contact);
     return true;
@@ -368,9 +395,8 @@ void Contacts::reset()
     const QList<IContact*> gone = m_Contacts;
     m_Contacts.clear();
     m_ById.clear();
-    m_ByAddress.clear();
-    m_ByImAddress.clear();
-    m_ByNumberTail.clear();
+    m_FirstId = m_NextContactId;
+    m_Indexes->clear();
     m_GroupsOf.clear();
     for (auto& members : m_Members)
         members.clear();
@@ -385,7 +411,7 @@ void Contacts::reset()
 
 void Contacts::addToGroup(IContact* contact, IGroup* group)
 {
-    if (!contact || !group || !m_Members.contains(group) || m_ById.value(contact->getId()) != contact)
+    if (!contact || !group || !m_Members.contains(group) || getContact(contact->getId()) != contact)
         return;
     QVector<IGroup*>& groups = m_GroupsOf[contact->getId()];
     if (groups.contains(group))
@@ -397,7 +423,7 @@ void Contacts::addToGroup(IContact* contact, IGroup* group)
 
 void Contacts::removeFromGroup(IContact* contact, IGroup* group)
 {
-    if (!contact || !group || !m_Members.contains(group) || m_ById.value(contact->getId()) != contact)
+    if (!contact || !group || !m_Members.contains(group) || getContact(contact->getId()) != contact)
         return;
     auto groups = m_GroupsOf.find(contact->getId());
     if (groups == m_GroupsOf.end() || !groups->removeOne(group))
@@ -410,7 +436,7 @@ void Contacts::removeFromGroup(IContact* contact, IGroup* group)
 
 void Contacts::setFavorite(int id, bool favorite)
 {
-    IContact* contact = m_ById.value(id);
+    IContact* contact = id > 0 ? getContact(id) : nullptr;
     if (!contact || contact->isFavorite() == favorite)
         return;
     ContactInfo info = contact->info();
@@ -420,7 +446,7 @@ void Contacts::setFavorite(int id, bool favorite)
 
 IContact* Contacts::addContact(IContact* contact, bool subscribe, int group)
 {
-    if (!contact || m_ById.value(contact->getId()) == contact)
+    if (!contact || isListed(contact))
         return nullptr;
     if (getSimilarContact(contact, false)) {
         ORQ_LOG(2) << "Contact " << contact->callableAddress() << " is in the list already";
@@ -438,7 +464,7 @@ IContact* Contacts::addContact(IContact* contact, bool subscribe, int group)
 
 void Contacts::removeContact(int id)
 {
-    IContact* contact = m_ById.value(id);
+    IContact* contact = id > 0 ? getContact(id) : nullptr;
     if (!contact)
         return;
     for (IGroup* group : m_GroupsOf.take(id))
@@ -449,7 +475,7 @@ void Contacts::removeContact(int id)
         m_Contacts.erase(position);
     else
         m_Contacts.removeOne(contact);
-    m_ById.remove(id);
+    m_ById[id - m_FirstId] = nullptr;
     unindexAddresses(contact);
     emit contactRemoved(id);
     contact->m_Store = nullptr;
@@ -515,19 +541,12 @@ void Contacts::indexAddresses(IContact* contact)
     if (contact->getId() < 0)
         return;
     const IndexKeys keys = indexKeys(contact);
-    for (const QString& key : keys.addresses) {
-        QVector<IContact*>& holders = m_ByAddress[key];
-        fitFirst(holders);
-        // The own contact answers for its addresses before a stored contact with the same one.
-        if (contact->getId() == 0)
-            holders.prepend(contact);
-        else
-            holders.append(contact);
-    }
+    for (const QString& key : keys.addresses)
+        m_Indexes->byAddress.insert(qHash(key), contact->getId());
     if (!keys.imAddress.isEmpty())
-        insertInIdOrder(m_ByImAddress[keys.imAddress], contact);
+        m_Indexes->byImAddress.insert(qHash(keys.imAddress), contact->getId());
     if (!keys.numberTail.isEmpty())
-        insertInIdOrder(m_ByNumberTail[keys.numberTail], contact);
+        m_Indexes->byNumberTail.insert(qHash(keys.numberTail), contact->getId());
 }
 
 void Contacts::unindexAddresses(IContact* contact)
@@ -538,11 +557,11 @@ void Contacts::unindexAddresses(IContact* contact)
         return;
     const IndexKeys keys = indexKeys(contact);
     for (const QString& key : keys.addresses)
-        unindex(m_ByAddress, key, contact);
+        m_Indexes->byAddress.remove(qHash(key), contact->getId());
     if (!keys.imAddress.isEmpty())
-        unindex(m_ByImAddress, keys.imAddress, contact);
+        m_Indexes->byImAddress.remove(qHash(keys.imAddress), contact->getId());
     if (!keys.numberTail.isEmpty())
-        unindex(m_ByNumberTail, keys.numberTail, contact);
+        m_Indexes->byNumberTail.remove(qHash(keys.numberTail), contact->getId());
 }
 
 void Contacts::notifyContactChanged(IContact* contact, const QVector<int>& roles)

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QAbstractItemModel;
 
@@ -155,20 +156,24 @@ private:
 
     // In id order, which is the order they were added in.
     QList<IContact*> m_Contacts;
-    QHash<int, IContact*> m_ById;
-    // Address key -> the contacts holding it, the first indexed first; it answers findByAddress.
-    QHash<QString, QVector<IContact*>> m_ByAddress;
-    // For lookupContact, in id order: IM addresses with ASCII letters lowered, and the last digits
-    // of phone numbers (all of them when fewer).
-    QHash<QString, QVector<IContact*>> m_ByImAddress;
-    QHash<QString, QVector<IContact*>> m_ByNumberTail;
-    // The keys a contact is indexed under, made of its addresses, so that removal needs no scan.
+    // The stored contacts by id, less m_FirstId (removed ones leave null): ids only grow.
+    QVector<IContact*> m_ById;
+    int m_FirstId = 1;
+    // Contact ids by the hashes of their address keys (a contact's keys are made again from its
+    // addresses, so that the index keeps no copy of them): the keys of IM addresses and numbers for
+    // findByAddress; for lookupContact, IM addresses with ASCII letters lowered, and the last digits
+    // of phone numbers (all of them when fewer). Where several contacts hold a key, the lowest id
+    // (the own contact, then the longest stored) answers.
+    struct AddressIndexes;
+    std::unique_ptr<AddressIndexes> m_Indexes;
+    // The keys a contact is indexed under, made of its addresses.
     struct IndexKeys
     {
         QVector<QString> addresses;
         QString imAddress;
         QString numberTail;
     };
+    void storeById(IContact* contact);
     QList<IGroup*> m_Groups;
     QHash<const IGroup*, QVector<IContact*>> m_Members;
     QHash<int, QVector<IGroup*>> m_GroupsOf; // contact id -> its groups

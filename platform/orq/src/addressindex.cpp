@@ -1,0 +1,64 @@
+#include "addressindex.h"
+
+namespace Orq {
+namespace Contacts {
+
+void AddressIndex::insert(uint hash, int id)
+{
+    // At most three quarters full, so that a search soon meets an empty slot.
+    if (size_t(m_Size + 1) * 4 > m_Slots.size() * 3)
+        grow();
+    size_t i = hash & mask();
+    while (m_Slots[i].id >= 0)
+        i = (i + 1) & mask();
+    m_Slots[i].hash = hash;
+    m_Slots[i].id = id;
+    ++m_Size;
+}
+
+bool AddressIndex::remove(uint hash, int id)
+{
+    if (m_Slots.empty())
+        return false;
+    size_t hole = hash & mask();
+    for (;; hole = (hole + 1) & mask()) {
+        const Slot& slot = m_Slots[hole];
+        if (slot.id < 0)
+            return false;
+        if (slot.hash == hash && slot.id == id)
+            break;
+    }
+    // Entries after the hole that a search starting at their home would no longer reach move back
+    // into it, so that the table needs no markers of removed entries.
+    for (size_t next = (hole + 1) & mask(); m_Slots[next].id >= 0; next = (next + 1) & mask()) {
+        const size_t home = m_Slots[next].hash & mask();
+        const bool reachable = hole <= next ? home > hole && home <= next : home > hole || home <= next;
+        if (!reachable) {
+            m_Slots[hole] = m_Slots[next];
+            hole = next;
+        }
+    }
+    m_Slots[hole] = Slot();
+    --m_Size;
+    return true;
+}
+
+void AddressIndex::clear()
+{
+    std::vector<Slot>().swap(m_Slots);
+    m_Size = 0;
+}
+
+void AddressIndex::grow()
+{
+    std::vector<Slot> old(m_Slots.empty() ? 16 : m_Slots.size() * 2);
+    old.swap(m_Slots);
+    m_Size = 0;
+    for (const Slot& slot : old) {
+        if (slot.id >= 0)
+            insert(slot.hash, slot.id);
+    }
+}
+
+} // namespace Contacts
+} // namespace Orq
