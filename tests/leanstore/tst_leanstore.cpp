@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <map>
 
 #include "addressindex.h"
@@ -78,6 +79,8 @@ private slots:
     void hashedIndexEntries();
     void addressLookupsAgreeWithScan_data();
     void addressLookupsAgreeWithScan();
+    void groupMembershipAfterChanges_data();
+    void groupMembershipAfterChanges();
     void entryRequests_data();
     void entryRequests();
     void entryObjectsMadeOnDemand();
@@ -246,32 +249,28 @@ void TestLeanStore::addressIndexAfterChanges()
 using Entries = QVector<QPair<uint, int>>;
 
 // The hashed table against a plain list of its entries: whatever was put in and taken out, a search
-// under a hash finds exactly the entries left under it, also where runs of entries cross the end of
-// the table, share a home or grow the table.
+// under a hash finds exactly the entries left under it, after every removal. Crowded tables (few
+// hashes, nearly full) make long runs of entries that cross the end of the table.
 void TestLeanStore::hashedIndexEntries_data()
 {
     QTest::addColumn<Entries>("inserted");
     QTest::addColumn<Entries>("removed");
 
-    // A new table has 16 slots: hash 15 is its last slot, 0 its first.
-    QTest::newRow("run across the end, first removed")
-        << Entries{{15, 1}, {15, 2}, {15, 3}, {0, 4}, {1, 5}} << Entries{{15, 1}};
-    QTest::newRow("run across the end, middle removed")
-        << Entries{{14, 1}, {15, 2}, {14, 3}, {0, 4}, {15, 5}} << Entries{{15, 2}, {0, 4}};
-    QTest::newRow("entry at its home after the end stays, one past it moves")
-        << Entries{{15, 1}, {0, 2}, {15, 3}} << Entries{{15, 1}};
-    QTest::newRow("own home kept behind a moved entry") << Entries{{3, 1}, {4, 2}, {3, 3}, {5, 4}} << Entries{{3, 1}};
     QTest::newRow("same entry twice, removed once") << Entries{{7, 1}, {7, 1}, {7, 2}} << Entries{{7, 1}};
     QTest::newRow("missing entry") << Entries{{7, 1}} << Entries{{7, 2}, {8, 1}, {23, 1}};
-    Entries many;
-    Entries half;
-    for (int id = 0; id < 200; ++id) {
-        many.append({uint(id % 7) * 16, id});
-        if (id % 2)
-            half.append(many.last());
+    for (quint32 seed = 1; seed <= 6; ++seed) {
+        QRandomGenerator random(seed);
+        // A new table has 16 slots and takes 14 entries before it grows.
+        const int count = seed % 2 ? 14 : 200;
+        const uint hashes[] = {random.generate(), random.generate(), random.generate()};
+        Entries inserted;
+        for (int id = 0; id < count; ++id)
+            inserted.append({hashes[random.bounded(3)], id});
+        Entries removed = inserted;
+        std::shuffle(removed.begin(), removed.end(), random);
+        QTest::newRow(qPrintable(QStringLiteral("crowded, %1 entries, seed %2").arg(count).arg(seed)))
+            << inserted << removed;
     }
-    QTest::newRow("grown, shared homes, half removed") << many << half;
-    QTest::newRow("all removed") << many << many;
 }
 
 void TestLeanStore::hashedIndexEntries()
@@ -292,21 +291,21 @@ void TestLeanStore::hashedIndexEntries()
         if (present)
             expected.erase(it);
         QCOMPARE(index.remove(entry.first, entry.second), present);
-    }
-    QCOMPARE(index.size(), int(expected.size()));
-    for (const auto& entry : inserted) {
-        QVector<int> found;
-        index.find(entry.first, [&found](int id) {
-            found.append(id);
-            return false;
-        });
-        QVector<int> wanted;
-        auto range = expected.equal_range(entry.first);
-        for (auto it = range.first; it != range.second; ++it)
-            wanted.append(it->second);
-        std::sort(found.begin(), found.end());
-        std::sort(wanted.begin(), wanted.end());
-        QVERIFY2(found == wanted, qPrintable(QStringLiteral("under hash %1").arg(entry.first)));
+        QCOMPARE(index.size(), int(expected.size()));
+        for (const auto& asked : inserted) {
+            QVector<int> found;
+            index.find(asked.first, [&found](int id) {
+                found.append(id);
+                return false;
+            });
+            QVector<int> wanted;
+            range = expected.equal_range(asked.first);
+            for (auto left = range.first; left != range.second; ++left)
+                wanted.append(left->second);
+            std::sort(found.begin(), found.end());
+            std::sort(wanted.begin(), wanted.end());
+            QVERIFY2(found == wanted, qPrintable(QStringLiteral("under hash %1").arg(asked.first)));
+        }
     }
 }
 
@@ -411,6 +410,82 @@ void TestLeanStore::addressLookupsAgreeWithScan()
     for (Contacts::IContact* contact : store.contacts()) {
         QCOMPARE(store.getContact(contact->getId()), contact);
         QVERIFY(store.isListed(contact));
+    }
+    flushDeletions();
+}
+
+// Contacts join and leave groups (their first one too), groups and contacts go, in a seeded random
+// order; after each step every contact's groups are those it joined and has not left, in the order
+// it joined them, and each group's members and the ungrouped contacts follow.
+void TestLeanStore::groupMembershipAfterChanges_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TestLeanStore::groupMembershipAfterChanges()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    Contacts::Contacts store;
+    QVector<Contacts::IGroup*> groups;
+    QHash<Contacts::IContact*, QVector<Contacts::IGroup*>> joined;
+    const auto anyGroup = [&] { return groups.at(random.bounded(groups.size())); };
+    for (int step = 0; step < 400; ++step) {
+        const QList<Contacts::IContact*> all = store.contacts();
+        const int action = random.bounded(20);
+        if (groups.size() < 2 || action == 0) {
+            groups.append(store.addGroup(QStringLiteral("group %1").arg(step)));
+        } else if (all.size() < 3 || action < 5) {
+            Contacts::IGroup* group = random.bounded(3) ? anyGroup() : nullptr;
+            Contacts::IContact* added = store.addContact(
+                person(QStringLiteral("p%1@x.example").arg(step), {}, Models::PresenceAvailable), group);
+            joined.insert(added, group ? QVector<Contacts::IGroup*>{group} : QVector<Contacts::IGroup*>());
+        } else if (action < 11) {
+            Contacts::IContact* contact = all.at(random.bounded(all.size()));
+            Contacts::IGroup* group = anyGroup();
+            store.addToGroup(contact, group);
+            if (!joined[contact].contains(group))
+                joined[contact].append(group);
+        } else if (action < 17) {
+            Contacts::IContact* contact = all.at(random.bounded(all.size()));
+            const QVector<Contacts::IGroup*>& in = joined[contact];
+            Contacts::IGroup* group
+                = !in.isEmpty() && random.bounded(4) ? in.at(random.bounded(in.size())) : anyGroup();
+            store.removeFromGroup(contact, group);
+            joined[contact].removeOne(group);
+        } else if (action < 19) {
+            Contacts::IContact* contact = all.at(random.bounded(all.size()));
+            store.removeContact(contact->getId());
+            joined.remove(contact);
+        } else {
+            Contacts::IGroup* group = anyGroup();
+            store.removeGroup(group);
+            groups.removeOne(group);
+            for (auto& in : joined)
+                in.removeOne(group);
+        }
+
+        QVector<Contacts::IContact*> ungrouped;
+        QHash<Contacts::IGroup*, QVector<Contacts::IContact*>> members;
+        for (Contacts::IContact* contact : store.contacts()) {
+            const QVector<Contacts::IGroup*> expected = joined.value(contact);
+            QVERIFY2(store.groupsOf(contact) == expected, qPrintable(QStringLiteral("step %1").arg(step)));
+            if (expected.isEmpty())
+                ungrouped.append(contact);
+            for (Contacts::IGroup* group : expected)
+                members[group].append(contact);
+        }
+        QVERIFY2(store.ungrouped() == ungrouped, qPrintable(QStringLiteral("step %1").arg(step)));
+        for (Contacts::IGroup* group : groups) {
+            // Members are listed in the order they joined; compare them as sets.
+            QVector<Contacts::IContact*> listed = store.members(group);
+            QVector<Contacts::IContact*> expected = members.value(group);
+            std::sort(listed.begin(), listed.end());
+            std::sort(expected.begin(), expected.end());
+            QVERIFY2(listed == expected, qPrintable(QStringLiteral("step %1, %2").arg(step).arg(group->name())));
+        }
     }
     flushDeletions();
 }

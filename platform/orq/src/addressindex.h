@@ -21,7 +21,7 @@ public:
     {
         if (m_Slots.empty())
             return;
-        for (size_t i = hash & mask();; i = (i + 1) & mask()) {
+        for (size_t i = home(hash);; i = (i + 1) & mask()) {
             const Slot& slot = m_Slots[i];
             if (slot.id < 0)
                 return;
@@ -39,9 +39,13 @@ private:
         int id = -1; // -1: empty
     };
     size_t mask() const { return m_Slots.size() - 1; }
+    // The slot a search for hash starts at: the hash spread by a multiplier, so that hashes that
+    // differ in their high bits only still part.
+    size_t home(uint hash) const { return (hash * 2654435769u) >> m_Shift; }
     void grow();
 
     std::vector<Slot> m_Slots; // a power of two long, or empty
+    int m_Shift = 32; // 32 less the bits of a slot's number
     int m_Size = 0;
 };
 

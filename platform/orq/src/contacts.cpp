@@ -57,14 +57,6 @@ bool sameNumber(const QString& a, const QString& b)
     return shorter == longer || (shorter.size() >= KMinimumDigits && longer.endsWith(shorter));
 }
 
-// Most keys belong to one contact and most contacts to one group: a list of one takes no room for
-// more (a growing list would).
-template <typename T> void fitFirst(QVector<T*>& list)
-{
-    if (list.isEmpty())
-        list.reserve(1);
-}
-
 } // namespace
 
 struct Contacts::AddressIndexes
@@ -255,14 +247,19 @@ Models::Groups* Contacts::getGroupsModel() const
 
 QVector<IGroup*> Contacts::groupsOf(const IContact* contact) const
 {
-    return contact ? m_GroupsOf.value(contact->getId()) : QVector<IGroup*>();
+    if (!contact || contact->m_Store != this || !contact->m_Group)
+        return {};
+    QVector<IGroup*> groups{contact->m_Group};
+    if (const auto more = m_MoreGroupsOf.constFind(contact->getId()); more != m_MoreGroupsOf.cend())
+        groups += *more;
+    return groups;
 }
 
 QVector<IContact*> Contacts::ungrouped() const
 {
     QVector<IContact*> result;
     for (IContact* contact : m_Contacts) {
-        if (m_GroupsOf.value(contact->getId()).isEmpty())
+        if (!contact->m_Group)
             result.append(contact);
     }
     return result;
@@ -326,9 +323,7 @@ IContact* Contacts::addContact(const ContactInfo& info, IGroup* group)
     indexAddresses(contact);
     if (group && m_Members.contains(group)) {
         m_Members[group].append(contact);
-        QVector<IGroup*>& groups = m_GroupsOf[contact->m_Id];
-        fitFirst(groups);
-        groups.append(group);
+        contact->m_Group = group;
     }
     emit contactAdded(contact);
     return contact;
@@ -397,7 +392,7 @@ void Contacts::reset()
     m_ById.clear();
     m_FirstId = m_NextContactId;
     m_Indexes->clear();
-    m_GroupsOf.clear();
+    m_MoreGroupsOf.clear();
     for (auto& members : m_Members)
         members.clear();
     for (IContact* contact : gone) {
@@ -413,23 +408,38 @@ void Contacts::addToGroup(IContact* contact, IGroup* group)
 {
     if (!contact || !group || !m_Members.contains(group) || getContact(contact->getId()) != contact)
         return;
-    QVector<IGroup*>& groups = m_GroupsOf[contact->getId()];
-    if (groups.contains(group))
-        return;
-    groups.append(group);
+    if (!contact->m_Group) {
+        contact->m_Group = group;
+    } else {
+        if (contact->m_Group == group)
+            return;
+        QVector<IGroup*>& more = m_MoreGroupsOf[contact->getId()];
+        if (more.contains(group))
+            return;
+        more.append(group);
+    }
     m_Members[group].append(contact);
     emit contactAddedToGroup(contact, group);
+}
+
+bool Contacts::leaveGroup(IContact* contact, IGroup* group)
+{
+    const auto more = m_MoreGroupsOf.find(contact->getId());
+    if (contact->m_Group == group)
+        contact->m_Group = more == m_MoreGroupsOf.end() ? nullptr : more->takeFirst();
+    else if (more == m_MoreGroupsOf.end() || !more->removeOne(group))
+        return false;
+    if (more != m_MoreGroupsOf.end() && more->isEmpty())
+        m_MoreGroupsOf.erase(more);
+    return true;
 }
 
 void Contacts::removeFromGroup(IContact* contact, IGroup* group)
 {
     if (!contact || !group || !m_Members.contains(group) || getContact(contact->getId()) != contact)
         return;
-    auto groups = m_GroupsOf.find(contact->getId());
-    if (groups == m_GroupsOf.end() || !groups->removeOne(group))
+    if (!leaveGroup(contact, group))
         return;
-    if (groups->isEmpty())
-        m_GroupsOf.erase(groups);
     m_Members[group].removeOne(contact);
     emit contactRemovedFromGroup(contact, group);
 }
@@ -467,8 +477,10 @@ void Contacts::removeContact(int id)
     IContact* contact = id > 0 ? getContact(id) : nullptr;
     if (!contact)
         return;
-    for (IGroup* group : m_GroupsOf.take(id))
+    for (IGroup* group : groupsOf(contact))
         m_Members[group].removeOne(contact);
+    contact->m_Group = nullptr;
+    m_MoreGroupsOf.remove(id);
     const auto position = std::lower_bound(
         m_Contacts.begin(), m_Contacts.end(), id, [](const IContact* c, int wanted) { return c->getId() < wanted; });
     if (position != m_Contacts.end() && *position == contact)
@@ -487,7 +499,7 @@ void Contacts::removeGroup(IGroup* group)
     if (!group || !m_Members.contains(group))
         return;
     for (IContact* contact : m_Members.take(group))
-        m_GroupsOf[contact->getId()].removeOne(group);
+        leaveGroup(contact, group);
     m_Groups.removeOne(group);
     renumberGroups();
     emit groupRemoved(group);

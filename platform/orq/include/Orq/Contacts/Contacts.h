@@ -153,6 +153,8 @@ private:
     void acceptPresenceRequest(IContact* contact);
     void declinePresenceRequest(IContact* contact);
     void renumberGroups();
+    // Takes group from the groups contact is in; false when it was not in it.
+    bool leaveGroup(IContact* contact, IGroup* group);
 
     // In id order, which is the order they were added in.
     QList<IContact*> m_Contacts;
@@ -176,7 +178,8 @@ private:
     void storeById(IContact* contact);
     QList<IGroup*> m_Groups;
     QHash<const IGroup*, QVector<IContact*>> m_Members;
-    QHash<int, QVector<IGroup*>> m_GroupsOf; // contact id -> its groups
+    // A contact's first group is its own (IContact::m_Group); the groups it joined after that.
+    QHash<int, QVector<IGroup*>> m_MoreGroupsOf;
     IContact* m_Own = nullptr;
     bool m_ReadOnly = false;
     int m_NextContactId = 1;

@@ -14,6 +14,7 @@ class PresenceData;
 namespace Contacts {
 
 class Contacts;
+class IGroup;
 
 // What the service knows of one person.
 struct ContactInfo
@@ -145,17 +146,19 @@ private:
     void setPresence(int state, const QString& text);
 
     int m_Id = -1;
-    ContactInfo m_Info;
-    QHash<int, QVariant> m_Properties;
-    mutable Presence::PresenceData* m_Presence = nullptr;
     // Stored contacts have a presence; m_Info holds it until m_Presence is made.
     bool m_HasPresence = false;
-    Contacts* m_Store = nullptr;
-    // The store whose presence request this contact is, until the user answers it.
-    Contacts* m_RequestedBy = nullptr;
     bool m_Temporary = false;
     bool m_Directory = false;
     bool m_Subscribed = true;
+    ContactInfo m_Info;
+    QHash<int, QVariant> m_Properties;
+    mutable Presence::PresenceData* m_Presence = nullptr;
+    Contacts* m_Store = nullptr;
+    // The first of the store's groups the contact joined; its store keeps the others.
+    IGroup* m_Group = nullptr;
+    // The store whose presence request this contact is, until the user answers it.
+    Contacts* m_RequestedBy = nullptr;
     QString m_SearchText;
 };
 
