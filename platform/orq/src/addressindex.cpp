@@ -43,6 +43,12 @@ bool AddressIndex::remove(uint hash, int id)
     return true;
 }
 
+void AddressIndex::reserve(int entries)
+{
+    while (size_t(entries) * 8 > m_Slots.size() * 7)
+        grow();
+}
+
 void AddressIndex::clear()
 {
     std::vector<Slot>().swap(m_Slots);

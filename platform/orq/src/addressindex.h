@@ -14,6 +14,8 @@ class AddressIndex
 {
 public:
     void insert(uint hash, int id);
+    // Room for entries in all, so that filling the table does not rehash it on the way.
+    void reserve(int entries);
     // Removes one entry of id under hash; false when there is none.
     bool remove(uint hash, int id);
     // Calls visit(id) for each entry under hash until it returns true.

@@ -8,6 +8,8 @@
 #include <Orq/Utils/PhoneNumberParser.h>
 #include <Orq/Utils/SipUriParser.h>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 #include "addressindex.h"
@@ -20,18 +22,42 @@ namespace Contacts {
 
 namespace {
 
-// Numbers match whatever their spacing and punctuation.
-QString addressKey(const QString& address)
+QChar asciiLowered(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() - 'A' + 'a') : c;
+}
+
+// Numbers match whatever their spacing and punctuation, other addresses whatever the case of their
+// ASCII letters. Written to key (empty), a QString or, where the key is only hashed, a KeyBuffer.
+template <typename Key> void writeAddressKey(const QString& address, Key& key)
 {
     const QString trimmed = address.trimmed();
-    if (trimmed.contains(QLatin1Char('@')) || trimmed.isEmpty())
-        return Utils::asciiLower(trimmed);
-    QString digits;
-    for (const QChar c : trimmed) {
-        if (c.isDigit() || (c == QLatin1Char('+') && digits.isEmpty()))
-            digits += c;
+    if (!trimmed.contains(QLatin1Char('@'))) {
+        for (const QChar c : trimmed) {
+            if (c.isDigit() || (c == QLatin1Char('+') && key.isEmpty()))
+                key.append(c);
+        }
+        if (!key.isEmpty())
+            return;
     }
-    return digits.isEmpty() ? Utils::asciiLower(trimmed) : digits;
+    for (const QChar c : trimmed)
+        key.append(asciiLowered(c));
+}
+
+// The room for a key that is only hashed: no heap for an address of usual length.
+using KeyBuffer = QVarLengthArray<QChar, 64>;
+
+uint hashOf(const KeyBuffer& key)
+{
+    return qHash(QStringView(key.constData(), key.size()));
+}
+
+QString addressKey(const QString& address)
+{
+    QString key;
+    key.reserve(address.size());
+    writeAddressKey(address, key);
+    return key;
 }
 
 // Addresses are the same whatever the case of their ASCII letters, and only then: the key of an
@@ -506,6 +532,17 @@ void Contacts::removeGroup(IGroup* group)
     group->deleteLater();
 }
 
+void Contacts::reserve(int contacts)
+{
+    const int total = m_Contacts.size() + contacts;
+    m_Contacts.reserve(total);
+    m_ById.reserve(m_NextContactId - m_FirstId + contacts);
+    // An IM address and a number each.
+    m_Indexes->byAddress.reserve(2 * total + 1);
+    m_Indexes->byImAddress.reserve(total + 1);
+    m_Indexes->byNumberTail.reserve(total + 1);
+}
+
 void Contacts::setOwnContact(const ContactInfo& info)
 {
     if (!m_Own) {
@@ -534,17 +571,35 @@ void Contacts::updateContact(int id, const ContactInfo& info)
 
 Contacts::IndexKeys Contacts::indexKeys(const IContact* contact)
 {
+    // The hashes of the keys that addressKey, imAddressKey and numberTail make, without making them.
     IndexKeys keys;
-    for (const QString& address : {contact->imAddress(), contact->phoneNumber()}) {
-        const QString key = addressKey(address);
-        if (!key.isEmpty() && !keys.addresses.contains(key))
-            keys.addresses.append(key);
+    for (const QString* address : {&contact->m_Info.imAddress, &contact->m_Info.phoneNumber}) {
+        KeyBuffer key;
+        writeAddressKey(*address, key);
+        if (key.isEmpty())
+            continue;
+        const uint hash = hashOf(key);
+        if (keys.addressCount == 0 || keys.addresses[0] != hash)
+            keys.addresses[keys.addressCount++] = hash;
     }
-    if (!contact->imAddress().isEmpty())
-        keys.imAddress = imAddressKey(contact->imAddress());
-    const QString digits = Utils::numberDigits(contact->phoneNumber(), false);
-    if (!digits.isEmpty())
-        keys.numberTail = numberTail(digits);
+    const QString& imAddress = contact->m_Info.imAddress;
+    if (!imAddress.isEmpty()) {
+        KeyBuffer key;
+        for (const QChar c : imAddress)
+            key.append(asciiLowered(c));
+        keys.imAddress = hashOf(key);
+        keys.hasImAddress = true;
+    }
+    KeyBuffer digits;
+    for (const QChar c : contact->m_Info.phoneNumber.trimmed()) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    }
+    if (!digits.isEmpty()) {
+        const int tail = qMin(digits.size(), KMinimumDigits);
+        keys.numberTail = qHash(QStringView(digits.constData() + digits.size() - tail, tail));
+        keys.hasNumberTail = true;
+    }
     return keys;
 }
 
@@ -553,12 +608,12 @@ void Contacts::indexAddresses(IContact* contact)
     if (contact->getId() < 0)
         return;
     const IndexKeys keys = indexKeys(contact);
-    for (const QString& key : keys.addresses)
-        m_Indexes->byAddress.insert(qHash(key), contact->getId());
-    if (!keys.imAddress.isEmpty())
-        m_Indexes->byImAddress.insert(qHash(keys.imAddress), contact->getId());
-    if (!keys.numberTail.isEmpty())
-        m_Indexes->byNumberTail.insert(qHash(keys.numberTail), contact->getId());
+    for (int i = 0; i < keys.addressCount; ++i)
+        m_Indexes->byAddress.insert(keys.addresses[i], contact->getId());
+    if (keys.hasImAddress)
+        m_Indexes->byImAddress.insert(keys.imAddress, contact->getId());
+    if (keys.hasNumberTail)
+        m_Indexes->byNumberTail.insert(keys.numberTail, contact->getId());
 }
 
 void Contacts::unindexAddresses(IContact* contact)
@@ -568,12 +623,12 @@ void Contacts::unindexAddresses(IContact* contact)
     if (contact->getId() < 0)
         return;
     const IndexKeys keys = indexKeys(contact);
-    for (const QString& key : keys.addresses)
-        m_Indexes->byAddress.remove(qHash(key), contact->getId());
-    if (!keys.imAddress.isEmpty())
-        m_Indexes->byImAddress.remove(qHash(keys.imAddress), contact->getId());
-    if (!keys.numberTail.isEmpty())
-        m_Indexes->byNumberTail.remove(qHash(keys.numberTail), contact->getId());
+    for (int i = 0; i < keys.addressCount; ++i)
+        m_Indexes->byAddress.remove(keys.addresses[i], contact->getId());
+    if (keys.hasImAddress)
+        m_Indexes->byImAddress.remove(keys.imAddress, contact->getId());
+    if (keys.hasNumberTail)
+        m_Indexes->byNumberTail.remove(keys.numberTail, contact->getId());
 }
 
 void Contacts::notifyContactChanged(IContact* contact, const QVector<int>& roles)

@@ -341,6 +341,7 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
     const int states = int(sizeof(kStates) / sizeof(*kStates));
     QVector<Contacts::IContact*> people;
     people.reserve(account.generatedContacts);
+    contacts.reserve(account.generatedContacts);
     for (int n = 0; n < account.generatedContacts; ++n) {
         const int first = random.below(firstNames.size());
         const int last = random.below(lastNames.size());

@@ -87,6 +87,8 @@ public:
     // A new group at index of groups(); a negative index or one past the end appends.
     IGroup* addGroup(const QString& name, int index = -1);
     IContact* addContact(const ContactInfo& info, IGroup* group);
+    // Room for that many more contacts, so that adding a large directory does not regrow the store.
+    void reserve(int contacts);
     void addToGroup(IContact* contact, IGroup* group);
     // A contact left in no group goes on in the list outside the groups.
     void removeFromGroup(IContact* contact, IGroup* group);
@@ -168,12 +170,15 @@ private:
     // (the own contact, then the longest stored) answers.
     struct AddressIndexes;
     std::unique_ptr<AddressIndexes> m_Indexes;
-    // The keys a contact is indexed under, made of its addresses.
+    // The hashes of the keys a contact is indexed under, made of its addresses.
     struct IndexKeys
     {
-        QVector<QString> addresses;
-        QString imAddress;
-        QString numberTail;
+        uint addresses[2] = {};
+        int addressCount = 0;
+        uint imAddress = 0;
+        bool hasImAddress = false;
+        uint numberTail = 0;
+        bool hasNumberTail = false;
     };
     void storeById(IContact* contact);
     QList<IGroup*> m_Groups;
