@@ -255,9 +255,10 @@ void TestLeanStore::hashedIndexEntries_data()
 {
     QTest::addColumn<Entries>("inserted");
     QTest::addColumn<Entries>("removed");
+    QTest::addColumn<int>("reserved");
 
-    QTest::newRow("same entry twice, removed once") << Entries{{7, 1}, {7, 1}, {7, 2}} << Entries{{7, 1}};
-    QTest::newRow("missing entry") << Entries{{7, 1}} << Entries{{7, 2}, {8, 1}, {23, 1}};
+    QTest::newRow("same entry twice, removed once") << Entries{{7, 1}, {7, 1}, {7, 2}} << Entries{{7, 1}} << 0;
+    QTest::newRow("missing entry") << Entries{{7, 1}} << Entries{{7, 2}, {8, 1}, {23, 1}} << 0;
     for (quint32 seed = 1; seed <= 6; ++seed) {
         QRandomGenerator random(seed);
         // A new table has 16 slots and takes 14 entries before it grows.
@@ -268,8 +269,11 @@ void TestLeanStore::hashedIndexEntries_data()
             inserted.append({hashes[random.bounded(3)], id});
         Entries removed = inserted;
         std::shuffle(removed.begin(), removed.end(), random);
-        QTest::newRow(qPrintable(QStringLiteral("crowded, %1 entries, seed %2").arg(count).arg(seed)))
-            << inserted << removed;
+        // Room made up front gives the table its final size at once.
+        const int reserved = seed > 4 ? count : 0;
+        QTest::newRow(
+            qPrintable(QStringLiteral("crowded, %1 entries, %2 reserved, seed %3").arg(count).arg(reserved).arg(seed)))
+            << inserted << removed << reserved;
     }
 }
 
@@ -277,8 +281,10 @@ void TestLeanStore::hashedIndexEntries()
 {
     QFETCH(Entries, inserted);
     QFETCH(Entries, removed);
+    QFETCH(int, reserved);
 
     Contacts::AddressIndex index;
+    index.reserve(reserved);
     std::multimap<uint, int> expected;
     for (const auto& entry : inserted) {
         index.insert(entry.first, entry.second);

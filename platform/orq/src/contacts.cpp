@@ -361,7 +361,7 @@ IContact* Contacts::receivePresenceRequest(const ContactInfo& info)
     contact->setInfo(info);
     contact->setTemporary(true);
     contact->m_Subscribed = false;
-    contact->m_RequestedBy = this;
+    contact->extra().requestedBy = this;
     connect(contact, &IContact::changed, m_Requests, [this, contact] { m_Requests->contactChanged(contact); });
     m_Requests->append(contact);
     return contact;
@@ -371,7 +371,7 @@ void Contacts::acceptPresenceRequest(IContact* contact)
 {
     if (!m_Requests->remove(contact))
         return;
-    contact->m_RequestedBy = nullptr;
+    contact->extra().requestedBy = nullptr;
     contact->disconnect(m_Requests);
     emit presenceRequestAnswered(contact->imAddress(), true);
     // Someone already in the list keeps their contact; the request's copy goes.
@@ -387,7 +387,7 @@ void Contacts::declinePresenceRequest(IContact* contact)
 {
     if (!m_Requests->remove(contact))
         return;
-    contact->m_RequestedBy = nullptr;
+    contact->extra().requestedBy = nullptr;
     contact->disconnect(m_Requests);
     emit presenceRequestAnswered(contact->imAddress(), false);
     contact->deleteLater();
