@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -37,6 +38,18 @@ long residentKiB()
             return line.mid(6).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// What the program's heap holds, and what it keeps free but resident, in KiB.
+struct Heap
+{
+    long used;
+    long free;
+};
+Heap heapKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return {long(info.uordblks / 1024), long(info.fordblks / 1024)};
 }
 
 int sizeFromEnvironment(const char* name, int fallback)
@@ -124,7 +137,9 @@ int main(int argc, char** argv)
         }
         const long runRss = residentKiB();
         rss = qMax(rss, runRss);
-        std::fprintf(stderr, "run %d: %.1f ms, %.1f MB resident\n", run + 1, times.last(), runRss / 1024.0);
+        const Heap heap = heapKiB();
+        std::fprintf(stderr, "run %d: %.1f ms, %.1f MB resident, heap %.1f MB in use, %.1f MB free\n", run + 1,
+            times.last(), runRss / 1024.0, heap.used / 1024.0, heap.free / 1024.0);
         QObject::disconnect(frame);
 
         // Back to the login window for the next run.

@@ -15,8 +15,14 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <map>
+
+#include "addressindex.h"
 #include "testmain.h"
 
 using namespace Orq;
@@ -69,6 +75,12 @@ private slots:
     void freeStandingContactHasNoPresence();
     void addressIndexAfterChanges_data();
     void addressIndexAfterChanges();
+    void hashedIndexEntries_data();
+    void hashedIndexEntries();
+    void addressLookupsAgreeWithScan_data();
+    void addressLookupsAgreeWithScan();
+    void groupMembershipAfterChanges_data();
+    void groupMembershipAfterChanges();
     void entryRequests_data();
     void entryRequests();
     void entryObjectsMadeOnDemand();
@@ -230,6 +242,256 @@ void TestLeanStore::addressIndexAfterChanges()
     if (!remove) {
         QCOMPARE(store.getContactByJid(newAddress), first);
         QCOMPARE(store.lookupContact(QStringLiteral("+442079460000"), true, true).data(), first);
+    }
+    flushDeletions();
+}
+
+using Entries = QVector<QPair<uint, int>>;
+
+// The hashed table against a plain list of its entries: whatever was put in and taken out, a search
+// under a hash finds exactly the entries left under it, after every removal. Crowded tables (few
+// hashes, nearly full) make long runs of entries that cross the end of the table.
+void TestLeanStore::hashedIndexEntries_data()
+{
+    QTest::addColumn<Entries>("inserted");
+    QTest::addColumn<Entries>("removed");
+    QTest::addColumn<int>("reserved");
+
+    QTest::newRow("same entry twice, removed once") << Entries{{7, 1}, {7, 1}, {7, 2}} << Entries{{7, 1}} << 0;
+    QTest::newRow("missing entry") << Entries{{7, 1}} << Entries{{7, 2}, {8, 1}, {23, 1}} << 0;
+    for (quint32 seed = 1; seed <= 6; ++seed) {
+        QRandomGenerator random(seed);
+        // A new table has 16 slots and takes 14 entries before it grows.
+        const int count = seed % 2 ? 14 : 200;
+        const uint hashes[] = {random.generate(), random.generate(), random.generate()};
+        Entries inserted;
+        for (int id = 0; id < count; ++id)
+            inserted.append({hashes[random.bounded(3)], id});
+        Entries removed = inserted;
+        std::shuffle(removed.begin(), removed.end(), random);
+        // Room made up front gives the table its final size at once.
+        const int reserved = seed > 4 ? count : 0;
+        QTest::newRow(
+            qPrintable(QStringLiteral("crowded, %1 entries, %2 reserved, seed %3").arg(count).arg(reserved).arg(seed)))
+            << inserted << removed << reserved;
+    }
+}
+
+void TestLeanStore::hashedIndexEntries()
+{
+    QFETCH(Entries, inserted);
+    QFETCH(Entries, removed);
+    QFETCH(int, reserved);
+
+    Contacts::AddressIndex index;
+    index.reserve(reserved);
+    std::multimap<uint, int> expected;
+    for (const auto& entry : inserted) {
+        index.insert(entry.first, entry.second);
+        expected.emplace(entry.first, entry.second);
+    }
+    for (const auto& entry : removed) {
+        auto range = expected.equal_range(entry.first);
+        auto it = std::find_if(range.first, range.second, [&](const auto& e) { return e.second == entry.second; });
+        const bool present = it != range.second;
+        if (present)
+            expected.erase(it);
+        QCOMPARE(index.remove(entry.first, entry.second), present);
+        QCOMPARE(index.size(), int(expected.size()));
+        for (const auto& asked : inserted) {
+            QVector<int> found;
+            index.find(asked.first, [&found](int id) {
+                found.append(id);
+                return false;
+            });
+            QVector<int> wanted;
+            range = expected.equal_range(asked.first);
+            for (auto left = range.first; left != range.second; ++left)
+                wanted.append(left->second);
+            std::sort(found.begin(), found.end());
+            std::sort(wanted.begin(), wanted.end());
+            QVERIFY2(found == wanted, qPrintable(QStringLiteral("under hash %1").arg(asked.first)));
+        }
+    }
+}
+
+namespace {
+
+// Spellings of a few people's addresses; those of one person are the same address to the store
+// (ASCII case of an IM address, separators of a number). The numbers share their last digits, so
+// only the whole number tells them apart.
+struct Spelling
+{
+    const char* text;
+    int person;
+    bool number;
+};
+const Spelling kSpellings[] = {{"ann@x.example", 1, false}, {"ANN@x.Example", 1, false}, {"bob@x.example", 2, false},
+    {"Bob@X.example", 2, false}, {"cy@x.example", 3, false}, {"+15550101234", 11, true},
+    {"+1 (555) 010-1234", 11, true}, {"+445550101234", 12, true}, {"+44 555 010 1234", 12, true},
+    {"+15550209999", 13, true}};
+
+int personOf(const QString& text)
+{
+    for (const Spelling& spelling : kSpellings) {
+        if (text == QLatin1String(spelling.text))
+            return spelling.person;
+    }
+    return 0;
+}
+
+// The contact an address of person should lead to, found by looking at every contact: the own one
+// (with includeOwn) before stored ones, then the lowest id.
+Contacts::IContact* scanFor(const Contacts::Contacts& store, int person, bool includeOwn)
+{
+    QList<Contacts::IContact*> all = store.contacts();
+    if (includeOwn)
+        all.prepend(store.getContact(0));
+    for (Contacts::IContact* contact : all) {
+        if (personOf(contact->imAddress()) == person || personOf(contact->phoneNumber()) == person)
+            return contact;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Contacts come, go, change their addresses and the whole list is reset, in a seeded random order;
+// after each step every lookup by address names the contact a scan of all contacts names.
+void TestLeanStore::addressLookupsAgreeWithScan_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TestLeanStore::addressLookupsAgreeWithScan()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    // A spelling of an IM address or of a number, or none.
+    const auto pick = [&random](bool number) {
+        if (random.bounded(4) == 0)
+            return QString();
+        const int first = number ? 5 : 0;
+        return QString::fromLatin1(kSpellings[first + random.bounded(5)].text);
+    };
+    const auto someone = [&pick] { return person(pick(false), pick(true), Models::PresenceAvailable); };
+    Contacts::Contacts store;
+    store.setOwnContact(someone());
+    for (int step = 0; step < 300; ++step) {
+        const QList<Contacts::IContact*> all = store.contacts();
+        const int action = random.bounded(20);
+        if (all.isEmpty() || action < 8) {
+            store.addContact(someone(), nullptr);
+        } else if (action < 12) {
+            store.removeContact(all.at(random.bounded(all.size()))->getId());
+        } else if (action < 19) {
+            const int id = random.bounded(4) == 0 ? 0 : all.at(random.bounded(all.size()))->getId();
+            Contacts::ContactInfo info = store.getContact(id)->info();
+            info.imAddress = pick(false);
+            info.phoneNumber = pick(true);
+            store.updateContact(id, info);
+        } else {
+            store.reset();
+        }
+        for (const Spelling& spelling : kSpellings) {
+            const QString address = QString::fromLatin1(spelling.text);
+            const QString where = QStringLiteral("step %1, %2").arg(step).arg(address);
+            QVERIFY2(store.getContactByJid(address) == scanFor(store, spelling.person, true), qPrintable(where));
+            QString matchable = address;
+            matchable.remove(QRegularExpression(QStringLiteral("[ ()-]")));
+            QVERIFY2(store.lookupContact(matchable, true, true).data() == scanFor(store, spelling.person, true),
+                qPrintable(where));
+            std::unique_ptr<Contacts::IContact> typed(store.createContact(-1));
+            typed->setInfo(person(
+                spelling.number ? QString() : address, spelling.number ? address : QString(), Models::PresenceUnknown));
+            for (const bool includeOwn : {false, true}) {
+                QVERIFY2(
+                    store.getSimilarContact(typed.get(), includeOwn) == scanFor(store, spelling.person, includeOwn),
+                    qPrintable(where));
+            }
+        }
+    }
+    for (Contacts::IContact* contact : store.contacts()) {
+        QCOMPARE(store.getContact(contact->getId()), contact);
+        QVERIFY(store.isListed(contact));
+    }
+    flushDeletions();
+}
+
+// Contacts join and leave groups (their first one too), groups and contacts go, in a seeded random
+// order; after each step every contact's groups are those it joined and has not left, in the order
+// it joined them, and each group's members and the ungrouped contacts follow.
+void TestLeanStore::groupMembershipAfterChanges_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TestLeanStore::groupMembershipAfterChanges()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    Contacts::Contacts store;
+    QVector<Contacts::IGroup*> groups;
+    QHash<Contacts::IContact*, QVector<Contacts::IGroup*>> joined;
+    const auto anyGroup = [&] { return groups.at(random.bounded(groups.size())); };
+    for (int step = 0; step < 400; ++step) {
+        const QList<Contacts::IContact*> all = store.contacts();
+        const int action = random.bounded(20);
+        if (groups.size() < 2 || action == 0) {
+            groups.append(store.addGroup(QStringLiteral("group %1").arg(step)));
+        } else if (all.size() < 3 || action < 5) {
+            Contacts::IGroup* group = random.bounded(3) ? anyGroup() : nullptr;
+            Contacts::IContact* added = store.addContact(
+                person(QStringLiteral("p%1@x.example").arg(step), {}, Models::PresenceAvailable), group);
+            joined.insert(added, group ? QVector<Contacts::IGroup*>{group} : QVector<Contacts::IGroup*>());
+        } else if (action < 11) {
+            Contacts::IContact* contact = all.at(random.bounded(all.size()));
+            Contacts::IGroup* group = anyGroup();
+            store.addToGroup(contact, group);
+            if (!joined[contact].contains(group))
+                joined[contact].append(group);
+        } else if (action < 17) {
+            Contacts::IContact* contact = all.at(random.bounded(all.size()));
+            const QVector<Contacts::IGroup*>& in = joined[contact];
+            Contacts::IGroup* group
+                = !in.isEmpty() && random.bounded(4) ? in.at(random.bounded(in.size())) : anyGroup();
+            store.removeFromGroup(contact, group);
+            joined[contact].removeOne(group);
+        } else if (action < 19) {
+            Contacts::IContact* contact = all.at(random.bounded(all.size()));
+            store.removeContact(contact->getId());
+            joined.remove(contact);
+        } else {
+            Contacts::IGroup* group = anyGroup();
+            store.removeGroup(group);
+            groups.removeOne(group);
+            for (auto& in : joined)
+                in.removeOne(group);
+        }
+
+        QVector<Contacts::IContact*> ungrouped;
+        QHash<Contacts::IGroup*, QVector<Contacts::IContact*>> members;
+        for (Contacts::IContact* contact : store.contacts()) {
+            const QVector<Contacts::IGroup*> expected = joined.value(contact);
+            QVERIFY2(store.groupsOf(contact) == expected, qPrintable(QStringLiteral("step %1").arg(step)));
+            if (expected.isEmpty())
+                ungrouped.append(contact);
+            for (Contacts::IGroup* group : expected)
+                members[group].append(contact);
+        }
+        QVERIFY2(store.ungrouped() == ungrouped, qPrintable(QStringLiteral("step %1").arg(step)));
+        for (Contacts::IGroup* group : groups) {
+            // Members are listed in the order they joined; compare them as sets.
+            QVector<Contacts::IContact*> listed = store.members(group);
+            QVector<Contacts::IContact*> expected = members.value(group);
+            std::sort(listed.begin(), listed.end());
+            std::sort(expected.begin(), expected.end());
+            QVERIFY2(listed == expected, qPrintable(QStringLiteral("step %1, %2").arg(step).arg(group->name())));
+        }
     }
     flushDeletions();
 }

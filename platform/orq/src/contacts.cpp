@@ -8,8 +8,11 @@
 #include <Orq/Utils/PhoneNumberParser.h>
 #include <Orq/Utils/SipUriParser.h>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
+#include "addressindex.h"
 #include "asciicase.h"
 #include "numberdigits.h"
 #include "orqlog.h"
@@ -19,18 +22,42 @@ namespace Contacts {
 
 namespace {
 
-// Numbers match whatever their spacing and punctuation.
-QString addressKey(const QString& address)
+QChar asciiLowered(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() - 'A' + 'a') : c;
+}
+
+// Numbers match whatever their spacing and punctuation, other addresses whatever the case of their
+// ASCII letters. Written to key (empty), a QString or, where the key is only hashed, a KeyBuffer.
+template <typename Key> void writeAddressKey(const QString& address, Key& key)
 {
     const QString trimmed = address.trimmed();
-    if (trimmed.contains(QLatin1Char('@')) || trimmed.isEmpty())
-        return Utils::asciiLower(trimmed);
-    QString digits;
-    for (const QChar c : trimmed) {
-        if (c.isDigit() || (c == QLatin1Char('+') && digits.isEmpty()))
-            digits += c;
+    if (!trimmed.contains(QLatin1Char('@'))) {
+        for (const QChar c : trimmed) {
+            if (c.isDigit() || (c == QLatin1Char('+') && key.isEmpty()))
+                key.append(c);
+        }
+        if (!key.isEmpty())
+            return;
     }
-    return digits.isEmpty() ? Utils::asciiLower(trimmed) : digits;
+    for (const QChar c : trimmed)
+        key.append(asciiLowered(c));
+}
+
+// The room for a key that is only hashed: no heap for an address of usual length.
+using KeyBuffer = QVarLengthArray<QChar, 64>;
+
+uint hashOf(const KeyBuffer& key)
+{
+    return qHash(QStringView(key.constData(), key.size()));
+}
+
+QString addressKey(const QString& address)
+{
+    QString key;
+    key.reserve(address.size());
+    writeAddressKey(address, key);
+    return key;
 }
 
 // Addresses are the same whatever the case of their ASCII letters, and only then: the key of an
@@ -56,36 +83,25 @@ bool sameNumber(const QString& a, const QString& b)
     return shorter == longer || (shorter.size() >= KMinimumDigits && longer.endsWith(shorter));
 }
 
-// Most keys belong to one contact and most contacts to one group: a list of one takes no room for
-// more (a growing list would).
-template <typename T> void fitFirst(QVector<T*>& list)
-{
-    if (list.isEmpty())
-        list.reserve(1);
-}
-
-void insertInIdOrder(QVector<IContact*>& contacts, IContact* contact)
-{
-    fitFirst(contacts);
-    const auto it = std::lower_bound(
-        contacts.begin(), contacts.end(), contact->getId(), [](const IContact* c, int id) { return c->getId() < id; });
-    contacts.insert(it, contact);
-}
-
-template <typename Key> void unindex(QHash<Key, QVector<IContact*>>& index, const Key& key, IContact* contact)
-{
-    auto it = index.find(key);
-    if (it == index.end())
-        return;
-    it->removeOne(contact);
-    if (it->isEmpty())
-        index.erase(it);
-}
-
 } // namespace
+
+struct Contacts::AddressIndexes
+{
+    AddressIndex byAddress;
+    AddressIndex byImAddress;
+    AddressIndex byNumberTail;
+
+    void clear()
+    {
+        byAddress.clear();
+        byImAddress.clear();
+        byNumberTail.clear();
+    }
+};
 
 Contacts::Contacts(QObject* parent)
     : QObject(parent)
+    , m_Indexes(new AddressIndexes)
     , m_Requests(new Models::PresenceRequestList(this))
 {
 }
@@ -116,7 +132,8 @@ IContact* Contacts::getContact(int id) const
 {
     if (id == 0)
         return m_Own;
-    if (IContact* stored = m_ById.value(id))
+    const int slot = id - m_FirstId;
+    if (IContact* stored = slot >= 0 && slot < m_ById.size() ? m_ById.at(slot) : nullptr)
         return stored;
     for (IContact* temporary : m_Temporaries) {
         if (temporary->getId() == id)
@@ -125,13 +142,44 @@ IContact* Contacts::getContact(int id) const
     return nullptr;
 }
 
+void Contacts::storeById(IContact* contact)
+{
+    const int slot = contact->getId() - m_FirstId;
+    if (slot >= m_ById.size())
+        m_ById.resize(slot + 1);
+    m_ById[slot] = contact;
+}
+
+namespace {
+
+// The contact of index with the lowest id whose own key matches (matches(contact)).
+template <typename Matches>
+IContact* lowestMatching(const AddressIndex& index, const QString& key, const Contacts& store, Matches matches)
+{
+    IContact* found = nullptr;
+    index.find(qHash(key), [&](int id) {
+        IContact* contact = store.getContact(id);
+        if (contact && (!found || id < found->getId()) && matches(contact))
+            found = contact;
+        return false;
+    });
+    return found;
+}
+
+bool holdsAddressKey(const IContact* contact, const QString& key)
+{
+    return addressKey(contact->imAddress()) == key || addressKey(contact->phoneNumber()) == key;
+}
+
+} // namespace
+
 IContact* Contacts::getContactByJid(const QString& imAddressOrNumber) const
 {
     const QString key = addressKey(imAddressOrNumber);
     if (key.isEmpty())
         return nullptr;
-    const auto it = m_ByAddress.constFind(key);
-    return it == m_ByAddress.cend() ? nullptr : it->first();
+    return lowestMatching(
+        m_Indexes->byAddress, key, *this, [&key](const IContact* contact) { return holdsAddressKey(contact, key); });
 }
 
 Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, bool matchable, bool matchNumbers) const
@@ -140,16 +188,16 @@ Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, b
     const QString key = matchable ? address : Utils::SipUriParser().matchableUri(address);
     if (key.isEmpty())
         return {};
-    if (const QVector<IContact*> byAddress = m_ByImAddress.value(imAddressKey(key)); !byAddress.isEmpty())
-        return byAddress.first();
+    const QString imKey = imAddressKey(key);
+    if (IContact* byAddress = lowestMatching(m_Indexes->byImAddress, imKey, *this,
+            [&imKey](const IContact* contact) { return imAddressKey(contact->imAddress()) == imKey; }))
+        return byAddress;
     if (!matchNumbers || !Utils::PhoneNumberParser::isValidPhoneNumber(key))
         return {};
     const QString digits = Utils::numberDigits(key, false);
-    for (IContact* contact : m_ByNumberTail.value(numberTail(digits))) {
-        if (sameNumber(Utils::numberDigits(contact->phoneNumber(), false), digits))
-            return contact;
-    }
-    return {};
+    return lowestMatching(m_Indexes->byNumberTail, numberTail(digits), *this, [&digits](const IContact* contact) {
+        return sameNumber(Utils::numberDigits(contact->phoneNumber(), false), digits);
+    });
 }
 
 IGroup* Contacts::getGroup(int id) const
@@ -178,12 +226,9 @@ IContact* Contacts::getSimilarContact(const IContact* contact, bool includeOwn) 
     const QString key = addressKey(address);
     if (key.isEmpty())
         return nullptr;
-    // The own contact is listed first among those holding an address; a stored one may follow it.
-    for (IContact* known : m_ByAddress.value(key)) {
-        if (known != contact && (known->getId() > 0 || (known->getId() == 0 && includeOwn)))
-            return known;
-    }
-    return nullptr;
+    return lowestMatching(m_Indexes->byAddress, key, *this, [&](const IContact* known) {
+        return known != contact && (known->getId() > 0 || includeOwn) && holdsAddressKey(known, key);
+    });
 }
 
 IContact* Contacts::storedContact(IContact* listContact) const
@@ -234,14 +279,19 @@ Models::Groups* Contacts::getGroupsModel() const
 
 QVector<IGroup*> Contacts::groupsOf(const IContact* contact) const
 {
-    return contact ? m_GroupsOf.value(contact->getId()) : QVector<IGroup*>();
+    if (!contact || contact->m_Store != this || !contact->m_Group)
+        return {};
+    QVector<IGroup*> groups{contact->m_Group};
+    if (const auto more = m_MoreGroupsOf.constFind(contact->getId()); more != m_MoreGroupsOf.cend())
+        groups += *more;
+    return groups;
 }
 
 QVector<IContact*> Contacts::ungrouped() const
 {
     QVector<IContact*> result;
     for (IContact* contact : m_Contacts) {
-        if (m_GroupsOf.value(contact->getId()).isEmpty())
+        if (!contact->m_Group)
             result.append(contact);
     }
     return result;
@@ -250,7 +300,7 @@ QVector<IContact*> Contacts::ungrouped() const
 bool Contacts::isListed(const IContact* contact) const
 {
     // A directory's or another store's contact may carry an id this store uses too.
-    return contact && contact->getId() > 0 && m_ById.value(contact->getId()) == contact;
+    return contact && contact->getId() > 0 && getContact(contact->getId()) == contact;
 }
 
 bool Contacts::isFirstGroup(const IGroup* group) const
@@ -301,13 +351,11 @@ IContact* Contacts::addContact(const ContactInfo& info, IGroup* group)
     contact->m_HasPresence = true;
     contact->m_Store = this;
     m_Contacts.append(contact);
-    m_ById.insert(contact->m_Id, contact);
+    storeById(contact);
     indexAddresses(contact);
     if (group && m_Members.contains(group)) {
         m_Members[group].append(contact);
-        QVector<IGroup*>& groups = m_GroupsOf[contact->m_Id];
-        fitFirst(groups);
-        groups.append(group);
+        contact->m_Group = group;
     }
     emit contactAdded(contact);
     return contact;
@@ -319,7 +367,7 @@ IContact* Contacts::receivePresenceRequest(const ContactInfo& info)
     contact->setInfo(info);
     contact->setTemporary(true);
     contact->m_Subscribed = false;
-    contact->m_RequestedBy = this;
+    contact->extra().requestedBy = this;
     connect(contact, &IContact::changed, m_Requests, [this, contact] { m_Requests->contactChanged(contact); });
     m_Requests->append(contact);
     return contact;
@@ -329,7 +377,7 @@ void Contacts::acceptPresenceRequest(IContact* contact)
 {
     if (!m_Requests->remove(contact))
         return;
-    contact->m_RequestedBy = nullptr;
+    contact->extra().requestedBy = nullptr;
     contact->disconnect(m_Requests);
     emit presenceRequestAnswered(contact->imAddress(), true);
     // Someone already in the list keeps their contact; the request's copy goes.
@@ -345,7 +393,7 @@ void Contacts::declinePresenceRequest(IContact* contact)
 {
     if (!m_Requests->remove(contact))
         return;
-    contact->m_RequestedBy = nullptr;
+    contact->extra().requestedBy = nullptr;
     contact->disconnect(m_Requests);
     emit presenceRequestAnswered(contact->imAddress(), false);
     contact->deleteLater();
@@ -360,7 +408,7 @@ bool Contacts::adoptContact(IContact* contact)
     contact->m_HasPresence = true;
     contact->m_Store = this;
     m_Contacts.append(contact);
-    m_ById.insert(contact->m_Id, contact);
+    storeById(contact);
     indexAddresses(contact);
     emit contactAdded(contact);
     return true;
@@ -374,10 +422,9 @@ void Contacts::reset()
     const QList<IContact*> gone = m_Contacts;
     m_Contacts.clear();
     m_ById.clear();
-    m_ByAddress.clear();
-    m_ByImAddress.clear();
-    m_ByNumberTail.clear();
-    m_GroupsOf.clear();
+    m_FirstId = m_NextContactId;
+    m_Indexes->clear();
+    m_MoreGroupsOf.clear();
     for (auto& members : m_Members)
         members.clear();
     for (IContact* contact : gone) {
@@ -391,32 +438,47 @@ void Contacts::reset()
 
 void Contacts::addToGroup(IContact* contact, IGroup* group)
 {
-    if (!contact || !group || !m_Members.contains(group) || m_ById.value(contact->getId()) != contact)
+    if (!contact || !group || !m_Members.contains(group) || getContact(contact->getId()) != contact)
         return;
-    QVector<IGroup*>& groups = m_GroupsOf[contact->getId()];
-    if (groups.contains(group))
-        return;
-    groups.append(group);
+    if (!contact->m_Group) {
+        contact->m_Group = group;
+    } else {
+        if (contact->m_Group == group)
+            return;
+        QVector<IGroup*>& more = m_MoreGroupsOf[contact->getId()];
+        if (more.contains(group))
+            return;
+        more.append(group);
+    }
     m_Members[group].append(contact);
     emit contactAddedToGroup(contact, group);
 }
 
+bool Contacts::leaveGroup(IContact* contact, IGroup* group)
+{
+    const auto more = m_MoreGroupsOf.find(contact->getId());
+    if (contact->m_Group == group)
+        contact->m_Group = more == m_MoreGroupsOf.end() ? nullptr : more->takeFirst();
+    else if (more == m_MoreGroupsOf.end() || !more->removeOne(group))
+        return false;
+    if (more != m_MoreGroupsOf.end() && more->isEmpty())
+        m_MoreGroupsOf.erase(more);
+    return true;
+}
+
 void Contacts::removeFromGroup(IContact* contact, IGroup* group)
 {
-    if (!contact || !group || !m_Members.contains(group) || m_ById.value(contact->getId()) != contact)
+    if (!contact || !group || !m_Members.contains(group) || getContact(contact->getId()) != contact)
         return;
-    auto groups = m_GroupsOf.find(contact->getId());
-    if (groups == m_GroupsOf.end() || !groups->removeOne(group))
+    if (!leaveGroup(contact, group))
         return;
-    if (groups->isEmpty())
-        m_GroupsOf.erase(groups);
     m_Members[group].removeOne(contact);
     emit contactRemovedFromGroup(contact, group);
 }
 
 void Contacts::setFavorite(int id, bool favorite)
 {
-    IContact* contact = m_ById.value(id);
+    IContact* contact = id > 0 ? getContact(id) : nullptr;
     if (!contact || contact->isFavorite() == favorite)
         return;
     ContactInfo info = contact->info();
@@ -426,7 +488,7 @@ void Contacts::setFavorite(int id, bool favorite)
 
 IContact* Contacts::addContact(IContact* contact, bool subscribe, int group)
 {
-    if (!contact || m_ById.value(contact->getId()) == contact)
+    if (!contact || isListed(contact))
         return nullptr;
     if (getSimilarContact(contact, false)) {
         ORQ_LOG(2) << "Contact " << contact->callableAddress() << " is in the list already";
@@ -444,18 +506,20 @@ IContact* Contacts::addContact(IContact* contact, bool subscribe, int group)
 
 void Contacts::removeContact(int id)
 {
-    IContact* contact = m_ById.value(id);
+    IContact* contact = id > 0 ? getContact(id) : nullptr;
     if (!contact)
         return;
-    for (IGroup* group : m_GroupsOf.take(id))
+    for (IGroup* group : groupsOf(contact))
         m_Members[group].removeOne(contact);
+    contact->m_Group = nullptr;
+    m_MoreGroupsOf.remove(id);
     const auto position = std::lower_bound(
         m_Contacts.begin(), m_Contacts.end(), id, [](const IContact* c, int wanted) { return c->getId() < wanted; });
     if (position != m_Contacts.end() && *position == contact)
         m_Contacts.erase(position);
     else
         m_Contacts.removeOne(contact);
-    m_ById.remove(id);
+    m_ById[id - m_FirstId] = nullptr;
     unindexAddresses(contact);
     emit contactRemoved(id);
     contact->m_Store = nullptr;
@@ -467,11 +531,22 @@ void Contacts::removeGroup(IGroup* group)
     if (!group || !m_Members.contains(group))
         return;
     for (IContact* contact : m_Members.take(group))
-        m_GroupsOf[contact->getId()].removeOne(group);
+        leaveGroup(contact, group);
     m_Groups.removeOne(group);
     renumberGroups();
     emit groupRemoved(group);
     group->deleteLater();
+}
+
+void Contacts::reserve(int contacts)
+{
+    const int total = m_Contacts.size() + contacts;
+    m_Contacts.reserve(total);
+    m_ById.reserve(m_NextContactId - m_FirstId + contacts);
+    // An IM address and a number each.
+    m_Indexes->byAddress.reserve(2 * total + 1);
+    m_Indexes->byImAddress.reserve(total + 1);
+    m_Indexes->byNumberTail.reserve(total + 1);
 }
 
 void Contacts::setOwnContact(const ContactInfo& info)
@@ -502,17 +577,35 @@ void Contacts::updateContact(int id, const ContactInfo& info)
 
 Contacts::IndexKeys Contacts::indexKeys(const IContact* contact)
 {
+    // The hashes of the keys that addressKey, imAddressKey and numberTail make, without making them.
     IndexKeys keys;
-    for (const QString& address : {contact->imAddress(), contact->phoneNumber()}) {
-        const QString key = addressKey(address);
-        if (!key.isEmpty() && !keys.addresses.contains(key))
-            keys.addresses.append(key);
+    for (const QString* address : {&contact->m_Info.imAddress, &contact->m_Info.phoneNumber}) {
+        KeyBuffer key;
+        writeAddressKey(*address, key);
+        if (key.isEmpty())
+            continue;
+        const uint hash = hashOf(key);
+        if (keys.addressCount == 0 || keys.addresses[0] != hash)
+            keys.addresses[keys.addressCount++] = hash;
     }
-    if (!contact->imAddress().isEmpty())
-        keys.imAddress = imAddressKey(contact->imAddress());
-    const QString digits = Utils::numberDigits(contact->phoneNumber(), false);
-    if (!digits.isEmpty())
-        keys.numberTail = numberTail(digits);
+    const QString& imAddress = contact->m_Info.imAddress;
+    if (!imAddress.isEmpty()) {
+        KeyBuffer key;
+        for (const QChar c : imAddress)
+            key.append(asciiLowered(c));
+        keys.imAddress = hashOf(key);
+        keys.hasImAddress = true;
+    }
+    KeyBuffer digits;
+    for (const QChar c : contact->m_Info.phoneNumber.trimmed()) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    }
+    if (!digits.isEmpty()) {
+        const int tail = qMin(digits.size(), KMinimumDigits);
+        keys.numberTail = qHash(QStringView(digits.constData() + digits.size() - tail, tail));
+        keys.hasNumberTail = true;
+    }
     return keys;
 }
 
@@ -521,19 +614,12 @@ void Contacts::indexAddresses(IContact* contact)
     if (contact->getId() < 0)
         return;
     const IndexKeys keys = indexKeys(contact);
-    for (const QString& key : keys.addresses) {
-        QVector<IContact*>& holders = m_ByAddress[key];
-        fitFirst(holders);
-        // The own contact answers for its addresses before a stored contact with the same one.
-        if (contact->getId() == 0)
-            holders.prepend(contact);
-        else
-            holders.append(contact);
-    }
-    if (!keys.imAddress.isEmpty())
-        insertInIdOrder(m_ByImAddress[keys.imAddress], contact);
-    if (!keys.numberTail.isEmpty())
-        insertInIdOrder(m_ByNumberTail[keys.numberTail], contact);
+    for (int i = 0; i < keys.addressCount; ++i)
+        m_Indexes->byAddress.insert(keys.addresses[i], contact->getId());
+    if (keys.hasImAddress)
+        m_Indexes->byImAddress.insert(keys.imAddress, contact->getId());
+    if (keys.hasNumberTail)
+        m_Indexes->byNumberTail.insert(keys.numberTail, contact->getId());
 }
 
 void Contacts::unindexAddresses(IContact* contact)
@@ -543,12 +629,12 @@ void Contacts::unindexAddresses(IContact* contact)
     if (contact->getId() < 0)
         return;
     const IndexKeys keys = indexKeys(contact);
-    for (const QString& key : keys.addresses)
-        unindex(m_ByAddress, key, contact);
-    if (!keys.imAddress.isEmpty())
-        unindex(m_ByImAddress, keys.imAddress, contact);
-    if (!keys.numberTail.isEmpty())
-        unindex(m_ByNumberTail, keys.numberTail, contact);
+    for (int i = 0; i < keys.addressCount; ++i)
+        m_Indexes->byAddress.remove(keys.addresses[i], contact->getId());
+    if (keys.hasImAddress)
+        m_Indexes->byImAddress.remove(keys.imAddress, contact->getId());
+    if (keys.hasNumberTail)
+        m_Indexes->byNumberTail.remove(keys.numberTail, contact->getId());
 }
 
 void Contacts::notifyContactChanged(IContact* contact, const QVector<int>& roles)

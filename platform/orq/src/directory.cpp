@@ -339,8 +339,17 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
     QVector<QString> fullNames(firstNames.size() * lastNames.size());
     const QString addressTail = QStringLiteral("@gen.") + kDomain;
     const int states = int(sizeof(kStates) / sizeof(*kStates));
-    QVector<Contacts::IContact*> people;
+    // What the history takes of each person, kept while the person is at hand: reading it again
+    // from 50,000 contacts in random order misses the cache for every entry.
+    struct Person
+    {
+        Contacts::ContactPtr contact;
+        QString name;
+        QString number;
+    };
+    QVector<Person> people;
     people.reserve(account.generatedContacts);
+    contacts.reserve(account.generatedContacts);
     for (int n = 0; n < account.generatedContacts; ++n) {
         const int first = random.below(firstNames.size());
         const int last = random.below(lastNames.size());
@@ -365,7 +374,9 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
         info.presenceState = kStates[random.below(states)];
         info.favorite = random.below(50) == 0;
         // Spread evenly, so every group gets its share.
-        people.append(contacts.addContact(info, groups.isEmpty() ? nullptr : groups.at(n % groups.size())));
+        Contacts::IContact* contact
+            = contacts.addContact(info, groups.isEmpty() ? nullptr : groups.at(n % groups.size()));
+        people.append({contact, contact->displayName(), contact->phoneNumber()});
     }
     if (account.generatedHistory <= 0)
         return;
@@ -373,7 +384,7 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
     const QString unknownNumber = QStringLiteral("+1 555 0198");
     history.reserve(account.generatedHistory);
     for (int h = 0; h < account.generatedHistory; ++h) {
-        Contacts::IContact* contact = people.isEmpty() ? nullptr : people.at(random.below(people.size()));
+        const Person* person = people.isEmpty() ? nullptr : &people.at(random.below(people.size()));
         const int type = random.below(10) < 7
             ? Models::TimelineEntry::Call
             : (random.below(2) ? Models::TimelineEntry::Chat : Models::TimelineEntry::Voicemail);
@@ -387,9 +398,13 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
         record.direction = qint8(direction);
         record.time = now.addSecs(-qint64(h) * 600 - random.below(600));
         record.duration = duration;
-        record.contact = contact;
-        record.displayName = contact ? contact->displayName() : QString();
-        record.address = contact ? contact->phoneNumber() : unknownNumber;
+        if (person) {
+            record.contact = person->contact;
+            record.displayName = person->name;
+            record.address = person->number;
+        } else {
+            record.address = unknownNumber;
+        }
         record.isNew = h < 5;
     }
     history.endAppend();

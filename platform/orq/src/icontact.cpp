@@ -17,6 +17,19 @@ IContact::IContact(QObject* parent)
 
 IContact::~IContact() = default;
 
+IContact::Extra& IContact::extra() const
+{
+    if (!m_Extra)
+        m_Extra.reset(new Extra);
+    return *m_Extra;
+}
+
+const QHash<int, QVariant>& IContact::properties() const
+{
+    static const QHash<int, QVariant> none;
+    return m_Extra ? m_Extra->properties : none;
+}
+
 QString IContact::displayName() const
 {
     if (!m_Info.displayName.isEmpty())
@@ -28,7 +41,7 @@ QString IContact::displayName() const
         return m_Info.imAddress;
     if (!m_Info.phoneNumber.isEmpty())
         return m_Info.phoneNumber;
-    return m_Properties.value(CallableNumber).toString();
+    return properties().value(CallableNumber).toString();
 }
 
 QString IContact::name() const
@@ -79,31 +92,32 @@ QString IContact::initialsOf(const QString& firstName, const QString& lastName, 
 
 Presence::PresenceData* IContact::presence() const
 {
-    if (!m_Presence && m_HasPresence) {
-        m_Presence = new Presence::PresenceData(const_cast<IContact*>(this));
-        m_Presence->restore(m_Info.presenceState, m_Info.statusText);
+    if (!madePresence() && m_HasPresence) {
+        Presence::PresenceData*& presence = extra().presence;
+        presence = new Presence::PresenceData(const_cast<IContact*>(this));
+        presence->restore(m_Info.presenceState, m_Info.statusText);
     }
-    return m_Presence;
+    return madePresence();
 }
 
 int IContact::presenceState() const
 {
-    if (m_Presence)
-        return m_Presence->state();
+    if (const Presence::PresenceData* presence = madePresence())
+        return presence->state();
     return m_HasPresence ? m_Info.presenceState : int(Models::PresenceUnknown);
 }
 
 QString IContact::statusText() const
 {
-    if (m_Presence)
-        return m_Presence->statusText();
+    if (const Presence::PresenceData* presence = madePresence())
+        return presence->statusText();
     return m_HasPresence ? m_Info.statusText : QString();
 }
 
 void IContact::setPresence(int state, const QString& text)
 {
-    if (m_Presence) {
-        m_Presence->setState(state, text);
+    if (Presence::PresenceData* presence = madePresence()) {
+        presence->setState(state, text);
         return;
     }
     if (!m_HasPresence || (state == m_Info.presenceState && text == m_Info.statusText))
@@ -123,8 +137,8 @@ QVariant IContact::getContactProperty(int id) const
     default:
         break;
     }
-    const auto it = m_Properties.constFind(id);
-    if (it != m_Properties.cend())
+    const auto it = properties().constFind(id);
+    if (it != properties().cend())
         return *it;
     if (m_Store && m_Id > 0) {
         const auto rule = m_Store->m_PropertyRules.constFind(id);
@@ -144,8 +158,8 @@ void IContact::subscribe()
 
 void IContact::unsubscribe()
 {
-    if (m_RequestedBy) {
-        m_RequestedBy->declinePresenceRequest(this);
+    if (Contacts* store = requestedBy()) {
+        store->declinePresenceRequest(this);
         return;
     }
     if (!m_Subscribed)
@@ -156,8 +170,8 @@ void IContact::unsubscribe()
 
 void IContact::save()
 {
-    if (m_RequestedBy)
-        m_RequestedBy->acceptPresenceRequest(this);
+    if (Contacts* store = requestedBy())
+        store->acceptPresenceRequest(this);
 }
 
 void IContact::addToGroup(int groupId)
@@ -179,16 +193,16 @@ void IContact::setContactProperty(int id, const QVariant& value)
         const QVariant current = getContactProperty(id);
         if (current == value && current.isValid() == value.isValid())
             return;
-        m_Properties.insert(id, value);
+        extra().properties.insert(id, value);
         emit changed();
         return;
     }
-    if (m_Properties.value(id) == value && m_Properties.contains(id) == value.isValid())
+    if (properties().value(id) == value && properties().contains(id) == value.isValid())
         return;
     if (value.isValid())
-        m_Properties.insert(id, value);
+        extra().properties.insert(id, value);
     else
-        m_Properties.remove(id);
+        extra().properties.remove(id);
     emit changed();
 }
 
@@ -211,7 +225,7 @@ bool IContact::updateContactProperties(
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
         // The address and the display name live in the info (getContactProperty's 1 and 2 differ).
         if (it.key() != Key::DisplayName && it.key() != Key::Uri && it.key() != CallableNumber)
-            m_Properties.insert(it.key(), it.value());
+            extra().properties.insert(it.key(), it.value());
     }
     for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
         setProperty(it.key().toUtf8().constData(), it.value());
@@ -226,7 +240,8 @@ bool IContact::updateContactProperties(
 
 void IContact::setSearchText(const QString& text)
 {
-    m_SearchText = text;
+    if (m_Extra || !text.isEmpty())
+        extra().searchText = text;
 }
 
 void IContact::setTemporary(bool on)
@@ -241,7 +256,7 @@ bool IContact::isReadOnly() const
 
 QString IContact::callableAddress() const
 {
-    const QString number = m_Properties.value(CallableNumber).toString();
+    const QString number = properties().value(CallableNumber).toString();
     if (!number.isEmpty())
         return number;
     if (!m_Info.imAddress.isEmpty())
@@ -252,7 +267,7 @@ QString IContact::callableAddress() const
 int IContact::callNumberKind() const
 {
     for (int kind : {WorkNumber, MobileNumber, PersonalNumber, ExtensionNumber, ConferenceNumber}) {
-        if (!m_Properties.value(kind).toString().isEmpty())
+        if (!properties().value(kind).toString().isEmpty())
             return kind;
     }
     return 0;
@@ -283,8 +298,8 @@ void IContact::setInfo(const ContactInfo& info)
     m_Info = info;
     if (addressesChanged && m_Store)
         m_Store->indexAddresses(this);
-    if (m_Presence)
-        m_Presence->setState(info.presenceState, info.statusText);
+    if (Presence::PresenceData* presence = madePresence())
+        presence->setState(info.presenceState, info.statusText);
     else if (m_HasPresence && presenceChanged)
         notifyPresenceChanged();
     if (roles.isEmpty())

@@ -4,6 +4,8 @@
 #include <Orq/Settings.h>
 
 #include <QAudioInput>
+#include <QCoreApplication>
+#include <QHash>
 #include <QIODevice>
 #include <QTimer>
 #include <QtEndian>
@@ -20,12 +22,23 @@ namespace {
 // reads "default".
 const QString KAlsaRealm = QStringLiteral("alsa");
 
+// Asking the plugins is slow (ALSA reads its configuration files each time) and a window that lists
+// devices asks several times in a row: one answer per mode serves the rest of the event loop's turn.
 QList<QAudioDeviceInfo> serverDevices(QAudio::Mode mode)
 {
+    static QHash<int, QList<QAudioDeviceInfo>> thisTurn;
+    const auto known = thisTurn.constFind(mode);
+    if (known != thisTurn.cend())
+        return *known;
     QList<QAudioDeviceInfo> devices;
     for (const QAudioDeviceInfo& device : QAudioDeviceInfo::availableDevices(mode)) {
         if (device.realm() != KAlsaRealm && !device.deviceName().isEmpty())
             devices.append(device);
+    }
+    if (QCoreApplication::instance()) {
+        if (thisTurn.isEmpty())
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { thisTurn.clear(); });
+        thisTurn.insert(mode, devices);
     }
     return devices;
 }

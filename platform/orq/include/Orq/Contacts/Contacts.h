@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QAbstractItemModel;
 
@@ -94,6 +95,8 @@ public:
     // A new group at index of groups(); a negative index or one past the end appends.
     IGroup* addGroup(const QString& name, int index = -1);
     IContact* addContact(const ContactInfo& info, IGroup* group);
+    // Room for that many more contacts, so that adding a large directory does not regrow the store.
+    void reserve(int contacts);
     void addToGroup(IContact* contact, IGroup* group);
     // A contact left in no group goes on in the list outside the groups.
     void removeFromGroup(IContact* contact, IGroup* group);
@@ -160,26 +163,36 @@ private:
     void acceptPresenceRequest(IContact* contact);
     void declinePresenceRequest(IContact* contact);
     void renumberGroups();
+    // Takes group from the groups contact is in; false when it was not in it.
+    bool leaveGroup(IContact* contact, IGroup* group);
 
     // In id order, which is the order they were added in.
     QList<IContact*> m_Contacts;
-    QHash<int, IContact*> m_ById;
-    // Address key -> the contacts holding it, the first indexed first; it answers getContactByJid.
-    QHash<QString, QVector<IContact*>> m_ByAddress;
-    // For lookupContact, in id order: IM addresses with ASCII letters lowered, and the last digits
-    // of phone numbers (all of them when fewer).
-    QHash<QString, QVector<IContact*>> m_ByImAddress;
-    QHash<QString, QVector<IContact*>> m_ByNumberTail;
-    // The keys a contact is indexed under, made of its addresses, so that removal needs no scan.
+    // The stored contacts by id, less m_FirstId (removed ones leave null): ids only grow.
+    QVector<IContact*> m_ById;
+    int m_FirstId = 1;
+    // Contact ids by the hashes of their address keys (a contact's keys are made again from its
+    // addresses, so that the index keeps no copy of them): the keys of IM addresses and numbers for
+    // getContactByJid; for lookupContact, IM addresses with ASCII letters lowered, and the last digits
+    // of phone numbers (all of them when fewer). Where several contacts hold a key, the lowest id
+    // (the own contact, then the longest stored) answers.
+    struct AddressIndexes;
+    std::unique_ptr<AddressIndexes> m_Indexes;
+    // The hashes of the keys a contact is indexed under, made of its addresses.
     struct IndexKeys
     {
-        QVector<QString> addresses;
-        QString imAddress;
-        QString numberTail;
+        uint addresses[2] = {};
+        int addressCount = 0;
+        uint imAddress = 0;
+        bool hasImAddress = false;
+        uint numberTail = 0;
+        bool hasNumberTail = false;
     };
+    void storeById(IContact* contact);
     QList<IGroup*> m_Groups;
     QHash<const IGroup*, QVector<IContact*>> m_Members;
-    QHash<int, QVector<IGroup*>> m_GroupsOf; // contact id -> its groups
+    // A contact's first group is its own (IContact::m_Group); the groups it joined after that.
+    QHash<int, QVector<IGroup*>> m_MoreGroupsOf;
     IContact* m_Own = nullptr;
     bool m_ReadOnly = false;
     int m_NextContactId = 1;

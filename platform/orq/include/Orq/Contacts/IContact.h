@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <memory>
+
 namespace Orq {
 namespace Presence {
 class PresenceData;
@@ -14,6 +16,7 @@ class PresenceData;
 namespace Contacts {
 
 class Contacts;
+class IGroup;
 
 // What the service knows of one person.
 struct ContactInfo
@@ -125,7 +128,7 @@ public:
         const QHash<int, QVariant>& properties, const QHash<QString, QVariant>& attributes, bool announce);
     // The text a directory search found the contact with, so that a view can mark it.
     void setSearchText(const QString& text);
-    QString searchText() const { return m_SearchText; }
+    QString searchText() const { return m_Extra ? m_Extra->searchText : QString(); }
 
     // Driver of the simulated service: replaces what the service knows of the person.
     void setInfo(const ContactInfo& info);
@@ -145,18 +148,29 @@ private:
     void setPresence(int state, const QString& text);
 
     int m_Id = -1;
-    ContactInfo m_Info;
-    QHash<int, QVariant> m_Properties;
-    mutable Presence::PresenceData* m_Presence = nullptr;
-    // Stored contacts have a presence; m_Info holds it until m_Presence is made.
+    // Stored contacts have a presence; m_Info holds it until its presence object is made.
     bool m_HasPresence = false;
-    Contacts* m_Store = nullptr;
-    // The store whose presence request this contact is, until the user answers it.
-    Contacts* m_RequestedBy = nullptr;
     bool m_Temporary = false;
     bool m_Directory = false;
     bool m_Subscribed = true;
-    QString m_SearchText;
+    ContactInfo m_Info;
+    Contacts* m_Store = nullptr;
+    // The first of the store's groups the contact joined; its store keeps the others.
+    IGroup* m_Group = nullptr;
+    // What few of a large directory's contacts have, made when first needed.
+    struct Extra
+    {
+        QHash<int, QVariant> properties;
+        Presence::PresenceData* presence = nullptr;
+        // The store whose presence request this contact is, until the user answers it.
+        Contacts* requestedBy = nullptr;
+        QString searchText;
+    };
+    Extra& extra() const;
+    const QHash<int, QVariant>& properties() const;
+    Presence::PresenceData* madePresence() const { return m_Extra ? m_Extra->presence : nullptr; }
+    Contacts* requestedBy() const { return m_Extra ? m_Extra->requestedBy : nullptr; }
+    mutable std::unique_ptr<Extra> m_Extra;
 };
 
 // A watched contact: reads null once the library has deleted the contact.
