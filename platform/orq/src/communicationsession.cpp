@@ -242,9 +242,9 @@ void CommunicationSession::acceptChat()
     m_ChatAccepted = true;
 }
 
-void CommunicationSession::onCallStateChanged(int state)
+void CommunicationSession::onCallStateChanged(MediaEngine::CallBase* call, int state)
 {
-    emit callStateChanged(qobject_cast<MediaEngine::CallBase*>(sender()), state);
+    emit callStateChanged(call, state);
     if (state != MediaEngine::CallBase::Ended)
         return;
     // The call is still emitting; it goes on a later turn.
