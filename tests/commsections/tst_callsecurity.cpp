@@ -93,11 +93,15 @@ QStandardItemModel* levels(const QStringList& names, int current, QObject* paren
 QObject* openSubmenu(QObject* menu, int row)
 {
     const QPointer<QObject> submenu = drawnEntries(menu).value(row);
-    QQuickItem* visual = submenu ? submenu->property("__visualItem").value<QQuickItem*>() : nullptr;
-    if (!visual || !visual->window()
-        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
-        return nullptr;
+    // The menu may draw its entries anew between attempts: each click goes to the entry drawn now.
+    const auto visualNow = [submenu]() -> QPointer<QQuickItem> {
+        return submenu ? submenu->property("__visualItem").value<QQuickItem*>() : nullptr;
+    };
     for (int attempt = 0; attempt < 3; ++attempt) {
+        const QPointer<QQuickItem> visual = visualNow();
+        if (!visual || !visual->window()
+            || !QTest::qWaitFor([visual] { return visual && visual->isVisible() && visual->height() > 0; }) || !visual)
+            return nullptr;
         clickNow(visual->window(), visual);
         if (QTest::qWaitFor([submenu] { return submenu && submenu->property("__popupVisible").toBool(); }, 2000))
             return submenu.data();
