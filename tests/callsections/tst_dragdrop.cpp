@@ -201,10 +201,11 @@ private slots:
         QVERIFY(button);
         QString transferredTo;
         QObject listening;
-        connect(draggedCall.data(), &CallBase::callStateChanged, &listening, [&transferredTo, dragged](int state) {
-            if (state == CallBase::Ended && dragged)
-                transferredTo = dragged->lastTransferTarget();
-        });
+        connect(draggedCall.data(), &CallBase::callStateChanged, &listening,
+            [&transferredTo, dragged](Orq::MediaEngine::CallBase*, int state) {
+                if (state == CallBase::Ended && dragged)
+                    transferredTo = dragged->lastTransferTarget();
+            });
         button->click();
         if (answer == QLatin1String("Transfer")) {
             QTRY_VERIFY(!draggedCall || draggedCall->getCallState() == CallBase::Ended);

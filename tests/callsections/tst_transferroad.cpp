@@ -93,10 +93,11 @@ private slots:
         // Where the call went is read as it ends: the session goes soon after.
         QString transferredTo;
         QObject listening;
-        connect(ownCall.data(), &CallBase::callStateChanged, &listening, [&transferredTo, own](int state) {
-            if (state == CallBase::Ended && own)
-                transferredTo = own->lastTransferTarget();
-        });
+        connect(ownCall.data(), &CallBase::callStateChanged, &listening,
+            [&transferredTo, own](Orq::MediaEngine::CallBase*, int state) {
+                if (state == CallBase::Ended && own)
+                    transferredTo = own->lastTransferTarget();
+            });
         QObject* menu = TestSupport::openBarMenu(window, communication);
         QVERIFY(menu);
         QObject* transferMenu = openSubmenu(menu, communication->getMenuModel()->indexOf(transferTo));

@@ -216,10 +216,11 @@ private slots:
         QVERIFY(entry && entry->isVisible());
         QString transferredTo;
         QObject listening;
-        connect(own->getCall().data(), &CallBase::callStateChanged, &listening, [&transferredTo, own](int state) {
-            if (state == CallBase::Ended && own)
-                transferredTo = own->lastTransferTarget();
-        });
+        connect(own->getCall().data(), &CallBase::callStateChanged, &listening,
+            [&transferredTo, own](Orq::MediaEngine::CallBase*, int state) {
+                if (state == CallBase::Ended && own)
+                    transferredTo = own->lastTransferTarget();
+            });
         entry->deferredTrigger();
         QTRY_VERIFY(!kwameCall || kwameCall->getCallState() == CallBase::Ended);
         if (transfer) {

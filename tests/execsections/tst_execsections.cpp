@@ -184,10 +184,11 @@ private slots:
         QPointer<CallBase> call = session->getCall().data();
         QString reported;
         QObject listening;
-        connect(call.data(), &CallBase::callStateChanged, &listening, [&reported, session](int state) {
-            if (state == CallBase::Ended && session)
-                reported = session->lastTransferTarget();
-        });
+        connect(call.data(), &CallBase::callStateChanged, &listening,
+            [&reported, session](Orq::MediaEngine::CallBase*, int state) {
+                if (state == CallBase::Ended && session)
+                    reported = session->lastTransferTarget();
+            });
         auto* executives = qobject_cast<Orq::Models::ExecutiveContacts*>(
             TestSupport::Assistant::store().getModel(Orq::Contacts::Contacts::Executives));
         QVERIFY(executives);

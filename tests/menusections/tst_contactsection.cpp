@@ -171,6 +171,46 @@ private slots:
         QCOMPARE(TestSupport::entryLine(menuBar->getMenuItem(MenuBar::MenuId::ERemoveFromGroup)),
             QStringLiteral("Remove from Group > Team | Sales"));
     }
+
+    // The group submenus follow the store's groups while the section is shown: a renamed group is
+    // offered under its new name in its place, a new group at the end.
+    void groupSubmenusFollowTheStoresGroups_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("renamed") << QStringLiteral("rename");
+        QTest::newRow("added") << QStringLiteral("add");
+    }
+
+    void groupSubmenusFollowTheStoresGroups()
+    {
+        QFETCH(QString, change);
+        Utils::CommunicationSessionUiData* uiData = sessionWith(address(QStringLiteral("kwame.asante")), false);
+        QVERIFY(uiData);
+        auto* menuBar = qobject_cast<Utils::MenuActionStore*>(uiData->getMenuBarHandler());
+        MenuItem* add = menuBar->getMenuItem(MenuBar::MenuId::EAddToGroup);
+        QVERIFY(add && add->getMenuModel() && add->getMenuModel()->rowCount() > 0);
+        const QString before = TestSupport::entryLine(add);
+        const QString firstOffered = add->getMenuModel()->getItemAt(0)->getText();
+        Orq::Contacts::IGroup* offered = nullptr;
+        for (Orq::Contacts::IGroup* group : store()->groups()) {
+            if (group->name() == firstOffered)
+                offered = group;
+        }
+        QVERIFY(offered);
+
+        if (change == QLatin1String("rename")) {
+            offered->setName(QStringLiteral("Key Accounts"));
+            QString renamed = before;
+            renamed.replace(firstOffered, QStringLiteral("Key Accounts"));
+            QCOMPARE(TestSupport::entryLine(add), renamed);
+            offered->setName(firstOffered);
+        } else {
+            Orq::Contacts::IGroup* partners = store()->addGroup(QStringLiteral("Partners"));
+            QCOMPARE(TestSupport::entryLine(add), before + QStringLiteral(" | Partners"));
+            store()->removeGroup(partners);
+        }
+        QCOMPARE(TestSupport::entryLine(add), before);
+    }
 };
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestContactSection)

@@ -69,7 +69,7 @@ private slots:
 
     void cleanup()
     {
-        app()->getMainWindow()->getMenuHandler()->getActiveCommsSource()->setSessions({});
+        app()->getMainWindow()->getMenuHandler()->getActiveCommsSourceComposite()->setSessions({});
         select({});
         comms()->endAllSessions();
     }
@@ -94,6 +94,29 @@ private slots:
         select(selected);
         QCOMPARE(heading(), expected);
         QVERIFY2(section().value(0) == expected, qPrintable(section().join(QLatin1Char('\n'))));
+    }
+
+    // The selection's group submenu offers a renamed group under its new name at once.
+    void groupSubmenuFollowsARenamedGroup()
+    {
+        select({QStringLiteral("kwame.asante")});
+        MenuItem* add = bar()->getMenuItem(MenuBar::MenuId::EAddToGroup);
+        QVERIFY(add && add->getMenuModel() && add->getMenuModel()->rowCount() > 0);
+        const QString before = TestSupport::entryLine(add);
+        const QString firstOffered = add->getMenuModel()->getItemAt(0)->getText();
+        Orq::Contacts::IGroup* offered = nullptr;
+        for (Orq::Contacts::IGroup* group : store()->groups()) {
+            if (group->name() == firstOffered)
+                offered = group;
+        }
+        QVERIFY(offered);
+        offered->setName(QStringLiteral("Key Accounts"));
+        QString renamed = before;
+        renamed.replace(firstOffered, QStringLiteral("Key Accounts"));
+        const QString after = TestSupport::entryLine(add);
+        offered->setName(firstOffered);
+        QCOMPARE(after, renamed);
+        QCOMPARE(TestSupport::entryLine(add), before);
     }
 
     void headingFollowsARename()
@@ -159,7 +182,7 @@ private slots:
             Orq::Controllers::CommunicationSession* chat
                 = comms()->simulateIncomingChat(address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("Hi"));
             QVERIFY(chat);
-            app()->getMainWindow()->getMenuHandler()->getActiveCommsSource()->setSessions({chat});
+            app()->getMainWindow()->getMenuHandler()->getActiveCommsSourceComposite()->setSessions({chat});
         }
         QCOMPARE(section(), expected);
     }
@@ -173,7 +196,7 @@ private slots:
             = comms()->simulateIncomingChat(address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("Hi"));
         QVERIFY(other);
         Orq::Actions::ActiveCommsSourceComposite* active
-            = app()->getMainWindow()->getMenuHandler()->getActiveCommsSource();
+            = app()->getMainWindow()->getMenuHandler()->getActiveCommsSourceComposite();
         active->setSessions({other});
         QVERIFY(!chat->isVisible());
         active->setSessions({});

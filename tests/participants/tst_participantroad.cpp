@@ -250,10 +250,11 @@ private slots:
         QTRY_VERIFY((target = pickerRow(uiData, QStringLiteral("Hannah Lindqvist"))));
         // The session goes soon after its call ends: where the call went is read as it ends.
         QString transferredTo;
-        connect(call.data(), &Orq::MediaEngine::CallBase::callStateChanged, this, [&transferredTo, session](int state) {
-            if (state == Orq::MediaEngine::CallBase::Ended && session)
-                transferredTo = session->lastTransferTarget();
-        });
+        connect(call.data(), &Orq::MediaEngine::CallBase::callStateChanged, this,
+            [&transferredTo, session](Orq::MediaEngine::CallBase*, int state) {
+                if (state == Orq::MediaEngine::CallBase::Ended && session)
+                    transferredTo = session->lastTransferTarget();
+            });
         QTest::keyClick(window(), Qt::Key_Down);
         QTest::keyClick(window(), Qt::Key_Up);
         QTest::keyClick(window(), Qt::Key_Return);

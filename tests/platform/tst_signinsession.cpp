@@ -9,6 +9,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Vek/VekCallController.h>
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -164,6 +165,8 @@ private slots:
             << "0 presence [a@x|away|In a  meeting]\n1500 call [a@x]\n2000 chat [a@x|Hello,   there]\n"
                "3000 disconnect []\n4000 reconnect []\n5000 forcelogout []"
             << 0;
+        QTest::newRow("desk phone call") << "1 deskcall 4711\n2 deskcall\n3 deskcall 4711 4712"
+                                         << "1000 deskcall [4711]" << 2;
         QTest::newRow("room events")
             << "1 room r@rooms a@x Plans  for Q3\n2 subject r@rooms Plans for Q4\n3 kick r@rooms Ann  A\n"
                "4 room r@rooms a@x\n5 subject r@rooms\n6 kick\n"
@@ -240,6 +243,7 @@ private slots:
         file.write(QStringLiteral("0 presence %1 busy On a call\n"
                                   "0 chat %1 Are you there?\n"
                                   "0 call +15550199\n"
+                                  "0 deskcall +15550188\n"
                                   "0 bogus line\n"
                                   "0 disconnect\n"
                                   "0.2 reconnect\n"
@@ -274,7 +278,10 @@ private slots:
         QCOMPARE(comms.at(1)->getCall()->getCallState(), int(CallBase::Ringing));
         QCOMPARE(reconnecting, QList<bool>({true}));
         QVERIFY(f.client->eventPlayer());
-        QCOMPARE(f.client->eventPlayer()->events().size(), 6);
+        const QList<Orq::MediaEngine::Call> deskCalls = session->vekCallController()->getCalls();
+        QCOMPARE(deskCalls.size(), 1);
+        QCOMPARE(deskCalls.first()->getPhoneNumber(), QStringLiteral("+15550188"));
+        QCOMPARE(f.client->eventPlayer()->events().size(), 7);
 
         QTRY_COMPARE(reconnecting, QList<bool>({true, false}));
         QTRY_VERIFY(f.record.contains("closed"));

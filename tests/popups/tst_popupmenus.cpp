@@ -225,7 +225,7 @@ private slots:
     void cleanup()
     {
         contactSource()->setContacts({});
-        handler()->getActiveCommsSource()->setSessions({});
+        handler()->getActiveCommsSourceComposite()->setSessions({});
         store()->setReadOnly(false);
         for (int id : qAsConst(m_Added))
             store()->removeContact(id);
@@ -549,7 +549,7 @@ private slots:
         comms->createChat(TestSupport::Demo::address(QStringLiteral("bob")));
         QTRY_COMPARE(comms->sessions().size(), 1);
         contactSource()->setContacts({contact});
-        handler()->getActiveCommsSource()->setSessions(comms->sessions());
+        handler()->getActiveCommsSourceComposite()->setSessions(comms->sessions());
 
         QMenu* menu = popup([forHistoryEntry] { handler()->showPopupMenu(forHistoryEntry, false); });
         QVERIFY(menu);

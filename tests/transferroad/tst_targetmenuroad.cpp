@@ -96,10 +96,11 @@ private slots:
         QPointer<CallBase> otherCall = other->getCall().data();
         QString transferredTo;
         QObject listening;
-        connect(ownCall.data(), &CallBase::callStateChanged, &listening, [&transferredTo, own](int state) {
-            if (state == CallBase::Ended && own)
-                transferredTo = own->lastTransferTarget();
-        });
+        connect(ownCall.data(), &CallBase::callStateChanged, &listening,
+            [&transferredTo, own](Orq::MediaEngine::CallBase*, int state) {
+                if (state == CallBase::Ended && own)
+                    transferredTo = own->lastTransferTarget();
+            });
 
         Utils::Menu::MenuModel* model = nullptr;
         QObject* transferMenu = openTransferMenu(uiData, model);
@@ -126,10 +127,11 @@ private slots:
         QPointer<CallBase> call = session->getCall().data();
         QString transferredTo;
         QObject listening;
-        connect(call.data(), &CallBase::callStateChanged, &listening, [&transferredTo, session](int state) {
-            if (state == CallBase::Ended && session)
-                transferredTo = session->lastTransferTarget();
-        });
+        connect(call.data(), &CallBase::callStateChanged, &listening,
+            [&transferredTo, session](Orq::MediaEngine::CallBase*, int state) {
+                if (state == CallBase::Ended && session)
+                    transferredTo = session->lastTransferTarget();
+            });
 
         Utils::Menu::MenuModel* model = nullptr;
         QObject* transferMenu = openTransferMenu(uiData, model);

@@ -170,10 +170,11 @@ private slots:
         QPointer<CallBase> otherCall = other->getCall().data();
         QString transferredTo;
         QObject listening;
-        connect(ownCall.data(), &CallBase::callStateChanged, &listening, [&transferredTo, own](int state) {
-            if (state == CallBase::Ended && own)
-                transferredTo = own->lastTransferTarget();
-        });
+        connect(ownCall.data(), &CallBase::callStateChanged, &listening,
+            [&transferredTo, own](Orq::MediaEngine::CallBase*, int state) {
+                if (state == CallBase::Ended && own)
+                    transferredTo = own->lastTransferTarget();
+            });
 
         QObject parent;
         const QList<QAction*> actions = actionsOf(own)->getSessionActions(own, MenuActions::ActionType(type), &parent);
@@ -361,10 +362,11 @@ private slots:
         QPointer<CallBase> ownCall = own->getCall().data();
         QString reported;
         QObject listening;
-        connect(ownCall.data(), &CallBase::callStateChanged, &listening, [&reported, own](int state) {
-            if (state == CallBase::Ended && own)
-                reported = own->lastTransferTarget();
-        });
+        connect(ownCall.data(), &CallBase::callStateChanged, &listening,
+            [&reported, own](Orq::MediaEngine::CallBase*, int state) {
+                if (state == CallBase::Ended && own)
+                    reported = own->lastTransferTarget();
+            });
         const QStringList pushedBefore = executives()->pushedCalls();
 
         QObject parent;

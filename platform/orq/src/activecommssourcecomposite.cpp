@@ -37,11 +37,11 @@ void ActiveCommsSourceComposite::setSessions(const QList<Controllers::Communicat
             continue;
         m_Sessions.append(session);
         // An ended session is no longer active, though it is deleted only on a later turn.
-        connect(session, &Controllers::CommunicationSession::aboutToBeDestroyed, this, &Source::changed);
+        connect(session, &Controllers::CommunicationSession::aboutToBeDestroyed, this, &Source::actionsChanged);
         connect(
             session, &Controllers::CommunicationSession::aboutToBeDestroyed, this, &SourceComposite::sourceDestroyed);
     }
-    emit changed();
+    emit actionsChanged();
 }
 
 QList<QObject*> ActiveCommsSourceComposite::getSources() const

@@ -34,8 +34,8 @@ bool CallBase::moveFrom(int from, int to)
 
 bool CallBase::answer()
 {
-    if (m_State != Ringing) {
-        ORQ_LOG(3) << "call " << m_CallId << " is in state " << m_State << ", not " << int(Ringing);
+    if (m_State != ringingState()) {
+        ORQ_LOG(3) << "call " << m_CallId << " is in state " << m_State << ", not " << ringingState();
         return false;
     }
     if (m_Controller && m_Controller->askToConfirm(this)) {
@@ -48,7 +48,7 @@ bool CallBase::answer()
 
 void CallBase::cbCallConfirmed()
 {
-    if (m_State != Ringing) {
+    if (m_State != ringingState()) {
         ORQ_LOG(3) << "call " << m_CallId << " no longer rings; nothing to confirm";
         return;
     }
@@ -59,7 +59,7 @@ void CallBase::cbCallConfirmed()
 
 bool CallBase::decline()
 {
-    return moveFrom(Ringing, Ended);
+    return moveFrom(ringingState(), Ended);
 }
 
 bool CallBase::hold()
@@ -172,7 +172,7 @@ void CallBase::setCallRecordingState(int state)
 
 void CallBase::close()
 {
-    if (m_State == Ringing)
+    if (m_State == ringingState())
         decline();
     else if (isActive())
         hangUp();
@@ -192,7 +192,7 @@ void CallBase::setCallState(int state)
     // Whoever hears of the new state finds the call's start already there.
     if (opening && !m_StartTime.isValid())
         m_StartTime = QDateTime::currentDateTime();
-    emit callStateChanged(state);
+    emit callStateChanged(this, state);
     if (opening) {
         m_Opened = true;
         emit opened();

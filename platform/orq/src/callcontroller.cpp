@@ -49,7 +49,7 @@ void IMediaHandlerAudio::setOutputMute(bool mute)
 }
 
 CallController::CallController(QObject* parent)
-    : QObject(parent)
+    : CallControllerBase(parent)
     , m_Audio(new IMediaHandlerAudio(this))
 {
     registerCallMetaTypes();
@@ -66,6 +66,12 @@ MediaHandlerBase* CallController::getMediaHandler() const
     if (engine && !engine->GetMediaHandlerAudio())
         engine->setMediaHandlerAudio(m_Audio);
     return engine;
+}
+
+IMediaHandlerVideo* CallController::GetMediaHandlerVideo() const
+{
+    MediaHandlerBase* engine = getMediaHandler();
+    return engine ? engine->GetMediaHandlerVideo() : nullptr;
 }
 
 bool CallController::hasCalls() const
@@ -96,6 +102,8 @@ void CallController::addCall(CallBase* call)
     // A deleted call counts as ended; it may go without ever reporting Ended.
     connect(call, &QObject::destroyed, this, &CallController::onCallStateChanged);
     onCallStateChanged();
+    if (call->isIncoming() && call->getCallState() == CallBase::Ringing)
+        emit incomingCall(Call(call));
 }
 
 bool CallController::askToConfirm(CallBase* call)

@@ -39,7 +39,7 @@ CallStatistics::CallStatistics(CallBase* call)
     m_Timer->setInterval(KSampleIntervalMs);
     connect(m_Timer, &QTimer::timeout, this, &CallStatistics::sample);
     if (call) {
-        connect(call, &CallBase::callStateChanged, this, &CallStatistics::onCallStateChanged);
+        connect(call, &CallBase::callStateChanged, this, [this](CallBase*, int state) { onCallStateChanged(state); });
         onCallStateChanged(call->getCallState());
     }
     compute();

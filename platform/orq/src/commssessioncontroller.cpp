@@ -171,7 +171,7 @@ int CommsSessionController::startCall(CommunicationSession* session, int state, 
     const Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
     if (config && config->value(Configuration::ConfigId::CallRecording).toBool() && session->getCallRecordMode() == 0)
         session->setCallRecordMode(KUserStartsAndStopsRecording);
-    connect(call, &MediaEngine::CallBase::callStateChanged, this, [this, guard](int callState) {
+    connect(call, &MediaEngine::CallBase::callStateChanged, this, [this, guard](MediaEngine::CallBase*, int callState) {
         const Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
         if (guard && callState == MediaEngine::CallBase::Connected && config
             && config->value(Configuration::ConfigId::ConferenceModeration).toBool())

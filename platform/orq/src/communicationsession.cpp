@@ -23,13 +23,13 @@ CommunicationSession::CommunicationSession(uint state, QObject* parent)
     , m_State(state)
 {
     // What the session's actions may do follows its media.
-    connect(this, &CommunicationSession::sessionStateChanged, this, &Source::changed);
-    connect(this, &CommunicationSession::callStateChanged, this, &Source::changed);
-    connect(this, &CommunicationSession::videoStateChanged, this, &Source::changed);
-    connect(this, &CommunicationSession::callChanged, this, &Source::changed);
-    connect(this, &CommunicationSession::chatActiveChanged, this, &Source::changed);
-    connect(this, &CommunicationSession::contactChanged, this, &Source::changed);
-    connect(this, &CommunicationSession::aboutToBeDestroyed, this, &Source::changed);
+    connect(this, &CommunicationSession::sessionStateChanged, this, &Source::actionsChanged);
+    connect(this, &CommunicationSession::callStateChanged, this, &Source::actionsChanged);
+    connect(this, &CommunicationSession::videoStateChanged, this, &Source::actionsChanged);
+    connect(this, &CommunicationSession::callChanged, this, &Source::actionsChanged);
+    connect(this, &CommunicationSession::chatActiveChanged, this, &Source::actionsChanged);
+    connect(this, &CommunicationSession::contactChanged, this, &Source::actionsChanged);
+    connect(this, &CommunicationSession::aboutToBeDestroyed, this, &Source::actionsChanged);
     MediaEngine::registerCallMetaTypes();
     m_Participants = new Models::CommsSessionParticipants(this);
     connect(m_Participants, &Models::CommsSessionParticipants::participantUpdated, this,
@@ -242,9 +242,9 @@ void CommunicationSession::acceptChat()
     m_ChatAccepted = true;
 }
 
-void CommunicationSession::onCallStateChanged(int state)
+void CommunicationSession::onCallStateChanged(MediaEngine::CallBase* call, int state)
 {
-    emit callStateChanged(qobject_cast<MediaEngine::CallBase*>(sender()), state);
+    emit callStateChanged(call, state);
     if (state != MediaEngine::CallBase::Ended)
         return;
     // The call is still emitting; it goes on a later turn.

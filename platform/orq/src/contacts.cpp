@@ -339,6 +339,7 @@ IGroup* Contacts::addGroup(const QString& name, int index)
     m_Groups.insert(index < 0 || index > m_Groups.size() ? m_Groups.size() : index, group);
     renumberGroups();
     m_Members.insert(group, {});
+    connect(group, &IGroup::nameChanged, this, &Contacts::groupModified);
     emit groupAdded(group);
     return group;
 }
@@ -452,6 +453,7 @@ void Contacts::addToGroup(IContact* contact, IGroup* group)
     }
     m_Members[group].append(contact);
     emit contactAddedToGroup(contact, group);
+    emit contact->groupIdsChanged();
 }
 
 bool Contacts::leaveGroup(IContact* contact, IGroup* group)
@@ -474,6 +476,7 @@ void Contacts::removeFromGroup(IContact* contact, IGroup* group)
         return;
     m_Members[group].removeOne(contact);
     emit contactRemovedFromGroup(contact, group);
+    emit contact->groupIdsChanged();
 }
 
 void Contacts::setFavorite(int id, bool favorite)
@@ -530,11 +533,14 @@ void Contacts::removeGroup(IGroup* group)
 {
     if (!group || !m_Members.contains(group))
         return;
-    for (IContact* contact : m_Members.take(group))
+    const QVector<IContact*> members = m_Members.take(group);
+    for (IContact* contact : members)
         leaveGroup(contact, group);
     m_Groups.removeOne(group);
     renumberGroups();
     emit groupRemoved(group);
+    for (IContact* contact : members)
+        emit contact->groupIdsChanged();
     group->deleteLater();
 }
 

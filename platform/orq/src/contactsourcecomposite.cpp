@@ -38,9 +38,9 @@ void ContactSourceComposite::watch(QObject* source)
 {
     if (auto* contact = qobject_cast<Contacts::IContact*>(source)) {
         // A contact's number or address decides which actions apply.
-        connect(contact, &Contacts::IContact::changed, this, &Source::changed);
+        connect(contact, &Contacts::IContact::changed, this, &Source::actionsChanged);
     }
-    connect(source, &QObject::destroyed, this, &Source::changed);
+    connect(source, &QObject::destroyed, this, &Source::actionsChanged);
     connect(source, &QObject::destroyed, this, &SourceComposite::sourceDestroyed);
 }
 
@@ -62,7 +62,7 @@ void ContactSourceComposite::setContacts(const QList<Contacts::IContact*>& conta
         m_Contacts.append(contact);
         watch(contact);
     }
-    emit changed();
+    emit actionsChanged();
 }
 
 void ContactSourceComposite::addContact(Contacts::IContact* contact)
@@ -71,7 +71,7 @@ void ContactSourceComposite::addContact(Contacts::IContact* contact)
         return;
     m_Contacts.append(contact);
     watch(contact);
-    emit changed();
+    emit actionsChanged();
 }
 
 void ContactSourceComposite::removeContact(Contacts::IContact* contact)
@@ -79,7 +79,7 @@ void ContactSourceComposite::removeContact(Contacts::IContact* contact)
     if (!contact || !m_Contacts.removeOne(contact))
         return;
     disconnect(contact, nullptr, this, nullptr);
-    emit changed();
+    emit actionsChanged();
 }
 
 void ContactSourceComposite::setTimelineEntries(const QList<Models::TimelineEntry*>& entries)

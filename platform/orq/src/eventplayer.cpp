@@ -7,6 +7,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Vek/VekCallController.h>
 
 #include "orqlog.h"
 
@@ -125,9 +126,9 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         }
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
-    } else if (event.name == QLatin1String("call")) {
+    } else if (event.name == QLatin1String("call") || event.name == QLatin1String("deskcall")) {
         if (words.size() != 1) {
-            problem = QStringLiteral("call needs one address");
+            problem = event.name + QStringLiteral(" needs one address");
             return false;
         }
         event.args = words;
@@ -237,6 +238,9 @@ void EventPlayer::play(const Event& event)
         }
     } else if (event.name == QLatin1String("call")) {
         comms->simulateIncomingCall(event.args.at(0));
+    } else if (event.name == QLatin1String("deskcall")) {
+        if (Vek::VekCallController* deskPhone = m_Session->vekCallController())
+            deskPhone->simulateIncomingCall(event.args.at(0));
     } else if (event.name == QLatin1String("chat")) {
         comms->simulateIncomingChat(event.args.at(0), event.args.at(1));
     } else if (event.name == QLatin1String("guest")) {

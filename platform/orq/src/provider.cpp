@@ -174,7 +174,7 @@ void Provider::setActionSource(Source* source)
         disconnect(m_Source, nullptr, this, nullptr);
     m_Source = source;
     if (source)
-        connect(source, &Source::changed, this, &Provider::updateStates);
+        connect(source, &Source::actionsChanged, this, &Provider::updateStates);
     updateStates();
 }
 

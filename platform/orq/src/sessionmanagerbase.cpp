@@ -14,6 +14,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Location/Handler.h>
+#include <Orq/Vek/VekCallController.h>
 #include <Orq/Vek/VekCallHistoryController.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
@@ -37,6 +38,7 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     , m_XmppChatController(new Controllers::XmppChatController(this))
     , m_SecurityClassificationController(
           new Controllers::SecurityClassificationController(m_CommsSessionController, this))
+    , m_VekCallController(new Vek::VekCallController(this))
 {
     connect(this, &SessionManagerBase::outlookFirstRunDialogAccepted, this,
         [this](bool accepted, bool) { storeOutlookAnswer(accepted); });

@@ -24,7 +24,7 @@ ContactSource::ContactSource(Contacts::IContact* contact, QObject* parent)
     , m_Contact(contact)
 {
     if (contact)
-        connect(contact, &Contacts::IContact::changed, this, &Source::changed);
+        connect(contact, &Contacts::IContact::changed, this, &Source::actionsChanged);
 }
 
 Contacts::IContact* ContactSource::getContact() const
@@ -69,7 +69,7 @@ MixedSourceComposite::MixedSourceComposite(const Configuration::Config* /*config
         {static_cast<SourceComposite*>(contacts), static_cast<SourceComposite*>(activeComms)}) {
         if (!part)
             continue;
-        connect(part, &Source::changed, this, &Source::changed);
+        connect(part, &Source::actionsChanged, this, &Source::actionsChanged);
         connect(part, &SourceComposite::sourceDestroyed, this, &SourceComposite::sourceDestroyed);
     }
 }

@@ -69,7 +69,7 @@ public:
     Providers::MenuActionProvider* getMenuActionProvider() const { return m_MenuActionProvider; }
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> getContactsManager() const { return m_Contacts; }
     Orq::Actions::ContactSourceComposite* getContactSource() const { return m_ContactSource; }
-    Orq::Actions::ActiveCommsSourceComposite* getActiveCommsSource() const { return m_ActiveCommsSource; }
+    Orq::Actions::ActiveCommsSourceComposite* getActiveCommsSourceComposite() const { return m_ActiveCommsSource; }
     Utils::TextFieldActionsHandler* getTextFieldActionsHandler() const { return m_TextFieldActionsHandler; }
     QObject* textFieldActionsHandlerObject() const;
 

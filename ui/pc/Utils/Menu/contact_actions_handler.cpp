@@ -125,8 +125,12 @@ ContactActionsHandler::ContactActionsHandler(MenuActionStore* store, const MenuB
         if (m_ContactsManager) {
             CHECKED_CONNECT(m_ContactsManager.data(), &Orq::Contacts::Contacts::contactAdded, this,
                 &ContactActionsHandler::onActionsChanged);
-            watchMemberships();
         }
+    }
+    // A renamed group is renamed in the group submenus as well.
+    if (m_ContactsManager) {
+        CHECKED_CONNECT(m_ContactsManager.data(), &Orq::Contacts::Contacts::groupModified, this,
+            &ContactActionsHandler::onGroupsModified);
     }
     if (!parent || !parent->isWidgetType())
         QObjectLanguageChange::registerObject(this);
@@ -156,7 +160,10 @@ ContactActionsHandler::ContactActionsHandler(MenuActionStore* store, const MenuB
             m_ContactsManager.data(), &Contacts::groupRemoved, this, &ContactActionsHandler::onGroupsModified);
         CHECKED_CONNECT(
             m_ContactsManager.data(), &Contacts::groupsReordered, this, &ContactActionsHandler::onGroupsModified);
-        watchMemberships();
+        CHECKED_CONNECT(
+            m_ContactsManager.data(), &Contacts::groupModified, this, &ContactActionsHandler::onGroupsModified);
+        CHECKED_CONNECT(
+            m_ContactsManager.data(), &Contacts::readOnlyChanged, this, &ContactActionsHandler::onGroupsModified);
     }
     if (m_ActionsProvider) {
         CHECKED_CONNECT(
@@ -171,18 +178,6 @@ ContactActionsHandler::ContactActionsHandler(MenuActionStore* store, const MenuB
 ContactActionsHandler::~ContactActionsHandler()
 {
     APP_LOG(2) << "ContactActionsHandler: " << addressText(this);
-}
-
-void ContactActionsHandler::watchMemberships()
-{
-    // A handled contact that joins or leaves a group changes what the group submenus offer.
-    const auto onMembership = [this](Orq::Contacts::IContact* contact) {
-        if (m_Contacts.contains(contact))
-            onGroupsModified();
-    };
-    using Orq::Contacts::Contacts;
-    CHECKED_CONNECT(m_ContactsManager.data(), &Contacts::contactAddedToGroup, this, onMembership);
-    CHECKED_CONNECT(m_ContactsManager.data(), &Contacts::contactRemovedFromGroup, this, onMembership);
 }
 
 void ContactActionsHandler::makeOwnProvider()
@@ -213,10 +208,11 @@ bool ContactActionsHandler::isEditable(const IContact* contact)
 void ContactActionsHandler::connectSource(Orq::Actions::Source* source)
 {
     if (m_ConnectedSource)
-        disconnect(m_ConnectedSource, &Orq::Actions::Source::changed, this, &ContactActionsHandler::onActionsChanged);
+        disconnect(
+            m_ConnectedSource, &Orq::Actions::Source::actionsChanged, this, &ContactActionsHandler::onActionsChanged);
     m_ConnectedSource = source;
     if (source)
-        CHECKED_CONNECT(source, &Orq::Actions::Source::changed, this, &ContactActionsHandler::onActionsChanged);
+        CHECKED_CONNECT(source, &Orq::Actions::Source::actionsChanged, this, &ContactActionsHandler::onActionsChanged);
 }
 
 void ContactActionsHandler::onSourceChanged(QObject* source)
@@ -333,7 +329,11 @@ bool ContactActionsHandler::handleContext(const Context& context)
         if (contact->getId() == 0 || m_Contacts.contains(contact))
             continue;
         m_Contacts.append(contact);
+        // Unique: a contact kept from the last rebuild is still connected.
         connect(contact, &QObject::destroyed, this, &ContactActionsHandler::onContactDestroyed, Qt::UniqueConnection);
+        // A handled contact that joins or leaves a group changes what the group submenus offer.
+        connect(
+            contact, &IContact::groupIdsChanged, this, &ContactActionsHandler::onGroupsModified, Qt::UniqueConnection);
     }
     return true;
 }

@@ -101,7 +101,6 @@ protected:
 
 private:
     void makeOwnProvider();
-    void watchMemberships();
     void connectSource(Orq::Actions::Source* source);
     // Links the entry to the provider's action; false when the action is missing or not allowed.
     bool connectMenuItem(Menu::MenuItem* menuItem, int actionId);

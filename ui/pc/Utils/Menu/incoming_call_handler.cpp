@@ -1,48 +1,100 @@
 #include "incoming_call_handler.h"
 
-#include "Models/communications_model.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
 
-#include <Orq/Controllers/CommunicationSession.h>
-#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/CallController.h>
 #include <Orq/MediaEngine/IMediaHandlerVideo.h>
-
-#include <QAbstractItemModel>
+#include <Orq/Vek/VekCallController.h>
 
 namespace Utils {
 
 namespace {
 
 using MenuBar::ActionId;
-
-Orq::MediaEngine::CallBase* callOf(const CommunicationSessionUiData* uiData)
-{
-    Orq::Controllers::CommunicationSession* session = uiData ? uiData->getSession() : nullptr;
-    return session ? session->getCall().data() : nullptr;
-}
+using Orq::MediaEngine::CallBase;
 
 // A call that the desk phone places is accepted, not answered.
-bool isVekCall(const Orq::MediaEngine::CallBase* call)
+bool isVekCall(const CallBase* call)
 {
-    const int type = call ? call->getCallType() : -1;
-    return type == Orq::MediaEngine::CallBase::Vek || type == Orq::MediaEngine::CallBase::VekConference;
+    const int type = call->getCallType();
+    return type == CallBase::Vek || type == CallBase::VekConference;
+}
+
+// A desk-phone call rings while it is still idle; any other while it is in the ringing state.
+int ringingStateOf(const CallBase* call)
+{
+    return isVekCall(call) ? CallBase::Idle : CallBase::Ringing;
+}
+
+bool hasCamera(const Orq::MediaEngine::IMediaHandlerVideo* videoHandler)
+{
+    QList<Orq::MediaEngine::IMediaHandlerVideo::Camera> cameras;
+    return videoHandler->GetCameras(cameras) && !cameras.isEmpty();
 }
 
 } // namespace
 
 IncomingCallHandler::IncomingCallHandler(MenuActionStore* store, const MenuBarLayout& layout,
-    QAbstractItemModel* communications, Orq::MediaEngine::IMediaHandlerVideo* videoHandler, QObject* parent)
+    Orq::MediaEngine::CallControllerBase* callController, Orq::Vek::VekCallController* vekCallController,
+    QObject* parent)
     : QObject(parent)
     , m_ActionStore(store)
     , m_Layout(layout)
-    , m_Communications(communications)
 {
     APP_LOG(2) << "IncomingCallHandler created";
+    if (callController) {
+        CHECKED_CONNECT(callController, &Orq::MediaEngine::CallControllerBase::incomingCall, this,
+            &IncomingCallHandler::onIncomingCall);
+        for (CallBase* call : callController->calls())
+            onIncomingCall(Orq::MediaEngine::Call(call));
+        if (Orq::MediaEngine::IMediaHandlerVideo* videoHandler = callController->GetMediaHandlerVideo()) {
+            m_VideoAvailable = hasCamera(videoHandler);
+            CHECKED_CONNECT(videoHandler, &Orq::MediaEngine::IMediaHandlerVideo::videoDeviceAvailabilityChanged, this,
+                &IncomingCallHandler::onVideoDeviceAvailabilityChanged);
+        }
+    }
+    if (vekCallController) {
+        CHECKED_CONNECT(vekCallController, &Orq::Controllers::VekCallController::incomingCall, this,
+            &IncomingCallHandler::onIncomingCall);
+        for (const Orq::MediaEngine::Call& call : vekCallController->getCalls())
+            onIncomingCall(call);
+    }
+    // Every entry starts hidden and disabled; a ringing call taken above already voted.
+    if (m_Calls.isEmpty())
+        processCalls();
+}
+
+IncomingCallHandler::~IncomingCallHandler()
+{
+    APP_LOG(2) << "IncomingCallHandler destroyed";
+}
+
+void IncomingCallHandler::onIncomingCall(Orq::MediaEngine::Call call)
+{
+    CallBase* raw = call.data();
+    if (!raw) {
+        APP_LOG(4) << "call failed. Returning from failed assertion";
+        return;
+    }
+    if (raw->getCallState() != ringingStateOf(raw))
+        return;
+    if (m_Calls.contains(raw)) {
+        APP_LOG(4) << "!m_Calls.contains( call ) failed. Returning from failed assertion";
+        return;
+    }
+    connectCall(raw);
+    m_Calls.append(raw);
+    processCalls();
+}
+
+void IncomingCallHandler::connectCall(CallBase* call)
+{
+    CHECKED_CONNECT(call, &CallBase::callStateChanged, this, &IncomingCallHandler::onCallStateChanged);
+    CHECKED_CONNECT(call, &QObject::destroyed, this, &IncomingCallHandler::onCallDestroyed);
     for (const MenuBar::LayoutItem& item : m_Layout.getActionItems(true)) {
         if (item.getType() != MenuBar::ItemType::EMenuBarAction) {
             APP_LOG(4) << "item.getType() == MenuBar::ItemType::EMenuBarAction failed. Continuing/breaking with "
@@ -57,85 +109,68 @@ IncomingCallHandler::IncomingCallHandler(MenuActionStore* store, const MenuBarLa
         switch (item.getId()) {
         case ActionId::EAcceptIncomingVekCall:
         case ActionId::EAnswerIncomingCallWithAudio:
-            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, this, &IncomingCallHandler::onAccept);
+            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, call, &CallBase::acceptAudioOnly);
             break;
         case ActionId::EAnswerIncomingCallWithVideo:
-            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, this, &IncomingCallHandler::onAnswerWithVideo);
+            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, call, &CallBase::accept);
             break;
         case ActionId::EDeclineIncomingCall:
-            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, this, &IncomingCallHandler::onDecline);
+            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, call, &CallBase::decline);
             break;
         default:
             break;
         }
     }
-    if (videoHandler) {
-        QList<Orq::MediaEngine::IMediaHandlerVideo::Camera> cameras;
-        m_VideoAvailable = videoHandler->GetCameras(cameras) && !cameras.isEmpty();
-        CHECKED_CONNECT(videoHandler, &Orq::MediaEngine::IMediaHandlerVideo::videoDeviceAvailabilityChanged, this,
-            &IncomingCallHandler::onVideoDeviceAvailabilityChanged);
-    }
-    if (m_Communications) {
-        CHECKED_CONNECT(
-            m_Communications.data(), &QAbstractItemModel::rowsInserted, this, &IncomingCallHandler::onSessionsChanged);
-        CHECKED_CONNECT(
-            m_Communications.data(), &QAbstractItemModel::rowsRemoved, this, &IncomingCallHandler::onSessionsChanged);
-        CHECKED_CONNECT(
-            m_Communications.data(), &QAbstractItemModel::modelReset, this, &IncomingCallHandler::onSessionsChanged);
-    }
-    onSessionsChanged();
 }
 
-IncomingCallHandler::~IncomingCallHandler()
+void IncomingCallHandler::disconnectCall(CallBase* call)
 {
-    APP_LOG(2) << "IncomingCallHandler destroyed";
+    if (!call->disconnect(this))
+        APP_LOG(4) << "call->disconnect( this ) failed";
+    for (const MenuBar::LayoutItem& item : m_Layout.getActionItems(true)) {
+        QObject* menuItem = m_ActionStore->getMenuItem(item.getId());
+        if (!menuItem) {
+            APP_LOG(4) << "menuItem failed. Continuing/breaking with failed assertion";
+            break;
+        }
+        if (!menuItem->disconnect(call))
+            APP_LOG(4) << "menuItem->disconnect( call ) failed";
+    }
 }
 
-void IncomingCallHandler::onSessionsChanged()
+void IncomingCallHandler::onCallStateChanged(CallBase* call)
 {
-    for (const QPointer<CommunicationSessionUiData>& uiData : qAsConst(m_Sessions)) {
-        if (uiData)
-            disconnect(uiData, nullptr, this, nullptr);
-    }
-    m_Sessions.clear();
-    const int rows = m_Communications ? m_Communications->rowCount() : 0;
-    for (int row = 0; row < rows; ++row) {
-        auto* uiData
-            = qobject_cast<CommunicationSessionUiData*>(m_Communications->index(row, 0)
-                                                            .data(Models::CommunicationsModel::CommsSessionUiDataRole)
-                                                            .value<QObject*>());
-        if (!uiData)
-            continue;
-        m_Sessions.append(uiData);
-        CHECKED_CONNECT(
-            uiData, &CommunicationSessionUiData::stateFactsChanged, this, &IncomingCallHandler::processCalls);
-    }
+    if (!call || call->getCallState() == ringingStateOf(call))
+        return;
+    disconnectCall(call);
+    if (m_Calls.removeAll(call) != 1)
+        APP_LOG(4) << "m_Calls.removeAll( call ) == 1 failed";
     processCalls();
 }
 
-CommunicationSessionUiData* IncomingCallHandler::ringingSession() const
+void IncomingCallHandler::onCallDestroyed(QObject* call)
 {
-    CommunicationSessionUiData* ringing = nullptr;
-    for (const QPointer<CommunicationSessionUiData>& uiData : m_Sessions) {
-        if (!uiData || !uiData->isRinging())
-            continue;
-        if (ringing)
-            return nullptr;
-        ringing = uiData;
-    }
-    return ringing;
+    // Only the address is left: the object is gone, and so are its connections.
+    if (m_Calls.removeAll(static_cast<CallBase*>(call)) <= 0)
+        APP_LOG(4) << "m_Calls.removeAll( static_cast< Orq::MediaEngine::CallBasePtr * > ( call )) > 0 failed";
+    processCalls();
+}
+
+void IncomingCallHandler::onVideoDeviceAvailabilityChanged(bool available)
+{
+    m_VideoAvailable = available;
+    processCalls();
 }
 
 IncomingCallHandler::ItemStates IncomingCallHandler::getItemStates() const
 {
     ItemStates states;
-    CommunicationSessionUiData* ringing = ringingSession();
-    if (!ringing)
+    if (m_Calls.size() != 1)
         return states;
-    const Orq::MediaEngine::CallBase* call = callOf(ringing);
+    const CallBase* call = m_Calls.constFirst();
     states.accept = isVekCall(call);
     states.answer = !states.accept;
-    states.video = call && call->isVideo() && m_VideoAvailable;
+    states.video = call->isVideo() && m_VideoAvailable;
     return states;
 }
 
@@ -143,8 +178,11 @@ void IncomingCallHandler::processCalls()
 {
     const ItemStates states = getItemStates();
     for (const MenuBar::LayoutItem& item : m_Layout.getActionItems(true)) {
-        if (item.getType() != MenuBar::ItemType::EMenuBarAction)
+        if (item.getType() != MenuBar::ItemType::EMenuBarAction) {
+            APP_LOG(4) << "item.getType() == MenuBar::ItemType::EMenuBarAction failed. Continuing/breaking with "
+                          "failed assertion";
             continue;
+        }
         bool value = false;
         switch (item.getId()) {
         case ActionId::EAcceptIncomingVekCall:
@@ -165,37 +203,12 @@ void IncomingCallHandler::processCalls()
             continue;
         }
         Menu::MenuItem* menuItem = m_ActionStore->getMenuItem(static_cast<ActionId::Value>(item.getId()));
-        if (!menuItem)
+        if (!menuItem) {
+            APP_LOG(4) << "menuItem failed. Continuing/breaking with failed assertion";
             continue;
+        }
         menuItem->getAggregator()->setEnabledBySender(value, this);
         menuItem->getAggregator()->setVisibleBySender(value, this);
-    }
-}
-
-void IncomingCallHandler::onVideoDeviceAvailabilityChanged(bool available)
-{
-    m_VideoAvailable = available;
-    processCalls();
-}
-
-void IncomingCallHandler::onAccept()
-{
-    if (CommunicationSessionUiData* ringing = ringingSession())
-        ringing->answerCall();
-}
-
-void IncomingCallHandler::onDecline()
-{
-    if (CommunicationSessionUiData* ringing = ringingSession())
-        ringing->declineCall();
-}
-
-void IncomingCallHandler::onAnswerWithVideo()
-{
-    CommunicationSessionUiData* ringing = ringingSession();
-    if (Orq::MediaEngine::CallBase* call = callOf(ringing)) {
-        call->accept();
-        emit ringing->callNotificationAccepted();
     }
 }
 

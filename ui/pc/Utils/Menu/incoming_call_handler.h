@@ -7,43 +7,38 @@
 
 #include "Utils/Menu/menu_bar_layout.h"
 
+#include <Orq/MediaEngine/CallBase.h>
+
 #include <QList>
 #include <QObject>
-#include <QPointer>
-
-class QAbstractItemModel;
 
 namespace Orq {
 namespace MediaEngine {
-class IMediaHandlerVideo;
+class CallControllerBase;
+}
+namespace Vek {
+class VekCallController;
 }
 } // namespace Orq
 
 namespace Utils {
 
-class CommunicationSessionUiData;
 class MenuActionStore;
 
 class IncomingCallHandler : public QObject
 {
     Q_OBJECT
 public:
-    // communications: the sessions' UI objects (role CommsSessionUiDataRole); may be null, and
-    // then every entry stays hidden and disabled. videoHandler: the media engine's cameras, which
-    // Answer with Video needs; null counts as no camera.
-    IncomingCallHandler(MenuActionStore* store, const MenuBarLayout& layout, QAbstractItemModel* communications,
-        Orq::MediaEngine::IMediaHandlerVideo* videoHandler, QObject* parent);
+    // Either controller may be null; the calls that already ring when the handler is made count.
+    IncomingCallHandler(MenuActionStore* store, const MenuBarLayout& layout,
+        Orq::MediaEngine::CallControllerBase* callController, Orq::Vek::VekCallController* vekCallController,
+        QObject* parent);
     ~IncomingCallHandler() override;
 
-    // The one ringing session, null with none or several.
-    CommunicationSessionUiData* ringingSession() const;
-
 private slots:
-    void onSessionsChanged();
-    void processCalls();
-    void onAccept();
-    void onDecline();
-    void onAnswerWithVideo();
+    void onIncomingCall(Orq::MediaEngine::Call call);
+    void onCallStateChanged(Orq::MediaEngine::CallBase* call);
+    void onCallDestroyed(QObject* call);
     void onVideoDeviceAvailabilityChanged(bool available);
 
 private:
@@ -53,12 +48,17 @@ private:
         bool answer = false;
         bool video = false;
     };
+
+    void connectCall(Orq::MediaEngine::CallBase* call);
+    void disconnectCall(Orq::MediaEngine::CallBase* call);
+    void processCalls();
     ItemStates getItemStates() const;
 
     MenuActionStore* m_ActionStore;
     MenuBarLayout m_Layout;
-    QPointer<QAbstractItemModel> m_Communications;
-    QList<QPointer<CommunicationSessionUiData>> m_Sessions;
+    // The ringing calls in order of arrival. Plain pointers: each leaves the list when it stops
+    // ringing or is destroyed, before it could dangle.
+    QList<Orq::MediaEngine::CallBase*> m_Calls;
     bool m_VideoAvailable = false;
 };
 

@@ -102,14 +102,6 @@ QString idText(const LayoutItem& item)
     }
 }
 
-// The media engine's cameras, by which the incoming-call section offers video; null without.
-Orq::MediaEngine::IMediaHandlerVideo* videoHandlerOf(const Orq::Sessions::SessionManagerBase* sessionMgr)
-{
-    Orq::MediaEngine::CallController* calls = sessionMgr ? sessionMgr->callController() : nullptr;
-    Orq::MediaEngine::MediaHandlerBase* engine = calls ? calls->getMediaHandler() : nullptr;
-    return engine ? engine->GetMediaHandlerVideo() : nullptr;
-}
-
 const Orq::Configuration::Config* applicationConfig()
 {
     const Application* application = Application::instance();
@@ -563,9 +555,12 @@ void MenuActionStore::populateNestedLayout(MenuModel* menu, const LayoutItem& it
 void MenuActionStore::createSectionHandler(MenuBar::Context::Value context, const MenuBarLayout& layout)
 {
     switch (context) {
-    case MenuBar::Context::EIncomingCall:
-        new IncomingCallHandler(this, layout, communicationsModel(), videoHandlerOf(targetSessionManager()), this);
+    case MenuBar::Context::EIncomingCall: {
+        Orq::Sessions::SessionManagerBase* sessionMgr = targetSessionManager();
+        new IncomingCallHandler(this, layout, sessionMgr ? sessionMgr->callController() : nullptr,
+            sessionMgr ? sessionMgr->vekCallController() : nullptr, this);
         break;
+    }
     case MenuBar::Context::EContactsEditActions:
         ContactActionsHandler::create(*this, layout, this);
         break;
@@ -594,15 +589,6 @@ void MenuActionStore::createSectionHandler(MenuBar::Context::Value context, cons
         logInvalidId(MenuBar::contextToString(context));
         break;
     }
-}
-
-QAbstractItemModel* MenuActionStore::communicationsModel() const
-{
-    Providers::Factory* factory = m_ProvidersFactory;
-    if (!factory && Application::instance())
-        factory = Application::instance()->providersFactory();
-    CommunicationsWindowManager* manager = factory ? factory->getCommunicationsWindowManager() : nullptr;
-    return manager ? manager->getCommunicationsModel() : nullptr;
 }
 
 QObject* MenuActionStore::getMenuItem(int id) const

@@ -158,8 +158,6 @@ private:
     void populateActionGroup(Menu::MenuModel* menu, const MenuBar::LayoutItem& item);
     void populateNestedLayout(Menu::MenuModel* menu, const MenuBar::LayoutItem& item);
     void createSectionHandler(MenuBar::Context::Value context, const MenuBarLayout& layout);
-    // The session's communications, which the incoming-call section watches; null before sign-in.
-    QAbstractItemModel* communicationsModel() const;
     void addCallPullAndPark(Menu::MenuModel* menu);
     // The Call Security levels of the session manager's classifications.
     void addCallSecurityHandler(Menu::MenuModel* menu);

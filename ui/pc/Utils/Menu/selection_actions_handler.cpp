@@ -46,9 +46,9 @@ SelectionActionsHandler::SelectionActionsHandler(MenuActionStore* store, const M
     : ContactActionsHandler(store, layout, parent)
 {
     if (MenuHandler* menuHandler = store ? store->getMenuHandler() : nullptr) {
-        m_ActiveCommsSource = menuHandler->getActiveCommsSource();
+        m_ActiveCommsSource = menuHandler->getActiveCommsSourceComposite();
         if (m_ActiveCommsSource) {
-            CHECKED_CONNECT(m_ActiveCommsSource.data(), &Orq::Actions::Source::changed, this,
+            CHECKED_CONNECT(m_ActiveCommsSource.data(), &Orq::Actions::Source::actionsChanged, this,
                 &SelectionActionsHandler::onActionsChanged);
         }
     }

@@ -25,7 +25,8 @@ public:
     virtual int getSourceType() const;
 
 signals:
-    void changed();
+    // What the source stands for changed, and with it the actions on offer and their states.
+    void actionsChanged();
     // One of the objects the source is made of is going away.
     void sourceDestroyed();
 };

@@ -139,6 +139,8 @@ signals:
     // A contact joined a group (after contactAdded when it is new).
     void contactAddedToGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
     void groupsReordered();
+    // A group was renamed.
+    void groupModified();
     void readOnlyChanged(bool readOnly);
     // reset() is about to remove every contact / has removed them.
     void contactsAboutToBeReset();

@@ -139,6 +139,8 @@ public:
 signals:
     void changed();
     void presenceChanged();
+    // The contact joined or left a group, or one of its groups went away.
+    void groupIdsChanged();
 
 private:
     friend class Contacts;

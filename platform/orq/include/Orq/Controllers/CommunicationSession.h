@@ -288,7 +288,7 @@ signals:
     void hideGuestNotification(Orq::Controllers::CommunicationSession* session, Orq::Contacts::ContactPtr contact);
 
 private:
-    void onCallStateChanged(int state);
+    void onCallStateChanged(Orq::MediaEngine::CallBase* call, int state);
     void finishCall();
     void settleGuestRequest(const QString& jid);
     void ensureChat();

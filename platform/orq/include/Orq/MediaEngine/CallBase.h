@@ -65,6 +65,8 @@ public:
     bool isVideo() const { return m_Video; }
     int getCallType() const
     {
+        if (m_Vek)
+            return m_Conference ? VekConference : Vek;
         if (m_Conference)
             return m_Video ? VideoConference : AudioConference;
         return m_Video ? VideoCall : AudioCall;
@@ -169,6 +171,8 @@ public:
         m_ExecutiveCall = true;
         m_ExecutiveUri = executiveUri;
     }
+    // Driver: a call of the user's desk phone, which rings in state Idle.
+    void setVekCall(bool vek) { m_Vek = vek; }
     void setTransferredUri(const ZQ::Sip::UriPtr& uri) { m_TransferredUri = uri; }
     void setOtherCallerUris(const QStringList& uris) { m_OtherCallerUris = uris; }
     void setSessionLost(bool lost);
@@ -187,7 +191,7 @@ public slots:
 
 signals:
     void remotePartyInfoUrlChanged();
-    void callStateChanged(int state);
+    void callStateChanged(Orq::MediaEngine::CallBase* call, int state);
     void videoStateChanged(int state);
     void callerNameChanged();
     // The call became active for the first time.
@@ -201,12 +205,15 @@ signals:
 
 private:
     bool moveFrom(int from, int to);
+    // The state in which the call rings: Idle for a desk-phone call, else Ringing.
+    int ringingState() const { return m_Vek ? int(Idle) : int(Ringing); }
     bool setMicrophoneMuted(bool muted);
 
     int m_CallId;
     int m_State;
     bool m_Video;
     bool m_Conference = false;
+    bool m_Vek = false;
     int m_VideoState = NoVideo;
     bool m_Incoming = false;
     bool m_Opened = false;

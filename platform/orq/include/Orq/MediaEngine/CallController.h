@@ -17,6 +17,7 @@ class QTimer;
 namespace Orq {
 namespace MediaEngine {
 
+class IMediaHandlerVideo;
 class MediaHandlerBase;
 
 // The audio side of the media engine: reports devices that are missing or unusable, and keeps the
@@ -116,9 +117,27 @@ private:
     bool m_LevelFresh = false;
 };
 
+// What the user interface asks of every controller of calls: the calls it knows, the camera side
+// of the media engine, and each call that starts to ring.
+class CallControllerBase : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The calls that have not ended, in order of arrival.
+    virtual QList<CallBase*> calls() const = 0;
+    // Null without a media engine.
+    virtual IMediaHandlerVideo* GetMediaHandlerVideo() const = 0;
+
+signals:
+    // Announced once, when the call arrives ringing, before anyone answers it.
+    void incomingCall(Orq::MediaEngine::Call call);
+};
+
 // The calls of the signed-in session: whether any runs, and the confirmation asked before an
 // incoming call puts a running one on hold.
-class CallController : public QObject
+class CallController : public CallControllerBase
 {
     Q_OBJECT
     // The connected call whose microphone the mute command works on; null while none is connected.
@@ -128,12 +147,14 @@ public:
 
     // Whether any call rings, is being set up, runs or is held.
     bool hasCalls() const;
-    QList<CallBase*> calls() const;
+    QList<CallBase*> calls() const override;
     IMediaHandlerAudio* GetMediaHandlerAudio() const { return m_Audio; }
+    IMediaHandlerVideo* GetMediaHandlerVideo() const override;
     // The process's media engine, serving this session's audio handler; null without one.
     MediaHandlerBase* getMediaHandler() const;
 
-    // The service's bookkeeping: a call is known from its start until it ends.
+    // The service's bookkeeping: a call is known from its start until it ends. An incoming call
+    // that rings is announced with incomingCall.
     void addCall(CallBase* call);
     // Answering call would meet another connected call: emits confirmIncomingCall and answers
     // true; the call then waits for its cbCallConfirmed.

@@ -124,8 +124,8 @@ public:
     MediaEngine::CallController* callController() const { return m_CallController; }
     Services::CallSettingsHandler* getCallSettingsHandler() const { return m_CallSettingsHandler; }
     Services::VoicemailSettingsHandler* getVoicemailSettingsHandler() const { return m_VoicemailSettingsHandler; }
-    // Calls through the desk phone; this service has none.
-    Vek::VekCallController* vekCallController() const { return nullptr; }
+    // The calls of the user's desk phone.
+    Vek::VekCallController* vekCallController() const { return m_VekCallController; }
     // A session that only serves a conference room; never in this service.
     bool isConferenceRoomMode() const { return false; }
     // The code that picks up a call ringing at a colleague's phone; empty when the service has none.
@@ -236,6 +236,7 @@ private:
     Controllers::CommsSessionController* m_CommsSessionController;
     Controllers::XmppChatController* m_XmppChatController;
     Controllers::SecurityClassificationController* m_SecurityClassificationController;
+    Vek::VekCallController* m_VekCallController;
     Controllers::Search::SearchController* m_SearchController = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;
     QPointer<Controllers::ExecutiveHandler> m_ExecutiveHandler;
