@@ -231,11 +231,6 @@ void CommunicationSessionUiData::showParticipantPopupMenu(const QList<QObject*>&
     emit openMenu(menu, pos, true, nullptr);
 }
 
-void CommunicationSessionUiData::hideParticipantMouseOver()
-{
-    // No hover card is made for participants yet: nothing is shown, so nothing to hide.
-}
-
 void CommunicationSessionUiData::addParticipant(const QString& uri, int contactId)
 {
     if (!m_Session)
