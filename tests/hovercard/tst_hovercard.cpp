@@ -344,6 +344,9 @@ private slots:
         QCOMPARE(note->property("text").toString(), info.statusText);
         QCOMPARE(note->property("textFormat").toInt(), 0);
         QVERIFY(cardItem(card, QStringLiteral("contactMouseOverAvailability"))->property("text").toString().size() > 0);
+        QQuickItem* number = cardItem(card, QStringLiteral("contactMouseOverNumber"));
+        QVERIFY(number->isVisible());
+        QVERIFY(number->property("text").toString().contains(contact->phoneNumber()));
         QVERIFY(cardItem(card, QStringLiteral("contactMouseOverAction4")));
         QVERIFY(cardItem(card, QStringLiteral("contactMouseOverAction3")));
         // Beside the pointer, and the main window still the one the user works in.
@@ -392,6 +395,11 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&other));
         }
         QTRY_VERIFY(shownCards().isEmpty());
+        if (how == QLatin1String("deactivate")) {
+            // A window the user is not working in brings up no card.
+            window()->showContactMouseOver(QVariant::fromValue<QObject*>(contactAt(row)));
+            QVERIFY(shownCards().isEmpty());
+        }
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
