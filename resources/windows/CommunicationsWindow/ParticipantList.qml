@@ -15,6 +15,9 @@ Column {
 
     spacing: 2
 
+    // How long the pointer rests on a participant before the person's hover card shows.
+    readonly property int hoverCardDelay: 600
+
     function openMenu(row) {
         if (!list.uiData || !row.participant)
             return
@@ -143,11 +146,30 @@ Column {
                 font.pixelSize: 11
             }
 
+            Timer {
+                id: hoverCard
+                interval: list.hoverCardDelay
+                onTriggered: {
+                    if (list.uiData)
+                        list.uiData.showParticipantMouseOver(row.participant)
+                }
+            }
+
             MouseArea {
                 id: rowMouse
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onContainsMouseChanged: {
+                    if (containsMouse) {
+                        hoverCard.restart()
+                    } else {
+                        hoverCard.stop()
+                        if (list.uiData)
+                            list.uiData.hideParticipantMouseOver()
+                    }
+                }
+                onPressed: hoverCard.stop()
                 onClicked: {
                     row.forceActiveFocus()
                     if (mouse.button === Qt.RightButton)

@@ -24,6 +24,9 @@ ListView {
     // The platform's id of the action that calls a contact.
     readonly property int callActionId: 4
 
+    // How long the pointer rests on a contact before its hover card shows.
+    readonly property int hoverCardDelay: 600
+
     // The rows a page key moves by: as many contact rows as the view shows.
     readonly property int pageRows: Math.max(1, Math.floor(height / 52))
 
@@ -233,7 +236,16 @@ ListView {
                 mimeType: root.contactFormat
                 // The press selected the row already; the click must not select it again.
                 property bool selectedByPress: false
+                onContainsMouseChanged: {
+                    if (containsMouse && !row.header) {
+                        hoverCard.restart()
+                    } else {
+                        hoverCard.stop()
+                        rootWindow.hideContactMouseOver()
+                    }
+                }
                 onPressed: {
+                    hoverCard.stop()
                     selectedByPress = button === Qt.LeftButton && !model.selected
                     if (selectedByPress)
                         selectionHandler.select(index, modifiers)
@@ -249,6 +261,12 @@ ListView {
                         row.openContextMenu()
                 }
                 onDoubleClicked: rootWindow.triggerDefaultAction()
+            }
+
+            Timer {
+                id: hoverCard
+                interval: root.hoverCardDelay
+                onTriggered: rootWindow.showContactMouseOver(model.contact)
             }
 
             // The selected contact is called from its row.

@@ -22,6 +22,7 @@
 #include "Utils/text_selection_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "application.h"
+#include "libqml/window/contact_mouse_over.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Actions/ActionId.h>
@@ -37,6 +38,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Controllers/SecurityClassificationController.h>
+#include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/DeviceWatcher.h>
 #include <Orq/Models/CommsSessionParticipants.h>
@@ -133,6 +135,15 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
         CHECKED_CONNECT(m_Session, &CommunicationSession::contactCardModeChanged, this,
             &CommunicationSessionUiData::setContactCardMode);
 
+    // The participants' hover card; a session made without a factory has nothing to act with.
+    if (providersFactory) {
+        m_ContactMouseOver = new QML::ContactMouseOver(providersFactory, nullptr);
+        m_ContactMouseOver->setContextProperty(
+            QStringLiteral("profilePictureHelper"), providersFactory->getProfilePictureHelper());
+        m_ContactMouseOver->activate();
+        m_ContactMouseOver->hide();
+    }
+
     const Orq::Settings appSettings(Orq::Settings::ApplicationSettings);
     if (m_Session && m_Session->isGroup())
         setInfoPaneVisible(true);
@@ -150,6 +161,20 @@ CommunicationSessionUiData::~CommunicationSessionUiData()
     setSessionContactToPresenceController(false);
     delete m_AttendedCallContact;
     delete m_ActionsProvider;
+    delete m_ContactMouseOver;
+}
+
+void CommunicationSessionUiData::showParticipantMouseOver(QVariant participant)
+{
+    auto* person = qobject_cast<Orq::Data::CommsSessionParticipant*>(participant.value<QObject*>());
+    if (person && m_ContactMouseOver)
+        m_ContactMouseOver->setContact(person->getContact());
+}
+
+void CommunicationSessionUiData::hideParticipantMouseOver()
+{
+    if (m_ContactMouseOver)
+        m_ContactMouseOver->hideMouseOver();
 }
 
 void CommunicationSessionUiData::createActionsProviders()

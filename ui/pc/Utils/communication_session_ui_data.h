@@ -28,7 +28,8 @@ class MessageWindow;
 
 namespace QML {
 class CallDebugWindowBase;
-}
+class ContactMouseOver;
+} // namespace QML
 
 namespace Orq {
 namespace Actions {
@@ -341,7 +342,9 @@ public slots:
     void handleShareChanged(bool shareStarted);
 
     void resetVideoRenderers();
-    // Hides the hover card of a participant; sessions show no hover card yet.
+    // The hover card of the participant the pointer rests on (an Orq::Data::CommsSessionParticipant);
+    // hiding leaves it up while the pointer is on it.
+    Q_INVOKABLE void showParticipantMouseOver(QVariant participant);
     Q_INVOKABLE void hideParticipantMouseOver();
     // Runs one action (an Orq::Actions::Action id) on a participant's contact; values that are no
     // participant do nothing.
@@ -473,6 +476,8 @@ private:
     QPointer<Dialogs::MessageWindow> m_DeleteHistoryQuestion;
     QPointer<Dialogs::MessageWindow> m_ProhibitedExtensionsBox;
     QPointer<QML::CallDebugWindowBase> m_CallDebugWindow;
+    // Owned, without parent: deleted by the destructor. Null without a providers factory.
+    QML::ContactMouseOver* m_ContactMouseOver = nullptr;
     QPointer<Dialogs::MessageWindow> m_DismissedDialog;
     QString m_Title;
     QString m_YrmError;

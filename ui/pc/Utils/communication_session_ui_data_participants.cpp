@@ -232,11 +232,6 @@ void CommunicationSessionUiData::showParticipantPopupMenu(const QList<QObject*>&
     emit openMenu(menu, pos, true, nullptr);
 }
 
-void CommunicationSessionUiData::hideParticipantMouseOver()
-{
-    // No hover card is made for participants yet: nothing is shown, so nothing to hide.
-}
-
 void CommunicationSessionUiData::triggerParticipantAction(const QVariant& participant, int actionId)
 {
     auto* data = qobject_cast<CommsSessionParticipant*>(participant.value<QObject*>());

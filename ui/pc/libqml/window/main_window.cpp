@@ -42,6 +42,7 @@
 #include "Utils/windowmanager.h"
 #include "application.h"
 #include "libqml/items/focus_helper.h"
+#include "libqml/window/contact_mouse_over.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>
@@ -283,6 +284,12 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         m_FullDirGroup->setSearching(m_SearchManager->isSearching(Orq::Contacts::Search::VekEnterprise));
         m_FullDirGroupWithoutFilter->setSearching(m_FullDirGroup->isSearching());
     }
+
+    m_ContactMouseOver = new ContactMouseOver(m_ProvidersFactory, nullptr);
+    m_ContactMouseOver->setContextProperty(QStringLiteral("profilePictureHelper"),
+        m_ProvidersFactory ? m_ProvidersFactory->getProfilePictureHelper() : nullptr);
+    m_ContactMouseOver->activate();
+    m_ContactMouseOver->hide();
 
     // History.
     int voicemailType = 0;
@@ -528,6 +535,7 @@ MainWindow::~MainWindow()
     settings.setValue(key(KCommunicationAreaWidthKey), m_CommunicationAreaWidth);
     settings.setValue(key(KHeightKey), height());
     m_SearchManager->clear();
+    delete m_ContactMouseOver;
     delete m_TypedNumberContact;
     delete m_TestCallContact;
 }
@@ -704,6 +712,8 @@ bool MainWindow::event(QEvent* event)
                 group->setName(tr("Directory"));
         }
         m_SearchManager->retranslate();
+    } else if (event->type() == QEvent::Wheel || (event->type() == QEvent::ActivationChange && !isActive())) {
+        hideContactMouseOver();
     } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {
         APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
         disableAutoMinimize();

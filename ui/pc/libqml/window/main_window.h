@@ -94,6 +94,8 @@ class SettingsModel;
 
 namespace QML {
 
+class ContactMouseOver;
+
 // The window of a signed-in session: the contact list, the search, the history and the dial pad
 // over the session's models, with the tabbed communications beside them.
 class MainWindow : public Window
@@ -259,6 +261,9 @@ public:
     Q_INVOKABLE QString getMyRoomToolTip();
     // The Delete key in the history: the selected voicemail is deleted once the user confirms.
     Q_INVOKABLE void handleVoicemailDeleteKeyAction(int key);
+    // The hover card of the contact the pointer rests on; shown only while this window is active.
+    Q_INVOKABLE void showContactMouseOver(QVariant contact);
+    Q_INVOKABLE void hideContactMouseOver();
 
 signals:
     void timelineFilterFlagChanged();
@@ -449,6 +454,8 @@ private:
     Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
     Models::LeftPaneButtonFilter* m_LeftPaneButtonFilter = nullptr;
     Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;
+    // Owned, without parent: deleted by the destructor.
+    ContactMouseOver* m_ContactMouseOver = nullptr;
     Models::ErrorInfoModel* m_ErrorInfoModel = nullptr;
     int m_TimelineFilterType = 0;
     QAbstractItemModel* m_FavoriteModel = nullptr;

@@ -35,6 +35,7 @@
 #include "Utils/web_button_ui_helper.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
+#include "libqml/window/contact_mouse_over.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>
@@ -355,6 +356,20 @@ void MainWindow::handleVoicemailDeleteKeyAction(int key)
             return;
     }
     deleteVoiceMails();
+}
+
+void MainWindow::showContactMouseOver(QVariant contact)
+{
+    if (!m_ContactMouseOver || !isActive())
+        return;
+    if (QObject* object = contact.value<QObject*>())
+        m_ContactMouseOver->setContact(object);
+}
+
+void MainWindow::hideContactMouseOver()
+{
+    if (m_ContactMouseOver)
+        m_ContactMouseOver->hideMouseOver();
 }
 
 void MainWindow::onMessages(QVariant voice, QVariant video)

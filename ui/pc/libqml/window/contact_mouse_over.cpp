@@ -1,0 +1,138 @@
+#include "libqml/window/contact_mouse_over.h"
+
+#include "Providers/factory.h"
+#include "Utils/app_logging.h"
+#include "Utils/presence_helper.h"
+
+#include <Orq/Actions/ActionId.h>
+#include <Orq/Actions/Provider.h>
+#include <Orq/Actions/SourceComposite.h>
+#include <Orq/Contacts/IContact.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace QML {
+
+const char* const ContactMouseOver::KQmlUrl = "qrc:/windows/MainWindow/ContactMouseOver.qml";
+
+ContactMouseOver::ContactMouseOver(Providers::Factory* factory, QWindow* parent)
+    : Window(false, true, parent)
+    , m_Factory(factory)
+    , m_HideTimer(new QTimer(this))
+{
+    setResizeMode(QQuickView::SizeViewToRootObject);
+    setFlags(flags() | Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
+    m_HideTimer->setSingleShot(true);
+    CHECKED_CONNECT(m_HideTimer, &QTimer::timeout, this, &ContactMouseOver::hideMouseOver);
+    if (m_Factory) {
+        m_ActionsProvider = m_Factory->createActionsProvider(this, true);
+        if (m_ActionsProvider) {
+            using Ids = Orq::Actions::ActionIds;
+            m_ActionsProvider->setAcceptedActions(
+                {Ids::Chat, Ids::Call, Ids::VekCall, Ids::VideoCall, Ids::JoinRoom, Ids::ViewProfile}, true);
+        }
+    }
+}
+
+bool ContactMouseOver::activate()
+{
+    APP_ASSERT_RETURN(m_Factory, false);
+    setContextProperty(QStringLiteral("presenceHelper"), m_Factory->getPresenceHelper());
+    return loadQML(QString::fromLatin1(KQmlUrl), true);
+}
+
+QObject* ContactMouseOver::actionsProvider() const
+{
+    return m_ActionsProvider;
+}
+
+void ContactMouseOver::setContact(QObject* contact)
+{
+    if (contact != m_Contact) {
+        QObject::disconnect(m_ContactDestroyed);
+        Orq::Actions::ContactSource* previous = m_Source;
+        m_Source = new Orq::Actions::ContactSource(qobject_cast<Orq::Contacts::IContact*>(contact), this);
+        if (m_ActionsProvider)
+            m_ActionsProvider->setActionSource(m_Source);
+        delete previous;
+        m_Contact = contact;
+        if (contact)
+            m_ContactDestroyed
+                = QObject::connect(contact, &QObject::destroyed, this, &ContactMouseOver::onContactDestroyed);
+        emit contactChanged();
+    }
+    setExtended(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+
+    resize(sizeHint());
+    place();
+    show();
+    raise();
+    m_HideTimer->start(KHideDelayMs);
+}
+
+void ContactMouseOver::setExtended(bool extended)
+{
+    if (extended == m_Extended)
+        return;
+    m_Extended = extended;
+    emit extendedChanged();
+}
+
+// A contact the service deletes while its card shows leaves nothing to show or act on.
+void ContactMouseOver::onContactDestroyed()
+{
+    m_HideTimer->stop();
+    hide();
+    if (m_ActionsProvider)
+        m_ActionsProvider->setActionSource(nullptr);
+    delete m_Source;
+    m_Source = nullptr;
+    emit contactChanged();
+}
+
+void ContactMouseOver::hideMouseOver()
+{
+    if (frameGeometry().contains(QCursor::pos()))
+        return;
+    hide();
+}
+
+bool ContactMouseOver::handleClose()
+{
+    return false;
+}
+
+QPoint ContactMouseOver::placementOffset(QPoint pointer, const QRect& available, const QSize& size)
+{
+    if (pointer.x() > available.x())
+        pointer.rx() -= available.x();
+    if (pointer.y() > available.y())
+        pointer.ry() -= available.y();
+
+    int dx = KPointerGap;
+    if (pointer.x() + KPointerGap + size.width() > available.width()) {
+        dx = -KPointerGap - size.width();
+        if (pointer.x() + dx < KPointerGap)
+            dx = KPointerGap - pointer.x();
+    }
+    int dy = -(size.height() / 2);
+    if (pointer.y() + size.height() + dy > available.height())
+        dy = -size.height();
+    return QPoint(dx, dy);
+}
+
+void ContactMouseOver::place()
+{
+    const QPoint pointer = QCursor::pos();
+    QScreen* under = QGuiApplication::screenAt(pointer);
+    if (!under)
+        under = QGuiApplication::primaryScreen();
+    const QRect available = under ? under->availableGeometry() : QRect(QPoint(0, 0), size());
+    const QPoint offset = placementOffset(pointer, available, size());
+    setPosition(QCursor::pos() + offset);
+}
+
+} // namespace QML
