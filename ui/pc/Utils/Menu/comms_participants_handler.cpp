@@ -229,8 +229,14 @@ void CommsParticipantsHandler::onModelReset()
 
 void CommsParticipantsHandler::onStoreDestroyed(QObject* storeObject)
 {
-    // Only the pointer is used: the store is no longer a MenuActionStore here.
-    auto* store = static_cast<MenuActionStore*>(storeObject ? storeObject : sender());
+    // The store is only a QObject by now: find its entry by comparing as QObjects instead of
+    // casting down; the entry's pointer then serves as the key.
+    QObject* const dying = storeObject ? storeObject : sender();
+    MenuActionStore* store = nullptr;
+    for (MenuActionStore* candidate : qAsConst(m_Stores)) {
+        if (static_cast<QObject*>(candidate) == dying)
+            store = candidate;
+    }
     if (!store) {
         APP_LOG(4) << "store failed";
         return;
