@@ -1,9 +1,10 @@
-// Opens the chat pane on a conversation of 100,000 messages (two people, several days, links and
-// smileys) and prints how long it takes from making the session's message models to the first
-// frame that shows the newest message (what the user opened the chat for), in phases, with the
-// first frame of all and the number of message delegates the view made, beside the goal. Each run
-// opens the chat as the program does, with its newest messages listed, and once more with every
-// message listed beforehand, so the two stand side by side.
+// Opens the chat pane on a conversation of 100,000 messages and prints how long it takes from the
+// simulated service restoring the conversation into the chat (what a new chat does when the user
+// opens it) to the first frame that shows the newest message (what the user opened the chat for),
+// in phases (the service making the messages, the chat's store taking them, the message models,
+// the scene), with the first frame of all and the number of message delegates the view made,
+// beside the goal. Each run opens the chat as the program does, with its newest messages listed,
+// and once more with every message listed beforehand, so the two stand side by side.
 //
 // Usage: bench_chatopen [runs, default 5] [messages]   (QT_QPA_PLATFORM=offscreen works); the number of
 // messages defaults to QUORVANDEL_GENERATED_CHAT_MESSAGES when set, else 100,000.
@@ -19,6 +20,7 @@
 #include <Orq/Data/Message.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/SmileysPtr.h>
+#include <Orq/Simulation/Directory.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,28 +39,6 @@ const QString KPeer = QStringLiteral("ann@demo.example");
 // The newest message says this, and no other does.
 const QString KNewest = QStringLiteral("the newest message, 7f3a");
 const double KGoalMs = 100;
-
-QVector<Orq::Data::Message::Data> conversation(int count)
-{
-    const QStringList texts = {QStringLiteral("ok"), QStringLiteral("on my way :-)"),
-        QStringLiteral("see https://intranet.example.com/wiki/Release_(2024) for the notes"),
-        QStringLiteral("Please write to support@help.example.org about it."),
-        QStringLiteral("First line\nsecond line with www.example.net/docs\nthird <line> & \"quotes\" ;-)"),
-        QStringLiteral("We went through the notes from yesterday's meeting and agreed on the next steps: the "
-                       "build moves to the new servers and the release notes go out on Friday. (coffee)")};
-    QVector<Orq::Data::Message::Data> messages;
-    const QDateTime start = QDateTime::currentDateTime().addDays(-7);
-    for (int i = 0; i < count; ++i) {
-        Orq::Data::Message::Data message;
-        const bool incoming = (i / 3) % 2 == 0;
-        message.sender = incoming ? KPeer : QString();
-        message.direction = incoming ? Orq::Data::Message::Incoming : Orq::Data::Message::Outgoing;
-        message.text = i == count - 1 ? KNewest : texts.at(i % texts.size());
-        message.localTime = start.addSecs(i * 55);
-        messages << message;
-    }
-    return messages;
-}
 
 // Whether a visible text inside the window's area shows the newest message.
 bool showsNewest(QQuickItem* item, const QRectF& area)
@@ -110,7 +90,6 @@ int main(int argc, char** argv)
     ann.displayName = QStringLiteral("Ann Archer");
     ann.imAddress = KPeer;
     contacts.addContact(ann, nullptr);
-    const QVector<Orq::Data::Message::Data> messages = conversation(count);
 
     // As the program opens a chat (its newest messages listed, older ones when the view asks) beside
     // the same chat with every message listed before the view opens, in one run.
@@ -123,11 +102,22 @@ int main(int argc, char** argv)
     Way ways[] = {{"newest messages first", false, {}}, {"every message listed", true, {}}};
     for (int run = 0; run < runs; ++run) {
         for (Way& way : ways) {
-            Orq::Models::ChatModel chat;
-            chat.addMessages(messages);
-
             QElapsedTimer timer;
             timer.start();
+            // As the service restores a chat and the peer's message that opened it comes in.
+            const QVector<Orq::Data::Message::Data> restored = Orq::Simulation::restoredConversation(KPeer, count - 1);
+            const double serviceMs = timer.nsecsElapsed() / 1e6;
+            Orq::Models::ChatModel chat;
+            chat.addMessages(restored);
+            if (!restored.isEmpty())
+                chat.setMessagesRead(restored.constLast().localTime);
+            Orq::Data::Message::Data newest;
+            newest.sender = KPeer;
+            newest.direction = Orq::Data::Message::Incoming;
+            newest.text = KNewest;
+            chat.addMessage(newest);
+            const double storeMs = timer.nsecsElapsed() / 1e6;
+
             auto* model = new Models::Chat::MessageModel(&chat, nullptr,
                 Orq::Utils::SharedPointer<Orq::Contacts::Contacts>(&contacts), true,
                 ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>(new Orq::Models::SmileysPtr));
@@ -172,10 +162,10 @@ int main(int argc, char** argv)
             }
             way.newest << newestMs;
 
-            std::printf("run %d, %s: models %.1f ms, scene %.1f ms, first frame %.1f ms, newest message shown %.1f "
-                        "ms (frame %d), %d message delegates for %d rows\n",
-                run + 1, way.name, modelsMs, loadedMs - modelsMs, firstFrameMs, newestMs, frames,
-                delegatesIn(window->contentItem()), sorted->rowCount());
+            std::printf("run %d, %s: service %.1f ms, store %.1f ms, models %.1f ms, scene %.1f ms, first frame "
+                        "%.1f ms, newest message shown %.1f ms (frame %d), %d message delegates for %d rows\n",
+                run + 1, way.name, serviceMs, storeMs - serviceMs, modelsMs - storeMs, loadedMs - modelsMs,
+                firstFrameMs, newestMs, frames, delegatesIn(window->contentItem()), sorted->rowCount());
             window.reset();
             delete model;
         }
@@ -189,6 +179,10 @@ int main(int argc, char** argv)
     const double whole = median(ways[1].newest);
     std::printf("chat of %d messages to the first frame showing the newest message, median of %d runs:\n", count, runs);
     std::printf("  %-24s %8.1f ms  %.2fx the goal of %.0f ms\n", ways[0].name, chunked, chunked / KGoalMs, KGoalMs);
+    // The first opening of a process also loads the chat's QML, fonts and text shaping once.
+    const double first = ways[0].newest.constFirst();
+    std::printf("  %-24s %8.1f ms  %.2fx the goal (the first chat opened in the process)\n", "first opening", first,
+        first / KGoalMs);
     std::printf("  %-24s %8.1f ms  %.2fx the goal, %.1fx the time of the newest messages first\n", ways[1].name, whole,
         whole / KGoalMs, whole / chunked);
     return 0;

@@ -704,6 +704,7 @@ void TestChatModels::newestFirstMirrorsTheSortedRows()
 void TestChatModels::chatModelKeepsTimeOrder()
 {
     Orq::Models::ChatModel chat;
+    QAbstractItemModelTester tester(&chat, QAbstractItemModelTester::FailureReportingMode::QtTest);
     TestSupport::ModelEvents seen(&chat);
     chat.addMessage(message(KAnn, QStringLiteral("b"), KMorning.addSecs(60)));
     chat.addMessage(message(KAnn, QStringLiteral("a"), KMorning));

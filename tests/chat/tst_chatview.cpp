@@ -221,6 +221,10 @@ void TestChatView::longChatCreatesDelegatesOnlyForShownRows()
     QTRY_VERIFY(!messageDelegates().isEmpty());
     const int created = itemsNamed(m_Window->contentItem(), QStringLiteral("chatMessageDelegate")).size();
     QVERIFY2(created < 100, qPrintable(QString::number(created)));
+    // Nor did it ask for older rows on the way, as a view laying out rows before it has its size would.
+    auto* sorted = m_UiData->findChild<SortedMessageModel*>();
+    QVERIFY(sorted);
+    QCOMPARE(sorted->rowCount(), MessageModel::KMessageChunk + 1);
     // The view opens at the newest message.
     QTRY_VERIFY(
         messageDelegates().last()->property("messageText").toString().startsWith(QStringLiteral("message 1999")));

@@ -38,12 +38,16 @@ int rowFor(const QVector<Data::Message::Data>& messages, const Data::Message::Da
     return int(std::upper_bound(messages.cbegin(), messages.cend(), message, earlier) - messages.cbegin());
 }
 
+// The store orders and compares messages by their UTC stamps: comparing local times that are not
+// of one kind asks the system's time zone for each of them, which a long chat cannot afford.
 void stamp(Data::Message::Data& message)
 {
     if (!message.localTime.isValid())
-        message.localTime = QDateTime::currentDateTime();
+        message.localTime = message.utcTime.isValid() ? message.utcTime.toLocalTime() : QDateTime::currentDateTime();
     if (!message.utcTime.isValid())
         message.utcTime = message.localTime.toUTC();
+    else if (message.utcTime.timeSpec() != Qt::UTC)
+        message.utcTime = message.utcTime.toUTC();
 }
 
 } // namespace
@@ -94,8 +98,7 @@ QHash<int, QByteArray> ChatModel::roleNames() const
 int ChatModel::getUnreadMessageCount() const
 {
     return int(std::count_if(m_Session.cbegin(), m_Session.cend(), [this](const Data::Message::Data& message) {
-        return message.direction == Data::Message::Incoming
-            && (!m_ReadUpTo.isValid() || message.localTime > m_ReadUpTo);
+        return message.direction == Data::Message::Incoming && (!m_ReadUpTo.isValid() || message.utcTime > m_ReadUpTo);
     }));
 }
 
@@ -118,10 +121,11 @@ void ChatModel::deleteHistory()
 
 void ChatModel::setMessagesRead(const QDateTime& localTime)
 {
-    if (!localTime.isValid() || (m_ReadUpTo.isValid() && localTime <= m_ReadUpTo))
+    const QDateTime upTo = localTime.toUTC();
+    if (!upTo.isValid() || (m_ReadUpTo.isValid() && upTo <= m_ReadUpTo))
         return;
     const int before = getUnreadMessageCount();
-    m_ReadUpTo = localTime;
+    m_ReadUpTo = upTo;
     if (getUnreadMessageCount() != before)
         emit unreadMessageCountChanged();
 }
@@ -130,8 +134,9 @@ bool ChatModel::trackIncoming(const Data::Message::Data& message)
 {
     if (message.direction != Data::Message::Incoming)
         return false;
-    if (!m_LastReceived.isValid() || message.localTime > m_LastReceived) {
+    if (!m_LastReceivedUtc.isValid() || message.utcTime > m_LastReceivedUtc) {
         m_LastReceived = message.localTime;
+        m_LastReceivedUtc = message.utcTime;
         return true;
     }
     return false;
@@ -162,7 +167,8 @@ void ChatModel::addMessages(const QVector<Data::Message::Data>& messages)
         stamp(message);
         newer = trackIncoming(message) || newer;
     }
-    std::stable_sort(added.begin(), added.end(), earlier);
+    if (!std::is_sorted(added.cbegin(), added.cend(), earlier))
+        std::stable_sort(added.begin(), added.end(), earlier);
     // Messages that all follow the ones listed come in as one block at the end; others take their
     // places among them, which a reset announces at once.
     const bool atEnd = m_Shown.isEmpty() || !earlier(added.constFirst(), m_Shown.constLast());
@@ -171,11 +177,15 @@ void ChatModel::addMessages(const QVector<Data::Message::Data>& messages)
         beginInsertRows(QModelIndex(), first, first + added.size() - 1);
     else
         beginResetModel();
-    QVector<Data::Message::Data> session;
-    session.reserve(m_Session.size() + added.size());
-    std::merge(
-        m_Session.cbegin(), m_Session.cend(), added.cbegin(), added.cend(), std::back_inserter(session), earlier);
-    m_Session = session;
+    if (m_Session.isEmpty()) {
+        m_Session = added;
+    } else {
+        QVector<Data::Message::Data> session;
+        session.reserve(m_Session.size() + added.size());
+        std::merge(
+            m_Session.cbegin(), m_Session.cend(), added.cbegin(), added.cend(), std::back_inserter(session), earlier);
+        m_Session = session;
+    }
     if (atEnd) {
         m_Shown += added;
         endInsertRows();
@@ -193,7 +203,8 @@ void ChatModel::setHistory(const QVector<Data::Message::Data>& history)
     m_History = history;
     for (Data::Message::Data& message : m_History)
         stamp(message);
-    std::stable_sort(m_History.begin(), m_History.end(), earlier);
+    if (!std::is_sorted(m_History.cbegin(), m_History.cend(), earlier))
+        std::stable_sort(m_History.begin(), m_History.end(), earlier);
     refill();
 }
 
@@ -212,10 +223,10 @@ void ChatModel::refill()
 
 void ChatModel::fillShown()
 {
-    const QDateTime from = cutOff(m_Age);
+    const QDateTime from = cutOff(m_Age).toUTC();
     QVector<Data::Message::Data> history;
     for (const Data::Message::Data& message : qAsConst(m_History)) {
-        if (!from.isValid() || message.localTime >= from)
+        if (!from.isValid() || message.utcTime >= from)
             history.append(message);
     }
     m_Shown.clear();

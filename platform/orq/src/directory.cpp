@@ -421,6 +421,46 @@ void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& histo
         addGeneratedPeople(contacts, history, account);
 }
 
+namespace {
+
+// The local offset of instants in time order. Asking the system for every instant re-reads its
+// time zone each time (tens of microseconds apiece); an offset holds until the next daylight-saving
+// change, which is found by halving the day it falls in.
+class LocalOffsets
+{
+public:
+    int at(qint64 msecs)
+    {
+        if (msecs >= m_From && msecs < m_Until)
+            return m_Offset;
+        m_From = msecs;
+        m_Offset = systemOffset(msecs);
+        const qint64 day = 24 * 3600 * 1000;
+        if (systemOffset(msecs + day) == m_Offset) {
+            m_Until = msecs + day;
+            return m_Offset;
+        }
+        // The change lies within the day: halve it down to the first millisecond of the next offset.
+        qint64 same = msecs;
+        qint64 changed = msecs + day;
+        while (changed - same > 1) {
+            const qint64 middle = same + (changed - same) / 2;
+            (systemOffset(middle) == m_Offset ? same : changed) = middle;
+        }
+        m_Until = changed;
+        return m_Offset;
+    }
+
+private:
+    static int systemOffset(qint64 msecs) { return QDateTime::fromMSecsSinceEpoch(msecs).offsetFromUtc(); }
+
+    qint64 m_From = 0;
+    qint64 m_Until = 0;
+    int m_Offset = 0;
+};
+
+} // namespace
+
 QVector<Data::Message::Data> restoredConversation(const QString& peer, int count)
 {
     // Short replies and longer notes, with links, addresses, smileys and markup characters, as a
@@ -439,7 +479,10 @@ QVector<Data::Message::Data> restoredConversation(const QString& peer, int count
     if (count <= 0)
         return messages;
     messages.resize(count);
-    const QDateTime newest = QDateTime::currentDateTime().addSecs(-60);
+    // Local times carry their offset from UTC, so that neither making nor comparing them asks the
+    // system's time zone again.
+    const qint64 newest = QDateTime::currentMSecsSinceEpoch() / 1000 * 1000 - 60 * 1000;
+    LocalOffsets offsets;
     for (int i = 0; i < count; ++i) {
         Data::Message::Data& message = messages[i];
         // Three messages from one side, then three from the other.
@@ -447,8 +490,9 @@ QVector<Data::Message::Data> restoredConversation(const QString& peer, int count
         message.sender = incoming ? peer : QString();
         message.direction = incoming ? Data::Message::Incoming : Data::Message::Outgoing;
         message.text = shared.at(i % kinds);
-        message.localTime = newest.addSecs(-qint64(count - 1 - i) * 55);
-        message.utcTime = message.localTime.toUTC();
+        const qint64 sent = newest - qint64(count - 1 - i) * 55 * 1000;
+        message.utcTime = QDateTime::fromMSecsSinceEpoch(sent, Qt::UTC);
+        message.localTime = QDateTime::fromMSecsSinceEpoch(sent, Qt::OffsetFromUTC, offsets.at(sent));
     }
     return messages;
 }

@@ -9,7 +9,12 @@ Item {
     // A loader builds the view over several frames and puts it on screen before its bindings run;
     // it shows once they have (the input then holds the conversation's draft).
     visible: false
-    Component.onCompleted: visible = true
+    Component.onCompleted: {
+        visible = true
+        built = true
+    }
+    // Rows made while the scene is still being built come later, without their heights.
+    property bool built: false
 
     property QtObject sessionUiData: typeof commsSessionUiData !== "undefined" ? commsSessionUiData : null
     property QtObject messageModel: sessionUiData ? sessionUiData.messageModel : null
@@ -63,7 +68,21 @@ Item {
         anchors.right: parent.right
         anchors.bottom: statusLine.top
         clip: true
-        model: chatView.messageModel ? chatView.messageModel.newestFirst : null
+        // Rows are made once the list is on screen with its size, out of the scene's own building.
+        // Rows made before (a list without its width yet, hidden, or made while the scene is built,
+        // when a row's column has no height yet) would each seem a few pixels tall, and the list
+        // would make rows, and ask for older messages, until it had every one.
+        model: laidOut && chatView.messageModel ? chatView.messageModel.newestFirst : null
+        property bool laidOut: false
+        function noteLaidOut() {
+            if (laidOut || !visible || width <= 0 || height <= 0)
+                return
+            if (chatView.built)
+                laidOut = true
+            else
+                Qt.callLater(noteLaidOut)
+        }
+        onWidthChanged: noteLaidOut()
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
         verticalLayoutDirection: ListView.BottomToTop
@@ -127,9 +146,14 @@ Item {
         }
         // Resized while hidden, the view moves its origin but not its rows: shown again, it lays
         // itself out anew.
-        onVisibleChanged: if (visible && following) showNewest()
+        onVisibleChanged: {
+            noteLaidOut()
+            if (visible && following)
+                showNewest()
+        }
         onCountChanged: Qt.callLater(chatView.noteLastVisible)
         onHeightChanged: {
+            noteLaidOut()
             Qt.callLater(keepNewest)
             Qt.callLater(chatView.noteLastVisible)
         }

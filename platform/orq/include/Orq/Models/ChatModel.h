@@ -70,6 +70,8 @@ private:
     QVector<Data::Message::Data> m_Shown;
     int m_Age = ThisSession;
     QDateTime m_LastReceived;
+    QDateTime m_LastReceivedUtc;
+    // In UTC, as the messages are compared.
     QDateTime m_ReadUpTo;
 };
 

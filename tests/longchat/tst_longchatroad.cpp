@@ -1,0 +1,327 @@
+// A long chat through the signed-in application: the service restores a conversation of several
+// chunks when the peer's message opens the chat; the user turns the mouse wheel up to the first
+// message and meets every older message once, in order; older rows coming in leave the rows in
+// sight where they are; and a message that arrives while older ones are still not loaded lands at
+// the bottom of the conversation.
+#include "../common/demosession.h"
+#include "../common/logwatch.h"
+#include "../common/qmlwarnings.h"
+#include "../common/quickitems.h"
+#include "../common/testmain.h"
+
+#include "Models/Chat/message_model.h"
+#include "Utils/comms_ui_defs.h"
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/shared_qml_engine.h"
+#include "application.h"
+#include "libqml/components/communication_notification.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
+#include "notificationmanager.h"
+
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Data/Message.h>
+#include <Orq/Models/ChatModel.h>
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSortFilterProxyModel>
+#include <QtTest>
+
+using Orq::Controllers::ChatInterface;
+using Orq::Controllers::CommunicationSession;
+using TestSupport::collect;
+using TestSupport::findItem;
+using TestSupport::Demo::address;
+using TestSupport::Demo::app;
+using TestSupport::Demo::comms;
+using TestSupport::Demo::setConfig;
+using TestSupport::Demo::toasters;
+constexpr auto manager = &TestSupport::Demo::commsManager;
+
+namespace {
+
+const int KConfigWindowPolicy = 5;
+const int KChatToaster = 1;
+const QString KPeer = QStringLiteral("yuki.tanaka");
+const QString KOpening = QStringLiteral("first of many");
+// Restored messages: four chunks, so that older ones still wait after the view has filled itself.
+const int KRestored = 4 * Models::Chat::MessageModel::KMessageChunk;
+
+QQuickWindow* mainWindow()
+{
+    return app()->getMainWindow();
+}
+
+// The item of that name inside the shown scene of the session in the window.
+QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
+{
+    if (!window || !uiData)
+        return nullptr;
+    QList<QQuickItem*> scenes;
+    collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
+    for (QQuickItem* scene : scenes) {
+        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData) {
+            QQuickItem* item = findItem(scene, name);
+            return item && item->isVisible() ? item : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// The chat message rows the list shows inside its area, top to bottom.
+QList<QQuickItem*> rowsInSight(QQuickItem* list)
+{
+    QList<QQuickItem*> rows;
+    collect(list, QStringLiteral("chatMessageDelegate"), rows);
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                   [list](QQuickItem* row) {
+                       const QPointF top = row->mapToItem(list, QPointF());
+                       return !row->isVisible() || top.y() + row->height() <= 0 || top.y() >= list->height();
+                   }),
+        rows.end());
+    std::sort(rows.begin(), rows.end(),
+        [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
+    return rows;
+}
+
+QString textOf(QQuickItem* row)
+{
+    return row->property("messageText").toString();
+}
+
+// The sending time of a message row, as its model row holds it.
+QDateTime timeOf(QQuickItem* row)
+{
+    auto* model = row->property("rowModel").value<QObject*>();
+    return model ? model->property("utcTimestamp").toDateTime() : QDateTime();
+}
+
+// The mouse wheel spun several notches at once over the middle of the item: away from the user
+// scrolls up.
+void turnWheel(QQuickItem* over, bool up)
+{
+    QQuickWindow* window = over->window();
+    const QPoint at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2)).toPoint();
+    const int notches = 8;
+    QWheelEvent wheel(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, (up ? 120 : -120) * notches),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    static ulong time = 0;
+    time += 200;
+    wheel.setTimestamp(time);
+    QGuiApplication::sendEvent(window, &wheel);
+}
+
+Models::Chat::MessageModel* messagesOf(Utils::CommunicationSessionUiData* uiData)
+{
+    auto* sorted = qobject_cast<QSortFilterProxyModel*>(uiData->property("messageModel").value<QObject*>());
+    return sorted ? qobject_cast<Models::Chat::MessageModel*>(sorted->sourceModel()) : nullptr;
+}
+
+} // namespace
+
+class TestLongChatRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+    QPointer<CommunicationSession> m_Session;
+    Utils::CommunicationSessionUiData* m_UiData = nullptr;
+    QQuickItem* m_List = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::startLog());
+        QVERIFY(TestSupport::Demo::signIn());
+        comms()->setRestoredChatLength(KRestored);
+    }
+
+    void init()
+    {
+        // Sessions open as tabs of the main window.
+        setConfig(KConfigWindowPolicy, QString());
+        manager()->onDesktopVisibleChanged(true);
+        QVERIFY(openChat());
+    }
+
+    void cleanup()
+    {
+        m_UiData = nullptr;
+        m_List = nullptr;
+        comms()->endAllSessions();
+        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(manager()->getCommsWindows().isEmpty());
+    }
+
+    void wheelingToTheTopMeetsEveryMessageOnceInOrder();
+    void olderRowsComingInLeaveTheRowsInSight();
+    void messageArrivingBeforeOlderOnesLoadLandsAtTheBottom_data();
+    void messageArrivingBeforeOlderOnesLoadLandsAtTheBottom();
+
+private:
+    // The peer's message opens a chat with the restored conversation; its toaster's chat icon opens
+    // the chat as a tab of the main window, at the newest message.
+    bool openChat();
+    // Where each message of the chat stands in the chat's store, by its sending time.
+    QHash<qint64, int> storePositions() const;
+    ChatInterface* chat() const { return m_Session ? m_Session->getChat() : nullptr; }
+};
+
+bool TestLongChatRoad::openChat()
+{
+    m_Session = comms()->simulateIncomingChat(address(KPeer), KOpening);
+    if (!chat())
+        return false;
+    chat()->setPeerAnswers(false);
+    auto* toaster
+        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
+    if (!toaster || !QTest::qWaitForWindowExposed(toaster))
+        return false;
+    QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
+    if (!icon || !TestSupport::click(toaster, icon))
+        return false;
+    m_UiData = manager()->getCommsSessionUiData(m_Session);
+    if (!m_UiData
+        || !QTest::qWaitFor([this] { return (m_List = sessionItem(mainWindow(), m_UiData, "messageList")); }, 10000))
+        return false;
+    return QTest::qWaitFor(
+        [this] {
+            const QList<QQuickItem*> rows = rowsInSight(m_List);
+            return !rows.isEmpty() && textOf(rows.last()) == KOpening;
+        },
+        20000);
+}
+
+QHash<qint64, int> TestLongChatRoad::storePositions() const
+{
+    QHash<qint64, int> positions;
+    const QVector<Orq::Data::Message::Data> messages = chat()->getChatModel()->getMessages();
+    for (int i = 0; i < messages.size(); ++i)
+        positions.insert(messages.at(i).utcTime.toMSecsSinceEpoch(), i);
+    return positions;
+}
+
+// Every screenful on the way up is a run of neighbouring messages of the store, and together they
+// are the whole conversation: nothing skipped, nothing twice, nothing out of order.
+void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder()
+{
+    TestSupport::QmlMessages messages(Utils::SharedQmlEngineHelper::engine());
+    Models::Chat::MessageModel* model = messagesOf(m_UiData);
+    QVERIFY(model);
+    QVERIFY2(model->canFetchMore(QModelIndex()), "the older messages wait to be loaded");
+    const QHash<qint64, int> positions = storePositions();
+    QCOMPARE(positions.size(), KRestored + 1);
+
+    QVector<bool> met(positions.size(), false);
+    int turns = 0;
+    const auto atTheFirstMessage = [&] {
+        const QList<QQuickItem*> rows = rowsInSight(m_List);
+        return !rows.isEmpty() && positions.value(timeOf(rows.first()).toMSecsSinceEpoch(), -1) == 0
+            && m_List->property("atYBeginning").toBool();
+    };
+    // What is in sight is read frame by frame while the view scrolls.
+    for (int frame = 0; frame < 6000 && !atTheFirstMessage(); ++frame) {
+        if (!m_List->property("moving").toBool()) {
+            turnWheel(m_List, true);
+            ++turns;
+        }
+        QTest::qWait(16);
+        const QList<QQuickItem*> rows = rowsInSight(m_List);
+        QVERIFY(!rows.isEmpty());
+        int previous = -1;
+        for (QQuickItem* row : rows) {
+            const int position = positions.value(timeOf(row).toMSecsSinceEpoch(), -1);
+            QVERIFY2(position >= 0, qPrintable(textOf(row)));
+            QVERIFY2(previous < 0 || position == previous + 1,
+                qPrintable(
+                    QStringLiteral("row %1 follows row %2 after %3 turns").arg(position).arg(previous).arg(turns)));
+            met[position] = true;
+            previous = position;
+        }
+    }
+    QVERIFY2(atTheFirstMessage(), qPrintable(QStringLiteral("%1 turns").arg(turns)));
+    QVERIFY(!model->canFetchMore(QModelIndex()));
+    QVERIFY2(!met.contains(false), qPrintable(QString::number(met.indexOf(false))));
+    // Above the first message, the history links.
+    QTRY_VERIFY(sessionItem(mainWindow(), m_UiData, QStringLiteral("historySelection")));
+    QVERIFY2(messages.seen().isEmpty(), qPrintable(messages.seen().join('\n')));
+}
+
+// The view asks for older rows while the user scrolls; they come in above what the user reads,
+// which does not move.
+void TestLongChatRoad::olderRowsComingInLeaveTheRowsInSight()
+{
+    Models::Chat::MessageModel* model = messagesOf(m_UiData);
+    QVERIFY(model);
+    turnWheel(m_List, true);
+    QTRY_VERIFY(!m_List->property("moving").toBool());
+    QTRY_VERIFY(!m_List->property("showsNewest").toBool());
+    const auto sight = [this] {
+        QStringList seen;
+        for (QQuickItem* row : rowsInSight(m_List))
+            seen << QStringLiteral("%1 at %2")
+                        .arg(timeOf(row).toMSecsSinceEpoch())
+                        .arg(row->mapToItem(m_List, QPointF()).y());
+        return seen;
+    };
+    const QStringList before = sight();
+    QVERIFY(!before.isEmpty());
+    const int rows = model->rowCount();
+    QVERIFY(model->canFetchMore(QModelIndex()));
+    model->fetchMore(QModelIndex());
+    QVERIFY(model->rowCount() > rows);
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+    QTest::qWait(50);
+    QCOMPARE(sight(), before);
+}
+
+void TestLongChatRoad::messageArrivingBeforeOlderOnesLoadLandsAtTheBottom_data()
+{
+    QTest::addColumn<bool>("scrolledUp");
+    QTest::newRow("the user reads the newest messages") << false;
+    QTest::newRow("the user reads older ones") << true;
+}
+
+void TestLongChatRoad::messageArrivingBeforeOlderOnesLoadLandsAtTheBottom()
+{
+    QFETCH(bool, scrolledUp);
+    Models::Chat::MessageModel* model = messagesOf(m_UiData);
+    QVERIFY(model);
+    if (scrolledUp)
+        turnWheel(m_List, true);
+    QTRY_VERIFY(!m_List->property("moving").toBool());
+    QVERIFY(model->canFetchMore(QModelIndex()));
+    const int listed = model->rowCount();
+
+    const QString late = QStringLiteral("the latest word");
+    chat()->receiveMessage(address(KPeer), late);
+    // One row more and the older ones still where they were: not loaded.
+    QCOMPARE(model->rowCount(), listed + 1);
+    QVERIFY(model->canFetchMore(QModelIndex()));
+    auto* sorted = qobject_cast<QAbstractItemModel*>(m_UiData->property("messageModel").value<QObject*>());
+    QVERIFY(sorted);
+    int lastMessage = sorted->rowCount() - 1;
+    while (lastMessage >= 0
+        && sorted->index(lastMessage, 0).data(Models::Chat::MessageModel::ItemTypeRole).toInt()
+            != Models::Chat::MessageModel::TypeChatMessage)
+        --lastMessage;
+    QCOMPARE(sorted->index(lastMessage, 0).data(Models::Chat::MessageModel::PlainTextRole).toString(), late);
+
+    // The user back at the bottom of the conversation finds it there, last.
+    for (int i = 0; i < 10 && !m_List->property("showsNewest").toBool(); ++i) {
+        turnWheel(m_List, false);
+        QTRY_VERIFY(!m_List->property("moving").toBool());
+    }
+    QTRY_VERIFY(!rowsInSight(m_List).isEmpty() && textOf(rowsInSight(m_List).last()) == late);
+    const QList<QQuickItem*> rows = rowsInSight(m_List);
+    QCOMPARE(textOf(rows.at(rows.size() - 2)), KOpening);
+}
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestLongChatRoad)
+#include "tst_longchatroad.moc"
