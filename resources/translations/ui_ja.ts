@@ -243,6 +243,57 @@
         <source>Answer with audio only</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallDebugInfoWebRTC</name>
+    <message>
+        <source>Video (Sent) statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video (Recv) statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse-over modes in Audio statistics to see descriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 to disable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode Timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Codecs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received video stream statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent video stream statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CallView</name>
@@ -260,6 +311,22 @@
     </message>
     <message>
         <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Call To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -281,6 +348,10 @@
         <source>Open chat</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Click to view shared content.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChatPane</name>
@@ -293,6 +364,29 @@
     <name>ChatView</name>
     <message>
         <source>Scroll down to see new messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatroomPassword</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -311,6 +405,83 @@
     </message>
     <message>
         <source>Close Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationUi</name>
+    <message>
+        <source>Invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite to Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRoomDialog</name>
+    <message>
+        <source>Edit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove participants from room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmRoomDeletion</name>
+    <message>
+        <source>Delete Room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always ask before deleting room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -357,6 +528,94 @@
     <name>ContactList</name>
     <message>
         <source>No contacts match your search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactMouseOver</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IM: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs::ConfigureRoom</name>
+    <message>
+        <source>If you enable the history anyone joining this room will see the last %1 messages sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Changed to Private Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat room changed to private room, re-invite members to chat room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs::DeleteRoomDialog</name>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs::LocationPublish</name>
+    <message>
+        <source>Location to be published: %1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use automatic location: %1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location to be published is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Computer time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Automatic time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Last used)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -498,6 +757,17 @@
     </message>
 </context>
 <context>
+    <name>ErrorInfo</name>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to close this notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileTransferDelegate</name>
     <message>
         <source>Open</source>
@@ -561,6 +831,60 @@
     <name>InfoMessageDelegate</name>
     <message>
         <source>Read more...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LeftPane</name>
+    <message>
+        <source>My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocationPublishDialog</name>
+    <message>
+        <source>My Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your location is automatically determined when a location change is detected. You can choose to publish the automatically determined location or manually set the location description and time zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use auto location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use manual location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust for Daylight Savings Time (DST)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always ask before publishing new location information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Location</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -645,11 +969,69 @@
         <source>Chat History</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Call %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no rooms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hub is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaEngineConfigurator</name>
+    <message>
+        <source>My Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageInput</name>
     <message>
         <source>Type a message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModeInput</name>
+    <message>
+        <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -743,6 +1125,149 @@
     </message>
 </context>
 <context>
+    <name>Models::ErrorInfoModel</name>
+    <message>
+        <source>Please contact your service provider</source>
+        <comment>ERROR DESCRIPTION Please contact your service provider</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can update your credentials from the %1</source>
+        <comment>ERROR DESCRIPTION You can update your credentials from the %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>ERROR DESCRIPTION Options</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network connection lost</source>
+        <comment>ERROR TITLE for All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls unavailable</source>
+        <comment>ERROR TITLE for Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat unavailable</source>
+        <comment>ERROR TITLE for Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some events are unavailable</source>
+        <comment>ERROR TITLE for Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call from phone unavailable</source>
+        <comment>ERROR TITLE for Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error retrieving history</source>
+        <comment>ERROR TITLE for Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate directory credential error</source>
+        <comment>ERROR TITLE for Your LDAP credentials seem to be unavailable or invalid. %1.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your LDAP credentials seem to be unavailable or invalid. %1.</source>
+        <comment>ERROR DESCRIPTION Your LDAP credentials seem to be unavailable or invalid. %1.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency calls unavailable</source>
+        <comment>ERROR TITLE for Emergency calls are not supported. Please use another phone.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency calls are not supported. Please use another phone.</source>
+        <comment>ERROR DESCRIPTION Emergency calls are not supported. Please use another phone.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact list version mismatch</source>
+        <comment>ERROR TITLE for Contact list version mismatch - contact list is read only.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact list version mismatch - contact list is read only.</source>
+        <comment>ERROR DESCRIPTION Contact list version mismatch - contact list is read only.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new communications allowed</source>
+        <comment>ERROR TITLE for The maximum amount of communication windows has been reached. Please close some to open new ones.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached. Please close some to open new ones.</source>
+        <comment>ERROR DESCRIPTION The maximum amount of communication windows has been reached. Please close some to open new ones.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password expires soon</source>
+        <comment>WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password has expired</source>
+        <comment>WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate Directory (LDAP) Error</source>
+        <comment>ERROR TITLE for Your LDAP credentials seem to be unavailable or invalid. %1.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate Directory (LDAP) Error</source>
+        <comment>ERROR TITLE LDAP Network error</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not connect to LDAP server.</source>
+        <comment>ERROR DESCRIPTION Can not connect to LDAP server.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Models::LeftPaneButtonsModel</name>
     <message>
         <source>Contacts</source>
@@ -766,6 +1291,77 @@
     </message>
     <message>
         <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::TimeLineTabsModel</name>
+    <message>
+        <source>Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoiceMail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnContactHeader</name>
+    <message>
+        <source>My Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParticipantList</name>
+    <message>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joining...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresenceChooser</name>
+    <message>
+        <source>Type a status message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <source>The following users want to share availability information with you:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following user wants to share availability information with you:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -821,6 +1417,49 @@
     </message>
     <message>
         <source>Starting a call will put ongoing call on hold. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Already Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This person is already in your contact list under display name %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 from your contact list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 group from your list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlook integration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you have Outlook installed on your computer, you can allow the client to search your Outlook contacts and observe calendar events. To do this you need to allow %1 to access the information in Outlook.
+
+You can change these settings later through the Extensions section in %2.
+Allow? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -961,6 +1600,28 @@
     </message>
 </context>
 <context>
+    <name>QML::CallDebugWindowBase</name>
+    <message>
+        <source>Call Debug Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::CommunicationNotification</name>
+    <message>
+        <source>URL for more info is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL for more info is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QML::ConnectorNotification</name>
     <message>
         <source>New Add-ins</source>
@@ -990,6 +1651,37 @@
     </message>
     <message>
         <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the selected contacts from your contact list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 from your contact list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this message?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these messages?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::PresenceRequestDialog</name>
+    <message>
+        <source>Availability Request</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1042,6 +1734,48 @@
     </message>
     <message>
         <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Corporate Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomsView</name>
+    <message>
+        <source>Private Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1208,6 +1942,464 @@
         <source>More Information</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>End Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Actions::ParticipantMenuActions</name>
+    <message>
+        <source>Dismiss All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss All from Chat and Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss from Chat and Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss All from Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss from Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy My Room Invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email My Room Invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Participant Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Audio Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Audio Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Promote to Moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demote from Moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Group Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ActionsHelper</name>
+    <message>
+        <source>Answer Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Call from Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call from Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite to My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Phone Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Work</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Mobile</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Personal</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Extension</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Conference</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ActiveCommsDragDropHandler</name>
+    <message>
+        <source>Transfer or Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to transfer %1 to %2 or start a conference?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conference call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>create a chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start a conference call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to transfer %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::AvatarChooser</name>
+    <message>
+        <source>Choose Profile Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a picture that can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::CallSettingsToolbarHelper</name>
+    <message>
+        <source>Do Not Disturb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block My Caller ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forwarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvessant Anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simultaneous Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls will not be received, please check your call forwarding and voicemail settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forward Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forward Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forward Not Reachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forward No Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ChatRoomActions</name>
+    <message>
+        <source>Join Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::CommsParticipantsHandler</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiData</name>
@@ -1233,6 +2425,77 @@
     </message>
     <message>
         <source>Transfer Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismissed from Chat and Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismissed from Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been dismissed from chat and share by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been dismissed from chat by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismissed from Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been dismissed from share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the chat history?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Type Not Allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Following file types are not allowed
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss participant failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock conference failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock conference failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute participant failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute participant failed</source>
+        <comment>ERROR</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1288,6 +2551,48 @@
     </message>
     <message>
         <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve Parked Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on behalf of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2 is calling for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::CurrentCommunicationsHandler</name>
+    <message>
+        <source>No active communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ExecutiveHandler</name>
+    <message>
+        <source>Call As:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1872,6 +3177,164 @@
     </message>
 </context>
 <context>
+    <name>Utils::MenuHandler</name>
+    <message>
+        <source>Add to Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Selected Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Selected New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy My Room Invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email My Room Invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Profile Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Profile Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Calls as Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Voicemails as Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All as Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All as Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::MyRoomHelper</name>
+    <message>
+        <source>You have been invited to join %1&apos;s Session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join %1&apos;s room in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Participants: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Only: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Room
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference ID: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security PIN: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderator PIN: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Join My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::PresenceHelper</name>
     <message>
         <source>pending</source>
@@ -1927,6 +3390,55 @@
     </message>
     <message>
         <source>&amp;Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Search::SearchOutlook</name>
+    <message>
+        <source>Outlook search is initializing</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation timeout</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error while obtaining contacts from Outlook</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::SelectionActionsHandler</name>
+    <message>
+        <source>No contact(s) selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 others</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2081,6 +3593,84 @@
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::Helpers::RingSignalHelper</name>
+    <message>
+        <source>Select other...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard ring signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::MediaPageHandler</name>
+    <message>
+        <source>Speakers (voice output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone (voice input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring device (alert signal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play tone for incoming message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture device (video)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Output Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio server is running: calls and sounds stay silent, and the devices can be chosen once one runs.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2365,6 +3955,56 @@
     </message>
 </context>
 <context>
+    <name>Utils::TimelineUiHelper</name>
+    <message>
+        <source>Action failed</source>
+        <comment>ERROR TITLE for Unable to delete selected message(s). Please try again later or contact your administrator.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete selected message(s). Please try again later or contact your administrator.</source>
+        <comment>ERROR DESCRIPTION Unable to delete selected message(s). Please try again later or contact your administrator.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action failed</source>
+        <comment>ERROR TITLE for Unable to set selected state for message(s). Please try again later or contact your administrator.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to set selected state for message(s). Please try again later or contact your administrator.</source>
+        <comment>ERROR DESCRIPTION Unable to set selected state for message(s). Please try again later or contact your administrator.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::WebButtonUiHelper</name>
+    <message>
+        <source>Configuration error</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load content</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Open Link</source>
+        <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could open the link. Please set a default web browser.</source>
+        <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::WindowManagerCallHelper</name>
     <message>
         <source>Confirm Call</source>
@@ -2538,6 +4178,94 @@
     <message>
         <source>Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</source>
         <comment>ERROR DESCRIPTION Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It seems the room you have selected has not been configured. We are sorry for the inconvenience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ZorvUrlHandler</name>
+    <message>
+        <source>Join Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to join %1&apos;s room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Join Room</source>
+        <comment>ERROR TITLE for Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</source>
+        <comment>ERROR DESCRIPTION Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebButtonView</name>
+    <message>
+        <source>No web links are set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading web links…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web link opens outside this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Widgets::Conference::XmppPasswordDialog</name>
+    <message>
+        <source>Group Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A password is required to enter this room</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Widgets::GroupNameInput</name>
+    <message>
+        <source>New Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit group name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
