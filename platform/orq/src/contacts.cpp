@@ -132,14 +132,19 @@ IContact* Contacts::getContact(int id) const
 {
     if (id == 0)
         return m_Own;
-    const int slot = id - m_FirstId;
-    if (IContact* stored = slot >= 0 && slot < m_ById.size() ? m_ById.at(slot) : nullptr)
+    if (IContact* stored = listedById(id))
         return stored;
     for (IContact* temporary : m_Temporaries) {
         if (temporary->getId() == id)
             return temporary;
     }
     return nullptr;
+}
+
+IContact* Contacts::listedById(int id) const
+{
+    const int slot = id - m_FirstId;
+    return slot >= 0 && slot < m_ById.size() ? m_ById.at(slot) : nullptr;
 }
 
 void Contacts::storeById(IContact* contact)
@@ -235,7 +240,7 @@ IContact* Contacts::storedContact(IContact* listContact) const
 {
     if (!listContact || listContact->getId() < 0)
         return nullptr;
-    return getContact(listContact->getId());
+    return listContact->getId() == 0 ? m_Own : listedById(listContact->getId());
 }
 
 QAbstractItemModel* Contacts::getModel(int kind) const
@@ -300,7 +305,7 @@ QVector<IContact*> Contacts::ungrouped() const
 bool Contacts::isListed(const IContact* contact) const
 {
     // A directory's or another store's contact may carry an id this store uses too.
-    return contact && contact->getId() > 0 && getContact(contact->getId()) == contact;
+    return contact && contact->getId() > 0 && listedById(contact->getId()) == contact;
 }
 
 bool Contacts::isFirstGroup(const IGroup* group) const
@@ -439,7 +444,7 @@ void Contacts::reset()
 
 void Contacts::addToGroup(IContact* contact, IGroup* group)
 {
-    if (!contact || !group || !m_Members.contains(group) || getContact(contact->getId()) != contact)
+    if (!contact || !group || !m_Members.contains(group) || listedById(contact->getId()) != contact)
         return;
     if (!contact->m_Group) {
         contact->m_Group = group;
@@ -470,7 +475,7 @@ bool Contacts::leaveGroup(IContact* contact, IGroup* group)
 
 void Contacts::removeFromGroup(IContact* contact, IGroup* group)
 {
-    if (!contact || !group || !m_Members.contains(group) || getContact(contact->getId()) != contact)
+    if (!contact || !group || !m_Members.contains(group) || listedById(contact->getId()) != contact)
         return;
     if (!leaveGroup(contact, group))
         return;
@@ -481,7 +486,7 @@ void Contacts::removeFromGroup(IContact* contact, IGroup* group)
 
 void Contacts::setFavorite(int id, bool favorite)
 {
-    IContact* contact = id > 0 ? getContact(id) : nullptr;
+    IContact* contact = id > 0 ? listedById(id) : nullptr;
     if (!contact || contact->isFavorite() == favorite)
         return;
     ContactInfo info = contact->info();
@@ -509,7 +514,7 @@ IContact* Contacts::addContact(IContact* contact, bool subscribe, int group)
 
 void Contacts::removeContact(int id)
 {
-    IContact* contact = id > 0 ? getContact(id) : nullptr;
+    IContact* contact = id > 0 ? listedById(id) : nullptr;
     if (!contact)
         return;
     for (IGroup* group : groupsOf(contact))
@@ -571,13 +576,13 @@ void Contacts::setOwnContact(const ContactInfo& info)
 
 void Contacts::setPresence(int id, int state, const QString& text)
 {
-    if (IContact* contact = getContact(id))
+    if (IContact* contact = id == 0 ? m_Own : listedById(id))
         contact->setPresence(state, text);
 }
 
 void Contacts::updateContact(int id, const ContactInfo& info)
 {
-    if (IContact* contact = getContact(id))
+    if (IContact* contact = id == 0 ? m_Own : listedById(id))
         contact->setInfo(info);
 }
 

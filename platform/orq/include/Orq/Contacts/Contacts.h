@@ -191,6 +191,8 @@ private:
         bool hasNumberTail = false;
     };
     void storeById(IContact* contact);
+    // A contact of the list by id (not the own contact, not a temporary one), or null.
+    IContact* listedById(int id) const;
     QList<IGroup*> m_Groups;
     QHash<const IGroup*, QVector<IContact*>> m_Members;
     // A contact's first group is its own (IContact::m_Group); the groups it joined after that.
