@@ -194,5 +194,26 @@ inline QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const 
     return nullptr;
 }
 
+// The item of that name in the shown scene of the session, in whichever window holds it.
+inline QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
+{
+    QQuickWindow* host = nullptr;
+    return sessionItem(uiData, name, &host);
+}
+
+// The row of the session's participant list that shows the name, or null.
+inline QQuickItem* participantRow(Utils::CommunicationSessionUiData* uiData, const QString& name)
+{
+    QQuickItem* list = sessionItem(uiData, QStringLiteral("participants"));
+    QList<QQuickItem*> rows;
+    if (list)
+        collect(list, QStringLiteral("participantRow"), rows);
+    for (QQuickItem* row : qAsConst(rows)) {
+        if (row->property("name").toString() == name)
+            return row;
+    }
+    return nullptr;
+}
+
 } // namespace Road
 } // namespace TestSupport

@@ -7,6 +7,7 @@
 #include "../common/logwatch.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Providers/profile_picture_helper.h"
@@ -172,12 +173,9 @@ class TestHoverCard : public QObject
     // A call out to the person, answered, shown as the main window's current tab.
     Utils::CommunicationSessionUiData* connectedCall(const QString& person, QPointer<CommunicationSession>& session)
     {
-        comms()->createCall(address(person), false);
-        session = comms()->sessions().constLast();
-        if (!comms()->simulatePeerAnswer(session))
-            return nullptr;
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
-        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible() && uiData->isConnected(); }))
+        session = TestSupport::Road::answeredCall(person);
+        Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
+        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible(); }))
             return nullptr;
         window()->requestActivate();
         if (!QTest::qWaitForWindowActive(window()))

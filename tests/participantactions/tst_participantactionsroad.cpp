@@ -3,6 +3,7 @@
 #include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Utils/communication_session_ui_data.h"
@@ -26,10 +27,13 @@
 using Orq::Controllers::CommunicationSession;
 using TestSupport::collect;
 using TestSupport::findItem;
+using TestSupport::typeText;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
+using TestSupport::Road::participantRow;
+using TestSupport::Road::sessionItem;
 
 namespace {
 
@@ -39,37 +43,6 @@ const int KConfigModeration = 90;
 QML::MainWindow* window()
 {
     return app()->getMainWindow();
-}
-
-// The item of that name inside the shown scene of the session.
-QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
-{
-    QList<QQuickItem*> scenes;
-    collect(window()->contentItem(), QStringLiteral("communicationUi"), scenes);
-    for (QQuickItem* scene : qAsConst(scenes)) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData)
-            return findItem(scene, name);
-    }
-    return nullptr;
-}
-
-QQuickItem* participantRow(Utils::CommunicationSessionUiData* uiData, const QString& name)
-{
-    QQuickItem* list = sessionItem(uiData, QStringLiteral("participants"));
-    QList<QQuickItem*> rows;
-    if (list)
-        collect(list, QStringLiteral("participantRow"), rows);
-    for (QQuickItem* row : qAsConst(rows)) {
-        if (row->property("name").toString() == name)
-            return row;
-    }
-    return nullptr;
-}
-
-void typeText(QWindow* target, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(target, c.toLatin1());
 }
 
 } // namespace

@@ -38,6 +38,8 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
+using TestSupport::Road::participantRow;
+using TestSupport::Road::sessionItem;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
@@ -50,34 +52,6 @@ QML::MainWindow* window()
 {
     return app()->getMainWindow();
 }
-
-// The item of that name inside the shown scene of the session.
-QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
-{
-    QList<QQuickItem*> scenes;
-    collect(window()->contentItem(), QStringLiteral("communicationUi"), scenes);
-    for (QQuickItem* scene : qAsConst(scenes)) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData)
-            return findItem(scene, name);
-    }
-    return nullptr;
-}
-
-// The participant row the call view shows for the name.
-QQuickItem* participantRow(Utils::CommunicationSessionUiData* uiData, const QString& name)
-{
-    QQuickItem* list = sessionItem(uiData, QStringLiteral("participants"));
-    QList<QQuickItem*> rows;
-    if (list)
-        collect(list, QStringLiteral("participantRow"), rows);
-    for (QQuickItem* row : qAsConst(rows)) {
-        if (row->property("name").toString() == name)
-            return row;
-    }
-    return nullptr;
-}
-
-// Typed as the user types, key by key (QTest types whole strings into widgets only).
 
 QString stateText(QQuickItem* row)
 {
