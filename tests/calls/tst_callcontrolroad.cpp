@@ -230,19 +230,6 @@ class TestCallControlRoad : public QObject
     // The program's theme, as main() makes it.
     QML::Style m_Style;
 
-    // A call out to the person, answered by the far end, shown as the main window's current tab.
-    Utils::CommunicationSessionUiData* connectedCall(const QString& person, QPointer<CommunicationSession>& session)
-    {
-        session = TestSupport::Road::answeredCall(person);
-        Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
-        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible(); }))
-            return nullptr;
-        mainWindow()->requestActivate();
-        if (!QTest::qWaitForWindowActive(mainWindow()))
-            return nullptr;
-        return uiData;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -343,7 +330,8 @@ private slots:
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session;
-        Utils::CommunicationSessionUiData* uiData = connectedCall(QStringLiteral("ines.carvalho"), session);
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
         QVERIFY(uiData);
         const QDateTime start = session->getCall()->getStartTime();
         QVERIFY(start.isValid());
@@ -376,7 +364,8 @@ private slots:
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session;
-        Utils::CommunicationSessionUiData* uiData = connectedCall(QStringLiteral("kwame.asante"), session);
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("kwame.asante"), session);
         QVERIFY(uiData);
         QQuickItem* search = findItem(qobject_cast<QQuickItem*>(mainWindow()->rootObject()), "searchField");
         QVERIFY(search);
@@ -414,7 +403,8 @@ private slots:
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session;
-        Utils::CommunicationSessionUiData* uiData = connectedCall(QStringLiteral("priya.raman"), session);
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("priya.raman"), session);
         QVERIFY(uiData);
         QQuickItem* hangUp = nullptr;
         QTRY_VERIFY((hangUp = sessionItem(mainWindow(), uiData, QStringLiteral("hangUpButton"))));
@@ -440,7 +430,7 @@ private slots:
     void secondCallerIsNamed()
     {
         QPointer<CommunicationSession> first;
-        QVERIFY(connectedCall(QStringLiteral("hannah.lindqvist"), first));
+        QVERIFY(TestSupport::Road::shownCall(QStringLiteral("hannah.lindqvist"), first));
 
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Yes});
         QPointer<CommunicationSession> second = comms()->simulateIncomingCall(address("yuki.tanaka"));
@@ -468,7 +458,7 @@ private slots:
     void consultationIsTitledAsATransfer()
     {
         QPointer<CommunicationSession> first;
-        QVERIFY(connectedCall(QStringLiteral("hannah.lindqvist"), first));
+        QVERIFY(TestSupport::Road::shownCall(QStringLiteral("hannah.lindqvist"), first));
         QPointer<CommunicationSession> consultation
             = comms()->createConsultationCall(first, address(QStringLiteral("yuki.tanaka")));
         QVERIFY(consultation);

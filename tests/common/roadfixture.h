@@ -94,6 +94,20 @@ inline Orq::Controllers::CommunicationSession* answeredCall(const QString& perso
     return connected ? session.data() : nullptr;
 }
 
+// A call out to the person, answered and shown in the main window, which is brought to the front;
+// the session's UI object, or null.
+inline Utils::CommunicationSessionUiData* shownCall(
+    const QString& person, QPointer<Orq::Controllers::CommunicationSession>& session)
+{
+    session = answeredCall(person);
+    Utils::CommunicationSessionUiData* uiData
+        = session ? Demo::commsManager()->getCommsSessionUiData(session) : nullptr;
+    if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible(); }))
+        return nullptr;
+    mainWindow()->requestActivate();
+    return QTest::qWaitForWindowActive(mainWindow()) ? uiData : nullptr;
+}
+
 // The session once the program has made its UI object, or null when it ended first.
 inline Orq::Controllers::CommunicationSession* waitForUi(Orq::Controllers::CommunicationSession* session)
 {

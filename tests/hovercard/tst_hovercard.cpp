@@ -170,19 +170,6 @@ class TestHoverCard : public QObject
         return shownCard();
     }
 
-    // A call out to the person, answered, shown as the main window's current tab.
-    Utils::CommunicationSessionUiData* connectedCall(const QString& person, QPointer<CommunicationSession>& session)
-    {
-        session = TestSupport::Road::answeredCall(person);
-        Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
-        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible(); }))
-            return nullptr;
-        window()->requestActivate();
-        if (!QTest::qWaitForWindowActive(window()))
-            return nullptr;
-        return uiData;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -473,7 +460,8 @@ private slots:
     {
         TestSupport::QmlMessages qml(window()->engine());
         QPointer<CommunicationSession> session;
-        Utils::CommunicationSessionUiData* uiData = connectedCall(QStringLiteral("ines.carvalho"), session);
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
         QVERIFY(uiData);
         session->addParticipants(QString(), address(QStringLiteral("yuki.tanaka")));
         QVERIFY(session->isConference());

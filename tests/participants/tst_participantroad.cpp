@@ -103,19 +103,6 @@ class TestParticipantRoad : public QObject
 
     QML::Style m_Style;
 
-    // A call out to the person, answered, shown as the main window's current tab.
-    Utils::CommunicationSessionUiData* connectedCall(const QString& person, QPointer<CommunicationSession>& session)
-    {
-        session = TestSupport::Road::answeredCall(person);
-        Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
-        if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible(); }))
-            return nullptr;
-        window()->requestActivate();
-        if (!QTest::qWaitForWindowActive(window()))
-            return nullptr;
-        return uiData;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -139,7 +126,8 @@ private slots:
     {
         TestSupport::QmlMessages qml(window()->engine());
         QPointer<CommunicationSession> session;
-        Utils::CommunicationSessionUiData* uiData = connectedCall(QStringLiteral("ines.carvalho"), session);
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
         QVERIFY(uiData);
         // The call view comes up on its own time.
         QQuickItem* list = nullptr;
@@ -209,7 +197,8 @@ private slots:
     {
         TestSupport::QmlMessages qml(window()->engine());
         QPointer<CommunicationSession> session;
-        Utils::CommunicationSessionUiData* uiData = connectedCall(QStringLiteral("kwame.asante"), session);
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("kwame.asante"), session);
         QVERIFY(uiData);
         QPointer<Orq::MediaEngine::CallBase> call = session->getCall().data();
         QQuickItem* transfer = nullptr;
