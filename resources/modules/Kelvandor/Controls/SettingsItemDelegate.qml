@@ -16,6 +16,10 @@ Item {
     readonly property string errorText: settingsItem ? settingsItem.errorText : ""
     readonly property var children_: settingsItem ? settingsItem.childItems : []
     readonly property int textId: settingsItem ? settingsItem.textId : SettingsItemTextId.Invalid
+    // The ring counts a rings drop-down offers: none, or two to twenty.
+    readonly property var ringCounts: ["0", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+                                       "16", "17", "18", "19", "20"]
+    readonly property bool ringsDropDown: type === SettingsItemType.NumberOfRingsDropDown
 
     implicitHeight: body.height + (error.visible ? error.height + 2 : 0)
     enabled: settingsItem ? settingsItem.enabled : false
@@ -33,6 +37,7 @@ Item {
         case SettingsItemType.LevelIndicator: return levelComponent
         case SettingsItemType.SelectableLabel: return selectableLabelComponent
         case SettingsItemType.DropDown: return dropDownComponent
+        case SettingsItemType.NumberOfRingsDropDown: return dropDownComponent
         case SettingsItemType.Button: return buttonComponent
         case SettingsItemType.ButtonSecondary: return buttonComponent
         case SettingsItemType.Link: return linkComponent
@@ -305,8 +310,11 @@ Item {
                     Connections {
                         target: textInput
                         function onEditingFinished() {
-                            if (!readOnly)
-                                radioWithChild.child.value = text
+                            if (readOnly)
+                                return
+                            radioWithChild.child.value = text
+                            // The server may refuse the text and send back what it holds.
+                            text = Qt.binding(function() { return radioWithChild.child.value })
                         }
                     }
                 }
@@ -420,8 +428,10 @@ Item {
                 readonly property int settingsTextId: root.textId
                 width: parent.width
                 theme: root.theme
-                model: root.settingsItem.values
-                currentText: root.settingsItem.value
+                model: root.ringsDropDown ? root.ringCounts : root.settingsItem.values
+                // A count the list does not offer shows no choice.
+                currentText: !root.ringsDropDown || root.ringCounts.indexOf(root.settingsItem.value) >= 0
+                             ? root.settingsItem.value : ""
                 onActivated: root.settingsItem.value = text
             }
         }
