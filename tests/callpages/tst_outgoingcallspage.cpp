@@ -150,6 +150,28 @@ private slots:
         QCOMPARE(ids(f.items()), expected);
     }
 
+    // At sign-in the page is built before the server has reported its services; they are added
+    // in their places once it has.
+    void servicesReportedAfterThePageIsBuilt()
+    {
+        Orq::ApiProvider::Controller apiController;
+        Orq::Configuration::Config config;
+        config.setValue(ConfigId::SoftphoneCalls, true);
+        Orq::Sessions::SessionManagerBase session(QStringLiteral("alice@example.com"));
+        session.setConfiguration(&config);
+        SettingsPage page(SettingsPageType::OutgoingCalls, &apiController, nullptr);
+        page.configure(&session);
+        QCOMPARE(page.getSections().size(), 1);
+        SettingsSection* section = page.getSections().first();
+        QCOMPARE(ids(section->getItemsList()), QList<int>{Id::HighlightCall});
+
+        QSignalSpy ready(session.getCallSettingsHandler(), &Orq::Services::CallSettingsHandler::servicesReady);
+        session.getCallSettingsHandler()->requestServices();
+        QVERIFY(ready.wait());
+        QCOMPARE(page.getSections(), QList<SettingsSection*>{section});
+        QCOMPARE(ids(section->getItemsList()), (QList<int>{Id::AutomaticCallback, Id::HighlightCall, Id::HideNumber}));
+    }
+
     // A switch sends the choice, is veiled while the server works and shows what it answered.
     void serverSwitch_data()
     {
