@@ -272,7 +272,7 @@ Item {
                     id: radio
                     objectName: "settingsRadioButton"
                     readonly property int settingsTextId: root.textId
-                    width: radioWithChild.separateLine ? parent.width : Math.min(implicitWidth, parent.width / 2)
+                    width: radioWithChild.separateLine || radioWithChild.withCheckBox ? parent.width : Math.min(implicitWidth, parent.width / 2)
                     text: root.description
                     checked: root.settingsItem.on
                     theme: root.theme
@@ -280,17 +280,18 @@ Item {
                 }
                 Loader {
                     width: parent.width - radio.width - parent.spacing
-                    active: !radioWithChild.separateLine && radioWithChild.child !== null
+                    active: !radioWithChild.separateLine && !radioWithChild.withCheckBox && radioWithChild.child !== null
                     visible: active
-                    sourceComponent: radioWithChild.withCheckBox ? childCheckBox : childField
+                    sourceComponent: childField
                 }
             }
+            // A check box goes under its radio: beside it, its text would be cut in a narrow window.
             Loader {
                 x: 24
                 width: parent.width - x
-                active: radioWithChild.separateLine && radioWithChild.child !== null
+                active: (radioWithChild.separateLine || radioWithChild.withCheckBox) && radioWithChild.child !== null
                 visible: active
-                sourceComponent: childField
+                sourceComponent: radioWithChild.withCheckBox ? childCheckBox : childField
             }
             Component {
                 id: childField
