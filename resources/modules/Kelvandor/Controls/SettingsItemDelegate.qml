@@ -20,6 +20,10 @@ Item {
     readonly property var ringCounts: ["0", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
                                        "16", "17", "18", "19", "20"]
     readonly property bool ringsDropDown: type === SettingsItemType.NumberOfRingsDropDown
+    // Whether a drop-down list of this item or of one under it is open.
+    property bool ownPopupOpen: false
+    property int openChildPopups: 0
+    readonly property bool popupOpen: ownPopupOpen || openChildPopups > 0
 
     implicitHeight: body.height + (error.visible ? error.height + 2 : 0)
     enabled: settingsItem ? settingsItem.enabled : false
@@ -142,6 +146,10 @@ Item {
                 model: root.children_
                 delegate: Loader {
                     width: parent.width
+                    // An open drop-down list lies over the items that follow.
+                    readonly property bool popupOpen: item ? item.popupOpen : false
+                    z: popupOpen ? 1 : 0
+                    onPopupOpenChanged: root.openChildPopups += popupOpen ? 1 : -1
                     Component.onCompleted: setSource("SettingsItemDelegate.qml",
                                                      { settingsItem: modelData, theme: root.theme })
                 }
@@ -434,6 +442,7 @@ Item {
                 currentText: !root.ringsDropDown || root.ringCounts.indexOf(root.settingsItem.value) >= 0
                              ? root.settingsItem.value : ""
                 onActivated: root.settingsItem.value = text
+                onPopupVisibleChanged: root.ownPopupOpen = popupVisible
             }
         }
     }
