@@ -331,9 +331,13 @@ private slots:
         toggle->trigger();
         QVERIFY(s.service(type)->getActive());
         QVERIFY(toggle->isChecked());
-        QVERIFY(stored.wait());
+        // The server reports the request running (done false), then stored (done true) once.
+        QTRY_VERIFY(!stored.isEmpty() && stored.last().at(0).toBool());
         QTest::qWait(0);
-        QCOMPARE(stored.count(), 1);
+        int storedAnswers = 0;
+        for (const QList<QVariant>& done : qAsConst(stored))
+            storedAnswers += done.at(0).toBool() ? 1 : 0;
+        QCOMPARE(storedAnswers, 1);
         QCOMPARE(dnd.count() + hidden.count(), 1);
     }
 

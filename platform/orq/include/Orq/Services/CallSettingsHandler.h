@@ -25,11 +25,16 @@ public:
 
     // The service of the type; null when the user's account does not have it or before the answer.
     CallSettingsObject* getCallSettingsObject(int type) const;
+    // Asks the server for the state of every service; each reports activeChanged with the answer,
+    // from the event loop.
+    void fetchAllServicesContents();
 
     // Drivers of the simulated service: the types the server provisions for the user (from the
     // next answer on). The demo server provisions do not disturb, every forwarding kind, remote
-    // office and hiding the number.
+    // office, hiding the number and automatic callback.
     void setProvisionedTypes(const QList<int>& types) { m_Provisioned = types; }
+    // Driver: the server withdraws the service; its object goes once the current signal is delivered.
+    void withdrawService(int type);
 
 signals:
     void servicesReady();
@@ -40,7 +45,8 @@ private:
     bool m_Ready = false;
     QList<int> m_Provisioned{CallSettingsObject::DoNotDisturb, CallSettingsObject::CallForwardingAlways,
         CallSettingsObject::CallForwardingBusy, CallSettingsObject::CallForwardingNotReachable,
-        CallSettingsObject::CallForwardingNoAnswer, CallSettingsObject::RemoteOffice, CallSettingsObject::HideNumber};
+        CallSettingsObject::CallForwardingNoAnswer, CallSettingsObject::RemoteOffice, CallSettingsObject::HideNumber,
+        CallSettingsObject::AutomaticCallback};
     QHash<int, CallSettingsObject*> m_Objects;
 };
 
