@@ -30,6 +30,28 @@ Rectangle {
                 item.read()
         }
     }
+    // Whether some editable field holds a text, read again as the user types.
+    function refreshValues() {
+        for (var i = 0; i < fields.count; ++i) {
+            var item = fields.itemAt(i)
+            if (item && item.editable && item.typed.trim().length > 0) {
+                footer.hasValues = true
+                return
+            }
+        }
+        footer.hasValues = false
+    }
+
+    // Scrolls the fields so that the item shows whole.
+    function reveal(item) {
+        var top = item.y
+        var bottom = item.y + item.height
+        if (top < scroller.contentY)
+            scroller.contentY = top
+        else if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(bottom - scroller.height, Math.max(0, scroller.contentHeight - scroller.height))
+    }
+
     color: newZorvStyle.getColor("ContentBackground")
 
     Connections {
@@ -169,6 +191,9 @@ Rectangle {
                     fieldGroup: model.fieldGroup
                     labelWidth: root.labelWidth
                     fontSize: root.fontSize
+                    onFocused: root.reveal(this)
+                    onTypedChanged: root.refreshValues()
+                    onEditableChanged: root.refreshValues()
                 }
             }
         }
@@ -191,15 +216,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         height: implicitHeight
         card: root.card
-        // Read again whenever a field's text changes.
-        hasValues: {
-            for (var i = 0; i < fields.count; ++i) {
-                var item = fields.itemAt(i)
-                if (item && item.editable && item.typed.trim().length > 0)
-                    return true
-            }
-            return false
-        }
+        hasValues: false
         onAddRequested: {
             root.writeFields()
             root.card.addContact()

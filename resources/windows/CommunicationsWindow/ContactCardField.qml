@@ -49,6 +49,9 @@ Item {
         return []
     }
 
+    // The text field took the keyboard focus: the card scrolls it into view.
+    signal focused()
+
     // The text field's value into the contact, and back.
     function write() {
         if (contact && editable && input.text !== value)
@@ -155,6 +158,8 @@ Item {
             Connections {
                 target: input.textInput
                 function onActiveFocusChanged() {
+                    if (input.textInput.activeFocus)
+                        field.focused()
                     if (input.textInput.activeFocus || !field.card || field.card.mode !== ContactCardModes.AddMode
                             || !field.card.syncingPossible)
                         return
