@@ -57,22 +57,12 @@ QList<int> typesOf(const QAbstractItemModel& model)
     return types;
 }
 
-QList<Dialogs::MessageWindow*> openBoxes()
-{
-    QList<Dialogs::MessageWindow*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget))
-            if (box->isVisible())
-                boxes << box;
-    return boxes;
-}
-
 // The open box with that title, once it shows; or null.
 Dialogs::MessageWindow* waitForBox(const QString& title)
 {
     Dialogs::MessageWindow* found = nullptr;
     const bool shown = QTest::qWaitFor([&found, &title] {
-        for (Dialogs::MessageWindow* box : openBoxes())
+        for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes())
             if (box->windowTitle().contains(title))
                 found = box;
         return found != nullptr;
@@ -151,7 +141,7 @@ private slots:
     void cleanup()
     {
         Orq::Models::Helper::setFuriganaSelected(false);
-        for (Dialogs::MessageWindow* box : openBoxes())
+        for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes())
             box->close();
     }
 
