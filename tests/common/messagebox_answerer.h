@@ -20,6 +20,17 @@ struct SeenBox
     QDialogButtonBox::StandardButtons buttons;
 };
 
+// The program's message boxes that show now.
+inline QList<Dialogs::MessageWindow*> openMessageBoxes()
+{
+    QList<Dialogs::MessageWindow*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget))
+            if (box->isVisible())
+                boxes << box;
+    return boxes;
+}
+
 class MessageBoxAnswerer : public QObject
 {
 public:

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "Models/Chat/message_model.h"
+#include "Models/field_data.h"
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/config_xml.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
@@ -115,6 +116,7 @@ void Application::registerQmlTypes()
     uncreatable<Orq::Contacts::IContact>("Contact");
     uncreatable<Orq::Sessions::SubSession>("SubSession");
     enumsOnly(Orq::Utils::ContactCardModes::staticMetaObject, "ContactCardModes");
+    enumsOnly(Models::FieldData::staticMetaObject, "FieldData");
     enumsOnly(Utils::CommsUIDefs::staticMetaObject, "CommsUIDefs");
     uncreatable<Utils::MenuBarHandler>(
         "MenuBarHandler", QStringLiteral("MenuBarHandler object cannot be created from QML"));

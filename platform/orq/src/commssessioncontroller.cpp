@@ -121,6 +121,31 @@ CommunicationSession* CommsSessionController::newSession(uint state, const QStri
     return session;
 }
 
+void CommsSessionController::showContactCard(Contacts::IContact* contact, bool edit)
+{
+    const Utils::SharedPointer<Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Utils::SharedPointer<Contacts::Contacts>();
+    const bool kept = contact && contacts && (contact->getId() == 0 || contacts->isListed(contact));
+    const Utils::ContactCardModes::Mode mode = !kept ? Utils::ContactCardModes::AddMode
+        : edit                                       ? Utils::ContactCardModes::EditMode
+                                                     : Utils::ContactCardModes::ViewMode;
+    if (contact) {
+        for (CommunicationSession* session : qAsConst(m_Sessions)) {
+            if (!session->hasEnded() && !session->isGroup() && session->getContact() == contact) {
+                emit session->contactCardModeChanged(mode);
+                return;
+            }
+        }
+    }
+    const QString address
+        = contact ? (contact->imAddress().isEmpty() ? contact->callableAddress() : contact->imAddress()) : QString();
+    CommunicationSession* session = newSession(0, address, false);
+    // A new person has no contact yet: the card makes one of its own.
+    session->setCardContact(contact);
+    ORQ_LOG(2) << "Contact card session for " << address << ", mode " << int(mode);
+    emit sessionCreated(session, false, mode);
+}
+
 CommunicationSession* CommsSessionController::callWith(const QString& address) const
 {
     for (CommunicationSession* session : m_Sessions) {

@@ -105,9 +105,16 @@ void CommunicationSession::setContacts(Utils::SharedPointer<Contacts::Contacts> 
 
 Contacts::IContact* CommunicationSession::getContact() const
 {
+    if (m_CardContact)
+        return m_CardContact;
     if (!m_Contacts || m_Address.isEmpty())
         return nullptr;
     return m_Contacts->getContactByJid(m_Address);
+}
+
+bool CommunicationSession::isOwnContactSession() const
+{
+    return m_CardContact && m_CardContact->getId() == 0;
 }
 
 void CommunicationSession::setCall(MediaEngine::CallBase* call)

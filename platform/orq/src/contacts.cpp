@@ -509,6 +509,11 @@ IContact* Contacts::addContact(IContact* contact, bool subscribe, int group)
         info.displayName = contact->displayName();
     IContact* stored = addContact(info, getGroup(group));
     stored->m_Subscribed = subscribe;
+    // Everything else the user typed or a directory gave (mail, further numbers, address) is kept too.
+    for (auto it = contact->properties().cbegin(); it != contact->properties().cend(); ++it) {
+        if (it.value().isValid() && !(it.key() == IContact::CallableNumber && !info.phoneNumber.isEmpty()))
+            stored->extra().properties.insert(it.key(), it.value());
+    }
     return stored;
 }
 

@@ -302,6 +302,15 @@ Account demoAccount(const QString& name, const QString& displayName)
         {388, true},
         {389, webLinks()},
     };
+    // The contact card: every field but the phonetic names and the company's own user id (items 24
+    // to 50 say which fields exist, 51 to 78 which of them the user may edit; 68 and 77 are not the
+    // card's).
+    for (int item = 24; item <= 50; ++item)
+        account.configuration.insert(item, item != 43 && item != 44 && item != 49);
+    for (int item = 51; item <= 78; ++item) {
+        if (item != 68 && item != 77)
+            account.configuration.insert(item, true);
+    }
     return account;
 }
 

@@ -210,7 +210,11 @@ void CommunicationSessionUiData::createActionsProviders()
 
 void CommunicationSessionUiData::createContactCardData()
 {
-    m_ContactCardData = new ContactCardData(m_SessionManager, m_Session ? m_Session->getContact() : nullptr, this);
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    m_ContactCardData = new ContactCardData(m_SessionManager, contacts, m_Session ? m_Session->getContact() : nullptr,
+        m_SessionManager ? m_SessionManager->configuration() : nullptr, m_ProvidersFactory,
+        m_SessionManager ? m_SessionManager->searchController() : nullptr, this);
     CHECKED_CONNECT(m_ContactCardData, &ContactCardData::close, this, &CommunicationSessionUiData::closeContactCard);
     if (Application::instance())
         if (QML::MainWindow* mainWindow = Application::instance()->getMainWindow())

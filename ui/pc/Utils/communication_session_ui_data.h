@@ -232,8 +232,9 @@ public:
 
     Q_INVOKABLE void showOwnParticipantPopupMenu(QPoint pos = QPoint());
     Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants, QPoint pos = QPoint());
-    // What a participant menu's profile entries ask for: a person met in the session becomes a contact.
-    void onParticipantProfileRequested(const QVariant& participant, Orq::Utils::ContactCardModes::Mode mode);
+    // The card shows the participant's contact in the mode; without a participant, the session's
+    // contact.
+    void showParticipantContactCard(QVariant participant, Orq::Utils::ContactCardModes::Mode mode);
     Q_INVOKABLE void closeContactList();
     // contactId -1: the address is looked up (or made into a temporary contact) first.
     Q_INVOKABLE void addParticipant(const QString& uri, int contactId);

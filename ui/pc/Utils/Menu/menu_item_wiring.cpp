@@ -302,6 +302,12 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
     case ActionId::ESearchContacts:
         show(&QML::MainWindow::setSearchFieldFocused);
         break;
+    case ActionId::ENewContact:
+        show(&QML::MainWindow::addContactTriggered);
+        break;
+    case ActionId::EOwnProfile:
+        show(&QML::MainWindow::showOwnContactCard);
+        break;
     case ActionId::EShowCalls:
         menuItem->setProperty("timelineFilterType", int(Orq::Models::TimelineFilter::Calls));
         show(&QML::MainWindow::showCallHistory);

@@ -343,6 +343,10 @@ public slots:
     void removeContactsFromGroupTriggered(int groupId);
     // Asks once for the whole selection, then removes its contacts from the list.
     void removeContactsTriggered();
+    // Opens the contact card to add the selected people who are not in the list yet, or a new
+    // person when none is selected.
+    void addContactTriggered();
+    void showOwnContactCard();
     void triggerDeleteAction(int keyCode);
     void setDefaultAction(int defaultAction);
     void onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired);

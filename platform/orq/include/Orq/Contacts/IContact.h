@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Contacts/Properties.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QHash>
@@ -37,18 +38,42 @@ class IContact : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int id READ getId CONSTANT)
-    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
-    Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
-    Q_PROPERTY(QString lastName READ lastName NOTIFY changed)
+    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY changed)
+    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed)
+    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed)
     Q_PROPERTY(QString imAddress READ imAddress NOTIFY changed)
     Q_PROPERTY(QString phoneNumber READ phoneNumber NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString initials READ initials NOTIFY changed)
     Q_PROPERTY(QString avatar READ avatar NOTIFY changed)
     Q_PROPERTY(bool favorite READ isFavorite NOTIFY changed)
     Q_PROPERTY(int presenceState READ presenceState NOTIFY presenceChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY presenceChanged)
     Q_PROPERTY(bool subscribed READ isSubscribed NOTIFY changed)
+    // The fields of the contact card, by the names the card reads and writes.
+    Q_PROPERTY(QString workPhone READ workPhone WRITE setWorkPhone NOTIFY changed)
+    Q_PROPERTY(QString extensionNumber READ extensionNumber WRITE setExtensionNumber NOTIFY changed)
+    Q_PROPERTY(QString mobilePhone READ mobilePhone WRITE setMobilePhone NOTIFY changed)
+    Q_PROPERTY(QString homePhone READ homePhone WRITE setHomePhone NOTIFY changed)
+    Q_PROPERTY(QString street READ street WRITE setStreet NOTIFY changed)
+    Q_PROPERTY(QString city READ city WRITE setCity NOTIFY changed)
+    Q_PROPERTY(QString postalCode READ postalCode WRITE setPostalCode NOTIFY changed)
+    Q_PROPERTY(QString country READ country WRITE setCountry NOTIFY changed)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
+    Q_PROPERTY(QString jid READ jid WRITE setJid NOTIFY changed)
+    Q_PROPERTY(QString conferenceNumber READ conferenceNumber WRITE setConferenceNumber NOTIFY changed)
+    Q_PROPERTY(QString conferencePin1 READ conferencePin1 WRITE setConferencePin1 NOTIFY changed)
+    Q_PROPERTY(QString conferencePin2 READ conferencePin2 WRITE setConferencePin2 NOTIFY changed)
+    Q_PROPERTY(QString webAddress READ webAddress WRITE setWebAddress NOTIFY changed)
+    Q_PROPERTY(QString department READ department WRITE setDepartment NOTIFY changed)
+    Q_PROPERTY(QString hiraganaFirstName READ hiraganaFirstName WRITE setHiraganaFirstName NOTIFY changed)
+    Q_PROPERTY(QString hiraganaLastName READ hiraganaLastName WRITE setHiraganaLastName NOTIFY changed)
+    Q_PROPERTY(QString region READ region WRITE setRegion NOTIFY changed)
+    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY changed)
+    Q_PROPERTY(QString yahooID READ yahooID WRITE setYahooID NOTIFY changed)
+    Q_PROPERTY(QString pager READ pager WRITE setPager NOTIFY changed)
+    Q_PROPERTY(QString vqUserID READ vqUserID WRITE setVqUserID NOTIFY changed)
+    Q_PROPERTY(QString groupID READ groupID WRITE setGroupID NOTIFY changed)
 public:
     // Kinds of getContactProperty: the person's phone number and IM address, and the numbers a
     // contact may have; the work number is the one calls go to by default.
@@ -84,6 +109,63 @@ public:
     // Null for free-standing contacts. Made on first use: a stored contact keeps its presence in its info.
     Presence::PresenceData* presence() const;
 
+    // The contact's details by property key (Orq::Contacts::Properties::Key), as the contact card
+    // shows and edits them; an empty text clears a detail.
+    QString cardValue(int key) const;
+    void setCardValue(int key, const QString& value);
+    void setDisplayName(const QString& value) { setCardValue(Properties::DisplayName, value); }
+    void setFirstName(const QString& value) { setCardValue(Properties::FirstName, value); }
+    void setLastName(const QString& value) { setCardValue(Properties::LastName, value); }
+    void setTitle(const QString& value) { setCardValue(Properties::Title, value); }
+    QString workPhone() const { return cardValue(Properties::Phone); }
+    void setWorkPhone(const QString& value) { setCardValue(Properties::Phone, value); }
+    QString extensionNumber() const { return cardValue(Properties::Extension); }
+    void setExtensionNumber(const QString& value) { setCardValue(Properties::Extension, value); }
+    QString mobilePhone() const { return cardValue(Properties::Mobile); }
+    void setMobilePhone(const QString& value) { setCardValue(Properties::Mobile, value); }
+    QString homePhone() const { return cardValue(Properties::HomePhone); }
+    void setHomePhone(const QString& value) { setCardValue(Properties::HomePhone, value); }
+    QString street() const { return cardValue(Properties::StreetAddress); }
+    void setStreet(const QString& value) { setCardValue(Properties::StreetAddress, value); }
+    QString city() const { return cardValue(Properties::City); }
+    void setCity(const QString& value) { setCardValue(Properties::City, value); }
+    QString postalCode() const { return cardValue(Properties::PostalCode); }
+    void setPostalCode(const QString& value) { setCardValue(Properties::PostalCode, value); }
+    QString country() const { return cardValue(Properties::Country); }
+    void setCountry(const QString& value) { setCardValue(Properties::Country, value); }
+    QString email() const { return cardValue(Properties::Email); }
+    void setEmail(const QString& value) { setCardValue(Properties::Email, value); }
+    QString jid() const { return cardValue(Properties::Jid); }
+    void setJid(const QString& value) { setCardValue(Properties::Jid, value); }
+    QString conferenceNumber() const { return cardValue(Properties::ConferenceNumber); }
+    void setConferenceNumber(const QString& value) { setCardValue(Properties::ConferenceNumber, value); }
+    QString conferencePin1() const { return cardValue(Properties::ConferenceId); }
+    void setConferencePin1(const QString& value) { setCardValue(Properties::ConferenceId, value); }
+    QString conferencePin2() const { return cardValue(Properties::SecurityPin); }
+    void setConferencePin2(const QString& value) { setCardValue(Properties::SecurityPin, value); }
+    QString webAddress() const { return cardValue(Properties::Web); }
+    void setWebAddress(const QString& value) { setCardValue(Properties::Web, value); }
+    QString department() const { return cardValue(Properties::Department); }
+    void setDepartment(const QString& value) { setCardValue(Properties::Department, value); }
+    QString hiraganaFirstName() const { return cardValue(Properties::HiraganaFirstName); }
+    void setHiraganaFirstName(const QString& value) { setCardValue(Properties::HiraganaFirstName, value); }
+    QString hiraganaLastName() const { return cardValue(Properties::HiraganaLastName); }
+    void setHiraganaLastName(const QString& value) { setCardValue(Properties::HiraganaLastName, value); }
+    QString region() const { return cardValue(Properties::State); }
+    void setRegion(const QString& value) { setCardValue(Properties::State, value); }
+    QString location() const { return cardValue(Properties::Location); }
+    void setLocation(const QString& value) { setCardValue(Properties::Location, value); }
+    QString yahooID() const { return cardValue(Properties::YahooId); }
+    void setYahooID(const QString& value) { setCardValue(Properties::YahooId, value); }
+    QString pager() const { return cardValue(Properties::Pager); }
+    void setPager(const QString& value) { setCardValue(Properties::Pager, value); }
+    QString vqUserID() const { return cardValue(Properties::MorvessantUid); }
+    void setVqUserID(const QString& value) { setCardValue(Properties::MorvessantUid, value); }
+    QString groupID() const { return cardValue(Properties::GroupId); }
+    void setGroupID(const QString& value) { setCardValue(Properties::GroupId, value); }
+    // Every detail the contact has (keys: all of them), or those of keys, by property key.
+    QHash<int, QVariant> getContactProperties(const QList<int>& keys) const;
+
     QVariant getContactProperty(int id) const;
     // The number a call joins the contact's My Room at: dialled from outside (dialIn), else the
     // room's bridge, falling back to the outside number.
@@ -99,6 +181,13 @@ public:
 
     void setTemporary(bool on);
     bool isTemporary() const { return m_Temporary; }
+    // A contact a directory search answered with.
+    bool isSearchResult() const { return m_Directory; }
+    // A contact nobody keeps: temporary or found in a directory, in no store and without owner.
+    // Whoever made it deletes it when done with it.
+    bool isDisposable() const { return (m_Temporary || m_Directory) && !m_Store && !parent(); }
+    // Gives a free-standing contact a presence of its own (a stored one has one already).
+    void preparePresence() { m_HasPresence = true; }
     // Contacts the remove command must not touch: the own one, directory and temporary ones.
     bool isReadOnly() const;
 

@@ -77,11 +77,13 @@ public:
     // The contact store the peer is looked up in.
     void setContacts(Utils::SharedPointer<Contacts::Contacts> contacts);
     // The peer's contact in the session's contacts; null when the address belongs to nobody there.
+    // A session opened for a contact card has that card's contact.
     Contacts::IContact* getContact() const;
+    void setCardContact(Contacts::IContact* contact) { m_CardContact = contact; }
     // The peer's contact, when the session has one.
     QList<Contacts::IContact*> contacts() const override;
     // The user's own contact is never the peer of a session of this service.
-    bool isOwnContactSession() const { return false; }
+    bool isOwnContactSession() const;
     bool isIncoming() const { return m_Incoming; }
     void setIncoming(bool incoming) { m_Incoming = incoming; }
 
@@ -296,6 +298,7 @@ private:
     uint m_State;
     QString m_Address;
     Utils::SharedPointer<Contacts::Contacts> m_Contacts;
+    QPointer<Contacts::IContact> m_CardContact;
     bool m_Incoming = false;
     MediaEngine::CallBasePtr m_Call;
     bool m_HasAssociatedFirstCall = false;
