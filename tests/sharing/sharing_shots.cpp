@@ -81,6 +81,7 @@ int main(int argc, char** argv)
             uiData->openYrmTargetSelector();
             if (step != QLatin1String("panel"))
                 return;
+
             auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(session->getWebCollab());
             auto* handler = qobject_cast<Orq::Controllers::YrmHandler*>(session->getYrmHandler());
             if (!share || !handler)

@@ -232,6 +232,18 @@ private slots:
         QCOMPARE(view.webcollab(), &share);
     }
 
+    void viewMadeDuringAShareShowsItsFrame()
+    {
+        Orq::Webcollab::WebcollabNew share;
+        QImage frame(16, 9, QImage::Format_RGB32);
+        frame.fill(Qt::red);
+        share.presentFrame(frame);
+        QML::ViewShareYrm view;
+        QSignalSpy started(&view, &QML::ViewShareYrm::shareStarted);
+        view.setWebCollab(&share);
+        QCOMPARE(started.count(), 1);
+    }
+
     void receivedShareForgetsADeletedShare()
     {
         QML::ViewShareYrm view;

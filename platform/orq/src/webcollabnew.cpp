@@ -289,6 +289,7 @@ void WebcollabNew::presentFrame(const QImage& frame)
         if (m_PreparingShare)
             emit joinedShareWhilePreparing();
     }
+    m_LastFrame = frame;
     emit frameChanged(frame);
 }
 

@@ -59,8 +59,12 @@ void ViewShareYrm::setWebCollab(QObject* wc)
     if (share == m_Webcollab)
         return;
     m_Webcollab = share;
-    if (share)
-        CHECKED_CONNECT(share, &Orq::Webcollab::WebcollabNew::frameChanged, this, &ViewShareYrm::shareImageReady);
+    if (!share)
+        return;
+    CHECKED_CONNECT(share, &Orq::Webcollab::WebcollabNew::frameChanged, this, &ViewShareYrm::shareImageReady);
+    // A view made while the share runs shows the current frame at once, not only from the next one.
+    if (!share->getLastFrame().isNull())
+        shareImageReady(share->getLastFrame());
 }
 
 void ViewShareYrm::setBackgroundColor(QColor color)

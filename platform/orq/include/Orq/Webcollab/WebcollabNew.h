@@ -84,6 +84,8 @@ public:
     int sharePreviewId() const { return m_SharePreviewId; }
     // A capture of what the user shares now; null while nothing is shared.
     QImage getSharePreview() const;
+    // The latest frame of another participant's share; null before the first.
+    QImage getLastFrame() const { return m_LastFrame; }
     bool isAeroSupported() const { return false; }
     bool isAeroEnabled() const { return m_AeroEnabled; }
     YrmSessionState yrmSessionState() const;
@@ -160,6 +162,7 @@ private:
     QString m_ShareId;
     int m_SharePreviewId = 0;
     QTimer* m_PreviewTimer;
+    QImage m_LastFrame;
     YRMClient::YRMLIBERROR m_RefusalCode = YRMClient::NoError;
     YRMClient::ErrorType m_RefusalType = YRMClient::StartError;
 };
