@@ -220,6 +220,21 @@ void CommunicationSession::setWebCollab(Webcollab::WebcollabNew* webCollab)
         webCollab->setParent(this);
         m_YrmHandler = new YrmHandler(m_SessionOwner, webCollab);
     }
+    emit webCollabChanged();
+}
+
+Webcollab::WebcollabNew* CommunicationSession::ensureWebCollab()
+{
+    if (!m_WebCollab) {
+        setWebCollab(new Webcollab::WebcollabNew(this));
+    }
+    return m_WebCollab;
+}
+
+void CommunicationSession::openShareSelector()
+{
+    ensureWebCollab();
+    emit openYrmShareSelector();
 }
 
 QObject* CommunicationSession::getYrmHandler() const

@@ -533,6 +533,9 @@ bool Provider::performOnSession(
         else if (ringingWithVideo(session))
             call->accept();
         return true;
+    case Action::ShareDesktop:
+        session->openShareSelector();
+        return true;
     default:
         return false;
     }
@@ -569,6 +572,9 @@ void Provider::updateSessionStates(Controllers::CommunicationSession* session, b
             enabled = sessionsAllowed && !session->contacts().isEmpty() && manager && manager->myroomController();
             break;
         }
+        case Action::ShareDesktop:
+            enabled = hasCall && session->callActive();
+            break;
         default:
             // Joining rooms, parking and opening links have nothing in this service to carry them
             // out from a session yet.

@@ -162,6 +162,7 @@ CommunicationSessionUiData::~CommunicationSessionUiData()
     delete m_AttendedCallContact;
     delete m_ActionsProvider;
     delete m_ContactMouseOver;
+    deleteShareWindows();
 }
 
 void CommunicationSessionUiData::showParticipantMouseOver(QVariant participant)
@@ -266,12 +267,11 @@ void CommunicationSessionUiData::connectCommSessionSignals()
     CHECKED_CONNECT(m_Session, &CommunicationSession::activated, this, [this]() { emit showAndActivateWindow(false); });
     CHECKED_CONNECT(m_Session, &CommunicationSession::allowedToInviteChanged, this,
         &CommunicationSessionUiData::contactsDroppableChanged);
-    if (auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(m_Session->getWebCollab())) {
-        CHECKED_CONNECT(
-            share, &Orq::Webcollab::WebcollabNew::kicked, this, &CommunicationSessionUiData::onKickedFromShare);
-        CHECKED_CONNECT(
-            share, &Orq::Webcollab::WebcollabNew::shareStopped, this, [this]() { handleShareChanged(false); });
-    }
+    CHECKED_CONNECT(
+        m_Session, &CommunicationSession::webCollabChanged, this, &CommunicationSessionUiData::connectShare);
+    CHECKED_CONNECT(m_Session, &CommunicationSession::openYrmShareSelector, this,
+        &CommunicationSessionUiData::openYrmTargetSelector);
+    connectShare();
 }
 
 void CommunicationSessionUiData::createMenuActionsAndHandler()

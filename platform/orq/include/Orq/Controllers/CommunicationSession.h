@@ -48,6 +48,10 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(bool incoming READ isIncoming NOTIFY sessionStateChanged)
     Q_PROPERTY(bool chatActive READ chatActive NOTIFY chatActiveChanged)
     Q_PROPERTY(bool webCollabActive READ webCollabActive CONSTANT)
+    // The session's share (a Webcollab::WebcollabNew) and its screen-share handler; null without one.
+    Q_PROPERTY(QObject* webcollab READ getWebCollab NOTIFY webCollabChanged)
+    Q_PROPERTY(QObject* yrmHandler READ getYrmHandler NOTIFY webCollabChanged)
+    Q_PROPERTY(bool isSessionOwner READ isSessionOwner CONSTANT)
 public:
     // The bits of getState().
     enum SessionSubState : uint { Chat = 1, Call = 2, Webcollab = 4, Group = 8 };
@@ -123,6 +127,10 @@ public:
     void setWebCollab(Webcollab::WebcollabNew* webCollab);
     // The screen-share handler of the session's share; null while the session has no share.
     QObject* getYrmHandler() const;
+    // The session's share, made first when the session has none.
+    Webcollab::WebcollabNew* ensureWebCollab();
+    // The user wants to share a screen in the session: asks the user interface for the target.
+    void openShareSelector();
     // The user's own meeting room, or another person's that the user joined.
     bool isMyRoomSession() const { return m_MyRoomSession; }
     void setMyRoomSession(bool myRoom) { m_MyRoomSession = myRoom; }
@@ -278,6 +286,9 @@ signals:
     void backgroundActiveChanged();
     // The session's share wants the window's attention.
     void handleShareActivation();
+    void webCollabChanged();
+    // The user chooses what to share in the session.
+    void openYrmShareSelector();
     void chatActiveChanged();
     void allowedToInviteChanged();
     void securityClassificationChanged();
