@@ -10,6 +10,11 @@
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
+#include "Dialogs/team_telephony_close_dialog.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/blf_contacts_drag_drop_handler.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/shared_qml_engine.h"
@@ -24,6 +29,8 @@
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QQuickItem>
@@ -106,6 +113,8 @@ private slots:
     void theRingStopsWhenTheLineStopsRinging();
     void aHiddenWindowOpensWhileALineRings();
     void aRunningCallDroppedOnALineGoesThereOnceTheUserAgrees();
+    void closingTheWindowAsksFirstUnlessTheUserSaidNotTo();
+    void theWindowMenuBringsAHiddenWindowBack();
 
 private:
     QML::Style m_Style;
@@ -303,6 +312,88 @@ void TestTeamTelephonyRoad::aRunningCallDroppedOnALineGoesThereOnceTheUserAgrees
 
     QTRY_COMPARE(session ? session->lastTransferTarget() : QString(), QStringLiteral("2101"));
     QTRY_VERIFY(!box);
+}
+
+namespace {
+
+QList<Dialogs::TeamTelephonyCloseDialog*> closeDialogs()
+{
+    QList<Dialogs::TeamTelephonyCloseDialog*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<Dialogs::TeamTelephonyCloseDialog*>(widget);
+        if (dialog && dialog->isVisible())
+            shown << dialog;
+    }
+    return shown;
+}
+
+QAbstractButton* buttonOf(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+void TestTeamTelephonyRoad::closingTheWindowAsksFirstUnlessTheUserSaidNotTo()
+{
+    Orq::Sessions::SessionManagerBase* session = app()->currentSession();
+    Keys::set(session, Keys::KConfirmClose, true);
+    const QPointer<QML::BlfWindow> window = blfWindow();
+
+    // A second close while the question is open brings the same question back.
+    window->close();
+    QTRY_COMPARE(closeDialogs().size(), 1);
+    const QPointer<Dialogs::TeamTelephonyCloseDialog> dialog = closeDialogs().first();
+    window->close();
+    QCOMPARE(closeDialogs(), QList<Dialogs::TeamTelephonyCloseDialog*>{dialog.data()});
+    QVERIFY(window && window->isVisible());
+
+    // "No" keeps the window and the question for next time.
+    QTest::mouseClick(buttonOf(dialog, "noButton"), Qt::LeftButton);
+    QTRY_VERIFY(closeDialogs().isEmpty());
+    QVERIFY(window && window->isVisible());
+    QVERIFY(Keys::isOn(session, Keys::KConfirmClose));
+
+    // "Yes" without "Always ask" hides the window, and the next close asks nothing.
+    window->close();
+    QTRY_COMPARE(closeDialogs().size(), 1);
+    QWidget* asked = closeDialogs().first();
+    buttonOf(asked, "alwaysAskCheckBox")->setChecked(false);
+    QTest::mouseClick(buttonOf(asked, "yesButton"), Qt::LeftButton);
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(!Keys::isOn(session, Keys::KShowWindow));
+    QVERIFY(!Keys::isOn(session, Keys::KConfirmClose));
+
+    window->show();
+    window->close();
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(closeDialogs().isEmpty());
+    QVERIFY(window);
+    Keys::set(session, Keys::KConfirmClose, true);
+}
+
+void TestTeamTelephonyRoad::theWindowMenuBringsAHiddenWindowBack()
+{
+    Orq::Sessions::SessionManagerBase* session = app()->currentSession();
+    Keys::set(session, Keys::KShowWindow, false);
+    blfWindow()->preferencesChanged();
+    QTRY_VERIFY(!blfWindow()->isVisible());
+
+    QML::MainWindow* main = app()->getMainWindow();
+    main->show();
+    main->requestActivate();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    auto* top
+        = qobject_cast<Utils::Menu::MenuItem*>(main->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EWindow));
+    QVERIFY(top);
+    Utils::Menu::MenuItem* entry = TestSupport::findShown(
+        top->getMenuModel(), Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("&Team Telephony"));
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+
+    QVERIFY(TestSupport::clickBarEntry(main, entry));
+    QTRY_VERIFY(blfWindow()->isVisible());
+    QVERIFY(Keys::isOn(session, Keys::KShowWindow));
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestTeamTelephonyRoad)

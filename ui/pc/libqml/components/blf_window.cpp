@@ -102,8 +102,9 @@ BlfWindow::BlfWindow(QAbstractItemModel* blfContactsModel, Orq::Sessions::Sessio
     setContextProperty(QStringLiteral("blfSelectionModel"), m_SelectionHandler);
     setContextProperty(QStringLiteral("blfSelectionHandler"), m_ListSelectionHandler);
     setContextProperty(QStringLiteral("blfContactsDragDropHandler"), m_DragDropHandler);
-    resize(KMinimumWidth, 200);
     loadQML(QString::fromLatin1(KQmlUrl), false);
+    // Tall enough for the lines and a caller's line under a ringing one.
+    resize(KMinimumWidth, qMax(minimumWindowSize().height(), 0) + KCallerLineHeight);
 
     auto* showSetting = new Orq::Utils::SettingsValueBool(
         Orq::Settings::UserSettings, QString::fromLatin1(KShowWindow), isOn(session, KShowWindow), session, this);

@@ -53,6 +53,8 @@ class BlfWindow : public Window
 public:
     static const char* const KQmlUrl;
     static const int KMinimumWidth = 250;
+    // What a ringing line's row adds for its caller.
+    static const int KCallerLineHeight = 16;
 
     BlfWindow(QAbstractItemModel* blfContactsModel, Orq::Sessions::SessionManagerBase* session,
         Utils::MenuHandler* menuHandler, Providers::Factory* providersFactory,
