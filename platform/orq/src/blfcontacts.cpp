@@ -2,20 +2,12 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Models/BlfContacts.h>
 #include <Orq/Models/BlfContactsSort.h>
+#include <Orq/Models/ContactList.h>
 #include <Orq/Models/Helper.h>
 #include <Orq/Models/Roles.h>
 
 namespace Orq {
 namespace Models {
-
-namespace {
-
-const Contacts::IContact* contactAt(const QModelIndex& index)
-{
-    return qobject_cast<const Contacts::IContact*>(index.data(ContactRole).value<QObject*>());
-}
-
-} // namespace
 
 BlfContacts::BlfContacts(Contacts::Contacts* contacts, QObject* parent)
     : QSortFilterProxyModel(parent)
@@ -25,7 +17,7 @@ BlfContacts::BlfContacts(Contacts::Contacts* contacts, QObject* parent)
 
 bool BlfContacts::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const Contacts::IContact* contact = contactAt(sourceModel()->index(sourceRow, 0, sourceParent));
+    const Contacts::IContact* contact = ContactList::contactOf(sourceModel()->index(sourceRow, 0, sourceParent));
     return contact && contact->blfState() != Contacts::IContact::BlfUnknown;
 }
 
@@ -46,8 +38,8 @@ void BlfContactsSort::changePrimarySortField(int field)
 
 bool BlfContactsSort::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const Contacts::IContact* a = contactAt(left);
-    const Contacts::IContact* b = contactAt(right);
+    const Contacts::IContact* a = ContactList::contactOf(left);
+    const Contacts::IContact* b = ContactList::contactOf(right);
     if (!a || !b)
         return a < b;
     const auto key = [this](const Contacts::IContact* contact) {
