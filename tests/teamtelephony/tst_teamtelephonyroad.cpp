@@ -380,6 +380,8 @@ void TestTeamTelephonyRoad::theWindowMenuBringsAHiddenWindowBack()
     QTRY_VERIFY(!blfWindow()->isVisible());
 
     QML::MainWindow* main = app()->getMainWindow();
+    // Wide enough for the Window menu to stand in the bar rather than behind its overflow.
+    main->resize(1000, main->height());
     main->show();
     main->requestActivate();
     QVERIFY(QTest::qWaitForWindowExposed(main));
