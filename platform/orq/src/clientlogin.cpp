@@ -8,10 +8,12 @@
 #include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/MyRoom.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Simulation/TeamLines.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
@@ -195,6 +197,8 @@ void Client::signinStep()
         // An assistant places calls on behalf of the executives.
         if (account.configuration.value(Configuration::ConfigId::ExecutiveAssistant).toBool())
             m_Session->addExecutiveHandler();
+        if (account.configuration.value(Configuration::ConfigId::TeamTelephony).toBool())
+            Simulation::setUpTeamLines(*m_Session);
         if (m_Session->searchController())
             Simulation::populateSearchDirectories(*m_Session->searchController(), account);
         m_Session->commsSessionController()->setRestoredChatLength(account.generatedChatMessages);
@@ -246,6 +250,9 @@ void Client::openSession()
     }
     if (m_Session)
         m_Service->reportNetworkLocation();
+    // The monitored lines' states follow once the session is up.
+    if (m_Session && m_Session->getBlf())
+        m_Session->getBlf()->setControllerAvailable(true);
 
     const QString eventsFile = qEnvironmentVariable("QUORVANDEL_DEMO_EVENTS");
     if (m_Session && !eventsFile.isEmpty()) {

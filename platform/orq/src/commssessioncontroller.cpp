@@ -2,6 +2,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -252,12 +253,17 @@ void CommsSessionController::restoreConversation(CommunicationSession* session)
     model->setMessagesRead(messages.constLast().localTime);
 }
 
-void CommsSessionController::createCall(const QString& address, bool video)
+void CommsSessionController::createCall(const QString& dialled, bool video)
 {
-    if (address.trimmed().isEmpty()) {
+    if (dialled.trimmed().isEmpty()) {
         ORQ_LOG(3) << "No address to call";
         return;
     }
+    // The pick-up code and a ringing team line's address take that line's caller to the user.
+    Controllers::BlfController* blf = m_Session ? m_Session->getBlfController() : nullptr;
+    const QString caller = blf ? blf->pickUp(dialled) : QString();
+    const bool pickedUp = !caller.isEmpty();
+    const QString address = pickedUp ? caller : dialled;
     if (isEmergencyNumber(address)) {
         ORQ_LOG(3) << "Emergency call to " << address.trimmed() << " refused";
         emit emergencyCallNotification();
@@ -282,8 +288,10 @@ void CommsSessionController::createCall(const QString& address, bool video)
         if (guard && !guard->hasEnded() && guard->isOnlyAudioCall())
             emit sessionReady(guard);
     });
-    if (m_PeerAnswerDelay >= 0) {
-        QTimer::singleShot(m_PeerAnswerDelay, session, [this, guard] {
+    // A picked-up caller is waiting already.
+    const int answerDelay = pickedUp ? 0 : m_PeerAnswerDelay;
+    if (answerDelay >= 0) {
+        QTimer::singleShot(answerDelay, session, [this, guard] {
             if (guard && guard->getCall() && guard->getCall()->getCallState() == MediaEngine::CallBase::Calling)
                 simulatePeerAnswer(guard);
         });

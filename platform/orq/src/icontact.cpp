@@ -27,6 +27,16 @@ IContact::Extra& IContact::extra() const
     return *m_Extra;
 }
 
+void IContact::setBlfState(BlfState state)
+{
+    if (blfState() == state)
+        return;
+    extra().blfState = state;
+    emit blfStateChanged(state);
+    if (m_Store && m_Id > 0)
+        m_Store->notifyContactChanged(this, {Models::StateRole});
+}
+
 const QHash<int, QVariant>& IContact::properties() const
 {
     static const QHash<int, QVariant> none;

@@ -1,3 +1,4 @@
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
@@ -333,7 +334,12 @@ int sizeFromEnvironment(const char* name, int fallback)
 void addDemoAccounts(Service& service)
 {
     service.addAccount(demoAccount(QStringLiteral("alice"), QStringLiteral("Alice Marsh")));
-    service.addAccount(demoAccount(QStringLiteral("bob"), QStringLiteral("Bob Tennant")));
+    // Bob watches his colleagues' lines on the team telephony service.
+    Account bob = demoAccount(QStringLiteral("bob"), QStringLiteral("Bob Tennant"));
+    bob.configuration.insert(Configuration::ConfigId::TeamTelephony, true);
+    bob.configuration.insert(Configuration::ConfigId::TeamLineCallerText, true);
+    bob.configuration.insert(Configuration::ConfigId::TeamLinePickup, true);
+    service.addAccount(bob);
     // A big directory and history, for trying the program at scale.
     Account carol = demoAccount(QStringLiteral("carol"), QStringLiteral("Carol Whitby"));
     carol.generatedContacts = sizeFromEnvironment("QUORVANDEL_GENERATED_CONTACTS", 5000);

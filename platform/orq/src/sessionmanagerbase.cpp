@@ -110,6 +110,8 @@ void SessionManagerBase::setLdapAuthenticated(bool authenticated, bool rejected)
 void SessionManagerBase::handleAboutToShutdown()
 {
     ORQ_LOG(2) << "System shutting down; ending the communication sessions";
+    m_ShuttingDown = true;
+    emit aboutToShutdown();
     m_CommsSessionController->endAllSessions();
 }
 

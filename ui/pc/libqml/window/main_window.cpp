@@ -1,4 +1,6 @@
 #include "libqml/window/main_window.h"
+
+#include "libqml/components/blf_window.h"
 #include "libqml/window/main_window_internal.h"
 
 #include "Dialogs/group_name_input.h"
@@ -537,6 +539,7 @@ MainWindow::~MainWindow()
     settings.setValue(key(KHeightKey), height());
     m_SearchManager->clear();
     delete m_ContactMouseOver;
+    delete m_BlfWindow;
     delete m_TypedNumberContact;
     delete m_TestCallContact;
 }

@@ -1,4 +1,6 @@
 #include "libqml/window/main_window.h"
+
+#include "libqml/components/blf_window.h"
 #include "libqml/window/main_window_internal.h"
 
 #include "Dialogs/group_name_input.h"
@@ -59,6 +61,7 @@
 #include <Orq/Models/ActiveCommsModel.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
 #include <Orq/Models/Groups.h>
+#include <Orq/Models/Helper.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Models/SearchFilter.h>
 #include <Orq/Models/SearchGroups.h>
@@ -280,6 +283,9 @@ void MainWindow::setPrimarySortByLastName(bool lastName)
         if (Providers::MenuActionProvider* provider = app->getMenuActionProvider())
             provider->updateSortActions();
     }
+    if (m_BlfWindow)
+        m_BlfWindow->setPrimarySortField(
+            lastName ? Orq::Models::Helper::SortByLastName : Orq::Models::Helper::SortByFirstName);
     emit primarySortFieldChanged();
 }
 
@@ -322,6 +328,7 @@ void MainWindow::preferencesChanged()
             Orq::Contacts::IContact::CallableNumber, testCallNumber(m_Session ? m_Session->configuration() : nullptr));
     if (m_WebButtonHandler)
         m_WebButtonHandler->setActiveLanguage(activeLanguage());
+    placeBlfWindow();
 }
 
 void MainWindow::testCallTriggered()

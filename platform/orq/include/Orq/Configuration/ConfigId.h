@@ -44,6 +44,10 @@ struct ConfigId
         Chat = 134,
         EnterpriseDirectory = 160,
         TeamTelephony = 162,
+        // The team telephony window tells who calls a ringing line (its accessible text).
+        TeamLineCallerText = 163,
+        // A ringing team line can be picked up.
+        TeamLinePickup = 164,
         // The client can place emergency calls.
         EmergencyCallsSupported = 169,
         // The user is to be warned when emergency calls cannot be placed.

@@ -74,7 +74,20 @@ class IContact : public QObject
     Q_PROPERTY(QString pager READ pager WRITE setPager NOTIFY changed)
     Q_PROPERTY(QString vqUserID READ vqUserID WRITE setVqUserID NOTIFY changed)
     Q_PROPERTY(QString groupID READ groupID WRITE setGroupID NOTIFY changed)
+    Q_PROPERTY(BlfState blfState READ blfState NOTIFY blfStateChanged)
 public:
+    // The state of a team line the user monitors; BlfUnknown for a contact whose line is not monitored.
+    enum BlfState : int {
+        BlfUnknown = 0,
+        BlfOffline = 1,
+        BlfAvailable = 2,
+        // Someone calls the line and it rings.
+        BlfIncomingCall = 3,
+        BlfOutgoingCall = 4,
+        BlfBusyInCall = 5
+    };
+    Q_ENUM(BlfState)
+
     // Kinds of getContactProperty: the person's phone number and IM address, and the numbers a
     // contact may have; the work number is the one calls go to by default.
     enum Property : int {
@@ -85,6 +98,8 @@ public:
         MobileNumber = 21,
         PersonalNumber = 22,
         ExtensionNumber = 23,
+        // The address of the person's line, which team-line pick-up and transfer dial.
+        LineAddress = 25,
         ConferenceNumber = 49
     };
 
@@ -219,6 +234,10 @@ public:
     void setSearchText(const QString& text);
     QString searchText() const { return m_Extra ? m_Extra->searchText : QString(); }
 
+    BlfState blfState() const { return m_Extra ? BlfState(m_Extra->blfState) : BlfUnknown; }
+    // Driver of the team-line service; announced with blfStateChanged when it changed.
+    void setBlfState(BlfState state);
+
     // Driver of the simulated service: replaces what the service knows of the person.
     void setInfo(const ContactInfo& info);
     const ContactInfo& info() const { return m_Info; }
@@ -230,6 +249,7 @@ signals:
     void presenceChanged();
     // The contact joined or left a group, or one of its groups went away.
     void groupIdsChanged();
+    void blfStateChanged(Orq::Contacts::IContact::BlfState state);
 
 private:
     friend class Contacts;
@@ -256,6 +276,7 @@ private:
         // The store whose presence request this contact is, until the user answers it.
         Contacts* requestedBy = nullptr;
         QString searchText;
+        int blfState = BlfUnknown;
     };
     Extra& extra() const;
     const QHash<int, QVariant>& properties() const;

@@ -15,6 +15,7 @@ class Contacts;
 class IContact;
 } // namespace Contacts
 namespace Controllers {
+class BlfController;
 class CommsSessionController;
 class XmppChatController;
 class SecurityClassificationController;
@@ -57,6 +58,11 @@ class VekCredentialsControl;
 class VekCallController;
 } // namespace Vek
 namespace Sessions {
+namespace Sip {
+namespace Utils {
+class BlfHolder;
+}
+} // namespace Sip
 
 // The signed-in session. Its states, errors and sub-sessions grow with the sign-in road.
 class SessionManagerBase : public QObject
@@ -132,6 +138,16 @@ public:
     QString getCallPickupCode() const { return m_CallPickupCode; }
     void setCallPickupCode(const QString& code) { m_CallPickupCode = code; }
 
+    // The busy-lamp-field service; null when the user's service has none.
+    Sip::Utils::BlfHolder* getBlf() const;
+    // The holder's controller while it is ready, else null.
+    Controllers::BlfController* getBlfController() const;
+    // Driver of the simulated service: the session gets the service (once; later calls return it).
+    Sip::Utils::BlfHolder* addBlf();
+
+    // Set while the operating system ends its session.
+    bool m_ShuttingDown = false;
+
     // The application's controller, stored here for the session's use; not owned.
     Services::ShortcutDialController* shortcutDialController() const;
     void setShortcutDialController(Services::ShortcutDialController* controller);
@@ -196,6 +212,8 @@ public slots:
     void preferencesChanged();
 
 signals:
+    // The operating system ends its session; windows close without asking.
+    void aboutToShutdown();
     // The service signed the user out because the account signed in elsewhere.
     void forceLogout();
     // The server interface no longer accepts the user's credentials.
@@ -243,6 +261,7 @@ private:
     QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
     QPointer<MyRoom::Controller> m_MyRoomController;
+    QPointer<Sip::Utils::BlfHolder> m_Blf;
     QPointer<Services::Xmpp::XmppContactDataService> m_XmppContactDataService;
 };
 
