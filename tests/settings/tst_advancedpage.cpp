@@ -7,6 +7,8 @@
 #include "Utils/Settings/settings_section.h"
 #include "application.h"
 
+#include "testhandlers.h"
+
 #include "../common/messagebox_answerer.h"
 #include "../common/testmain.h"
 
@@ -152,14 +154,6 @@ QList<int> ids(const SettingsSection* section)
     return result;
 }
 
-QList<int> sectionTypes(const SettingsPage& page)
-{
-    QList<int> result;
-    for (const SettingsSection* section : page.getSections())
-        result << section->getType();
-    return result;
-}
-
 // Takes the folder the application opens, instead of the desktop's file manager.
 class UrlCatcher : public QObject
 {
@@ -222,7 +216,7 @@ private slots:
         QFETCH(QList<int>, sections);
         QFETCH(QList<int>, troubleshooting);
         Fixture f(signedIn, configuration);
-        QCOMPARE(sectionTypes(f.page), sections);
+        QCOMPARE(TestSupport::sectionTypes(f.page), sections);
         QCOMPARE(ids(f.section(SettingsSectionType::Troubleshoot)), troubleshooting);
         QCOMPARE(ids(f.section(SettingsSectionType::Proxy)), QList<int>{Id::ProxyRestartText});
         QCOMPARE(f.item(Id::ProxyRestartText)->getType(), SettingsItemType::ProxySelection);

@@ -3,6 +3,7 @@
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
 #include "application.h"
+#include "testhandlers.h"
 
 #include "../common/testmain.h"
 
@@ -53,13 +54,7 @@ struct Fixture
         return *m_Page;
     }
 
-    QList<int> sectionTypes()
-    {
-        QList<int> result;
-        for (const SettingsSection* section : page().getSections())
-            result << section->getType();
-        return result;
-    }
+    QList<int> sectionTypes() { return TestSupport::sectionTypes(page()); }
 
     QList<SettingsItem*> items(SettingsSectionType::Value type)
     {

@@ -36,6 +36,9 @@ Column {
         readOnly: root.settingsItem ? root.settingsItem.readOnly : true
         text: root.settingsItem ? root.settingsItem.username : ""
         onTextChanged: {
+            // A long name shown read-only starts at its beginning, not at its domain's end.
+            if (readOnly)
+                textInput.cursorPosition = 0
             if (root.settingsItem && !readOnly && text !== root.settingsItem.username)
                 root.settingsItem.password = ""
         }
