@@ -7,6 +7,7 @@
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/Directory.h>
@@ -15,6 +16,7 @@
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TeamLines.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
@@ -75,6 +77,24 @@ void requestPhoneServices(SessionManagerBase* session)
 }
 
 } // namespace
+
+Utils::Credentials::SessionCredentialsManager* Client::sessionCredentials(const Simulation::Account& account)
+{
+    using namespace Utils::Credentials;
+    // The service provisions the call and chat accounts under the user's own address; the
+    // directory's credentials are the user's to enter and come from the store.
+    UserCredentials current = m_UserCredentials;
+    QList<Type> types{SIP};
+    CredentialsData provisioned;
+    provisioned.setUsername(account.userName);
+    current.setCredentials(SIP, provisioned);
+    if (account.configuration.value(Configuration::ConfigId::XmppEnabled).toBool()) {
+        types << XMPP;
+        current.setCredentials(XMPP, provisioned);
+    }
+    types << VEK << LDAP;
+    return new SessionCredentialsManager(getCredentialsManager(), current, types, m_Session);
+}
 
 Utils::Credentials::CredentialsManager* Client::getCredentialsManager()
 {
@@ -182,6 +202,7 @@ void Client::signinStep()
         break;
     case SessionManagerBase::RetrievingConfiguration:
         m_Config->setValues(account.configuration);
+        m_Session->setCredentialsManager(sessionCredentials(account));
         break;
     case SessionManagerBase::RegisteringSip:
     case SessionManagerBase::ConnectingXmpp:
@@ -247,6 +268,8 @@ void Client::openSession()
     if (m_Session) {
         m_Session->getCallSettingsHandler()->requestServices();
         requestPhoneServices(m_Session);
+        if (MyRoom::Controller* room = m_Session->myroomController())
+            room->requestConferenceData();
     }
     if (m_Session)
         m_Service->reportNetworkLocation();

@@ -51,6 +51,7 @@ Item {
         case SettingsItemType.Column: return columnComponent
         case SettingsItemType.SwitchWithColumn: return switchWithColumnComponent
         case SettingsItemType.ProxySelection: return proxyComponent
+        case SettingsItemType.Credentials: return credentialsComponent
         case SettingsItemType.ShortcutInputField: return null
         default: return labelComponent
         }
@@ -544,6 +545,14 @@ Item {
     Component {
         id: proxyComponent
         SettingsProxySelection {
+            settingsItem: root.settingsItem
+            theme: root.theme
+        }
+    }
+
+    Component {
+        id: credentialsComponent
+        SettingsCredentials {
             settingsItem: root.settingsItem
             theme: root.theme
         }

@@ -1,6 +1,7 @@
 #include "page_handler_factory.h"
 
 #include "Utils/Settings/PageContentProviders/advanced_page_handler.h"
+#include "Utils/Settings/PageContentProviders/extensions_page_handler.h"
 #include "Utils/Settings/PageContentProviders/general_page_handler.h"
 #include "Utils/Settings/PageContentProviders/media_page_handler.h"
 #include "Utils/Settings/PageContentProviders/outgoing_calls_handler.h"
@@ -37,11 +38,12 @@ PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiCon
         return new OutgoingCallsHandler(page);
     case SettingsPageType::Voicemail:
         return new VoicemailPageHandler(page);
+    case SettingsPageType::Extensions:
+        return new ExtensionsPageHandler(apiController, page);
     // Pages whose handlers are not built yet stay out of the list; another page's handler would
     // drop their sections or fill them with its own.
     case SettingsPageType::IncomingCalls:
     case SettingsPageType::Services:
-    case SettingsPageType::Extensions:
     case SettingsPageType::Invalid:
         break;
     }

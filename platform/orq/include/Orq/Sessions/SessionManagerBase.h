@@ -1,12 +1,14 @@
 #pragma once
 
 #include <Orq/Sessions/SubSession.h>
+#include <Orq/Utils/Credentials/UserCredentials.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QObject>
 #include <QPointer>
 
 namespace Orq {
+class OutlookPlugin;
 namespace Configuration {
 class Config;
 }
@@ -48,6 +50,9 @@ class XmppGuestHandler;
 } // namespace Xmpp
 } // namespace Services
 namespace Utils {
+namespace Credentials {
+class SessionCredentialsManager;
+}
 namespace Location {
 class Handler;
 }
@@ -200,6 +205,14 @@ public:
     Vek::VekCredentialsControl* credentialsControl();
     // The server call history's retrieval, made as the session's child on first use.
     Vek::VekCallHistoryController* vekCallHistoryController();
+    // The credentials the session works with; null until sign-in hands them over.
+    Utils::Credentials::SessionCredentialsManager* credentialsManager() const;
+    // Takes the manager over as the session's child.
+    void setCredentialsManager(Utils::Credentials::SessionCredentialsManager* manager);
+    // Outlook's integration on this computer; null where Outlook is not installed, as on every
+    // computer the simulated service runs on until a driver adds it.
+    OutlookPlugin* outlookPlugin() const;
+    OutlookPlugin* addOutlookPlugin();
     // Whether the corporate directory accepts the user's credentials; rejected is set when the
     // directory answered and refused them (not set while it could not be asked).
     bool isLdapAuthenticated(bool& rejected) const;
@@ -230,6 +243,9 @@ signals:
     // The user's answer to whether Outlook's contacts and calendar may be used; the session keeps
     // it as the Outlook search and calendar settings.
     void outlookFirstRunDialogAccepted(bool accepted, bool dontAskAgain);
+    // The user changed the credentials of one account type; old is what the type held before.
+    void credentialsChanged(const Orq::Utils::Credentials::UserCredentials& newCredentials,
+        const Orq::Utils::Credentials::CredentialsData& oldCredentials, Orq::Utils::Credentials::Type type);
 
 private:
     void storeOutlookAnswer(bool accepted);
@@ -262,6 +278,8 @@ private:
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
     QPointer<MyRoom::Controller> m_MyRoomController;
     QPointer<Sip::Utils::BlfHolder> m_Blf;
+    QPointer<Utils::Credentials::SessionCredentialsManager> m_CredentialsManager;
+    QPointer<OutlookPlugin> m_OutlookPlugin;
     QPointer<Services::Xmpp::XmppContactDataService> m_XmppContactDataService;
 };
 
