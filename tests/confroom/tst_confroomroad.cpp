@@ -4,8 +4,8 @@
 #include "../common/demosession.h"
 #include "../common/logwatch.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
 #include "../common/testmain.h"
+#include "confroomitems.h"
 
 #include "Models/conf_room_error_info_model.h"
 #include "Utils/conference_room_size_helper.h"
@@ -26,29 +26,13 @@
 namespace {
 
 using TestSupport::findItem;
+using TestSupport::ConfRoom::itemOf;
+using TestSupport::ConfRoom::saveShot;
+using TestSupport::ConfRoom::textOf;
 using TestSupport::Demo::app;
 namespace Upload = Orq::Simulation::LogUploadServer;
 
 const char* const KScreenVariable = "QUORVANDEL_ROOM_SCREEN_SIZE";
-
-QQuickItem* itemOf(QQuickWindow* window, const QString& name)
-{
-    return window ? findItem(qobject_cast<QQuickItem*>(window->rootObject()), name) : nullptr;
-}
-
-// With QUORVANDEL_TEST_SHOTS naming a folder, the window's picture goes there to be looked at.
-void saveShot(QQuickWindow* window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("QUORVANDEL_TEST_SHOTS");
-    if (!folder.isEmpty() && window)
-        window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-QString textOf(QQuickWindow* window, const QString& name)
-{
-    QQuickItem* item = itemOf(window, name);
-    return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-}
 
 } // namespace
 
@@ -61,6 +45,8 @@ class TestConfRoomRoad : public QObject
 
     // The room's window, signed in, laid out for that screen; null when it did not load.
     QML::ConferenceRoomAppWindow* openRoom(const QSize& screen);
+    // The Upload logs window as its shortcut on the room's window opens it; null when it did not show.
+    static QML::LogsUploaderDialog* openUploader(QML::ConferenceRoomAppWindow* window);
 
 private slots:
     void initTestCase();
@@ -101,6 +87,15 @@ QML::ConferenceRoomAppWindow* TestConfRoomRoad::openRoom(const QSize& screen)
     m_Window->requestActivate();
     m_QmlWarnings = warnings.seen;
     return m_Window->rootObject() ? m_Window.data() : nullptr;
+}
+
+QML::LogsUploaderDialog* TestConfRoomRoad::openUploader(QML::ConferenceRoomAppWindow* window)
+{
+    if (!window || !QTest::qWaitForWindowActive(window))
+        return nullptr;
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QML::LogsUploaderDialog* dialog = window->logsUploader();
+    return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
 }
 
 void TestConfRoomRoad::windowFitsEachScreen_data()
@@ -189,12 +184,8 @@ void TestConfRoomRoad::logUploadSucceeds()
 {
     Upload::setStepDelay(50);
     QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    QML::LogsUploaderDialog* dialog = window->logsUploader();
+    QML::LogsUploaderDialog* dialog = openUploader(window);
     QVERIFY(dialog);
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->width(), 480);
     QCOMPARE(textOf(dialog, QStringLiteral("uploadLogsCloseButton")), QStringLiteral("Cancel"));
 
@@ -231,12 +222,8 @@ void TestConfRoomRoad::logUploadFails()
     Upload::setStepDelay(50);
     Upload::setReachable(false);
     QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    QML::LogsUploaderDialog* dialog = window->logsUploader();
+    QML::LogsUploaderDialog* dialog = openUploader(window);
     QVERIFY(dialog);
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const TestSupport::LogWatch log;
 
     // A second press while the script runs starts nothing more.

@@ -3,8 +3,8 @@
 // the room's calendar, language and session behaviour chosen; and the pages' rules around it.
 #include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
 #include "../common/testmain.h"
+#include "confroomitems.h"
 
 #include "Utils/shared_qml_engine.h"
 #include "i18n.h"
@@ -26,26 +26,10 @@ namespace {
 
 using Admin = QML::ConferenceRoom::ConferenceRoomAdminUi;
 using Helper = Orq::Utils::ConferenceRoomHelper;
-using TestSupport::findItem;
+using TestSupport::ConfRoom::clickItem;
+using TestSupport::ConfRoom::itemOf;
+using TestSupport::ConfRoom::saveShot;
 using TestSupport::Demo::app;
-
-QQuickItem* itemOf(QQuickWindow* window, const QString& name)
-{
-    return window ? findItem(qobject_cast<QQuickItem*>(window->rootObject()), name) : nullptr;
-}
-
-// With QUORVANDEL_TEST_SHOTS naming a folder, the window's picture goes there to be looked at.
-void saveShot(QQuickWindow* window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("QUORVANDEL_TEST_SHOTS");
-    if (!folder.isEmpty() && window)
-        window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-bool clickItem(QQuickWindow* window, const QString& name)
-{
-    return TestSupport::click(window, itemOf(window, name));
-}
 
 void setEulaAccepted(bool accepted)
 {
