@@ -4,34 +4,41 @@
 
 #include "../common/quickitems.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QQuickItem>
-#include <QQuickWindow>
+#include <QQuickView>
+#include <QScreen>
 
 namespace TestSupport {
 namespace ConfRoom {
 
-inline QQuickItem* itemOf(QQuickWindow* window, const QString& name)
+inline QQuickItem* itemOf(QQuickView* window, const QString& name)
 {
     return window ? findItem(qobject_cast<QQuickItem*>(window->rootObject()), name) : nullptr;
 }
 
-inline QString textOf(QQuickWindow* window, const QString& name)
+inline QString textOf(QQuickView* window, const QString& name)
 {
     QQuickItem* item = itemOf(window, name);
     return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
 }
 
-inline bool clickItem(QQuickWindow* window, const QString& name)
+inline bool clickItem(QQuickView* window, const QString& name)
 {
     return click(window, itemOf(window, name));
 }
 
 // With QUORVANDEL_TEST_SHOTS naming a folder, the window's picture goes there to be looked at.
-inline void saveShot(QQuickWindow* window, const QString& name)
+inline void saveShot(QQuickView* window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("QUORVANDEL_TEST_SHOTS");
-    if (!folder.isEmpty() && window)
-        window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (folder.isEmpty() || !window)
+        return;
+    // The software scene graph draws into the window's backing store, which the screen can read.
+    const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
+    if (!picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+        qWarning("No picture of %s (%dx%d)", qPrintable(name), picture.width(), picture.height());
 }
 
 } // namespace ConfRoom

@@ -141,14 +141,22 @@ void TestConfRoomRoad::outageBannerShownAndCleared()
     QCOMPARE(banners->height(), 0.0);
 
     app()->client()->service()->dropConnection();
-    QTRY_VERIFY(itemOf(window, QStringLiteral("sessionError0")));
-    QQuickItem* text = findItem(itemOf(window, QStringLiteral("sessionError0")), QStringLiteral("sessionErrorText"));
-    QVERIFY(text);
-    QCOMPARE(text->property("text").toString(),
-        QStringLiteral("All network-based features are unavailable. Check your network connection. If the problem "
-                       "persists, contact your administrator."));
-    QCOMPARE(
-        window->errorInfoModel()->data(window->errorInfoModel()->index(0, 0), Qt::StatusTipRole).toString(), QString());
+    const QString networkText = QStringLiteral(
+        "All network-based features are unavailable. Check your network connection. If the problem persists, "
+        "contact your administrator.");
+    // The banners as the window shows them, top down.
+    const auto shownTexts = [window] {
+        QStringList texts;
+        for (int row = 0; QQuickItem* banner = itemOf(window, QStringLiteral("sessionError%1").arg(row)); ++row)
+            texts << findItem(banner, QStringLiteral("sessionErrorText"))->property("text").toString();
+        return texts;
+    };
+    QTRY_VERIFY2(shownTexts().contains(networkText), qPrintable(shownTexts().join(QLatin1Char('\n'))));
+    QVERIFY(!shownTexts().contains(QStringLiteral("Network connection lost")));
+    auto* model = qobject_cast<Models::ErrorInfoModel*>(window->errorInfoModel());
+    QVERIFY(model && model->hasData(Models::ErrorInfoModel::Network));
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->data(model->index(row, 0), Qt::StatusTipRole).toString(), QString());
     QTRY_VERIFY(banners->height() > 0);
     saveShot(window, QStringLiteral("room-banner"));
     QVERIFY(window->sessionOffline());
@@ -260,5 +268,5 @@ void TestConfRoomRoad::pointerHidesWhenIdleButNotDuringUpload()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-SOFTPHONE_TEST_MAIN_GUI(TestConfRoomRoad)
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestConfRoomRoad)
 #include "tst_confroomroad.moc"

@@ -111,6 +111,7 @@ void TestConfRoomSetupRoad::setupToItsEnd()
     QVERIFY(clickItem(wizard, QStringLiteral("setupUserNameInput")));
     TestSupport::typeText(wizard, QStringLiteral("alice"));
     QTest::keyClick(wizard, Qt::Key_Tab);
+    QTRY_VERIFY(itemOf(wizard, QStringLiteral("setupPasswordInput"))->hasActiveFocus());
     TestSupport::typeText(wizard, QStringLiteral("alice"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupSignInButton")));
     QTRY_COMPARE(wizard->currentPage(), Admin::EulaPage);
@@ -130,7 +131,8 @@ void TestConfRoomSetupRoad::setupToItsEnd()
     TestSupport::typeText(wizard, QStringLiteral("alice@demo.quorvandel.example"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupCalendarPasswordInput")));
     TestSupport::typeText(wizard, QStringLiteral("alice"));
-    QVERIFY(clickItem(wizard, QStringLiteral("setupCalendarConnectButton")));
+    // Return in the password field connects, as the Connect button below it would.
+    QTest::keyClick(wizard, Qt::Key_Return);
     QTRY_COMPARE(itemOf(wizard, QStringLiteral("setupCalendarStatus"))->property("text").toString(),
         QStringLiteral("Connected."));
     saveShot(wizard, QStringLiteral("setup-3-calendar"));
@@ -264,5 +266,5 @@ void TestConfRoomSetupRoad::finishWaitsForTheCalendarCheck()
     QCOMPARE(finished.count(), 1);
 }
 
-SOFTPHONE_TEST_MAIN_GUI(TestConfRoomSetupRoad)
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestConfRoomSetupRoad)
 #include "tst_confroomsetuproad.moc"

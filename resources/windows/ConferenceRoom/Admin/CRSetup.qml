@@ -80,16 +80,27 @@ Rectangle {
         }
     }
 
-    Loader {
-        id: pageLoader
-        objectName: "setupPage"
+    // A page taller than a small display's window scrolls instead of running under the buttons.
+    Flickable {
+        id: pageArea
         anchors.top: parent.top
         anchors.left: navigation.right
         anchors.right: parent.right
         anchors.bottom: buttons.top
         anchors.margins: root.margin
-        source: root.pageFile(root.page)
-        focus: true
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: pageLoader.height
+
+        Loader {
+            id: pageLoader
+            objectName: "setupPage"
+            width: pageArea.width
+            height: Math.max(pageArea.height, item ? item.implicitHeight : 0)
+            source: root.pageFile(root.page)
+            focus: true
+        }
     }
 
     Row {

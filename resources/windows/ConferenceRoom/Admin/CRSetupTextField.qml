@@ -38,6 +38,7 @@ Column {
             anchors.rightMargin: sizeHelper.getSize(SizeHelper.SmallMargin)
             verticalAlignment: TextInput.AlignVCenter
             clip: true
+            activeFocusOnTab: true
             selectByMouse: true
             font.family: newZorvStyle.fontFamily
             font.pixelSize: sizeHelper.getSize(SizeHelper.SetupSmallTextFontSize)

@@ -134,11 +134,6 @@ QAbstractItemModel* ConferenceRoomAppWindow::errorInfoModel() const
     return m_ErrorInfoModel;
 }
 
-QObject* ConferenceRoomAppWindow::focusObject() const
-{
-    return QGuiApplication::focusObject();
-}
-
 void ConferenceRoomAppWindow::restartCursorTimer()
 {
     // While the log window is open the pointer stays: the timer is no longer tied to hiding it.

@@ -37,7 +37,6 @@ class ConferenceRoomAppWindow : public Window
     Q_PROPERTY(QString audioDeviceErrorMessage READ audioDeviceErrorMessage WRITE setAudioDeviceErrorMessage NOTIFY
             audioDeviceErrorMessageChanged)
     Q_PROPERTY(bool sessionOffline READ sessionOffline NOTIFY sessionOfflineChanged)
-    Q_PROPERTY(QObject* focusObject READ focusObject)
 
 public:
     ConferenceRoomAppWindow(bool validConfiguration, bool calendarIntegrationEnabled, QWindow* parent = nullptr);
@@ -55,7 +54,6 @@ public:
     bool validConfiguration() const { return m_ValidConfiguration; }
     QString audioDeviceErrorMessage() const { return m_AudioDeviceErrorMessage; }
     bool sessionOffline() const { return m_SessionOffline; }
-    QObject* focusObject() const;
     Utils::ConferenceRoomSizeHelper* sizeHelper() const { return m_SizeHelper; }
     LogsUploaderDialog* logsUploader() const { return m_LogsUploaderDialog; }
 
