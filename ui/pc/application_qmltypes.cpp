@@ -13,6 +13,9 @@
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Settings/settings_vocabulary.h"
 #include "Utils/comms_ui_defs.h"
+#include "Utils/conference_room_size_helper.h"
+#include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
+#include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/items/centered_flow.h"
@@ -147,6 +150,10 @@ void Application::registerQmlTypes()
     uncreatable<Utils::Settings::SettingsItemTextId>("SettingsItemTextId");
     uncreatable<Utils::Settings::SettingsItem>("SettingsItem");
     uncreatable<Utils::Settings::SettingsSection>("SettingsSection");
+    uncreatable<Utils::ConferenceRoomSizeHelper>(
+        "SizeHelper", QStringLiteral("ConferenceRoomSizeHelper cannot be created from QML"));
+    uncreatable<QML::LogsUploaderDialog>("LogsUploaderDialog");
+    uncreatable<QML::ConferenceRoom::ConferenceRoomAdminUi>("ConferenceRoomAdminUi");
 
     qmlRegisterSingletonType<QML::Logger>(
         KUri, KMajor, KMinor, "Logger", [](QQmlEngine*, QJSEngine*) -> QObject* { return new QML::Logger; });

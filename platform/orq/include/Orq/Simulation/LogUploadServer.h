@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Orq {
+namespace Simulation {
+
+// The file-transfer server that receives a device's logs: what the log-upload script reaches.
+// Tests and the demo make it unreachable or change the account it accepts.
+namespace LogUploadServer {
+
+struct Upload
+{
+    QString host;
+    QString user;
+    // The names of the files in the archive, relative to the logs folder.
+    QStringList files;
+    // The text of Description.txt in the archive, empty when there was none.
+    QString description;
+};
+
+// Accepts uploads for this host and account; until called it accepts any account on any host.
+void setAccount(const QString& host, const QString& user, const QString& password);
+void setReachable(bool reachable);
+bool isReachable();
+// The pause between the script's steps (collect, compress, connect, send), 300 ms by default.
+void setStepDelay(int milliseconds);
+int stepDelay();
+// Whether this host and account may upload.
+bool accepts(const QString& host, const QString& user, const QString& password);
+void receive(const Upload& upload);
+QList<Upload> uploads();
+// Back to the defaults: reachable, any account, no uploads.
+void reset();
+
+} // namespace LogUploadServer
+} // namespace Simulation
+} // namespace Orq

@@ -1,0 +1,131 @@
+import QtQuick 2.5
+import Kelvandor 2.0
+
+// The room at rest: its name and number, the time, and what keeps it from working.
+Item {
+    id: root
+
+    property date now: new Date()
+
+    Timer {
+        interval: 1000
+        running: true
+        repeat: true
+        onTriggered: root.now = new Date()
+    }
+
+    Column {
+        id: content
+        anchors.top: parent.top
+        anchors.topMargin: sizeHelper.getSize(SizeHelper.MainViewContentVerticalMargin)
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: sizeHelper.getSize(SizeHelper.MainViewContentAreaWidth)
+        spacing: sizeHelper.getSize(SizeHelper.MainViewBoxSpacing)
+
+        Text {
+            objectName: "clock"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: Qt.formatTime(root.now, Qt.DefaultLocaleShortDate)
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 2 * sizeHelper.getSize(SizeHelper.CommsViewLargeTextFontSize)
+            color: newZorvStyle.getColor("conferenceRoomWhiteText")
+        }
+
+        Text {
+            objectName: "date"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: Qt.formatDate(root.now, Qt.DefaultLocaleLongDate)
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+            color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
+        }
+
+        Item {
+            width: parent.width
+            height: sizeHelper.getSize(SizeHelper.LargeMargin)
+        }
+
+        Text {
+            objectName: "roomName"
+            visible: text !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: rootWindow.roomName
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewLargeTextFontSize)
+            font.bold: true
+            color: newZorvStyle.getColor("conferenceRoomWhiteText")
+        }
+
+        Text {
+            objectName: "roomPhoneNumber"
+            visible: text !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: rootWindow.roomPhoneNumber
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+            color: newZorvStyle.getColor("conferenceRoomHighlightText")
+        }
+
+        Text {
+            objectName: "signInError"
+            visible: text !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: rootWindow.sessionError
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+            color: newZorvStyle.getColor("conferenceRoomErrorText")
+        }
+
+        Text {
+            objectName: "offlineNotice"
+            visible: rootWindow.sessionOffline
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: qsTr("Reconnecting...") + rootWindow.languageChangeProperty
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+            color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
+        }
+
+        Text {
+            objectName: "audioDeviceError"
+            visible: text !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: rootWindow.audioDeviceErrorMessage
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+            color: newZorvStyle.getColor("conferenceRoomErrorText")
+        }
+    }
+
+    Text {
+        objectName: "version"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: sizeHelper.getSize(SizeHelper.HorizontalSideMargin)
+        anchors.bottomMargin: sizeHelper.getSize(SizeHelper.VerticalSideMargin)
+        textFormat: Text.PlainText
+        text: qsTr("Version %1").arg(rootWindow.appVersion) + rootWindow.languageChangeProperty
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: sizeHelper.getSize(SizeHelper.SetupVersionTextFontSize)
+        color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
+    }
+}

@@ -1,0 +1,259 @@
+#include "conference_room_app_window.h"
+
+#include "Models/conf_room_error_info_model.h"
+#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/app_logging.h"
+#include "Utils/conference_room_size_helper.h"
+#include "Utils/functor.h"
+#include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
+
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+
+namespace QML {
+
+namespace {
+
+const int KCursorHideDelayMs = 3000;
+
+// Lays the window out for another display than the one it runs on ("1920x1080"), to try a room
+// display's layout on a desktop; the window then opens at that size instead of full screen.
+const char* const KScreenSizeVariable = "QUORVANDEL_ROOM_SCREEN_SIZE";
+
+QSize requestedScreenSize()
+{
+    const QString text = qEnvironmentVariable(KScreenSizeVariable);
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^(\\d{3,5})x(\\d{3,5})$")).match(text.trimmed());
+    if (!text.isEmpty() && !match.hasMatch())
+        APP_LOG(3) << KScreenSizeVariable << " is no size: " << text;
+    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+}
+
+Orq::Contacts::IContact* ownContact(Orq::Sessions::SessionManagerBase* session)
+{
+    if (!session)
+        return nullptr;
+    const auto contacts = session->contactsManager();
+    return contacts ? contacts->getContact(0) : nullptr;
+}
+
+} // namespace
+
+ConferenceRoomAppWindow::ConferenceRoomAppWindow(
+    bool validConfiguration, bool calendarIntegrationEnabled, QWindow* parent)
+    : Window(false, false, parent)
+    , m_CalendarIntegrationEnabled(calendarIntegrationEnabled)
+    , m_ValidConfiguration(validConfiguration)
+    , m_CursorTimer(new QTimer(this))
+{
+    m_CursorTimer->setInterval(KCursorHideDelayMs);
+    m_CursorTimer->setSingleShot(true);
+    m_HideConnection = connect(m_CursorTimer, &QTimer::timeout, this, &ConferenceRoomAppWindow::hideCursor);
+    CHECKED_CONNECT(this, &ConferenceRoomAppWindow::keyPressed, this, &ConferenceRoomAppWindow::restartCursorTimer);
+    CHECKED_CONNECT(this, &ConferenceRoomAppWindow::mouseMoved, this, &ConferenceRoomAppWindow::restartCursorTimer);
+    CHECKED_CONNECT(this, &ConferenceRoomAppWindow::mousePressed, this, &ConferenceRoomAppWindow::restartCursorTimer);
+    m_CursorTimer->start();
+
+    const QSize requested = requestedScreenSize();
+    m_SizeHelper = requested.isValid() ? new Utils::ConferenceRoomSizeHelper(requested, this)
+                                       : new Utils::ConferenceRoomSizeHelper(screen(), this);
+
+    addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sUploadLogs),
+        new Utils::Functor([this] { showLogsUploader(); }, this));
+}
+
+ConferenceRoomAppWindow::~ConferenceRoomAppWindow()
+{
+    delete m_LogsUploaderDialog;
+    if (QGuiApplication::overrideCursor())
+        restoreCursor();
+}
+
+void ConferenceRoomAppWindow::initialize()
+{
+    setContextProperty(QStringLiteral("sizeHelper"), m_SizeHelper);
+    loadQML(QStringLiteral("qrc:/windows/ConferenceRoom/ConferenceRoomApp.qml"), false);
+    if (requestedScreenSize().isValid()) {
+        resize(m_SizeHelper->screenSize());
+        show();
+    } else {
+        showFullScreen();
+    }
+}
+
+void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBase* sessionManager)
+{
+    if (sessionManager == m_SessionManager)
+        return;
+    m_SessionManager = sessionManager;
+    if (!sessionManager)
+        return;
+    CHECKED_CONNECT(sessionManager, &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
+        &ConferenceRoomAppWindow::cbReconnectionStateChanged);
+    if (Orq::Contacts::IContact* own = ownContact(sessionManager)) {
+        CHECKED_CONNECT(own, &Orq::Contacts::IContact::changed, this, &ConferenceRoomAppWindow::roomNameChanged);
+        CHECKED_CONNECT(own, &Orq::Contacts::IContact::changed, this, &ConferenceRoomAppWindow::roomPhoneNumberChanged);
+        emit roomNameChanged();
+        emit roomPhoneNumberChanged();
+    }
+    delete m_ErrorInfoModel;
+    m_ErrorInfoModel = new Models::ConfRoomErrorInfoModel(sessionManager, true, this);
+    emit errorInfoModelChanged();
+    cbReconnectionStateChanged(sessionManager, !sessionManager->isOnline());
+}
+
+QString ConferenceRoomAppWindow::appVersion() const
+{
+    return QStringLiteral(SOFTPHONE_VERSION);
+}
+
+QString ConferenceRoomAppWindow::roomName() const
+{
+    const Orq::Contacts::IContact* own = ownContact(m_SessionManager);
+    if (!own || own->displayName() == own->jid())
+        return QString();
+    return own->displayName();
+}
+
+QString ConferenceRoomAppWindow::roomPhoneNumber() const
+{
+    const Orq::Contacts::IContact* own = ownContact(m_SessionManager);
+    return own ? own->phoneNumber() : QString();
+}
+
+QAbstractItemModel* ConferenceRoomAppWindow::errorInfoModel() const
+{
+    return m_ErrorInfoModel;
+}
+
+void ConferenceRoomAppWindow::restartCursorTimer()
+{
+    // While the log window is open the pointer stays: the timer is no longer tied to hiding it.
+    if (m_HideConnection)
+        m_CursorTimer->start();
+}
+
+void ConferenceRoomAppWindow::hideCursor()
+{
+    if (QGuiApplication::overrideCursor())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+    m_RestoreConnections << connect(
+        this, &ConferenceRoomAppWindow::mouseMoved, this, &ConferenceRoomAppWindow::restoreCursor);
+    m_RestoreConnections << connect(
+        this, &ConferenceRoomAppWindow::mousePressed, this, &ConferenceRoomAppWindow::restoreCursor);
+}
+
+void ConferenceRoomAppWindow::restoreCursor()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_RestoreConnections))
+        disconnect(connection);
+    m_RestoreConnections.clear();
+    // Only the blank cursor this window set; another override belongs to someone else.
+    if (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BlankCursor)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void ConferenceRoomAppWindow::onLogsUploadDialogVisibilityChanged(bool visible)
+{
+    if (visible) {
+        disconnect(m_HideConnection);
+        m_HideConnection = QMetaObject::Connection();
+        m_CursorTimer->stop();
+        restoreCursor();
+    } else if (!m_HideConnection) {
+        m_HideConnection = connect(m_CursorTimer, &QTimer::timeout, this, &ConferenceRoomAppWindow::hideCursor);
+        m_CursorTimer->start();
+    }
+}
+
+void ConferenceRoomAppWindow::onSessionError(Orq::Sessions::SessionManagerBase*,
+    Orq::Sessions::SessionManagerBase::State, Orq::Sessions::SessionManagerBase::Error err)
+{
+    switch (static_cast<int>(err)) {
+    case 0:
+        m_SessionError.clear();
+        break;
+    case 1:
+        m_SessionError = tr("Application is unable to connect to the server. Check your internet connection. If the "
+                            "problem persists please contact your administrator.",
+            "ERROR");
+        break;
+    case 2:
+        m_SessionError
+            = tr("Unable to sign in because of an authentication issue. Please contact your administrator.", "ERROR");
+        break;
+    case 3:
+        m_SessionError = tr("Connection to server failed. Try again later. If the problem persists please contact "
+                            "your administrator.",
+            "ERROR");
+        break;
+    case 5:
+        m_SessionError
+            = tr("This device is not properly registered. Please contact your system administrator.", "ERROR");
+        break;
+    case 6:
+        m_SessionError = tr("Configuration error, please contact your administrator.", "ERROR");
+        break;
+    default:
+        break;
+    }
+    emit sessionErrorChanged();
+}
+
+void ConferenceRoomAppWindow::setAudioDeviceErrorMessage(QString message)
+{
+    if (m_AudioDeviceErrorMessage == message)
+        return;
+    m_AudioDeviceErrorMessage = message;
+    emit audioDeviceErrorMessageChanged(message);
+}
+
+void ConferenceRoomAppWindow::cbReconnectionStateChanged(Orq::Sessions::SessionManagerBase*, bool reconnecting)
+{
+    if (m_SessionOffline == reconnecting)
+        return;
+    m_SessionOffline = reconnecting;
+    emit sessionOfflineChanged();
+}
+
+void ConferenceRoomAppWindow::showLogsUploader()
+{
+    if (m_LogsUploaderDialog) {
+        m_LogsUploaderDialog->show(m_SizeHelper);
+        return;
+    }
+    m_LogsUploaderDialog = new LogsUploaderDialog();
+    CHECKED_CONNECT(m_LogsUploaderDialog.data(), &QWindow::visibleChanged, this,
+        &ConferenceRoomAppWindow::onLogsUploadDialogVisibilityChanged);
+    m_LogsUploaderDialog->show(m_SizeHelper);
+}
+
+bool ConferenceRoomAppWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        emit keyPressed();
+        break;
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+        emit mouseMoved();
+        break;
+    case QEvent::MouseButtonPress:
+        emit mousePressed();
+        break;
+    default:
+        break;
+    }
+    return Window::event(event);
+}
+
+} // namespace QML
