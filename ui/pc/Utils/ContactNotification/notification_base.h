@@ -6,7 +6,8 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
+
+#include <vector>
 
 class QAbstractItemModel;
 
@@ -42,11 +43,13 @@ public slots:
 
 private:
     Orq::Contacts::ContactPtr contactOf(int id) const;
+    bool isTrue(int id) const;
+    void setTrue(int id, bool state);
 
     int m_Role;
-    // Contacts whose value is true; the others count as false, so a large directory of offline
-    // contacts costs nothing here.
-    QSet<int> m_TrueIds;
+    // Whether a contact's value is true, by contact id (ids are small and dense): a bit a contact,
+    // where a set of the true ones took a block of memory for each.
+    std::vector<bool> m_True;
     QPointer<QAbstractItemModel> m_Model;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
 };
