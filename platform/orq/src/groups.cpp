@@ -109,20 +109,7 @@ void Groups::unindexMember(Section& section, int member)
 
 bool Groups::countsOnline(const Contacts::IContact* contact) const
 {
-    const int id = contact->getId();
-    return id >= 0 && size_t(id) < m_CountedOnline.size() && m_CountedOnline[size_t(id)];
-}
-
-void Groups::setCountsOnline(int id, bool online)
-{
-    if (id < 0)
-        return;
-    if (size_t(id) >= m_CountedOnline.size()) {
-        if (!online)
-            return;
-        m_CountedOnline.resize(size_t(id) + 1);
-    }
-    m_CountedOnline[size_t(id)] = online;
+    return m_CountedOnline.contains(contact->getId());
 }
 
 Groups::Section Groups::makeSection(Contacts::IGroup* group, const QVector<Contacts::IContact*>& members, int order)
@@ -146,7 +133,7 @@ void Groups::rebuild()
     m_CountedOnline.clear();
     for (const Contacts::IContact* contact : m_Contacts->contacts()) {
         if (isOnlineState(contact->presenceState()))
-            setCountsOnline(contact->getId(), true);
+            m_CountedOnline.set(contact->getId(), true);
     }
     for (Contacts::IGroup* group : m_Contacts->groups()) {
         m_Sections.append(makeSection(group, m_Contacts->members(group), m_NextOrder++));
@@ -313,7 +300,7 @@ void Groups::onGroupRemoved(Contacts::IGroup* group)
 void Groups::onContactAdded(Contacts::IContact* contact)
 {
     if (isOnlineState(contact->presenceState()))
-        setCountsOnline(contact->getId(), true);
+        m_CountedOnline.set(contact->getId(), true);
     const QVector<Contacts::IGroup*> groups = m_Contacts->groupsOf(contact);
     if (groups.isEmpty()) {
         const int other = otherSection();
@@ -371,7 +358,7 @@ void Groups::onContactRemoved(int id)
         else
             removeMember(s, member);
     }
-    setCountsOnline(id, false);
+    m_CountedOnline.set(id, false);
 }
 
 void Groups::onContactChanged(Contacts::IContact* contact, const QVector<int>& roles)
@@ -382,7 +369,7 @@ void Groups::onContactChanged(Contacts::IContact* contact, const QVector<int>& r
         const bool online = isOnlineState(contact->presenceState());
         if (online != countsOnline(contact)) {
             onlineDelta = online ? 1 : -1;
-            setCountsOnline(id, online);
+            m_CountedOnline.set(id, online);
         }
     }
     for (int s : sectionsOf(contact)) {

@@ -47,9 +47,9 @@ void NotificationBase::rowPass(int first, int last, bool quiet)
             continue;
         const bool state = value.toBool();
         const int id = index.data(Orq::Models::ContactIdRole).toInt();
-        if (isTrue(id) == state)
+        if (m_True.contains(id) == state)
             continue;
-        setTrue(id, state);
+        m_True.set(id, state);
         if (!reported && !quiet && shouldNotify(state)) {
             reported = true;
             notify(contactOf(id));
@@ -69,7 +69,7 @@ void NotificationBase::rowsRemoved(const QModelIndex& parent, int start, int end
         return;
     for (int row = start; row <= end; ++row) {
         const int id = m_Model->index(row, 0).data(Orq::Models::ContactIdRole).toInt();
-        setTrue(id, false);
+        m_True.set(id, false);
         if (shouldNotify(false))
             notify(contactOf(id));
     }
@@ -84,23 +84,6 @@ void NotificationBase::dataChanged(const QModelIndex& topLeft, const QModelIndex
 Orq::Contacts::ContactPtr NotificationBase::contactOf(int id) const
 {
     return m_Contacts ? Orq::Contacts::ContactPtr(m_Contacts->getContact(id)) : Orq::Contacts::ContactPtr();
-}
-
-bool NotificationBase::isTrue(int id) const
-{
-    return id >= 0 && size_t(id) < m_True.size() && m_True[size_t(id)];
-}
-
-void NotificationBase::setTrue(int id, bool state)
-{
-    if (id < 0)
-        return;
-    if (size_t(id) >= m_True.size()) {
-        if (!state)
-            return;
-        m_True.resize(size_t(id) + 1);
-    }
-    m_True[size_t(id)] = state;
 }
 
 } // namespace ContactNotification

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Utils/IdFlags.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
-
-#include <vector>
 
 class QAbstractItemModel;
 
@@ -43,13 +42,11 @@ public slots:
 
 private:
     Orq::Contacts::ContactPtr contactOf(int id) const;
-    bool isTrue(int id) const;
-    void setTrue(int id, bool state);
 
     int m_Role;
     // Whether a contact's value is true, by contact id (ids are small and dense): a bit a contact,
     // where a set of the true ones took a block of memory for each.
-    std::vector<bool> m_True;
+    Orq::Utils::IdFlags m_True;
     QPointer<QAbstractItemModel> m_Model;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
 };

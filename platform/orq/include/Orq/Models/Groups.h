@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Models/ConcatenatedList.h>
+#include <Orq/Utils/IdFlags.h>
 
 #include <QHash>
 #include <QPointer>
@@ -65,7 +66,6 @@ private:
     QVector<int> sectionsOf(const Contacts::IContact* contact) const;
     Section makeSection(Contacts::IGroup* group, const QVector<Contacts::IContact*>& members, int order);
     bool countsOnline(const Contacts::IContact* contact) const;
-    void setCountsOnline(int id, bool online);
 
     void insertSection(int position, Section section);
     void removeSection(int section);
@@ -87,7 +87,7 @@ private:
     QHash<const Contacts::IGroup*, int> m_SectionOf;
     // Whether the online counts count a contact, by its id (ids are small and dense), so a presence
     // change adjusts them by one.
-    std::vector<bool> m_CountedOnline;
+    Utils::IdFlags m_CountedOnline;
     int m_NextOrder = 0;
     QPointer<Contacts::IGroup> m_OtherGroup;
 };
