@@ -136,6 +136,7 @@ private slots:
     void storeLookups();
     void groupsRows();
     void groupsFollowStore();
+    void groupsFindMembersThatJoinedLate();
     void sortProxyOrder_data();
     void sortProxyOrder();
     void sortProxyFollowsChanges();
@@ -240,6 +241,44 @@ void TestOrqModels::groupsFollowStore()
         rowsOf(*groups), (QStringList{"[Team]", "Zoe Adams", "Amy Zhu", "[Other Contacts]", "Carl Best", "Dan Ito"}));
     d.contacts.addGroup(QStringLiteral("New"));
     QCOMPARE(rowsOf(*groups).at(3), QStringLiteral("[New]"));
+}
+
+// Members who join a group after others with higher ids are still found by their rows: a presence
+// change reaches their row only, and removing one leaves the others where they are.
+void TestOrqModels::groupsFindMembersThatJoinedLate()
+{
+    SmallDirectory d;
+    Models::Groups* groups = d.contacts.getGroupsModel();
+    Tester tester(groups, kQtTest);
+    d.contacts.addToGroup(d.zoe, d.family);
+    d.contacts.addToGroup(d.dan, d.family);
+    QCOMPARE(rowsOf(*groups),
+        (QStringList{"[Team]", "Zoe Adams", "bob Young", "Amy Zhu", "[Family]", "Carl Best", "bob Young", "Zoe Adams",
+            "Dan Ito"}));
+    QCOMPARE(groups->index(4, 0).data(Models::OnlineCountRole).toInt(), 3);
+
+    const auto changedRows = [&](Contacts::IContact* contact, int state) {
+        QSignalSpy changed(groups, &QAbstractItemModel::dataChanged);
+        d.contacts.setPresence(contact->getId(), state, QString());
+        QSet<int> rows;
+        for (const QList<QVariant>& args : changed) {
+            if (args.at(2).value<QVector<int>>().contains(Models::PresenceStateRole))
+                rows << args.at(0).toModelIndex().row();
+        }
+        return rows;
+    };
+    QCOMPARE(changedRows(d.zoe, Models::PresenceOffline), (QSet<int>{1, 7}));
+    QCOMPARE(groups->index(4, 0).data(Models::OnlineCountRole).toInt(), 2);
+    QCOMPARE(changedRows(d.carl, Models::PresenceOffline), (QSet<int>{5}));
+    QCOMPARE(groups->index(4, 0).data(Models::OnlineCountRole).toInt(), 1);
+
+    d.contacts.removeContact(d.bob->getId());
+    QCOMPARE(rowsOf(*groups),
+        (QStringList{"[Team]", "Zoe Adams", "Amy Zhu", "[Family]", "Carl Best", "Zoe Adams", "Dan Ito"}));
+    QCOMPARE(changedRows(d.dan, Models::PresenceOffline), (QSet<int>{6}));
+    QCOMPARE(changedRows(d.zoe, Models::PresenceAvailable), (QSet<int>{1, 5}));
+    QCOMPARE(groups->index(3, 0).data(Models::OnlineCountRole).toInt(), 1);
+    QCOMPARE(groups->index(3, 0).data(Models::MemberCountRole).toInt(), 3);
 }
 
 void TestOrqModels::sortProxyOrder_data()

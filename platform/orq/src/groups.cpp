@@ -81,25 +81,59 @@ Contacts::IContact* Groups::contactAt(int row) const
     return m_Sections.at(location.part).members.at(location.row - 1);
 }
 
+int Groups::memberOf(const Section& section, int id)
+{
+    const auto slot = std::lower_bound(section.memberIndex.cbegin(), section.memberIndex.cend(), id,
+        [](const MemberSlot& slot, int id) { return slot.id < id; });
+    return slot != section.memberIndex.cend() && slot->id == id ? slot->member : -1;
+}
+
+void Groups::indexMember(Section& section, int id, int member)
+{
+    const auto slot = std::lower_bound(section.memberIndex.begin(), section.memberIndex.end(), id,
+        [](const MemberSlot& slot, int id) { return slot.id < id; });
+    section.memberIndex.insert(slot, {id, member});
+}
+
+void Groups::unindexMember(Section& section, int member)
+{
+    auto& index = section.memberIndex;
+    index.erase(
+        std::remove_if(index.begin(), index.end(), [member](const MemberSlot& slot) { return slot.member == member; }),
+        index.end());
+    for (MemberSlot& slot : index) {
+        if (slot.member > member)
+            --slot.member;
+    }
+}
+
+bool Groups::countsOnline(const Contacts::IContact* contact) const
+{
+    return m_CountedOnline.contains(contact->getId());
+}
+
 Groups::Section Groups::makeSection(Contacts::IGroup* group, const QVector<Contacts::IContact*>& members, int order)
 {
     Section section{group, members, 0, order, {}};
-    section.memberIndex.reserve(members.size());
+    section.memberIndex.reserve(size_t(members.size()));
     for (int m = 0; m < members.size(); ++m) {
-        section.memberIndex.insert(members.at(m)->getId(), m);
+        section.memberIndex.push_back({members.at(m)->getId(), m});
         if (countsOnline(members.at(m)))
             ++section.online;
     }
+    // Members are in id order already, but for those who joined the group later.
+    std::sort(section.memberIndex.begin(), section.memberIndex.end(),
+        [](const MemberSlot& a, const MemberSlot& b) { return a.id < b.id; });
     return section;
 }
 
 void Groups::rebuild()
 {
     m_Sections.clear();
-    m_OnlineIds.clear();
+    m_CountedOnline.clear();
     for (const Contacts::IContact* contact : m_Contacts->contacts()) {
         if (isOnlineState(contact->presenceState()))
-            m_OnlineIds.insert(contact->getId());
+            m_CountedOnline.set(contact->getId(), true);
     }
     for (Contacts::IGroup* group : m_Contacts->groups()) {
         m_Sections.append(makeSection(group, m_Contacts->members(group), m_NextOrder++));
@@ -162,11 +196,11 @@ QVector<int> Groups::sectionsOf(const Contacts::IContact* contact) const
     const int id = contact->getId();
     for (const Contacts::IGroup* group : m_Contacts->groupsOf(contact)) {
         const int s = sectionOf(group);
-        if (s >= 0 && m_Sections.at(s).memberIndex.contains(id))
+        if (s >= 0 && memberOf(m_Sections.at(s), id) >= 0)
             sections.append(s);
     }
     const int other = otherSection();
-    if (other >= 0 && m_Sections.at(other).memberIndex.contains(id))
+    if (other >= 0 && memberOf(m_Sections.at(other), id) >= 0)
         sections.append(other);
     return sections;
 }
@@ -191,12 +225,12 @@ void Groups::removeSection(int s)
 
 void Groups::insertMember(int s, Contacts::IContact* contact)
 {
-    if (m_Sections.at(s).memberIndex.contains(contact->getId()))
+    if (memberOf(m_Sections.at(s), contact->getId()) >= 0)
         return;
     const int row = 1 + m_Sections.at(s).members.size();
     beginInsertPartRows(s, row, row);
     Section& section = m_Sections[s];
-    section.memberIndex.insert(contact->getId(), section.members.size());
+    indexMember(section, contact->getId(), section.members.size());
     section.members.append(contact);
     endInsertPartRows();
     QVector<int> roles{MemberCountRole};
@@ -212,9 +246,7 @@ void Groups::removeMember(int s, int memberIndex)
     beginRemovePartRows(s, 1 + memberIndex, 1 + memberIndex);
     Section& section = m_Sections[s];
     Contacts::IContact* contact = section.members.takeAt(memberIndex);
-    section.memberIndex.remove(contact->getId());
-    for (int m = memberIndex; m < section.members.size(); ++m)
-        section.memberIndex[section.members.at(m)->getId()] = m;
+    unindexMember(section, memberIndex);
     endRemovePartRows();
     QVector<int> roles{MemberCountRole};
     if (countsOnline(contact)) {
@@ -268,7 +300,7 @@ void Groups::onGroupRemoved(Contacts::IGroup* group)
 void Groups::onContactAdded(Contacts::IContact* contact)
 {
     if (isOnlineState(contact->presenceState()))
-        m_OnlineIds.insert(contact->getId());
+        m_CountedOnline.set(contact->getId(), true);
     const QVector<Contacts::IGroup*> groups = m_Contacts->groupsOf(contact);
     if (groups.isEmpty()) {
         const int other = otherSection();
@@ -289,7 +321,7 @@ void Groups::onContactAddedToGroup(Contacts::IContact* contact, Contacts::IGroup
 {
     const int other = otherSection();
     if (other >= 0) {
-        const int m = m_Sections.at(other).memberIndex.value(contact->getId(), -1);
+        const int m = memberOf(m_Sections.at(other), contact->getId());
         if (m >= 0) {
             if (m_Sections.at(other).members.size() == 1)
                 removeSection(other);
@@ -305,7 +337,7 @@ void Groups::onContactAddedToGroup(Contacts::IContact* contact, Contacts::IGroup
 void Groups::onContactRemovedFromGroup(Contacts::IContact* contact, Contacts::IGroup* group)
 {
     const int s = sectionOf(group);
-    const int member = s < 0 ? -1 : m_Sections.at(s).memberIndex.value(contact->getId(), -1);
+    const int member = s < 0 ? -1 : memberOf(m_Sections.at(s), contact->getId());
     if (member >= 0)
         removeMember(s, member);
     // Out of its last group, the contact joins those outside any.
@@ -318,7 +350,7 @@ void Groups::onContactRemoved(int id)
     // The store has forgotten the contact's groups already: look in every section, last first so
     // that a section that goes moves none still to be looked at.
     for (int s = m_Sections.size() - 1; s >= 0; --s) {
-        const int member = m_Sections.at(s).memberIndex.value(id, -1);
+        const int member = memberOf(m_Sections.at(s), id);
         if (member < 0)
             continue;
         if (s == otherSection() && m_Sections.at(s).members.size() == 1)
@@ -326,7 +358,7 @@ void Groups::onContactRemoved(int id)
         else
             removeMember(s, member);
     }
-    m_OnlineIds.remove(id);
+    m_CountedOnline.set(id, false);
 }
 
 void Groups::onContactChanged(Contacts::IContact* contact, const QVector<int>& roles)
@@ -337,14 +369,11 @@ void Groups::onContactChanged(Contacts::IContact* contact, const QVector<int>& r
         const bool online = isOnlineState(contact->presenceState());
         if (online != countsOnline(contact)) {
             onlineDelta = online ? 1 : -1;
-            if (online)
-                m_OnlineIds.insert(id);
-            else
-                m_OnlineIds.remove(id);
+            m_CountedOnline.set(id, online);
         }
     }
     for (int s : sectionsOf(contact)) {
-        const int member = m_Sections.at(s).memberIndex.value(id);
+        const int member = memberOf(m_Sections.at(s), id);
         partDataChanged(s, 1 + member, 1 + member, roles);
         if (onlineDelta != 0) {
             m_Sections[s].online += onlineDelta;

@@ -47,12 +47,9 @@ void NotificationBase::rowPass(int first, int last, bool quiet)
             continue;
         const bool state = value.toBool();
         const int id = index.data(Orq::Models::ContactIdRole).toInt();
-        if (m_TrueIds.contains(id) == state)
+        if (m_True.contains(id) == state)
             continue;
-        if (state)
-            m_TrueIds.insert(id);
-        else
-            m_TrueIds.remove(id);
+        m_True.set(id, state);
         if (!reported && !quiet && shouldNotify(state)) {
             reported = true;
             notify(contactOf(id));
@@ -72,7 +69,7 @@ void NotificationBase::rowsRemoved(const QModelIndex& parent, int start, int end
         return;
     for (int row = start; row <= end; ++row) {
         const int id = m_Model->index(row, 0).data(Orq::Models::ContactIdRole).toInt();
-        m_TrueIds.remove(id);
+        m_True.set(id, false);
         if (shouldNotify(false))
             notify(contactOf(id));
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Utils/IdFlags.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 
 class QAbstractItemModel;
 
@@ -44,9 +44,9 @@ private:
     Orq::Contacts::ContactPtr contactOf(int id) const;
 
     int m_Role;
-    // Contacts whose value is true; the others count as false, so a large directory of offline
-    // contacts costs nothing here.
-    QSet<int> m_TrueIds;
+    // Whether a contact's value is true, by contact id (ids are small and dense): a bit a contact,
+    // where a set of the true ones took a block of memory for each.
+    Orq::Utils::IdFlags m_True;
     QPointer<QAbstractItemModel> m_Model;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <Orq/Models/ConcatenatedList.h>
+#include <Orq/Utils/IdFlags.h>
 
 #include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QVector>
+
+#include <vector>
 
 namespace Orq {
 namespace Contacts {
@@ -33,14 +35,26 @@ public:
     Contacts::IContact* contactAt(int row) const;
 
 private:
+    struct MemberSlot
+    {
+        int id;
+        int member;
+    };
     struct Section
     {
         Contacts::IGroup* group;
         QVector<Contacts::IContact*> members;
         int online;
         int order; // what GroupOrderRole answers: changes only when the user moves the group
-        QHash<int, int> memberIndex; // contact id -> index in members
+        // Where each member is in members, in contact-id order and found by halving: a few bytes a
+        // member, where a hash took a block of its own for each.
+        std::vector<MemberSlot> memberIndex;
     };
+    // The index in members of the member with id; -1 when the section has none.
+    static int memberOf(const Section& section, int id);
+    static void indexMember(Section& section, int id, int member);
+    // Forgets the member at index member; those after it move up by one.
+    static void unindexMember(Section& section, int member);
 
     void rebuild();
     void reindexSections(int fromSection);
@@ -51,7 +65,7 @@ private:
     // The sections in which contact has a row.
     QVector<int> sectionsOf(const Contacts::IContact* contact) const;
     Section makeSection(Contacts::IGroup* group, const QVector<Contacts::IContact*>& members, int order);
-    bool countsOnline(const Contacts::IContact* contact) const { return m_OnlineIds.contains(contact->getId()); }
+    bool countsOnline(const Contacts::IContact* contact) const;
 
     void insertSection(int position, Section section);
     void removeSection(int section);
@@ -71,8 +85,9 @@ private:
     Contacts::Contacts* m_Contacts;
     QVector<Section> m_Sections;
     QHash<const Contacts::IGroup*, int> m_SectionOf;
-    // ids of the contacts the online counts count, so a presence change adjusts them by one
-    QSet<int> m_OnlineIds;
+    // Whether the online counts count a contact, by its id (ids are small and dense), so a presence
+    // change adjusts them by one.
+    Utils::IdFlags m_CountedOnline;
     int m_NextOrder = 0;
     QPointer<Contacts::IGroup> m_OtherGroup;
 };
