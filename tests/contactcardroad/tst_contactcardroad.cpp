@@ -271,17 +271,8 @@ private slots:
         auto* participant
             = qobject_cast<Orq::Data::CommsSessionParticipant*>(row->property("participant").value<QObject*>());
         QVERIFY(participant && participant->getContact());
-        // The main window widens for the call on its own time and moves the row along, also while
-        // the pointer comes: the press goes where the row is once the pointer is on it.
-        const auto centre = [row] { return QPointF(row->width() / 2, row->height() / 2); };
-        QPoint at;
-        QVERIFY(QTest::qWaitFor([&] {
-            if (!TestSupport::reachable(window(), row, centre()))
-                return false;
-            at = row->mapToScene(centre()).toPoint();
-            QTest::mouseMove(window(), at);
-            return TestSupport::reachable(window(), row, centre()) && row->mapToScene(centre()).toPoint() == at;
-        }));
+        const QPoint at = TestSupport::Road::pointerOnItem(window(), row);
+        QVERIFY(!at.isNull());
         QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at);
         Utils::Menu::MenuItem* view = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((view = shownEntry(QStringLiteral("View Profile"))), 10000);
