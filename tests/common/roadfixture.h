@@ -135,6 +135,23 @@ inline bool endCommunications()
     return QTest::qWaitFor([] { return Demo::commsManager()->getAllCommsSessionUiData().isEmpty(); });
 }
 
+// Brings the pointer to the middle of the item and keeps it there until the item stays put under it:
+// a main window widening for a call moves what it shows, also while the pointer comes. The point
+// under the pointer, or a null point when the item was never reached.
+inline QPoint pointerOnItem(QQuickWindow* window, QQuickItem* item)
+{
+    const auto centre = [item] { return QPointF(item->width() / 2, item->height() / 2); };
+    QPoint at;
+    const bool settled = QTest::qWaitFor([&] {
+        if (!reachable(window, item, centre()))
+            return false;
+        at = item->mapToScene(centre()).toPoint();
+        QTest::mouseMove(window, at);
+        return reachable(window, item, centre()) && item->mapToScene(centre()).toPoint() == at;
+    });
+    return settled ? at : QPoint();
+}
+
 // The drawn item of the entry at the row of an open menu, once it is on the screen; or null.
 inline QQuickItem* drawnItem(QObject* menu, int row)
 {

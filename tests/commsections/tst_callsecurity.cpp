@@ -87,13 +87,23 @@ bool pickLevel(QQuickWindow* window, Utils::MenuBarHandler* bar, const QString& 
     MenuItem* security = bar->getMenuItem(MenuBar::MenuId::ECallSecurity);
     MenuItem* target
         = security ? TestSupport::findShown(security->getMenuModel(), bar->getWindowContext(), level) : nullptr;
-    QObject* menu = target ? TestSupport::openBarMenu(window, communication) : nullptr;
-    QObject* submenu = menu ? openSubmenu(menu, communication->getMenuModel()->indexOf(security)) : nullptr;
-    QQuickItem* visual = submenu ? drawnItem(submenu, security->getMenuModel()->indexOf(target)) : nullptr;
-    if (!visual)
+    if (!target)
         return false;
-    clickNow(visual->window(), visual);
-    return QTest::qWaitFor([menu] { return !menu->property("__popupVisible").toBool(); });
+    // A window that has just come up may still draw its bar anew, taking the open menu and its
+    // drawn entries along: the user opens the menu again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QPointer<QObject> menu = TestSupport::openBarMenu(window, communication);
+        QObject* submenu = menu ? openSubmenu(menu, communication->getMenuModel()->indexOf(security)) : nullptr;
+        QQuickItem* visual = submenu ? drawnItem(submenu, security->getMenuModel()->indexOf(target)) : nullptr;
+        if (!visual) {
+            if (!TestSupport::closeMenus())
+                return false;
+            continue;
+        }
+        clickNow(visual->window(), visual);
+        return QTest::qWaitFor([menu] { return !menu || !menu->property("__popupVisible").toBool(); });
+    }
+    return false;
 }
 
 } // namespace

@@ -271,10 +271,8 @@ private slots:
         auto* participant
             = qobject_cast<Orq::Data::CommsSessionParticipant*>(row->property("participant").value<QObject*>());
         QVERIFY(participant && participant->getContact());
-        const auto centre = [row] { return QPointF(row->width() / 2, row->height() / 2); };
-        QVERIFY(TestSupport::waitUntilReachable(window(), row, centre));
-        const QPoint at = row->mapToScene(centre()).toPoint();
-        QTest::mouseMove(window(), at);
+        const QPoint at = TestSupport::Road::pointerOnItem(window(), row);
+        QVERIFY(!at.isNull());
         QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at);
         Utils::Menu::MenuItem* view = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((view = shownEntry(QStringLiteral("View Profile"))), 10000);

@@ -168,10 +168,8 @@ private slots:
         // Mute through the row's context menu.
         QQuickItem* row = participantRow(uiData, yukiName);
         // The list re-sorts as people start speaking: click where the row has settled.
-        const auto centre = [&row] { return QPointF(row->width() / 2, row->height() / 2); };
-        QVERIFY(TestSupport::waitUntilReachable(window(), row, centre));
-        const QPoint at = row->mapToScene(centre()).toPoint();
-        QTest::mouseMove(window(), at);
+        const QPoint at = TestSupport::Road::pointerOnItem(window(), row);
+        QVERIFY(!at.isNull());
         QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at);
         QTRY_VERIFY(shownEntry(QStringLiteral("Mute")));
         QVERIFY(shownEntry(QStringLiteral("Dismiss")));

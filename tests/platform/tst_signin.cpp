@@ -9,6 +9,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Data/Message.h>
+#include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -297,6 +298,32 @@ private slots:
         QTRY_VERIFY(session.isNull());
         QTest::qWait(100); // a cancelled sign-in goes no further
         QCOMPARE(f.record, expected);
+    }
+
+    // The audio device lists are polled from a session's first device query until the session is
+    // gone; another handler that asked keeps the poll until it goes too.
+    void devicePollFollowsItsWatchers()
+    {
+        using Orq::MediaEngine::IMediaHandlerAudio;
+        SigninFixture f;
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(!IMediaHandlerAudio::devicesPolled());
+            QPointer<SessionManagerBase> session = f.signedIn();
+            QVERIFY(session);
+            QVERIFY(!IMediaHandlerAudio::devicesPolled());
+            IMediaHandlerAudio::AudioDeviceList devices;
+            session->callController()->GetMediaHandlerAudio()->GetPlayoutDevices(devices);
+            QVERIFY(IMediaHandlerAudio::devicesPolled());
+            QScopedPointer<IMediaHandlerAudio> other(round == 1 ? new IMediaHandlerAudio : nullptr);
+            if (other)
+                other->GetRecordingDevices(devices);
+
+            f.signOut.trigger();
+            QTRY_VERIFY(session.isNull());
+            QCOMPARE(IMediaHandlerAudio::devicesPolled(), !other.isNull());
+            other.reset();
+            QVERIFY(!IMediaHandlerAudio::devicesPolled());
+        }
     }
 
     void exitWhileSignedOutQuits()

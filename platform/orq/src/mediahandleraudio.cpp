@@ -35,14 +35,15 @@ QList<QAudioDeviceInfo> readServerDevices(QAudio::Mode mode)
     return devices;
 }
 
-// Asking the plugins is slow (ALSA reads its configuration files each time). Once a handler watches
-// for plugging, one poll for the whole process keeps both lists current, so that a later session
-// (a sign-in after a sign-out) starts from them instead of asking again.
+// Asking the plugins is slow (ALSA reads its configuration files each time). While handlers watch
+// for plugging, one poll for the whole process keeps both lists current for all of them; it stops
+// with the last handler (the session's, at sign-out), so a signed-out program asks nothing.
 struct WatchedDevices
 {
     QList<QAudioDeviceInfo> output;
     QList<QAudioDeviceInfo> input;
     QPointer<QTimer> poll;
+    int watchers = 0;
 
     void read()
     {
@@ -60,6 +61,7 @@ WatchedDevices& watchedDevices()
 void keepDevicesCurrent()
 {
     WatchedDevices& watched = watchedDevices();
+    ++watched.watchers;
     if (watched.poll || !QCoreApplication::instance())
         return;
     watched.read();
@@ -67,6 +69,18 @@ void keepDevicesCurrent()
     watched.poll->setInterval(KDevicePollMs);
     QObject::connect(watched.poll.data(), &QTimer::timeout, [] { watchedDevices().read(); });
     watched.poll->start();
+}
+
+void stopKeepingDevicesCurrent()
+{
+    WatchedDevices& watched = watchedDevices();
+    if (watched.watchers > 0)
+        --watched.watchers;
+    if (watched.watchers > 0 || !watched.poll)
+        return;
+    delete watched.poll.data();
+    watched.output.clear();
+    watched.input.clear();
 }
 
 // Before anyone watches, a window that lists devices asks several times in a row: one answer per
@@ -137,8 +151,15 @@ static void releaseLater(QAudioInput* input)
 
 IMediaHandlerAudio::~IMediaHandlerAudio()
 {
+    if (m_DeviceWatch)
+        stopKeepingDevicesCurrent();
     releaseLater(m_LevelInput);
     m_LevelInput = nullptr;
+}
+
+bool IMediaHandlerAudio::devicesPolled()
+{
+    return !watchedDevices().poll.isNull();
 }
 
 bool IMediaHandlerAudio::hasAudioServer()

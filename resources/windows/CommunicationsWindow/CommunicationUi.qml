@@ -9,6 +9,11 @@ import "../MainWindow"
 Item {
     id: root
     objectName: "communicationUi"
+    // Both hosts build the scene over several frames and put it on screen before its bindings run,
+    // when every part of it still shows (a one-to-one call's empty participant list, the contact
+    // pickers over the call); it shows once they have.
+    visible: false
+    Component.onCompleted: visible = true
 
     // Both hosts give the scene the session's UI object under this name.
     property QtObject uiData: commsSessionUiData

@@ -54,6 +54,9 @@ public:
     QAudioDeviceInfo ringingDevice();
     // Whether an audio server lists any device.
     static bool hasAudioServer();
+    // Whether the process polls the server's device lists: from the first device query of a handler
+    // until the last handler that asked is gone.
+    static bool devicesPolled();
 
     // What the program's configurator hands over at each preferences change: the stored devices are
     // taken up again first, then gain control and the folder of call recordings.
