@@ -23,6 +23,7 @@
 #include "Utils/contact_card_data.h"
 #include "application.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/communications_window.h"
 #include "libqml/window/contact_mouse_over.h"
 #include "libqml/window/main_window.h"
 
@@ -252,6 +253,7 @@ private slots:
         for (QML::ContactMouseOver* card : TestSupport::Hover::shownCards())
             card->hideMouseOver();
         contacts()->setReadOnly(false);
+        TestSupport::Demo::setConfig(TestSupport::Road::KCommsWindowPolicy, QString());
         QVERIFY(TestSupport::Road::endCommunications());
         window()->showContactList();
     }
@@ -411,6 +413,69 @@ private slots:
             QStringLiteral("Are you sure you want to remove Renamed Person from your contact list?"));
         QTRY_VERIFY(!listedNames().contains(QStringLiteral("Renamed Person")));
         QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // In a profile's own window, the Profile menu of the bar stands for the card's buttons: Import
+    // while the card shows a contact the directory knows, Save and Cancel while it is edited.
+    void profileMenuOfTheCardsWindow()
+    {
+        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::Demo::setConfig(TestSupport::Road::KCommsWindowPolicy, QStringLiteral("always"));
+        const int row = rowOf(QStringLiteral("Priya Raman"));
+        QVERIFY(row >= 0);
+        QPointer<Orq::Contacts::IContact> priya = TestSupport::Hover::contactAt(window(), row);
+        Utils::CommunicationSessionUiData* uiData = openProfile(row);
+        TestSupport::Demo::setConfig(TestSupport::Road::KCommsWindowPolicy, QString());
+        QVERIFY(uiData);
+        QML::CommunicationsWindow* own = nullptr;
+        for (QML::CommunicationsWindow* candidate : manager()->getCommsWindows())
+            if (candidate->getUiData() == uiData)
+                own = candidate;
+        QVERIFY2(own, "the profile did not open in a window of its own");
+        auto* bar = qobject_cast<Utils::MenuBarHandler*>(uiData->getMenuBarHandler());
+        QVERIFY(bar);
+        using Utils::MenuBar::ActionId;
+        Utils::Menu::MenuItem* save = bar->getMenuItem(ActionId::ESaveProfile);
+        Utils::Menu::MenuItem* cancel = bar->getMenuItem(ActionId::ECancelEdit);
+        Utils::Menu::MenuItem* import = bar->getMenuItem(ActionId::EImportProfile);
+        QVERIFY(save && cancel && import);
+        const auto pick = [own](Utils::Menu::MenuItem* entry) {
+            return entry->isVisible() && entry->isEnabled() && TestSupport::clickBarEntry(own, entry);
+        };
+        const QString titleValue = QStringLiteral("contactCardFieldValue%1").arg(FieldData::TitleField);
+
+        QTRY_VERIFY(import->isVisible());
+        QVERIFY(!save->isVisible() && !cancel->isVisible());
+        QVERIFY(clickCardItem(uiData, QStringLiteral("contactCardEditButton")));
+        QTRY_COMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::EditMode));
+        QTRY_VERIFY(save->isVisible() && cancel->isVisible());
+        QVERIFY(!import->isVisible());
+
+        // Cancel Edit drops what was typed.
+        QVERIFY(typeIntoField(uiData, FieldData::TitleField, QStringLiteral("Chief Tester")));
+        QVERIFY(pick(cancel));
+        QTRY_COMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::ViewMode));
+        QCOMPARE(priya->title(), QStringLiteral("Engineering Manager"));
+        QCOMPARE(textOf(uiData, titleValue), QStringLiteral("Engineering Manager"));
+
+        // Save Profile keeps it.
+        QVERIFY(clickCardItem(uiData, QStringLiteral("contactCardEditButton")));
+        QTRY_VERIFY(save->isVisible());
+        QVERIFY(typeIntoField(uiData, FieldData::TitleField, QStringLiteral("Chief Tester")));
+        QVERIFY(pick(save));
+        QTRY_COMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::ViewMode));
+        QCOMPARE(priya->title(), QStringLiteral("Chief Tester"));
+        QCOMPARE(textOf(uiData, titleValue), QStringLiteral("Chief Tester"));
+
+        // Import puts the directory's data back, once the user agrees.
+        QTRY_VERIFY(import->isVisible());
+        TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Yes});
+        QVERIFY(pick(import));
+        QTRY_COMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().title.contains(QLatin1String("Import Information")), true);
+        QTRY_COMPARE(priya->title(), QStringLiteral("Engineering Manager"));
+        QTRY_COMPARE(textOf(uiData, titleValue), QStringLiteral("Engineering Manager"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
