@@ -2,6 +2,7 @@
 
 #include "logwatch.h"
 
+#include "Utils/shared_qml_engine.h"
 #include "Utils/shortcut_handler.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/style_view.h"
@@ -98,6 +99,8 @@ private slots:
 void TestShortcutHandler::initTestCase()
 {
     Orq::Settings::setPath(Orq::Settings::ApplicationSettings, Orq::Utils::Path::writableDataPath());
+    // The engine the style view's scene comes up on.
+    new Utils::SharedQmlEngineHelper(this);
     QVERIFY(TestSupport::startLog());
 }
 

@@ -46,7 +46,7 @@ template <typename T> T* child(QWidget* dialog, const char* name)
 SimpleCredentialsDialog* shownDialog()
 {
     SimpleCredentialsDialog* found = nullptr;
-    QTest::qWaitFor([&found] {
+    const bool shown = QTest::qWaitFor([&found] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<SimpleCredentialsDialog*>(widget);
             if (dialog && dialog->isVisible())
@@ -54,7 +54,7 @@ SimpleCredentialsDialog* shownDialog()
         }
         return found != nullptr;
     });
-    return found;
+    return shown ? found : nullptr;
 }
 
 } // namespace
@@ -93,18 +93,15 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("typedUser");
         QTest::addColumn<QStringList>("answer");
-        QTest::newRow("OK") << "ok"
-                            << "dave" << QStringList{"dave", "pw"};
-        QTest::newRow("OK with empty fields") << "ok"
-                                              << "" << QStringList{"", ""};
-        QTest::newRow("Return in the password field") << "return"
-                                                      << "dave" << QStringList{"dave", "pw"};
-        QTest::newRow("Cancel") << "cancel"
-                                << "dave" << QStringList{"", ""};
-        QTest::newRow("title bar") << "close"
-                                   << "dave" << QStringList{"", ""};
-        QTest::newRow("close-window shortcut") << "shortcut"
-                                               << "dave" << QStringList{"", ""};
+        const QStringList typed{"dave", "pw"};
+        const QStringList empty{"", ""};
+        QTest::newRow("OK") << QString("ok") << QString("dave") << typed;
+        QTest::newRow("OK with empty fields") << QString("ok") << QString() << empty;
+        QTest::newRow("Return in the password field") << QString("return") << QString("dave") << typed;
+        QTest::newRow("Cancel") << QString("cancel") << QString("dave") << empty;
+        QTest::newRow("title bar") << QString("close") << QString("dave") << empty;
+        QTest::newRow("Escape") << QString("escape") << QString("dave") << empty;
+        QTest::newRow("close-window shortcut") << QString("shortcut") << QString("dave") << empty;
     }
 
     void answersOnce()

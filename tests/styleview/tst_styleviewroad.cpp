@@ -155,7 +155,8 @@ private slots:
         QQuickItem* field = reachField(view, QStringLiteral("ChatSeparator"));
         QVERIFY(field);
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(view, QStringLiteral("#ff0000"));
+        for (const char key : {'#', 'f', 'f', '0', '0', '0', '0'})
+            QTest::keyClick(view, key);
         QTest::keyClick(view, Qt::Key_Tab);
         const QColor changed = m_Style.getColor(QStringLiteral("ChatSeparator"));
         QCOMPARE(changed.rgb() & 0xffffffu, 0xff0000u);
@@ -204,7 +205,7 @@ private slots:
             QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QString::fromLatin1(expected.proposed));
             const QString path = m_Dir.filePath(QString::fromLatin1(expected.proposed));
             dialog->selectFile(path);
-            dialog->accept();
+            static_cast<QDialog*>(dialog.data())->accept();
             QTRY_VERIFY(QFileInfo::exists(path));
             const QString text = fileText(path);
             QVERIFY(text.contains(m_Style.colorNames(QML::Style::Basic).value(0) + QLatin1Char(',')));

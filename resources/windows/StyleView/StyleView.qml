@@ -38,6 +38,7 @@ Rectangle {
         if (count === 0)
             return
         colorList.currentIndex = (row.rowIndex + step + count) % count
+        colorList.positionViewAtIndex(colorList.currentIndex, ListView.Contain)
         if (colorList.currentItem)
             colorList.currentItem.focusField()
         if (row.editedText !== row.shownColor)
@@ -48,6 +49,7 @@ Rectangle {
     QC.ComboBox {
         id: levelSelector
         objectName: "levelSelector"
+        focus: true
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.margins: 10
@@ -89,7 +91,7 @@ Rectangle {
                 readonly property string editedText: field.text
 
                 function focusField() { field.forceActiveFocus() }
-                function refresh() { field.text = row.shownColor }
+                function refresh() { field.text = root.colorText(row.colorName) }
 
                 objectName: "colorRow_" + modelData
                 width: colorList.width
