@@ -2,7 +2,10 @@
 
 #include "logwatch.h"
 
+#include "Utils/shared_qml_engine.h"
 #include "Utils/shortcut_handler.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/style_view.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Settings.h>
@@ -21,7 +24,6 @@ namespace {
 
 const QString KCrashingKey = QStringLiteral("settings/crashing_enabled");
 const Qt::KeyboardModifiers KChord = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
-const QString KStyleViewRecord = QStringLiteral("The style editor is not available");
 
 // A focused item inside a window, so that each key event travels window -> item, as it does in
 // every window of the program.
@@ -63,11 +65,23 @@ void setCrashing(const QVariant& value)
         settings.remove(KCrashingKey);
 }
 
+// Whether the chords opened the style view; it goes again for the next case.
+bool styleViewOpened()
+{
+    QML::StyleView* view = QML::StyleView::instance();
+    const bool shown = view && view->isVisible();
+    delete view;
+    return shown;
+}
+
 } // namespace
 
 class TestShortcutHandler : public QObject
 {
     Q_OBJECT
+
+    // The theme the style view edits, as main() makes it.
+    QML::Style m_Style;
 
 private slots:
     void initTestCase();
@@ -85,6 +99,8 @@ private slots:
 void TestShortcutHandler::initTestCase()
 {
     Orq::Settings::setPath(Orq::Settings::ApplicationSettings, Orq::Utils::Path::writableDataPath());
+    // The engine the style view's scene comes up on.
+    new Utils::SharedQmlEngineHelper(this);
     QVERIFY(TestSupport::startLog());
 }
 
@@ -204,7 +220,7 @@ void TestShortcutHandler::chords()
     }
     QCOMPARE(xmppSpy.count(), xmpp);
     QCOMPARE(debugSpy.count(), sessionDebug);
-    QCOMPARE(log.texts(3).count(KStyleViewRecord), styleView);
+    QCOMPARE(styleViewOpened(), styleView > 0);
 }
 
 void TestShortcutHandler::chordPressIsStillDelivered()
@@ -260,7 +276,7 @@ void TestShortcutHandler::invokeShortcut()
         QFAIL("the handler deleted itself");
     }
     QCOMPARE(debugSpy.count(), sessionDebug);
-    QCOMPARE(log.texts(3).count(KStyleViewRecord), styleView);
+    QCOMPARE(styleViewOpened(), styleView > 0);
 }
 
 SOFTPHONE_TEST_MAIN_GUI(TestShortcutHandler)

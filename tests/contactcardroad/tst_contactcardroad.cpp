@@ -23,6 +23,7 @@
 #include "Utils/contact_card_data.h"
 #include "application.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/communications_window.h"
 #include "libqml/window/contact_mouse_over.h"
 #include "libqml/window/main_window.h"
 
@@ -40,6 +41,8 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QtTest>
+
+#include <algorithm>
 
 using Models::FieldData;
 using Modes = Orq::Utils::ContactCardModes;
@@ -451,6 +454,124 @@ private slots:
         QVERIFY(clickCardItem(uiData, QStringLiteral("contactCardCloseButton")));
         QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // In a profile's own window (its tab detached), the Profile menu of the bar stands for the card's buttons: Import
+    // while the card shows a contact the directory knows, Save and Cancel while it is edited.
+    void profileMenuOfTheCardsWindow()
+    {
+        TestSupport::QmlMessages qml(window()->engine());
+        const int row = rowOf(QStringLiteral("Priya Raman"));
+        QVERIFY(row >= 0);
+        QPointer<Orq::Contacts::IContact> priya = TestSupport::Hover::contactAt(window(), row);
+        Utils::CommunicationSessionUiData* uiData = openProfile(row);
+        QVERIFY(uiData);
+        // The tab's own button takes the card into a window of its own.
+        emit uiData->detachTab();
+        QML::CommunicationsWindow* own = nullptr;
+        const auto detached = [&own, uiData] {
+            for (QML::CommunicationsWindow* candidate : manager()->getCommsWindows())
+                if (candidate->getUiData() == uiData && candidate->isExposed())
+                    own = candidate;
+            return own != nullptr;
+        };
+        QTRY_VERIFY(detached());
+        own->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(own));
+        // A click that came while the new window still settled is given again.
+        const auto edit = [uiData] {
+            const auto editing = [uiData] { return uiData->getContactCardData()->getMode() == Modes::EditMode; };
+            for (int attempt = 0; attempt < 3 && !editing(); ++attempt) {
+                if (clickCardItem(uiData, QStringLiteral("contactCardEditButton")) && QTest::qWaitFor(editing, 2000))
+                    break;
+            }
+            return editing();
+        };
+        auto* bar = qobject_cast<Utils::MenuBarHandler*>(uiData->getMenuBarHandler());
+        QVERIFY(bar);
+        using Utils::MenuBar::ActionId;
+        Utils::Menu::MenuItem* save = bar->getMenuItem(ActionId::ESaveProfile);
+        Utils::Menu::MenuItem* cancel = bar->getMenuItem(ActionId::ECancelEdit);
+        Utils::Menu::MenuItem* import = bar->getMenuItem(ActionId::EImportProfile);
+        QVERIFY(save && cancel && import);
+        // Through the bar's menu and the Profile submenu that holds the entry, with the mouse.
+        const auto pick = [own](Utils::Menu::MenuItem* entry) {
+            if (!entry->isVisible() || !entry->isEnabled())
+                return false;
+            QList<Utils::Menu::MenuItem*> path{entry};
+            while (auto* model = qobject_cast<Utils::Menu::MenuModel*>(path.first()->parent())) {
+                auto* holder = qobject_cast<Utils::Menu::MenuItem*>(model->parent());
+                if (!holder)
+                    break;
+                path.prepend(holder);
+            }
+            if (path.size() < 2)
+                return false;
+            QObject* menu = TestSupport::openBarMenu(own, path.first());
+            for (int step = 1; menu && step < path.size() - 1; ++step)
+                menu = TestSupport::Road::openSubmenu(menu, path.at(step - 1)->getMenuModel()->indexOf(path.at(step)));
+            const int row = path.at(path.size() - 2)->getMenuModel()->indexOf(entry);
+            QQuickItem* visual = menu ? TestSupport::Road::drawnItem(menu, row) : nullptr;
+            if (!visual)
+                return false;
+            TestSupport::clickNow(visual->window(), visual);
+            return TestSupport::closeMenus();
+        };
+        // The fields of a card that just turned editable may still be laid out.
+        const auto typeTitle = [uiData](const QString& text) {
+            return typeIntoField(uiData, FieldData::TitleField, text)
+                || typeIntoField(uiData, FieldData::TitleField, text);
+        };
+        const QString titleValue = QStringLiteral("contactCardFieldValue%1").arg(FieldData::TitleField);
+
+        QTRY_VERIFY(import->isVisible());
+        QVERIFY(!save->isVisible() && !cancel->isVisible());
+        QVERIFY(edit());
+        QTRY_VERIFY(save->isVisible() && cancel->isVisible());
+        QVERIFY(!import->isVisible());
+
+        // Cancel Edit drops what was typed.
+        QVERIFY(typeTitle(QStringLiteral("Chief Tester")));
+        QVERIFY(pick(cancel));
+        QTRY_COMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::ViewMode));
+        QCOMPARE(priya->title(), QStringLiteral("Engineering Manager"));
+        QCOMPARE(textOf(uiData, titleValue), QStringLiteral("Engineering Manager"));
+
+        // Save Profile keeps it.
+        QVERIFY(edit());
+        QTRY_VERIFY(save->isVisible());
+        QVERIFY(typeTitle(QStringLiteral("Chief Tester")));
+        QVERIFY(pick(save));
+        QTRY_COMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::ViewMode));
+        QCOMPARE(priya->title(), QStringLiteral("Chief Tester"));
+        QCOMPARE(textOf(uiData, titleValue), QStringLiteral("Chief Tester"));
+
+        // Import puts the directory's data back, once the user agrees.
+        QTRY_VERIFY(import->isVisible());
+        QVERIFY(pick(import));
+        Dialogs::MessageWindow* question = nullptr;
+        QTRY_VERIFY([&question] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget); box && box->isVisible())
+                    question = box;
+            return question != nullptr;
+        }());
+        QVERIFY2(
+            question->windowTitle().contains(QLatin1String("Import Information")), qPrintable(question->windowTitle()));
+        QPushButton* overwrite = TestSupport::buttonLabelled(question, QStringLiteral("Overwrite"));
+        QVERIFY(overwrite);
+        QTest::mouseClick(overwrite, Qt::LeftButton);
+        QTRY_COMPARE(priya->title(), QStringLiteral("Engineering Manager"));
+        QTRY_COMPARE(textOf(uiData, titleValue), QStringLiteral("Engineering Manager"));
+        QVERIFY(clickCardItem(uiData, QStringLiteral("contactCardCloseButton")));
+        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        // Qt's own menu scroller reports a binding loop when a submenu opens; the card says nothing.
+        QStringList said = qml.seen();
+        said.erase(
+            std::remove_if(said.begin(), said.end(),
+                [](const QString& line) { return line.contains(QLatin1String("Private/ColumnMenuContent.qml")); }),
+            said.end());
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "Dialogs/group_name_input.h"
 #include "Models/Chat/message_model.h"
 #include "Models/tabbed_communications_model.h"
+#include "Providers/factory.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_handler.h"
@@ -19,6 +20,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Actions/Enabler.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -280,6 +282,22 @@ private slots:
         for (Orq::Contacts::IGroup* group : app()->currentSession()->contactsManager()->groups())
             names << group->name();
         QVERIFY2(names.contains(QStringLiteral("Band")), qPrintable(names.join(QLatin1Char(','))));
+    }
+
+    // Email My Room Invitation is offered only while the computer has a mail program, and follows
+    // it coming and going.
+    void emailInvitationFollowsTheMailProgram()
+    {
+        MenuItem* email = mainEntry(ActionId::EEmailMyRoomInvitation);
+        QVERIFY(email);
+        Orq::Actions::DefaultEmailAppEnabler* mailApp = app()->providersFactory()->getDefaultEmailAppEnabler();
+        QVERIFY(mailApp);
+        const bool had = mailApp->isDefaultMailAppSet();
+        mailApp->setDefaultMailApp(false);
+        QVERIFY(!email->isEnabled());
+        mailApp->setDefaultMailApp(true);
+        QVERIFY(email->isEnabled());
+        mailApp->setDefaultMailApp(had);
     }
 
     // Mute is offered while a call is connected, works on that call and shows its microphone.

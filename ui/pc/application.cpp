@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "Dialogs/message_window.h"
+#include "Dialogs/simple_credentials_dialog.h"
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
@@ -970,15 +971,34 @@ void Application::onMessageReceived(QString message)
 void Application::onRequestProxyCredentials(
     bool error, QString username, QString password, bool isSecured, QObject* caller, QString callback)
 {
-    Q_UNUSED(username)
-    Q_UNUSED(password)
-    Q_UNUSED(isSecured)
     APP_ASSERT(caller);
-    const QString slot = callback.mid(1).section(QLatin1Char('('), 0, 0);
-    if (!error)
-        APP_LOG(3) << "No proxy credentials dialog yet; answering as cancelled";
-    QMetaObject::invokeMethod(caller, slot.toLatin1().constData(), Qt::QueuedConnection, Q_ARG(QString, QString()),
-        Q_ARG(QString, QString()));
+    const auto answerEmpty = [caller, &callback] {
+        const QString slot = callback.mid(1).section(QLatin1Char('('), 0, 0);
+        QMetaObject::invokeMethod(caller, slot.toLatin1().constData(), Qt::QueuedConnection, Q_ARG(QString, QString()),
+            Q_ARG(QString, QString()));
+    };
+    if (error) {
+        answerEmpty();
+        return;
+    }
+    const QString protocol = isSecured ? QStringLiteral("HTTPS") : QStringLiteral("HTTP");
+    auto* dialog = new Dialogs::SimpleCredentialsDialog(tr("%1 Connectivity", "%1 is HTTP or HTTPS").arg(protocol),
+        tr("Secured %1 proxy was detected during %1 connectivity test. Ask system administrator for valid "
+           "credentials in order to access the network. If credentials are not provided, some of the "
+           "application's features may be unavailable.",
+            "%1 is HTTP or HTTPS")
+            .arg(protocol),
+        username, password, false);
+    if (!QObject::connect(dialog, SIGNAL(credentialsProvided(const QString&, const QString&)), caller,
+            callback.toLatin1().constData())) {
+        APP_LOG(4) << "QObject::connect(dialog, SIGNAL(credentialsProvided(const QString &, const QString &)), "
+                      "caller, callback) failed";
+        // Nobody would hear what the user types: the platform gets its answer without asking.
+        delete dialog;
+        answerEmpty();
+        return;
+    }
+    dialog->show();
 }
 
 void Application::newVersionFound(bool mandatory, QUrl url)

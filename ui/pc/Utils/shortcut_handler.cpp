@@ -3,6 +3,7 @@
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 #include "application.h"
+#include "libqml/window/style_view.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Settings.h>
@@ -108,8 +109,12 @@ void ShortcutHandler::crash()
 
 void ShortcutHandler::showStyleView()
 {
-    // The theme editor window is not part of this program yet.
-    APP_LOG(3) << "The style editor is not available";
+    // A second chord reloads the open window's scene.
+    QML::StyleView* view = QML::StyleView::instance();
+    if (!view)
+        view = new QML::StyleView();
+    view->loadQml();
+    view->show();
 }
 
 void ShortcutHandler::mapShortcut(int shortcutId, const char* name)

@@ -45,6 +45,7 @@ class Factory;
 
 namespace Utils {
 
+class CommunicationSessionUiData;
 class MenuHandler;
 class TextFieldActionsHandler;
 
@@ -191,7 +192,10 @@ private:
     // The Transfer to executive entry of a session's Transfer To menu.
     void connectTransferToExecutive(Menu::MenuItem* menuItem, Orq::Controllers::CommunicationSession* session);
     // The entry's action belongs to a part of the program that does not exist yet.
+    void connectContactCardMenuItem(
+        Menu::MenuItem* menuItem, MenuBar::ActionId::Value id, CommunicationSessionUiData* uiData);
     void voteWithoutReceiver(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void voteForMailProgram(Menu::MenuItem* menuItem);
 
     QList<int> m_Contexts;
     QHash<int, QPointer<Menu::MenuItem>> m_MenuItems;

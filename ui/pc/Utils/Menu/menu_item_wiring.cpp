@@ -11,13 +11,16 @@
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/contact_card_data.h"
 #include "Utils/functor.h"
 #include "Utils/menu_handler.h"
+#include "Utils/property_notifier_11.h"
 #include "Utils/textfield_actions_handler.h"
 #include "application.h"
 #include "libqml/window/communications_window.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Actions/Enabler.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/BlfController.h>
@@ -31,6 +34,7 @@
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
+#include <Orq/Utils/ContactCardModes.h>
 #include <Orq/Utils/PropertyNotifier.h>
 #include <ZQ/Sip/Uri.h>
 
@@ -49,18 +53,57 @@ using Orq::Utils::PropertyNotifier;
 
 namespace {
 
-// Votes the entry enabled while the notifier's value holds, now and on every change; the notifier
-// is the voter, so its vote goes when it goes.
-void voteEnabledBy(MenuItem* menuItem, PropertyNotifier* notifier)
+// Votes on the entry while the notifier's value holds, now and on every change; the notifier is
+// the voter, so its vote goes when it goes.
+void voteBy(MenuItem* menuItem, PropertyNotifier* notifier, void (AggregationEnabler::*vote)(bool, QObject*))
 {
     AggregationEnabler* aggregator = menuItem->getAggregator();
     QPointer<PropertyNotifier> voter(notifier);
-    auto cast = [aggregator, voter] {
+    auto cast = [aggregator, voter, vote] {
         if (voter)
-            aggregator->setEnabledBySender(voter->getAsBool(), voter);
+            (aggregator->*vote)(voter->getAsBool(), voter);
     };
     cast();
     CHECKED_CONNECT(notifier, &PropertyNotifier::changed, aggregator, cast);
+}
+
+void voteEnabledBy(MenuItem* menuItem, PropertyNotifier* notifier)
+{
+    voteBy(menuItem, notifier, &AggregationEnabler::setEnabledBySender);
+}
+
+void voteVisibleBy(MenuItem* menuItem, PropertyNotifier* notifier)
+{
+    voteBy(menuItem, notifier, &AggregationEnabler::setVisibleBySender);
+}
+
+// The entries stand for the card's own buttons, so they show only while the card does: as the
+// whole scene of a session that carries nothing else, beside a group's people, or in the
+// information pane.
+void voteVisibleWhileCardShown(
+    MenuItem* menuItem, CommunicationSessionUiData* uiData, Orq::Controllers::CommunicationSession* session)
+{
+    auto* voter = new QObject(menuItem);
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    const QPointer<CommunicationSessionUiData> guardedUi(uiData);
+    const QPointer<Orq::Controllers::CommunicationSession> guardedSession(session);
+    auto cast = [aggregator, voter, guardedUi, guardedSession] {
+        const bool bare = guardedSession && (guardedSession->getState() == 0 || guardedSession->isGroup());
+        aggregator->setVisibleBySender(guardedUi && (guardedUi->isInfoPaneVisible() || bare), voter);
+    };
+    cast();
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::infoPaneVisibleChanged, voter, cast);
+    if (session)
+        CHECKED_CONNECT(session, &Orq::Controllers::CommunicationSession::sessionStateChanged, voter, cast);
+}
+
+// A vote that holds while the card is in that mode.
+PropertyNotifier* cardModeIs(ContactCardData* card, Orq::Utils::ContactCardModes::Mode mode, MenuItem* menuItem)
+{
+    auto* notifier = new PropertyNotifier11(card, "mode", QMetaType::Int, menuItem);
+    const QPointer<ContactCardData> guarded(card);
+    notifier->setGetAsBool([guarded, mode] { return guarded && guarded->getMode() == mode; });
+    return notifier;
 }
 
 // Runs the callable whenever the entry is picked; the functor lives as long as the entry.
@@ -369,6 +412,8 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
         CHECKED_CONNECT(menuItem, &MenuItem::triggered, handler,
             id == ActionId::ECopyMyRoomInvitation ? &MenuHandler::copyMyRoomInvitation
                                                   : &MenuHandler::emailMyRoomInvitation);
+        if (id == ActionId::EEmailMyRoomInvitation)
+            voteForMailProgram(menuItem);
     } break;
     case ActionId::ENewGroup: {
         MenuHandler* handler = targetMenuHandler();
@@ -385,6 +430,19 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
         voteWithoutReceiver(menuItem, id);
         break;
     }
+}
+
+void MenuActionStore::voteForMailProgram(MenuItem* menuItem)
+{
+    // A mail link goes nowhere without a mail program.
+    Providers::Factory* factory = getProvidersFactory();
+    Orq::Actions::DefaultEmailAppEnabler* mailApp = factory ? factory->getDefaultEmailAppEnabler() : nullptr;
+    if (!mailApp)
+        return;
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    aggregator->setEnabledBySender(mailApp->isDefaultMailAppSet(), mailApp);
+    CHECKED_CONNECT(mailApp, &Orq::Actions::Enabler::enable, aggregator,
+        [aggregator, mailApp] { aggregator->setEnabledBySender(mailApp->isDefaultMailAppSet(), mailApp); });
 }
 
 void MenuActionStore::connectSessionMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id)
@@ -437,6 +495,11 @@ void MenuActionStore::connectSessionMenuItem(MenuItem* menuItem, MenuBar::Action
     case ActionId::ETransferToExecutive:
         connectTransferToExecutive(menuItem, session);
         break;
+    case ActionId::ESaveProfile:
+    case ActionId::ECancelEdit:
+    case ActionId::EImportProfile:
+        connectContactCardMenuItem(menuItem, id, uiData);
+        break;
     default:
         voteWithoutReceiver(menuItem, id);
         break;
@@ -476,6 +539,38 @@ void MenuActionStore::connectTransferToExecutive(MenuItem* menuItem, Orq::Contro
     };
     CHECKED_CONNECT(session, &Orq::Controllers::CommunicationSession::callChanged, menuItem, retitle);
     retitle();
+}
+
+void MenuActionStore::connectContactCardMenuItem(
+    MenuItem* menuItem, MenuBar::ActionId::Value id, CommunicationSessionUiData* uiData)
+{
+    using MenuBar::ActionId;
+    using Modes = Orq::Utils::ContactCardModes;
+    ContactCardData* card = uiData ? uiData->getContactCardData() : nullptr;
+    if (!card) {
+        logMissing("card");
+        menuItem->getAggregator()->setEnabledBySender(false, this);
+        return;
+    }
+    voteVisibleWhileCardShown(menuItem, uiData, targetSession());
+    switch (id) {
+    case ActionId::ESaveProfile:
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, card, &ContactCardData::saveDetails);
+        voteVisibleBy(menuItem, cardModeIs(card, Modes::EditMode, menuItem));
+        break;
+    case ActionId::ECancelEdit:
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, card, &ContactCardData::cancelEdit);
+        voteVisibleBy(menuItem, cardModeIs(card, Modes::EditMode, menuItem));
+        break;
+    case ActionId::EImportProfile:
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, card, &ContactCardData::importFromDirectory);
+        voteVisibleBy(menuItem, cardModeIs(card, Modes::ViewMode, menuItem));
+        voteVisibleBy(menuItem, new PropertyNotifier(card, "importFromDirectoryPossible", QMetaType::Bool, menuItem));
+        break;
+    default:
+        logInvalidId(MenuBar::actionIdToString(id));
+        break;
+    }
 }
 
 void MenuActionStore::voteWithoutReceiver(MenuItem* menuItem, MenuBar::ActionId::Value id)
