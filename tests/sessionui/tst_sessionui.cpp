@@ -527,8 +527,9 @@ void TestSessionUi::hubPanelNeedsItsConfiguration()
     auto uiData = f.uiData(session.get());
     auto* loader = qobject_cast<Utils::HubUrlLoader*>(uiData->property("hubUrlLoader").value<QObject*>());
     QCOMPARE(bool(loader), configured);
+    // The hub's own query items follow the template's address.
     if (loader)
-        QCOMPARE(loader->url(), QUrl(url));
+        QCOMPARE(loader->url().adjusted(QUrl::RemoveQuery), QUrl(url));
     QCOMPARE(uiData->isHubEnabled(), enabled);
     // The objects the scenes bind to are there from the start.
     QVERIFY(uiData->property("contactCardData").value<QObject*>());
