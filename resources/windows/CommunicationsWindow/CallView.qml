@@ -33,11 +33,10 @@ Rectangle {
 
     // The call's video goes to the items of this view; a view made later (the call moved between
     // tab and window) takes it over.
-    readonly property QtObject call: facts.uiData !== null && facts.uiData.session !== null
-                                     ? facts.uiData.session.call : null
-    readonly property bool videoRunning: facts.uiData !== null && facts.uiData.videoRunning
+    readonly property QtObject call: facts.uiData !== null && facts.uiData.session ? facts.uiData.session.call : null
+    readonly property bool videoRunning: facts.uiData !== null && facts.uiData.videoRunning === true
     function attachVideo() {
-        if (call === null || facts.uiData === null || facts.uiData.commsSessionUiHelper === null)
+        if (!call || facts.uiData === null || !facts.uiData.commsSessionUiHelper)
             return
         facts.uiData.commsSessionUiHelper.setVideoRenderer(false, remoteVideo, call)
         facts.uiData.commsSessionUiHelper.setVideoRenderer(true, ownVideo, call)

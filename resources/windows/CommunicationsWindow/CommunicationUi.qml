@@ -27,7 +27,7 @@ Item {
                                      && (sessionEmpty || uiData.infoPaneVisible || uiData.group === true)
     readonly property int cardWidth: showCard ? (sessionEmpty ? width : Math.min(360, width / 2)) : 0
     // The hub beside the session while the user has it open; the card wins the right side.
-    readonly property bool showHub: uiData !== null && uiData.hubEnabled && uiData.hubVisible && !showCard
+    readonly property bool showHub: uiData !== null && uiData.hubEnabled === true && uiData.hubVisible === true && !showCard
                                     && !sessionEmpty
     readonly property int hubWidth: showHub ? Math.min(340, width / 2) : 0
     // What the panes on the right take.
@@ -240,7 +240,7 @@ Item {
         anchors.topMargin: 16
         z: 1
         height: 28
-        visible: root.uiData !== null && root.uiData.hubEnabled && !root.showCard && !root.sessionEmpty
+        visible: root.uiData !== null && root.uiData.hubEnabled === true && !root.showCard && !root.sessionEmpty
         primary: false
         theme: newZorvStyle
         text: (root.showHub ? qsTr("Hide Hub") : qsTr("Hub")) + rootWindow.languageChangeProperty

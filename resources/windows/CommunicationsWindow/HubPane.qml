@@ -8,7 +8,7 @@ Rectangle {
     id: pane
 
     property QtObject uiData: null
-    readonly property QtObject loader: uiData !== null ? uiData.hubUrlLoader : null
+    readonly property QtObject loader: uiData !== null && uiData.hubUrlLoader ? uiData.hubUrlLoader : null
     readonly property bool offline: loader !== null && !loader.networkAvailable
     readonly property bool failed: loader !== null && loader.state === UrlLoader.EFailed
     // The page itself could not be loaded.
