@@ -139,9 +139,8 @@ private slots:
             = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
         QVERIFY(uiData);
         QVERIFY(!uiData->isVideoRunning());
-        QTest::qWait(200);
-        QQuickItem* area = sessionItem(uiData, QStringLiteral("videoArea"));
-        QVERIFY(!area || !area->isVisible());
+        QTRY_VERIFY(!sessionItem(uiData, QStringLiteral("videoArea"))
+            || !sessionItem(uiData, QStringLiteral("videoArea"))->isVisible());
         QCOMPARE(session->getCall()->getVideoState(), int(CallBase::NoVideo));
     }
 };
