@@ -137,7 +137,12 @@ private slots:
         configured.insert(368, true);
         Values emptyTemplate{{368, true}, {370, 40}};
 
-        QTest::newRow("hub wins") << hub << true << "https://hub.example/banner?pw=" << 80;
+        // The hub's banner carries the hub's own items (analytics off: no identifiers).
+        QTest::newRow("hub wins") << hub << true
+                                  << QStringLiteral("https://hub.example/banner?pw=&serviceProviderId=&resellerId="
+                                                    "&companyId=&nohubmetrics=yes&app_name=%1&lang=")
+                                         .arg(QCoreApplication::applicationName())
+                                  << 80;
         QTest::newRow("configured") << configured << false << "https://banner.example/ad" << 60;
         QTest::newRow("empty template") << emptyTemplate << false << QString() << 40;
     }

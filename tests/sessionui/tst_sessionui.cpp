@@ -506,10 +506,11 @@ void TestSessionUi::hubPanelNeedsItsConfiguration_data()
     QTest::addColumn<bool>("enabled");
     const uint chat = CommunicationSession::Chat;
     QTest::newRow("not configured") << false << chat << QString() << false;
-    QTest::newRow("configured, one-to-one") << true << chat << "https://hub.demo.example/u/alice" << true;
+    QTest::newRow("configured, one-to-one")
+        << true << chat << "https://hub.demo.example/u/alice%40demo.example" << true;
     // A group's info pane takes the side.
     QTest::newRow("configured, group") << true << (chat | CommunicationSession::Group)
-                                       << "https://hub.demo.example/u/alice" << false;
+                                       << "https://hub.demo.example/u/alice%40demo.example" << false;
 }
 
 void TestSessionUi::hubPanelNeedsItsConfiguration()
@@ -527,8 +528,9 @@ void TestSessionUi::hubPanelNeedsItsConfiguration()
     auto uiData = f.uiData(session.get());
     auto* loader = qobject_cast<Utils::HubUrlLoader*>(uiData->property("hubUrlLoader").value<QObject*>());
     QCOMPARE(bool(loader), configured);
+    // The hub's own query items follow the address; the platform fills in the user's address.
     if (loader)
-        QCOMPARE(loader->url(), QUrl(url));
+        QCOMPARE(loader->url().adjusted(QUrl::RemoveQuery), QUrl(url));
     QCOMPARE(uiData->isHubEnabled(), enabled);
     // The objects the scenes bind to are there from the start.
     QVERIFY(uiData->property("contactCardData").value<QObject*>());

@@ -9,6 +9,7 @@
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Network/url_loader.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Settings/settings_vocabulary.h"
@@ -26,6 +27,7 @@
 #include "libqml/items/qml_tool_tip.h"
 #include "libqml/items/space_remover_reg_exp_validator.h"
 #include "libqml/items/text_selection_focus_item.h"
+#include "libqml/items/video_item.h"
 #include "libqml/items/view_share_yrm.h"
 #include "libqml/utils/qml_clipboard_adapter.h"
 #include "libqml/utils/qml_helper.h"
@@ -82,7 +84,7 @@ void enumsOnly(const QMetaObject& metaObject, const char* name)
 } // namespace
 
 // The program's classes, and the platform's that QML reads, in one table. Classes that this
-// program does not have (video, rooms) are not registered.
+// program does not have (rooms) are not registered.
 void Application::registerQmlTypes()
 {
     static bool registered = false;
@@ -100,12 +102,14 @@ void Application::registerQmlTypes()
     creatable<QML::Window>("QmlWindow");
     creatable<FutureImage>("FutureImage");
     creatable<QML::ViewShareYrm>("ViewShareYrm");
+    creatable<QML::VideoItem>("Video");
 
     uncreatable<QXmppLogger>("QXmppLogger");
     uncreatable<QML::CommunicationNotification>(
         "CommsNotification", QStringLiteral("CommunicationNotification cannot be created from QML"));
     uncreatable<Utils::Actions::CommunicationsWindowMenuActions>("CommunicationsWindowMenuActions");
     uncreatable<Orq::MediaEngine::CallBase>("Call");
+    uncreatable<Utils::UrlLoader>("UrlLoader");
     uncreatable<Orq::Models::ChatModel>("ChatModel");
     uncreatable<QML::ConfigXML>("ConfigXML");
     uncreatable<QAbstractItemModel>("QAbstractItemModel");

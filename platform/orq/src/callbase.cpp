@@ -1,8 +1,12 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
+#include <Orq/MediaEngine/IVideoRenderer.h>
 #include <Orq/Utils/URLValidator.h>
 
 #include "orqlog.h"
+
+#include <QPainter>
+#include <QTimer>
 
 namespace Orq {
 namespace MediaEngine {
@@ -11,6 +15,28 @@ namespace {
 
 // The service reports 5 for a call that became active without ringing.
 const int KActiveWithoutRinging = 5;
+const int KFrameIntervalMs = 66;
+
+// A test pattern that moves: colour bars with a band sweeping across and the frame number, so that
+// a picture that stopped is told from one that runs.
+QImage testPattern(const QSize& size, int frame, const QColor& band, const QString& label)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
+    const int barWidth = (size.width() + 6) / 7;
+    for (int i = 0; i < 7; ++i)
+        painter.fillRect(i * barWidth, 0, barWidth, size.height(), bars[i].darker(140));
+    const int bandWidth = size.width() / 8;
+    painter.fillRect((frame * 8) % (size.width() + bandWidth) - bandWidth, 0, bandWidth, size.height(), band);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(qMax(10, size.height() / 12));
+    painter.setFont(font);
+    painter.drawText(image.rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignBottom,
+        QStringLiteral("%1  %2").arg(label).arg(frame));
+    return image;
+}
 
 } // namespace
 
@@ -192,6 +218,12 @@ void CallBase::setCallState(int state)
     // Whoever hears of the new state finds the call's start already there.
     if (opening && !m_StartTime.isValid())
         m_StartTime = QDateTime::currentDateTime();
+    // The far end of a video call sends video from the moment it is connected until it ends.
+    if (m_Video && state == Connected && m_VideoState == NoVideo)
+        m_VideoState = ActiveVideo;
+    else if (state == Ended)
+        m_VideoState = NoVideo;
+    updateVideoFlow();
     emit callStateChanged(this, state);
     if (opening) {
         m_Opened = true;
@@ -206,7 +238,59 @@ void CallBase::setVideoState(int state)
     if (state == m_VideoState)
         return;
     m_VideoState = state;
+    updateVideoFlow();
     emit videoStateChanged(state);
+}
+
+void CallBase::setLocalRenderer(const QVariant& renderer)
+{
+    if (m_LocalRenderer && m_LocalRenderer != renderer.value<QObject*>())
+        m_LocalRenderer->clearFrame();
+    m_LocalRenderer = qobject_cast<IVideoRenderer*>(renderer.value<QObject*>());
+    updateVideoFlow();
+}
+
+void CallBase::setRemoteRenderer(const QVariant& renderer)
+{
+    if (m_RemoteRenderer && m_RemoteRenderer != renderer.value<QObject*>())
+        m_RemoteRenderer->clearFrame();
+    m_RemoteRenderer = qobject_cast<IVideoRenderer*>(renderer.value<QObject*>());
+    updateVideoFlow();
+}
+
+void CallBase::updateVideoFlow()
+{
+    const bool flowing = m_State == Connected && m_VideoState == ActiveVideo && (m_LocalRenderer || m_RemoteRenderer);
+    if (flowing) {
+        if (!m_VideoFrames) {
+            m_VideoFrames = new QTimer(this);
+            m_VideoFrames->setInterval(KFrameIntervalMs);
+            connect(m_VideoFrames, &QTimer::timeout, this, &CallBase::deliverVideoFrames);
+        }
+        if (!m_VideoFrames->isActive()) {
+            m_VideoFrames->start();
+            deliverVideoFrames();
+        }
+        return;
+    }
+    if (m_VideoFrames)
+        m_VideoFrames->stop();
+    // A stream that stopped leaves no picture behind.
+    if (m_LocalRenderer)
+        m_LocalRenderer->clearFrame();
+    if (m_RemoteRenderer)
+        m_RemoteRenderer->clearFrame();
+}
+
+void CallBase::deliverVideoFrames()
+{
+    ++m_FrameNumber;
+    if (m_RemoteRenderer)
+        m_RemoteRenderer->deliverFrame(
+            testPattern(QSize(640, 360), m_FrameNumber, QColor(255, 255, 255, 150), m_PhoneNumber));
+    if (m_LocalRenderer)
+        m_LocalRenderer->deliverFrame(
+            testPattern(QSize(320, 240), m_FrameNumber, QColor(0, 0, 0, 150), QStringLiteral("camera")));
 }
 
 void CallBase::setCallerName(const QString& name)

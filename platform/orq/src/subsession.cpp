@@ -136,5 +136,19 @@ void SessionManagerBase::setReconnecting(bool reconnecting)
     emit reconnectionStateChanged(this, reconnecting);
 }
 
+void VekSession::addKnownBridge(const QString& number, bool ojt)
+{
+    (ojt ? m_OjtBridges : m_DirectDialBridges).insert(number);
+}
+
+void SessionManagerBase::setSleeping(bool sleeping)
+{
+    if (m_Sleeping == sleeping)
+        return;
+    m_Sleeping = sleeping;
+    ORQ_LOG(2) << "computer sleeping " << sleeping;
+    emit sleepingChanged(sleeping);
+}
+
 } // namespace Sessions
 } // namespace Orq

@@ -31,6 +31,20 @@ Rectangle {
 
     readonly property bool keypadShown: facts.uiData !== null && facts.uiData.dialpadVisible && facts.hasCall
 
+    // The call's video goes to the items of this view; a view made later (the call moved between
+    // tab and window) takes it over.
+    readonly property QtObject call: facts.uiData !== null && facts.uiData.session ? facts.uiData.session.call : null
+    readonly property bool videoRunning: facts.uiData !== null && facts.uiData.videoRunning === true
+    function attachVideo() {
+        if (!call || facts.uiData === null || !facts.uiData.commsSessionUiHelper)
+            return
+        facts.uiData.commsSessionUiHelper.setVideoRenderer(false, remoteVideo, call)
+        facts.uiData.commsSessionUiHelper.setVideoRenderer(true, ownVideo, call)
+    }
+    onCallChanged: attachVideo()
+    onVideoRunningChanged: if (videoRunning) attachVideo()
+    Component.onCompleted: attachVideo()
+
     function duration() {
         var start = facts.callStartTime > 0 ? facts.callStartTime : now
         var seconds = Math.max(0, Math.floor((now - start) / 1000))
@@ -173,6 +187,60 @@ Rectangle {
             scale: Math.min(1, Math.max(0.5, (parent.height - y - 6) / height))
             visible: view.keypadShown
             onKeyPressed: facts.sendDtmf(key)
+        }
+    }
+
+    // The far end's video over the stage, the user's own in a corner of it.
+    Rectangle {
+        id: videoArea
+        objectName: "videoArea"
+        anchors.fill: stage
+        visible: view.videoRunning && remoteVideo.showingVideo
+        color: newZorvStyle.getColor("CallBackground")
+
+        Video {
+            id: remoteVideo
+            objectName: "remoteVideo"
+            anchors.centerIn: parent
+            readonly property real ratio: videoAspectRatio > 0 ? videoAspectRatio : 4 / 3
+            width: Math.min(parent.width, parent.height * ratio)
+            height: width / ratio
+        }
+
+        Rectangle {
+            anchors.fill: ownVideo
+            anchors.margins: -1
+            visible: ownVideo.visible
+            color: newZorvStyle.getColor("Separators")
+        }
+
+        Video {
+            id: ownVideo
+            objectName: "ownVideo"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12
+            readonly property real ratio: videoAspectRatio > 0 ? videoAspectRatio : 4 / 3
+            width: Math.round(Math.min(parent.width / 4, 200))
+            height: width / ratio
+            visible: showingVideo && facts.uiData !== null && facts.uiData.showOwnVideo
+        }
+
+        Text {
+            objectName: "videoTitle"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 12
+            width: Math.min(implicitWidth, parent.width - 24)
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: facts.title
+            style: Text.Outline
+            styleColor: newZorvStyle.getColor("CallBackground")
+            color: newZorvStyle.getColor("CallBackgroundText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 15
+            font.weight: Font.Medium
         }
     }
 

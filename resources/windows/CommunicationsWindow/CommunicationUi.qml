@@ -31,6 +31,12 @@ Item {
     readonly property bool showCard: cardData !== null && cardData.mode !== ContactCardModes.None
                                      && (sessionEmpty || uiData.infoPaneVisible || uiData.group === true)
     readonly property int cardWidth: showCard ? (sessionEmpty ? width : Math.min(360, width / 2)) : 0
+    // The hub beside the session while the user has it open; the card wins the right side.
+    readonly property bool showHub: uiData !== null && uiData.hubEnabled === true && uiData.hubVisible === true && !showCard
+                                    && !sessionEmpty
+    readonly property int hubWidth: showHub ? Math.min(340, width / 2) : 0
+    // What the panes on the right take.
+    readonly property int sideWidth: cardWidth + hubWidth
 
     implicitWidth: 603
     implicitHeight: 400
@@ -42,7 +48,7 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.rightMargin: root.cardWidth
+        anchors.rightMargin: root.sideWidth
         height: root.showCall ? 0 : 60
         visible: !root.showCall && !(root.sessionEmpty && root.showCard)
         color: newZorvStyle.getColor("ContentBackground")
@@ -65,7 +71,7 @@ Item {
             anchors.left: headerAvatar.right
             anchors.leftMargin: 12
             anchors.right: inviteButton.visible ? inviteButton.left : parent.right
-            anchors.rightMargin: 14
+            anchors.rightMargin: 14 + (hubToggle.visible ? hubToggle.width + 14 : 0)
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: root.facts.title
@@ -107,7 +113,7 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.right: root.showChat ? chatPane.left : parent.right
-        anchors.rightMargin: root.showChat ? 0 : root.cardWidth
+        anchors.rightMargin: root.showChat ? 0 : root.sideWidth
         visible: root.showCall
         facts: root.facts
     }
@@ -118,9 +124,9 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.right: root.showRoomPeople ? roomPeople.left : parent.right
-        anchors.rightMargin: root.showRoomPeople ? 0 : root.cardWidth
-        width: root.showCall ? Math.min(root.chatWidth, (root.width - root.cardWidth) / 2)
-                             : root.width - root.cardWidth - (root.showRoomPeople ? roomPeople.width : 0)
+        anchors.rightMargin: root.showRoomPeople ? 0 : root.sideWidth
+        width: root.showCall ? Math.min(root.chatWidth, (root.width - root.sideWidth) / 2)
+                             : root.width - root.sideWidth - (root.showRoomPeople ? roomPeople.width : 0)
         visible: root.showChat
         showHeader: root.showCall
         facts: root.facts
@@ -156,7 +162,7 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.right: parent.right
-        anchors.rightMargin: root.cardWidth
+        anchors.rightMargin: root.sideWidth
         width: root.showRoomPeople ? 270 : 0
         visible: root.showRoomPeople
         color: newZorvStyle.getColor("ContentBackground")
@@ -217,6 +223,33 @@ Item {
             width: root.sessionEmpty ? 0 : 1
             color: newZorvStyle.getColor("Separators")
         }
+    }
+
+    HubPane {
+        objectName: "hubPane"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: root.hubWidth
+        visible: root.showHub
+        uiData: root.uiData
+    }
+
+    // Opens and closes the hub; it sits in the corner of the conversation beside the hub.
+    Button {
+        id: hubToggle
+        objectName: "hubToggleButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.rightMargin: root.sideWidth + 14
+        anchors.topMargin: 16
+        z: 1
+        height: 28
+        visible: root.uiData !== null && root.uiData.hubEnabled === true && !root.showCard && !root.sessionEmpty
+        primary: false
+        theme: newZorvStyle
+        text: (root.showHub ? qsTr("Hide Hub") : qsTr("Hub")) + rootWindow.languageChangeProperty
+        onClicked: root.uiData.hubVisible = !root.uiData.hubVisible
     }
 
     // Above the call and the chat so the whole scene takes contacts; it takes no clicks, and file

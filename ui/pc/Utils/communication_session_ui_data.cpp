@@ -52,7 +52,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QJsonDocument>
 #include <QMenu>
 #include <QQmlEngine>
 #include <QStringListModel>
@@ -302,14 +301,15 @@ bool CommunicationSessionUiData::StateFacts::operator==(const StateFacts& other)
 {
     return hasChat == other.hasChat && hasCall == other.hasCall && calling == other.calling && ringing == other.ringing
         && connected == other.connected && onHold == other.onHold && microphoneMuted == other.microphoneMuted
-        && callStateText == other.callStateText && group == other.group && roomInviteAllowed == other.roomInviteAllowed
-        && callStartTime == other.callStartTime;
+        && videoRunning == other.videoRunning && callStateText == other.callStateText && group == other.group
+        && roomInviteAllowed == other.roomInviteAllowed && callStartTime == other.callStartTime;
 }
 
 // The session's call, its mute state included, as the scenes see it.
 void CommunicationSessionUiData::followCall()
 {
     disconnect(m_CallMuteConnection);
+    disconnect(m_CallVideoConnection);
     const Orq::MediaEngine::CallBasePtr call = m_Session ? m_Session->getCall() : Orq::MediaEngine::CallBasePtr();
     if (!call)
         return;
@@ -317,6 +317,10 @@ void CommunicationSessionUiData::followCall()
         &CommunicationSessionUiData::updateStateFacts);
     if (!m_CallMuteConnection)
         APP_LOG(4) << "QObject::connect( call, microphoneMutedChanged, this, updateStateFacts ) failed";
+    m_CallVideoConnection = connect(call.data(), &Orq::MediaEngine::CallBase::videoStateChanged, this,
+        &CommunicationSessionUiData::updateStateFacts);
+    if (!m_CallVideoConnection)
+        APP_LOG(4) << "QObject::connect( call, videoStateChanged, this, updateStateFacts ) failed";
 }
 
 void CommunicationSessionUiData::updateStateFacts()
@@ -334,6 +338,8 @@ void CommunicationSessionUiData::updateStateFacts()
         facts.connected = state == CallBase::Connected || state == KConnectedAgain;
         facts.onHold = state >= CallBase::Held && state <= KLastHeld;
         facts.microphoneMuted = call->isMicrophoneMuted();
+        const int video = call->getVideoState();
+        facts.videoRunning = facts.connected && (video == CallBase::ActiveVideo || video == CallBase::UpdatingVideo);
         // The call's own start: every view of the call, however new, counts from it.
         const QDateTime start = call->getStartTime();
         facts.callStartTime = start.isValid() ? start.toMSecsSinceEpoch() : 0;
@@ -697,7 +703,9 @@ void CommunicationSessionUiData::setSessionContactToPresenceController(bool add)
 void CommunicationSessionUiData::onSessionStateChanged(
     Orq::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming)
 {
-    Q_UNUSED(incoming)
+    // The document exists once the hub page has loaded; until then there is nothing to update.
+    if (!m_HubJsonRoot.isEmpty() && updateJsonFromSessionStateChanged(session, oldState, newState, incoming))
+        emit contextualJsonChanged();
     if (newState & CommunicationSession::Group)
         setRoomTitle();
     else if (session && session->getContact())
@@ -816,6 +824,8 @@ void CommunicationSessionUiData::setHubEnabled(bool enable)
 {
     if (enable == m_HubEnabled)
         return;
+    if (enable && !hubPossible())
+        return;
     m_HubEnabled = enable;
     emit hubEnabledChanged(enable);
     if (enable) {
@@ -891,11 +901,6 @@ QObject* CommunicationSessionUiData::getContactCardDataObject() const
 QObject* CommunicationSessionUiData::getHubUrlLoaderObject() const
 {
     return m_HubUrlLoader;
-}
-
-QString CommunicationSessionUiData::getContextualJson() const
-{
-    return QString::fromUtf8(QJsonDocument::fromVariant(m_HubJsonRoot).toJson(QJsonDocument::Compact));
 }
 
 QObject* CommunicationSessionUiData::getDeviceWatcher() const

@@ -51,6 +51,9 @@ class CommsSessionParticipantsSort;
 class SearchFilter;
 class SelectionHandler;
 } // namespace Models
+namespace Utils {
+class JsonBuilder;
+}
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -146,6 +149,8 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(bool connected READ isConnected NOTIFY stateFactsChanged)
     Q_PROPERTY(bool onHold READ isOnHold NOTIFY stateFactsChanged)
     Q_PROPERTY(bool microphoneMuted READ isMicrophoneMuted NOTIFY stateFactsChanged)
+    // The call is connected and its video runs.
+    Q_PROPERTY(bool videoRunning READ isVideoRunning NOTIFY stateFactsChanged)
     Q_PROPERTY(QString callStateText READ getCallStateText NOTIFY stateFactsChanged)
     // A chat or call of several people (a conference, a group chat).
     Q_PROPERTY(bool group READ isGroup NOTIFY stateFactsChanged)
@@ -272,6 +277,7 @@ public:
     bool isConnected() const { return m_Facts.connected; }
     bool isOnHold() const { return m_Facts.onHold; }
     bool isMicrophoneMuted() const { return m_Facts.microphoneMuted; }
+    bool isVideoRunning() const { return m_Facts.videoRunning; }
     QString getCallStateText() const { return m_Facts.callStateText; }
     bool isGroup() const { return m_Facts.group; }
     bool isRoomInviteAllowed() const { return m_Facts.roomInviteAllowed; }
@@ -320,6 +326,15 @@ public:
     // Where the chat's file dialog starts.
     Q_INVOKABLE QUrl getHomePath() const;
 
+    // The hub view calls it after each successful page load, notify true for the first load
+    // after an address change: builds the context document once and announces it.
+    Q_INVOKABLE void initializeHubJson(bool notify);
+    // A call to a conference bridge the service knows: such sessions have no hub.
+    Q_INVOKABLE bool isBridgeSession() const;
+    // Brings the document up to a change of the session's media; true when it changed.
+    bool updateJsonFromSessionStateChanged(
+        Orq::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
+
 public slots:
     void onSessionStateChanged(
         Orq::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
@@ -338,6 +353,9 @@ public slots:
     void setHubEnabled(bool enable);
     void setHubVisible(bool visible, bool modifySettings);
     void setHubVisible(bool visible);
+    void onHubJsonModified();
+    // A held or resumed call changes the document without a change of the session's media.
+    void onHubCallStateChanged();
     void callChanged();
 
     void contactChanged();
@@ -405,6 +423,8 @@ signals:
     void yrmErrorChanged();
     void receivedShareChanged();
     void contextualJsonChanged();
+    // The hub page is to load again (it then asks for the document anew).
+    void reloadComponent();
     void addParticipantsVisibleChanged();
     void callTransferVisibleChanged();
     void callParkVisibleChanged();
@@ -474,6 +494,18 @@ private:
     void createActionsProviders();
     void createContactCardData();
     void createHubUrlLoader();
+    // The session no longer needs a hub (a group, a room, a bridge, no contact): drops the
+    // document and disables the hub.
+    void sessionChangedHubJsonNotNeeded();
+    // Whether the session can have a hub at all.
+    bool hubPossible() const;
+    void updateJsonForChatCtx(Orq::Utils::JsonBuilder& builder, uint oldState, uint newState,
+        const Orq::Contacts::IContact* own, const Orq::Contacts::IContact* contact) const;
+    void updateJsonForCallCtx(Orq::Utils::JsonBuilder& builder, uint oldState, uint newState,
+        const Orq::Contacts::IContact* own, const Orq::Contacts::IContact* contact) const;
+    void updateJsonForShareCtx(Orq::Utils::JsonBuilder& builder, uint oldState, uint newState, bool incoming,
+        const Orq::Contacts::IContact* own, const Orq::Contacts::IContact* contact) const;
+    const Orq::Contacts::IContact* ownContact() const;
     // Follows the presence of a one-to-one chat's peer (or stops following it) for the session.
     void setSessionContactToPresenceController(bool add);
     // The contacts the pickers of the session search: whom to add, whom to hand a call to.
@@ -526,6 +558,7 @@ private:
         bool connected = false;
         bool onHold = false;
         bool microphoneMuted = false;
+        bool videoRunning = false;
         QString callStateText;
         bool group = false;
         bool roomInviteAllowed = false;
@@ -536,6 +569,7 @@ private:
     QString m_Initials;
     QString m_AvatarId;
     QMetaObject::Connection m_CallMuteConnection;
+    QMetaObject::Connection m_CallVideoConnection;
     CommsUIDefs::UiShowMode m_UiShowMode = CommsUIDefs::NoUiShown;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth;

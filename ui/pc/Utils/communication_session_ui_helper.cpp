@@ -4,12 +4,14 @@
 
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "libqml/items/video_item.h"
 
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
+#include <Orq/MediaEngine/IVideoRenderer.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -251,7 +253,9 @@ void CommunicationSessionUiHelper::setVideoRenderer(bool local, QQuickItem* item
         APP_LOG(3) << "The call offers no " << method;
         return;
     }
-    QMetaObject::invokeMethod(callObject, method, Q_ARG(QVariant, QVariant()));
+    auto* video = qobject_cast<QML::VideoItem*>(item);
+    const QVariant renderer = video ? QVariant::fromValue<QObject*>(video->videoRenderer()) : QVariant();
+    QMetaObject::invokeMethod(callObject, method, Q_ARG(QVariant, renderer));
 }
 
 } // namespace Utils

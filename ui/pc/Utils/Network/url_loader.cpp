@@ -1,36 +1,189 @@
 #include "Utils/Network/url_loader.h"
 
+#include "Utils/app_logging.h"
+
+#include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
+#include <Orq/Utils/Credentials/SessionCredentialsManager.h>
+#include <Orq/Utils/HashedHex.h>
+#include <Orq/Utils/WebButtonHelper.h>
+
+#include <QPointer>
 
 namespace Utils {
 
+namespace {
+
+const QLatin1String KPasswordPlaceholder("%(Password)");
+const QLatin1String KLanguageKey("settings/language/active");
+
+} // namespace
+
+struct UrlLoader::Private
+{
+    QString urlTemplate;
+    QUrl url;
+    QString encodedPassword;
+    State state = ENone;
+    bool networkAvailable = true;
+    bool sleeping = false;
+    QPointer<const Orq::Configuration::Config> config;
+    Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts;
+};
+
 UrlLoader::UrlLoader(
     const QString& urlTemplate, bool resolvePassword, Orq::Sessions::SessionManagerBase* session, QObject* parent)
-    : QObject(parent)
-    , m_UrlTemplate(urlTemplate)
-    , m_Session(session)
+    : UrlLoader(urlTemplate, resolvePassword, session->configuration(), session->contactsManager(),
+        session->credentialsManager(), session->isOnline(), parent)
 {
-    // The session's credentials are not read: no password goes into a web view's address.
-    Q_UNUSED(resolvePassword)
+    d->sleeping = session->isSleeping();
+    CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
+        &UrlLoader::onReconnectionStateChanged);
+    CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::sleepingChanged, this, &UrlLoader::onSleepingChanged);
+}
+
+UrlLoader::UrlLoader(const QString& urlTemplate, bool resolvePassword, const Orq::Configuration::Config* config,
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts,
+    const Orq::Utils::Credentials::SessionCredentialsManager* credentials, bool networkAvailable, QObject* parent)
+    : QObject(parent)
+    , d(new Private)
+{
+    d->urlTemplate = urlTemplate;
+    d->networkAvailable = networkAvailable;
+    d->config = config;
+    d->contacts = contacts;
+    // A password goes only to an https address.
+    const bool secure = QUrl(urlTemplate, QUrl::TolerantMode).scheme() == QLatin1String("https");
+    if (resolvePassword && secure && credentials && urlTemplate.contains(KPasswordPlaceholder, Qt::CaseInsensitive)) {
+        Orq::Utils::Credentials::CredentialsData data;
+        if (credentials->getCurrentCredentials(Orq::Utils::Credentials::VEK, data))
+            d->encodedPassword = QString::fromLatin1(data.getPassword().toLatin1().toBase64());
+    }
+}
+
+UrlLoader::~UrlLoader() = default;
+
+QUrl UrlLoader::url() const
+{
+    return d->url;
+}
+
+UrlLoader::State UrlLoader::state() const
+{
+    return d->state;
+}
+
+bool UrlLoader::networkAvailable() const
+{
+    return d->networkAvailable;
+}
+
+bool UrlLoader::isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+}
+
+void UrlLoader::logState() const
+{
+    APP_LOG(1) << "Network: " << d->networkAvailable << ", isSleeping: " << d->sleeping;
+}
+
+bool UrlLoader::canLoad() const
+{
+    return d->networkAvailable && !d->sleeping;
+}
+
+const Orq::Configuration::Config* UrlLoader::config() const
+{
+    return d->config.data();
 }
 
 void UrlLoader::reload()
 {
-    m_Url = resolveUrl(QString(), false);
-    emit urlChanged(m_Url);
+    logState();
+    if (!canLoad() || d->state == ELoading)
+        return;
+    setState(ELoading);
+    doLoad();
+}
+
+void UrlLoader::doLoad()
+{
+    logState();
+    if (canLoad())
+        finishLoad(resolveUrl(QString(), false), false);
+}
+
+void UrlLoader::finishLoad(const QUrl& url, bool error)
+{
+    // A template that does not resolve to a web address is never shown.
+    const bool refused = !error && !isWebAddress(url);
+    if (refused)
+        APP_LOG(3) << "Not a web address; nothing is loaded";
+    setUrl(refused ? QUrl() : url, d->state == ELoading);
+    setState(error || refused ? EFailed : ESuccess);
+}
+
+void UrlLoader::setState(State state)
+{
+    if (state == d->state)
+        return;
+    d->state = state;
+    emit stateChanged(state);
+}
+
+void UrlLoader::setUrl(const QUrl& url, bool forced)
+{
+    if (url == d->url && !forced)
+        return;
+    // The address can hold a password or a token: only its hash goes to the log.
+    APP_LOG(1) << "Url changed: [" << Orq::Utils::toHashedHex(url.toString()) << "] !=\t\t\t\t\t ["
+               << Orq::Utils::toHashedHex(d->url.toString()) << "] by force: " << forced;
+    d->url = url;
+    emit urlChanged(url);
 }
 
 QUrl UrlLoader::resolveUrl(const QString& token, bool error)
 {
-    Q_UNUSED(token)
     if (error)
         return QUrl();
-    // No stored password is handed to web views: the placeholder never carries one.
-    QString text = m_UrlTemplate;
-    text.replace(QLatin1String("%(Password)"), QString(), Qt::CaseInsensitive);
-    if (m_Session)
-        text.replace(QLatin1String("%(UserName)"), QString::fromLatin1(QUrl::toPercentEncoding(m_Session->userName())));
+    QString text = d->urlTemplate;
+    const QString language = Orq::Settings(Orq::Settings::ApplicationSettings).value(QString(KLanguageKey)).toString();
+    Orq::Utils::WebButtonHelper::resolveUrl(d->contacts, d->config.data(), text, language, token);
+    text.replace(KPasswordPlaceholder, d->encodedPassword, Qt::CaseInsensitive);
     return QUrl(text, QUrl::TolerantMode);
+}
+
+void UrlLoader::onReconnectionStateChanged(Orq::Sessions::SessionManagerBase* session, bool reconnecting)
+{
+    Q_UNUSED(session)
+    const bool available = !reconnecting;
+    if (available == d->networkAvailable)
+        return;
+    d->networkAvailable = available;
+    emit networkAvailableChanged();
+    if (!available) {
+        setState(ELoading);
+        return;
+    }
+    setState(ENone);
+    reload();
+}
+
+void UrlLoader::onSleepingChanged(bool sleeping)
+{
+    APP_LOG(2) << (sleeping ? "sleeping" : "not sleeping");
+    d->sleeping = sleeping;
+    if (sleeping) {
+        setState(ELoading);
+        return;
+    }
+    setState(ENone);
+    reload();
 }
 
 } // namespace Utils

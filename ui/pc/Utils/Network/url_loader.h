@@ -1,48 +1,93 @@
 #pragma once
 
+#include <Orq/Utils/SharedPointer.h>
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 namespace Orq {
+namespace Configuration {
+class Config;
+}
+namespace Contacts {
+class Contacts;
+}
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace Utils {
+namespace Credentials {
+class SessionCredentialsManager;
+}
+} // namespace Utils
 } // namespace Orq
 
 namespace Utils {
 
-// The address of an embedded web view, made from a configured template. The web view binds to
-// url and asks for reload().
+// The address of an embedded web view, made from a configured template and kept current: loading
+// is held back while the session reconnects or the computer sleeps and starts again by itself
+// afterwards. The web view binds to url and asks for reload(). Only web addresses (http, https) are
+// ever published; anything else fails the load.
 class UrlLoader : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool hub READ isHub CONSTANT)
+    Q_PROPERTY(bool networkAvailable READ networkAvailable NOTIFY networkAvailableChanged)
 public:
-    // resolvePassword: "%(Password)" in the template stands for the user's password.
+    enum State { ENone = 0, ELoading = 1, ESuccess = 2, EFailed = 3 };
+    Q_ENUM(State)
+
+    // resolvePassword: "%(Password)" in the template stands for the user's password (Base64); it is
+    // filled only into https addresses, so that it never travels in clear text.
     UrlLoader(
         const QString& urlTemplate, bool resolvePassword, Orq::Sessions::SessionManagerBase* session, QObject* parent);
+    ~UrlLoader() override;
 
-    QUrl url() const { return m_Url; }
+    QUrl url() const;
+    State state() const;
+    bool networkAvailable() const;
     virtual bool isHub() const { return false; }
+
+    // Whether an embedded view may show the address: http and https only.
+    static bool isWebAddress(const QUrl& url);
 
 public slots:
     // Builds the address again; every load announces it, so the web view reloads even when the
     // address is unchanged.
     void reload();
+    void onReconnectionStateChanged(Orq::Sessions::SessionManagerBase* session, bool reconnecting);
+    void onSleepingChanged(bool sleeping);
 
 signals:
     void urlChanged(QUrl url);
+    void stateChanged(Utils::UrlLoader::State state);
+    void networkAvailableChanged();
 
 protected:
+    UrlLoader(const QString& urlTemplate, bool resolvePassword, const Orq::Configuration::Config* config,
+        const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts,
+        const Orq::Utils::Credentials::SessionCredentialsManager* credentials, bool networkAvailable, QObject* parent);
+
     virtual QUrl resolveUrl(const QString& token, bool error);
+    virtual void doLoad();
+
+    // Publishes the address of a finished load (always, while loading) and its outcome.
+    void finishLoad(const QUrl& url, bool error);
+    void setState(State state);
+    bool canLoad() const;
+    const Orq::Configuration::Config* config() const;
 
 private:
-    QString m_UrlTemplate;
-    QPointer<Orq::Sessions::SessionManagerBase> m_Session;
-    QUrl m_Url;
+    void setUrl(const QUrl& url, bool forced);
+    void logState() const;
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Utils

@@ -11,10 +11,13 @@
 #include <QStringList>
 #include <QVariant>
 
+class QTimer;
+
 namespace Orq {
 namespace MediaEngine {
 
 class CallController;
+class IVideoRenderer;
 class CallStatistics;
 
 // The media side of one call of a communication session. Its state moves as the service reports:
@@ -184,6 +187,10 @@ public:
     void setStartTime(const QDateTime& time) { m_StartTime = time; }
 
 public slots:
+    // Where the video of the camera (local) and of the far end (remote) goes: an IVideoRenderer,
+    // or nothing to stop drawing. Frames flow while the call is connected with its video running.
+    void setLocalRenderer(const QVariant& renderer);
+    void setRemoteRenderer(const QVariant& renderer);
     // The user confirmed answering although another call runs.
     void cbCallConfirmed();
     // Declines a ringing call, hangs up any other active one.
@@ -208,6 +215,9 @@ private:
     // The state in which the call rings: Idle for a desk-phone call, else Ringing.
     int ringingState() const { return m_Vek ? int(Idle) : int(Ringing); }
     bool setMicrophoneMuted(bool muted);
+    // Starts or stops the simulated camera and far end after a change of call or video state.
+    void updateVideoFlow();
+    void deliverVideoFrames();
 
     int m_CallId;
     int m_State;
@@ -215,6 +225,10 @@ private:
     bool m_Conference = false;
     bool m_Vek = false;
     int m_VideoState = NoVideo;
+    QPointer<IVideoRenderer> m_LocalRenderer;
+    QPointer<IVideoRenderer> m_RemoteRenderer;
+    QTimer* m_VideoFrames = nullptr;
+    int m_FrameNumber = 0;
     bool m_Incoming = false;
     bool m_Opened = false;
     bool m_NoRing = false;

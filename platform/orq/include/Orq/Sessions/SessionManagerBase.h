@@ -185,6 +185,10 @@ public:
     VekSession* vekSession() const;
     // False while the session has lost the service and is reconnecting.
     bool isOnline() const { return m_Online; }
+    // Whether the computer sleeps; the service holds back its work meanwhile.
+    bool isSleeping() const { return m_Sleeping; }
+    // Driver of the simulated system: the computer goes to sleep or wakes up.
+    void setSleeping(bool sleeping);
     // The chat service has sent the user's contact list since the chat connection came up.
     bool isXmppRosterReceived() const { return m_XmppRosterReceived; }
     // Driver of the simulated service.
@@ -238,6 +242,7 @@ signals:
     void subSessionStateChanged(Orq::Sessions::SessionManagerBase* session, const Orq::Sessions::SubSession* subSession,
         Orq::Sessions::SubSession::State state);
     void reconnectionStateChanged(Orq::Sessions::SessionManagerBase* session, bool reconnecting);
+    void sleepingChanged(bool sleeping);
     // The user switched sending analytics of the hub on or off.
     void hubAnalyticsChanged();
     // The user's answer to whether Outlook's contacts and calendar may be used; the session keeps
@@ -255,6 +260,7 @@ private:
     Databases::UserLocalData* m_UserData;
     QPointer<SubSession> m_SubSessions[3];
     bool m_Online = true;
+    bool m_Sleeping = false;
     bool m_XmppRosterReceived = false;
     bool m_LdapAuthenticated = true;
     bool m_LdapRejected = false;

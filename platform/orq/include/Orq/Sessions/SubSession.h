@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 namespace Orq {
@@ -83,6 +84,17 @@ class VekSession : public SubSession
     Q_OBJECT
 public:
     VekSession(State state, SessionManagerBase* session);
+
+    // Numbers the service knows as conference bridges, dialled directly or joined through the
+    // service's own conferencing.
+    bool isKnownDirectDialBridge(const QString& number) const { return m_DirectDialBridges.contains(number); }
+    bool isKnownOjtBridge(const QString& number) const { return m_OjtBridges.contains(number); }
+    // Driver of the simulated service.
+    void addKnownBridge(const QString& number, bool ojt);
+
+private:
+    QSet<QString> m_DirectDialBridges;
+    QSet<QString> m_OjtBridges;
 };
 
 } // namespace Sessions

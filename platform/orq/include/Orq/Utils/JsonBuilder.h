@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -15,11 +16,17 @@ public:
     explicit JsonBuilder(QVariantMap& map);
 
     JsonBuilder& set(const QString& key, const QVariant& value);
+    // A member of nested objects, path from the outside in; missing objects are made.
+    JsonBuilder& set(const QStringList& path, const QVariant& value);
+    // Whether a set changed the map (a value written again the same counts for nothing).
+    bool hasChanges() const { return m_Changed; }
     // Compact text has no blanks or line breaks; otherwise it is indented.
     QString toString(bool compact) const;
+    static QString toString(const QVariantMap& map, bool compact);
 
 private:
     QVariantMap& m_Map;
+    bool m_Changed = false;
 };
 
 } // namespace Utils

@@ -1,0 +1,274 @@
+// The hub beside a session, as a user meets it: a chat opened from its toaster shows the hub's
+// page, loaded from the configured address with the hub's query items, and the page receives what
+// the session is about; the Hub button closes and opens it. Beside the road, the context document
+// for calls, the sessions that get no hub, and the user's switch.
+#include "../common/demosession.h"
+#include "../common/qmlwarnings.h"
+#include "../common/quickitems.h"
+#include "../common/roadfixture.h"
+#include "../common/testmain.h"
+#include "shots.h"
+
+#include "Utils/communication_session_ui_data.h"
+#include "application.h"
+#include "libqml/components/communication_notification.h"
+#include "libqml/utils/style.h"
+#include "notificationmanager.h"
+
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Sessions/SubSession.h>
+#include <Orq/Settings.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrlQuery>
+#include <QtTest>
+
+using Orq::Controllers::CommunicationSession;
+using TestSupport::click;
+using TestSupport::Demo::address;
+using TestSupport::Demo::comms;
+using TestSupport::Road::mainWindow;
+using TestSupport::Road::sessionItem;
+
+namespace {
+
+const int KChatToaster = 1;
+
+// The hub page: it shows the type of the last document it received and keeps the document's
+// text in its title, so that the test reads what the page got.
+const char KHubPage[] = "<!doctype html><html><head><meta charset=\"utf-8\"><title>hub ready</title></head>"
+                        "<body style=\"font-family:sans-serif\"><h3>Hub</h3><p id=\"context\">waiting</p><script>"
+                        "window.addEventListener('message', function (e) {"
+                        "  var d = JSON.parse(e.data);"
+                        "  document.getElementById('context').textContent = 'Context: ' + d.type + ' with '"
+                        "    + d.buddy_profile.name;"
+                        "  document.title = e.data;"
+                        "});</script></body></html>";
+
+// A web server on this computer that serves the hub page and remembers the addresses asked for.
+class HubServer : public QTcpServer
+{
+public:
+    QStringList requests;
+
+    HubServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->readAll();
+                    const QList<QByteArray> words = request.left(request.indexOf('\r')).split(' ');
+                    if (words.size() > 1)
+                        requests << QString::fromLatin1(words.at(1));
+                    const QByteArray body(KHubPage);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
+                        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+};
+
+QJsonObject documentOf(const Utils::CommunicationSessionUiData* uiData)
+{
+    return QJsonDocument::fromJson(uiData->getContextualJson().toUtf8()).object();
+}
+
+QString hubVisibleSetting()
+{
+    return Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
+        .value(QStringLiteral("settings/hub/hub_view_visible"))
+        .toString();
+}
+
+} // namespace
+
+class TestHubRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+    HubServer m_Server;
+    QPointer<CommunicationSession> m_Session;
+
+    // A message from the person opens the chat from its toaster as the main window's tab.
+    Utils::CommunicationSessionUiData* chatFromToaster(const QString& person, const QString& text)
+    {
+        m_Session = comms()->simulateIncomingChat(address(person), text);
+        if (!m_Session || !m_Session->getChat())
+            return nullptr;
+        m_Session->getChat()->setPeerAnswers(false);
+        auto* toaster = qobject_cast<QML::CommunicationNotification*>(
+            TestSupport::Demo::toasters()->findNotification(m_Session, KChatToaster));
+        if (!toaster || !QTest::qWaitForWindowExposed(toaster))
+            return nullptr;
+        QQuickItem* icon
+            = TestSupport::findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
+        if (!icon || !click(toaster, icon))
+            return nullptr;
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(m_Session);
+        if (!uiData || !QTest::qWaitFor([uiData] { return sessionItem(uiData, QStringLiteral("messageField")); }))
+            return nullptr;
+        return uiData;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_Server.listen(QHostAddress::LocalHost));
+        const QString hubUrl = QStringLiteral("http://127.0.0.1:%1/hub?user=%(UserName)").arg(m_Server.serverPort());
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown,
+            {{Orq::Configuration::ConfigId::CommsHub, true}, {Orq::Configuration::ConfigId::CommsHubUrl, hubUrl}}));
+        mainWindow()->resize(1100, 700);
+    }
+
+    void init()
+    {
+        Orq::Settings(Orq::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/hub/hub_service_enabled"), true);
+    }
+
+    void cleanup() { QVERIFY(TestSupport::Road::endCommunications()); }
+
+    // The road: the chat's hub loads and learns whom the chat is with; the Hub button closes and
+    // opens it again, and the choice is kept.
+    void chatShowsItsHub()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        Utils::CommunicationSessionUiData* uiData
+            = chatFromToaster(QStringLiteral("hannah.lindqvist"), QStringLiteral("Have you seen the figures?"));
+        QVERIFY(uiData);
+        QVERIFY(uiData->isHubEnabled());
+        QTRY_VERIFY(sessionItem(uiData, QStringLiteral("hubPane"))
+            && sessionItem(uiData, QStringLiteral("hubPane"))->isVisible());
+
+        QQuickItem* web = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((web = sessionItem(uiData, QStringLiteral("hubWebView"))), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(web->property("title").toString().startsWith(QLatin1Char('{')), 60000);
+        const QJsonObject received = QJsonDocument::fromJson(web->property("title").toString().toUtf8()).object();
+        QCOMPARE(received.value("type").toString(), QStringLiteral("chat"));
+        QCOMPARE(received.value("subType").toString(), QStringLiteral("expanded"));
+        QCOMPARE(
+            received.value("buddy_profile").toObject().value("name").toString(), QStringLiteral("Hannah Lindqvist"));
+        QCOMPARE(received.value("buddy_profile").toObject().value("jid").toString(), address("hannah.lindqvist"));
+
+        saveShot(mainWindow(), QStringLiteral("hubchat"));
+        // The server was asked for the filled-in address with the hub's items.
+        QVERIFY(!m_Server.requests.isEmpty());
+        const QUrlQuery query(QUrl(QStringLiteral("http://host") + m_Server.requests.first()));
+        QCOMPARE(query.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded), address("alice"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("nohubmetrics")), QStringLiteral("yes"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("app_name")), QCoreApplication::applicationName());
+
+        // The button hides the hub and the choice is stored; it brings it back.
+        QQuickItem* toggle = sessionItem(uiData, QStringLiteral("hubToggleButton"));
+        QVERIFY(toggle && toggle->isVisible());
+        QVERIFY(click(mainWindow(), toggle));
+        QTRY_VERIFY(!sessionItem(uiData, QStringLiteral("hubPane"))->isVisible());
+        QVERIFY(!uiData->isHubVisible());
+        QCOMPARE(hubVisibleSetting(), QStringLiteral("false"));
+        QVERIFY(click(mainWindow(), toggle));
+        QTRY_VERIFY(sessionItem(uiData, QStringLiteral("hubPane"))->isVisible());
+        QCOMPARE(hubVisibleSetting(), QStringLiteral("true"));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A name that looks like script reaches the page as the text it is.
+    void contextTravelsAsText()
+    {
+        Utils::CommunicationSessionUiData* uiData
+            = chatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("hi"));
+        QVERIFY(uiData);
+        QQuickItem* web = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((web = sessionItem(uiData, QStringLiteral("hubWebView"))), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(web->property("title").toString().startsWith(QLatin1Char('{')), 60000);
+
+        // The own contact changes while the hub is open: the page loads again and gets the new
+        // document.
+        const QString odd = QStringLiteral("A\"); document.title='hacked'; (\"</script><b>x</b>\u2028");
+        Orq::Contacts::IContact* own = TestSupport::Demo::app()->currentSession()->contactsManager()->getContact(0);
+        QVERIFY(own);
+        QSignalSpy reloads(uiData, &Utils::CommunicationSessionUiData::reloadComponent);
+        const QString before = own->email();
+        own->setEmail(odd);
+        QCOMPARE(reloads.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QJsonDocument::fromJson(web->property("title").toString().toUtf8())
+                                     .object()
+                                     .value("user_profile")
+                                     .toObject()
+                                     .value("email")
+                                     .toString()
+                == odd,
+            60000);
+        own->setEmail(before);
+    }
+
+    // A call's document: outgoing, then held and resumed.
+    void callContext()
+    {
+        QPointer<CommunicationSession> session = TestSupport::Road::answeredCall(QStringLiteral("ines.carvalho"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
+        QVERIFY(uiData->isHubEnabled());
+        QSignalSpy announced(uiData, &Utils::CommunicationSessionUiData::contextualJsonChanged);
+        uiData->initializeHubJson(true);
+        QVERIFY(!announced.isEmpty());
+        QJsonObject document = documentOf(uiData);
+        QCOMPARE(document.value("type").toString(), QStringLiteral("call"));
+        QCOMPARE(document.value("subtype").toString(), QStringLiteral("callOutgoing"));
+        QCOMPARE(document.value("subType").toString(), QStringLiteral("expanded"));
+        QCOMPARE(document.value("remote_Number").toString(), session->getCall()->getPhoneNumber());
+        QCOMPARE(document.value("userJid").toString(), QString());
+
+        QVERIFY(session->getCall()->hold());
+        QTRY_COMPARE(documentOf(uiData).value("subtype").toString(), QStringLiteral("callHold"));
+    }
+
+    // Calls to a conference bridge the service knows have no hub.
+    void bridgeCallsHaveNoHub()
+    {
+        Orq::Sessions::VekSession* vek = TestSupport::Demo::app()->currentSession()->vekSession();
+        QVERIFY(vek);
+        vek->addKnownBridge(QStringLiteral("+15550177"), true);
+        comms()->createCall(QStringLiteral("+15550177"), false);
+        QPointer<CommunicationSession> session = TestSupport::Road::waitForUi(comms()->sessions().constLast());
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
+        QVERIFY(uiData->isBridgeSession());
+        QVERIFY(!uiData->isHubEnabled());
+        uiData->initializeHubJson(true);
+        QCOMPARE(documentOf(uiData), QJsonObject());
+    }
+
+    // The user's switch closes the hub without touching the stored choice.
+    void switchingTheHubOffKeepsTheChoice()
+    {
+        QPointer<CommunicationSession> session = TestSupport::Road::answeredCall(QStringLiteral("yuki.tanaka"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
+        QTRY_VERIFY(uiData->isHubVisible());
+        Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
+            .setValue(QStringLiteral("settings/hub/hub_view_visible"), true);
+        Orq::Settings(Orq::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/hub/hub_service_enabled"), false);
+        QTRY_VERIFY(!uiData->isHubEnabled());
+        QVERIFY(!uiData->isHubVisible());
+        QCOMPARE(hubVisibleSetting(), QStringLiteral("true"));
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestHubRoad)
+#include "tst_hubroad.moc"

@@ -1,0 +1,243 @@
+// The addresses of embedded web views: what a template turns into, when loads run and when they
+// are held back, and which addresses are never published.
+#include "../common/testmain.h"
+
+#include "Utils/Network/hub_url_loader.h"
+#include "Utils/Network/url_loader.h"
+
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
+#include <Orq/Utils/Credentials/SessionCredentialsManager.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+using Orq::Sessions::SessionManagerBase;
+using Utils::UrlLoader;
+
+namespace {
+
+const QString KPassword = QStringLiteral("s3cret:é");
+
+// A signed-in session with a password and a configuration.
+struct Session
+{
+    SessionManagerBase manager{QStringLiteral("alice")};
+    Orq::Configuration::Config config;
+
+    Session()
+    {
+        manager.setConfiguration(&config);
+        Orq::Utils::Credentials::UserCredentials credentials;
+        Orq::Utils::Credentials::CredentialsData data;
+        data.setUsername(QStringLiteral("alice"));
+        data.setPassword(KPassword);
+        credentials.setCredentials(Orq::Utils::Credentials::VEK, data);
+        manager.setCredentialsManager(new Orq::Utils::Credentials::SessionCredentialsManager(
+            nullptr, credentials, {Orq::Utils::Credentials::VEK}, nullptr));
+    }
+};
+
+QString encodedPassword()
+{
+    return QString::fromLatin1(KPassword.toLatin1().toBase64());
+}
+
+} // namespace
+
+class TestUrlLoader : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Folder;
+
+private slots:
+    void initTestCase() { Orq::Settings::setPath(Orq::Settings::ApplicationSettings, m_Folder.path()); }
+
+    void init()
+    {
+        Orq::Settings settings(Orq::Settings::ApplicationSettings);
+        settings.setValue(QStringLiteral("settings/language/active"), QStringLiteral("de"));
+        settings.setValue(QStringLiteral("settings/hub/hub_analytics_enabled"), true);
+    }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("urlTemplate");
+        QTest::addColumn<bool>("resolvePassword");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("state");
+
+        const QString password = encodedPassword();
+        QTest::newRow("no placeholders") << "https://web.example/page?a=1" << false << "https://web.example/page?a=1"
+                                         << int(UrlLoader::ESuccess);
+        QTest::newRow("password in any case")
+            << "https://web.example/?p=%(password)&q=%(PASSWORD)" << true
+            << QUrl(QStringLiteral("https://web.example/?p=%1&q=%1").arg(password), QUrl::TolerantMode).toString()
+            << int(UrlLoader::ESuccess);
+        QTest::newRow("password not asked for")
+            << "https://web.example/?p=%(Password)" << false << "https://web.example/?p=" << int(UrlLoader::ESuccess);
+        // A password never travels in clear text.
+        QTest::newRow("password over http")
+            << "http://web.example/?p=%(Password)" << true << "http://web.example/?p=" << int(UrlLoader::ESuccess);
+        QTest::newRow("language") << "https://web.example/%(Language)" << false << "https://web.example/de"
+                                  << int(UrlLoader::ESuccess);
+        // Only web addresses reach a web view.
+        QTest::newRow("local file") << "file:///etc/passwd" << false << QString() << int(UrlLoader::EFailed);
+        QTest::newRow("script") << "javascript:alert(1)" << false << QString() << int(UrlLoader::EFailed);
+        QTest::newRow("data") << "data:text/html,<b>x</b>" << false << QString() << int(UrlLoader::EFailed);
+        QTest::newRow("own scheme") << "zorv:call?x" << false << QString() << int(UrlLoader::EFailed);
+        QTest::newRow("no host") << "https:///path" << false << QString() << int(UrlLoader::EFailed);
+        QTest::newRow("empty") << "" << false << QString() << int(UrlLoader::EFailed);
+    }
+
+    void addresses()
+    {
+        QFETCH(QString, urlTemplate);
+        QFETCH(bool, resolvePassword);
+        QFETCH(QString, url);
+        QFETCH(int, state);
+
+        Session session;
+        UrlLoader loader(urlTemplate, resolvePassword, &session.manager, nullptr);
+        QVERIFY(!loader.isHub());
+        QCOMPARE(loader.state(), UrlLoader::ENone);
+        loader.reload();
+        QCOMPARE(loader.url().toString(), url);
+        QCOMPARE(int(loader.state()), state);
+    }
+
+    // Every finished load announces its address, so the view reloads the same page.
+    void everyLoadAnnouncesItsAddress()
+    {
+        Session session;
+        UrlLoader loader(QStringLiteral("https://web.example/"), false, &session.manager, nullptr);
+        QSignalSpy urls(&loader, &UrlLoader::urlChanged);
+        QSignalSpy states(&loader, &UrlLoader::stateChanged);
+        loader.reload();
+        loader.reload();
+        QCOMPARE(urls.count(), 2);
+        QCOMPARE(states.count(), 4);
+        QCOMPARE(loader.state(), UrlLoader::ESuccess);
+    }
+
+    // Nothing loads while the session reconnects or the computer sleeps; the load happens by itself
+    // once that ends.
+    void heldBackWhileOfflineOrAsleep_data()
+    {
+        QTest::addColumn<bool>("sleep");
+        QTest::newRow("reconnecting") << false;
+        QTest::newRow("sleeping") << true;
+    }
+
+    void heldBackWhileOfflineOrAsleep()
+    {
+        QFETCH(bool, sleep);
+        Session session;
+        UrlLoader loader(QStringLiteral("https://web.example/"), false, &session.manager, nullptr);
+        QSignalSpy urls(&loader, &UrlLoader::urlChanged);
+        QSignalSpy available(&loader, &UrlLoader::networkAvailableChanged);
+        if (sleep)
+            session.manager.setSleeping(true);
+        else
+            session.manager.setReconnecting(true);
+        QCOMPARE(loader.networkAvailable(), sleep);
+        QCOMPARE(loader.state(), UrlLoader::ELoading);
+        loader.reload();
+        QCOMPARE(urls.count(), 0);
+
+        if (sleep)
+            session.manager.setSleeping(false);
+        else
+            session.manager.setReconnecting(false);
+        QVERIFY(loader.networkAvailable());
+        QCOMPARE(available.count(), sleep ? 0 : 2);
+        QCOMPARE(urls.count(), 1);
+        QCOMPARE(loader.state(), UrlLoader::ESuccess);
+    }
+
+    // A session that starts while reconnecting loads once it is back.
+    void startsOffline()
+    {
+        Session session;
+        session.manager.setReconnecting(true);
+        UrlLoader loader(QStringLiteral("https://web.example/"), false, &session.manager, nullptr);
+        QVERIFY(!loader.networkAvailable());
+        loader.reload();
+        QVERIFY(loader.url().isEmpty());
+        session.manager.setReconnecting(false);
+        QCOMPARE(loader.url(), QUrl(QStringLiteral("https://web.example/")));
+    }
+
+    void hubQueries_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<bool>("userAllows");
+        QTest::addColumn<QString>("query");
+
+        const QString app = QCoreApplication::applicationName();
+        const QString on = QStringLiteral("keep=1&serviceProviderId=sp&resellerId=rs&companyId=co&app_name=%1&lang=de")
+                               .arg(QString::fromLatin1(QUrl::toPercentEncoding(app)));
+        const QString off
+            = QStringLiteral("keep=1&serviceProviderId=&resellerId=&companyId=&nohubmetrics=yes&app_name=%1&lang=de")
+                  .arg(QString::fromLatin1(QUrl::toPercentEncoding(app)));
+        QTest::newRow("analytics on") << true << true << on;
+        QTest::newRow("service has none") << false << true << off;
+        QTest::newRow("user opted out") << true << false << off;
+    }
+
+    void hubQueries()
+    {
+        QFETCH(bool, configured);
+        QFETCH(bool, userAllows);
+        QFETCH(QString, query);
+
+        Session session;
+        session.config.setValues({{Orq::Configuration::ConfigId::HubAnalytics, configured}, {405, QStringLiteral("sp")},
+            {406, QStringLiteral("rs")}, {407, QStringLiteral("co")}});
+        Orq::Settings(Orq::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/hub/hub_analytics_enabled"), userAllows);
+        Utils::HubUrlLoader loader(QStringLiteral("https://hub.example/start?keep=1"), true, &session.manager, nullptr);
+        QVERIFY(loader.isHub());
+        QCOMPARE(loader.property("hub").toBool(), true);
+        loader.reload();
+        QCOMPARE(loader.state(), UrlLoader::ESuccess);
+        QCOMPARE(loader.url().host(), QStringLiteral("hub.example"));
+        QCOMPARE(loader.url().query(QUrl::FullyEncoded), query);
+    }
+
+    // The user switching analytics loads the hub again with the new items.
+    void hubReloadsWhenAnalyticsChange()
+    {
+        Session session;
+        session.config.setValue(Orq::Configuration::ConfigId::HubAnalytics, true);
+        Utils::HubUrlLoader loader(QStringLiteral("https://hub.example/"), false, &session.manager, nullptr);
+        loader.reload();
+        QVERIFY(!QUrlQuery(loader.url()).hasQueryItem(QStringLiteral("nohubmetrics")));
+        Orq::Settings(Orq::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/hub/hub_analytics_enabled"), false);
+        emit session.manager.hubAnalyticsChanged();
+        QCOMPARE(QUrlQuery(loader.url()).queryItemValue(QStringLiteral("nohubmetrics")), QStringLiteral("yes"));
+    }
+
+    // A configuration that went away turns analytics off rather than reading freed memory.
+    void configurationGone()
+    {
+        Session session;
+        auto* config = new Orq::Configuration::Config;
+        config->setValue(Orq::Configuration::ConfigId::HubAnalytics, true);
+        session.manager.setConfiguration(config);
+        Utils::HubUrlLoader loader(QStringLiteral("https://hub.example/"), false, &session.manager, nullptr);
+        delete config;
+        loader.reload();
+        QCOMPARE(QUrlQuery(loader.url()).queryItemValue(QStringLiteral("nohubmetrics")), QStringLiteral("yes"));
+    }
+};
+
+SOFTPHONE_TEST_MAIN_GUI(TestUrlLoader)
+#include "tst_urlloader.moc"
