@@ -290,7 +290,7 @@ private slots:
         Session s(fullConfig(), KAllTypes);
         CallSettingsToolbarHelper helper(&s.session, nullptr);
         QVERIFY(s.servicesReady());
-        s.service(CallSettingsObject::CallForwardingBusy)->setForwardToPhoneNumber(QString());
+        s.service(CallSettingsObject::CallForwardingBusy)->setServerForwardToPhoneNumber(QString());
         QTRY_VERIFY(!entryNamed(entryNamed(helper.getMenuModel(), QStringLiteral("Call Forwarding"))->getMenuModel(),
             QStringLiteral("Call Forward Busy"))
                          ->isEnabled());
@@ -394,7 +394,7 @@ private slots:
         // Nothing is known before the server answers.
         QVERIFY(!helper.getVoiceMessagingActive());
         QVERIFY(s.servicesReady());
-        s.service(CallSettingsObject::CallForwardingNoAnswer)->setNumberOfRings(forwardingRings);
+        s.service(CallSettingsObject::CallForwardingNoAnswer)->setServerNumberOfRings(forwardingRings);
         QCOMPARE(s.voicemail()->isFetched(), watched);
         QCOMPARE(helper.getVoiceMessagingActive(), active);
         QCOMPARE(helper.getNoAnswerNumberOfRingsAreInvalid(), invalid);
@@ -511,7 +511,7 @@ private slots:
     void callForwardingToANumber()
     {
         CallSettingsObject* always = demoService(CallSettingsObject::CallForwardingAlways);
-        always->setForwardToPhoneNumber(QStringLiteral("+15550123"));
+        always->setServerForwardToPhoneNumber(QStringLiteral("+15550123"));
         QVERIFY(openQuickMenu());
         // Do Not Disturb, then Call Forwarding, whose submenu opens on its first kind.
         pressKey(Qt::Key_Down);

@@ -62,7 +62,9 @@ private slots:
         QAbstractItemModel* model = app()->settingsModel();
         for (int i = 0; i < model->rowCount(); ++i)
             types << model->index(i, 0).data(Utils::Settings::SettingsModel::TypeRole).toInt();
-        QCOMPARE(types, (QList<int>{SettingsPageType::General, SettingsPageType::Media, SettingsPageType::Advanced}));
+        QCOMPARE(types,
+            (QList<int>{SettingsPageType::General, SettingsPageType::Media, SettingsPageType::IncomingCalls,
+                SettingsPageType::Advanced}));
         QVERIFY(handler());
     }
 

@@ -1,4 +1,5 @@
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Utils/PhoneNumberParser.h>
 
 #include <QTimer>
 
@@ -11,38 +12,165 @@ namespace {
 
 // The demo server's forwarding destination, so that forwarding can be switched on at once.
 const QString KDemoForwardTo = QStringLiteral("+15550199");
+// The server's codes for refused numbers.
+const int KInvalidNumberCode = 4010;
+const int KMissingNumberCode = 4011;
+const int KInvalidRingsCode = 4012;
+
+bool isForwarding(CallSettingsObject::Type type)
+{
+    return type >= CallSettingsObject::CallForwardingAlways && type <= CallSettingsObject::CallForwardingNoAnswer;
+}
 
 } // namespace
 
 CallSettingsObject::CallSettingsObject(Type type, QObject* parent)
     : QObject(parent)
     , m_Type(type)
+    , m_NumberOfRings(type == CallForwardingNoAnswer ? 3 : -1)
+    , m_Delay(KDefaultResponseDelay)
 {
 }
 
-void CallSettingsObject::setActive(bool active)
+int CallSettingsObject::getError(int& code, QString& text) const
 {
+    code = m_ErrorCode;
+    text = m_ErrorText;
+    return m_ErrorKind;
+}
+
+template <typename Answer> void CallSettingsObject::request(Answer answer)
+{
+    if (m_Pending++ == 0)
+        emit doneChanged(false);
+    QTimer::singleShot(m_Delay, this, [this, answer] {
+        answer();
+        if (--m_Pending == 0)
+            emit doneChanged(true);
+    });
+}
+
+void CallSettingsObject::setError(int kind, int code, const QString& text)
+{
+    if (m_ErrorKind == kind && m_ErrorCode == code && m_ErrorText == text)
+        return;
+    m_ErrorKind = kind;
+    m_ErrorCode = code;
+    m_ErrorText = text;
+    emit errorChanged(kind, code, text);
+}
+
+bool CallSettingsObject::setActive(bool active)
+{
+    if (active && isForwarding(m_Type) && m_ForwardTo.isEmpty()) {
+        request(
+            [this] { setError(NetworkError, KMissingNumberCode, QStringLiteral("A forward-to number is required.")); });
+        return true;
+    }
     if (m_Active != active) {
         m_Active = active;
         ORQ_LOG(2) << "Call service " << int(m_Type) << (active ? " on" : " off");
         emit activeChanged(active);
     }
-    reportDone();
+    request([this] { setError(NoError, 0, QString()); });
+    return true;
 }
 
-void CallSettingsObject::setForwardToPhoneNumber(const QString& number)
+bool CallSettingsObject::setForwardToPhoneNumber(const QString& number)
 {
+    const QString trimmed = number.trimmed();
+    request([this, trimmed] {
+        if (!trimmed.isEmpty() && !Utils::PhoneNumberParser::isValidPhoneNumber(trimmed)) {
+            // Refused: the field goes back to the stored number.
+            emit forwardToPhoneNumberChanged(m_ForwardTo);
+            setError(NetworkError, KInvalidNumberCode,
+                QStringLiteral("The forward-to number \"%1\" is not a valid phone number.").arg(trimmed));
+            return;
+        }
+        setError(NoError, 0, QString());
+        applyForwardToPhoneNumber(trimmed);
+        // Without a destination nothing can be forwarded.
+        if (trimmed.isEmpty() && m_Active) {
+            m_Active = false;
+            emit activeChanged(false);
+        }
+    });
+    return true;
+}
+
+bool CallSettingsObject::setRemoteOfficeNumber(const QString& number)
+{
+    const QString trimmed = number.trimmed();
+    // The field sends each edit twice; an unchanged number needs no answer of the server.
+    if (trimmed == m_RemoteOfficeNumber && m_ErrorKind == NoError)
+        return true;
+    request([this, trimmed] {
+        if (!trimmed.isEmpty() && !Utils::PhoneNumberParser::isValidPhoneNumber(trimmed)) {
+            emit remoteOfficeNumberChanged(m_RemoteOfficeNumber);
+            setError(NetworkError, KInvalidNumberCode,
+                QStringLiteral("The remote office number \"%1\" is not a valid phone number.").arg(trimmed));
+            return;
+        }
+        setError(NoError, 0, QString());
+        applyRemoteOfficeNumber(trimmed);
+    });
+    return true;
+}
+
+bool CallSettingsObject::setNumberOfRings(int rings)
+{
+    request([this, rings] {
+        if (m_NumberOfRings < 0 || rings < 0 || rings > 20) {
+            emit numberOfRingsChanged(m_NumberOfRings);
+            setError(NetworkError, KInvalidRingsCode, QStringLiteral("The number of rings is out of range."));
+            return;
+        }
+        setError(NoError, 0, QString());
+        setServerNumberOfRings(rings);
+    });
+    return true;
+}
+
+void CallSettingsObject::fetch()
+{
+    request([this] {
+        setError(NoError, 0, QString());
+        emit activeChanged(m_Active);
+        emit forwardToPhoneNumberChanged(m_ForwardTo);
+        emit remoteOfficeNumberChanged(m_RemoteOfficeNumber);
+        emit numberOfRingsChanged(m_NumberOfRings);
+    });
+}
+
+void CallSettingsObject::applyForwardToPhoneNumber(const QString& number)
+{
+    if (m_ForwardTo == number)
+        return;
     m_ForwardTo = number;
-    reportDone();
+    emit forwardToPhoneNumberChanged(number);
 }
 
-void CallSettingsObject::setRemoteOfficeNumber(const QString& number)
+void CallSettingsObject::applyRemoteOfficeNumber(const QString& number)
 {
+    if (m_RemoteOfficeNumber == number)
+        return;
     m_RemoteOfficeNumber = number;
-    reportDone();
+    emit remoteOfficeNumberChanged(number);
 }
 
-void CallSettingsObject::setNumberOfRings(int rings)
+void CallSettingsObject::setServerForwardToPhoneNumber(const QString& number)
+{
+    applyForwardToPhoneNumber(number);
+    QTimer::singleShot(0, this, [this] { emit doneChanged(getDone()); });
+}
+
+void CallSettingsObject::setServerRemoteOfficeNumber(const QString& number)
+{
+    applyRemoteOfficeNumber(number);
+    QTimer::singleShot(0, this, [this] { emit doneChanged(getDone()); });
+}
+
+void CallSettingsObject::setServerNumberOfRings(int rings)
 {
     if (m_NumberOfRings == rings)
         return;
@@ -50,16 +178,11 @@ void CallSettingsObject::setNumberOfRings(int rings)
     emit numberOfRingsChanged(rings);
 }
 
-void CallSettingsObject::reportDone()
-{
-    QTimer::singleShot(0, this, [this] { emit doneChanged(true); });
-}
-
 void CallSettingsHandler::requestServices()
 {
     QTimer::singleShot(0, this, [this] {
         ORQ_LOG(1) << "Call-settings services received";
-        provision();
+        provisionServices();
         m_Ready = true;
         emit servicesReady();
     });
@@ -70,14 +193,37 @@ CallSettingsObject* CallSettingsHandler::getCallSettingsObject(int type) const
     return m_Objects.value(type, nullptr);
 }
 
-void CallSettingsHandler::provision()
+bool CallSettingsHandler::fetchServiceContent(int type)
+{
+    CallSettingsObject* object = getCallSettingsObject(type);
+    if (!object)
+        return false;
+    object->fetch();
+    return true;
+}
+
+void CallSettingsHandler::fetchAllServicesContents()
+{
+    for (CallSettingsObject* object : qAsConst(m_Objects))
+        object->fetch();
+}
+
+void CallSettingsHandler::setResponseDelay(int milliseconds)
+{
+    m_Delay = milliseconds;
+    for (CallSettingsObject* object : qAsConst(m_Objects))
+        object->setResponseDelay(milliseconds);
+}
+
+void CallSettingsHandler::provisionServices()
 {
     for (int type : qAsConst(m_Provisioned)) {
         if (m_Objects.contains(type))
             continue;
         auto* object = new CallSettingsObject(CallSettingsObject::Type(type), this);
-        if (type >= CallSettingsObject::CallForwardingAlways && type <= CallSettingsObject::CallForwardingNoAnswer)
-            object->setForwardToPhoneNumber(KDemoForwardTo);
+        object->setResponseDelay(m_Delay);
+        if (isForwarding(CallSettingsObject::Type(type)))
+            object->applyForwardToPhoneNumber(KDemoForwardTo);
         m_Objects.insert(type, object);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Utils/Settings/PageContentProviders/advanced_page_handler.h"
 #include "Utils/Settings/PageContentProviders/general_page_handler.h"
+#include "Utils/Settings/PageContentProviders/incomingcalls.h"
 #include "Utils/Settings/PageContentProviders/media_page_handler.h"
 #include "Utils/Settings/page_content_provider.h"
 #include "Utils/Settings/settings_page.h"
@@ -31,9 +32,10 @@ PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiCon
         return new MediaPageHandler(page);
     case SettingsPageType::Advanced:
         return new AdvancedPageHandler(page);
+    case SettingsPageType::IncomingCalls:
+        return new IncomingCallsHandler(page);
     // Pages whose handlers are not built yet stay out of the list; another page's handler would
     // drop their sections or fill them with its own.
-    case SettingsPageType::IncomingCalls:
     case SettingsPageType::OutgoingCalls:
     case SettingsPageType::Voicemail:
     case SettingsPageType::Services:

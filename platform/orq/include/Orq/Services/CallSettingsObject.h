@@ -7,8 +7,9 @@ namespace Orq {
 namespace Services {
 
 // One call-control service of the user on the server (do not disturb, a kind of forwarding, remote
-// office, hiding the number, ...). The server owns the state; the client switches it and hears
-// back through activeChanged and, once the server has stored a change, doneChanged.
+// office, hiding the number, ...). The server owns the state; the client sends a change and the
+// object is not done (doneChanged(false)) until the server has answered. A refused change leaves the
+// server's state as it was and reports the server's error (errorChanged) until the next success.
 class CallSettingsObject : public QObject
 {
     Q_OBJECT
@@ -20,14 +21,21 @@ public:
         CallForwardingNotReachable = 4,
         CallForwardingNoAnswer = 5,
         RemoteOffice = 6,
-        SequentialRing = 7,
-        CallWaiting = 8,
+        // Presence only: the anywhere controller and the simultaneous-ring controller hold these.
+        MorvessantAnywhere = 7,
+        SimultaneousRing = 8,
         HideNumber = 9,
-        AnonymousRejection = 10,
-        SelectiveAcceptance = 11,
+        CallWaiting = 10,
+        AnonymousCallRejection = 11,
         AutomaticCallback = 12,
     };
     Q_ENUM(Type)
+
+    // Kinds of getError; NetworkError carries the server's code and text.
+    enum ErrorKind : int { NoError = 0, NetworkError = 5 };
+
+    // How long the demo server takes to answer a change or a fetch, in milliseconds.
+    static const int KDefaultResponseDelay = 150;
 
     CallSettingsObject(Type type, QObject* parent);
 
@@ -35,32 +43,58 @@ public:
     bool getActive() const { return m_Active; }
     QString getForwardToPhoneNumber() const { return m_ForwardTo; }
     QString getRemoteOfficeNumber() const { return m_RemoteOfficeNumber; }
-    // Rings before a no-answer forwarding takes the call.
+    // Rings before a no-answer forwarding takes the call; negative for a kind without a count.
     int getNumberOfRings() const { return m_NumberOfRings; }
+    // False while a change or a fetch of this service waits for the server.
+    bool getDone() const { return m_Pending == 0; }
+    // The last refusal of the server: its kind (0: none), and for NetworkError its code and text.
+    int getError(int& code, QString& text) const;
 
     // Drivers of the simulated service: the server's state changed elsewhere (a web portal, an
     // administrator). Each reports doneChanged as a stored change does.
-    void setForwardToPhoneNumber(const QString& number);
-    void setRemoteOfficeNumber(const QString& number);
-    void setNumberOfRings(int rings);
+    void setServerForwardToPhoneNumber(const QString& number);
+    void setServerRemoteOfficeNumber(const QString& number);
+    void setServerNumberOfRings(int rings);
+    // Driver: how long the server takes to answer, in milliseconds.
+    void setResponseDelay(int milliseconds) { m_Delay = milliseconds; }
 
 public slots:
-    // Sent to the server; activeChanged follows at once, doneChanged when the server has stored it.
-    void setActive(bool active);
+    // Stored at once (activeChanged); doneChanged(true) follows when the server has answered.
+    bool setActive(bool active);
+    // Requests: the server checks the number and answers after its delay.
+    bool setForwardToPhoneNumber(const QString& number);
+    bool setRemoteOfficeNumber(const QString& number);
+    bool setNumberOfRings(int rings);
+    // Requests the server's current content; answered like a change.
+    void fetch();
 
 signals:
     void activeChanged(bool active);
     void doneChanged(bool done);
     void numberOfRingsChanged(int rings);
+    void forwardToPhoneNumberChanged(QString forwardToPhoneNumber);
+    void remoteOfficeNumberChanged(QString remoteOfficeNumber);
+    void errorChanged(int error, int code, QString text);
 
 private:
-    void reportDone();
+    friend class CallSettingsHandler;
+
+    // Runs answer once the server's delay has passed; the object is not done meanwhile.
+    template <typename Answer> void request(Answer answer);
+    void applyForwardToPhoneNumber(const QString& number);
+    void applyRemoteOfficeNumber(const QString& number);
+    void setError(int kind, int code, const QString& text);
 
     const Type m_Type;
     bool m_Active = false;
     QString m_ForwardTo;
     QString m_RemoteOfficeNumber;
-    int m_NumberOfRings = 3;
+    int m_NumberOfRings;
+    int m_Pending = 0;
+    int m_Delay;
+    int m_ErrorKind = NoError;
+    int m_ErrorCode = 0;
+    QString m_ErrorText;
 };
 
 } // namespace Services
