@@ -106,10 +106,29 @@ QQuickItem* control(const QString& name, SettingsItemTextId::Value textId, int i
     return controls(name, textId).value(index);
 }
 
+// Focus scrolls the page to the item, as a Tab would. A block that opened a moment ago may still
+// grow after that scroll, so the focus is given again until the item shows.
+bool bringIntoView(QQuickItem* item)
+{
+    const auto shown = [item] {
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return item->isVisible() && !area.isEmpty() && window()->contentItem()->boundingRect().contains(area);
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        item->forceActiveFocus();
+        if (QTest::qWaitFor(shown, 1000))
+            return true;
+        window()->contentItem()->forceActiveFocus();
+    }
+    return false;
+}
+
 // The field's text replaced by typing, then Tab, which finishes the editing.
 bool typeInto(QQuickItem* field, const QString& text)
 {
-    if (!serverDone() || !clickOn(field))
+    // The page rebuilds rows when the server reports; a row gone meanwhile is not typed into.
+    const QPointer<QQuickItem> guarded(field);
+    if (!serverDone() || !guarded || !bringIntoView(field) || !clickOn(field))
         return false;
     QTest::keySequence(window(), QKeySequence::SelectAll);
     QTest::keyClick(window(), Qt::Key_Delete);
@@ -254,13 +273,7 @@ private slots:
     {
         QVERIFY(switchOn(SettingsItemTextId::SimultaneousRing));
         QTRY_VERIFY(ring()->getActive());
-        {
-            QList<QQuickItem*> all;
-            TestSupport::collect(rootItem(), QStringLiteral("ringNumberField"), all);
-            for (QQuickItem* i : all)
-                qWarning() << "DBG" << i->property("settingsTextId") << i->isVisible() << i->width()
-                           << i->property("text");
-        }
+        QVERIFY(serverDone());
         QTRY_COMPARE(controls(QStringLiteral("ringNumberField"), SettingsItemTextId::SimultaneousRingDetail).size(),
             ringNumbers().size() + 1);
         const QStringList before = ringNumbers();
@@ -291,6 +304,7 @@ private slots:
     {
         const SettingsItemTextId::Value id = SettingsItemTextId::MorvessantAnywhereLocation;
         QVERIFY(switchOn(SettingsItemTextId::MorvessantAnywhere));
+        QVERIFY(serverDone());
         const int rows = anywhere()->getLocations()->rowCount();
         QTRY_COMPARE(controls(QStringLiteral("locationNumberField"), id).size(), rows + 1);
 

@@ -2,8 +2,8 @@ import QtQuick 2.5
 import Kelvandor 2.0
 import Kelvandor.Styles 2.0
 
-// One kind of call forwarding: its check box beside the forward-to number, and for the kinds that
-// count rings the rings before it takes the call.
+// One kind of call forwarding: its check box, the forward-to number under it and, for the kinds
+// that count rings, the rings before it takes the call.
 Column {
     id: root
 
@@ -16,48 +16,45 @@ Column {
 
     spacing: 6
 
-    Row {
-        width: parent.width
-        spacing: 8
+    CheckBox {
+        id: check
+        objectName: "forwardingCheckBox"
+        readonly property int settingsTextId: root.settingsItem.textId
+        theme: root.theme
+        text: root.settingsItem.description
+        checked: root.settingsItem.active
+        onToggled: root.settingsItem.active = checked
+    }
 
-        CheckBox {
-            id: check
-            objectName: "forwardingCheckBox"
-            readonly property int settingsTextId: root.settingsItem.textId
-            width: Math.min(Math.max(implicitWidth, 150), parent.width / 2)
-            anchors.verticalCenter: parent.verticalCenter
-            theme: root.theme
-            text: root.settingsItem.description
-            checked: root.settingsItem.active
-            onToggled: root.settingsItem.active = checked
+    SettingsNumberField {
+        objectName: "forwardingNumberField"
+        settingsTextId: root.settingsItem.textId
+        x: 24
+        width: parent.width - x
+        visible: !(readOnly && number === "")
+        theme: root.theme
+        readOnly: root.settingsItem.readOnly
+        placeholderText: qsTr("Set number")
+        number: root.settingsItem.forwardToPhoneNumber
+        Component.onCompleted: textInput.validator = numberValidator
+        RegExpValidator {
+            id: numberValidator
+            regExp: root.settingsItem.validatorRegExp
         }
-
-        SettingsNumberField {
-            objectName: "forwardingNumberField"
-            settingsTextId: root.settingsItem.textId
-            width: parent.width - check.width - parent.spacing
-            visible: !(readOnly && number === "")
-            theme: root.theme
-            readOnly: root.settingsItem.readOnly
-            placeholderText: qsTr("Set number")
-            number: root.settingsItem.forwardToPhoneNumber
-            Component.onCompleted: textInput.validator = numberValidator
-            RegExpValidator {
-                id: numberValidator
-                regExp: root.settingsItem.validatorRegExp
-            }
-            onCommitted: root.settingsItem.forwardToPhoneNumber = text
-        }
+        onCommitted: root.settingsItem.forwardToPhoneNumber = text
     }
 
     Row {
-        x: check.width + 8
+        x: 24
+        width: parent.width - x
         spacing: 8
         visible: root.settingsItem.useNumberOfRings
 
         Text {
+            width: parent.width - rings.width - parent.spacing
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
             text: qsTr("Number of rings before forwarding")
             font.family: root.style.fontFamily
             font.pixelSize: 12
@@ -65,9 +62,10 @@ Column {
         }
 
         SettingsDropDown {
+            id: rings
             objectName: "forwardingRingsDropDown"
             readonly property int settingsTextId: root.settingsItem.textId
-            width: 80
+            width: 72
             theme: root.theme
             model: root.ringChoices
             currentText: root.ringChoices.indexOf(root.settingsItem.numberOfRings) >= 0
