@@ -333,7 +333,10 @@ private slots:
         QVERIFY(toggle->isChecked());
         QVERIFY(stored.wait());
         QTest::qWait(0);
-        QCOMPARE(stored.count(), 1);
+        // One request: busy once, stored once.
+        QCOMPARE(stored.count(), 2);
+        QCOMPARE(stored.first().first().toBool(), false);
+        QCOMPARE(stored.last().first().toBool(), true);
         QCOMPARE(dnd.count() + hidden.count(), 1);
     }
 

@@ -106,21 +106,45 @@ QQuickItem* control(const QString& name, SettingsItemTextId::Value textId, int i
     return controls(name, textId).value(index);
 }
 
-// Focus scrolls the page to the item, as a Tab would. A block that opened a moment ago may still
-// grow after that scroll, so the focus is given again until the item shows.
+// Focus scrolls the page to the item, as a Tab would; where it has not, the user turns the wheel
+// over the page, one notch at a time, until the item shows.
 bool bringIntoView(QQuickItem* item)
 {
     const auto shown = [item] {
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         return item->isVisible() && !area.isEmpty() && window()->contentItem()->boundingRect().contains(area);
     };
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        item->forceActiveFocus();
-        if (QTest::qWaitFor(shown, 1000))
-            return true;
-        window()->contentItem()->forceActiveFocus();
+    item->forceActiveFocus();
+    if (QTest::qWaitFor(shown, 500))
+        return true;
+    QQuickItem* page = TestSupport::findItem(rootItem(), QStringLiteral("preferencesContent"));
+    if (!page)
+        return false;
+    const QPoint at = page->mapToScene(QPointF(page->width() / 2, page->height() / 2)).toPoint();
+    static ulong time = 0;
+    for (int notch = 0; notch < 40 && !shown(); ++notch) {
+        const bool below = item->mapToScene(QPointF()).y() > at.y();
+        QWheelEvent wheel(QPointF(at), QPointF(window()->mapToGlobal(at)), QPoint(), QPoint(0, below ? -120 : 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Far apart in time, as a hand turns it: one notch scrolls a step.
+        time += 300;
+        wheel.setTimestamp(time);
+        QGuiApplication::sendEvent(window(), &wheel);
+        QTest::qWait(30);
     }
-    return false;
+    // A turned wheel leaves the page gliding for a moment; the user clicks once it rests.
+    return QTest::qWaitFor([page] { return !page->property("moving").toBool(); }, 2000) && QTest::qWaitFor(shown, 1000);
+}
+
+// The clear button of a number field, clicked once the page has settled.
+bool clickClear(QQuickItem* field)
+{
+    const QPointer<QQuickItem> guarded(field);
+    if (!serverDone() || !guarded || !bringIntoView(field))
+        return false;
+    QList<QQuickItem*> clear;
+    TestSupport::collect(field, QStringLiteral("settingsNumberClear"), clear);
+    return clear.size() == 1 && clickOn(clear.first());
 }
 
 // The field's text replaced by typing, then Tab, which finishes the editing.
@@ -257,10 +281,7 @@ private slots:
         QCOMPARE(forwarded.first().at(1).toString(), QStringLiteral("+15550123"));
 
         // The clear button empties the number, and the service stops forwarding.
-        QVERIFY(serverDone());
-        QList<QQuickItem*> clear;
-        TestSupport::collect(number, QStringLiteral("settingsNumberClear"), clear);
-        QVERIFY(clear.size() == 1 && clickOn(clear.first()));
+        QVERIFY(clickClear(number));
         QTRY_COMPARE(always->getForwardToPhoneNumber(), QString());
         QTRY_VERIFY(!always->getActive());
         QCOMPARE(number->property("text").toString(), QString());
@@ -286,14 +307,12 @@ private slots:
         // A row for it and a fresh entry row.
         QTRY_COMPARE(controls(QStringLiteral("ringNumberField"), SettingsItemTextId::SimultaneousRingDetail).size(),
             before.size() + 2);
+        QVERIFY(serverDone());
         QQuickItem* added
             = controls(QStringLiteral("ringNumberField"), SettingsItemTextId::SimultaneousRingDetail).at(before.size());
         QCOMPARE(added->property("text").toString(), QStringLiteral("+15550188"));
-
-        QVERIFY(serverDone());
-        QList<QQuickItem*> clear;
-        TestSupport::collect(added, QStringLiteral("settingsNumberClear"), clear);
-        QVERIFY(clear.size() == 1 && clickOn(clear.first()));
+        // Emptied with the keys: the number goes.
+        QVERIFY(typeInto(added, QString()));
         QTRY_COMPARE(ringNumbers(), before);
         QTRY_COMPARE(controls(QStringLiteral("ringNumberField"), SettingsItemTextId::SimultaneousRingDetail).size(),
             before.size() + 1);
@@ -336,10 +355,7 @@ private slots:
         QTRY_COMPARE(controls(QStringLiteral("locationNumberField"), id).size(), rows + 2);
         QQuickItem* moved = controls(QStringLiteral("locationNumberField"), id).at(rows);
         QTRY_COMPARE(moved->property("text").toString(), QStringLiteral("+15550167"));
-        QVERIFY(serverDone());
-        QList<QQuickItem*> clear;
-        TestSupport::collect(moved, QStringLiteral("settingsNumberClear"), clear);
-        QVERIFY(clear.size() == 1 && clickOn(clear.first()));
+        QVERIFY(clickClear(moved));
         QTRY_VERIFY(!locationOf(QStringLiteral("+15550167")));
         QTRY_COMPARE(anywhere()->getLocations()->rowCount(), rows);
         QTRY_COMPARE(controls(QStringLiteral("locationNumberField"), id).size(), rows + 1);

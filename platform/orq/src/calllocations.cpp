@@ -109,7 +109,7 @@ void QYRLocation::setActive(bool active)
 MorvessantAnywhereController::MorvessantAnywhereController(QObject* parent)
     : QObject(parent)
     , m_Locations(new QYRLocationList(KLocationRole, this))
-    , m_Delay(Services::CallSettingsObject::KDefaultResponseDelay)
+    , m_Requests(Services::CallSettingsObject::KDefaultResponseDelay)
 {
 }
 
@@ -125,13 +125,7 @@ QAbstractItemModel* MorvessantAnywhereController::getLocations() const
 
 template <typename Answer> void MorvessantAnywhereController::request(Answer answer)
 {
-    if (m_Pending++ == 0)
-        emit doneChanged(false);
-    QTimer::singleShot(m_Delay, this, [this, answer] {
-        answer();
-        if (--m_Pending == 0)
-            emit doneChanged(true);
-    });
+    m_Requests.send(this, answer, [this](bool done) { emit doneChanged(done); });
 }
 
 Vek::VekErrorInfo MorvessantAnywhereController::checkNumber(
@@ -283,7 +277,7 @@ void SimultaneousRingDetail::setActive(bool active)
 SimultaneousRingController::SimultaneousRingController(QObject* parent)
     : QObject(parent)
     , m_Locations(new SimultaneousRingDetailList(KDetailRole, this))
-    , m_Delay(Services::CallSettingsObject::KDefaultResponseDelay)
+    , m_Requests(Services::CallSettingsObject::KDefaultResponseDelay)
 {
 }
 
@@ -299,17 +293,14 @@ QAbstractItemModel* SimultaneousRingController::getLocations() const
 
 template <typename Answer> void SimultaneousRingController::request(Answer answer)
 {
-    if (m_Pending++ == 0)
-        emit doneChanged(false);
-    QTimer::singleShot(m_Delay, this, [this, answer] {
+    const auto reply = [this, answer] {
         const Vek::VekErrorInfo refusal = answer();
         if (refusal.code != 0)
             emit operationFailed(Vek::VekCallback::ServerError, refusal);
         else
             emit serviceStatusReady();
-        if (--m_Pending == 0)
-            emit doneChanged(true);
-    });
+    };
+    m_Requests.send(this, reply, [this](bool done) { emit doneChanged(done); });
 }
 
 void SimultaneousRingController::fetchServiceStatus()

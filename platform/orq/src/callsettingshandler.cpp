@@ -28,7 +28,7 @@ CallSettingsObject::CallSettingsObject(Type type, QObject* parent)
     : QObject(parent)
     , m_Type(type)
     , m_NumberOfRings(type == CallForwardingNoAnswer ? 3 : -1)
-    , m_Delay(KDefaultResponseDelay)
+    , m_Requests(KDefaultResponseDelay)
 {
 }
 
@@ -41,13 +41,7 @@ int CallSettingsObject::getError(int& code, QString& text) const
 
 template <typename Answer> void CallSettingsObject::request(Answer answer)
 {
-    if (m_Pending++ == 0)
-        emit doneChanged(false);
-    QTimer::singleShot(m_Delay, this, [this, answer] {
-        answer();
-        if (--m_Pending == 0)
-            emit doneChanged(true);
-    });
+    m_Requests.send(this, answer, [this](bool done) { emit doneChanged(done); });
 }
 
 void CallSettingsObject::setError(int kind, int code, const QString& text)

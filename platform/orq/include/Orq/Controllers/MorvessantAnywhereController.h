@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Controllers/LocationListModel.h>
+#include <Orq/Simulation/PendingRequests.h>
 #include <Orq/Vek/VekCallback.h>
 #include <Orq/Vek/VekErrorInfo.h>
 
@@ -84,7 +85,7 @@ public:
     // A QYRLocationList.
     QAbstractItemModel* getLocations() const;
     bool getAlertAll() const { return m_AlertAll; }
-    bool isDone() const { return m_Pending == 0; }
+    bool isDone() const { return m_Requests.isDone(); }
 
     // Asks the server for the service; serviceStatusReady comes from the event loop.
     void fetchServiceStatus();
@@ -101,7 +102,7 @@ public:
     // how long the server takes to answer (milliseconds).
     QYRLocation* addLocation(const QString& phoneNumber, const QString& description, bool active);
     void removeLocation(int row);
-    void setResponseDelay(int milliseconds) { m_Delay = milliseconds; }
+    void setResponseDelay(int milliseconds) { m_Requests.setDelay(milliseconds); }
 
 public slots:
     void setAlertAll(bool alertAll);
@@ -124,8 +125,7 @@ private:
 
     QYRLocationList* m_Locations;
     bool m_AlertAll = false;
-    int m_Pending = 0;
-    int m_Delay;
+    Simulation::PendingRequests m_Requests;
 };
 
 } // namespace Controllers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Controllers/LocationListModel.h>
+#include <Orq/Simulation/PendingRequests.h>
 #include <Orq/Vek/VekCallback.h>
 #include <Orq/Vek/VekErrorInfo.h>
 
@@ -76,7 +77,7 @@ public:
     QAbstractItemModel* getLocations() const;
     bool getActive() const { return m_Active; }
     bool getDoNotRing() const { return m_DoNotRing; }
-    bool isDone() const { return m_Pending == 0; }
+    bool isDone() const { return m_Requests.isDone(); }
 
     // Asks the server for the service; serviceStatusReady comes from the event loop.
     void fetchServiceStatus();
@@ -87,7 +88,7 @@ public:
     // long the server takes to answer (milliseconds).
     SimultaneousRingDetail* addNumber(const QString& phoneNumber);
     void removeNumber(int row);
-    void setResponseDelay(int milliseconds) { m_Delay = milliseconds; }
+    void setResponseDelay(int milliseconds) { m_Requests.setDelay(milliseconds); }
 
 public slots:
     // Stored at once (activeChanged); serviceStatusReady follows once the server has answered.
@@ -110,8 +111,7 @@ private:
     SimultaneousRingDetailList* m_Locations;
     bool m_Active = false;
     bool m_DoNotRing = false;
-    int m_Pending = 0;
-    int m_Delay;
+    Simulation::PendingRequests m_Requests;
 };
 
 } // namespace Controllers

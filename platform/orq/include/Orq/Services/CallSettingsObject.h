@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orq/Simulation/PendingRequests.h>
+
 #include <QObject>
 #include <QString>
 
@@ -46,7 +48,7 @@ public:
     // Rings before a no-answer forwarding takes the call; negative for a kind without a count.
     int getNumberOfRings() const { return m_NumberOfRings; }
     // False while a change or a fetch of this service waits for the server.
-    bool getDone() const { return m_Pending == 0; }
+    bool getDone() const { return m_Requests.isDone(); }
     // The last refusal of the server: its kind (0: none), and for NetworkError its code and text.
     int getError(int& code, QString& text) const;
 
@@ -56,7 +58,7 @@ public:
     void setServerRemoteOfficeNumber(const QString& number);
     void setServerNumberOfRings(int rings);
     // Driver: how long the server takes to answer, in milliseconds.
-    void setResponseDelay(int milliseconds) { m_Delay = milliseconds; }
+    void setResponseDelay(int milliseconds) { m_Requests.setDelay(milliseconds); }
 
 public slots:
     // Stored at once (activeChanged); doneChanged(true) follows when the server has answered.
@@ -90,8 +92,7 @@ private:
     QString m_ForwardTo;
     QString m_RemoteOfficeNumber;
     int m_NumberOfRings;
-    int m_Pending = 0;
-    int m_Delay;
+    Simulation::PendingRequests m_Requests;
     int m_ErrorKind = NoError;
     int m_ErrorCode = 0;
     QString m_ErrorText;
