@@ -101,6 +101,17 @@ QList<QQuickItem*> controls(const QString& name, SettingsItemTextId::Value textI
     return shown;
 }
 
+// The one shown control of that name and text id whose text is that; null while there is none or more.
+QQuickItem* shownWithText(const QString& name, SettingsItemTextId::Value textId, const QString& text)
+{
+    QList<QQuickItem*> found;
+    for (QQuickItem* item : controls(name, textId)) {
+        if (item->property("text").toString() == text)
+            found << item;
+    }
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
 QQuickItem* control(const QString& name, SettingsItemTextId::Value textId, int index = 0)
 {
     return controls(name, textId).value(index);
@@ -308,9 +319,10 @@ private slots:
         QTRY_COMPARE(controls(QStringLiteral("ringNumberField"), SettingsItemTextId::SimultaneousRingDetail).size(),
             before.size() + 2);
         QVERIFY(serverDone());
-        QQuickItem* added
-            = controls(QStringLiteral("ringNumberField"), SettingsItemTextId::SimultaneousRingDetail).at(before.size());
-        QCOMPARE(added->property("text").toString(), QStringLiteral("+15550188"));
+        // The row that shows the number; rows of an earlier build may linger for a moment.
+        QQuickItem* added = nullptr;
+        QTRY_VERIFY((added = shownWithText(QStringLiteral("ringNumberField"),
+                         SettingsItemTextId::SimultaneousRingDetail, QStringLiteral("+15550188"))));
         // Emptied with the keys: the number goes.
         QVERIFY(typeInto(added, QString()));
         QTRY_COMPARE(ringNumbers(), before);
