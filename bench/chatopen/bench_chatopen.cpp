@@ -6,6 +6,10 @@
 // beside the goal. Each run opens the chat as the program does, with its newest messages listed,
 // and once more with every message listed beforehand, so the two stand side by side.
 //
+// The first chat of a process is timed apart, in processes of its own that sign the demo user in as the
+// program does and open the chat right after the main window's first frame: what the program loads
+// once (the first window, fonts, Qt Quick's plugins) is then loaded as it is when a user opens a chat.
+//
 // Usage: bench_chatopen [runs, default 5] [messages]   (QT_QPA_PLATFORM=offscreen works); the number of
 // messages defaults to QUORVANDEL_GENERATED_CHAT_MESSAGES when set, else 100,000.
 
@@ -14,17 +18,21 @@
 #include "Utils/shared_qml_engine.h"
 #include "application.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
 #include "libqml/window/qml_window.h"
 
+#include <Orq/Client.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Data/Message.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Simulation/Directory.h>
+#include <Orq/Simulation/Service.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +40,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -39,6 +48,7 @@ const QString KPeer = QStringLiteral("ann@demo.example");
 // The newest message says this, and no other does.
 const QString KNewest = QStringLiteral("the newest message, 7f3a");
 const double KGoalMs = 100;
+const char* const KFirstChatOption = "--first-chat";
 
 // Whether a visible text inside the window's area shows the newest message.
 bool showsNewest(QQuickItem* item, const QRectF& area)
@@ -65,22 +75,223 @@ int delegatesIn(QQuickItem* item)
     return count;
 }
 
+// Where the time of one opening went, in milliseconds from the service restoring the conversation.
+struct Opening
+{
+    double service = 0;
+    double store = 0;
+    double models = 0;
+    double scene = 0;
+    double firstFrame = -1;
+    double newest = -1;
+    int frames = 0;
+    int delegates = 0;
+    int rows = 0;
+    // Pages the process touched for the first time: on a busy or virtualised machine each costs far
+    // more than the work on it, which is what sets the first opening of a process apart.
+    long pageFaults = 0;
+};
+
+long minorPageFaults()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Opens the chat pane on a conversation of count messages, as the program does when the user opens a
+// restored chat, or with every message listed beforehand; false when no frame showed the newest message.
+bool openChat(Orq::Contacts::Contacts& contacts, int count, bool listAll, Opening& opening)
+{
+    const long faultsBefore = minorPageFaults();
+    QElapsedTimer timer;
+    timer.start();
+    // As the service restores a chat (its messages gone once handed over) and the peer's message that
+    // opened it comes in.
+    Orq::Models::ChatModel chat;
+    {
+        const QVector<Orq::Data::Message::Data> restored = Orq::Simulation::restoredConversation(KPeer, count - 1);
+        opening.service = timer.nsecsElapsed() / 1e6;
+        chat.addMessages(restored);
+        if (!restored.isEmpty())
+            chat.setMessagesRead(restored.constLast().localTime);
+    }
+    Orq::Data::Message::Data newest;
+    newest.sender = KPeer;
+    newest.direction = Orq::Data::Message::Incoming;
+    newest.text = KNewest;
+    chat.addMessage(newest);
+    opening.store = timer.nsecsElapsed() / 1e6;
+
+    std::unique_ptr<Models::Chat::MessageModel> model(
+        new Models::Chat::MessageModel(&chat, nullptr, Orq::Utils::SharedPointer<Orq::Contacts::Contacts>(&contacts),
+            true, ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>(new Orq::Models::SmileysPtr)));
+    if (listAll)
+        model->fetchAll();
+    auto* sorted = new Models::Chat::SortedMessageModel(model.get());
+    sorted->setSourceModel(model.get());
+    sorted->sort(0, Qt::AscendingOrder);
+    opening.models = timer.nsecsElapsed() / 1e6;
+
+    std::unique_ptr<QML::Window> window(new QML::Window);
+    if (!window->loadQML(QStringLiteral("qrc:/windows/Chat/ChatView.qml"), false)) {
+        std::fprintf(stderr, "ChatView.qml did not load\n");
+        return false;
+    }
+    window->rootObject()->setProperty("messageModel", QVariant::fromValue<QObject*>(sorted));
+    window->resize(420, 640);
+    opening.scene = timer.nsecsElapsed() / 1e6;
+
+    // Frames until one shows the newest message: a first frame of older ones is not what the user waits for.
+    QEventLoop loop;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, [&] {
+        ++opening.frames;
+        const double now = timer.nsecsElapsed() / 1e6;
+        if (opening.firstFrame < 0)
+            opening.firstFrame = now;
+        if (showsNewest(window->contentItem(), QRectF(0, 0, window->width(), window->height()))) {
+            opening.newest = now;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec();
+    opening.delegates = delegatesIn(window->contentItem());
+    opening.rows = sorted->rowCount();
+    opening.pageFaults = minorPageFaults() - faultsBefore;
+    return opening.newest >= 0;
+}
+
+void printOpening(const char* what, const Opening& opening)
+{
+    std::printf("%s: service %.1f ms, store %.1f ms, models %.1f ms, scene %.1f ms, first frame %.1f ms, newest "
+                "message shown %.1f ms (frame %d), %d message delegates for %d rows, %ld page faults\n",
+        what, opening.service, opening.store - opening.service, opening.models - opening.store,
+        opening.scene - opening.models, opening.firstFrame, opening.newest, opening.frames, opening.delegates,
+        opening.rows, opening.pageFaults);
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+// A process of its own: signs the demo user in, waits for the main window's first frame, opens one
+// chat and prints how long the newest message took, in milliseconds, on its last line.
+int firstChat(char** argv, int count)
+{
+    // The program's own arguments only: these are the benchmark's.
+    int argc = 1;
+    Application app(argc, argv);
+    QML::Style style;
+    if (!app.initialize())
+        return 1;
+    app.client()->service()->setStepDelay(0);
+    QElapsedTimer signin;
+    signin.start();
+    app.signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
+    QEventLoop shown;
+    QMetaObject::Connection frame;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &shown, [&] {
+        QML::MainWindow* window = app.getMainWindow();
+        if (window && !frame)
+            frame = QObject::connect(window, &QQuickWindow::frameSwapped, &shown, &QEventLoop::quit);
+    });
+    poll.start(0);
+    QTimer::singleShot(30000, &shown, &QEventLoop::quit);
+    shown.exec();
+    poll.stop();
+    if (!frame) {
+        std::fprintf(stderr, "no main window after sign-in\n");
+        return 1;
+    }
+    QObject::disconnect(frame);
+    const double signinMs = signin.nsecsElapsed() / 1e6;
+
+    Orq::Contacts::Contacts contacts;
+    Orq::Contacts::ContactInfo ann;
+    ann.displayName = QStringLiteral("Ann Archer");
+    ann.imAddress = KPeer;
+    contacts.addContact(ann, nullptr);
+    Opening opening;
+    if (!openChat(contacts, count, false, opening)) {
+        std::fprintf(stderr, "the first chat showed no frame with the newest message within 10 s\n");
+        return 1;
+    }
+    printOpening("  first chat of a signed-in process", opening);
+    std::printf("sign-in %.1f ms\nfaults %ld\n%.3f\n", signinMs, opening.pageFaults, opening.newest);
+    return 0;
+}
+
+// Runs the first chat of a fresh process; the figure, or a negative one when the process failed.
+double firstChatProcess(const QString& program, int count, double& signinMs, long& pageFaults)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {QString::fromLatin1(KFirstChatOption), QString::number(count)});
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return -1;
+    QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    if (lines.size() < 3)
+        return -1;
+    bool valid = false;
+    const double ms = lines.takeLast().toDouble(&valid);
+    pageFaults = lines.takeLast().mid(7).toLong();
+    const QByteArray signin = lines.takeLast();
+    signinMs = signin.mid(8).split(' ').first().toDouble();
+    for (const QByteArray& line : qAsConst(lines))
+        std::printf("%s\n", line.constData());
+    return valid ? ms : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QTemporaryDir data;
     qputenv("QUORVANDEL_DATA_DIR", data.path().toUtf8());
+    qputenv("QTSINGLEAPP_LOCK_DIR", data.path().toUtf8());
     // The software scene graph renders on the main thread, so the frame is timed where it is made
     // and the figures do not depend on the machine's OpenGL.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
-    QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     bool sized = false;
     const int fromEnvironment = qEnvironmentVariableIntValue("QUORVANDEL_GENERATED_CHAT_MESSAGES", &sized);
-    const int count = argc > 2 ? std::max(1, atoi(argv[2])) : (sized && fromEnvironment > 0 ? fromEnvironment : 100000);
+    const int defaultCount = sized && fromEnvironment > 0 ? fromEnvironment : 100000;
+    if (argc > 2 && qstrcmp(argv[1], KFirstChatOption) == 0) {
+        // A fresh home: no QML cache of an earlier process.
+        qputenv("HOME", data.path().toUtf8());
+        qputenv("XDG_CACHE_HOME", (data.path() + QStringLiteral("/.cache")).toUtf8());
+        return firstChat(argv, std::max(1, atoi(argv[2])));
+    }
 
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int count = argc > 2 ? std::max(1, atoi(argv[2])) : defaultCount;
+
+    // The first chat of a process, in processes of their own, each signed in as the program is.
+    QVector<double> firsts;
+    QVector<double> signins;
+    QVector<double> firstFaults;
+    for (int run = 0; run < runs; ++run) {
+        double signinMs = 0;
+        long pageFaults = 0;
+        const double ms = firstChatProcess(QCoreApplication::applicationFilePath(), count, signinMs, pageFaults);
+        if (ms < 0) {
+            std::fprintf(stderr, "run %d: the first chat's process failed\n", run + 1);
+            return 1;
+        }
+        firsts << ms;
+        signins << signinMs;
+        firstFaults << pageFaults;
+    }
+
+    // Later chats of this process, as the program opens a chat (its newest messages listed, older
+    // ones when the view asks) beside the same chat with every message listed before the view opens.
     QML::Style style;
     new Utils::SharedQmlEngineHelper(&app);
     // The chat view reads the program's QML types.
@@ -90,100 +301,44 @@ int main(int argc, char** argv)
     ann.displayName = QStringLiteral("Ann Archer");
     ann.imAddress = KPeer;
     contacts.addContact(ann, nullptr);
-
-    // As the program opens a chat (its newest messages listed, older ones when the view asks) beside
-    // the same chat with every message listed before the view opens, in one run.
     struct Way
     {
         const char* name;
         bool listAll;
         QVector<double> newest;
+        QVector<double> pageFaults;
     };
-    Way ways[] = {{"newest messages first", false, {}}, {"every message listed", true, {}}};
-    for (int run = 0; run < runs; ++run) {
+    Way ways[] = {{"newest messages first", false, {}, {}}, {"every message listed", true, {}, {}}};
+    // The first opening of this process loads the chat's QML, fonts and text shaping once: it is not counted.
+    for (int run = 0; run <= runs; ++run) {
         for (Way& way : ways) {
-            QElapsedTimer timer;
-            timer.start();
-            // As the service restores a chat and the peer's message that opened it comes in.
-            const QVector<Orq::Data::Message::Data> restored = Orq::Simulation::restoredConversation(KPeer, count - 1);
-            const double serviceMs = timer.nsecsElapsed() / 1e6;
-            Orq::Models::ChatModel chat;
-            chat.addMessages(restored);
-            if (!restored.isEmpty())
-                chat.setMessagesRead(restored.constLast().localTime);
-            Orq::Data::Message::Data newest;
-            newest.sender = KPeer;
-            newest.direction = Orq::Data::Message::Incoming;
-            newest.text = KNewest;
-            chat.addMessage(newest);
-            const double storeMs = timer.nsecsElapsed() / 1e6;
-
-            auto* model = new Models::Chat::MessageModel(&chat, nullptr,
-                Orq::Utils::SharedPointer<Orq::Contacts::Contacts>(&contacts), true,
-                ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>(new Orq::Models::SmileysPtr));
-            if (way.listAll)
-                model->fetchAll();
-            auto* sorted = new Models::Chat::SortedMessageModel(model);
-            sorted->setSourceModel(model);
-            sorted->sort(0, Qt::AscendingOrder);
-            const double modelsMs = timer.nsecsElapsed() / 1e6;
-
-            std::unique_ptr<QML::Window> window(new QML::Window);
-            if (!window->loadQML(QStringLiteral("qrc:/windows/Chat/ChatView.qml"), false)) {
-                std::fprintf(stderr, "ChatView.qml did not load\n");
+            Opening opening;
+            if (!openChat(contacts, count, way.listAll, opening)) {
+                std::fprintf(stderr, "run %d (%s): no frame showed the newest message within 10 s (%d frames)\n", run,
+                    way.name, opening.frames);
                 return 1;
             }
-            window->rootObject()->setProperty("messageModel", QVariant::fromValue<QObject*>(sorted));
-            window->resize(420, 640);
-            const double loadedMs = timer.nsecsElapsed() / 1e6;
-
-            // Frames until one shows the newest message: a first frame of older ones is not what the user waits for.
-            QEventLoop loop;
-            double firstFrameMs = -1;
-            double newestMs = -1;
-            int frames = 0;
-            QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, [&] {
-                ++frames;
-                const double now = timer.nsecsElapsed() / 1e6;
-                if (firstFrameMs < 0)
-                    firstFrameMs = now;
-                if (showsNewest(window->contentItem(), QRectF(0, 0, window->width(), window->height()))) {
-                    newestMs = now;
-                    loop.quit();
-                }
-            });
-            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-            window->show();
-            loop.exec();
-            if (newestMs < 0) {
-                std::fprintf(stderr, "run %d (%s): no frame showed the newest message within 10 s (%d frames)\n",
-                    run + 1, way.name, frames);
-                return 1;
-            }
-            way.newest << newestMs;
-
-            std::printf("run %d, %s: service %.1f ms, store %.1f ms, models %.1f ms, scene %.1f ms, first frame "
-                        "%.1f ms, newest message shown %.1f ms (frame %d), %d message delegates for %d rows\n",
-                run + 1, way.name, serviceMs, storeMs - serviceMs, modelsMs - storeMs, loadedMs - modelsMs,
-                firstFrameMs, newestMs, frames, delegatesIn(window->contentItem()), sorted->rowCount());
-            window.reset();
-            delete model;
+            if (run == 0)
+                continue;
+            way.newest << opening.newest;
+            way.pageFaults << opening.pageFaults;
+            const QByteArray what = QByteArray("run ") + QByteArray::number(run) + ", " + way.name;
+            printOpening(what.constData(), opening);
         }
     }
-    const auto median = [](QVector<double> values) {
-        std::sort(values.begin(), values.end());
-        const int n = values.size();
-        return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-    };
     const double chunked = median(ways[0].newest);
     const double whole = median(ways[1].newest);
     std::printf("chat of %d messages to the first frame showing the newest message, median of %d runs:\n", count, runs);
-    std::printf("  %-24s %8.1f ms  %.2fx the goal of %.0f ms\n", ways[0].name, chunked, chunked / KGoalMs, KGoalMs);
-    // The first opening of a process also loads the chat's QML, fonts and text shaping once.
-    const double first = ways[0].newest.constFirst();
-    std::printf("  %-24s %8.1f ms  %.2fx the goal (the first chat opened in the process)\n", "first opening", first,
-        first / KGoalMs);
-    std::printf("  %-24s %8.1f ms  %.2fx the goal, %.1fx the time of the newest messages first\n", ways[1].name, whole,
-        whole / KGoalMs, whole / chunked);
+    std::printf("  %-32s %8.1f ms  %.2fx the goal of %.0f ms, %.0f page faults\n", "later chats", chunked,
+        chunked / KGoalMs, KGoalMs, median(ways[0].pageFaults));
+    const double first = median(firsts);
+    std::printf("  %-32s %8.1f ms  %.2fx the goal, %.0f page faults (opened at the main window's first frame; min "
+                "%.1f, max %.1f ms)\n",
+        "first chat of a process", first, first / KGoalMs, median(firstFaults),
+        *std::min_element(firsts.cbegin(), firsts.cend()), *std::max_element(firsts.cbegin(), firsts.cend()));
+    std::printf("  %-32s %8.1f ms  %.2fx the goal, %.1fx the time of later chats, %.0f page faults\n",
+        "every message listed", whole, whole / KGoalMs, whole / chunked, median(ways[1].pageFaults));
+    std::printf(
+        "  demo sign-in to the main window's first frame in those processes, median: %.1f ms\n", median(signins));
     return 0;
 }

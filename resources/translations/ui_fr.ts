@@ -182,6 +182,28 @@
     </message>
 </context>
 <context>
+    <name>BlfContainer</name>
+    <message>
+        <source>Team Telephony</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BlfRow</name>
+    <message>
+        <source>%1 is calling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -327,6 +349,10 @@
     </message>
     <message>
         <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -486,6 +512,25 @@
     </message>
 </context>
 <context>
+    <name>ConfirmTeamTelephonyWindowClose</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always ask before closing the TeamTelephony window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectorRow</name>
     <message>
         <source>Enable</source>
@@ -521,6 +566,52 @@
     </message>
     <message>
         <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactCard</name>
+    <message>
+        <source>New Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your contact list cannot be changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactCardFooter</name>
+    <message>
+        <source>Import from Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Contact</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -753,6 +844,19 @@
     </message>
     <message>
         <source>Forgot Password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs::TeamTelephonyCloseDialog</name>
+    <message>
+        <source>By closing this window, you will no longer be able to receive team call status updates. To open the window again, go to %1 &gt; Team Telephony.
+
+Are you sure you want to close the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1600,6 +1704,17 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>QML::BlfWindow</name>
+    <message>
+        <source>Team Telephony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is calling to %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QML::CallDebugWindowBase</name>
     <message>
         <source>Call Debug Info</source>
@@ -1677,6 +1792,14 @@ Allow? </source>
         <source>Are you sure you want to delete these messages?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Contact Already Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This person is already in your contact list under display name %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -1750,6 +1873,20 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>QML::ShareControlPanel</name>
+    <message>
+        <source>Share Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::YrmShareSelector</name>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Corporate Directory</source>
@@ -1763,6 +1900,114 @@ Allow? </source>
         <source>Directory</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Display Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IM Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial-in Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name (Furigana)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name (Furigana)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yahoo ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvessant ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoomsView</name>
@@ -1772,6 +2017,17 @@ Allow? </source>
     </message>
     <message>
         <source>Public Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCredentials</name>
+    <message>
+        <source>Username</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1810,6 +2066,72 @@ Allow? </source>
     </message>
     <message>
         <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanel</name>
+    <message>
+        <source>Sharing Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Which App to Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelectorTooltip</name>
+    <message>
+        <source>%1 cannot be shared because the application window is minimized, not compatible with application share or Aero is disabled on your Windows 7. Try to expand the application window, select display to share or enable Aero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared because the application window is minimized or not compatible with application share. Try to expand the application window or select display to share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Preview</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2305,6 +2627,17 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Utils::BlfContactsDragDropHandler</name>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to transfer %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::CallSettingsToolbarHelper</name>
     <message>
         <source>Do Not Disturb</source>
@@ -2498,6 +2831,16 @@ Allow? </source>
         <comment>ERROR</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your share will close in %1 minute(s) due to inactivity unless you continue using the share before that.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to continue share, selected application or screen not available.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
@@ -2575,6 +2918,59 @@ Allow? </source>
     </message>
     <message>
         <source>%1%2 is calling for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ContactCardData</name>
+    <message>
+        <source>Error Adding Contact</source>
+        <comment> ERROR TITLE A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</source>
+        <comment> ERROR DESCRIPTION A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Matches Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple matching contacts were found in the directory. To make sure you import the correct information, please search the directory by name and add a contact from the search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite this contact&apos;s information with the information from the directory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A matching contact with the same IM Address was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A matching contact with the same contact information was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 from your contact list?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3514,6 +3910,49 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Utils::Settings::ExtensionsPageHandler</name>
+    <message>
+        <source>Enable Outlook contact search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Outlook calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart this application for changes to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no extensions installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor Name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::Settings::GeneralPageHandler</name>
     <message>
         <source>Sign in automatically</source>
@@ -3675,6 +4114,42 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Utils::Settings::OutgoingCallsHandler</name>
+    <message>
+        <source>Automatic Callback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight to Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a shortcut key, you can automatically call numbers you’ve selected in text on screen. To set the shortcut, select the preferred combination from the dropdown below “set hotkey”. These will override app keyboard shortcuts, so choose key commands you are not using elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open system preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block My Caller ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set shortcut, please try another key combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
         <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
@@ -3784,6 +4259,82 @@ Allow? </source>
     </message>
     <message>
         <source>Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::VoicemailPageHandler</name>
+    <message>
+        <source>Voicemail Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send all calls to voicemail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send busy calls to voicemail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send unanswered calls to voicemail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a message arrives:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use unified messaging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use phone message waiting indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward it to this e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify of any new messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail a carbon copy of message to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;0&apos; to transfer to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of rings before greeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not allow caller to leave message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect call after greeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward call after greeting to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4266,6 +4817,57 @@ Allow? </source>
     </message>
     <message>
         <source>Edit group name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YrmShareSelector</name>
+    <message>
+        <source>Display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Display or Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share display: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share application: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also select to share only a single app. Launch one now to see that option here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Minimized windows cannot be shared. Re-open window to select it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner has disabled sharing for participants. Sharing is view only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -331,7 +331,8 @@ private slots:
         toggle->trigger();
         QVERIFY(s.service(type)->getActive());
         QVERIFY(toggle->isChecked());
-        QVERIFY(stored.wait());
+        // The server reports the request running (done false), then stored (done true) once.
+        QTRY_VERIFY(!stored.isEmpty() && stored.last().at(0).toBool());
         QTest::qWait(0);
         // One request: busy once, stored once.
         QCOMPARE(stored.count(), 2);

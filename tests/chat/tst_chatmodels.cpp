@@ -95,6 +95,9 @@ private slots:
 
     // Long chats
     void chatModelKeepsTimeOrder();
+    void addedMessagesGetBothStamps_data();
+    void addedMessagesGetBothStamps();
+    void sessionMessagesStayThroughAHistoryRefill();
     void recentMessagesComeInChunks_data();
     void recentMessagesComeInChunks();
     void longChatListsItsNewestMessagesFirst();
@@ -719,6 +722,84 @@ void TestChatModels::chatModelKeepsTimeOrder()
         texts << m.text;
     QCOMPARE(texts, (QStringList{"a0", "a", "b", "b2", "c", "d"}));
     QCOMPARE(chat.getUnreadMessageCount(), 6);
+}
+
+void TestChatModels::addedMessagesGetBothStamps_data()
+{
+    // Per message of one block: s stamped (local and UTC), l a local time only, u a UTC stamp only,
+    // o a UTC stamp given in local time.
+    QTest::addColumn<QString>("kinds");
+    QTest::newRow("all stamped") << "ss";
+    QTest::newRow("local times only") << "ll";
+    QTest::newRow("UTC stamps only") << "uu";
+    QTest::newRow("stamps in local time") << "oo";
+    QTest::newRow("one of a stamped block lacks its UTC stamp") << "ssl";
+    QTest::newRow("one of a stamped block lacks its local time") << "sus";
+    QTest::newRow("every kind, newest first") << "ouls";
+}
+
+void TestChatModels::addedMessagesGetBothStamps()
+{
+    QFETCH(QString, kinds);
+    QVector<Orq::Data::Message::Data> block;
+    for (int i = 0; i < kinds.size(); ++i) {
+        // Given newest first, so that the store has to order them.
+        const QDateTime time = KMorning.addSecs((kinds.size() - i) * 60);
+        Orq::Data::Message::Data data = message(KAnn, QString::number(kinds.size() - i), time);
+        switch (kinds.at(i).toLatin1()) {
+        case 'l':
+            data.utcTime = QDateTime();
+            break;
+        case 'u':
+            data.localTime = QDateTime();
+            break;
+        case 'o':
+            data.localTime = QDateTime();
+            data.utcTime = time;
+            break;
+        default:
+            break;
+        }
+        block << data;
+    }
+    const QVector<Orq::Data::Message::Data> given = block;
+    Orq::Models::ChatModel chat;
+    chat.addMessages(block);
+    const QVector<Orq::Data::Message::Data> stored = chat.getMessages();
+    QCOMPARE(stored.size(), kinds.size());
+    for (int row = 0; row < stored.size(); ++row) {
+        const Orq::Data::Message::Data& m = stored.at(row);
+        QCOMPARE(m.text, QString::number(row + 1));
+        QCOMPARE(m.utcTime.timeSpec(), Qt::UTC);
+        QCOMPARE(m.utcTime, KMorning.addSecs((row + 1) * 60));
+        QCOMPARE(m.localTime.toMSecsSinceEpoch(), m.utcTime.toMSecsSinceEpoch());
+        QCOMPARE(chat.index(row).data(Orq::Models::ChatModel::TimeRole).toDateTime().timeSpec(), Qt::UTC);
+    }
+    // The caller's messages stay as they were given.
+    for (int i = 0; i < block.size(); ++i) {
+        QCOMPARE(block.at(i).localTime, given.at(i).localTime);
+        QCOMPARE(block.at(i).utcTime.timeSpec(), given.at(i).utcTime.timeSpec());
+    }
+}
+
+void TestChatModels::sessionMessagesStayThroughAHistoryRefill()
+{
+    Orq::Models::ChatModel chat;
+    QAbstractItemModelTester tester(&chat, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    chat.addMessages(
+        {message(KAnn, QStringLiteral("a"), KMorning), message(KAnn, QStringLiteral("c"), KMorning.addSecs(120))});
+    chat.addMessage(message(KAnn, QStringLiteral("b"), KMorning.addSecs(60)));
+    chat.addMessage(message(KAnn, QStringLiteral("d"), KMorning.addSecs(180)));
+    QCOMPARE(chat.getUnreadMessageCount(), 4);
+    // The stored history is listed again with this session's messages, each once.
+    chat.setHistory({message(KBen, QStringLiteral("h"), KMorning.addSecs(-60))});
+    chat.getMessagesFrom(Orq::Models::ChatModel::AllHistory);
+    chat.addMessage(message(KAnn, QStringLiteral("e"), KMorning.addSecs(240)));
+    QStringList texts;
+    for (const Orq::Data::Message::Data& m : chat.getMessages())
+        texts << m.text;
+    QCOMPARE(texts, (QStringList{"h", "a", "b", "c", "d", "e"}));
+    QCOMPARE(chat.getUnreadMessageCount(), 5);
 }
 
 void TestChatModels::recentMessagesComeInChunks_data()

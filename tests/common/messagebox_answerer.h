@@ -13,12 +13,44 @@
 
 namespace TestSupport {
 
+// The message box on the screen, or null.
+inline Dialogs::MessageWindow* shownMessageWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// The push button of the window that reads text, or null.
+inline QPushButton* buttonLabelled(QWidget* window, const QString& text)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
 struct SeenBox
 {
     QString title;
     QString text;
     QDialogButtonBox::StandardButtons buttons;
 };
+
+// The program's message boxes that show now.
+inline QList<Dialogs::MessageWindow*> openMessageBoxes()
+{
+    QList<Dialogs::MessageWindow*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget))
+            if (box->isVisible())
+                boxes << box;
+    return boxes;
+}
 
 class MessageBoxAnswerer : public QObject
 {

@@ -4,6 +4,7 @@
 // deletes while its card shows leaves nothing behind to act on. The people of a conference call show
 // the same card. A card of its own shows the placement rules and what it does by itself.
 #include "../common/demosession.h"
+#include "../common/hoverpointer.h"
 #include "../common/logwatch.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
@@ -50,11 +51,14 @@ constexpr auto manager = &TestSupport::Demo::commsManager;
 namespace {
 
 const int KConfigWindowPolicy = 5;
-// A corner of the screen no window reaches.
-QPoint nowhere()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry().bottomRight() - QPoint(4, 4);
-}
+using TestSupport::Hover::cardItem;
+using TestSupport::Hover::nowhere;
+using TestSupport::Hover::pointAt;
+using TestSupport::Hover::restingPoint;
+using TestSupport::Hover::restOnItem;
+using TestSupport::Hover::rowItem;
+using TestSupport::Hover::shownCard;
+using TestSupport::Hover::shownCards;
 
 QML::MainWindow* window()
 {
@@ -71,81 +75,14 @@ QQuickItem* item(const char* name)
     return findItem(window()->contentItem(), QString::fromLatin1(name));
 }
 
-// The cards the user sees now.
-QList<ContactMouseOver*> shownCards()
-{
-    QList<ContactMouseOver*> cards;
-    for (QWindow* top : QGuiApplication::topLevelWindows()) {
-        auto* card = qobject_cast<ContactMouseOver*>(top);
-        if (card && card->isVisible())
-            cards << card;
-    }
-    return cards;
-}
-
-ContactMouseOver* shownCard()
-{
-    const QList<ContactMouseOver*> cards = shownCards();
-    return cards.size() == 1 ? cards.first() : nullptr;
-}
-
-QQuickItem* cardItem(ContactMouseOver* card, const QString& name)
-{
-    return card ? findItem(card->contentItem(), name) : nullptr;
-}
-
-// The pointer moved to the window's point, as the user moves the mouse there.
-void pointAt(QWindow* target, QPoint local)
-{
-    QCursor::setPos(target->mapToGlobal(local));
-    QTest::mouseMove(target, local);
-}
-
-// The pointer kept on the item's point until the condition holds, following the item where its
-// window moves (a window narrowing after its last tab closes moves on its own time).
-template <typename LocalPoint, typename Condition>
-bool restOnItem(QQuickItem* item, LocalPoint local, Condition condition)
-{
-    return QTest::qWaitFor([&] {
-        QQuickWindow* target = item->window();
-        const QPoint scene = item->mapToScene(local()).toPoint();
-        if (QCursor::pos() != target->mapToGlobal(scene))
-            pointAt(target, scene);
-        return condition();
-    });
-}
-
-QQuickItem* rowItem(QQuickItem* list, int row)
-{
-    QQuickItem* found = nullptr;
-    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, row));
-    return found;
-}
-
-// The contact rows the list holds, headers left out.
 QList<int> contactRows()
 {
-    const QAbstractItemModel* model = window()->contactModel();
-    const int headerRole = model->roleNames().key("isGroupHeader", -1);
-    QList<int> rows;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (!model->index(row, 0).data(headerRole).toBool())
-            rows << row;
-    }
-    return rows;
+    return TestSupport::Hover::contactRows(window());
 }
 
 Orq::Contacts::IContact* contactAt(int row)
 {
-    return qobject_cast<Orq::Contacts::IContact*>(
-        window()->contactModel()->index(row, 0).data(Orq::Models::ContactRole).value<QObject*>());
-}
-
-// The point of a row the pointer rests on: near its right end (short of the scroll bar), so that
-// the card, which opens to the pointer's right, lies beyond the main window.
-QPoint restingPoint(QQuickItem* row)
-{
-    return row->mapToScene(QPointF(row->width() - 24, row->height() / 2)).toPoint();
+    return TestSupport::Hover::contactAt(window(), row);
 }
 
 } // namespace
@@ -157,18 +94,7 @@ class TestHoverCard : public QObject
     QML::Style m_Style;
 
     // The pointer rests on the contact row until its card shows; null when it does not.
-    ContactMouseOver* restOn(int row)
-    {
-        QQuickItem* list = item("contactList");
-        QQuickItem* delegate = list ? rowItem(list, row) : nullptr;
-        if (!delegate)
-            return nullptr;
-        Orq::Contacts::IContact* contact = contactAt(row);
-        const auto local = [delegate] { return delegate->mapFromScene(restingPoint(delegate)); };
-        if (!restOnItem(delegate, local, [contact] { return shownCard() && shownCard()->contact() == contact; }))
-            return nullptr;
-        return shownCard();
-    }
+    ContactMouseOver* restOn(int row) { return TestSupport::Hover::restOnContact(window(), row); }
 
 private slots:
     void initTestCase()

@@ -4,7 +4,7 @@
 // and the page list and drop-downs worked with the mouse and keys.
 
 #include "../common/demosession.h"
-#include "../common/quickitems.h"
+#include "../common/preferencesroad.h"
 
 #include "Utils/Settings/PageContentProviders/media_page_handler.h"
 #include "Utils/Settings/settings_item.h"
@@ -44,15 +44,8 @@ inline Orq::MediaEngine::IMediaHandlerVideo* video()
     return Orq::MediaEngine::MediaHandlerBase::m_This->GetMediaHandlerVideo();
 }
 
-inline QQuickWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-inline QQuickItem* rootItem()
-{
-    return qobject_cast<QQuickItem*>(app()->getMainWindow()->rootObject());
-}
+using TestSupport::Preferences::rootItem;
+using TestSupport::Preferences::window;
 
 inline Utils::Settings::SettingsPage* mediaPage()
 {
@@ -87,64 +80,9 @@ inline SettingsItem* mediaItem(SettingsItemTextId::Value textId)
     return nullptr;
 }
 
-// A click in the middle of a control once it is in view. The main window's drop area lies over its left
-// pane without taking clicks, so the shared reachability check cannot see through it; Qt's own
-// delivery does, which is what a user's click meets.
-inline bool clickOn(QQuickItem* item)
-{
-    if (!item)
-        return false;
-    // Focus scrolls the preferences to the control, as a Tab would.
-    item->forceActiveFocus();
-    const auto shown = [item] {
-        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return item->isVisible() && !area.isEmpty() && window()->contentItem()->boundingRect().contains(area);
-    };
-    if (!QTest::qWaitFor(shown))
-        return false;
-    const QPointF centre(item->width() / 2, item->height() / 2);
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(centre).toPoint());
-    return true;
-}
-
-// The control of that name drawn for the item with that text id.
-inline QQuickItem* control(const QString& name, SettingsItemTextId::Value textId)
-{
-    QList<QQuickItem*> found;
-    TestSupport::collect(rootItem(), name, found);
-    for (QQuickItem* item : found) {
-        if (item->property("settingsTextId").toInt() == textId && item->isVisible() && item->width() > 0)
-            return item;
-    }
-    return nullptr;
-}
-
-// Picks a page from the preferences' page list, as a user does.
-inline bool choosePage(SettingsPageType::Value type)
-{
-    QAbstractItemModel* model = app()->settingsModel();
-    int row = -1;
-    for (int i = 0; i < model->rowCount(); ++i) {
-        if (model->index(i, 0).data(Utils::Settings::SettingsModel::TypeRole).toInt() == type)
-            row = i;
-    }
-    QList<QQuickItem*> selectors;
-    TestSupport::collect(rootItem(), QStringLiteral("pageSelector"), selectors);
-    QList<QQuickItem*> lists;
-    TestSupport::collect(rootItem(), QStringLiteral("pageList"), lists);
-
-    if (row < 0 || selectors.isEmpty() || lists.isEmpty() || !clickOn(selectors.first()))
-        return false;
-
-    QQuickItem* list = lists.first();
-    const auto open = [list, row] { return list->isVisible() && list->height() > 30 * row; };
-    // A click that only closed a list left open by an earlier visit opens it again.
-    if (!QTest::qWaitFor(open, 1000) && (!clickOn(selectors.first()) || !QTest::qWaitFor(open)))
-        return false;
-    const QPointF at(list->width() / 2, 1 + 30 * row + 15);
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, list->mapToScene(at).toPoint());
-    return QTest::qWaitFor([type] { return app()->settingsModel()->activePageType() == type; });
-}
+using TestSupport::Preferences::choosePage;
+using TestSupport::Preferences::clickOn;
+using TestSupport::Preferences::control;
 
 // The preferences as the menu opens them, then the Media page from the page list.
 inline bool openMediaPage()

@@ -122,8 +122,8 @@ private slots:
         QVERIFY(uiData);
         QStringList lines = section(uiData);
         // The profile's view and edit entries belong to the store.
-        lines.removeAll(QStringLiteral("!&View Profile"));
-        lines.removeAll(QStringLiteral("!&Edit Profile"));
+        for (const char* profile : {"&View Profile", "!&View Profile", "&Edit Profile", "!&Edit Profile"})
+            lines.removeAll(QString::fromLatin1(profile));
         // The user's own My Room takes a known contact in.
         const QString invite
             = QLatin1String(store()->getContactByJid(peer) ? "" : "!") + QStringLiteral("&Invite to My Room");

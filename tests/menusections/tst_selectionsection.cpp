@@ -138,15 +138,17 @@ private slots:
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<bool>("activeCommunication");
         QTest::addColumn<QStringList>("expected");
-        // Rooms, mail, hubs and profiles have nothing behind them in this service: greyed.
+        // Rooms, mail and hubs have nothing behind them in this service: greyed. One contact's
+        // profile opens for viewing and editing; two contacts have no one profile.
         const QStringList rooms{QStringLiteral("!&Join Room"), QStringLiteral("&Invite to My Room"),
-            QStringLiteral("!&Email"), QStringLiteral("!View &Hub"), QStringLiteral("!Hide &Hub"),
-            QStringLiteral("!&View Profile"), QStringLiteral("!&Edit Profile")};
+            QStringLiteral("!&Email"), QStringLiteral("!View &Hub"), QStringLiteral("!Hide &Hub")};
+        const QStringList oneProfile{QStringLiteral("&View Profile"), QStringLiteral("&Edit Profile")};
+        const QStringList noProfile{QStringLiteral("!&View Profile"), QStringLiteral("!&Edit Profile")};
         const QStringList hannah{QStringLiteral("hannah.lindqvist")};
         QTest::newRow("one contact") << hannah << false
                                      << QStringList{QStringLiteral("Hannah Lindqvist"), QStringLiteral("&Chat"),
                                             QStringLiteral("C&all"), QStringLiteral("&Video Call")}
-                + rooms
+                + rooms + oneProfile
                 + QStringList{QStringLiteral("Copy Phone &Number"), QStringLiteral("Remove from &Favorites"),
                     QStringLiteral("Add to Group > Sales | Support | Family"),
                     QStringLiteral("Remove from Group > Team"), QStringLiteral("Unsubscribe"),
@@ -159,7 +161,7 @@ private slots:
                                       << QStringList{QStringLiteral("Hannah Lindqvist and Tomasz Wielgosz"),
                                              QStringLiteral("!&Chat"), QStringLiteral("!C&all"),
                                              QStringLiteral("!&Video Call")}
-                + rooms
+                + rooms + noProfile
                 + QStringList{QStringLiteral("!Copy Phone &Number"), QStringLiteral("Set as &Favorite"),
                     QStringLiteral("Remove from &Favorites"), QStringLiteral("Add to Group > Sales | Support | Family"),
                     QStringLiteral("Remove from Group > Team"), QStringLiteral("&Delete Contact"),

@@ -147,9 +147,16 @@ void TestOrqActions::enabledFollowsSource()
     QVERIFY(enabled(Actions::Action::Chat));
     QVERIFY(enabled(Actions::Action::VideoCall));
     QVERIFY(!f.provider->getActionById(Actions::Action::VekCall)->isVisible());
-    // Shown in a contact's menu, but nothing here opens a profile: no entry a pick would lose.
+    // A kept contact's profile opens for viewing and editing; a read-only list takes no edits.
     QVERIFY(f.provider->getActionById(Actions::Action::ViewProfile)->isVisible());
-    QVERIFY(!enabled(Actions::Action::ViewProfile));
+    QVERIFY(enabled(Actions::Action::ViewProfile));
+    QVERIFY(enabled(Actions::Action::EditProfile));
+    f.session.contactsManager()->setReadOnly(true);
+    f.source.setContacts({f.ann});
+    QVERIFY(enabled(Actions::Action::ViewProfile));
+    QVERIFY(!enabled(Actions::Action::EditProfile));
+    f.session.contactsManager()->setReadOnly(false);
+    f.source.setContacts({f.ann});
 
     // Too many sessions: no action may start another.
     f.factory.getCommsSessionWatcherEnabler()->setLimit(1);

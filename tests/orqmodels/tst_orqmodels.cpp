@@ -721,7 +721,21 @@ void TestOrqModels::selectionHandlerFollowsSelection()
     Models::SelectionHandler handler(d.contacts.getGroupsModel(), Models::KindContact, nullptr);
     Tester tester(&handler, kQtTest);
     QItemSelectionModel selection(&handler);
+    // Attaching or replacing a selection model announces the rows it selects, not the whole list.
+    selection.select(handler.index(3, 0), QItemSelectionModel::Select);
+    QSignalSpy attached(&handler, &QAbstractItemModel::dataChanged);
     handler.setSelectionModel(&selection);
+    QCOMPARE(attached.count(), 1);
+    QCOMPARE(attached.at(0).at(0).toModelIndex().row(), 3);
+    QCOMPARE(attached.at(0).at(1).toModelIndex().row(), 3);
+    QVERIFY(handler.index(3, 0).data(Models::SelectedRole).toBool());
+    QItemSelectionModel empty(&handler);
+    handler.setSelectionModel(&empty);
+    QCOMPARE(attached.count(), 2);
+    QCOMPARE(attached.at(1).at(0).toModelIndex().row(), 3);
+    QVERIFY(!handler.index(3, 0).data(Models::SelectedRole).toBool());
+    handler.setSelectionModel(&selection);
+    selection.clearSelection();
     QVERIFY(handler.roleNames().values().contains("selected"));
     QVERIFY(!(handler.flags(handler.index(0, 0)) & Qt::ItemIsSelectable)); // a header
     QVERIFY(handler.flags(handler.index(1, 0)) & Qt::ItemIsSelectable);
@@ -886,6 +900,27 @@ void TestOrqModels::generatedDirectoryAtScale()
     Contacts::IContact* someone = contacts.contacts().at(42);
     contacts.setPresence(someone->getId(), someone->presenceState() == 12 ? 2 : 12, QString());
     QVERIFY(changed.count() <= 2);
+
+    // By last name, people who share one are in the order of their first names.
+    proxy.setSortByLastName(true);
+    int sharedLastNames = 0;
+    for (int row = 2; row < proxy.rowCount(); ++row) {
+        const QModelIndex a = proxy.index(row - 1, 0), b = proxy.index(row, 0);
+        if (a.data(Models::IsGroupHeaderRole).toBool() || b.data(Models::IsGroupHeaderRole).toBool())
+            continue;
+        const int byLast = a.data(Models::LastNameRole)
+                               .toString()
+                               .compare(b.data(Models::LastNameRole).toString(), Qt::CaseInsensitive);
+        QVERIFY(byLast <= 0);
+        if (byLast == 0) {
+            ++sharedLastNames;
+            QVERIFY(a.data(Models::FirstNameRole)
+                        .toString()
+                        .compare(b.data(Models::FirstNameRole).toString(), Qt::CaseInsensitive)
+                <= 0);
+        }
+    }
+    QVERIFY(sharedLastNames > 0);
 }
 
 SOFTPHONE_TEST_MAIN_CORE(TestOrqModels)

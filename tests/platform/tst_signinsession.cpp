@@ -3,6 +3,7 @@
 #include "tst_signin_fixture.h"
 
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -172,6 +173,9 @@ private slots:
                "4 room r@rooms a@x\n5 subject r@rooms\n6 kick\n"
             << "1000 room [r@rooms|a@x|Plans  for Q3]\n2000 subject [r@rooms|Plans for Q4]\n3000 kick [r@rooms|Ann  A]"
             << 3;
+        QTest::newRow("team line") << "1 teamline a@x RINGING c@y\n2 teamline 2101 busy\n3 teamline a@x ringing\n"
+                                      "4 teamline a@x loud\n5 teamline a@x busy c@y\n6 teamline a@x"
+                                   << "1000 teamline [a@x|RINGING|c@y]\n2000 teamline [2101|busy]" << 4;
         QTest::newRow("presence without text") << "0 presence a@x offline"
                                                << "0 presence [a@x|offline|]" << 0;
         QTest::newRow("guest") << "6 guest a@x g@y Robin  Fell\n6 guest a@x g@y"
@@ -224,6 +228,36 @@ private slots:
             if (address.contains(QLatin1Char('@')))
                 QVERIFY2(session->contactsManager()->getContactByJid(address), qPrintable(address));
         }
+    }
+
+    // The service's pick-up: the code and a ringing line's address bring the caller to the user,
+    // connected, and free the line; a line that does not ring is dialled as it stands.
+    void teamLinePickUp()
+    {
+        TestSupport::SigninFixture f;
+        SessionManagerBase* session = f.signedIn(QStringLiteral("bob"), QStringLiteral("bob"));
+        QVERIFY(session);
+        Orq::Controllers::BlfController* lines = session->getBlfController();
+        QVERIFY(lines);
+        QCOMPARE(session->contactsManager()->getModel(Orq::Contacts::Contacts::MonitoredLines)->rowCount(), 5);
+        Orq::Contacts::IContact* kwame = lines->findLine(QStringLiteral("2104"));
+        QVERIFY(kwame);
+        QCOMPARE(kwame->blfState(), Orq::Contacts::IContact::BlfIncomingCall);
+        QCOMPARE(lines->getBlfRemoteCallerName(kwame->getId()), QStringLiteral("+15550147"));
+
+        Orq::Controllers::CommsSessionController* comms = session->commsSessionController();
+        comms->setPeerAnswerDelay(-1);
+        comms->createCall(QStringLiteral("*982101"), false);
+        QCOMPARE(comms->sessions().constLast()->address(), QStringLiteral("*982101"));
+
+        comms->createCall(QStringLiteral("*982104"), false);
+        CommunicationSession* picked = comms->sessions().constLast();
+        QCOMPARE(picked->address(), QStringLiteral("+15550147"));
+        QTRY_COMPARE(picked->getCall()->getCallState(), int(CallBase::Connected));
+        QCOMPARE(kwame->blfState(), Orq::Contacts::IContact::BlfAvailable);
+        QVERIFY(lines->getRemoteCallerMap().isEmpty());
+        // The free line's call is an ordinary one, still waiting for an answer.
+        QCOMPARE(comms->sessions().at(comms->sessions().size() - 2)->getCall()->getCallState(), int(CallBase::Calling));
     }
 
     void loadMissingFile()

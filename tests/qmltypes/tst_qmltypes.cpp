@@ -81,7 +81,8 @@ void TestQmlTypes::eachRegisteredName_data()
                                      << QStringLiteral("ActionId helper object cannot be created from QML") << 0;
     QTest::newRow("MenuBarTextId") << Uncreatable << QStringLiteral("TextId helper object cannot be created from QML")
                                    << 0;
-    QTest::newRow("ContactCardModes") << EnumsOnly << QStringLiteral("ViewProfile") << 1;
+    QTest::newRow("ContactCardModes") << EnumsOnly << QStringLiteral("ReadOnlyMode") << 4;
+    QTest::newRow("FieldData") << EnumsOnly << QStringLiteral("JidField") << 12;
     QTest::newRow("CommsUIDefs") << EnumsOnly << QStringLiteral("ShownInTab") << 2;
     QTest::newRow("Logger") << Singleton << QString() << 0;
 }

@@ -282,7 +282,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         using P = CommsSessionParticipant;
-        const QStringList profile{"View Profile (disabled)", "Edit Profile (disabled)"};
+        // The people of the room are contacts of the list: their profiles open for viewing and editing.
+        const QStringList profile{"View Profile", "Edit Profile"};
         QTest::newRow("owner, participant")
             << int(P::RoomOwner) << int(P::ConferenceParticipant) << false << false << false
             << QStringList{"Dismiss from Chat", "Promote to Moderator"} + profile;

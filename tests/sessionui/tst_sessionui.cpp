@@ -354,18 +354,19 @@ void TestSessionUi::contactCardModes_data()
     QTest::addColumn<bool>("infoPane");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("cardMode");
 
     using Modes = Orq::Utils::ContactCardModes;
     const uint chat = CommunicationSession::Chat;
     const uint group = CommunicationSession::Group;
     // clang-format off
-    QTest::newRow("viewing the peer")            << chat << int(Modes::ViewProfile) << false << true  << true  << "Bob Stone";
-    QTest::newRow("adding the peer")             << chat << int(Modes::AddMode)     << false << true  << true  << "New Contact";
-    QTest::newRow("adding, list read-only")      << chat << int(Modes::AddMode)     << true  << true  << true  << "Bob Stone";
-    QTest::newRow("adding from an empty session")<< 0u   << int(Modes::AddMode)     << false << false << true  << "New Contact";
-    QTest::newRow("closed card")                 << chat << int(Modes::None)        << false << false << false << "Bob Stone";
+    QTest::newRow("viewing the peer")            << chat << int(Modes::ViewMode)    << false << true  << true  << "Bob Stone" << int(Modes::ViewMode);
+    QTest::newRow("adding the peer")             << chat << int(Modes::AddMode)     << false << true  << true  << "New Contact" << int(Modes::AddMode);
+    QTest::newRow("adding, list read-only")      << chat << int(Modes::AddMode)     << true  << true  << true  << "Bob Stone" << int(Modes::ReadOnlyMode);
+    QTest::newRow("adding from an empty session")<< 0u   << int(Modes::AddMode)     << false << false << true  << "New Contact" << int(Modes::AddMode);
+    QTest::newRow("closed card")                 << chat << int(Modes::None)        << false << false << false << "Bob Stone" << int(Modes::None);
     // A group keeps its title and its panes: its card is the members' list.
-    QTest::newRow("group")                       << (chat | group) << int(Modes::AddMode) << false << true << false << "Chat";
+    QTest::newRow("group")                       << (chat | group) << int(Modes::AddMode) << false << true << false << "Chat" << int(Modes::AddMode);
     // clang-format on
 }
 
@@ -377,6 +378,7 @@ void TestSessionUi::contactCardModes()
     QFETCH(bool, infoPane);
     QFETCH(bool, shown);
     QFETCH(QString, title);
+    QFETCH(int, cardMode);
 
     Fixture f;
     f.contacts().setReadOnly(readOnly);
@@ -385,7 +387,7 @@ void TestSessionUi::contactCardModes()
     QSignalSpy shows(uiData.get(), qOverload<bool>(&CommunicationSessionUiData::showAndActivateWindow));
 
     emit session->contactCardModeChanged(Orq::Utils::ContactCardModes::Mode(mode));
-    QCOMPARE(int(uiData->getContactCardData()->getMode()), mode);
+    QCOMPARE(int(uiData->getContactCardData()->getMode()), cardMode);
     QCOMPARE(uiData->isInfoPaneVisible(), infoPane);
     QCOMPARE(shows.size(), shown ? 1 : 0);
     QCOMPARE(uiData->getTitle(), title);
@@ -396,7 +398,7 @@ void TestSessionUi::closingTheCardOfAnEmptySessionEndsIt()
     Fixture f;
     QPointer<CommunicationSession> session = f.comms().simulateIncomingChat(KBob, QStringLiteral("hi"));
     auto uiData = f.uiData(session);
-    emit session->contactCardModeChanged(Orq::Utils::ContactCardModes::ViewProfile);
+    emit session->contactCardModeChanged(Orq::Utils::ContactCardModes::ViewMode);
     QVERIFY(uiData->isInfoPaneVisible());
 
     // With its chat the session outlives its card.
@@ -406,7 +408,7 @@ void TestSessionUi::closingTheCardOfAnEmptySessionEndsIt()
     QVERIFY(session && !session->hasEnded());
 
     session->setState(0);
-    emit session->contactCardModeChanged(Orq::Utils::ContactCardModes::ViewProfile);
+    emit session->contactCardModeChanged(Orq::Utils::ContactCardModes::ViewMode);
     emit uiData->getContactCardData()->close();
     QTRY_VERIFY(!session || session->hasEnded());
 }

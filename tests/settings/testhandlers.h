@@ -19,6 +19,15 @@ namespace TestSupport {
 
 using namespace Utils::Settings;
 
+// The page's sections by type, in the order they show.
+inline QList<int> sectionTypes(const SettingsPage& page)
+{
+    QList<int> types;
+    for (const SettingsSection* section : page.getSections())
+        types << section->getType();
+    return types;
+}
+
 class TestPageHandler : public PageContentProvider
 {
     Q_OBJECT

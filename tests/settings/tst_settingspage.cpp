@@ -18,6 +18,7 @@
 
 using namespace Utils::Settings;
 using TestSupport::LogWatch;
+using TestSupport::sectionTypes;
 using TestSupport::TestHandlers;
 using TestSupport::TestPageHandler;
 
@@ -40,14 +41,6 @@ public:
 private:
     QVariant m_TextId;
 };
-
-QList<int> sectionTypes(const SettingsPage& page)
-{
-    QList<int> types;
-    for (const SettingsSection* section : page.getSections())
-        types << section->getType();
-    return types;
-}
 
 // The signed-in session with the given configuration values switched on.
 struct Session

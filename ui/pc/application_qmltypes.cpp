@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "Models/Chat/message_model.h"
+#include "Models/field_data.h"
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/config_xml.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
@@ -16,11 +17,13 @@
 #include "libqml/components/loginwindow.h"
 #include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"
+#include "libqml/items/future_image.h"
 #include "libqml/items/outside_item_press_area.h"
 #include "libqml/items/qml_logger.h"
 #include "libqml/items/qml_tool_tip.h"
 #include "libqml/items/space_remover_reg_exp_validator.h"
 #include "libqml/items/text_selection_focus_item.h"
+#include "libqml/items/view_share_yrm.h"
 #include "libqml/utils/qml_clipboard_adapter.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/window/qml_window.h"
@@ -38,10 +41,13 @@
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Utils/ContactCardModes.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 #include <QAbstractItemModel>
 #include <QMenu>
 #include <QQmlEngine>
 #include <QXmppLogger.h>
+#include <YRMClient/ScrapingObject.h>
+#include <YRMClient/WindowInformationObject.h>
 
 namespace {
 
@@ -73,7 +79,7 @@ void enumsOnly(const QMetaObject& metaObject, const char* name)
 } // namespace
 
 // The program's classes, and the platform's that QML reads, in one table. Classes that this
-// program does not have (video, shares, rooms, web collaboration) are not registered.
+// program does not have (video, rooms) are not registered.
 void Application::registerQmlTypes()
 {
     static bool registered = false;
@@ -89,6 +95,8 @@ void Application::registerQmlTypes()
     creatable<SpaceRemoverRegExpValidator>("SpaceRemoverRegExpValidator");
     creatable<QmlClipboardAdapter>("QmlClipboardAdapter");
     creatable<QML::Window>("QmlWindow");
+    creatable<FutureImage>("FutureImage");
+    creatable<QML::ViewShareYrm>("ViewShareYrm");
 
     uncreatable<QXmppLogger>("QXmppLogger");
     uncreatable<QML::CommunicationNotification>(
@@ -114,7 +122,12 @@ void Application::registerQmlTypes()
     uncreatable<Orq::ApiProvider::ConnectorData>("ConnectorData");
     uncreatable<Orq::Contacts::IContact>("Contact");
     uncreatable<Orq::Sessions::SubSession>("SubSession");
+    uncreatable<YRMClient::ScrapingObject>("ScrapingObject");
+    // QML type names start with a capital letter.
+    uncreatable<YRMClient::WindowInformationObject>("WindowInformation");
+    uncreatable<Orq::Webcollab::WebcollabNew>("Webcollab");
     enumsOnly(Orq::Utils::ContactCardModes::staticMetaObject, "ContactCardModes");
+    enumsOnly(Models::FieldData::staticMetaObject, "FieldData");
     enumsOnly(Utils::CommsUIDefs::staticMetaObject, "CommsUIDefs");
     uncreatable<Utils::MenuBarHandler>(
         "MenuBarHandler", QStringLiteral("MenuBarHandler object cannot be created from QML"));

@@ -40,6 +40,8 @@
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Services/Xmpp/XmppPresenceController.h>
 #include <Orq/Sessions/PasswordChange.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/UserCredentials.h>
@@ -525,6 +527,16 @@ void Application::createAndShowMainWindow()
         window->showMinimized();
     else
         window->show();
+
+    // The team telephony window comes when the service has reported the lines, which it may have done.
+    if (Orq::Sessions::Sip::Utils::BlfHolder* blf = m_CurrentSession ? m_CurrentSession->getBlf() : nullptr) {
+        if (blf->enabled()) {
+            CHECKED_CONNECT(blf, &Orq::Sessions::Sip::Utils::BlfHolder::blfControllerAvailable, window,
+                &QML::MainWindow::createBlfWindow);
+            if (m_CurrentSession->getBlfController())
+                window->createBlfWindow(true);
+        }
+    }
 
     Orq::Contacts::Contacts* contacts = m_CurrentSession ? m_CurrentSession->contactsManager().data() : nullptr;
     if (contacts && !m_PresenceRequestDialog)

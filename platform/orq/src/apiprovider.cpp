@@ -1,5 +1,6 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Services/ShortcutDialController.h>
+#include <Orq/Settings.h>
 
 #include "apiproviderconnectormodel.h"
 #include "orqlog.h"
@@ -57,6 +58,30 @@ void Controller::clearLogs()
 } // namespace ApiProvider
 
 namespace Services {
+
+const QString ShortcutDialController::KEnabledKey = QStringLiteral("settings/highlightToCall/enabled");
+const QString ShortcutDialController::KShortcutKey = QStringLiteral("settings/highlightToCall/shortcut");
+
+ShortcutDialController::ShortcutDialController(QObject* parent)
+    : QObject(parent)
+{
+    connect(this, &ShortcutDialController::shortcutKeySequenceChanged, this, &ShortcutDialController::readSettings);
+}
+
+void ShortcutDialController::readSettings()
+{
+    const Settings settings(Settings::UserSettings);
+    QKeySequence shortcut;
+    if (settings.value(KEnabledKey, false).toBool()) {
+        shortcut
+            = QKeySequence::fromString(settings.value(KShortcutKey, QString()).toString(), QKeySequence::NativeText);
+    }
+    if (shortcut == m_Shortcut)
+        return;
+    m_Shortcut = shortcut;
+    ORQ_LOG(2) << "Highlight-to-call hot key: " << shortcut.toString(QKeySequence::PortableText);
+    emit shortcutChanged(shortcut);
+}
 
 void ShortcutDialController::dial(const QString& address)
 {

@@ -44,6 +44,25 @@ template <typename Answer> void CallSettingsObject::request(Answer answer)
     m_Requests.send(this, answer, [this](bool done) { emit doneChanged(done); });
 }
 
+void CallSettingsObject::failNextRequest(int kind, int code, const QString& text)
+{
+    m_FailKind = kind;
+    m_FailCode = code;
+    m_FailText = text;
+}
+
+bool CallSettingsObject::refuseAsTold()
+{
+    if (m_FailKind == NoError)
+        return false;
+    ORQ_LOG(3) << "Call service " << int(m_Type) << " refused, error " << m_FailKind;
+    setError(m_FailKind, m_FailCode, m_FailText);
+    m_FailKind = NoError;
+    m_FailCode = 0;
+    m_FailText.clear();
+    return true;
+}
+
 void CallSettingsObject::setError(int kind, int code, const QString& text)
 {
     if (m_ErrorKind == kind && m_ErrorCode == code && m_ErrorText == text)
@@ -66,7 +85,18 @@ bool CallSettingsObject::setActive(bool active)
         ORQ_LOG(2) << "Call service " << int(m_Type) << (active ? " on" : " off");
         emit activeChanged(active);
     }
-    request([this] { setError(NoError, 0, QString()); });
+    request([this, active] {
+        if (refuseAsTold()) {
+            // The switch goes back to what the server has stored.
+            if (m_Active != m_ServerActive) {
+                m_Active = m_ServerActive;
+                emit activeChanged(m_Active);
+            }
+            return;
+        }
+        m_ServerActive = active;
+        setError(NoError, 0, QString());
+    });
     return true;
 }
 
@@ -74,6 +104,10 @@ bool CallSettingsObject::setForwardToPhoneNumber(const QString& number)
 {
     const QString trimmed = number.trimmed();
     request([this, trimmed] {
+        if (refuseAsTold()) {
+            emit forwardToPhoneNumberChanged(m_ForwardTo);
+            return;
+        }
         if (!trimmed.isEmpty() && !Utils::PhoneNumberParser::isValidPhoneNumber(trimmed)) {
             // Refused: the field goes back to the stored number.
             emit forwardToPhoneNumberChanged(m_ForwardTo);
@@ -86,6 +120,7 @@ bool CallSettingsObject::setForwardToPhoneNumber(const QString& number)
         // Without a destination nothing can be forwarded.
         if (trimmed.isEmpty() && m_Active) {
             m_Active = false;
+            m_ServerActive = false;
             emit activeChanged(false);
         }
     });
@@ -99,6 +134,10 @@ bool CallSettingsObject::setRemoteOfficeNumber(const QString& number)
     if (trimmed == m_RemoteOfficeNumber && m_ErrorKind == NoError)
         return true;
     request([this, trimmed] {
+        if (refuseAsTold()) {
+            emit remoteOfficeNumberChanged(m_RemoteOfficeNumber);
+            return;
+        }
         if (!trimmed.isEmpty() && !Utils::PhoneNumberParser::isValidPhoneNumber(trimmed)) {
             emit remoteOfficeNumberChanged(m_RemoteOfficeNumber);
             setError(NetworkError, KInvalidNumberCode,
@@ -114,6 +153,10 @@ bool CallSettingsObject::setRemoteOfficeNumber(const QString& number)
 bool CallSettingsObject::setNumberOfRings(int rings)
 {
     request([this, rings] {
+        if (refuseAsTold()) {
+            emit numberOfRingsChanged(m_NumberOfRings);
+            return;
+        }
         if (m_NumberOfRings < 0 || rings < 0 || rings > 20) {
             emit numberOfRingsChanged(m_NumberOfRings);
             setError(NetworkError, KInvalidRingsCode, QStringLiteral("The number of rings is out of range."));
@@ -200,6 +243,13 @@ void CallSettingsHandler::fetchAllServicesContents()
 {
     for (CallSettingsObject* object : qAsConst(m_Objects))
         object->fetch();
+}
+
+void CallSettingsHandler::withdrawService(int type)
+{
+    m_Provisioned.removeAll(type);
+    if (CallSettingsObject* object = m_Objects.take(type))
+        object->deleteLater();
 }
 
 void CallSettingsHandler::setResponseDelay(int milliseconds)

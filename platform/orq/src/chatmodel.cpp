@@ -50,6 +50,11 @@ void stamp(Data::Message::Data& message)
         message.utcTime = message.utcTime.toUTC();
 }
 
+bool stamped(const Data::Message::Data& message)
+{
+    return message.localTime.isValid() && message.utcTime.isValid() && message.utcTime.timeSpec() == Qt::UTC;
+}
+
 } // namespace
 
 ChatModel::ChatModel(QObject* parent)
@@ -145,10 +150,20 @@ bool ChatModel::trackIncoming(const Data::Message::Data& message)
 void ChatModel::addMessage(Data::Message::Data message)
 {
     stamp(message);
-    m_Session.insert(rowFor(m_Session, message), message);
+    // While no history is shown both lists are one (a restored chat): one insertion serves both,
+    // where inserting into each would copy the whole conversation.
+    const bool oneList = m_Session.isSharedWith(m_Shown);
+    if (!oneList)
+        m_Session.insert(rowFor(m_Session, message), message);
     const int row = rowFor(m_Shown, message);
     beginInsertRows(QModelIndex(), row, row);
-    m_Shown.insert(row, message);
+    if (oneList) {
+        m_Session = QVector<Data::Message::Data>();
+        m_Shown.insert(row, message);
+        m_Session = m_Shown;
+    } else {
+        m_Shown.insert(row, message);
+    }
     endInsertRows();
     emit messageAdded(message);
     if (trackIncoming(message))
@@ -161,12 +176,16 @@ void ChatModel::addMessages(const QVector<Data::Message::Data>& messages)
 {
     if (messages.isEmpty())
         return;
+    // Shares the caller's messages unless some need their stamps: a restored chat comes stamped, and
+    // a copy of a long one costs as much as the rest of the opening.
     QVector<Data::Message::Data> added = messages;
-    bool newer = false;
-    for (Data::Message::Data& message : added) {
-        stamp(message);
-        newer = trackIncoming(message) || newer;
+    if (!std::all_of(added.cbegin(), added.cend(), stamped)) {
+        for (Data::Message::Data& message : added)
+            stamp(message);
     }
+    bool newer = false;
+    for (const Data::Message::Data& message : qAsConst(added))
+        newer = trackIncoming(message) || newer;
     if (!std::is_sorted(added.cbegin(), added.cend(), earlier))
         std::stable_sort(added.begin(), added.end(), earlier);
     // Messages that all follow the ones listed come in as one block at the end; others take their

@@ -7,12 +7,16 @@
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/MyRoom.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Simulation/TeamLines.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
@@ -73,6 +77,24 @@ void requestPhoneServices(SessionManagerBase* session)
 }
 
 } // namespace
+
+Utils::Credentials::SessionCredentialsManager* Client::sessionCredentials(const Simulation::Account& account)
+{
+    using namespace Utils::Credentials;
+    // The service provisions the call and chat accounts under the user's own address; the
+    // directory's credentials are the user's to enter and come from the store.
+    UserCredentials current = m_UserCredentials;
+    QList<Type> types{SIP};
+    CredentialsData provisioned;
+    provisioned.setUsername(account.userName);
+    current.setCredentials(SIP, provisioned);
+    if (account.configuration.value(Configuration::ConfigId::XmppEnabled).toBool()) {
+        types << XMPP;
+        current.setCredentials(XMPP, provisioned);
+    }
+    types << VEK << LDAP;
+    return new SessionCredentialsManager(getCredentialsManager(), current, types, m_Session);
+}
 
 Utils::Credentials::CredentialsManager* Client::getCredentialsManager()
 {
@@ -180,6 +202,7 @@ void Client::signinStep()
         break;
     case SessionManagerBase::RetrievingConfiguration:
         m_Config->setValues(account.configuration);
+        m_Session->setCredentialsManager(sessionCredentials(account));
         break;
     case SessionManagerBase::RegisteringSip:
     case SessionManagerBase::ConnectingXmpp:
@@ -195,6 +218,8 @@ void Client::signinStep()
         // An assistant places calls on behalf of the executives.
         if (account.configuration.value(Configuration::ConfigId::ExecutiveAssistant).toBool())
             m_Session->addExecutiveHandler();
+        if (account.configuration.value(Configuration::ConfigId::TeamTelephony).toBool())
+            Simulation::setUpTeamLines(*m_Session);
         if (m_Session->searchController())
             Simulation::populateSearchDirectories(*m_Session->searchController(), account);
         m_Session->commsSessionController()->setRestoredChatLength(account.generatedChatMessages);
@@ -244,9 +269,14 @@ void Client::openSession()
     if (m_Session) {
         m_Session->getCallSettingsHandler()->requestServices();
         requestPhoneServices(m_Session);
+        if (MyRoom::Controller* room = m_Session->myroomController())
+            room->requestConferenceData();
     }
     if (m_Session)
         m_Service->reportNetworkLocation();
+    // The monitored lines' states follow once the session is up.
+    if (m_Session && m_Session->getBlf())
+        m_Session->getBlf()->setControllerAvailable(true);
 
     const QString eventsFile = qEnvironmentVariable("QUORVANDEL_DEMO_EVENTS");
     if (m_Session && !eventsFile.isEmpty()) {

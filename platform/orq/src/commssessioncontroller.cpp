@@ -2,6 +2,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -121,6 +122,31 @@ CommunicationSession* CommsSessionController::newSession(uint state, const QStri
     return session;
 }
 
+void CommsSessionController::showContactCard(Contacts::IContact* contact, bool edit)
+{
+    const Utils::SharedPointer<Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Utils::SharedPointer<Contacts::Contacts>();
+    const bool kept = contact && contacts && (contact->getId() == 0 || contacts->isListed(contact));
+    const Utils::ContactCardModes::Mode mode = !kept ? Utils::ContactCardModes::AddMode
+        : edit                                       ? Utils::ContactCardModes::EditMode
+                                                     : Utils::ContactCardModes::ViewMode;
+    if (contact) {
+        for (CommunicationSession* session : qAsConst(m_Sessions)) {
+            if (!session->hasEnded() && !session->isGroup() && session->getContact() == contact) {
+                emit session->contactCardModeChanged(mode);
+                return;
+            }
+        }
+    }
+    const QString address
+        = contact ? (contact->imAddress().isEmpty() ? contact->callableAddress() : contact->imAddress()) : QString();
+    CommunicationSession* session = newSession(0, address, false);
+    // A new person has no contact yet: the card makes one of its own.
+    session->setCardContact(contact);
+    ORQ_LOG(2) << "Contact card session for " << address << ", mode " << int(mode);
+    emit sessionCreated(session, false, mode);
+}
+
 CommunicationSession* CommsSessionController::callWith(const QString& address) const
 {
     for (CommunicationSession* session : m_Sessions) {
@@ -227,12 +253,17 @@ void CommsSessionController::restoreConversation(CommunicationSession* session)
     model->setMessagesRead(messages.constLast().localTime);
 }
 
-void CommsSessionController::createCall(const QString& address, bool video)
+void CommsSessionController::createCall(const QString& dialled, bool video)
 {
-    if (address.trimmed().isEmpty()) {
+    if (dialled.trimmed().isEmpty()) {
         ORQ_LOG(3) << "No address to call";
         return;
     }
+    // The pick-up code and a ringing team line's address take that line's caller to the user.
+    Controllers::BlfController* blf = m_Session ? m_Session->getBlfController() : nullptr;
+    const QString caller = blf ? blf->pickUp(dialled) : QString();
+    const bool pickedUp = !caller.isEmpty();
+    const QString address = pickedUp ? caller : dialled;
     if (isEmergencyNumber(address)) {
         ORQ_LOG(3) << "Emergency call to " << address.trimmed() << " refused";
         emit emergencyCallNotification();
@@ -257,8 +288,10 @@ void CommsSessionController::createCall(const QString& address, bool video)
         if (guard && !guard->hasEnded() && guard->isOnlyAudioCall())
             emit sessionReady(guard);
     });
-    if (m_PeerAnswerDelay >= 0) {
-        QTimer::singleShot(m_PeerAnswerDelay, session, [this, guard] {
+    // A picked-up caller is waiting already.
+    const int answerDelay = pickedUp ? 0 : m_PeerAnswerDelay;
+    if (answerDelay >= 0) {
+        QTimer::singleShot(answerDelay, session, [this, guard] {
             if (guard && guard->getCall() && guard->getCall()->getCallState() == MediaEngine::CallBase::Calling)
                 simulatePeerAnswer(guard);
         });

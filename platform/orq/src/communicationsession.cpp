@@ -105,9 +105,16 @@ void CommunicationSession::setContacts(Utils::SharedPointer<Contacts::Contacts> 
 
 Contacts::IContact* CommunicationSession::getContact() const
 {
+    if (m_CardContact)
+        return m_CardContact;
     if (!m_Contacts || m_Address.isEmpty())
         return nullptr;
     return m_Contacts->getContactByJid(m_Address);
+}
+
+bool CommunicationSession::isOwnContactSession() const
+{
+    return m_CardContact && m_CardContact->getId() == 0;
 }
 
 void CommunicationSession::setCall(MediaEngine::CallBase* call)
@@ -213,6 +220,21 @@ void CommunicationSession::setWebCollab(Webcollab::WebcollabNew* webCollab)
         webCollab->setParent(this);
         m_YrmHandler = new YrmHandler(m_SessionOwner, webCollab);
     }
+    emit webCollabChanged();
+}
+
+Webcollab::WebcollabNew* CommunicationSession::ensureWebCollab()
+{
+    if (!m_WebCollab) {
+        setWebCollab(new Webcollab::WebcollabNew(this));
+    }
+    return m_WebCollab;
+}
+
+void CommunicationSession::openShareSelector()
+{
+    ensureWebCollab();
+    emit openYrmShareSelector();
 }
 
 QObject* CommunicationSession::getYrmHandler() const

@@ -57,7 +57,6 @@ void ContactGroupSortProxy::setSortByLastName(bool byLastName)
 
 void ContactGroupSortProxy::setCaseInsensitive(bool on)
 {
-    invalidateKeys();
     setSortCaseSensitivity(on ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
@@ -67,24 +66,22 @@ ContactGroupSortProxy::Key ContactGroupSortProxy::makeKey(int sourceRow) const
     Key key;
     key.groupOrder = index.data(GroupOrderRole).toInt();
     key.header = index.data(IsGroupHeaderRole).toBool();
+    // The names themselves, shared with the contact: a joined or folded copy per row would cost more
+    // memory than the folding at compare time costs time.
     if (!key.header && m_SortByLastName) {
-        const QString last = index.data(LastNameRole).toString();
-        const QString first = index.data(FirstNameRole).toString();
-        if (!last.isEmpty() || !first.isEmpty())
-            key.name = last + QLatin1Char('\t') + first;
+        key.name = index.data(LastNameRole).toString();
+        key.firstName = index.data(FirstNameRole).toString();
+        if (!key.name.isEmpty() || !key.firstName.isEmpty())
+            return key;
+        key.firstName.clear();
     }
-    if (key.name.isEmpty())
-        key.name = index.data(DisplayNameRole).toString();
-    if (sortCaseSensitivity() == Qt::CaseInsensitive)
-        key.name = key.name.toCaseFolded();
+    key.name = index.data(DisplayNameRole).toString();
     return key;
 }
 
 const ContactGroupSortProxy::Key& ContactGroupSortProxy::keyOf(int sourceRow) const
 {
-    // The base class re-sorts before it announces a new case sensitivity, so the keys check it themselves.
-    if (!m_KeysValid || m_Keys.size() != sourceModel()->rowCount() || m_KeysCase != sortCaseSensitivity()) {
-        m_KeysCase = sortCaseSensitivity();
+    if (!m_KeysValid || m_Keys.size() != sourceModel()->rowCount()) {
         const int rows = sourceModel()->rowCount();
         m_Keys.resize(rows);
         for (int row = 0; row < rows; ++row)
@@ -97,7 +94,7 @@ const ContactGroupSortProxy::Key& ContactGroupSortProxy::keyOf(int sourceRow) co
 void ContactGroupSortProxy::updateKeys(
     const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
 {
-    if (!m_KeysValid || m_KeysCase != sortCaseSensitivity())
+    if (!m_KeysValid)
         return;
     static const QVector<int> keyRoles{GroupOrderRole, IsGroupHeaderRole, DisplayNameRole, FirstNameRole, LastNameRole};
     if (!roles.isEmpty()
@@ -143,9 +140,11 @@ bool ContactGroupSortProxy::lessThan(const QModelIndex& left, const QModelIndex&
         return a.groupOrder < b.groupOrder;
     if (a.header != b.header)
         return a.header;
-    const int byName = QString::compare(a.name, b.name, Qt::CaseSensitive);
-    if (byName != 0)
-        return byName < 0;
+    for (const auto part : {&Key::name, &Key::firstName}) {
+        const int byName = QString::compare(a.*part, b.*part, sortCaseSensitivity());
+        if (byName != 0)
+            return byName < 0;
+    }
     return left.row() < right.row();
 }
 

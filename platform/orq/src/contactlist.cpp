@@ -26,6 +26,11 @@ ContactList::ContactList(Contacts::Contacts* contacts, Kind kind, QObject* paren
     });
 }
 
+const Contacts::IContact* ContactList::contactOf(const QModelIndex& index)
+{
+    return qobject_cast<const Contacts::IContact*>(index.data(ContactRole).value<QObject*>());
+}
+
 int ContactList::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_Rows.size();

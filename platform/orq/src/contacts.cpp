@@ -1,5 +1,6 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IGroup.h>
+#include <Orq/Models/BlfContacts.h>
 #include <Orq/Models/ContactList.h>
 #include <Orq/Models/ExecutiveContacts.h>
 #include <Orq/Models/Groups.h>
@@ -110,6 +111,7 @@ Contacts::~Contacts()
 {
     // The models go first: they still look at the contacts while they are torn down.
     delete m_Executives;
+    delete m_MonitoredLines;
     delete m_GroupsModel;
     qDeleteAll(m_Models);
 }
@@ -264,6 +266,10 @@ QAbstractItemModel* Contacts::getModel(int kind) const
         if (!m_Executives)
             m_Executives = new Models::ExecutiveContacts(const_cast<Contacts*>(this), nullptr);
         return m_Executives;
+    case MonitoredLines:
+        if (!m_MonitoredLines)
+            m_MonitoredLines = new Models::BlfContacts(const_cast<Contacts*>(this), nullptr);
+        return m_MonitoredLines;
     default:
         return nullptr;
     }
@@ -509,6 +515,11 @@ IContact* Contacts::addContact(IContact* contact, bool subscribe, int group)
         info.displayName = contact->displayName();
     IContact* stored = addContact(info, getGroup(group));
     stored->m_Subscribed = subscribe;
+    // Everything else the user typed or a directory gave (mail, further numbers, address) is kept too.
+    for (auto it = contact->properties().cbegin(); it != contact->properties().cend(); ++it) {
+        if (it.value().isValid() && !(it.key() == IContact::CallableNumber && !info.phoneNumber.isEmpty()))
+            stored->extra().properties.insert(it.key(), it.value());
+    }
     return stored;
 }
 

@@ -2,6 +2,7 @@
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -14,6 +15,7 @@
 #include <QDateTime>
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
@@ -37,6 +39,16 @@ EventPlayer::EventPlayer(Service* service, Sessions::SessionManagerBase* session
 {
     m_Timer->setSingleShot(true);
     connect(m_Timer, &QTimer::timeout, this, &EventPlayer::playNext);
+}
+
+int EventPlayer::teamLineState(const QString& word)
+{
+    static const QHash<QString, int> states{{QStringLiteral("offline"), Contacts::IContact::BlfOffline},
+        {QStringLiteral("available"), Contacts::IContact::BlfAvailable},
+        {QStringLiteral("ringing"), Contacts::IContact::BlfIncomingCall},
+        {QStringLiteral("outgoing"), Contacts::IContact::BlfOutgoingCall},
+        {QStringLiteral("busy"), Contacts::IContact::BlfBusyInCall}};
+    return states.value(word.toLower(), -1);
 }
 
 int EventPlayer::presenceCode(const QString& word)
@@ -129,6 +141,14 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
     } else if (event.name == QLatin1String("call") || event.name == QLatin1String("deskcall")) {
         if (words.size() != 1) {
             problem = event.name + QStringLiteral(" needs one address");
+            return false;
+        }
+        event.args = words;
+    } else if (event.name == QLatin1String("teamline")) {
+        const int state = words.size() >= 2 ? teamLineState(words.at(1)) : -1;
+        const bool ringing = state == Contacts::IContact::BlfIncomingCall;
+        if (state < 0 || words.size() != (ringing ? 3 : 2)) {
+            problem = QStringLiteral("teamline needs an address, a state and, for ringing, the caller");
             return false;
         }
         event.args = words;
@@ -241,6 +261,14 @@ void EventPlayer::play(const Event& event)
     } else if (event.name == QLatin1String("deskcall")) {
         if (Vek::VekCallController* deskPhone = m_Session->vekCallController())
             deskPhone->simulateIncomingCall(event.args.at(0));
+    } else if (event.name == QLatin1String("teamline")) {
+        Controllers::BlfController* lines = m_Session->getBlfController();
+        Contacts::IContact* line = lines ? lines->findLine(event.args.at(0)) : nullptr;
+        if (!line) {
+            ORQ_LOG(3) << "No monitored team line " << event.args.at(0);
+            return;
+        }
+        lines->setLineState(line, teamLineState(event.args.at(1)), event.args.value(2));
     } else if (event.name == QLatin1String("chat")) {
         comms->simulateIncomingChat(event.args.at(0), event.args.at(1));
     } else if (event.name == QLatin1String("guest")) {

@@ -2,6 +2,7 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Models/ContactList.h>
 #include <Orq/Models/ExecutiveContacts.h>
 #include <Orq/Models/Roles.h>
 
@@ -9,15 +10,6 @@
 
 namespace Orq {
 namespace Models {
-
-namespace {
-
-const Contacts::IContact* contactAt(const QModelIndex& index)
-{
-    return qobject_cast<const Contacts::IContact*>(index.data(ContactRole).value<QObject*>());
-}
-
-} // namespace
 
 ExecutiveContacts::ExecutiveContacts(Contacts::Contacts* contacts, QObject* parent)
     : QSortFilterProxyModel(parent)
@@ -31,14 +23,14 @@ ExecutiveContacts::ExecutiveContacts(Contacts::Contacts* contacts, QObject* pare
 
 bool ExecutiveContacts::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const Contacts::IContact* contact = contactAt(sourceModel()->index(sourceRow, 0, sourceParent));
+    const Contacts::IContact* contact = ContactList::contactOf(sourceModel()->index(sourceRow, 0, sourceParent));
     return contact && contact->info().executive;
 }
 
 bool ExecutiveContacts::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const Contacts::IContact* a = contactAt(left);
-    const Contacts::IContact* b = contactAt(right);
+    const Contacts::IContact* a = ContactList::contactOf(left);
+    const Contacts::IContact* b = ContactList::contactOf(right);
     if (!a || !b)
         return a < b;
     const int order = a->displayName().compare(b->displayName(), Qt::CaseInsensitive);

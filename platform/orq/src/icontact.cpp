@@ -7,6 +7,9 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Orq {
 namespace Contacts {
 
@@ -22,6 +25,16 @@ IContact::Extra& IContact::extra() const
     if (!m_Extra)
         m_Extra.reset(new Extra);
     return *m_Extra;
+}
+
+void IContact::setBlfState(BlfState state)
+{
+    if (blfState() == state)
+        return;
+    extra().blfState = state;
+    emit blfStateChanged(state);
+    if (m_Store && m_Id > 0)
+        m_Store->notifyContactChanged(this, {Models::StateRole});
 }
 
 const QHash<int, QVariant>& IContact::properties() const
@@ -148,6 +161,109 @@ QVariant IContact::getContactProperty(int id) const
     return QVariant();
 }
 
+namespace {
+
+// The card's keys: those the contact holds in its info first.
+const int KCardKeys[] = {Properties::DisplayName, Properties::FirstName, Properties::LastName, Properties::Title,
+    Properties::Jid, Properties::Phone, Properties::GroupId, Properties::HiraganaFirstName,
+    Properties::HiraganaLastName, Properties::Email, Properties::Location, Properties::Department, Properties::Web,
+    Properties::StreetAddress, Properties::PostalCode, Properties::City, Properties::State, Properties::Country,
+    Properties::Mobile, Properties::HomePhone, Properties::Extension, Properties::Pager, Properties::YahooId,
+    Properties::MorvessantUid, Properties::ConferenceNumber, Properties::ConferenceId, Properties::SecurityPin};
+
+} // namespace
+
+QString IContact::cardValue(int key) const
+{
+    switch (key) {
+    case Properties::DisplayName:
+        return m_Info.displayName;
+    case Properties::FirstName:
+        return m_Info.firstName;
+    case Properties::LastName:
+        return m_Info.lastName;
+    case Properties::Title:
+        return m_Info.title;
+    case Properties::Jid:
+        return m_Info.imAddress;
+    case Properties::Phone: {
+        // A number the contact was made for wins over the one the service lists.
+        const QString callable = getContactProperty(CallableNumber).toString();
+        return callable.isEmpty() ? m_Info.phoneNumber : callable;
+    }
+    default:
+        return getContactProperty(key).toString();
+    }
+}
+
+void IContact::setCardValue(int key, const QString& value)
+{
+    ContactInfo info = m_Info;
+    switch (key) {
+    case Properties::DisplayName:
+        info.displayName = value;
+        break;
+    case Properties::FirstName:
+        info.firstName = value;
+        break;
+    case Properties::LastName:
+        info.lastName = value;
+        break;
+    case Properties::Title:
+        info.title = value;
+        break;
+    case Properties::Jid:
+        info.imAddress = value;
+        break;
+    case Properties::Phone:
+        if (value == cardValue(key))
+            return;
+        info.phoneNumber = value;
+        // The typed number replaces the one the contact was made for.
+        if (getContactProperty(CallableNumber).isValid()) {
+            const QSignalBlocker quiet(this);
+            setContactProperty(CallableNumber, QVariant());
+        }
+        if (info.phoneNumber == m_Info.phoneNumber) {
+            emit changed();
+            return;
+        }
+        break;
+    default:
+        if (value == cardValue(key))
+            return;
+        setContactProperty(key, value.isEmpty() ? QVariant() : QVariant(value));
+        if (m_Store)
+            m_Store->notifyContactChanged(this, {});
+        return;
+    }
+    setInfo(info);
+}
+
+QHash<int, QVariant> IContact::getContactProperties(const QList<int>& keys) const
+{
+    QHash<int, QVariant> result;
+    const auto take = [this, &result](int key) {
+        const QString value = cardValue(key);
+        if (!value.isEmpty())
+            result.insert(key, value);
+    };
+    if (!keys.isEmpty()) {
+        for (int key : keys)
+            take(key);
+        return result;
+    }
+    for (int key : KCardKeys)
+        take(key);
+    // What else the service keeps of the person (room codes and the like).
+    for (auto it = properties().cbegin(); it != properties().cend(); ++it) {
+        if (!std::count(std::begin(KCardKeys), std::end(KCardKeys), it.key()) && it.key() != CallableNumber
+            && it.value().isValid())
+            result.insert(it.key(), it.value());
+    }
+    return result;
+}
+
 void IContact::subscribe()
 {
     if (m_Subscribed)
@@ -218,13 +334,14 @@ bool IContact::updateContactProperties(
     };
     info.displayName = text(Key::DisplayName, info.displayName);
     info.imAddress = text(Key::Uri, info.imAddress);
+    info.imAddress = text(Key::Jid, info.imAddress);
     info.firstName = text(Key::FirstName, info.firstName);
     info.lastName = text(Key::LastName, info.lastName);
     info.phoneNumber = text(Key::Phone, info.phoneNumber);
     info.title = text(Key::Title, info.title);
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
         // The address and the display name live in the info (getContactProperty's 1 and 2 differ).
-        if (it.key() != Key::DisplayName && it.key() != Key::Uri && it.key() != CallableNumber)
+        if (it.key() != Key::DisplayName && it.key() != Key::Uri && it.key() != Key::Jid && it.key() != CallableNumber)
             extra().properties.insert(it.key(), it.value());
     }
     for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QIODevice>
+#include <QPointer>
 #include <QTimer>
 #include <QtEndian>
 
@@ -22,19 +23,64 @@ namespace {
 // reads "default".
 const QString KAlsaRealm = QStringLiteral("alsa");
 
-// Asking the plugins is slow (ALSA reads its configuration files each time) and a window that lists
-// devices asks several times in a row: one answer per mode serves the rest of the event loop's turn.
-QList<QAudioDeviceInfo> serverDevices(QAudio::Mode mode)
+const int KDevicePollMs = 1000;
+
+QList<QAudioDeviceInfo> readServerDevices(QAudio::Mode mode)
 {
-    static QHash<int, QList<QAudioDeviceInfo>> thisTurn;
-    const auto known = thisTurn.constFind(mode);
-    if (known != thisTurn.cend())
-        return *known;
     QList<QAudioDeviceInfo> devices;
     for (const QAudioDeviceInfo& device : QAudioDeviceInfo::availableDevices(mode)) {
         if (device.realm() != KAlsaRealm && !device.deviceName().isEmpty())
             devices.append(device);
     }
+    return devices;
+}
+
+// Asking the plugins is slow (ALSA reads its configuration files each time). Once a handler watches
+// for plugging, one poll for the whole process keeps both lists current, so that a later session
+// (a sign-in after a sign-out) starts from them instead of asking again.
+struct WatchedDevices
+{
+    QList<QAudioDeviceInfo> output;
+    QList<QAudioDeviceInfo> input;
+    QPointer<QTimer> poll;
+
+    void read()
+    {
+        output = readServerDevices(QAudio::AudioOutput);
+        input = readServerDevices(QAudio::AudioInput);
+    }
+};
+
+WatchedDevices& watchedDevices()
+{
+    static WatchedDevices watched;
+    return watched;
+}
+
+void keepDevicesCurrent()
+{
+    WatchedDevices& watched = watchedDevices();
+    if (watched.poll || !QCoreApplication::instance())
+        return;
+    watched.read();
+    watched.poll = new QTimer(QCoreApplication::instance());
+    watched.poll->setInterval(KDevicePollMs);
+    QObject::connect(watched.poll.data(), &QTimer::timeout, [] { watchedDevices().read(); });
+    watched.poll->start();
+}
+
+// Before anyone watches, a window that lists devices asks several times in a row: one answer per
+// mode serves the rest of the event loop's turn.
+QList<QAudioDeviceInfo> serverDevices(QAudio::Mode mode)
+{
+    const WatchedDevices& watched = watchedDevices();
+    if (watched.poll)
+        return mode == QAudio::AudioOutput ? watched.output : watched.input;
+    static QHash<int, QList<QAudioDeviceInfo>> thisTurn;
+    const auto known = thisTurn.constFind(mode);
+    if (known != thisTurn.cend())
+        return *known;
+    const QList<QAudioDeviceInfo> devices = readServerDevices(mode);
     if (QCoreApplication::instance()) {
         if (thisTurn.isEmpty())
             QTimer::singleShot(0, QCoreApplication::instance(), [] { thisTurn.clear(); });
@@ -165,9 +211,10 @@ void IMediaHandlerAudio::watchDevices()
 {
     if (m_DeviceWatch)
         return;
+    keepDevicesCurrent();
     m_KnownDevices = deviceNames();
     m_DeviceWatch = new QTimer(this);
-    m_DeviceWatch->setInterval(1000);
+    m_DeviceWatch->setInterval(KDevicePollMs);
     connect(m_DeviceWatch, &QTimer::timeout, this, &IMediaHandlerAudio::checkDevices);
     m_DeviceWatch->start();
 }

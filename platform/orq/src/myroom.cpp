@@ -36,7 +36,18 @@ bool Controller::isMyRoomChat(const QString& chat) const
 
 void Controller::setRoom(const RoomInfo& room)
 {
+    const bool dialInChanged = room.dialInNumber != m_Room.dialInNumber || room.conferenceId != m_Room.conferenceId
+        || room.moderatorPin != m_Room.moderatorPin || room.securityPin != m_Room.securityPin
+        || room.roomCode != m_Room.roomCode;
     m_Room = room;
+    if (dialInChanged)
+        requestConferenceData();
+}
+
+void Controller::requestConferenceData()
+{
+    emit conferenceDataChanged(
+        m_Room.roomCode, m_Room.dialInNumber, m_Room.conferenceId, m_Room.moderatorPin, m_Room.securityPin);
 }
 
 void Controller::setReady(bool ready)

@@ -6,6 +6,7 @@
 #include <Orq/Actions/SourceComposite.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -470,6 +471,16 @@ void Provider::perform(Action& action, const ActionData& data)
         room->startMyRoom(ids.join(QLatin1Char(',')));
         break;
     }
+    case Action::ViewProfile:
+    case Action::EditProfile: {
+        const QList<Contacts::IContact*> contacts = m_Source ? m_Source->contacts() : QList<Contacts::IContact*>();
+        if (!controller || contacts.size() != 1) {
+            ORQ_LOG(3) << "Provider: no single contact to show the profile of";
+            return;
+        }
+        controller->showContactCard(contacts.first(), action.getId() == Action::EditProfile);
+        break;
+    }
     case ActionIds::Email: {
         // The system's mail program writes the message.
         QUrl mail;
@@ -522,6 +533,9 @@ bool Provider::performOnSession(
         else if (ringingWithVideo(session))
             call->accept();
         return true;
+    case Action::ShareDesktop:
+        session->openShareSelector();
+        return true;
     default:
         return false;
     }
@@ -558,6 +572,9 @@ void Provider::updateSessionStates(Controllers::CommunicationSession* session, b
             enabled = sessionsAllowed && !session->contacts().isEmpty() && manager && manager->myroomController();
             break;
         }
+        case Action::ShareDesktop:
+            enabled = hasCall && session->callActive();
+            break;
         default:
             // Joining rooms, parking and opening links have nothing in this service to carry them
             // out from a session yet.
@@ -623,13 +640,21 @@ void Provider::updateStates()
             break;
         }
         case Action::ViewProfile:
-        case Action::EditProfile:
+            enabled = one;
+            break;
+        case Action::EditProfile: {
+            // Only a contact of the list, while the list takes edits.
+            const Utils::SharedPointer<Contacts::Contacts> store
+                = session ? session->contactsManager() : Utils::SharedPointer<Contacts::Contacts>();
+            enabled = one && store && !store->isReadOnly() && store->isListed(contacts.first());
+            break;
+        }
         case ActionIds::ViewHub:
         case ActionIds::HideHub:
         case ActionIds::JoinRoom:
         case Action::ShareDesktop:
         case Action::Park:
-            // Profiles, hubs, rooms, sharing and parking have nothing in this service to carry them
+            // Hubs, rooms, sharing and parking have nothing in this service to carry them
             // out yet: offered, but not to be picked.
             enabled = false;
             break;

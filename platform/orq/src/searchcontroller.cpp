@@ -1,4 +1,6 @@
 #include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/Properties.h>
 #include <Orq/Controllers/Search/SearchController.h>
 
 #include <QTimer>
@@ -252,6 +254,106 @@ void SearchController::answer(SearchRequest* request)
     }
     running->timer->start();
     emit request->partialResult(batch);
+}
+
+ContactSyncResult::ContactSyncResult(Contacts::IContact* contact, QObject* parent)
+    : QObject(parent)
+    , m_Contact(contact)
+{
+}
+
+Contacts::IContact* ContactSyncResult::getContact() const
+{
+    return m_Contact;
+}
+
+namespace {
+
+// The details a contact is compared with the directory by.
+const int KSyncKeys[] = {Contacts::Properties::Jid, Contacts::Properties::Email, Contacts::Properties::Phone,
+    Contacts::Properties::Extension};
+
+bool syncMatches(const SearchController::Entry& entry, int key, const QString& value)
+{
+    switch (key) {
+    case Contacts::Properties::Jid:
+        return entry.uri.compare(value, Qt::CaseInsensitive) == 0;
+    case Contacts::Properties::Email:
+        return !entry.email.isEmpty() && entry.email.compare(value, Qt::CaseInsensitive) == 0;
+    case Contacts::Properties::Phone:
+    case Contacts::Properties::Extension: {
+        const QString digits = digitsOf(value);
+        return !digits.isEmpty() && (digitsOf(entry.phone) == digits || digitsOf(entry.mobile) == digits);
+    }
+    default:
+        return false;
+    }
+}
+
+QMap<int, QVariant> propertiesOf(const SearchController::Entry& entry)
+{
+    namespace Key = Contacts::Properties;
+    QMap<int, QVariant> properties;
+    const auto put = [&properties](int key, const QString& value) {
+        if (!value.isEmpty())
+            properties.insert(key, value);
+    };
+    put(Key::DisplayName, entry.displayName);
+    put(Key::FirstName, entry.firstName);
+    put(Key::LastName, entry.lastName);
+    put(Key::Jid, entry.uri);
+    put(Key::Phone, entry.phone);
+    put(Key::Mobile, entry.mobile);
+    put(Key::Title, entry.title);
+    put(Key::Department, entry.department);
+    put(Key::Email, entry.email);
+    return properties;
+}
+
+} // namespace
+
+bool SearchController::isSyncAvailable() const
+{
+    return isAvailable(Contacts::Search::VekEnterprise);
+}
+
+ContactSyncResult* SearchController::syncContact(Contacts::IContact* contact, const QList<int>& keys)
+{
+    if (!contact || !isSyncAvailable())
+        return nullptr;
+    QList<QPair<int, QString>> wanted;
+    for (int key : KSyncKeys) {
+        const QString value = contact->cardValue(key).trimmed();
+        if ((keys.isEmpty() || keys.contains(key)) && !value.isEmpty())
+            wanted.append({key, value});
+    }
+    if (wanted.isEmpty())
+        return nullptr;
+    m_SyncsMade.append(keys);
+    auto* result = new ContactSyncResult(contact, this);
+    // The directory answers later, as a search does; what the contact held when asked counts.
+    QTimer::singleShot(m_Delay, result, [this, result, wanted] {
+        const QVector<Entry> entries = m_Entries.value(Contacts::Search::VekEnterprise);
+        QVector<const Entry*> found;
+        for (const Entry& entry : entries) {
+            for (const auto& pair : wanted) {
+                if (syncMatches(entry, pair.first, pair.second)) {
+                    found.append(&entry);
+                    break;
+                }
+            }
+        }
+        result->deleteLater();
+        if (found.isEmpty()) {
+            emit result->syncError(ContactSyncResult::NoMatch, QStringLiteral("No matching directory entry"));
+            return;
+        }
+        result->m_MultipleMatches = found.size() > 1;
+        if (!result->m_MultipleMatches)
+            result->m_Properties = propertiesOf(*found.first());
+        emit result->syncDone();
+    });
+    return result;
 }
 
 void SearchController::setEntries(SearchType type, const QVector<Entry>& entries)

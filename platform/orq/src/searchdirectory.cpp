@@ -79,6 +79,8 @@ Entry entryOf(const Colleague& colleague)
     entry.lastName = QString::fromUtf8(colleague.last);
     entry.displayName = entry.firstName + QLatin1Char(' ') + entry.lastName;
     entry.uri = addressOf(entry.firstName, entry.lastName, QLatin1Char('@') + kDomain);
+    // The company's mail addresses are its chat addresses.
+    entry.email = entry.uri;
     entry.phone = QString::fromUtf8(colleague.number);
     entry.title = QString::fromUtf8(colleague.title);
     entry.department = QString::fromUtf8(colleague.department);

@@ -15,13 +15,20 @@ SelectionHandler::SelectionHandler(QAbstractItemModel* source, int itemType, QOb
 
 void SelectionHandler::setSelectionModel(QItemSelectionModel* selectionModel)
 {
-    if (m_SelectionModel)
+    if (selectionModel == m_SelectionModel)
+        return;
+    // Only rows selected in the old or the new model change: a long list is not announced whole.
+    QItemSelection changed;
+    if (m_SelectionModel) {
         disconnect(m_SelectionModel, nullptr, this, nullptr);
+        changed = m_SelectionModel->selection();
+    }
     m_SelectionModel = selectionModel;
-    if (selectionModel)
+    if (selectionModel) {
         connect(selectionModel, &QItemSelectionModel::selectionChanged, this, &SelectionHandler::onSelectionChanged);
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {SelectedRole});
+        changed.merge(selectionModel->selection(), QItemSelectionModel::Select);
+    }
+    onSelectionChanged(changed, QItemSelection());
 }
 
 QVariant SelectionHandler::data(const QModelIndex& index, int role) const

@@ -1,3 +1,4 @@
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
@@ -312,6 +313,15 @@ Account demoAccount(const QString& name, const QString& displayName)
         {388, true},
         {389, webLinks()},
     };
+    // The contact card: every field but the phonetic names and the company's own user id (items 24
+    // to 50 say which fields exist, 51 to 78 which of them the user may edit; 68 and 77 are not the
+    // card's).
+    for (int item = 24; item <= 50; ++item)
+        account.configuration.insert(item, item != 43 && item != 44 && item != 49);
+    for (int item = 51; item <= 78; ++item) {
+        if (item != 68 && item != 77)
+            account.configuration.insert(item, true);
+    }
     return account;
 }
 
@@ -334,7 +344,12 @@ int sizeFromEnvironment(const char* name, int fallback)
 void addDemoAccounts(Service& service)
 {
     service.addAccount(demoAccount(QStringLiteral("alice"), QStringLiteral("Alice Marsh")));
-    service.addAccount(demoAccount(QStringLiteral("bob"), QStringLiteral("Bob Tennant")));
+    // Bob watches his colleagues' lines on the team telephony service.
+    Account bob = demoAccount(QStringLiteral("bob"), QStringLiteral("Bob Tennant"));
+    bob.configuration.insert(Configuration::ConfigId::TeamTelephony, true);
+    bob.configuration.insert(Configuration::ConfigId::TeamLineCallerText, true);
+    bob.configuration.insert(Configuration::ConfigId::TeamLinePickup, true);
+    service.addAccount(bob);
     // A big directory and history, for trying the program at scale.
     Account carol = demoAccount(QStringLiteral("carol"), QStringLiteral("Carol Whitby"));
     carol.generatedContacts = sizeFromEnvironment("QUORVANDEL_GENERATED_CONTACTS", 5000);

@@ -7,12 +7,14 @@
 #include <Orq/Databases/UserLocalData.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/TimelineData.h>
+#include <Orq/OutlookPlugin.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Services/VoicemailSettingsHandler.h>
 #include <Orq/Services/Xmpp/XmppPresenceController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/Location/Handler.h>
 #include <Orq/Vek/VekCallController.h>
 #include <Orq/Vek/VekCallHistoryController.h>
@@ -40,6 +42,9 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
           new Controllers::SecurityClassificationController(m_CommsSessionController, this))
     , m_VekCallController(new Vek::VekCallController(this))
 {
+    qRegisterMetaType<Orq::Utils::Credentials::Type>("Orq::Utils::Credentials::Type");
+    qRegisterMetaType<Orq::Utils::Credentials::CredentialsData>("Orq::Utils::Credentials::CredentialsData");
+    qRegisterMetaType<Orq::Utils::Credentials::UserCredentials>("Orq::Utils::Credentials::UserCredentials");
     connect(this, &SessionManagerBase::outlookFirstRunDialogAccepted, this,
         [this](bool accepted, bool) { storeOutlookAnswer(accepted); });
 }
@@ -94,6 +99,32 @@ Vek::VekCallHistoryController* SessionManagerBase::vekCallHistoryController()
     return controller ? controller : new Vek::VekCallHistoryController(this);
 }
 
+Utils::Credentials::SessionCredentialsManager* SessionManagerBase::credentialsManager() const
+{
+    return m_CredentialsManager;
+}
+
+void SessionManagerBase::setCredentialsManager(Utils::Credentials::SessionCredentialsManager* manager)
+{
+    if (m_CredentialsManager && m_CredentialsManager != manager)
+        m_CredentialsManager->deleteLater();
+    m_CredentialsManager = manager;
+    if (manager)
+        manager->setParent(this);
+}
+
+OutlookPlugin* SessionManagerBase::outlookPlugin() const
+{
+    return m_OutlookPlugin;
+}
+
+OutlookPlugin* SessionManagerBase::addOutlookPlugin()
+{
+    if (!m_OutlookPlugin)
+        m_OutlookPlugin = new OutlookPlugin(this);
+    return m_OutlookPlugin;
+}
+
 bool SessionManagerBase::isLdapAuthenticated(bool& rejected) const
 {
     rejected = m_LdapRejected;
@@ -110,6 +141,8 @@ void SessionManagerBase::setLdapAuthenticated(bool authenticated, bool rejected)
 void SessionManagerBase::handleAboutToShutdown()
 {
     ORQ_LOG(2) << "System shutting down; ending the communication sessions";
+    m_ShuttingDown = true;
+    emit aboutToShutdown();
     m_CommsSessionController->endAllSessions();
 }
 

@@ -1,7 +1,9 @@
+#include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/Xmpp/XmppGuestHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/Sip/BlfHolder.h>
 
 namespace Orq {
 namespace Services {
@@ -60,6 +62,24 @@ Controllers::ExecutiveHandler* SessionManagerBase::addExecutiveHandler()
     if (!m_ExecutiveHandler)
         m_ExecutiveHandler = new Controllers::ExecutiveHandler(this);
     return m_ExecutiveHandler;
+}
+
+Sip::Utils::BlfHolder* SessionManagerBase::getBlf() const
+{
+    return m_Blf;
+}
+
+Controllers::BlfController* SessionManagerBase::getBlfController() const
+{
+    Controllers::BlfController* controller = m_Blf ? m_Blf->blfController() : nullptr;
+    return controller && controller->isControllerReady() ? controller : nullptr;
+}
+
+Sip::Utils::BlfHolder* SessionManagerBase::addBlf()
+{
+    if (!m_Blf)
+        m_Blf = new Sip::Utils::BlfHolder(this);
+    return m_Blf;
 }
 
 Services::Xmpp::XmppGuestHandler* SessionManagerBase::addGuestHandler()

@@ -1,14 +1,23 @@
 #include <Orq/Controllers/YrmHandler.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include "orqlog.h"
 
 namespace Orq {
 namespace Controllers {
 
-YrmHandler::YrmHandler(bool sessionOwner, QObject* parent)
-    : QObject(parent)
+YrmHandler::YrmHandler(bool sessionOwner, Webcollab::WebcollabNew* share)
+    : QObject(share)
+    , m_Share(share)
     , m_SessionOwner(sessionOwner)
 {
+    connect(share, &Webcollab::WebcollabNew::stateChanged, this, &YrmHandler::activeChanged);
+    connect(share, &Webcollab::WebcollabNew::stoppedOnError, this, &YrmHandler::stoppedOnError);
+}
+
+bool YrmHandler::isActive() const
+{
+    return m_Share->getState() == Webcollab::WebcollabNew::Starting;
 }
 
 void YrmHandler::setEnabled(bool enabled)
@@ -22,6 +31,21 @@ void YrmHandler::setEnabled(bool enabled)
     m_Enabled = enabled;
     ORQ_LOG(2) << "Participant share " << (enabled ? "allowed" : "not allowed");
     emit enabledChanged(enabled);
+}
+
+void YrmHandler::startShare()
+{
+    if (!m_SessionOwner) {
+        ORQ_LOG(3) << "Only the owner starts a share at once; participants ask for the pass";
+        requestSharePass();
+        return;
+    }
+    m_Share->beginShare();
+}
+
+void YrmHandler::requestSharePass()
+{
+    m_Share->askSharePass(m_SessionOwner || m_Enabled);
 }
 
 } // namespace Controllers

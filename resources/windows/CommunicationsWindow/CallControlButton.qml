@@ -157,6 +157,20 @@ Item {
                     ctx.moveTo(11, 18)
                     ctx.lineTo(21, 18)
                     ctx.stroke()
+                } else if (button.glyph === "share") {
+                    // A screen on its stand with an arrow rising out of it.
+                    ctx.strokeRect(3, 5, 18, 12)
+                    ctx.beginPath()
+                    ctx.moveTo(12, 17)
+                    ctx.lineTo(12, 21)
+                    ctx.moveTo(8, 21)
+                    ctx.lineTo(16, 21)
+                    ctx.moveTo(12, 14)
+                    ctx.lineTo(12, 8)
+                    ctx.moveTo(9, 10.5)
+                    ctx.lineTo(12, 7.5)
+                    ctx.lineTo(15, 10.5)
+                    ctx.stroke()
                 }
             }
         }

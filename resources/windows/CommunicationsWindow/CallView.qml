@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor 2.0
 import "../MainWindow"
 
 // The call of a session: who it is with, where the call stands and how long it runs, and the
@@ -195,6 +196,46 @@ Rectangle {
         onClosed: facts.uiData.closeContactList()
     }
 
+    // What another participant shares, over the stage while it runs.
+    Rectangle {
+        id: shareArea
+        objectName: "receivedShareArea"
+        readonly property QtObject share: facts.uiData !== null ? facts.uiData.receivedShare : null
+        anchors.fill: stage
+        visible: facts.uiData !== null && facts.uiData.receivingShare
+        color: newZorvStyle.getColor("CallBackground")
+        z: 2
+
+        ViewShareYrm {
+            id: shareView
+            objectName: "receivedShareView"
+            anchors.fill: parent
+            backgroundColor: newZorvStyle.getColor("CallBackground")
+            webcollab: shareArea.share
+            Component.onCompleted: resizeViewShare(width, height)
+            onShareStarted: if (facts.uiData !== null) facts.uiData.handleShareChanged(true)
+            onWidthChanged: resizeViewShare(width, height)
+            onHeightChanged: resizeViewShare(width, height)
+        }
+    }
+
+    Text {
+        objectName: "shareErrorText"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: controls.top
+        anchors.margins: 8
+        z: 3
+        visible: text !== ""
+        text: facts.uiData !== null ? facts.uiData.yrmError : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: newZorvStyle.getColor("ErrorText")
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: 13
+    }
+
     Rectangle {
         id: controls
         anchors.left: parent.left
@@ -286,6 +327,14 @@ Rectangle {
                 checked: facts.uiData !== null && facts.uiData.callTransferVisible === true
                 label: qsTr("Transfer") + rootWindow.languageChangeProperty
                 onClicked: parent.transferAction.trigger()
+            }
+            CallControlButton {
+                objectName: "shareButton"
+                glyph: "share"
+                visible: facts.hasCall && facts.uiData !== null
+                enabled: facts.uiData !== null && facts.uiData.shareAvailable
+                label: qsTr("Share") + rootWindow.languageChangeProperty
+                onClicked: facts.uiData.openYrmTargetSelector()
             }
             CallControlButton {
                 objectName: "hangUpButton"

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor 2.0
 import Kelvandor.Controls 2.0
 import "../MainWindow"
 
@@ -18,6 +19,13 @@ Item {
     readonly property int chatWidth: uiData ? uiData.rightPaneWidth : 248
     // A room or group chat without a call lists its people beside the chat.
     readonly property bool showRoomPeople: !showCall && showChat && uiData !== null && uiData.group === true
+    // The contact card: the whole scene of a session that carries nothing else, else a pane on
+    // the right while the information pane is open (a group's card is its participant's).
+    readonly property QtObject cardData: uiData !== null ? uiData.contactCardData : null
+    readonly property bool sessionEmpty: !showCall && !showChat
+    readonly property bool showCard: cardData !== null && cardData.mode !== ContactCardModes.None
+                                     && (sessionEmpty || uiData.infoPaneVisible || uiData.group === true)
+    readonly property int cardWidth: showCard ? (sessionEmpty ? width : Math.min(360, width / 2)) : 0
 
     implicitWidth: 603
     implicitHeight: 400
@@ -29,8 +37,9 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.rightMargin: root.cardWidth
         height: root.showCall ? 0 : 60
-        visible: !root.showCall
+        visible: !root.showCall && !root.sessionEmpty
         color: newZorvStyle.getColor("ContentBackground")
 
         Avatar {
@@ -93,6 +102,7 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.right: root.showChat ? chatPane.left : parent.right
+        anchors.rightMargin: root.showChat ? 0 : root.cardWidth
         visible: root.showCall
         facts: root.facts
     }
@@ -103,8 +113,9 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.right: root.showRoomPeople ? roomPeople.left : parent.right
-        width: root.showCall ? Math.min(root.chatWidth, root.width / 2)
-                             : root.width - (root.showRoomPeople ? roomPeople.width : 0)
+        anchors.rightMargin: root.showRoomPeople ? 0 : root.cardWidth
+        width: root.showCall ? Math.min(root.chatWidth, (root.width - root.cardWidth) / 2)
+                             : root.width - root.cardWidth - (root.showRoomPeople ? roomPeople.width : 0)
         visible: root.showChat
         showHeader: root.showCall
         facts: root.facts
@@ -140,6 +151,7 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.right: parent.right
+        anchors.rightMargin: root.cardWidth
         width: root.showRoomPeople ? 270 : 0
         visible: root.showRoomPeople
         color: newZorvStyle.getColor("ContentBackground")
@@ -182,6 +194,24 @@ Item {
         title: qsTr("Invite to Room") + rootWindow.languageChangeProperty
         onPicked: root.uiData.addParticipant(address, contactId)
         onClosed: root.uiData.closeContactList()
+    }
+
+    ContactCard {
+        objectName: "contactCard"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: root.cardWidth
+        visible: root.showCard
+        uiData: root.uiData
+
+        Rectangle {
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            width: root.sessionEmpty ? 0 : 1
+            color: newZorvStyle.getColor("Separators")
+        }
     }
 
     // Above the call and the chat so the whole scene takes contacts; it takes no clicks, and file

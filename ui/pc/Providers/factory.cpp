@@ -6,6 +6,7 @@
 #include "Providers/config_xml.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/profile_picture_helper.h"
+#include "Providers/scrape_preview_provider.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
@@ -37,6 +38,7 @@
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/SettingsValue.h>
+#include <Orq/Webcollab/WebcollabControllerNew.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -87,6 +89,8 @@ Factory::Factory(Orq::Sessions::SessionManagerBase* session,
     m_ConfigXML = new ConfigXML(session, this);
     m_ProfilePictureHelper = new ProfilePictureHelper(session, this);
     m_UiHelper = new Utils::CommunicationSessionUiHelper(session, getCallServicesEnabler(), this);
+    if (Orq::Controllers::CommsSessionController* sessions = session ? session->commsSessionController() : nullptr)
+        m_WebcollabController = new Orq::Webcollab::WebcollabControllerNew(sessions, this);
 
     const bool calls = configFlag(session, KCallsConfig) || configFlag(session, KVideoCallsConfig);
     Orq::MediaEngine::CallController* callController = session ? session->callController() : nullptr;
@@ -148,6 +152,11 @@ Utils::CommunicationsWindowManager* Factory::getCommunicationsWindowManager() co
 AvatarImageProvider* Factory::createAvatarImageProvider() const
 {
     return new AvatarImageProvider(m_Contacts);
+}
+
+ScrapePreviewProvider* Factory::createScrapePreviewProvider() const
+{
+    return m_WebcollabController ? new ScrapePreviewProvider(m_WebcollabController) : nullptr;
 }
 
 bool Factory::isWindowAlwaysOnTop() const

@@ -19,6 +19,9 @@ class IContact;
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace Webcollab {
+class WebcollabControllerNew;
+}
 } // namespace Orq
 
 namespace Utils {
@@ -34,6 +37,7 @@ class AvatarImageProvider;
 class ConfigXML;
 class MediaVolumeHelper;
 class ProfilePictureHelper;
+class ScrapePreviewProvider;
 
 // The session's action-provider factory: every provider the user interface uses comes from here
 // already wired to it, and the platform library's requests to confirm an action are answered
@@ -58,6 +62,9 @@ public:
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> getContactsManager() const { return m_Contacts; }
     // A new "avatars" image provider over the session's contacts; the QML engine it is added to owns it.
     AvatarImageProvider* createAvatarImageProvider() const;
+    // A new "previews" image provider over the session's shares, or null without a session; the
+    // QML engine it is added to owns it.
+    ScrapePreviewProvider* createScrapePreviewProvider() const;
     // Null once the window manager is gone.
     Utils::CommunicationsWindowManager* getCommunicationsWindowManager() const;
 
@@ -103,6 +110,7 @@ private:
     Utils::PresenceHelper* m_PresenceHelper = nullptr;
     QPointer<Utils::CommunicationsWindowManager> m_CommsWindowMgr;
     Utils::CommunicationSessionUiHelper* m_UiHelper = nullptr;
+    Orq::Webcollab::WebcollabControllerNew* m_WebcollabController = nullptr;
 };
 
 } // namespace Providers

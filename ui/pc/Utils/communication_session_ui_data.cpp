@@ -162,6 +162,7 @@ CommunicationSessionUiData::~CommunicationSessionUiData()
     delete m_AttendedCallContact;
     delete m_ActionsProvider;
     delete m_ContactMouseOver;
+    deleteShareWindows();
 }
 
 void CommunicationSessionUiData::showParticipantMouseOver(QVariant participant)
@@ -210,7 +211,11 @@ void CommunicationSessionUiData::createActionsProviders()
 
 void CommunicationSessionUiData::createContactCardData()
 {
-    m_ContactCardData = new ContactCardData(m_SessionManager, m_Session ? m_Session->getContact() : nullptr, this);
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    m_ContactCardData = new ContactCardData(m_SessionManager, contacts, m_Session ? m_Session->getContact() : nullptr,
+        m_SessionManager ? m_SessionManager->configuration() : nullptr, m_ProvidersFactory,
+        m_SessionManager ? m_SessionManager->searchController() : nullptr, this);
     CHECKED_CONNECT(m_ContactCardData, &ContactCardData::close, this, &CommunicationSessionUiData::closeContactCard);
     if (Application::instance())
         if (QML::MainWindow* mainWindow = Application::instance()->getMainWindow())
@@ -262,12 +267,11 @@ void CommunicationSessionUiData::connectCommSessionSignals()
     CHECKED_CONNECT(m_Session, &CommunicationSession::activated, this, [this]() { emit showAndActivateWindow(false); });
     CHECKED_CONNECT(m_Session, &CommunicationSession::allowedToInviteChanged, this,
         &CommunicationSessionUiData::contactsDroppableChanged);
-    if (auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(m_Session->getWebCollab())) {
-        CHECKED_CONNECT(
-            share, &Orq::Webcollab::WebcollabNew::kicked, this, &CommunicationSessionUiData::onKickedFromShare);
-        CHECKED_CONNECT(
-            share, &Orq::Webcollab::WebcollabNew::shareStopped, this, [this]() { handleShareChanged(false); });
-    }
+    CHECKED_CONNECT(
+        m_Session, &CommunicationSession::webCollabChanged, this, &CommunicationSessionUiData::connectShare);
+    CHECKED_CONNECT(m_Session, &CommunicationSession::openYrmShareSelector, this,
+        &CommunicationSessionUiData::openYrmTargetSelector);
+    connectShare();
 }
 
 void CommunicationSessionUiData::createMenuActionsAndHandler()

@@ -7,6 +7,8 @@
 
 #include <Orq/MyRoom/MeetMeVekActionsHandler.h>
 
+#include <YRMClient/Errors.h>
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -29,6 +31,8 @@ class MessageWindow;
 namespace QML {
 class CallDebugWindowBase;
 class ContactMouseOver;
+class ShareControlPanel;
+class YrmShareSelector;
 } // namespace QML
 
 namespace Orq {
@@ -106,6 +110,11 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(QString meetMeError READ getMeetMeError NOTIFY meetMeErrorChanged)
     // The share error shown in the window; empty while none.
     Q_PROPERTY(QString yrmError READ getYrmError NOTIFY yrmErrorChanged)
+    // The share another participant shows the user (an Orq::Webcollab::WebcollabNew); null while none.
+    Q_PROPERTY(QObject* receivedShare READ getReceivedShare NOTIFY receivedShareChanged)
+    Q_PROPERTY(bool receivingShare READ isReceivingShare NOTIFY receivedShareChanged)
+    // The user may start sharing a screen in the session now.
+    Q_PROPERTY(bool shareAvailable READ isShareAvailable NOTIFY stateFactsChanged)
     // The hub panel's context document as JSON text.
     Q_PROPERTY(QString contextualJson READ getContextualJson NOTIFY contextualJsonChanged)
     // The overlays of a call: adding participants, transferring, parking; at most one is open.
@@ -194,6 +203,11 @@ public:
     HubUrlLoader* getHubUrlLoader() const { return m_HubUrlLoader; }
     QString getMeetMeError() const;
     QString getYrmError() const { return m_YrmError; }
+    QObject* getReceivedShare() const;
+    bool isReceivingShare() const { return getReceivedShare() != nullptr; }
+    bool isShareAvailable() const;
+    QML::YrmShareSelector* shareSelector() const;
+    QML::ShareControlPanel* shareControlPanel() const;
     QString getContextualJson() const;
     bool isAddParticipantsVisible() const { return m_AddParticipantsVisible; }
     bool contactsDroppable() const;
@@ -232,8 +246,9 @@ public:
 
     Q_INVOKABLE void showOwnParticipantPopupMenu(QPoint pos = QPoint());
     Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants, QPoint pos = QPoint());
-    // What a participant menu's profile entries ask for: a person met in the session becomes a contact.
-    void onParticipantProfileRequested(const QVariant& participant, Orq::Utils::ContactCardModes::Mode mode);
+    // The card shows the participant's contact in the mode; without a participant, the session's
+    // contact.
+    void showParticipantContactCard(QVariant participant, Orq::Utils::ContactCardModes::Mode mode);
     Q_INVOKABLE void closeContactList();
     // contactId -1: the address is looked up (or made into a temporary contact) first.
     Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
@@ -341,6 +356,18 @@ public slots:
     void onKickedFromShare();
     void handleShareChanged(bool shareStarted);
 
+    // Desktop sharing: the target selector, the control panel of a running share and its errors.
+    void openYrmTargetSelector();
+    void closeYrmTargetSelector();
+    void openShareControlPanel();
+    void onShareStopped();
+    void shareSelectorCancelled();
+    void shareControlPanelClosed();
+    void webcollabStateChanged();
+    void onYrmError(YRMClient::YRMLIBERROR code, YRMClient::ErrorType type);
+    void onRoomIsClosing(uint secs);
+    void onShareStoppedForContentDestroyed();
+
     void resetVideoRenderers();
     // The hover card of the participant the pointer rests on (an Orq::Data::CommsSessionParticipant);
     // hiding leaves it up while the pointer is on it.
@@ -376,6 +403,7 @@ signals:
     void titleChanged(QString title);
     void meetMeErrorChanged();
     void yrmErrorChanged();
+    void receivedShareChanged();
     void contextualJsonChanged();
     void addParticipantsVisibleChanged();
     void callTransferVisibleChanged();
@@ -440,6 +468,9 @@ private:
     QObject* getHubUrlLoaderObject() const;
 
     void connectCommSessionSignals();
+    // Follows the session's share, which the session may get at any time.
+    void connectShare();
+    void deleteShareWindows();
     void createActionsProviders();
     void createContactCardData();
     void createHubUrlLoader();
@@ -479,6 +510,10 @@ private:
     // Owned, without parent: deleted by the destructor. Null without a providers factory.
     QML::ContactMouseOver* m_ContactMouseOver = nullptr;
     QPointer<Dialogs::MessageWindow> m_DismissedDialog;
+    // Windows without parent, deleted with this object.
+    QPointer<QML::YrmShareSelector> m_ShareSelectorWindow;
+    QPointer<QML::ShareControlPanel> m_ShareControlPanel;
+    QPointer<QObject> m_ConnectedShare;
     QString m_Title;
     QString m_YrmError;
     QVariantMap m_HubJsonRoot;

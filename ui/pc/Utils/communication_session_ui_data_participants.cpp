@@ -96,7 +96,7 @@ void CommunicationSessionUiData::createParticipantModels()
         = m_ProvidersFactory ? m_ProvidersFactory->createActionsProvider(this, true) : nullptr;
     m_ParticipantActions = new Actions::ParticipantMenuActions(m_SessionManager, provider, this);
     CHECKED_CONNECT(m_ParticipantActions, &Actions::ParticipantMenuActions::showParticipantProfile, this,
-        &CommunicationSessionUiData::onParticipantProfileRequested);
+        &CommunicationSessionUiData::showParticipantContactCard);
     if (!m_Session)
         return;
     // A room's people are those of its chat; a call's are those of its conference.
@@ -107,24 +107,20 @@ void CommunicationSessionUiData::createParticipantModels()
         setParticipants(m_Session->getParticipants());
 }
 
-void CommunicationSessionUiData::onParticipantProfileRequested(
-    const QVariant& participant, Orq::Utils::ContactCardModes::Mode mode)
+void CommunicationSessionUiData::showParticipantContactCard(
+    QVariant participant, Orq::Utils::ContactCardModes::Mode mode)
 {
-    const auto* person = qobject_cast<const CommsSessionParticipant*>(participant.value<QObject*>());
-    Orq::Contacts::IContact* contact = person ? person->getContact() : nullptr;
-    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
-        = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
-    if (!contact || !contacts)
-        return;
-    // The service keeps no profiles to view or edit; a person met in the session can be kept.
-    if (mode != Orq::Utils::ContactCardModes::AddMode) {
-        APP_LOG(3) << "No profile to show for " << contact->displayName();
-        return;
+    APP_ASSERT(m_ContactCardData);
+    if (auto* person = qobject_cast<CommsSessionParticipant*>(participant.value<QObject*>())) {
+        m_ContactCardData->setContactAndMode(person->getContact(), mode);
+    } else {
+        m_ContactCardData->setMode(mode);
+        m_ContactCardData->setContact(m_Session ? m_Session->getContact() : nullptr);
     }
-    APP_LOG(2) << "Adding participant as contact: " << contact->callableAddress();
-    contacts->addContact(contact, true, 0);
-    if (m_ContactCardData)
-        emit m_ContactCardData->contactAdded();
+    // The card shows in the information pane.
+    if (mode != Orq::Utils::ContactCardModes::None && !(m_Session && m_Session->isGroup()))
+        setInfoPaneVisible(true);
+    emit showAndActivateWindow(false);
 }
 
 void CommunicationSessionUiData::setParticipants(Orq::Models::CommsSessionParticipants* participants)

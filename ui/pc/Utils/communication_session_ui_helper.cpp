@@ -246,8 +246,12 @@ void CommunicationSessionUiHelper::setVideoRenderer(bool local, QQuickItem* item
         return;
     APP_LOG(1) << (local ? "local" : "remote") << " " << objectToString(item);
     const char* method = local ? "setLocalRenderer" : "setRemoteRenderer";
-    if (!QMetaObject::invokeMethod(callObject, method, Q_ARG(QVariant, QVariant())))
+    // Calls without video have no renderer slots; asking Qt to invoke one would warn on every call.
+    if (callObject->metaObject()->indexOfMethod(QByteArray(method).append("(QVariant)").constData()) < 0) {
         APP_LOG(3) << "The call offers no " << method;
+        return;
+    }
+    QMetaObject::invokeMethod(callObject, method, Q_ARG(QVariant, QVariant()));
 }
 
 } // namespace Utils

@@ -2,6 +2,7 @@
 
 #include "Providers/avatar_image_provider.h"
 #include "Providers/factory.h"
+#include "Providers/scrape_preview_provider.h"
 #include "Utils/app_logging.h"
 #include "Utils/shared_qml_engine.h"
 
@@ -12,6 +13,7 @@ namespace Utils {
 namespace {
 
 const QString KAvatarsProvider = QStringLiteral("avatars");
+const QString KPreviewsProvider = QStringLiteral("previews");
 
 } // namespace
 
@@ -29,6 +31,10 @@ void ImageProviderHelper::addSessionImageProviders(Providers::Factory* factory)
     if (engine->imageProvider(KAvatarsProvider))
         engine->removeImageProvider(KAvatarsProvider);
     engine->addImageProvider(KAvatarsProvider, factory->createAvatarImageProvider());
+    if (engine->imageProvider(KPreviewsProvider))
+        engine->removeImageProvider(KPreviewsProvider);
+    if (Providers::ScrapePreviewProvider* previews = factory->createScrapePreviewProvider())
+        engine->addImageProvider(KPreviewsProvider, previews);
 }
 
 void ImageProviderHelper::removeSessionImageProviders()
@@ -36,6 +42,7 @@ void ImageProviderHelper::removeSessionImageProviders()
     QQmlEngine* engine = SharedQmlEngineHelper::engine();
     APP_ASSERT(engine);
     engine->removeImageProvider(KAvatarsProvider);
+    engine->removeImageProvider(KPreviewsProvider);
 }
 
 } // namespace Utils

@@ -18,6 +18,7 @@ namespace Configuration {
 class Config;
 }
 namespace Simulation {
+struct Account;
 class EventPlayer;
 class Service;
 } // namespace Simulation
@@ -26,7 +27,8 @@ class ConferenceRoomHelper;
 class NativeEventObserver;
 namespace Credentials {
 class CredentialsManager;
-}
+class SessionCredentialsManager;
+} // namespace Credentials
 } // namespace Utils
 
 // The platform client: holds the Sign Out and Exit actions, the credential stores and the
@@ -117,6 +119,8 @@ signals:
 private:
     void signinStep();
     void failSignin(Sessions::SessionManagerBase::State state, Sessions::SessionManagerBase::Error error);
+    // The credentials of the signing-in session's accounts.
+    Utils::Credentials::SessionCredentialsManager* sessionCredentials(const Simulation::Account& account);
     // Moves the session into sign-in state and announces it.
     void enterState(Sessions::SessionManagerBase::State state);
     void openSession();

@@ -16,6 +16,14 @@ Item {
     readonly property string errorText: settingsItem ? settingsItem.errorText : ""
     readonly property var children_: settingsItem ? settingsItem.childItems : []
     readonly property int textId: settingsItem ? settingsItem.textId : SettingsItemTextId.Invalid
+    // The ring counts a rings drop-down offers: none, or two to twenty.
+    readonly property var ringCounts: ["0", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+                                       "16", "17", "18", "19", "20"]
+    readonly property bool ringsDropDown: type === SettingsItemType.NumberOfRingsDropDown
+    // Whether a drop-down list of this item or of one under it is open.
+    property bool ownPopupOpen: false
+    property int openChildPopups: 0
+    readonly property bool popupOpen: ownPopupOpen || openChildPopups > 0
 
     implicitHeight: body.height + (error.visible ? error.height + 2 : 0)
     enabled: settingsItem ? settingsItem.enabled : false
@@ -33,6 +41,7 @@ Item {
         case SettingsItemType.LevelIndicator: return levelComponent
         case SettingsItemType.SelectableLabel: return selectableLabelComponent
         case SettingsItemType.DropDown: return dropDownComponent
+        case SettingsItemType.NumberOfRingsDropDown: return dropDownComponent
         case SettingsItemType.Button: return buttonComponent
         case SettingsItemType.ButtonSecondary: return buttonComponent
         case SettingsItemType.Link: return linkComponent
@@ -45,6 +54,7 @@ Item {
         case SettingsItemType.CallForwarding: return callForwardingComponent
         case SettingsItemType.SimultaneousRingDetail: return ringNumberComponent
         case SettingsItemType.MorvessantAnywhereLocation: return anywhereLocationComponent
+        case SettingsItemType.Credentials: return credentialsComponent
         case SettingsItemType.ShortcutInputField: return null
         default: return labelComponent
         }
@@ -140,6 +150,10 @@ Item {
                 model: root.children_
                 delegate: Loader {
                     width: parent.width
+                    // An open drop-down list lies over the items that follow.
+                    readonly property bool popupOpen: item ? item.popupOpen : false
+                    z: popupOpen ? 1 : 0
+                    onPopupOpenChanged: root.openChildPopups += popupOpen ? 1 : -1
                     Component.onCompleted: setSource("SettingsItemDelegate.qml",
                                                      { settingsItem: modelData, theme: root.theme })
                 }
@@ -270,7 +284,7 @@ Item {
                     id: radio
                     objectName: "settingsRadioButton"
                     readonly property int settingsTextId: root.textId
-                    width: radioWithChild.separateLine ? parent.width : Math.min(implicitWidth, parent.width / 2)
+                    width: radioWithChild.separateLine || radioWithChild.withCheckBox ? parent.width : Math.min(implicitWidth, parent.width / 2)
                     text: root.description
                     checked: root.settingsItem.on
                     theme: root.theme
@@ -278,17 +292,18 @@ Item {
                 }
                 Loader {
                     width: parent.width - radio.width - parent.spacing
-                    active: !radioWithChild.separateLine && radioWithChild.child !== null
+                    active: !radioWithChild.separateLine && !radioWithChild.withCheckBox && radioWithChild.child !== null
                     visible: active
-                    sourceComponent: radioWithChild.withCheckBox ? childCheckBox : childField
+                    sourceComponent: childField
                 }
             }
+            // A check box goes under its radio: beside it, its text would be cut in a narrow window.
             Loader {
                 x: 24
                 width: parent.width - x
-                active: radioWithChild.separateLine && radioWithChild.child !== null
+                active: (radioWithChild.separateLine || radioWithChild.withCheckBox) && radioWithChild.child !== null
                 visible: active
-                sourceComponent: childField
+                sourceComponent: radioWithChild.withCheckBox ? childCheckBox : childField
             }
             Component {
                 id: childField
@@ -308,8 +323,11 @@ Item {
                     Connections {
                         target: textInput
                         function onEditingFinished() {
-                            if (!readOnly)
-                                radioWithChild.child.value = text
+                            if (readOnly)
+                                return
+                            radioWithChild.child.value = text
+                            // The server may refuse the text and send back what it holds.
+                            text = Qt.binding(function() { return radioWithChild.child.value })
                         }
                     }
                 }
@@ -423,9 +441,12 @@ Item {
                 readonly property int settingsTextId: root.textId
                 width: parent.width
                 theme: root.theme
-                model: root.settingsItem.values
-                currentText: root.settingsItem.value
+                model: root.ringsDropDown ? root.ringCounts : root.settingsItem.values
+                // A count the list does not offer shows no choice.
+                currentText: !root.ringsDropDown || root.ringCounts.indexOf(root.settingsItem.value) >= 0
+                             ? root.settingsItem.value : ""
                 onActivated: root.settingsItem.value = text
+                onPopupVisibleChanged: root.ownPopupOpen = popupVisible
             }
         }
     }
@@ -551,6 +572,14 @@ Item {
     Component {
         id: anywhereLocationComponent
         SettingsAnywhereLocation {
+            settingsItem: root.settingsItem
+            theme: root.theme
+        }
+    }
+
+    Component {
+        id: credentialsComponent
+        SettingsCredentials {
             settingsItem: root.settingsItem
             theme: root.theme
         }

@@ -47,12 +47,12 @@ void NotificationBase::rowPass(int first, int last, bool quiet)
             continue;
         const bool state = value.toBool();
         const int id = index.data(Orq::Models::ContactIdRole).toInt();
-        auto it = m_States.find(id);
-        if (it == m_States.end())
-            it = m_States.insert(id, false);
-        if (it.value() == state)
+        if (m_TrueIds.contains(id) == state)
             continue;
-        it.value() = state;
+        if (state)
+            m_TrueIds.insert(id);
+        else
+            m_TrueIds.remove(id);
         if (!reported && !quiet && shouldNotify(state)) {
             reported = true;
             notify(contactOf(id));
@@ -72,7 +72,7 @@ void NotificationBase::rowsRemoved(const QModelIndex& parent, int start, int end
         return;
     for (int row = start; row <= end; ++row) {
         const int id = m_Model->index(row, 0).data(Orq::Models::ContactIdRole).toInt();
-        m_States.remove(id);
+        m_TrueIds.remove(id);
         if (shouldNotify(false))
             notify(contactOf(id));
     }

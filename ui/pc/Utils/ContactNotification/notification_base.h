@@ -3,10 +3,10 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Utils/SharedPointer.h>
 
-#include <QHash>
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class QAbstractItemModel;
 
@@ -44,7 +44,9 @@ private:
     Orq::Contacts::ContactPtr contactOf(int id) const;
 
     int m_Role;
-    QHash<int, bool> m_States;
+    // Contacts whose value is true; the others count as false, so a large directory of offline
+    // contacts costs nothing here.
+    QSet<int> m_TrueIds;
     QPointer<QAbstractItemModel> m_Model;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
 };

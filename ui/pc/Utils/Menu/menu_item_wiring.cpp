@@ -20,6 +20,7 @@
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -29,6 +30,7 @@
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Utils/PropertyNotifier.h>
 #include <ZQ/Sip/Uri.h>
 
@@ -302,6 +304,12 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
     case ActionId::ESearchContacts:
         show(&QML::MainWindow::setSearchFieldFocused);
         break;
+    case ActionId::ENewContact:
+        show(&QML::MainWindow::addContactTriggered);
+        break;
+    case ActionId::EOwnProfile:
+        show(&QML::MainWindow::showOwnContactCard);
+        break;
     case ActionId::EShowCalls:
         menuItem->setProperty("timelineFilterType", int(Orq::Models::TimelineFilter::Calls));
         show(&QML::MainWindow::showCallHistory);
@@ -333,6 +341,22 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
             break;
         }
         CHECKED_CONNECT(menuItem, &MenuItem::triggered, room, qOverload<>(&Orq::MyRoom::Controller::startMyRoom));
+    } break;
+    case ActionId::ETeamTelephony: {
+        Orq::Sessions::SessionManagerBase* session = targetSessionManager();
+        Orq::Sessions::Sip::Utils::BlfHolder* blf = session ? session->getBlf() : nullptr;
+        if (!blf) {
+            logMissing("blf");
+            voteWithoutReceiver(menuItem, id);
+            break;
+        }
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, window, &QML::MainWindow::showBlfWindow);
+        // Offered once the service has reported the lines, and while it keeps them.
+        AggregationEnabler* aggregator = menuItem->getAggregator();
+        if (const Orq::Controllers::BlfController* controller = blf->blfController())
+            aggregator->setEnabledBySender(controller->isControllerReady(), blf);
+        CHECKED_CONNECT(blf, &Orq::Sessions::Sip::Utils::BlfHolder::blfControllerAvailable, aggregator,
+            [aggregator, blf](bool available) { aggregator->setEnabledBySender(available, blf); });
     } break;
     case ActionId::ECopyMyRoomInvitation:
     case ActionId::EEmailMyRoomInvitation: {

@@ -1,9 +1,12 @@
 #include "page_handler_factory.h"
 
 #include "Utils/Settings/PageContentProviders/advanced_page_handler.h"
+#include "Utils/Settings/PageContentProviders/extensions_page_handler.h"
 #include "Utils/Settings/PageContentProviders/general_page_handler.h"
 #include "Utils/Settings/PageContentProviders/incomingcalls.h"
 #include "Utils/Settings/PageContentProviders/media_page_handler.h"
+#include "Utils/Settings/PageContentProviders/outgoing_calls_handler.h"
+#include "Utils/Settings/PageContentProviders/voicemail.h"
 #include "Utils/Settings/page_content_provider.h"
 #include "Utils/Settings/settings_page.h"
 
@@ -34,12 +37,15 @@ PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiCon
         return new AdvancedPageHandler(page);
     case SettingsPageType::IncomingCalls:
         return new IncomingCallsHandler(page);
+    case SettingsPageType::OutgoingCalls:
+        return new OutgoingCallsHandler(page);
+    case SettingsPageType::Voicemail:
+        return new VoicemailPageHandler(page);
+    case SettingsPageType::Extensions:
+        return new ExtensionsPageHandler(apiController, page);
     // Pages whose handlers are not built yet stay out of the list; another page's handler would
     // drop their sections or fill them with its own.
-    case SettingsPageType::OutgoingCalls:
-    case SettingsPageType::Voicemail:
     case SettingsPageType::Services:
-    case SettingsPageType::Extensions:
     case SettingsPageType::Invalid:
         break;
     }

@@ -1,4 +1,6 @@
 #include "libqml/window/main_window.h"
+
+#include "libqml/components/blf_window.h"
 #include "libqml/window/main_window_internal.h"
 
 #include "Dialogs/group_name_input.h"
@@ -191,19 +193,20 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     if (m_MyContactsGroup)
         m_MyContactsGroup->setName(tr("My Contacts"));
 
-    m_MyContactsSortProxy = new Orq::Models::ContactGroupSortProxy(session, this);
-    m_MyContactsSortProxy->setSourceModel(m_MyContactsSearchGroups);
-    m_MyContactsSortProxy->sort(0, Qt::AscendingOrder);
-    m_ContactListModel = new Orq::Models::ContactGroupSortProxy(session, this);
-    m_ContactListModel->setSourceModel(store ? store->getGroupsModel() : nullptr);
-    m_ContactListModel->sort(0, Qt::AscendingOrder);
-    // The order the user chose last time; the sort menu's marks read the same key.
+    // The order the user chose last time; the sort menu's marks read the same key. Set before the
+    // first sort, so that a long list is sorted once.
     const bool byLastName = Orq::Settings(Orq::Settings::UserSettings, session ? session->userLocalData() : nullptr)
                                 .value(key(KSortKey))
                                 .toString()
         != QLatin1String("first name");
+    m_MyContactsSortProxy = new Orq::Models::ContactGroupSortProxy(session, this);
+    m_MyContactsSortProxy->setSourceModel(m_MyContactsSearchGroups);
     m_MyContactsSortProxy->setSortByLastName(byLastName);
+    m_MyContactsSortProxy->sort(0, Qt::AscendingOrder);
+    m_ContactListModel = new Orq::Models::ContactGroupSortProxy(session, this);
+    m_ContactListModel->setSourceModel(store ? store->getGroupsModel() : nullptr);
     m_ContactListModel->setSortByLastName(byLastName);
+    m_ContactListModel->sort(0, Qt::AscendingOrder);
 
     m_OnlineContactsModel = store ? store->getModel(17) : nullptr;
     if (m_OnlineContactsModel) {
@@ -536,6 +539,7 @@ MainWindow::~MainWindow()
     settings.setValue(key(KHeightKey), height());
     m_SearchManager->clear();
     delete m_ContactMouseOver;
+    delete m_BlfWindow;
     delete m_TypedNumberContact;
     delete m_TestCallContact;
 }

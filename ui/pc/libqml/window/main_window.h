@@ -94,6 +94,7 @@ class SettingsModel;
 
 namespace QML {
 
+class BlfWindow;
 class ContactMouseOver;
 
 // The window of a signed-in session: the contact list, the search, the history and the dial pad
@@ -238,6 +239,8 @@ public:
     QAbstractItemModel* executivesModel() const { return m_ExecutivesModel; }
     QString webCachePath() const;
     Utils::AvatarChooser* getAvatarChooser() const { return m_AvatarChooser; }
+    // Null until the team telephony service reported its lines.
+    BlfWindow* getBlfWindow() const;
 
     Q_INVOKABLE void searchTextChanged(QString text, bool clearSelection = true);
     Q_INVOKABLE void triggerDefaultAction(QString text = QString(), bool setText = false);
@@ -343,6 +346,10 @@ public slots:
     void removeContactsFromGroupTriggered(int groupId);
     // Asks once for the whole selection, then removes its contacts from the list.
     void removeContactsTriggered();
+    // Opens the contact card to add the selected people who are not in the list yet, or a new
+    // person when none is selected.
+    void addContactTriggered();
+    void showOwnContactCard();
     void triggerDeleteAction(int keyCode);
     void setDefaultAction(int defaultAction);
     void onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired);
@@ -377,6 +384,9 @@ public slots:
     void openPresenceRules();
     void openCallCenterQueuesSettings();
     void onXmppConnectStateChanged(const Orq::Sessions::SubSession* subSession);
+    // The team telephony window, made once the service reports its lines (blfAvailable).
+    void createBlfWindow(bool blfAvailable);
+    void showBlfWindow();
 
 protected:
     // Whether a hidden window can be brought back from the notification area.
@@ -484,6 +494,11 @@ private:
     // The contacts store's executives, when the service offers calls on an executive's behalf.
     QAbstractItemModel* m_ExecutivesModel = nullptr;
     Utils::AvatarChooser* m_AvatarChooser = nullptr;
+    // Without parent: deleted by the destructor.
+    QPointer<BlfWindow> m_BlfWindow;
+
+    // Beside this window, unless it starts minimised, and as the settings say.
+    void placeBlfWindow();
 };
 
 } // namespace QML

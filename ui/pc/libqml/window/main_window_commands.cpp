@@ -1,4 +1,6 @@
 #include "libqml/window/main_window.h"
+
+#include "libqml/components/blf_window.h"
 #include "libqml/window/main_window_internal.h"
 
 #include "Dialogs/group_name_input.h"
@@ -59,6 +61,7 @@
 #include <Orq/Models/ActiveCommsModel.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
 #include <Orq/Models/Groups.h>
+#include <Orq/Models/Helper.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Models/SearchFilter.h>
 #include <Orq/Models/SearchGroups.h>
@@ -144,8 +147,7 @@ void MainWindow::connectMenuHandler()
     CHECKED_CONNECT(
         m_MenuHandler, &MenuHandler::openMenu, this, [this](QMenu* menu, QPoint pos) { openMenu(menu, pos); });
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::commActionTriggered, this, &MainWindow::commActionTriggered);
-    // "New Contact" stays unconnected, so its entry stays disabled: the contact card is a window this
-    // program does not have yet.
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::addContactTriggered, this, &MainWindow::addContactTriggered);
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::startMyRoom, this, &MainWindow::startMyRoom);
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::copyMyRoomInvitation, this, &MainWindow::copyInvitation);
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::emailMyRoomInvitation, this, &MainWindow::sendInvitation);
@@ -207,6 +209,42 @@ void MainWindow::removeContactsTriggered()
     }
 }
 
+void MainWindow::addContactTriggered()
+{
+    Orq::Sessions::SessionManagerBase* current = session();
+    Orq::Controllers::CommsSessionController* comms = current ? current->commsSessionController() : nullptr;
+    Orq::Contacts::Contacts* store = contacts();
+    APP_ASSERT(comms && store);
+    const QList<QObject*> selected
+        = m_ContactSelectionHandler ? m_ContactSelectionHandler->selection() : QList<QObject*>();
+    bool opened = false;
+    for (QObject* object : selected) {
+        auto* contact = qobject_cast<Orq::Contacts::IContact*>(object);
+        // Only people outside the list can be added.
+        if (!contact || contact->getId() == 0 || store->isListed(contact))
+            continue;
+        opened = true;
+        if (const Orq::Contacts::IContact* known = store->getSimilarContact(contact, false)) {
+            Dialogs::MessageWindow::asynch_information(tr("Contact Already Exists"),
+                tr("This person is already in your contact list under display name %1").arg(known->displayName()),
+                m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), 0, QDialogButtonBox::Ok);
+            continue;
+        }
+        comms->showContactCard(contact, false);
+    }
+    if (!opened)
+        comms->showContactCard(nullptr, false);
+}
+
+void MainWindow::showOwnContactCard()
+{
+    Orq::Sessions::SessionManagerBase* current = session();
+    APP_ASSERT(current);
+    Orq::Contacts::Contacts* store = contacts();
+    if (store && current->commsSessionController())
+        current->commsSessionController()->showContactCard(store->getContact(0), false);
+}
+
 void MainWindow::triggerDeleteAction(int keyCode)
 {
     if (keyCode == Qt::Key_Delete)
@@ -245,6 +283,9 @@ void MainWindow::setPrimarySortByLastName(bool lastName)
         if (Providers::MenuActionProvider* provider = app->getMenuActionProvider())
             provider->updateSortActions();
     }
+    if (m_BlfWindow)
+        m_BlfWindow->setPrimarySortField(
+            lastName ? Orq::Models::Helper::SortByLastName : Orq::Models::Helper::SortByFirstName);
     emit primarySortFieldChanged();
 }
 
@@ -287,6 +328,7 @@ void MainWindow::preferencesChanged()
             Orq::Contacts::IContact::CallableNumber, testCallNumber(m_Session ? m_Session->configuration() : nullptr));
     if (m_WebButtonHandler)
         m_WebButtonHandler->setActiveLanguage(activeLanguage());
+    placeBlfWindow();
 }
 
 void MainWindow::testCallTriggered()

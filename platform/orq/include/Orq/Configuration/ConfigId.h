@@ -14,12 +14,17 @@ struct ConfigId
         PresenceRules = 13,
         // Text: how the profile is provisioned ("automatic", "automatic-ldap" or other).
         ProvisioningMode = 23,
+        // The My Room PINs stay private: invitations leave out the moderator PIN, the preferences
+        // show none of the room's numbers.
+        MyRoomPinsPrivate = 80,
         MyRoom = 81,
         // Chat rooms: the rooms list, and creating rooms in it.
         ChatRooms = 82,
         ChatRoomCreation = 83,
         // Number: the messages a newcomer sees in a room with history on.
         ChatRoomHistorySize = 84,
+        // The My Room numbers and PINs are the service's: the user sees them, cannot change them.
+        MyRoomDataReadOnly = 88,
         // Locking a conference and muting its participants.
         ConferenceModeration = 90,
         TestCall = 91,
@@ -44,6 +49,10 @@ struct ConfigId
         Chat = 134,
         EnterpriseDirectory = 160,
         TeamTelephony = 162,
+        // The team telephony window tells who calls a ringing line (its accessible text).
+        TeamLineCallerText = 163,
+        // A ringing team line can be picked up.
+        TeamLinePickup = 164,
         // The client can place emergency calls.
         EmergencyCallsSupported = 169,
         // The user is to be warned when emergency calls cannot be placed.
@@ -51,6 +60,8 @@ struct ConfigId
         FileTransfer = 176,
         // A list of file extensions (without the dot) that may not be sent or received.
         ProhibitedFileExtensions = 182,
+        // Searching the contacts of the local Outlook installation.
+        OutlookContactSearch = 191,
         // Call settings kept on the server (forwarding and the like).
         ServerCallSettings = 204,
         // Any of these four shows the call-forwarding group of the incoming-call settings.
@@ -70,9 +81,15 @@ struct ConfigId
         ScreenSharing = 314,
         // Letting a participant share into the user's session.
         ParticipantSharing = 318,
+        // Add-ins reach the client through its local API (the Extensions page).
+        ApiProvider = 319,
+        // Text: which add-ins may connect ("all", "first-party", ...).
+        ApiProviderConnectorPolicy = 320,
         XmppEnabled = 336,
         // Calls placed through the user's desk phone.
         DeskPhoneCalls = 363,
+        // The Outlook calendar marks the user busy in meetings (needs Presence too).
+        OutlookCalendar = 367,
         // The quick call-settings menu.
         QuickCallSettings = 376,
         // The incoming and outgoing call settings commands sit in the quick call-settings menu
@@ -99,6 +116,8 @@ struct ConfigId
         CommsHub = 401,
         // Text: the address template of that panel.
         CommsHubUrl = 403,
+        // Sending analytics of the hub can be switched off in the Advanced page.
+        HubAnalytics = 404,
         EmergencyAddress = 411,
         ExecutiveAssistant = 419,
         // Number: days before the password expires from which the user is reminded.

@@ -20,6 +20,7 @@ class Groups;
 class ContactList;
 class PresenceRequestList;
 class ExecutiveContacts;
+class BlfContacts;
 } // namespace Models
 namespace Contacts {
 
@@ -35,6 +36,8 @@ public:
         OnlineContacts = 17,
         Favorites = 4099,
         PresenceRequests = 132,
+        // An Orq::Models::BlfContacts of the team lines the user monitors.
+        MonitoredLines = 16384,
         // An Orq::Models::ExecutiveContacts of the contacts marked as executives.
         Executives = 32768
     };
@@ -205,6 +208,7 @@ private:
     mutable QHash<int, Models::ContactList*> m_Models;
     Models::PresenceRequestList* m_Requests;
     mutable Models::ExecutiveContacts* m_Executives = nullptr;
+    mutable Models::BlfContacts* m_MonitoredLines = nullptr;
     QHash<int, PropertyRule> m_PropertyRules;
     // getCreateContact's contacts, by the key of the address they were made for.
     QHash<QString, IContact*> m_Temporaries;

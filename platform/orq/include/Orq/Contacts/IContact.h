@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Contacts/Properties.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QHash>
@@ -37,19 +38,56 @@ class IContact : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int id READ getId CONSTANT)
-    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
-    Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
-    Q_PROPERTY(QString lastName READ lastName NOTIFY changed)
+    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY changed)
+    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed)
+    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed)
     Q_PROPERTY(QString imAddress READ imAddress NOTIFY changed)
     Q_PROPERTY(QString phoneNumber READ phoneNumber NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString initials READ initials NOTIFY changed)
     Q_PROPERTY(QString avatar READ avatar NOTIFY changed)
     Q_PROPERTY(bool favorite READ isFavorite NOTIFY changed)
     Q_PROPERTY(int presenceState READ presenceState NOTIFY presenceChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY presenceChanged)
     Q_PROPERTY(bool subscribed READ isSubscribed NOTIFY changed)
+    // The fields of the contact card, by the names the card reads and writes.
+    Q_PROPERTY(QString workPhone READ workPhone WRITE setWorkPhone NOTIFY changed)
+    Q_PROPERTY(QString extensionNumber READ extensionNumber WRITE setExtensionNumber NOTIFY changed)
+    Q_PROPERTY(QString mobilePhone READ mobilePhone WRITE setMobilePhone NOTIFY changed)
+    Q_PROPERTY(QString homePhone READ homePhone WRITE setHomePhone NOTIFY changed)
+    Q_PROPERTY(QString street READ street WRITE setStreet NOTIFY changed)
+    Q_PROPERTY(QString city READ city WRITE setCity NOTIFY changed)
+    Q_PROPERTY(QString postalCode READ postalCode WRITE setPostalCode NOTIFY changed)
+    Q_PROPERTY(QString country READ country WRITE setCountry NOTIFY changed)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
+    Q_PROPERTY(QString jid READ jid WRITE setJid NOTIFY changed)
+    Q_PROPERTY(QString conferenceNumber READ conferenceNumber WRITE setConferenceNumber NOTIFY changed)
+    Q_PROPERTY(QString conferencePin1 READ conferencePin1 WRITE setConferencePin1 NOTIFY changed)
+    Q_PROPERTY(QString conferencePin2 READ conferencePin2 WRITE setConferencePin2 NOTIFY changed)
+    Q_PROPERTY(QString webAddress READ webAddress WRITE setWebAddress NOTIFY changed)
+    Q_PROPERTY(QString department READ department WRITE setDepartment NOTIFY changed)
+    Q_PROPERTY(QString hiraganaFirstName READ hiraganaFirstName WRITE setHiraganaFirstName NOTIFY changed)
+    Q_PROPERTY(QString hiraganaLastName READ hiraganaLastName WRITE setHiraganaLastName NOTIFY changed)
+    Q_PROPERTY(QString region READ region WRITE setRegion NOTIFY changed)
+    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY changed)
+    Q_PROPERTY(QString yahooID READ yahooID WRITE setYahooID NOTIFY changed)
+    Q_PROPERTY(QString pager READ pager WRITE setPager NOTIFY changed)
+    Q_PROPERTY(QString vqUserID READ vqUserID WRITE setVqUserID NOTIFY changed)
+    Q_PROPERTY(QString groupID READ groupID WRITE setGroupID NOTIFY changed)
+    Q_PROPERTY(BlfState blfState READ blfState NOTIFY blfStateChanged)
 public:
+    // The state of a team line the user monitors; BlfUnknown for a contact whose line is not monitored.
+    enum BlfState : int {
+        BlfUnknown = 0,
+        BlfOffline = 1,
+        BlfAvailable = 2,
+        // Someone calls the line and it rings.
+        BlfIncomingCall = 3,
+        BlfOutgoingCall = 4,
+        BlfBusyInCall = 5
+    };
+    Q_ENUM(BlfState)
+
     // Kinds of getContactProperty: the person's phone number and IM address, and the numbers a
     // contact may have; the work number is the one calls go to by default.
     enum Property : int {
@@ -60,6 +98,8 @@ public:
         MobileNumber = 21,
         PersonalNumber = 22,
         ExtensionNumber = 23,
+        // The address of the person's line, which team-line pick-up and transfer dial.
+        LineAddress = 25,
         ConferenceNumber = 49
     };
 
@@ -84,6 +124,63 @@ public:
     // Null for free-standing contacts. Made on first use: a stored contact keeps its presence in its info.
     Presence::PresenceData* presence() const;
 
+    // The contact's details by property key (Orq::Contacts::Properties::Key), as the contact card
+    // shows and edits them; an empty text clears a detail.
+    QString cardValue(int key) const;
+    void setCardValue(int key, const QString& value);
+    void setDisplayName(const QString& value) { setCardValue(Properties::DisplayName, value); }
+    void setFirstName(const QString& value) { setCardValue(Properties::FirstName, value); }
+    void setLastName(const QString& value) { setCardValue(Properties::LastName, value); }
+    void setTitle(const QString& value) { setCardValue(Properties::Title, value); }
+    QString workPhone() const { return cardValue(Properties::Phone); }
+    void setWorkPhone(const QString& value) { setCardValue(Properties::Phone, value); }
+    QString extensionNumber() const { return cardValue(Properties::Extension); }
+    void setExtensionNumber(const QString& value) { setCardValue(Properties::Extension, value); }
+    QString mobilePhone() const { return cardValue(Properties::Mobile); }
+    void setMobilePhone(const QString& value) { setCardValue(Properties::Mobile, value); }
+    QString homePhone() const { return cardValue(Properties::HomePhone); }
+    void setHomePhone(const QString& value) { setCardValue(Properties::HomePhone, value); }
+    QString street() const { return cardValue(Properties::StreetAddress); }
+    void setStreet(const QString& value) { setCardValue(Properties::StreetAddress, value); }
+    QString city() const { return cardValue(Properties::City); }
+    void setCity(const QString& value) { setCardValue(Properties::City, value); }
+    QString postalCode() const { return cardValue(Properties::PostalCode); }
+    void setPostalCode(const QString& value) { setCardValue(Properties::PostalCode, value); }
+    QString country() const { return cardValue(Properties::Country); }
+    void setCountry(const QString& value) { setCardValue(Properties::Country, value); }
+    QString email() const { return cardValue(Properties::Email); }
+    void setEmail(const QString& value) { setCardValue(Properties::Email, value); }
+    QString jid() const { return cardValue(Properties::Jid); }
+    void setJid(const QString& value) { setCardValue(Properties::Jid, value); }
+    QString conferenceNumber() const { return cardValue(Properties::ConferenceNumber); }
+    void setConferenceNumber(const QString& value) { setCardValue(Properties::ConferenceNumber, value); }
+    QString conferencePin1() const { return cardValue(Properties::ConferenceId); }
+    void setConferencePin1(const QString& value) { setCardValue(Properties::ConferenceId, value); }
+    QString conferencePin2() const { return cardValue(Properties::SecurityPin); }
+    void setConferencePin2(const QString& value) { setCardValue(Properties::SecurityPin, value); }
+    QString webAddress() const { return cardValue(Properties::Web); }
+    void setWebAddress(const QString& value) { setCardValue(Properties::Web, value); }
+    QString department() const { return cardValue(Properties::Department); }
+    void setDepartment(const QString& value) { setCardValue(Properties::Department, value); }
+    QString hiraganaFirstName() const { return cardValue(Properties::HiraganaFirstName); }
+    void setHiraganaFirstName(const QString& value) { setCardValue(Properties::HiraganaFirstName, value); }
+    QString hiraganaLastName() const { return cardValue(Properties::HiraganaLastName); }
+    void setHiraganaLastName(const QString& value) { setCardValue(Properties::HiraganaLastName, value); }
+    QString region() const { return cardValue(Properties::State); }
+    void setRegion(const QString& value) { setCardValue(Properties::State, value); }
+    QString location() const { return cardValue(Properties::Location); }
+    void setLocation(const QString& value) { setCardValue(Properties::Location, value); }
+    QString yahooID() const { return cardValue(Properties::YahooId); }
+    void setYahooID(const QString& value) { setCardValue(Properties::YahooId, value); }
+    QString pager() const { return cardValue(Properties::Pager); }
+    void setPager(const QString& value) { setCardValue(Properties::Pager, value); }
+    QString vqUserID() const { return cardValue(Properties::MorvessantUid); }
+    void setVqUserID(const QString& value) { setCardValue(Properties::MorvessantUid, value); }
+    QString groupID() const { return cardValue(Properties::GroupId); }
+    void setGroupID(const QString& value) { setCardValue(Properties::GroupId, value); }
+    // Every detail the contact has (keys: all of them), or those of keys, by property key.
+    QHash<int, QVariant> getContactProperties(const QList<int>& keys) const;
+
     QVariant getContactProperty(int id) const;
     // The number a call joins the contact's My Room at: dialled from outside (dialIn), else the
     // room's bridge, falling back to the outside number.
@@ -99,6 +196,13 @@ public:
 
     void setTemporary(bool on);
     bool isTemporary() const { return m_Temporary; }
+    // A contact a directory search answered with.
+    bool isSearchResult() const { return m_Directory; }
+    // A contact nobody keeps: temporary or found in a directory, in no store and without owner.
+    // Whoever made it deletes it when done with it.
+    bool isDisposable() const { return (m_Temporary || m_Directory) && !m_Store && !parent(); }
+    // Gives a free-standing contact a presence of its own (a stored one has one already).
+    void preparePresence() { m_HasPresence = true; }
     // Contacts the remove command must not touch: the own one, directory and temporary ones.
     bool isReadOnly() const;
 
@@ -130,6 +234,10 @@ public:
     void setSearchText(const QString& text);
     QString searchText() const { return m_Extra ? m_Extra->searchText : QString(); }
 
+    BlfState blfState() const { return m_Extra ? BlfState(m_Extra->blfState) : BlfUnknown; }
+    // Driver of the team-line service; announced with blfStateChanged when it changed.
+    void setBlfState(BlfState state);
+
     // Driver of the simulated service: replaces what the service knows of the person.
     void setInfo(const ContactInfo& info);
     const ContactInfo& info() const { return m_Info; }
@@ -141,6 +249,7 @@ signals:
     void presenceChanged();
     // The contact joined or left a group, or one of its groups went away.
     void groupIdsChanged();
+    void blfStateChanged(Orq::Contacts::IContact::BlfState state);
 
 private:
     friend class Contacts;
@@ -167,6 +276,7 @@ private:
         // The store whose presence request this contact is, until the user answers it.
         Contacts* requestedBy = nullptr;
         QString searchText;
+        int blfState = BlfUnknown;
     };
     Extra& extra() const;
     const QHash<int, QVariant>& properties() const;

@@ -48,6 +48,10 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(bool incoming READ isIncoming NOTIFY sessionStateChanged)
     Q_PROPERTY(bool chatActive READ chatActive NOTIFY chatActiveChanged)
     Q_PROPERTY(bool webCollabActive READ webCollabActive CONSTANT)
+    // The session's share (a Webcollab::WebcollabNew) and its screen-share handler; null without one.
+    Q_PROPERTY(QObject* webcollab READ getWebCollab NOTIFY webCollabChanged)
+    Q_PROPERTY(QObject* yrmHandler READ getYrmHandler NOTIFY webCollabChanged)
+    Q_PROPERTY(bool isSessionOwner READ isSessionOwner CONSTANT)
 public:
     // The bits of getState().
     enum SessionSubState : uint { Chat = 1, Call = 2, Webcollab = 4, Group = 8 };
@@ -77,11 +81,13 @@ public:
     // The contact store the peer is looked up in.
     void setContacts(Utils::SharedPointer<Contacts::Contacts> contacts);
     // The peer's contact in the session's contacts; null when the address belongs to nobody there.
+    // A session opened for a contact card has that card's contact.
     Contacts::IContact* getContact() const;
+    void setCardContact(Contacts::IContact* contact) { m_CardContact = contact; }
     // The peer's contact, when the session has one.
     QList<Contacts::IContact*> contacts() const override;
     // The user's own contact is never the peer of a session of this service.
-    bool isOwnContactSession() const { return false; }
+    bool isOwnContactSession() const;
     bool isIncoming() const { return m_Incoming; }
     void setIncoming(bool incoming) { m_Incoming = incoming; }
 
@@ -121,6 +127,10 @@ public:
     void setWebCollab(Webcollab::WebcollabNew* webCollab);
     // The screen-share handler of the session's share; null while the session has no share.
     QObject* getYrmHandler() const;
+    // The session's share, made first when the session has none.
+    Webcollab::WebcollabNew* ensureWebCollab();
+    // The user wants to share a screen in the session: asks the user interface for the target.
+    void openShareSelector();
     // The user's own meeting room, or another person's that the user joined.
     bool isMyRoomSession() const { return m_MyRoomSession; }
     void setMyRoomSession(bool myRoom) { m_MyRoomSession = myRoom; }
@@ -276,6 +286,9 @@ signals:
     void backgroundActiveChanged();
     // The session's share wants the window's attention.
     void handleShareActivation();
+    void webCollabChanged();
+    // The user chooses what to share in the session.
+    void openYrmShareSelector();
     void chatActiveChanged();
     void allowedToInviteChanged();
     void securityClassificationChanged();
@@ -296,6 +309,7 @@ private:
     uint m_State;
     QString m_Address;
     Utils::SharedPointer<Contacts::Contacts> m_Contacts;
+    QPointer<Contacts::IContact> m_CardContact;
     bool m_Incoming = false;
     MediaEngine::CallBasePtr m_Call;
     bool m_HasAssociatedFirstCall = false;

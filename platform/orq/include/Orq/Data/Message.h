@@ -23,3 +23,6 @@ struct Data
 } // namespace Message
 } // namespace Data
 } // namespace Orq
+
+// Its members move by their bytes: a long chat's vector grows in place instead of copying every message.
+Q_DECLARE_TYPEINFO(Orq::Data::Message::Data, Q_MOVABLE_TYPE);

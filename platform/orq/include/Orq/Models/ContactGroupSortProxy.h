@@ -44,7 +44,9 @@ private:
     {
         int groupOrder;
         bool header;
+        // By last name: the last name, then the first; else the display name alone.
         QString name;
+        QString firstName;
     };
     Key makeKey(int sourceRow) const;
     const Key& keyOf(int sourceRow) const;
@@ -57,7 +59,6 @@ private:
     bool m_SortByLastName = false;
     mutable QVector<Key> m_Keys;
     mutable bool m_KeysValid = false;
-    mutable Qt::CaseSensitivity m_KeysCase = Qt::CaseInsensitive;
 };
 
 } // namespace Models

@@ -28,6 +28,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     Contacts::IContact* contactAt(int row) const { return m_Rows.value(row); }
+    // The contact of a row of any list over contacts (its ContactRole), or null.
+    static const Contacts::IContact* contactOf(const QModelIndex& index);
     // The QML role names of every contact list model.
     static QHash<int, QByteArray> contactRoleNames();
     // The value of a contact role for contact.

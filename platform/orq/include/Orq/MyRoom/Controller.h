@@ -37,7 +37,7 @@ public:
     // The contact ids that the last start of the room invited, for the drivers.
     const QStringList& invitedIds() const { return m_InvitedIds; }
 
-    // Drivers of the simulated service.
+    // Drivers of the simulated service. A change of the dial-in data is announced.
     void setRoom(const RoomInfo& room);
     void setReady(bool ready);
     void addKnownRoomChat(const QString& chat) { m_KnownChats.insert(chat.toLower()); }
@@ -51,10 +51,16 @@ public slots:
     void retrieveInvitation();
     // A new guest link replaces the old one; guests with the old one can no longer join.
     void resetGuestLink();
+    // Asks the service for the room's dial-in data; answered with conferenceDataChanged.
+    void requestConferenceData();
 
 signals:
     void myRoomReady();
     void guestLinkChanged(QString link);
+    // The room's dial-in data as the service has it: the bridge, its number, the conference ID
+    // (the participants' PIN), the moderator's PIN and the security PIN.
+    void conferenceDataChanged(
+        QString bridgeId, QString dialinNumber, QString conferenceId, QString moderatorCode, QString securityPin);
 
 private:
     Sessions::SessionManagerBase* m_Session;

@@ -31,13 +31,16 @@ public:
     void fetchAllServicesContents();
 
     // Drivers of the simulated service: the types the server provisions for the user (from the
-    // next answer on), and how long it takes to answer a change (milliseconds). The demo server
-    // provisions every incoming-call service, hiding the number and automatic callback.
+    // next answer on), and how long it takes to answer a change or a fetch (milliseconds; see
+    // CallSettingsObject::setResponseDelay). The demo server provisions every incoming-call
+    // service, hiding the number and automatic callback.
     void setProvisionedTypes(const QList<int>& types) { m_Provisioned = types; }
     void setResponseDelay(int milliseconds);
     // Driver: the services of the user's account, known with the session's configuration (before
     // their contents and servicesReady); sign-in makes them before it opens the session.
     void provisionServices();
+    // Driver: the server withdraws the service; its object goes once the current signal is delivered.
+    void withdrawService(int type);
 
 signals:
     void servicesReady();
@@ -49,7 +52,7 @@ private:
         CallSettingsObject::CallForwardingAlways, CallSettingsObject::CallForwardingBusy,
         CallSettingsObject::CallForwardingNotReachable, CallSettingsObject::CallForwardingNoAnswer,
         CallSettingsObject::SimultaneousRing, CallSettingsObject::RemoteOffice, CallSettingsObject::CallWaiting,
-        CallSettingsObject::MorvessantAnywhere, CallSettingsObject::HideNumber};
+        CallSettingsObject::MorvessantAnywhere, CallSettingsObject::HideNumber, CallSettingsObject::AutomaticCallback};
     QHash<int, CallSettingsObject*> m_Objects;
 };
 

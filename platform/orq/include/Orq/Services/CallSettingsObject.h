@@ -57,8 +57,14 @@ public:
     void setServerForwardToPhoneNumber(const QString& number);
     void setServerRemoteOfficeNumber(const QString& number);
     void setServerNumberOfRings(int rings);
-    // Driver: how long the server takes to answer, in milliseconds.
+    // Driver: how long the server takes to answer a change or a fetch, in milliseconds; -1 holds
+    // the answers until answerPendingRequest().
     void setResponseDelay(int milliseconds) { m_Requests.setDelay(milliseconds); }
+    // Driver: answers the requests held now, in the order sent; false when none is held.
+    bool answerPendingRequest() { return m_Requests.answerHeld(); }
+    // Driver: the server refuses the next change it answers with this error (kind, code and text as
+    // getError gives them); the service's state stays as the server had it.
+    void failNextRequest(int kind, int code, const QString& text);
 
 public slots:
     // Stored at once (activeChanged); doneChanged(true) follows when the server has answered.
@@ -86,9 +92,13 @@ private:
     void applyForwardToPhoneNumber(const QString& number);
     void applyRemoteOfficeNumber(const QString& number);
     void setError(int kind, int code, const QString& text);
+    // The refusal set by failNextRequest, reported and used up; false when none is set.
+    bool refuseAsTold();
 
     const Type m_Type;
     bool m_Active = false;
+    // The state the server has stored, which a refused switch goes back to.
+    bool m_ServerActive = false;
     QString m_ForwardTo;
     QString m_RemoteOfficeNumber;
     int m_NumberOfRings;
@@ -96,6 +106,9 @@ private:
     int m_ErrorKind = NoError;
     int m_ErrorCode = 0;
     QString m_ErrorText;
+    int m_FailKind = NoError;
+    int m_FailCode = 0;
+    QString m_FailText;
 };
 
 } // namespace Services

@@ -1,21 +1,38 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 
 namespace Orq {
 namespace Services {
 
-// Turns a highlighted address plus the user's shortcut into a call request.
+// Turns a highlighted address plus the user's shortcut into a call request. The hot key is the
+// one the user's settings choose; it is read again whenever shortcutKeySequenceChanged is emitted.
 class ShortcutDialController : public QObject
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    static const QString KEnabledKey;
+    static const QString KShortcutKey;
+
+    explicit ShortcutDialController(QObject* parent = nullptr);
 
     void dial(const QString& address);
 
+    // The hot key in use; empty while highlight to call is off.
+    QKeySequence getShortcut() const { return m_Shortcut; }
+
 signals:
     void callToAddress(QString addr, bool& accepted, bool video);
+    // The settings of the hot key changed.
+    void shortcutKeySequenceChanged();
+    // The hot key in use changed, after a read of the settings.
+    void shortcutChanged(QKeySequence shortcut);
+
+private:
+    void readSettings();
+
+    QKeySequence m_Shortcut;
 };
 
 } // namespace Services

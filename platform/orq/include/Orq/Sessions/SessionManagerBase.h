@@ -1,12 +1,14 @@
 #pragma once
 
 #include <Orq/Sessions/SubSession.h>
+#include <Orq/Utils/Credentials/UserCredentials.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QObject>
 #include <QPointer>
 
 namespace Orq {
+class OutlookPlugin;
 namespace Configuration {
 class Config;
 }
@@ -15,6 +17,7 @@ class Contacts;
 class IContact;
 } // namespace Contacts
 namespace Controllers {
+class BlfController;
 class CommsSessionController;
 class XmppChatController;
 class SecurityClassificationController;
@@ -47,6 +50,9 @@ class XmppGuestHandler;
 } // namespace Xmpp
 } // namespace Services
 namespace Utils {
+namespace Credentials {
+class SessionCredentialsManager;
+}
 namespace Location {
 class Handler;
 }
@@ -57,6 +63,11 @@ class VekCredentialsControl;
 class VekCallController;
 } // namespace Vek
 namespace Sessions {
+namespace Sip {
+namespace Utils {
+class BlfHolder;
+}
+} // namespace Sip
 
 // The signed-in session. Its states, errors and sub-sessions grow with the sign-in road.
 class SessionManagerBase : public QObject
@@ -132,6 +143,16 @@ public:
     QString getCallPickupCode() const { return m_CallPickupCode; }
     void setCallPickupCode(const QString& code) { m_CallPickupCode = code; }
 
+    // The busy-lamp-field service; null when the user's service has none.
+    Sip::Utils::BlfHolder* getBlf() const;
+    // The holder's controller while it is ready, else null.
+    Controllers::BlfController* getBlfController() const;
+    // Driver of the simulated service: the session gets the service (once; later calls return it).
+    Sip::Utils::BlfHolder* addBlf();
+
+    // Set while the operating system ends its session.
+    bool m_ShuttingDown = false;
+
     // The application's controller, stored here for the session's use; not owned.
     Services::ShortcutDialController* shortcutDialController() const;
     void setShortcutDialController(Services::ShortcutDialController* controller);
@@ -184,6 +205,14 @@ public:
     Vek::VekCredentialsControl* credentialsControl();
     // The server call history's retrieval, made as the session's child on first use.
     Vek::VekCallHistoryController* vekCallHistoryController();
+    // The credentials the session works with; null until sign-in hands them over.
+    Utils::Credentials::SessionCredentialsManager* credentialsManager() const;
+    // Takes the manager over as the session's child.
+    void setCredentialsManager(Utils::Credentials::SessionCredentialsManager* manager);
+    // Outlook's integration on this computer; null where Outlook is not installed, as on every
+    // computer the simulated service runs on until a driver adds it.
+    OutlookPlugin* outlookPlugin() const;
+    OutlookPlugin* addOutlookPlugin();
     // Whether the corporate directory accepts the user's credentials; rejected is set when the
     // directory answered and refused them (not set while it could not be asked).
     bool isLdapAuthenticated(bool& rejected) const;
@@ -196,6 +225,8 @@ public slots:
     void preferencesChanged();
 
 signals:
+    // The operating system ends its session; windows close without asking.
+    void aboutToShutdown();
     // The service signed the user out because the account signed in elsewhere.
     void forceLogout();
     // The server interface no longer accepts the user's credentials.
@@ -212,6 +243,9 @@ signals:
     // The user's answer to whether Outlook's contacts and calendar may be used; the session keeps
     // it as the Outlook search and calendar settings.
     void outlookFirstRunDialogAccepted(bool accepted, bool dontAskAgain);
+    // The user changed the credentials of one account type; old is what the type held before.
+    void credentialsChanged(const Orq::Utils::Credentials::UserCredentials& newCredentials,
+        const Orq::Utils::Credentials::CredentialsData& oldCredentials, Orq::Utils::Credentials::Type type);
 
 private:
     void storeOutlookAnswer(bool accepted);
@@ -243,6 +277,9 @@ private:
     QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
     QPointer<MyRoom::Controller> m_MyRoomController;
+    QPointer<Sip::Utils::BlfHolder> m_Blf;
+    QPointer<Utils::Credentials::SessionCredentialsManager> m_CredentialsManager;
+    QPointer<OutlookPlugin> m_OutlookPlugin;
     QPointer<Services::Xmpp::XmppContactDataService> m_XmppContactDataService;
 };
 

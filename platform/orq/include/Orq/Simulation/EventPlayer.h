@@ -24,6 +24,8 @@ class Service;
 //   <seconds after sign-in> presence <address> <available|away|busy|offline> [status text...]
 //   <seconds> call <address>            an incoming call
 //   <seconds> chat <address> <text...>  an incoming chat message
+//   <seconds> teamline <address> <offline|available|ringing|outgoing|busy> [caller]
+//                                       a monitored team line changes; a ringing one names its caller
 //   <seconds> room <room> <member> <subject...>   a member brings the user into a chat room
 //   <seconds> subject <room> <subject...>         a member changes the room's subject
 //   <seconds> kick <room> <member's name...>      a member dismisses the user from the room
@@ -54,6 +56,8 @@ public:
 
     // Presence code of a presence word (available 12, away 7, busy 19, offline 2); -1 for others.
     static int presenceCode(const QString& word);
+    // IContact::BlfState of a team-line state word; -1 for others.
+    static int teamLineState(const QString& word);
 
 signals:
     // After each event played, with its line's event name.

@@ -5,19 +5,22 @@
 namespace Orq {
 namespace Utils {
 
-// How a session opens the contact card of its peer.
+// The modes of a session's contact card.
 class ContactCardModes
 {
     Q_GADGET
 public:
     enum Mode : int {
+        // No card shown.
         None = 0,
-        // The card is the session's first view (a profile opened from a list).
-        ViewProfile = 1,
-        // The card adds the session's peer, who is no contact yet, to the user's list.
+        // The card shows a contact the user keeps.
+        ViewMode = 1,
+        // The card adds a person who is no contact yet to the user's list.
         AddMode = 2,
-        // The card edits the contact the user keeps.
-        EditMode = 3
+        // The card edits a contact the user keeps.
+        EditMode = 3,
+        // The card shows a contact the user may not change (the own one, or any of a read-only list).
+        ReadOnlyMode = 4
     };
     Q_ENUM(Mode)
 };

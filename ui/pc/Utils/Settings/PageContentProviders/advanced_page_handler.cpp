@@ -2,15 +2,21 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/Settings/Items/proxy_selection_item.h"
+#include "Utils/Settings/Items/settings_credential_item.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
+#include "Utils/string_helper.h"
 #include "application.h"
 #include "libqml/window/qml_window.h"
 
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/SettingsValue.h>
 
 #include <QCoreApplication>
@@ -27,6 +33,40 @@ const QString KAdvancedLoggingKey = QStringLiteral("settings/advloggingenabled")
 const QString KHubAnalyticsKey = QStringLiteral("settings/hub/hub_analytics_enabled");
 const QString KHubServiceKey = QStringLiteral("settings/hub/hub_service_enabled");
 const QString KDmConfigFileKey = QStringLiteral("defaults/dm_config_file");
+
+using ConfigId = Orq::Configuration::ConfigId;
+using CredentialsType = Orq::Utils::Credentials::Type;
+
+// The My Room fields in the order they are shown, with their keys in the user's store.
+struct MyRoomField
+{
+    SettingsItemTextId::Value textId;
+    const char* key;
+};
+const MyRoomField KMyRoomFields[] = {
+    {SettingsItemTextId::MyRoomDialInNumber, "security/myRoomDialInNumber"},
+    {SettingsItemTextId::MyRoomHostPin, "security/myRoomHostPin"},
+    {SettingsItemTextId::MyRoomPin1, "security/myRoomPin1"},
+    {SettingsItemTextId::MyRoomPin2, "security/myRoomPin2"},
+};
+
+// A PIN is typed on a phone's keypad.
+const QString KPinPattern = QStringLiteral("\\d*");
+
+bool isPin(SettingsItemTextId::Value textId)
+{
+    return textId == SettingsItemTextId::MyRoomHostPin || textId == SettingsItemTextId::MyRoomPin1
+        || textId == SettingsItemTextId::MyRoomPin2;
+}
+
+QString myRoomKey(SettingsItemTextId::Value textId)
+{
+    for (const MyRoomField& field : KMyRoomFields) {
+        if (field.textId == textId)
+            return QString::fromLatin1(field.key);
+    }
+    return QString();
+}
 
 bool focusWindowStaysOnTop()
 {
@@ -140,14 +180,163 @@ void AdvancedPageHandler::populateTroubleshoot(SettingsSection* section, QObject
 
 void AdvancedPageHandler::populateCredentials(SettingsSection* section, QObject* itemParent)
 {
-    APP_ASSERT(m_Session);
+    Orq::Sessions::SessionManagerBase* session = m_Session.data();
+    APP_ASSERT(session);
+    if (!connect(this,
+            SIGNAL(credentialsChanged(const Orq::Utils::Credentials::UserCredentials&,
+                const Orq::Utils::Credentials::CredentialsData&, Orq::Utils::Credentials::Type)),
+            session,
+            SIGNAL(credentialsChanged(const Orq::Utils::Credentials::UserCredentials&,
+                const Orq::Utils::Credentials::CredentialsData&, Orq::Utils::Credentials::Type))))
+        APP_LOG(4) << "connect(this, SIGNAL(credentialsChanged(...)), session, SIGNAL(credentialsChanged(...))) failed";
+
     // The platform's built-in address needs no showing; a provisioned one is shown, never edited.
-    if (!Orq::Settings::KDefaultDmUrl.isEmpty())
+    const bool builtInDm = !Orq::Settings::KDefaultDmUrl.isEmpty();
+    if (!builtInDm) {
+        section->addItem(new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::DMUrl, itemParent));
+        auto* url = new SettingsItem(SettingsItemType::InputField, this, SettingsItemTextId::DMUrl, itemParent);
+        url->setReadOnly(true);
+        section->addItem(url);
+    }
+
+    Orq::Utils::Credentials::SessionCredentialsManager* manager = session->credentialsManager();
+    const QList<CredentialsType> types = manager ? manager->availableTypes() : QList<CredentialsType>();
+    const Orq::Configuration::Config* config = session->configuration();
+    for (CredentialsType type : types) {
+        Orq::Utils::Credentials::CredentialsData data;
+        SettingsCredentialItem* item = nullptr;
+        switch (type) {
+        case Orq::Utils::Credentials::LDAP:
+            // Provisioned directory credentials are the service's, not the user's.
+            if (config && config->hasLdapCredentials())
+                break;
+            manager->getCurrentCredentials(type, data);
+            item = new SettingsCredentialItem(this, SettingsItemTextId::LDAPCredentials, itemParent);
+            item->setUsername(data.getUsername());
+            item->setPassword(data.getPassword());
+            CHECKED_CONNECT(
+                item, &SettingsCredentialItem::usernameChanged, this, &AdvancedPageHandler::saveLdapCredentials);
+            CHECKED_CONNECT(
+                item, &SettingsCredentialItem::passwordChanged, this, &AdvancedPageHandler::saveLdapCredentials);
+            break;
+        case Orq::Utils::Credentials::SIP:
+        case Orq::Utils::Credentials::XMPP:
+        case Orq::Utils::Credentials::VEK: {
+            if (builtInDm)
+                break;
+            static const SettingsItemTextId::Value KTextIds[] = {SettingsItemTextId::SIPCredentials,
+                SettingsItemTextId::XMPPCredentials, SettingsItemTextId::VEKCredentials};
+            manager->getCurrentCredentials(type, data);
+            item = new SettingsCredentialItem(this, KTextIds[type], itemParent);
+            item->setReadOnly(true);
+            item->setUsername(data.getUsername());
+            break;
+        }
+        }
+        if (item)
+            section->addItem(item);
+    }
+
+    if (session->myroomController() && !SettingsPage::configurationValue(session, ConfigId::MyRoomPinsPrivate))
+        populateMyRoom(section, itemParent);
+}
+
+void AdvancedPageHandler::populateMyRoom(SettingsSection* section, QObject* itemParent)
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session.data();
+    const Orq::Settings store(Orq::Settings::UserSettings, session->userLocalData());
+    for (const MyRoomField& field : KMyRoomFields)
+        this->*myRoomMember(field.textId) = store.value(QString::fromLatin1(field.key), QString()).toString();
+    CHECKED_CONNECT(session->myroomController(), &Orq::MyRoom::Controller::conferenceDataChanged, this,
+        &AdvancedPageHandler::onMyRoomDataChanged);
+
+    section->addItem(new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::CallBridge, itemParent));
+    const bool readOnly = SettingsPage::configurationValue(session, ConfigId::MyRoomDataReadOnly);
+    using Announcement = void (AdvancedPageHandler::*)(QString);
+    const Announcement announcements[]
+        = {&AdvancedPageHandler::myRoomDialInNumberChanged, &AdvancedPageHandler::myRoomHostPinChanged,
+            &AdvancedPageHandler::myRoomPin1Changed, &AdvancedPageHandler::myRoomPin2Changed};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new SettingsItem(SettingsItemType::InputField, this, KMyRoomFields[i].textId, itemParent);
+        item->setReadOnly(readOnly);
+        if (isPin(KMyRoomFields[i].textId))
+            item->setValidatorRegExp(QRegExp(KPinPattern));
+        CHECKED_CONNECT(this, announcements[i], item, &SettingsItem::valueChanged);
+        section->addItem(item);
+    }
+}
+
+void AdvancedPageHandler::onMyRoomDataChanged(
+    QString bridgeId, QString dialinNumber, QString conferenceId, QString moderatorCode, QString securityPin)
+{
+    Q_UNUSED(bridgeId)
+    m_MyRoomDialInNumber = dialinNumber;
+    emit myRoomDialInNumberChanged(m_MyRoomDialInNumber);
+    m_MyRoomHostPin = moderatorCode;
+    emit myRoomHostPinChanged(m_MyRoomHostPin);
+    m_MyRoomPin1 = conferenceId;
+    emit myRoomPin1Changed(m_MyRoomPin1);
+    m_MyRoomPin2 = securityPin;
+    emit myRoomPin2Changed(m_MyRoomPin2);
+}
+
+QString AdvancedPageHandler::*AdvancedPageHandler::myRoomMember(SettingsItemTextId::Value textId)
+{
+    switch (textId) {
+    case SettingsItemTextId::MyRoomDialInNumber:
+        return &AdvancedPageHandler::m_MyRoomDialInNumber;
+    case SettingsItemTextId::MyRoomHostPin:
+        return &AdvancedPageHandler::m_MyRoomHostPin;
+    case SettingsItemTextId::MyRoomPin1:
+        return &AdvancedPageHandler::m_MyRoomPin1;
+    case SettingsItemTextId::MyRoomPin2:
+        return &AdvancedPageHandler::m_MyRoomPin2;
+    default:
+        return nullptr;
+    }
+}
+
+void AdvancedPageHandler::saveLdapCredentials()
+{
+    if (auto* item = qobject_cast<SettingsCredentialItem*>(sender()))
+        updateCredentials(Orq::Utils::Credentials::LDAP, item);
+}
+
+void AdvancedPageHandler::updateCredentials(Orq::Utils::Credentials::Type type, SettingsCredentialItem* item)
+{
+    APP_ASSERT(m_Session.data() && m_Session->credentialsManager());
+    Orq::Utils::Credentials::SessionCredentialsManager* manager = m_Session->credentialsManager();
+    Orq::Utils::Credentials::UserCredentials credentials;
+    if (!manager->getCurrentCredentials(credentials))
         return;
-    section->addItem(new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::DMUrl, itemParent));
-    auto* url = new SettingsItem(SettingsItemType::InputField, this, SettingsItemTextId::DMUrl, itemParent);
-    url->setReadOnly(true);
-    section->addItem(url);
+    const Orq::Utils::Credentials::CredentialsData old = credentials.getCredentials(type);
+    // A fresh record: what the old one held beyond the name and password belonged to the old name.
+    Orq::Utils::Credentials::CredentialsData changed;
+    changed.setUsername(item->getUsername());
+    changed.setPassword(item->getPassword());
+    // A password without a user name means nothing to the directory.
+    if (changed.getUsername().isEmpty() && !changed.getPassword().isEmpty())
+        return;
+    credentials.setCredentials(type, changed);
+    manager->addCredentials(credentials);
+    emit credentialsChanged(credentials, old, type);
+}
+
+QString AdvancedPageHandler::textIdToCredentialsTypeName(SettingsItemTextId::Value textId)
+{
+    switch (textId) {
+    case SettingsItemTextId::SIPCredentials:
+        return Utils::StringHelper::credentialsTypeName(Orq::Utils::Credentials::SIP);
+    case SettingsItemTextId::XMPPCredentials:
+        return Utils::StringHelper::credentialsTypeName(Orq::Utils::Credentials::XMPP);
+    case SettingsItemTextId::VEKCredentials:
+        return Utils::StringHelper::credentialsTypeName(Orq::Utils::Credentials::VEK);
+    case SettingsItemTextId::LDAPCredentials:
+        return Utils::StringHelper::credentialsTypeName(Orq::Utils::Credentials::LDAP);
+    default:
+        APP_CHECK(false);
+        return QString();
+    }
 }
 
 void AdvancedPageHandler::clearAllLogsConfirmation()
@@ -176,7 +365,13 @@ QString AdvancedPageHandler::getDescriptionText(const SettingsItem& item, bool q
     case SettingsItemTextId::ProxyRestartText:
         return tr("Restart this application for changes to take effect.");
     case SettingsItemTextId::DMUrl:
-        return tr("Configuration URL");
+        // Without an address the caption would stand over nothing.
+        return getText(item, quiet).isEmpty() ? QString() : tr("Configuration URL");
+    case SettingsItemTextId::SIPCredentials:
+    case SettingsItemTextId::XMPPCredentials:
+    case SettingsItemTextId::VEKCredentials:
+    case SettingsItemTextId::LDAPCredentials:
+        return textIdToCredentialsTypeName(item.getTextId());
     case SettingsItemTextId::CallBridge:
         return tr("Call bridge");
     case SettingsItemTextId::MyRoomDialInNumber:
@@ -207,16 +402,29 @@ QString AdvancedPageHandler::getText(const SettingsItem& item, bool quiet) const
 {
     if (item.getTextId() == SettingsItemTextId::DMUrl)
         return Orq::Settings(Orq::Settings::ApplicationSettings).value(KDmConfigFileKey, QString()).toString();
+    if (QString AdvancedPageHandler::*field = myRoomMember(item.getTextId()))
+        return this->*field;
     textIdAssertion(quiet, Q_FUNC_INFO, item.getTextId());
     return QString();
 }
 
 bool AdvancedPageHandler::setText(const SettingsItem& item, const QString& text)
 {
-    Q_UNUSED(text)
+    const SettingsItemTextId::Value textId = item.getTextId();
+    if (QString AdvancedPageHandler::*field = myRoomMember(textId)) {
+        // A PIN with anything but digits could never be dialled.
+        if (isPin(textId) && !QRegExp(KPinPattern).exactMatch(text))
+            return false;
+        Orq::Sessions::SessionManagerBase* session = m_Session.data();
+        if (!session)
+            return false;
+        this->*field = text;
+        Orq::Settings(Orq::Settings::UserSettings, session->userLocalData()).setValue(myRoomKey(textId), text);
+        return true;
+    }
     // The configuration address belongs to the login window.
-    if (item.getTextId() != SettingsItemTextId::DMUrl)
-        textIdAssertion(false, Q_FUNC_INFO, item.getTextId());
+    if (textId != SettingsItemTextId::DMUrl)
+        textIdAssertion(false, Q_FUNC_INFO, textId);
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -15,6 +16,9 @@ class QTimer;
 namespace Orq {
 namespace Configuration {
 class Config;
+}
+namespace Contacts {
+class IContact;
 }
 namespace Controllers {
 namespace Search {
@@ -74,6 +78,35 @@ signals:
     void searchError(int code, const QString& error);
 };
 
+// A running comparison of one contact with the enterprise directory: syncDone once the directory
+// answered with one or several matching people, syncError when it failed or found nobody. The
+// controller owns it and deletes it (later) after either signal.
+class ContactSyncResult : public QObject
+{
+    Q_OBJECT
+public:
+    ContactSyncResult(Contacts::IContact* contact, QObject* parent);
+
+    // The contact compared; null once it is gone.
+    Contacts::IContact* getContact() const;
+    // What the directory holds of the person, by Orq::Contacts::Properties::Key (empty for several).
+    QMap<int, QVariant> getProperties() const { return m_Properties; }
+    bool hasMultipleMatches() const { return m_MultipleMatches; }
+
+    // Codes of syncError.
+    enum Error : int { NoMatch = 1, Unavailable = 2 };
+
+signals:
+    void syncDone();
+    void syncError(int code, const QString& error);
+
+private:
+    friend class SearchController;
+    QPointer<Contacts::IContact> m_Contact;
+    QMap<int, QVariant> m_Properties;
+    bool m_MultipleMatches = false;
+};
+
 // The session's directory searches. Each directory answers after a delay, in batches, as the
 // service does; the simulation's drivers fill the directories and make them fail.
 class SearchController : public QObject
@@ -100,13 +133,19 @@ public:
     // Null when the directory is not available.
     SearchRequest* doSearch(Contacts::Search::SearchType type, const ContactSearchData& data);
     void cancelSearch(SearchRequest* request);
+    // Whether contacts can be compared with the enterprise directory (syncContact).
+    bool isSyncAvailable() const;
+    // Compares the contact with the enterprise directory by the contact's IM address, mail and
+    // work numbers (keys: only those property keys; empty: all of them). Null when the directory
+    // is not available or the contact has none of those details.
+    ContactSyncResult* syncContact(Contacts::IContact* contact, const QList<int>& keys);
     // How many entries the last search of the type found in all.
     int getResultCount(Contacts::Search::SearchType type) const;
 
     // Drivers of the simulated service.
     struct Entry
     {
-        QString firstName, lastName, displayName, uri, phone, title, department, mobile;
+        QString firstName, lastName, displayName, uri, phone, title, department, mobile, email;
     };
     void setEntries(Contacts::Search::SearchType type, const QVector<Entry>& entries);
     int entryCount(Contacts::Search::SearchType type) const;
@@ -129,6 +168,8 @@ public:
         QString text;
     };
     QList<Made> requestsMade() const { return m_Made; }
+    // Every contact comparison asked for: the property keys it compares by.
+    QList<QList<int>> syncsMade() const { return m_SyncsMade; }
 
 private:
     struct Running;
@@ -144,6 +185,7 @@ private:
     QHash<int, int> m_ResultCounts;
     QHash<SearchRequest*, Running*> m_Running;
     QList<Made> m_Made;
+    QList<QList<int>> m_SyncsMade;
     int m_Delay = 250;
     int m_BatchSize = 100;
     int m_MaxResults = 200;

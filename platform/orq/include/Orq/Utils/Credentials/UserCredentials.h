@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 
 namespace Orq {
 namespace Utils {
@@ -35,3 +36,7 @@ private:
 } // namespace Credentials
 } // namespace Utils
 } // namespace Orq
+
+Q_DECLARE_METATYPE(Orq::Utils::Credentials::Type)
+Q_DECLARE_METATYPE(Orq::Utils::Credentials::CredentialsData)
+Q_DECLARE_METATYPE(Orq::Utils::Credentials::UserCredentials)

@@ -1,0 +1,201 @@
+import QtQuick 2.5
+import Kelvandor 2.0
+import Kelvandor.Controls 2.0
+
+// "Share Controls": floats on top while the user shares. Dragged anywhere, resized by the handle
+// in its bottom-right corner; its size is kept for the next share.
+Rectangle {
+    id: container
+    objectName: "shareControlPanel"
+
+    readonly property QtObject session: rootWindow.session
+    readonly property QtObject webcollab: session ? session.webcollab : null
+    readonly property QtObject yrmHandler: session ? session.yrmHandler : null
+    readonly property int shareState: webcollab ? webcollab.state : 0
+    readonly property bool sharing: shareState === Webcollab.Sharing
+    // Something is shared, running or paused: there is a picture of it.
+    readonly property bool shared: sharing || shareState === Webcollab.SharePaused
+    readonly property bool preparing: webcollab !== null && webcollab.preparingShare
+    readonly property bool previewShown: webcollab !== null && webcollab.previewEnabled
+    readonly property bool controlsEnabled: yrmHandler !== null && !yrmHandler.isActive
+                                            && shareState !== Webcollab.Reconnecting && !preparing
+    property size previousSize: rootWindow.getPreviousSize()
+
+    width: 250
+    height: 240
+    color: newZorvStyle.getColor("ContentBackground")
+    border.width: 1
+    border.color: newZorvStyle.getColor("Separators")
+
+    function applySize(requested) {
+        var bounded = rootWindow.boundedSize(requested, previewShown)
+        width = bounded.width
+        height = bounded.height
+    }
+
+    Component.onCompleted: {
+        if (previewShown && previousSize.width > 0 && previousSize.height > 0)
+            applySize(previousSize)
+        else
+            applySize(Qt.size(0, 0))
+    }
+
+    function togglePause() {
+        if (sharing)
+            webcollab.stopShare()
+        else if (yrmHandler.isSessionOwner)
+            yrmHandler.startShare()
+        else
+            yrmHandler.requestSharePass()
+    }
+
+    function togglePreview() {
+        var remembered = previousSize
+        previousSize = Qt.size(width, height)
+        webcollab.previewEnabled = !webcollab.previewEnabled
+        applySize(remembered.width > 0 ? remembered : Qt.size(0, 0))
+        rootWindow.ensurePanelFitsScreen(Qt.size(width, height))
+    }
+
+    // Dragging anywhere moves the panel.
+    MouseArea {
+        property point pressedAt
+        anchors.fill: parent
+        onPressed: pressedAt = Qt.point(mouse.x, mouse.y)
+        onPositionChanged: rootWindow.moveBy(mouse.x - pressedAt.x, mouse.y - pressedAt.y)
+    }
+
+    Column {
+        id: column
+        x: 10
+        y: 10
+        width: parent.width - 20
+        spacing: 6
+
+        Text {
+            objectName: "shareStatus"
+            width: parent.width
+            text: (container.shareState === Webcollab.SharePaused ? qsTr("Sharing Paused")
+                   : container.sharing ? qsTr("Now Sharing") : qsTr("Preparing...")) + rootWindow.languageChangeProperty
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: newZorvStyle.getColor("PrimaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 13
+            font.weight: Font.Medium
+        }
+        Text {
+            width: parent.width
+            text: qsTr("to %1").arg(rootWindow.sessionTitle) + rootWindow.languageChangeProperty
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: newZorvStyle.getColor("SecondaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 12
+        }
+
+        Rectangle {
+            objectName: "sharePreviewFrame"
+            width: parent.width
+            height: container.height - 165
+            visible: container.previewShown && height > 0
+            color: newZorvStyle.getColor("CallBackground")
+
+            Image {
+                objectName: "sharePreviewImage"
+                anchors.fill: parent
+                anchors.margins: 2
+                cache: false
+                fillMode: Image.PreserveAspectFit
+                source: container.webcollab !== null && container.previewShown && container.shared
+                        ? "image://previews/sharepreview/" + encodeURIComponent(container.webcollab.shareId) + "/"
+                          + container.webcollab.sharePreviewId
+                        : ""
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: !container.preparing
+                onClicked: container.togglePause()
+            }
+        }
+
+        Row {
+            spacing: 6
+
+            Button {
+                objectName: "pauseShareButton"
+                width: (column.width - 6) / 2
+                height: 26
+                theme: newZorvStyle
+                primary: false
+                enabled: container.controlsEnabled
+                text: (container.sharing ? qsTr("Pause Sharing") : qsTr("Resume Sharing")) + rootWindow.languageChangeProperty
+                onClicked: container.togglePause()
+            }
+            Button {
+                objectName: "stopShareButton"
+                width: (column.width - 6) / 2
+                height: 26
+                theme: newZorvStyle
+                enabled: container.controlsEnabled
+                text: qsTr("Stop Sharing") + rootWindow.languageChangeProperty
+                onClicked: container.webcollab.stop()
+            }
+        }
+        Row {
+            spacing: 6
+
+            Button {
+                objectName: "switchShareButton"
+                width: (column.width - 6) / 2
+                height: 26
+                theme: newZorvStyle
+                primary: false
+                enabled: container.controlsEnabled
+                text: qsTr("Switch Which App to Share") + rootWindow.languageChangeProperty
+                onClicked: rootWindow.showShareSelector()
+            }
+            Button {
+                objectName: "previewShareButton"
+                width: (column.width - 6) / 2
+                height: 26
+                theme: newZorvStyle
+                primary: false
+                enabled: !container.preparing
+                text: (container.previewShown ? qsTr("Hide Preview") : qsTr("Preview")) + rootWindow.languageChangeProperty
+                onClicked: container.togglePreview()
+            }
+        }
+        Button {
+            objectName: "muteShareButton"
+            width: column.width
+            height: 26
+            theme: newZorvStyle
+            primary: false
+            visible: rootWindow.muteAvailable
+            enabled: rootWindow.callConnected && !container.preparing
+            text: (rootWindow.microphoneMuted ? qsTr("Unmute Microphone") : qsTr("Mute Microphone"))
+                  + rootWindow.languageChangeProperty
+            onClicked: rootWindow.toggleMicrophone()
+        }
+    }
+
+    // The resize handle.
+    Rectangle {
+        objectName: "resizeHandle"
+        width: 12
+        height: 12
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        color: newZorvStyle.getColor("Separators")
+
+        MouseArea {
+            property point pressedAt
+            anchors.fill: parent
+            cursorShape: Qt.SizeFDiagCursor
+            onPressed: pressedAt = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: container.applySize(Qt.size(container.width + mouse.x - pressedAt.x,
+                                                           container.height + mouse.y - pressedAt.y))
+        }
+    }
+}
