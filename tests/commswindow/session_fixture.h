@@ -93,8 +93,17 @@ class UiData : public QObject
     Q_PROPERTY(int rightPaneWidth READ rightPaneWidth WRITE setRightPaneWidth NOTIFY rightPaneWidthChanged)
     Q_PROPERTY(bool isActiveTab READ isActiveTab NOTIFY isActiveTabChanged)
     Q_PROPERTY(int uiShowMode READ uiShowMode CONSTANT)
+    // A session without a card or a share.
+    Q_PROPERTY(QObject* contactCardData READ nothing CONSTANT)
+    Q_PROPERTY(QObject* receivedShare READ nothing CONSTANT)
+    Q_PROPERTY(bool receivingShare READ no CONSTANT)
+    Q_PROPERTY(bool shareAvailable READ no CONSTANT)
+    Q_PROPERTY(QString yrmError READ noText CONSTANT)
 public:
     bool contactsDroppable() const { return false; }
+    QObject* nothing() const { return nullptr; }
+    bool no() const { return false; }
+    QString noText() const { return QString(); }
     UiData(
         Session* session, const Facts& facts, const QString& title, const QString& initials, QObject* parent = nullptr)
         : QObject(parent)

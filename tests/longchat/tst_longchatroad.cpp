@@ -7,6 +7,7 @@
 #include "../common/logwatch.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Models/Chat/message_model.h"
@@ -58,20 +59,11 @@ QQuickWindow* mainWindow()
     return app()->getMainWindow();
 }
 
-// The item of that name inside the shown scene of the session in the window.
-QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
+// The item of that name in the session's shown scene, once it is visible.
+QQuickItem* shownSessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
 {
-    if (!window || !uiData)
-        return nullptr;
-    QList<QQuickItem*> scenes;
-    collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
-    for (QQuickItem* scene : scenes) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData) {
-            QQuickItem* item = findItem(scene, name);
-            return item && item->isVisible() ? item : nullptr;
-        }
-    }
-    return nullptr;
+    QQuickItem* item = TestSupport::Road::sessionItem(uiData, name);
+    return item && item->isVisible() ? item : nullptr;
 }
 
 // The chat message rows the list shows inside its area, top to bottom.
@@ -188,7 +180,8 @@ bool TestLongChatRoad::openChat()
         return false;
     m_UiData = manager()->getCommsSessionUiData(m_Session);
     if (!m_UiData
-        || !QTest::qWaitFor([this] { return (m_List = sessionItem(mainWindow(), m_UiData, "messageList")); }, 10000))
+        || !QTest::qWaitFor(
+            [this] { return (m_List = shownSessionItem(m_UiData, QStringLiteral("messageList"))); }, 10000))
         return false;
     return QTest::qWaitFor(
         [this] {
@@ -249,7 +242,7 @@ void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder()
     QVERIFY(!model->canFetchMore(QModelIndex()));
     QVERIFY2(!met.contains(false), qPrintable(QString::number(met.indexOf(false))));
     // Above the first message, the history links.
-    QTRY_VERIFY(sessionItem(mainWindow(), m_UiData, QStringLiteral("historySelection")));
+    QTRY_VERIFY(shownSessionItem(m_UiData, QStringLiteral("historySelection")));
     QVERIFY2(messages.seen().isEmpty(), qPrintable(messages.seen().join('\n')));
 }
 

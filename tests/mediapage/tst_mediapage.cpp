@@ -64,7 +64,7 @@ private slots:
             types << model->index(i, 0).data(Utils::Settings::SettingsModel::TypeRole).toInt();
         QCOMPARE(types,
             (QList<int>{SettingsPageType::General, SettingsPageType::Media, SettingsPageType::IncomingCalls,
-                SettingsPageType::Advanced}));
+                SettingsPageType::OutgoingCalls, SettingsPageType::Voicemail, SettingsPageType::Advanced}));
         QVERIFY(handler());
     }
 

@@ -146,6 +146,8 @@ QVariant IContact::getContactProperty(int id) const
     case PhoneNumber:
         return m_Info.phoneNumber;
     case ImAddress:
+    // Stored in the info, not among the extra properties, since the card edits it.
+    case Properties::Jid:
         return m_Info.imAddress;
     default:
         break;

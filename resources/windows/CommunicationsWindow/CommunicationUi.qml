@@ -39,7 +39,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: root.cardWidth
         height: root.showCall ? 0 : 60
-        visible: !root.showCall && !root.sessionEmpty
+        visible: !root.showCall && !(root.sessionEmpty && root.showCard)
         color: newZorvStyle.getColor("ContentBackground")
 
         Avatar {
