@@ -416,12 +416,18 @@ private slots:
         toggle->setOn(true);
         QVERIFY(f.ring()->getActive());
         QTRY_VERIFY(f.ring()->isDone());
-        // A number the server refuses: the error on the block, no number added.
+        // A number the server refuses: the error on the block, no number added, and an empty entry
+        // row to try again with.
         f.ringRows().last()->setPhoneNumber(QStringLiteral("ring me"));
         auto* column = qobject_cast<SettingsItem*>(f.item(Id::SimultaneousRing)->parent());
         QTRY_COMPARE(column->getErrorTextId(), Id::SimultaneousRingError);
         QVERIFY(column->getErrorText(false).contains(QStringLiteral("ring me")));
-        QCOMPARE(f.ringRows().size(), 1);
+        QCOMPARE(f.ringRows().size(), 2);
+        QCOMPARE(f.ringRows().last()->getPhoneNumber(), QString());
+        f.ringRows().last()->setPhoneNumber(QStringLiteral("+15550189"));
+        QTRY_COMPARE(f.ringRows().size(), 3);
+        QCOMPARE(f.ringRows().at(1)->getPhoneNumber(), QStringLiteral("+15550189"));
+        QCOMPARE(column->getErrorTextId(), Id::NoError);
     }
 
     // A reported change of the services builds the blocks anew instead of a second copy.

@@ -606,6 +606,8 @@ void IncomingCallsHandler::simultaneousRingOperationFailed(
     m_SimultaneousRingErrorType = error;
     m_SimultaneousRingErrorCode = info.code;
     m_SimultaneousRingErrorText = info.message;
+    // A refused number is not coming; the entry row comes back so the user can correct it.
+    m_SimultaneousRingAddPending = false;
     addSimultaneousRingDetails();
     if (m_SimultaneousRingColumn)
         m_SimultaneousRingColumn->setErrorTextId(SettingsItemTextId::SimultaneousRingError);
