@@ -165,10 +165,7 @@ bool typeInto(QQuickItem* field, const QString& text)
     const QPointer<QQuickItem> guarded(field);
     if (!serverDone() || !guarded || !bringIntoView(field) || !clickOn(field))
         return false;
-    QTest::keySequence(window(), QKeySequence::SelectAll);
-    QTest::keyClick(window(), Qt::Key_Delete);
-    TestSupport::typeText(window(), text);
-    QTest::keyClick(window(), Qt::Key_Tab);
+    TestSupport::retypeAndLeave(window(), text);
     return true;
 }
 

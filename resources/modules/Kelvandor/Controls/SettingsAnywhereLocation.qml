@@ -89,6 +89,7 @@ Column {
 
         CheckBox {
             objectName: "locationDontDivert"
+            width: parent.width
             theme: root.theme
             text: qsTr("Do not Divert Calls (e.g. Do not Forward)")
             checked: root.settingsItem.dontDivertCalls
@@ -97,6 +98,7 @@ Column {
 
         CheckBox {
             objectName: "locationAnswerConfirmation"
+            width: parent.width
             theme: root.theme
             text: qsTr("Answer Confirmation")
             checked: root.settingsItem.answerConfirmation
@@ -105,6 +107,7 @@ Column {
 
         CheckBox {
             objectName: "locationCallControl"
+            width: parent.width
             theme: root.theme
             text: qsTr("Call Control")
             checked: root.settingsItem.callControl
