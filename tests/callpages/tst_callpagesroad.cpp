@@ -106,10 +106,7 @@ bool typeInto(QQuickItem* field, const QString& text)
             return field->hasActiveFocus() || field->isAncestorOf(window()->activeFocusItem());
         }))
         return false;
-    QTest::keySequence(window(), QKeySequence::SelectAll);
-    QTest::keyClick(window(), Qt::Key_Delete);
-    TestSupport::typeText(window(), text);
-    QTest::keyClick(window(), Qt::Key_Tab);
+    TestSupport::retypeAndLeave(window(), text);
     return true;
 }
 

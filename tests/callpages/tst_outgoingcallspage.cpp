@@ -51,7 +51,7 @@ struct Fixture
         session.getCallSettingsHandler()->requestServices();
         servicesReady = ready.wait();
         for (int type : services)
-            service(type)->setAnswerDelay(-1);
+            service(type)->setResponseDelay(-1);
         page.configure(&session);
     }
 
@@ -203,7 +203,9 @@ private slots:
         QVERIFY(service->answerPendingRequest());
         QSignalSpy answered(service, &CallSettingsObject::activeChanged);
         f.page.pageChanged(&f.page);
-        QVERIFY(answered.wait());
+        QVERIFY(item->isWaiting());
+        QVERIFY(service->answerPendingRequest());
+        QCOMPARE(answered.count(), 1);
         QCOMPARE(answered.first().at(0).toBool(), false);
         QVERIFY(!item->isOn());
     }
@@ -218,6 +220,7 @@ private slots:
         f.page.configure(&f.session);
         SettingsItem* item = f.item(Id::HideNumber);
         f.page.pageChanged(&f.page);
+        QVERIFY(service->answerPendingRequest());
         QTRY_VERIFY(item->isOn());
     }
 

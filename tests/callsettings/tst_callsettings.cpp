@@ -290,7 +290,7 @@ private slots:
         Session s(fullConfig(), KAllTypes);
         CallSettingsToolbarHelper helper(&s.session, nullptr);
         QVERIFY(s.servicesReady());
-        s.service(CallSettingsObject::CallForwardingBusy)->setForwardToPhoneNumber(QString());
+        s.service(CallSettingsObject::CallForwardingBusy)->setServerForwardToPhoneNumber(QString());
         QTRY_VERIFY(!entryNamed(entryNamed(helper.getMenuModel(), QStringLiteral("Call Forwarding"))->getMenuModel(),
             QStringLiteral("Call Forward Busy"))
                          ->isEnabled());
@@ -334,10 +334,10 @@ private slots:
         // The server reports the request running (done false), then stored (done true) once.
         QTRY_VERIFY(!stored.isEmpty() && stored.last().at(0).toBool());
         QTest::qWait(0);
-        int storedAnswers = 0;
-        for (const QList<QVariant>& done : qAsConst(stored))
-            storedAnswers += done.at(0).toBool() ? 1 : 0;
-        QCOMPARE(storedAnswers, 1);
+        // One request: busy once, stored once.
+        QCOMPARE(stored.count(), 2);
+        QCOMPARE(stored.first().first().toBool(), false);
+        QCOMPARE(stored.last().first().toBool(), true);
         QCOMPARE(dnd.count() + hidden.count(), 1);
     }
 
@@ -398,7 +398,7 @@ private slots:
         // Nothing is known before the server answers.
         QVERIFY(!helper.getVoiceMessagingActive());
         QVERIFY(s.servicesReady());
-        s.service(CallSettingsObject::CallForwardingNoAnswer)->setNumberOfRings(forwardingRings);
+        s.service(CallSettingsObject::CallForwardingNoAnswer)->setServerNumberOfRings(forwardingRings);
         QCOMPARE(s.voicemail()->isFetched(), watched);
         QCOMPARE(helper.getVoiceMessagingActive(), active);
         QCOMPARE(helper.getNoAnswerNumberOfRingsAreInvalid(), invalid);
@@ -515,7 +515,7 @@ private slots:
     void callForwardingToANumber()
     {
         CallSettingsObject* always = demoService(CallSettingsObject::CallForwardingAlways);
-        always->setForwardToPhoneNumber(QStringLiteral("+15550123"));
+        always->setServerForwardToPhoneNumber(QStringLiteral("+15550123"));
         QVERIFY(openQuickMenu());
         // Do Not Disturb, then Call Forwarding, whose submenu opens on its first kind.
         pressKey(Qt::Key_Down);

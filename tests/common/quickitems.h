@@ -97,4 +97,14 @@ inline void typeText(QWindow* window, const QString& text)
         QTest::keyClick(window, c.toLatin1());
 }
 
+// Types the text over what the focused field holds and leaves the field with Tab, which finishes
+// the editing.
+inline void retypeAndLeave(QWindow* window, const QString& text)
+{
+    QTest::keySequence(window, QKeySequence::SelectAll);
+    QTest::keyClick(window, Qt::Key_Delete);
+    typeText(window, text);
+    QTest::keyClick(window, Qt::Key_Tab);
+}
+
 } // namespace TestSupport

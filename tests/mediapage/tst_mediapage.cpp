@@ -63,8 +63,8 @@ private slots:
         for (int i = 0; i < model->rowCount(); ++i)
             types << model->index(i, 0).data(Utils::Settings::SettingsModel::TypeRole).toInt();
         QCOMPARE(types,
-            (QList<int>{SettingsPageType::General, SettingsPageType::Media, SettingsPageType::OutgoingCalls,
-                SettingsPageType::Voicemail, SettingsPageType::Advanced}));
+            (QList<int>{SettingsPageType::General, SettingsPageType::Media, SettingsPageType::IncomingCalls,
+                SettingsPageType::OutgoingCalls, SettingsPageType::Voicemail, SettingsPageType::Advanced}));
         QVERIFY(handler());
     }
 

@@ -1,8 +1,9 @@
-#include "locationlistmodel.h"
-
+#include <Orq/Controllers/LocationListModel.h>
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
+#include <Orq/Services/CallSettingsObject.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Utils/PhoneNumberParser.h>
 
 #include <QTimer>
 
@@ -13,12 +14,22 @@ namespace Controllers {
 
 namespace {
 
+// The server's codes for refused requests.
+const int KInvalidNumberCode = 4010;
+const int KDuplicateNumberCode = 4013;
+const int KListFullCode = 4014;
+
 template <typename Controller> Controller* childOf(Sessions::SessionManagerBase* session)
 {
     if (!session)
         return nullptr;
     auto* controller = session->findChild<Controller*>(QString(), Qt::FindDirectChildrenOnly);
     return controller ? controller : new Controller(session);
+}
+
+Vek::VekErrorInfo invalidNumber(const QString& phoneNumber)
+{
+    return {QStringLiteral("\"%1\" is not a valid phone number.").arg(phoneNumber), KInvalidNumberCode};
 }
 
 } // namespace
@@ -78,18 +89,27 @@ QYRLocation::QYRLocation(const QString& phoneNumber, const QString& description,
 {
 }
 
-void QYRLocation::setActive(bool active)
+void QYRLocation::setOnlyActive(bool active)
 {
     if (m_Active == active)
         return;
     m_Active = active;
+    emit activeChanged(active);
+}
+
+void QYRLocation::setActive(bool active)
+{
+    if (m_Active == active)
+        return;
+    setOnlyActive(active);
     ORQ_LOG(2) << "Anywhere location " << m_PhoneNumber << (active ? " on" : " off");
     QTimer::singleShot(0, this, [this] { emit locationChanged(this); });
 }
 
 MorvessantAnywhereController::MorvessantAnywhereController(QObject* parent)
     : QObject(parent)
-    , m_Locations(new LocationListModel(KLocationRole, this))
+    , m_Locations(new QYRLocationList(KLocationRole, this))
+    , m_Requests(Services::CallSettingsObject::KDefaultResponseDelay)
 {
 }
 
@@ -103,9 +123,98 @@ QAbstractItemModel* MorvessantAnywhereController::getLocations() const
     return m_Locations;
 }
 
-void MorvessantAnywhereController::requestServiceStatus()
+template <typename Answer> void MorvessantAnywhereController::request(Answer answer)
 {
-    QTimer::singleShot(0, this, [this] { emit serviceStatusReady(); });
+    m_Requests.send(this, answer, [this](bool done) { emit doneChanged(done); });
+}
+
+Vek::VekErrorInfo MorvessantAnywhereController::checkNumber(
+    const QString& phoneNumber, const QYRLocation* location) const
+{
+    if (!Utils::PhoneNumberParser::isValidPhoneNumber(phoneNumber))
+        return invalidNumber(phoneNumber);
+    const QString normalized = Utils::PhoneNumberParser::normalizePhoneNumber(phoneNumber);
+    for (QYRLocation* other : m_Locations->getList()) {
+        if (other != location && Utils::PhoneNumberParser::normalizePhoneNumber(other->getPhoneNumber()) == normalized)
+            return {QStringLiteral("The location %1 exists already.").arg(phoneNumber), KDuplicateNumberCode};
+    }
+    return {};
+}
+
+void MorvessantAnywhereController::fetchServiceStatus()
+{
+    request([this] { emit serviceStatusReady(); });
+}
+
+void MorvessantAnywhereController::addLocation(const QString& phoneNumber, bool active)
+{
+    const QString number = phoneNumber.trimmed();
+    request([this, number, active] {
+        const Vek::VekErrorInfo refusal = checkNumber(number, nullptr);
+        if (refusal.code != 0) {
+            emit operationFailed(nullptr, Vek::VekCallback::ServerError, refusal);
+            return;
+        }
+        ORQ_LOG(2) << "Anywhere location " << number << " added";
+        QYRLocation* location = addLocation(number, QString(), active);
+        emit newLocationAdded(location);
+        emit operationSucceeded(location);
+    });
+}
+
+void MorvessantAnywhereController::removeLocation(QYRLocation* location)
+{
+    QPointer<QYRLocation> guarded(location);
+    request([this, guarded] {
+        const int row = guarded ? m_Locations->indexOf(guarded) : -1;
+        if (row < 0) {
+            emit operationFailed(nullptr, Vek::VekCallback::ServerError,
+                {QStringLiteral("The location does not exist."), KInvalidNumberCode});
+            return;
+        }
+        ORQ_LOG(2) << "Anywhere location " << guarded->getPhoneNumber() << " removed";
+        emit locationDeleted(guarded);
+        removeLocation(row);
+    });
+}
+
+void MorvessantAnywhereController::saveLocationDetails(QYRLocation* location, bool fetchAfterSave, bool notifyOthers)
+{
+    Q_UNUSED(fetchAfterSave)
+    Q_UNUSED(notifyOthers)
+    QPointer<QYRLocation> guarded(location);
+    request([this, guarded] {
+        if (!guarded || m_Locations->indexOf(guarded) < 0)
+            return;
+        const Vek::VekErrorInfo refusal = checkNumber(guarded->getPhoneNumber(), guarded);
+        if (refusal.code != 0) {
+            emit operationFailed(guarded, Vek::VekCallback::ServerError, refusal);
+            return;
+        }
+        ORQ_LOG(2) << "Anywhere location " << guarded->getPhoneNumber() << " stored"
+                   << (guarded->getActive() ? ", on" : ", off");
+        emit guarded->locationChanged(guarded);
+        emit operationSucceeded(guarded);
+    });
+}
+
+void MorvessantAnywhereController::fetchLocationDetails(QYRLocation* location)
+{
+    QPointer<QYRLocation> guarded(location);
+    request([this, guarded] {
+        if (guarded && m_Locations->indexOf(guarded) >= 0)
+            emit detailsReady(guarded);
+    });
+}
+
+void MorvessantAnywhereController::setAlertAll(bool alertAll)
+{
+    request([this, alertAll] {
+        if (m_AlertAll == alertAll)
+            return;
+        m_AlertAll = alertAll;
+        emit alertAllChanged(alertAll);
+    });
 }
 
 QYRLocation* MorvessantAnywhereController::addLocation(
@@ -127,9 +236,48 @@ SimultaneousRingDetail::SimultaneousRingDetail(const QString& phoneNumber, QObje
 {
 }
 
+SimultaneousRingController* SimultaneousRingDetail::controller() const
+{
+    return parent() ? qobject_cast<SimultaneousRingController*>(parent()->parent()) : nullptr;
+}
+
+void SimultaneousRingDetail::setPhoneNumber(const QString& phoneNumber)
+{
+    const QString number = phoneNumber.trimmed();
+    SimultaneousRingController* ring = controller();
+    if (!ring || number == m_PhoneNumber)
+        return;
+    QPointer<SimultaneousRingDetail> guarded(this);
+    ring->request([ring, guarded, number]() -> Vek::VekErrorInfo {
+        if (!guarded)
+            return {};
+        if (number.isEmpty()) {
+            ORQ_LOG(2) << "Simultaneous ring number " << guarded->m_PhoneNumber << " removed";
+            ring->removeNumber(ring->m_Locations->indexOf(guarded));
+            return {};
+        }
+        if (!Utils::PhoneNumberParser::isValidPhoneNumber(number))
+            return invalidNumber(number);
+        guarded->m_PhoneNumber = number;
+        emit guarded->phoneNumberChanged(number);
+        return {};
+    });
+}
+
+void SimultaneousRingDetail::setActive(bool active)
+{
+    SimultaneousRingController* ring = controller();
+    if (!ring || active == m_Active)
+        return;
+    m_Active = active;
+    emit activeChanged(active);
+    ring->request([] { return Vek::VekErrorInfo(); });
+}
+
 SimultaneousRingController::SimultaneousRingController(QObject* parent)
     : QObject(parent)
-    , m_Locations(new LocationListModel(KDetailRole, this))
+    , m_Locations(new SimultaneousRingDetailList(KDetailRole, this))
+    , m_Requests(Services::CallSettingsObject::KDefaultResponseDelay)
 {
 }
 
@@ -143,9 +291,38 @@ QAbstractItemModel* SimultaneousRingController::getLocations() const
     return m_Locations;
 }
 
-void SimultaneousRingController::requestServiceStatus()
+template <typename Answer> void SimultaneousRingController::request(Answer answer)
 {
-    QTimer::singleShot(0, this, [this] { emit serviceStatusReady(); });
+    const auto reply = [this, answer] {
+        const Vek::VekErrorInfo refusal = answer();
+        if (refusal.code != 0)
+            emit operationFailed(Vek::VekCallback::ServerError, refusal);
+        else
+            emit serviceStatusReady();
+    };
+    m_Requests.send(this, reply, [this](bool done) { emit doneChanged(done); });
+}
+
+void SimultaneousRingController::fetchServiceStatus()
+{
+    request([] { return Vek::VekErrorInfo(); });
+}
+
+void SimultaneousRingController::addNewLocation(const QString& phoneNumber, bool active)
+{
+    // The server lists every number it keeps as active; a new one asks for no confirmation.
+    Q_UNUSED(active)
+    const QString number = phoneNumber.trimmed();
+    request([this, number]() -> Vek::VekErrorInfo {
+        if (!Utils::PhoneNumberParser::isValidPhoneNumber(number))
+            return invalidNumber(number);
+        if (m_Locations->rowCount() >= KMaxNumbers)
+            return {
+                QStringLiteral("No more than %1 numbers can ring at the same time.").arg(KMaxNumbers), KListFullCode};
+        ORQ_LOG(2) << "Simultaneous ring number " << number << " added";
+        addNumber(number);
+        return {};
+    });
 }
 
 SimultaneousRingDetail* SimultaneousRingController::addNumber(const QString& phoneNumber)
@@ -166,7 +343,19 @@ void SimultaneousRingController::setActive(bool active)
         return;
     m_Active = active;
     ORQ_LOG(2) << "Simultaneous ring " << (active ? "on" : "off");
-    requestServiceStatus();
+    emit activeChanged(active);
+    fetchServiceStatus();
+}
+
+void SimultaneousRingController::setDoNotRing(bool doNotRing)
+{
+    request([this, doNotRing] {
+        if (m_DoNotRing != doNotRing) {
+            m_DoNotRing = doNotRing;
+            emit doNotRingChanged(doNotRing);
+        }
+        return Vek::VekErrorInfo();
+    });
 }
 
 } // namespace Controllers

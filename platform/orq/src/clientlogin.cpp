@@ -67,13 +67,13 @@ void requestPhoneServices(SessionManagerBase* session)
         anywhere->addLocation(QStringLiteral("+15550142"), QStringLiteral("Mobile"), false);
         anywhere->addLocation(QStringLiteral("+15550143"), QStringLiteral("Home office"), false);
     }
-    anywhere->requestServiceStatus();
+    anywhere->fetchServiceStatus();
     Controllers::SimultaneousRingController* ring = Controllers::SimultaneousRingController::ofSession(session);
     if (ring->getLocations()->rowCount() == 0) {
         ring->addNumber(QStringLiteral("+15550177"));
         ring->addNumber(QStringLiteral("+15550178"));
     }
-    ring->requestServiceStatus();
+    ring->fetchServiceStatus();
 }
 
 } // namespace
@@ -261,6 +261,7 @@ void Client::openSession()
     connect(m_Session->credentialsControl(), &Vek::VekCredentialsControl::credentialsUpdateNeeded, this,
         &Client::credentialsUpdateNeeded);
     m_Service->setSession(m_Session);
+    m_Session->getCallSettingsHandler()->provisionServices();
     enterState(SessionManagerBase::Operating);
     ORQ_LOG(2) << "Session open for " << m_Session->userName();
     emit sessionOpened(*m_Session);

@@ -418,6 +418,11 @@ CommunicationSession* CommsSessionController::simulateIncomingCall(
         emit incomingCallRefused(address);
         return nullptr;
     }
+    if (anonymous && callServiceActive(Services::CallSettingsObject::AnonymousCallRejection)) {
+        ORQ_LOG(2) << "Incoming call from " << address << " refused: anonymous";
+        emit incomingCallRefused(address);
+        return nullptr;
+    }
     if (Services::CallSettingsObject* always = callServiceActive(Services::CallSettingsObject::CallForwardingAlways)) {
         if (!always->getForwardToPhoneNumber().isEmpty()) {
             ORQ_LOG(2) << "Incoming call from " << address << " forwarded to " << always->getForwardToPhoneNumber();

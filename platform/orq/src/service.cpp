@@ -299,6 +299,16 @@ Account demoAccount(const QString& name, const QString& displayName)
         {385, true},
         {386, true},
         {387, true},
+        // The incoming-call settings kept on the server: forwarding, answer confirmation of the
+        // simultaneous-ring numbers and an editable web-pop address.
+        {204, true},
+        {208, true},
+        {209, true},
+        {210, true},
+        {211, true},
+        {215, true},
+        {427, true},
+        {428, true},
         // The web button: the company's pages, one of them signed in with a login token.
         {388, true},
         {389, webLinks()},

@@ -47,7 +47,7 @@ const struct
 // Any of these makes the Incoming Calls page worth opening, and these the Outgoing Calls page.
 const int KIncomingCallsTypes[] = {Service::DoNotDisturb, Service::CallForwardingAlways, Service::CallForwardingBusy,
     Service::CallForwardingNotReachable, Service::CallForwardingNoAnswer, Service::RemoteOffice,
-    Service::SequentialRing, Service::CallWaiting, Service::AnonymousRejection, Service::SelectiveAcceptance};
+    Service::MorvessantAnywhere, Service::SimultaneousRing, Service::CallWaiting, Service::AnonymousCallRejection};
 const int KOutgoingCallsTypes[] = {Service::HideNumber, Service::AutomaticCallback};
 
 // The object of a row of a service's list of phones.

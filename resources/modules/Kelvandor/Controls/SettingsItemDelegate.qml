@@ -51,6 +51,9 @@ Item {
         case SettingsItemType.Column: return columnComponent
         case SettingsItemType.SwitchWithColumn: return switchWithColumnComponent
         case SettingsItemType.ProxySelection: return proxyComponent
+        case SettingsItemType.CallForwarding: return callForwardingComponent
+        case SettingsItemType.SimultaneousRingDetail: return ringNumberComponent
+        case SettingsItemType.MorvessantAnywhereLocation: return anywhereLocationComponent
         case SettingsItemType.Credentials: return credentialsComponent
         case SettingsItemType.ShortcutInputField: return null
         default: return labelComponent
@@ -545,6 +548,30 @@ Item {
     Component {
         id: proxyComponent
         SettingsProxySelection {
+            settingsItem: root.settingsItem
+            theme: root.theme
+        }
+    }
+
+    Component {
+        id: callForwardingComponent
+        SettingsCallForwarding {
+            settingsItem: root.settingsItem
+            theme: root.theme
+        }
+    }
+
+    Component {
+        id: ringNumberComponent
+        SettingsRingNumber {
+            settingsItem: root.settingsItem
+            theme: root.theme
+        }
+    }
+
+    Component {
+        id: anywhereLocationComponent
+        SettingsAnywhereLocation {
             settingsItem: root.settingsItem
             theme: root.theme
         }

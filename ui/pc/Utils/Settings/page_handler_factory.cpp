@@ -3,6 +3,7 @@
 #include "Utils/Settings/PageContentProviders/advanced_page_handler.h"
 #include "Utils/Settings/PageContentProviders/extensions_page_handler.h"
 #include "Utils/Settings/PageContentProviders/general_page_handler.h"
+#include "Utils/Settings/PageContentProviders/incomingcalls.h"
 #include "Utils/Settings/PageContentProviders/media_page_handler.h"
 #include "Utils/Settings/PageContentProviders/outgoing_calls_handler.h"
 #include "Utils/Settings/PageContentProviders/voicemail.h"
@@ -34,6 +35,8 @@ PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiCon
         return new MediaPageHandler(page);
     case SettingsPageType::Advanced:
         return new AdvancedPageHandler(page);
+    case SettingsPageType::IncomingCalls:
+        return new IncomingCallsHandler(page);
     case SettingsPageType::OutgoingCalls:
         return new OutgoingCallsHandler(page);
     case SettingsPageType::Voicemail:
@@ -42,7 +45,6 @@ PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiCon
         return new ExtensionsPageHandler(apiController, page);
     // Pages whose handlers are not built yet stay out of the list; another page's handler would
     // drop their sections or fill them with its own.
-    case SettingsPageType::IncomingCalls:
     case SettingsPageType::Services:
     case SettingsPageType::Invalid:
         break;

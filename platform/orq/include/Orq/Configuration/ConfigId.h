@@ -64,6 +64,13 @@ struct ConfigId
         OutlookContactSearch = 191,
         // Call settings kept on the server (forwarding and the like).
         ServerCallSettings = 204,
+        // Any of these four shows the call-forwarding group of the incoming-call settings.
+        CallForwardingSettings1 = 208,
+        CallForwardingSettings2 = 209,
+        CallForwardingSettings3 = 210,
+        CallForwardingSettings4 = 211,
+        // The numbers of simultaneous ring can ask the callee to confirm the answer.
+        SimultaneousRingAnswerConfirmation = 215,
         // The user's voicemail settings on the server are watched (the call-settings button warns
         // when calls can reach no one).
         VoicemailSettings = 221,
@@ -115,6 +122,9 @@ struct ConfigId
         ExecutiveAssistant = 419,
         // Number: days before the password expires from which the user is reminded.
         PasswordExpiryWarningDays = 424,
+        // The web-pop address of incoming calls, and whether the user may edit it.
+        WebPop = 427,
+        WebPopAddressEditable = 428,
     };
 };
 

@@ -25,14 +25,20 @@ public:
 
     // The service of the type; null when the user's account does not have it or before the answer.
     CallSettingsObject* getCallSettingsObject(int type) const;
-    // Asks the server for the state of every service; each reports activeChanged with the answer,
-    // from the event loop.
+    // Asks the server for the current content of one service (false: the user has no such
+    // service) or of all of them; each object is not done until its answer has come.
+    bool fetchServiceContent(int type);
     void fetchAllServicesContents();
 
     // Drivers of the simulated service: the types the server provisions for the user (from the
-    // next answer on). The demo server provisions do not disturb, every forwarding kind, remote
-    // office, hiding the number and automatic callback.
+    // next answer on), and how long it takes to answer a change or a fetch (milliseconds; see
+    // CallSettingsObject::setResponseDelay). The demo server provisions every incoming-call
+    // service, hiding the number and automatic callback.
     void setProvisionedTypes(const QList<int>& types) { m_Provisioned = types; }
+    void setResponseDelay(int milliseconds);
+    // Driver: the services of the user's account, known with the session's configuration (before
+    // their contents and servicesReady); sign-in makes them before it opens the session.
+    void provisionServices();
     // Driver: the server withdraws the service; its object goes once the current signal is delivered.
     void withdrawService(int type);
 
@@ -40,13 +46,13 @@ signals:
     void servicesReady();
 
 private:
-    void provision();
-
     bool m_Ready = false;
-    QList<int> m_Provisioned{CallSettingsObject::DoNotDisturb, CallSettingsObject::CallForwardingAlways,
-        CallSettingsObject::CallForwardingBusy, CallSettingsObject::CallForwardingNotReachable,
-        CallSettingsObject::CallForwardingNoAnswer, CallSettingsObject::RemoteOffice, CallSettingsObject::HideNumber,
-        CallSettingsObject::AutomaticCallback};
+    int m_Delay = CallSettingsObject::KDefaultResponseDelay;
+    QList<int> m_Provisioned{CallSettingsObject::DoNotDisturb, CallSettingsObject::AnonymousCallRejection,
+        CallSettingsObject::CallForwardingAlways, CallSettingsObject::CallForwardingBusy,
+        CallSettingsObject::CallForwardingNotReachable, CallSettingsObject::CallForwardingNoAnswer,
+        CallSettingsObject::SimultaneousRing, CallSettingsObject::RemoteOffice, CallSettingsObject::CallWaiting,
+        CallSettingsObject::MorvessantAnywhere, CallSettingsObject::HideNumber, CallSettingsObject::AutomaticCallback};
     QHash<int, CallSettingsObject*> m_Objects;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orq/Vek/VekErrorInfo.h>
+
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
@@ -11,17 +13,6 @@ namespace Credentials {
 class CredentialsManager;
 }
 } // namespace Utils
-
-namespace Vek {
-
-// What the server platform said when it refused a request.
-struct VekErrorInfo
-{
-    QString message;
-    int code = 0;
-};
-
-} // namespace Vek
 
 namespace Sessions {
 
@@ -65,5 +56,3 @@ private:
 
 } // namespace Sessions
 } // namespace Orq
-
-Q_DECLARE_METATYPE(Orq::Vek::VekErrorInfo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Vek/VekCallback.h>
 
 #include <QList>
 #include <QObject>
@@ -8,24 +9,6 @@
 
 namespace Orq {
 namespace Vek {
-
-class VekCallback
-{
-    Q_GADGET
-public:
-    // Error codes of the server's call interface.
-    enum Error : int {
-        NoError = 0,
-        MissingCredentials = 1,
-        AuthenticationFailed = 2,
-        NetworkError = 3,
-        InvalidEmail = 6,
-        MaximumActiveCalls = 100019,
-        ParticipantNotFound = 101002,
-        MaximumParticipants = 110649
-    };
-    Q_ENUM(Error)
-};
 
 // Calls of the user's desk phone, which the program controls through the server. A desk-phone call
 // rings in state Idle; accepting it here lets the desk phone take it. The controller owns its calls

@@ -20,8 +20,21 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     QObject* at(int row) const;
+    int indexOf(const QObject* object) const { return m_Objects.indexOf(const_cast<QObject*>(object)); }
     void append(QObject* object);
     void remove(int row);
+
+protected:
+    // The objects in row order, as their own type.
+    template <typename T> QList<T*> objectsAs() const
+    {
+        QList<T*> list;
+        for (QObject* object : m_Objects) {
+            if (auto* typed = qobject_cast<T*>(object))
+                list.append(typed);
+        }
+        return list;
+    }
 
 private:
     const int m_ObjectRole;

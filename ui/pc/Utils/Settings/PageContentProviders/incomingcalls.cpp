@@ -1,0 +1,853 @@
+#include "incomingcalls.h"
+
+#include "Utils/Settings/Items/call_forwarding_item.h"
+#include "Utils/Settings/Items/morvessant_anywhere_location_item.h"
+#include "Utils/Settings/Items/simultaneous_ring_detail_item.h"
+#include "Utils/Settings/settings_item.h"
+#include "Utils/Settings/settings_page.h"
+#include "Utils/Settings/settings_section.h"
+#include "Utils/app_logging.h"
+#include "Utils/session_state_watcher_enabler.h"
+#include "Utils/string_helper.h"
+
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/Controllers/MorvessantAnywhereController.h>
+#include <Orq/Controllers/SimultaneousRingController.h>
+#include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Services/CallSettingsObject.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
+#include <Orq/Utils/URLValidator.h>
+
+#include <QUrl>
+
+namespace Utils {
+namespace Settings {
+
+using Orq::Configuration::ConfigId;
+using Orq::Controllers::MorvessantAnywhereController;
+using Orq::Controllers::QYRLocation;
+using Orq::Controllers::QYRLocationList;
+using Orq::Controllers::SimultaneousRingController;
+using Orq::Controllers::SimultaneousRingDetail;
+using Orq::Controllers::SimultaneousRingDetailList;
+using Orq::Services::CallSettingsObject;
+
+namespace {
+
+const QString KWebpopUrlKey = QStringLiteral("webpop/url");
+// The page lets the user list up to this many simultaneous-ring numbers.
+const int KMaxSimultaneousRingItems = 10;
+const int KNetworkErrorKind = 5;
+
+struct ForwardingKind
+{
+    CallSettingsObject::Type type;
+    SettingsItemTextId::Value textId;
+    SettingsItemTextId::Value errorTextId;
+};
+
+// In the order of the group.
+const ForwardingKind KForwardingKinds[] = {
+    {CallSettingsObject::CallForwardingAlways, SettingsItemTextId::CallForwardingAlways,
+        SettingsItemTextId::CallForwardingAlwaysError},
+    {CallSettingsObject::CallForwardingBusy, SettingsItemTextId::CallForwardingWhenBusy,
+        SettingsItemTextId::CallForwardingWhenBusyError},
+    {CallSettingsObject::CallForwardingNoAnswer, SettingsItemTextId::CallForwardingWhenUnaswered,
+        SettingsItemTextId::CallForwardingWhenUnasweredError},
+    {CallSettingsObject::CallForwardingNotReachable, SettingsItemTextId::CallForwardingWhenUnreachable,
+        SettingsItemTextId::CallForwardingWhenUnreachableError},
+};
+
+bool config(const Orq::Sessions::SessionManagerBase* session, int id)
+{
+    return SettingsPage::configurationValue(session, id);
+}
+
+// Busy while the controller waits for the server; the column may be gone by then.
+template <typename Controller> void bindColumnWaiting(Controller* controller, SettingsItem* column)
+{
+    QObject::connect(controller, &Controller::doneChanged, column, [column](bool done) { column->setWaiting(!done); });
+    column->setWaiting(!controller->isDone());
+}
+
+// Takes every child out of the item, last first, and deletes it.
+void deleteChildItems(SettingsItem* item)
+{
+    const QList<SettingsItem*> children = item->childItemList();
+    for (int i = children.size() - 1; i >= 0; --i) {
+        item->removeChildItem(children.at(i));
+        delete children.at(i);
+    }
+}
+
+} // namespace
+
+IncomingCallsHandler::IncomingCallsHandler(QObject* parent)
+    : PageContentProvider(parent)
+{
+}
+
+IncomingCallsHandler::~IncomingCallsHandler()
+{
+    delete m_PendingMorvessantAnywhereLocation.data();
+}
+
+void IncomingCallsHandler::activate(bool active)
+{
+    if (!active)
+        return;
+    if (m_CallSettingsHandler)
+        m_CallSettingsHandler->fetchAllServicesContents();
+    if (m_SimultaneousRingController)
+        m_SimultaneousRingController->fetchServiceStatus();
+    if (m_MorvessantAnywhereController)
+        m_MorvessantAnywhereController->fetchServiceStatus();
+}
+
+void IncomingCallsHandler::populateSection(
+    SettingsSection* section, Orq::Sessions::SessionManagerBase* session, QObject* itemParent)
+{
+    APP_ASSERT(session && session->getCallSettingsHandler());
+    if (session != m_Session) {
+        m_Session = session;
+        APP_CHECK(!m_NetworkEnabler);
+        m_NetworkEnabler = new SessionStateWatcherEnabler(m_Session, SessionStateWatcherEnabler::EVekSession, this);
+    }
+    APP_ASSERT(section && section->getType() == SettingsSectionType::IncomingCalls);
+
+    m_CallSettingsHandler = session->getCallSettingsHandler();
+    QObject::connect(m_CallSettingsHandler.data(), &Orq::Services::CallSettingsHandler::servicesReady, this,
+        &IncomingCallsHandler::callSettingsServicesReady, Qt::UniqueConnection);
+
+    const auto addSwitch = [this, section, itemParent](CallSettingsObject::Type type, SettingsItemTextId::Value textId,
+                               SettingsItemTextId::Value errorTextId) {
+        if (CallSettingsObject* object = m_CallSettingsHandler->getCallSettingsObject(type)) {
+            SettingsItem* item = createServiceSwitch(object, textId, errorTextId, itemParent);
+            m_NetworkEnabler->connectObject(item);
+            section->addItem(item);
+        }
+    };
+    addSwitch(
+        CallSettingsObject::DoNotDisturb, SettingsItemTextId::DoNotDisturb, SettingsItemTextId::DoNotDisturbError);
+    addSwitch(CallSettingsObject::AnonymousCallRejection, SettingsItemTextId::AnonymousCallRejection,
+        SettingsItemTextId::AnonymousCallRejectionError);
+
+    if (config(session, ConfigId::CallForwardingSettings1) || config(session, ConfigId::CallForwardingSettings2)
+        || config(session, ConfigId::CallForwardingSettings4) || config(session, ConfigId::CallForwardingSettings3))
+        addCallForwardingItems(section, itemParent);
+
+    if (SettingsItem* column = createServiceColumn(SettingsItemTextId::SimultaneousRing, itemParent)) {
+        m_SimultaneousRingColumn = column;
+        section->addItem(column);
+    }
+
+    if (CallSettingsObject* remoteOffice
+        = m_CallSettingsHandler->getCallSettingsObject(CallSettingsObject::RemoteOffice)) {
+        SettingsItem* item = createServiceSwitch(
+            remoteOffice, SettingsItemTextId::RemoteOffice, SettingsItemTextId::RemoteOfficeError, itemParent);
+        item->addChildItem(
+            new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::RemoteOfficeHelpText, item));
+        auto* number
+            = new SettingsItem(SettingsItemType::InputField, this, SettingsItemTextId::RemoteOfficeNumber, item);
+        CHECKED_CONNECT(number, &SettingsItem::valueChanged, remoteOffice, &CallSettingsObject::setRemoteOfficeNumber);
+        CHECKED_CONNECT(remoteOffice, &CallSettingsObject::remoteOfficeNumberChanged, number, &SettingsItem::setValue);
+        item->addChildItem(number);
+        m_NetworkEnabler->connectObject(item);
+        section->addItem(item);
+    }
+
+    addSwitch(CallSettingsObject::CallWaiting, SettingsItemTextId::CallWaiting, SettingsItemTextId::CallWaitingError);
+
+    if (SettingsItem* column = createServiceColumn(SettingsItemTextId::MorvessantAnywhere, itemParent)) {
+        m_MorvessantAnywhereColumn = column;
+        section->addItem(column);
+    }
+
+    if (config(session, ConfigId::WebPop)) {
+        m_WebpopSwitch
+            = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::WebpopSwitch, itemParent);
+        m_WebpopUrlField
+            = new SettingsItem(SettingsItemType::InputField, this, SettingsItemTextId::WebpopURL, m_WebpopSwitch);
+        m_WebpopUrlField->setEnabled(config(session, ConfigId::WebPopAddressEditable));
+        m_WebpopSwitch->addChildItem(m_WebpopUrlField);
+        section->addItem(m_WebpopSwitch);
+    }
+}
+
+SettingsItem* IncomingCallsHandler::createServiceColumn(SettingsItemTextId::Value presence, QObject* itemParent)
+{
+    const CallSettingsObject::Type type = presence == SettingsItemTextId::SimultaneousRing
+        ? CallSettingsObject::SimultaneousRing
+        : CallSettingsObject::MorvessantAnywhere;
+    CallSettingsObject* object = m_CallSettingsHandler->getCallSettingsObject(type);
+    if (!object)
+        return nullptr;
+    auto* column = new SettingsItem(SettingsItemType::Column, this, SettingsItemTextId::None, itemParent);
+    CHECKED_CONNECT(object, &QObject::destroyed, column, &QObject::deleteLater);
+    m_NetworkEnabler->connectObject(column);
+    return column;
+}
+
+SettingsItem* IncomingCallsHandler::createServiceSwitch(CallSettingsObject* object, SettingsItemTextId::Value textId,
+    SettingsItemTextId::Value errorTextId, QObject* itemParent)
+{
+    auto* item = new SettingsItem(SettingsItemType::SwitchWithColumn, this, textId, itemParent);
+    CHECKED_CONNECT(item, &SettingsItem::onChanged, object, &CallSettingsObject::setActive);
+    CHECKED_CONNECT(object, &CallSettingsObject::activeChanged, item, &SettingsItem::setOn);
+    bindRequestState(object, item, errorTextId);
+    return item;
+}
+
+void IncomingCallsHandler::bindRequestState(
+    CallSettingsObject* object, SettingsItem* item, SettingsItemTextId::Value errorTextId)
+{
+    CHECKED_CONNECT(object, &CallSettingsObject::doneChanged, item, [item](bool done) { item->setWaiting(!done); });
+    item->setWaiting(!object->getDone());
+    CHECKED_CONNECT(object, &CallSettingsObject::errorChanged, item, [item, errorTextId](int error, int, QString) {
+        item->setErrorTextId(error != 0 ? errorTextId : SettingsItemTextId::NoError);
+    });
+    CHECKED_CONNECT(object, &QObject::destroyed, item, &QObject::deleteLater);
+}
+
+void IncomingCallsHandler::addCallForwardingItems(SettingsSection* section, QObject* itemParent)
+{
+    m_CallForwardingSwitch
+        = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::CallForwarding, itemParent);
+    CHECKED_CONNECT(
+        m_CallForwardingSwitch, &SettingsItem::onChanged, this, &IncomingCallsHandler::callForwardingSwitchChanged);
+    for (const ForwardingKind& kind : KForwardingKinds) {
+        CallSettingsObject* object = m_CallSettingsHandler->getCallSettingsObject(kind.type);
+        if (!object)
+            continue;
+        // Queued: the group follows once the object has finished changing.
+        CHECKED_CONNECT(object, &CallSettingsObject::activeChanged, this,
+            &IncomingCallsHandler::callForwardingActiveChanged, Qt::QueuedConnection);
+        auto* item = new CallForwardingItem(object, this, kind.textId, m_CallForwardingSwitch);
+        item->setUseErrorResetLink(true);
+        CHECKED_CONNECT(
+            item, &SettingsItem::errorResetLinkClicked, this, &IncomingCallsHandler::callForwardingErrorResetClicked);
+        bindRequestState(object, item, kind.errorTextId);
+        m_CallForwardingSwitch->addChildItem(item);
+    }
+    callForwardingSwitchChildItemsChanged();
+    if (!m_CallForwardingSwitch)
+        return;
+    CHECKED_CONNECT(m_CallForwardingSwitch, &SettingsItem::childItemsChanged, this,
+        &IncomingCallsHandler::callForwardingSwitchChildItemsChanged);
+    m_NetworkEnabler->connectObject(m_CallForwardingSwitch);
+    section->addItem(m_CallForwardingSwitch);
+}
+
+QString IncomingCallsHandler::getDescriptionText(const SettingsItem& item, bool quiet) const
+{
+    switch (item.getTextId()) {
+    case SettingsItemTextId::None:
+    case SettingsItemTextId::SimultaneousRingDetail:
+    // The locations column has no caption; a location row shows its own description.
+    case SettingsItemTextId::MorvessantAnywhereLocation:
+        return QString();
+    case SettingsItemTextId::DoNotDisturb:
+        return tr("Do Not Disturb");
+    case SettingsItemTextId::AnonymousCallRejection:
+        return tr("Anonymous Call Rejection");
+    case SettingsItemTextId::CallForwarding:
+        return tr("Call Forwarding");
+    case SettingsItemTextId::CallForwardingAlways:
+        return tr("Always");
+    case SettingsItemTextId::CallForwardingWhenBusy:
+        return tr("When Busy");
+    case SettingsItemTextId::CallForwardingWhenUnaswered:
+        return tr("When No Answer");
+    case SettingsItemTextId::CallForwardingWhenUnreachable:
+        return tr("When Not Reachable");
+    case SettingsItemTextId::SimultaneousRing:
+        return tr("Simultaneous Ring");
+    case SettingsItemTextId::SimultaneousRingHelpText:
+        return tr("Ring multiple devices at the same time for incoming calls.");
+    case SettingsItemTextId::SimultaneousRingDontRingWhenOnACall:
+        return tr("Do not ring when on a call");
+    case SettingsItemTextId::RemoteOffice:
+        return tr("Remote Office");
+    case SettingsItemTextId::RemoteOfficeHelpText:
+        return tr("Make calls from a remote phone and have it appear from your business line. In addition any "
+                  "incoming calls to your business line will ring on this remote phone.");
+    case SettingsItemTextId::RemoteOfficeNumber:
+        return tr("Set number");
+    case SettingsItemTextId::CallWaiting:
+        return tr("Call Waiting");
+    case SettingsItemTextId::MorvessantAnywhere:
+        return tr("Morvessant Anywhere");
+    case SettingsItemTextId::MorvessantAnywhereHelpText:
+        return tr("Use your selected phones (“Locations”) as an extension of your business phone number and dial "
+                  "plan.");
+    case SettingsItemTextId::MorvessantAnywhereAlertAllLocationsClickToDial:
+        return tr("Alert all enabled locations for Click-to-Dial");
+    case SettingsItemTextId::WebpopSwitch:
+        return tr("More Information");
+    case SettingsItemTextId::WebpopURL:
+        return tr("Enter URL");
+    default:
+        textIdAssertion(quiet, Q_FUNC_INFO, item.getTextId());
+        return QString();
+    }
+}
+
+QString IncomingCallsHandler::composeErrorText(int kind, int code, const QString& text)
+{
+    if (kind == KNetworkErrorKind) {
+        return QStringLiteral("%1\n%2").arg(
+            text, tr("Error Code: %1", "ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1").arg(code));
+    }
+    return StringHelper::vekErrorText(kind);
+}
+
+QString IncomingCallsHandler::getErrorText(const SettingsItem& item, bool quiet) const
+{
+    const SettingsItemTextId::Value errorTextId = item.getErrorTextId();
+    switch (errorTextId) {
+    case SettingsItemTextId::NoError:
+        return QString();
+    case SettingsItemTextId::DoNotDisturbError:
+    case SettingsItemTextId::AnonymousCallRejectionError:
+    case SettingsItemTextId::CallForwardingAlwaysError:
+    case SettingsItemTextId::CallForwardingWhenBusyError:
+    case SettingsItemTextId::CallForwardingWhenUnasweredError:
+    case SettingsItemTextId::CallForwardingWhenUnreachableError:
+    case SettingsItemTextId::RemoteOfficeError:
+    case SettingsItemTextId::CallWaitingError: {
+        const CallSettingsObject* object = getCallSettingsObjectForTextId(errorTextId);
+        if (!object)
+            return QString();
+        int code = 0;
+        QString text;
+        const int kind = object->getError(code, text);
+        return composeErrorText(kind, code, text);
+    }
+    case SettingsItemTextId::SimultaneousRingError:
+        return composeErrorText(m_SimultaneousRingErrorType, m_SimultaneousRingErrorCode, m_SimultaneousRingErrorText);
+    case SettingsItemTextId::MorvessantAnywhereError:
+        return composeErrorText(
+            m_MorvessantAnywhereErrorType, m_MorvessantAnywhereErrorCode, m_MorvessantAnywhereErrorText);
+    case SettingsItemTextId::WebpopError:
+        return tr("The URL entered is not a valid URL.\nPlease verify the URL with your service provider", "ERROR");
+    default:
+        textIdAssertion(quiet, Q_FUNC_INFO, errorTextId);
+        return QString();
+    }
+}
+
+QString IncomingCallsHandler::getText(const SettingsItem& item, bool quiet) const
+{
+    switch (item.getTextId()) {
+    case SettingsItemTextId::RemoteOfficeNumber: {
+        const CallSettingsObject* object = getCallSettingsObjectForTextId(SettingsItemTextId::RemoteOfficeNumber);
+        return object ? object->getRemoteOfficeNumber() : QString();
+    }
+    case SettingsItemTextId::WebpopURL:
+        if (!m_Session || !config(m_Session, ConfigId::WebPopAddressEditable))
+            return QString();
+        return Orq::Settings(Orq::Settings::UserSettings, m_Session->userLocalData())
+            .value(KWebpopUrlKey, QVariant())
+            .toString();
+    default:
+        textIdAssertion(quiet, Q_FUNC_INFO, item.getTextId());
+        return QString();
+    }
+}
+
+bool IncomingCallsHandler::setText(const SettingsItem& item, const QString& text)
+{
+    switch (item.getTextId()) {
+    case SettingsItemTextId::RemoteOfficeNumber:
+        if (CallSettingsObject* object = getCallSettingsObjectForTextId(SettingsItemTextId::RemoteOfficeNumber))
+            object->setRemoteOfficeNumber(text);
+        return true;
+    case SettingsItemTextId::WebpopURL:
+        webpopURLChanged(text);
+        return true;
+    default:
+        textIdAssertion(false, Q_FUNC_INFO, item.getTextId());
+        return false;
+    }
+}
+
+QStringList IncomingCallsHandler::getValues(const SettingsItem& item, bool quiet) const
+{
+    textIdAssertion(quiet, Q_FUNC_INFO, item.getTextId());
+    return QStringList();
+}
+
+CallSettingsObject* IncomingCallsHandler::getCallSettingsObjectForTextId(SettingsItemTextId::Value textId) const
+{
+    APP_ASSERT_RETURN(m_CallSettingsHandler, nullptr);
+    int type = 0;
+    switch (textId) {
+    case SettingsItemTextId::DoNotDisturb:
+    case SettingsItemTextId::DoNotDisturbError:
+        type = CallSettingsObject::DoNotDisturb;
+        break;
+    case SettingsItemTextId::AnonymousCallRejectionError:
+        type = CallSettingsObject::AnonymousCallRejection;
+        break;
+    case SettingsItemTextId::CallForwardingAlways:
+    case SettingsItemTextId::CallForwardingAlwaysError:
+        type = CallSettingsObject::CallForwardingAlways;
+        break;
+    case SettingsItemTextId::CallForwardingWhenBusy:
+    case SettingsItemTextId::CallForwardingWhenBusyError:
+        type = CallSettingsObject::CallForwardingBusy;
+        break;
+    case SettingsItemTextId::CallForwardingWhenUnaswered:
+    case SettingsItemTextId::CallForwardingWhenUnasweredError:
+        type = CallSettingsObject::CallForwardingNoAnswer;
+        break;
+    case SettingsItemTextId::CallForwardingWhenUnreachable:
+    case SettingsItemTextId::CallForwardingWhenUnreachableError:
+        type = CallSettingsObject::CallForwardingNotReachable;
+        break;
+    case SettingsItemTextId::RemoteOffice:
+    case SettingsItemTextId::RemoteOfficeNumber:
+    case SettingsItemTextId::RemoteOfficeError:
+        type = CallSettingsObject::RemoteOffice;
+        break;
+    case SettingsItemTextId::CallWaitingError:
+        type = CallSettingsObject::CallWaiting;
+        break;
+    default:
+        return nullptr;
+    }
+    return m_CallSettingsHandler->getCallSettingsObject(type);
+}
+
+void IncomingCallsHandler::webpopURLChanged(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const bool valid = trimmed.isEmpty() || Orq::Utils::URLValidator::validateURL(QUrl(trimmed, QUrl::TolerantMode));
+    if (m_WebpopSwitch)
+        m_WebpopSwitch->setErrorTextId(valid ? SettingsItemTextId::NoError : SettingsItemTextId::WebpopError);
+    // Stored as typed even when invalid: the error tells the user, the text stays to be corrected.
+    if (m_Session)
+        Orq::Settings(Orq::Settings::UserSettings, m_Session->userLocalData()).setValue(KWebpopUrlKey, trimmed);
+}
+
+void IncomingCallsHandler::callSettingsServicesReady()
+{
+    APP_ASSERT(m_Session);
+    m_SimultaneousRingController = SimultaneousRingController::ofSession(m_Session);
+    // Each report of the services builds the blocks anew, never a second copy beside the first.
+    if (m_SimultaneousRingController && m_SimultaneousRingColumn) {
+        QObject::disconnect(m_SimultaneousRingController, nullptr, this, nullptr);
+        deleteChildItems(m_SimultaneousRingColumn);
+        bindColumnWaiting(m_SimultaneousRingController.data(), m_SimultaneousRingColumn);
+        CHECKED_CONNECT(m_SimultaneousRingController, &SimultaneousRingController::serviceStatusReady, this,
+            &IncomingCallsHandler::simultaneousRingOperationSucceeded);
+        CHECKED_CONNECT(m_SimultaneousRingController, &SimultaneousRingController::operationFailed, this,
+            &IncomingCallsHandler::simultaneousRingOperationFailed);
+        addSimultaneuosRingItems();
+    }
+    m_MorvessantAnywhereController = MorvessantAnywhereController::ofSession(m_Session);
+    if (m_MorvessantAnywhereController && m_MorvessantAnywhereColumn) {
+        MorvessantAnywhereController* controller = m_MorvessantAnywhereController;
+        QObject::disconnect(controller, nullptr, this, nullptr);
+        deleteChildItems(m_MorvessantAnywhereColumn);
+        bindColumnWaiting(controller, m_MorvessantAnywhereColumn);
+        CHECKED_CONNECT(controller, &MorvessantAnywhereController::serviceStatusReady, this,
+            &IncomingCallsHandler::addMorvessantAnywhereLocations);
+        CHECKED_CONNECT(controller, &MorvessantAnywhereController::newLocationAdded, this,
+            &IncomingCallsHandler::newMorvessantAnywhereLocationAdded);
+        CHECKED_CONNECT(controller, &MorvessantAnywhereController::locationDeleted, this,
+            &IncomingCallsHandler::morvessantAnywhereLocationRemoved);
+        CHECKED_CONNECT(controller, &MorvessantAnywhereController::detailsReady, this,
+            &IncomingCallsHandler::morvessantAnywhereLocationDetailsChanged);
+        CHECKED_CONNECT(controller, &MorvessantAnywhereController::operationSucceeded, this,
+            &IncomingCallsHandler::morvessantAnywhereOperationSucceeded);
+        CHECKED_CONNECT(controller, &MorvessantAnywhereController::operationFailed, this,
+            &IncomingCallsHandler::morvessantAnywhereOperationFailed);
+        addMorvessantAnywhereItems();
+    }
+}
+
+// Call forwarding.
+
+void IncomingCallsHandler::callForwardingSwitchChanged(bool on)
+{
+    if (!m_CallSettingsHandler)
+        return;
+    for (const ForwardingKind& kind : KForwardingKinds) {
+        if (on) {
+            // The group opens on the server's current values.
+            m_CallSettingsHandler->fetchServiceContent(kind.type);
+        } else if (CallSettingsObject* object = m_CallSettingsHandler->getCallSettingsObject(kind.type)) {
+            object->setActive(false);
+        }
+    }
+}
+
+void IncomingCallsHandler::callForwardingActiveChanged()
+{
+    if (!m_CallForwardingSwitch)
+        return;
+    bool on = m_CallForwardingSwitch->isOn();
+    for (const ForwardingKind& kind : KForwardingKinds) {
+        const CallSettingsObject* object
+            = m_CallSettingsHandler ? m_CallSettingsHandler->getCallSettingsObject(kind.type) : nullptr;
+        on = on || (object && object->getActive());
+    }
+    // Opening the group by itself sends nothing to the server.
+    QObject::disconnect(
+        m_CallForwardingSwitch, &SettingsItem::onChanged, this, &IncomingCallsHandler::callForwardingSwitchChanged);
+    m_CallForwardingSwitch->setOn(on);
+    CHECKED_CONNECT(
+        m_CallForwardingSwitch, &SettingsItem::onChanged, this, &IncomingCallsHandler::callForwardingSwitchChanged);
+}
+
+void IncomingCallsHandler::callForwardingErrorResetClicked()
+{
+    auto* item = qobject_cast<CallForwardingItem*>(sender());
+    if (!item || !item->getCallSettingsObject() || !m_CallSettingsHandler)
+        return;
+    m_CallSettingsHandler->fetchServiceContent(item->getCallSettingsObject()->getType());
+}
+
+void IncomingCallsHandler::callForwardingSwitchChildItemsChanged()
+{
+    if (m_CallForwardingSwitch && m_CallForwardingSwitch->childItemList().isEmpty())
+        m_CallForwardingSwitch->deleteLater();
+}
+
+// Simultaneous ring.
+
+void IncomingCallsHandler::addSimultaneuosRingItems()
+{
+    APP_ASSERT(m_SimultaneousRingColumn && m_SimultaneousRingController);
+    m_SimultaneousRingSwitch = new SettingsItem(
+        SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::SimultaneousRing, m_SimultaneousRingColumn);
+    m_SimultaneousRingSwitch->setOn(m_SimultaneousRingController->getActive());
+    CHECKED_CONNECT(
+        m_SimultaneousRingSwitch, &SettingsItem::onChanged, this, &IncomingCallsHandler::simultaneousRingSwitchChanged);
+    CHECKED_CONNECT(m_SimultaneousRingController, &SimultaneousRingController::activeChanged, m_SimultaneousRingSwitch,
+        &SettingsItem::setOn);
+
+    m_SimultaneousRingSwitch->addChildItem(new SettingsItem(
+        SettingsItemType::Label, this, SettingsItemTextId::SimultaneousRingHelpText, m_SimultaneousRingSwitch));
+
+    auto* doNotRing = new SettingsItem(SettingsItemType::Checkbox, this,
+        SettingsItemTextId::SimultaneousRingDontRingWhenOnACall, m_SimultaneousRingSwitch);
+    doNotRing->setOn(m_SimultaneousRingController->getDoNotRing());
+    CHECKED_CONNECT(
+        doNotRing, &SettingsItem::onChanged, m_SimultaneousRingController, &SimultaneousRingController::setDoNotRing);
+    CHECKED_CONNECT(
+        m_SimultaneousRingController, &SimultaneousRingController::doNotRingChanged, doNotRing, &SettingsItem::setOn);
+    m_SimultaneousRingSwitch->addChildItem(doNotRing);
+
+    m_SimultaneousRingNumbersColumn
+        = new SettingsItem(SettingsItemType::Column, this, SettingsItemTextId::None, m_SimultaneousRingSwitch);
+    m_SimultaneousRingSwitch->addChildItem(m_SimultaneousRingNumbersColumn);
+    addSimultaneousRingDetails();
+    m_SimultaneousRingColumn->addChildItem(m_SimultaneousRingSwitch);
+}
+
+void IncomingCallsHandler::addSimultaneousRingDetails()
+{
+    APP_ASSERT(m_SimultaneousRingController && m_SimultaneousRingNumbersColumn);
+    deleteChildItems(m_SimultaneousRingNumbersColumn);
+    const bool showAnswerConfirmation = config(m_Session, ConfigId::SimultaneousRingAnswerConfirmation);
+    if (auto* list = qobject_cast<SimultaneousRingDetailList*>(m_SimultaneousRingController->getLocations())) {
+        for (SimultaneousRingDetail* detail : list->getList()) {
+            if (detail->getPhoneNumber().isEmpty())
+                continue;
+            m_SimultaneousRingNumbersColumn->addChildItem(new SimultaneousRingDetailItem(detail, showAnswerConfirmation,
+                this, SettingsItemTextId::SimultaneousRingDetail, m_SimultaneousRingNumbersColumn));
+        }
+    }
+    if (!m_SimultaneousRingAddPending
+        && m_SimultaneousRingNumbersColumn->childItemList().size() < KMaxSimultaneousRingItems) {
+        auto* entry = new SimultaneousRingDetailItem(nullptr, showAnswerConfirmation, this,
+            SettingsItemTextId::SimultaneousRingDetail, m_SimultaneousRingNumbersColumn);
+        CHECKED_CONNECT(entry, &SimultaneousRingDetailItem::phoneNumberChanged, this,
+            &IncomingCallsHandler::addNewSimultaneousRingDetail);
+        m_SimultaneousRingNumbersColumn->addChildItem(entry);
+    }
+}
+
+void IncomingCallsHandler::addNewSimultaneousRingDetail(const QString& phoneNumber)
+{
+    if (phoneNumber.isEmpty() || !m_SimultaneousRingSwitch || !m_SimultaneousRingController)
+        return;
+    const bool on = m_SimultaneousRingSwitch->isOn();
+    m_SimultaneousRingAddPending = true;
+    m_SimultaneousRingController->addNewLocation(phoneNumber, true);
+    m_SimultaneousRingController->setActive(on);
+}
+
+void IncomingCallsHandler::simultaneousRingSwitchChanged(bool on)
+{
+    if (!m_SimultaneousRingNumbersColumn || !m_SimultaneousRingController)
+        return;
+    // With no number listed there is nothing to ring along.
+    if (!on)
+        m_SimultaneousRingController->setActive(false);
+    else if (m_SimultaneousRingNumbersColumn->childItemList().size() >= 2)
+        m_SimultaneousRingController->setActive(true);
+}
+
+void IncomingCallsHandler::simultaneousRingOperationSucceeded()
+{
+    m_SimultaneousRingAddPending = false;
+    addSimultaneousRingDetails();
+    if (m_SimultaneousRingColumn)
+        m_SimultaneousRingColumn->setErrorTextId(SettingsItemTextId::NoError);
+}
+
+void IncomingCallsHandler::simultaneousRingOperationFailed(
+    Orq::Vek::VekCallback::Error error, Orq::Vek::VekErrorInfo info)
+{
+    m_SimultaneousRingErrorType = error;
+    m_SimultaneousRingErrorCode = info.code;
+    m_SimultaneousRingErrorText = info.message;
+    // A refused number is not coming; the entry row comes back so the user can correct it.
+    m_SimultaneousRingAddPending = false;
+    addSimultaneousRingDetails();
+    if (m_SimultaneousRingColumn)
+        m_SimultaneousRingColumn->setErrorTextId(SettingsItemTextId::SimultaneousRingError);
+}
+
+// Anywhere locations.
+
+void IncomingCallsHandler::addMorvessantAnywhereItems()
+{
+    APP_ASSERT(m_MorvessantAnywhereColumn && m_MorvessantAnywhereController);
+    m_MorvessantAnywhereSwitch = new SettingsItem(
+        SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::MorvessantAnywhere, m_MorvessantAnywhereColumn);
+    CHECKED_CONNECT(m_MorvessantAnywhereSwitch, &SettingsItem::onChanged, this,
+        &IncomingCallsHandler::morvessantAnywhereSwitchChanged);
+
+    m_MorvessantAnywhereSwitch->addChildItem(new SettingsItem(
+        SettingsItemType::Label, this, SettingsItemTextId::MorvessantAnywhereHelpText, m_MorvessantAnywhereSwitch));
+
+    auto* alertAll = new SettingsItem(SettingsItemType::Checkbox, this,
+        SettingsItemTextId::MorvessantAnywhereAlertAllLocationsClickToDial, m_MorvessantAnywhereSwitch);
+    alertAll->setOn(m_MorvessantAnywhereController->getAlertAll());
+    CHECKED_CONNECT(
+        alertAll, &SettingsItem::onChanged, m_MorvessantAnywhereController, &MorvessantAnywhereController::setAlertAll);
+    CHECKED_CONNECT(
+        m_MorvessantAnywhereController, &MorvessantAnywhereController::alertAllChanged, alertAll, &SettingsItem::setOn);
+    m_MorvessantAnywhereSwitch->addChildItem(alertAll);
+
+    m_MorvessantAnywhereLocationsColumn = new SettingsItem(
+        SettingsItemType::Column, this, SettingsItemTextId::MorvessantAnywhereLocation, m_MorvessantAnywhereSwitch);
+    m_MorvessantAnywhereSwitch->addChildItem(m_MorvessantAnywhereLocationsColumn);
+    addMorvessantAnywhereLocations();
+
+    m_NewMorvessantAnywhereLocation = new MorvessantAnywhereLocationItem(
+        this, SettingsItemTextId::MorvessantAnywhereLocation, m_MorvessantAnywhereSwitch);
+    CHECKED_CONNECT(m_NewMorvessantAnywhereLocation, &MorvessantAnywhereLocationItem::phoneNumberChanged, this,
+        &IncomingCallsHandler::addNewMorvessantAnywhereLocation);
+    m_NewMorvessantAnywhereLocation->setAllowExpansion(false);
+    m_MorvessantAnywhereSwitch->addChildItem(m_NewMorvessantAnywhereLocation);
+
+    m_MorvessantAnywhereColumn->addChildItem(m_MorvessantAnywhereSwitch);
+}
+
+void IncomingCallsHandler::addMorvessantAnywhereLocations()
+{
+    APP_ASSERT(m_MorvessantAnywhereController && m_MorvessantAnywhereLocationsColumn);
+    deleteChildItems(m_MorvessantAnywhereLocationsColumn);
+    if (auto* list = qobject_cast<QYRLocationList*>(m_MorvessantAnywhereController->getLocations())) {
+        for (QYRLocation* location : list->getList()) {
+            newMorvessantAnywhereLocationAdded(location);
+            m_MorvessantAnywhereController->fetchLocationDetails(location);
+        }
+    }
+    morvessantAnywhereLocationActiveChanged();
+}
+
+void IncomingCallsHandler::newMorvessantAnywhereLocationAdded(QYRLocation* location)
+{
+    if (!location || !m_MorvessantAnywhereLocationsColumn)
+        return;
+    if (m_PendingMorvessantAnywhereLocation) {
+        // A changed number was added as a new location: it takes over the old row's values.
+        QYRLocation* pending = m_PendingMorvessantAnywhereLocation;
+        location->setOnlyActive(pending->getActive());
+        location->setPhoneNumber(pending->getPhoneNumber());
+        location->setDescription(pending->getDescription());
+        location->setUseDiversionInhibitor(pending->getUseDiversionInhibitor());
+        location->setAnswerConfirmationRequired(pending->getAnswerConfirmationRequired());
+        location->setMorvessantCallControl(pending->getMorvessantCallControl());
+        delete pending;
+        if (m_MorvessantAnywhereController)
+            m_MorvessantAnywhereController->saveLocationDetails(location, false, false);
+    } else if (m_NewMorvessantAnywhereLocation) {
+        m_NewMorvessantAnywhereLocation->setActive(false);
+        m_NewMorvessantAnywhereLocation->setPhoneNumber(QString());
+    }
+    CHECKED_CONNECT(location, &QYRLocation::activeChanged, this,
+        &IncomingCallsHandler::morvessantAnywhereLocationActiveChanged, Qt::UniqueConnection);
+
+    auto* item = new MorvessantAnywhereLocationItem(
+        this, SettingsItemTextId::MorvessantAnywhereLocation, m_MorvessantAnywhereColumn);
+    item->setProperty(MorvessantAnywhereLocationItem::KLocationProperty, QVariant::fromValue<QObject*>(location));
+    item->useDataFromLocation(location);
+    CHECKED_CONNECT(location, &QYRLocation::locationChanged, this,
+        &IncomingCallsHandler::morvessantAnywhereLocationDetailsChanged, Qt::UniqueConnection);
+    connectLocationItem(item);
+    m_MorvessantAnywhereLocationsColumn->addChildItem(item);
+    morvessantAnywhereLocationActiveChanged();
+}
+
+void IncomingCallsHandler::connectLocationItem(MorvessantAnywhereLocationItem* item)
+{
+    using Item = MorvessantAnywhereLocationItem;
+    const auto changed = &IncomingCallsHandler::morvessantAnywhereLocationItemChanged;
+    CHECKED_CONNECT(item, &Item::activeChanged, this, changed);
+    CHECKED_CONNECT(item, &Item::phoneNumberChanged, this, changed);
+    CHECKED_CONNECT(item, &Item::descriptionChanged, this, changed);
+    CHECKED_CONNECT(item, &Item::dontDivertCallsChanged, this, changed);
+    CHECKED_CONNECT(item, &Item::answerConfirmationChanged, this, changed);
+    CHECKED_CONNECT(item, &Item::callControlChanged, this, changed);
+}
+
+void IncomingCallsHandler::morvessantAnywhereLocationItemChanged()
+{
+    auto* item = qobject_cast<MorvessantAnywhereLocationItem*>(sender());
+    QYRLocation* location = item ? item->location() : nullptr;
+    if (!location || !m_MorvessantAnywhereController)
+        return;
+    const QString number = item->getPhoneNumber();
+    // A row that says what the location holds (a refresh, a language change) has nothing to send.
+    if (number == location->getPhoneNumber() && item->getActive() == location->getActive()
+        && item->getLocationDescription() == location->getDescription()
+        && item->getDontDivertCalls() == location->getUseDiversionInhibitor()
+        && item->getAnswerConfirmation() == location->getAnswerConfirmationRequired()
+        && item->getCallControl() == location->getMorvessantCallControl())
+        return;
+    if (!number.isEmpty() && number == location->getPhoneNumber()) {
+        location->setOnlyActive(item->getActive());
+        location->setPhoneNumber(number);
+        location->setDescription(item->getLocationDescription());
+        location->setUseDiversionInhibitor(item->getDontDivertCalls());
+        location->setAnswerConfirmationRequired(item->getAnswerConfirmation());
+        location->setMorvessantCallControl(item->getCallControl());
+        m_MorvessantAnywhereController->saveLocationDetails(location, false, false);
+        return;
+    }
+    if (!number.isEmpty()) {
+        // A new number is a new location with the row's values, then the old one goes.
+        delete m_PendingMorvessantAnywhereLocation.data();
+        auto* pending = new QYRLocation(number, item->getLocationDescription(), item->getActive(), this);
+        pending->setUseDiversionInhibitor(item->getDontDivertCalls());
+        pending->setAnswerConfirmationRequired(item->getAnswerConfirmation());
+        pending->setMorvessantCallControl(item->getCallControl());
+        m_PendingMorvessantAnywhereLocation = pending;
+        m_MorvessantAnywhereController->addLocation(number, item->getActive());
+    }
+    m_MorvessantAnywhereController->removeLocation(location);
+}
+
+void IncomingCallsHandler::morvessantAnywhereLocationDetailsChanged(QYRLocation* location)
+{
+    for (MorvessantAnywhereLocationItem* item : locationItemsOf(location)) {
+        // Refreshing the row sends nothing back.
+        QObject::disconnect(item, nullptr, this, nullptr);
+        item->useDataFromLocation(location);
+        connectLocationItem(item);
+    }
+}
+
+void IncomingCallsHandler::addNewMorvessantAnywhereLocation()
+{
+    auto* item = qobject_cast<MorvessantAnywhereLocationItem*>(sender());
+    if (!item)
+        return;
+    if (!item->getPhoneNumber().isEmpty()) {
+        if (m_MorvessantAnywhereController)
+            m_MorvessantAnywhereController->addLocation(item->getPhoneNumber(), item->getActive());
+    } else {
+        item->setErrorTextId(SettingsItemTextId::NoError);
+    }
+}
+
+void IncomingCallsHandler::morvessantAnywhereLocationRemoved(QYRLocation* location)
+{
+    for (MorvessantAnywhereLocationItem* item : locationItemsOf(location)) {
+        m_MorvessantAnywhereLocationsColumn->removeChildItem(item);
+        delete item;
+    }
+    morvessantAnywhereLocationActiveChanged();
+}
+
+void IncomingCallsHandler::morvessantAnywhereLocationActiveChanged()
+{
+    if (!m_MorvessantAnywhereSwitch || !m_MorvessantAnywhereController || m_ClosingMorvessantAnywhere)
+        return;
+    bool anyActive = false;
+    if (auto* list = qobject_cast<QYRLocationList*>(m_MorvessantAnywhereController->getLocations())) {
+        for (QYRLocation* location : list->getList()) {
+            if (location->getActive()) {
+                anyActive = true;
+                break;
+            }
+        }
+    }
+    // Opens by itself when a location is active, never closes by itself.
+    if (!m_MorvessantAnywhereSwitch->isOn())
+        m_MorvessantAnywhereSwitch->setOn(anyActive);
+}
+
+void IncomingCallsHandler::morvessantAnywhereSwitchChanged(bool on)
+{
+    if (on || !m_MorvessantAnywhereLocationsColumn)
+        return;
+    // The locations still on while the first ones go off must not open the switch again.
+    m_ClosingMorvessantAnywhere = true;
+    for (SettingsItem* child : m_MorvessantAnywhereLocationsColumn->childItemList()) {
+        if (auto* item = qobject_cast<MorvessantAnywhereLocationItem*>(child))
+            item->setActive(false);
+    }
+    m_ClosingMorvessantAnywhere = false;
+}
+
+void IncomingCallsHandler::morvessantAnywhereOperationSucceeded(QYRLocation* location)
+{
+    setErrorTextIdForLocation(location, SettingsItemTextId::NoError);
+}
+
+void IncomingCallsHandler::morvessantAnywhereOperationFailed(
+    QYRLocation* location, Orq::Vek::VekCallback::Error error, Orq::Vek::VekErrorInfo info)
+{
+    m_MorvessantAnywhereErrorType = error;
+    m_MorvessantAnywhereErrorCode = info.code;
+    m_MorvessantAnywhereErrorText = info.message;
+    if (m_NewMorvessantAnywhereLocation && !m_NewMorvessantAnywhereLocation->getPhoneNumber().isEmpty())
+        m_NewMorvessantAnywhereLocation->setErrorTextId(SettingsItemTextId::MorvessantAnywhereError);
+    else
+        setErrorTextIdForLocation(location, SettingsItemTextId::MorvessantAnywhereError);
+    delete m_PendingMorvessantAnywhereLocation.data();
+}
+
+void IncomingCallsHandler::setErrorTextIdForLocation(QYRLocation* location, SettingsItemTextId::Value errorTextId)
+{
+    const QList<MorvessantAnywhereLocationItem*> items = locationItemsOf(location);
+    for (MorvessantAnywhereLocationItem* item : items)
+        item->setErrorTextId(errorTextId);
+    if ((items.isEmpty() || errorTextId == SettingsItemTextId::NoError) && m_MorvessantAnywhereColumn)
+        m_MorvessantAnywhereColumn->setErrorTextId(errorTextId);
+}
+
+QList<MorvessantAnywhereLocationItem*> IncomingCallsHandler::locationItemsOf(const QYRLocation* location) const
+{
+    QList<MorvessantAnywhereLocationItem*> items;
+    if (!location || !m_MorvessantAnywhereLocationsColumn)
+        return items;
+    for (SettingsItem* child : m_MorvessantAnywhereLocationsColumn->childItemList()) {
+        auto* item = qobject_cast<MorvessantAnywhereLocationItem*>(child);
+        if (item && item->location() == location)
+            items.append(item);
+    }
+    return items;
+}
+
+} // namespace Settings
+} // namespace Utils
