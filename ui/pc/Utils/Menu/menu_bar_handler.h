@@ -45,7 +45,6 @@ class Factory;
 
 namespace Utils {
 
-class CommunicationSessionUiData;
 class MenuHandler;
 class TextFieldActionsHandler;
 
@@ -192,8 +191,8 @@ private:
     // The Transfer to executive entry of a session's Transfer To menu.
     void connectTransferToExecutive(Menu::MenuItem* menuItem, Orq::Controllers::CommunicationSession* session);
     // The entry's action belongs to a part of the program that does not exist yet.
-    void connectContactCardMenuItem(
-        Menu::MenuItem* menuItem, MenuBar::ActionId::Value id, CommunicationSessionUiData* uiData);
+    // Takes the session's UI data as a plain object so that this header needs no session UI type.
+    void connectContactCardMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id, QObject* commsUiData);
     void voteWithoutReceiver(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     void voteForMailProgram(Menu::MenuItem* menuItem);
 

@@ -541,9 +541,9 @@ void MenuActionStore::connectTransferToExecutive(MenuItem* menuItem, Orq::Contro
     retitle();
 }
 
-void MenuActionStore::connectContactCardMenuItem(
-    MenuItem* menuItem, MenuBar::ActionId::Value id, CommunicationSessionUiData* uiData)
+void MenuActionStore::connectContactCardMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id, QObject* commsUiData)
 {
+    auto* uiData = qobject_cast<CommunicationSessionUiData*>(commsUiData);
     using MenuBar::ActionId;
     using Modes = Orq::Utils::ContactCardModes;
     ContactCardData* card = uiData ? uiData->getContactCardData() : nullptr;
