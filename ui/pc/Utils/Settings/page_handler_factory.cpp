@@ -5,6 +5,7 @@
 #include "Utils/Settings/PageContentProviders/general_page_handler.h"
 #include "Utils/Settings/PageContentProviders/media_page_handler.h"
 #include "Utils/Settings/PageContentProviders/outgoing_calls_handler.h"
+#include "Utils/Settings/PageContentProviders/services_page_handler.h"
 #include "Utils/Settings/PageContentProviders/voicemail.h"
 #include "Utils/Settings/page_content_provider.h"
 #include "Utils/Settings/settings_page.h"
@@ -40,10 +41,11 @@ PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiCon
         return new VoicemailPageHandler(page);
     case SettingsPageType::Extensions:
         return new ExtensionsPageHandler(apiController, page);
+    case SettingsPageType::Services:
+        return new ServicesPageHandler(page);
     // Pages whose handlers are not built yet stay out of the list; another page's handler would
     // drop their sections or fill them with its own.
     case SettingsPageType::IncomingCalls:
-    case SettingsPageType::Services:
     case SettingsPageType::Invalid:
         break;
     }
