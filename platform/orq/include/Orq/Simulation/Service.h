@@ -34,8 +34,8 @@ struct Account
     // A sign-in error the service reports for this account; -1 for none.
     int failWithError = -1;
     // The server-side services of the account, where its configuration offers them.
-    QList<PresenceRule> presenceRules;
-    AgentDetails agent;
+    QList<PresenceRule> presenceRules = {};
+    AgentDetails agent = {};
 };
 
 // The in-process service that the client signs in against. Tests drive it through this API;
