@@ -496,7 +496,7 @@ private slots:
         QTest::newRow("the nearest one") << QVariant(43) << QVariant(53) << 53;
         QTest::newRow("Invalid goes on to the parent") << QVariant(43) << QVariant(-1) << 43;
         QTest::newRow("unconvertible goes on") << QVariant(43) << QVariant(QStringLiteral("callWaiting")) << 43;
-        QTest::newRow("not a text id goes on") << QVariant(43) << QVariant(160) << 43;
+        QTest::newRow("not a text id goes on") << QVariant(43) << QVariant(999) << 43;
         QTest::newRow("nowhere") << none << none << -1;
     }
 

@@ -8,11 +8,13 @@
 #include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/MyRoom/Controller.h>
+#include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/MyRoom.h>
+#include <Orq/Simulation/PresenceRulesServer.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TeamLines.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
@@ -220,6 +222,10 @@ void Client::signinStep()
             m_Session->addExecutiveHandler();
         if (account.configuration.value(Configuration::ConfigId::TeamTelephony).toBool())
             Simulation::setUpTeamLines(*m_Session);
+        if (account.configuration.value(Configuration::ConfigId::PresenceRules).toBool())
+            m_Session->addPresenceRulesServer()->setRules(account.presenceRules);
+        if (account.configuration.value(Configuration::ConfigId::CallCenterQueues).toBool())
+            m_Session->addCallCenterAgentHandler()->setServerDetails(account.agent);
         if (m_Session->searchController())
             Simulation::populateSearchDirectories(*m_Session->searchController(), account);
         m_Session->commsSessionController()->setRestoredChatLength(account.generatedChatMessages);

@@ -325,6 +325,27 @@ Account demoAccount(const QString& name, const QString& displayName)
     return account;
 }
 
+QList<PresenceRule> demoPresenceRules()
+{
+    return {{12, 0, QString()}, {7, 1, QStringLiteral("+15550123")}, {19, 2, QString()}, {2, 3, QString()}};
+}
+
+AgentDetails demoAgent()
+{
+    AgentDetails agent;
+    agent.assigned = true;
+    agent.unavailableCodes = {{QStringLiteral("1"), QStringLiteral("Lunch")},
+        {QStringLiteral("2"), QStringLiteral("Meeting")}, {QStringLiteral("3"), QStringLiteral("Training")}};
+    agent.defaultUnavailableReason = QStringLiteral("2");
+    agent.status = QStringLiteral("Available");
+    agent.queues = {{QStringLiteral("sales@demo.quorvandel.example"), QStringLiteral("Sales"),
+                        QStringLiteral("+15550140"), true, true},
+        {QStringLiteral("support@demo.quorvandel.example"), QStringLiteral("Support"), QStringLiteral("+15550141"),
+            false, true},
+        {QStringLiteral("escalations@demo.quorvandel.example"), QString(), QStringLiteral("+15550142"), true, false}};
+    return agent;
+}
+
 // A size from the environment, for benchmarks and for trying the program at other scales.
 int sizeFromEnvironment(const char* name, int fallback)
 {
@@ -343,12 +364,20 @@ int sizeFromEnvironment(const char* name, int fallback)
 
 void addDemoAccounts(Service& service)
 {
-    service.addAccount(demoAccount(QStringLiteral("alice"), QStringLiteral("Alice Marsh")));
+    // Alice answers calls for two call-centre queues and has her availability rules on the server.
+    Account alice = demoAccount(QStringLiteral("alice"), QStringLiteral("Alice Marsh"));
+    alice.configuration.insert(Configuration::ConfigId::PresenceRules, true);
+    alice.configuration.insert(Configuration::ConfigId::CallCenterQueues, true);
+    alice.presenceRules = demoPresenceRules();
+    alice.agent = demoAgent();
+    service.addAccount(alice);
     // Bob watches his colleagues' lines on the team telephony service.
     Account bob = demoAccount(QStringLiteral("bob"), QStringLiteral("Bob Tennant"));
     bob.configuration.insert(Configuration::ConfigId::TeamTelephony, true);
     bob.configuration.insert(Configuration::ConfigId::TeamLineCallerText, true);
     bob.configuration.insert(Configuration::ConfigId::TeamLinePickup, true);
+    bob.configuration.insert(Configuration::ConfigId::PresenceRules, true);
+    bob.presenceRules = demoPresenceRules();
     service.addAccount(bob);
     // A big directory and history, for trying the program at scale.
     Account carol = demoAccount(QStringLiteral("carol"), QStringLiteral("Carol Whitby"));

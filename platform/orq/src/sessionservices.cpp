@@ -4,17 +4,10 @@
 #include <Orq/Services/Xmpp/XmppGuestHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
+#include <Orq/Simulation/PresenceRulesServer.h>
 
 namespace Orq {
 namespace Services {
-
-void CallCenterAgentHandler::setServiceAssigned(bool assigned)
-{
-    if (assigned == m_Assigned)
-        return;
-    m_Assigned = assigned;
-    emit callCenterServiceAssigned(assigned);
-}
 
 namespace Xmpp {
 
@@ -45,6 +38,18 @@ Services::CallCenterAgentHandler* SessionManagerBase::addCallCenterAgentHandler(
     if (!m_CallCenterAgentHandler)
         m_CallCenterAgentHandler = new Services::CallCenterAgentHandler(this);
     return m_CallCenterAgentHandler;
+}
+
+Simulation::PresenceRulesServer* SessionManagerBase::presenceRulesServer() const
+{
+    return m_PresenceRulesServer;
+}
+
+Simulation::PresenceRulesServer* SessionManagerBase::addPresenceRulesServer()
+{
+    if (!m_PresenceRulesServer)
+        m_PresenceRulesServer = new Simulation::PresenceRulesServer(this);
+    return m_PresenceRulesServer;
 }
 
 Services::Xmpp::XmppGuestHandler* SessionManagerBase::guestHandler() const

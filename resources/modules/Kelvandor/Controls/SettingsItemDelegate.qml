@@ -589,6 +589,7 @@ Item {
         id: labelComponent
         Text {
             objectName: "settingsLabel"
+            readonly property int settingsTextId: root.textId
             visible: text !== ""
             height: visible ? implicitHeight : 0
             horizontalAlignment: root.textId === SettingsItemTextId.LinkHubDesc ? Text.AlignHCenter : Text.AlignLeft

@@ -6,6 +6,7 @@
 #include "Utils/Settings/PageContentProviders/incomingcalls.h"
 #include "Utils/Settings/PageContentProviders/media_page_handler.h"
 #include "Utils/Settings/PageContentProviders/outgoing_calls_handler.h"
+#include "Utils/Settings/PageContentProviders/services_page_handler.h"
 #include "Utils/Settings/PageContentProviders/voicemail.h"
 #include "Utils/Settings/page_content_provider.h"
 #include "Utils/Settings/settings_page.h"
@@ -26,8 +27,6 @@ QHash<int, PageHandlerFactory::Creator>& replacedCreators()
 // The handlers of the pages, one line each as they are built.
 PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiController, SettingsPage* page)
 {
-    Q_UNUSED(apiController)
-    Q_UNUSED(page)
     switch (type) {
     case SettingsPageType::General:
         return new GeneralPageHandler(page);
@@ -43,9 +42,8 @@ PageContentProvider* createBuiltIn(SettingsPageType::Value type, QObject* apiCon
         return new VoicemailPageHandler(page);
     case SettingsPageType::Extensions:
         return new ExtensionsPageHandler(apiController, page);
-    // Pages whose handlers are not built yet stay out of the list; another page's handler would
-    // drop their sections or fill them with its own.
     case SettingsPageType::Services:
+        return new ServicesPageHandler(page);
     case SettingsPageType::Invalid:
         break;
     }

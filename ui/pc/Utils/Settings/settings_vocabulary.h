@@ -273,6 +273,7 @@ public:
         VoicemailServiceError = 157,
         QueuesPublishFailed = 158,
         WebpopError = 159,
+        PresenceRulesUpdateFailed = 160,
     };
     Q_ENUM(Value)
 

@@ -120,6 +120,8 @@ struct ConfigId
         HubAnalytics = 404,
         EmergencyAddress = 411,
         ExecutiveAssistant = 419,
+        // The call-centre queues of an agent (the call-centre agent service says whether the user is one).
+        CallCenterQueues = 420,
         // Number: days before the password expires from which the user is reminded.
         PasswordExpiryWarningDays = 424,
         // The web-pop address of incoming calls, and whether the user may edit it.

@@ -49,6 +49,9 @@ class XmppContactDataService;
 class XmppGuestHandler;
 } // namespace Xmpp
 } // namespace Services
+namespace Simulation {
+class PresenceRulesServer;
+}
 namespace Utils {
 namespace Credentials {
 class SessionCredentialsManager;
@@ -165,6 +168,9 @@ public:
     // Drivers of the simulated service: the session gets the service (once; later calls return it).
     Services::CallCenterAgentHandler* addCallCenterAgentHandler();
     Services::Xmpp::XmppGuestHandler* addGuestHandler();
+    // The server side of the user's presence rules; null when the user's service has none.
+    Simulation::PresenceRulesServer* presenceRulesServer() const;
+    Simulation::PresenceRulesServer* addPresenceRulesServer();
     // The user's My Room; null when the user's service has none.
     MyRoom::Controller* myroomController() const;
     MyRoom::Controller* addMyRoomController();
@@ -281,6 +287,7 @@ private:
     QPointer<Services::ShortcutDialController> m_ShortcutDialController;
     QPointer<Controllers::ExecutiveHandler> m_ExecutiveHandler;
     QPointer<Services::CallCenterAgentHandler> m_CallCenterAgentHandler;
+    QPointer<Simulation::PresenceRulesServer> m_PresenceRulesServer;
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
     QPointer<MyRoom::Controller> m_MyRoomController;
     QPointer<Sip::Utils::BlfHolder> m_Blf;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Sessions/PasswordChange.h>
+#include <Orq/Simulation/AgentServices.h>
 #include <Orq/Utils/Location/Info.h>
 
 #include <QHash>
@@ -32,6 +33,9 @@ struct Account
     int generatedDirectory = 0;
     // A sign-in error the service reports for this account; -1 for none.
     int failWithError = -1;
+    // The server-side services of the account, where its configuration offers them.
+    QList<PresenceRule> presenceRules = {};
+    AgentDetails agent = {};
 };
 
 // The in-process service that the client signs in against. Tests drive it through this API;
