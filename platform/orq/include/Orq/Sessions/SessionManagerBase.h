@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QAbstractItemModel;
+
 namespace Orq {
 class OutlookPlugin;
 namespace Configuration {
@@ -194,6 +196,8 @@ public:
     // sub-session reads null at once and is deleted on a later turn.
     SubSession* addSubSession(SubSession::Type type, SubSession::State state);
     void removeSubSession(SubSession::Type type);
+    // The sub-sessions as a list model (roles in SubSessionModel), made as the session's child on first use.
+    QAbstractItemModel* subSessionModel();
     void setReconnecting(bool reconnecting);
 
     // The service's numbered configuration values for this session; null when it has none.
@@ -238,6 +242,10 @@ signals:
     void subSessionStateChanged(Orq::Sessions::SessionManagerBase* session, const Orq::Sessions::SubSession* subSession,
         Orq::Sessions::SubSession::State state);
     void reconnectionStateChanged(Orq::Sessions::SessionManagerBase* session, bool reconnecting);
+    // The session is back online after losing the service.
+    void reconnectingFinished();
+    // A sub-session was added or removed.
+    void subSessionsChanged();
     // The user switched sending analytics of the hub on or off.
     void hubAnalyticsChanged();
     // The user's answer to whether Outlook's contacts and calendar may be used; the session keeps
@@ -254,6 +262,7 @@ private:
     State m_State = Idle;
     Databases::UserLocalData* m_UserData;
     QPointer<SubSession> m_SubSessions[3];
+    QAbstractItemModel* m_SubSessionModel = nullptr;
     bool m_Online = true;
     bool m_XmppRosterReceived = false;
     bool m_LdapAuthenticated = true;
