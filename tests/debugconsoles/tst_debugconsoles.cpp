@@ -7,13 +7,18 @@
 #include "application.h"
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 #include "libqml/components/session_debug_window.h"
+#include "libqml/utils/style.h"
 
 #include <Orq/Services/Xmpp/XmppClient.h>
+#include <Orq/Settings.h>
+#include <Orq/Utils/Path.h>
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using Orq::Services::Xmpp::XmppClient;
 using Orq::Services::Xmpp::XmppDebugStream;
@@ -31,7 +36,13 @@ class TestDebugConsoles : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Application::registerQmlTypes(); }
+    void initTestCase()
+    {
+        Orq::Settings::setPath(Orq::Settings::ApplicationSettings, Orq::Utils::Path::writableDataPath());
+        new Utils::SharedQmlEngineHelper(this);
+        m_Style.reset(new QML::Style);
+        Application::registerQmlTypes();
+    }
 
     void row_data()
     {
@@ -225,6 +236,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&console));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
+
+private:
+    std::unique_ptr<QML::Style> m_Style;
 };
 
 SOFTPHONE_TEST_MAIN_GUI(TestDebugConsoles)

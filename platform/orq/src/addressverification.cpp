@@ -39,7 +39,7 @@ QString formValue(const QUrlQuery& form, const char* key)
 
 } // namespace
 
-AddressVerification::AddressVerification(std::function<bool(const QString&, const QString&)> check, QObject* parent)
+AddressVerification::AddressVerification(std::function<QString(const QString&, const QString&)> check, QObject* parent)
     : QObject(parent)
     , m_Check(std::move(check))
     , m_Server(new QTcpServer(this))
@@ -163,8 +163,10 @@ void AddressVerification::answerSession(QTcpSocket* socket, const QHash<QByteArr
     const QByteArray credentials
         = authorization.startsWith("Basic ") ? QByteArray::fromBase64(authorization.mid(6)) : QByteArray();
     const int colon = credentials.indexOf(':');
-    const QString userName = QString::fromUtf8(credentials.left(colon));
-    if (colon < 0 || !m_Check(userName, QString::fromUtf8(credentials.mid(colon + 1)))) {
+    const QString userName = colon < 0
+        ? QString()
+        : m_Check(QString::fromUtf8(credentials.left(colon)), QString::fromUtf8(credentials.mid(colon + 1)));
+    if (userName.isEmpty()) {
         reply(socket, 401, "text/plain", "Unauthorized", "WWW-Authenticate: Basic realm=\"Emergency address\"\r\n");
         return;
     }

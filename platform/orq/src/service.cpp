@@ -43,8 +43,11 @@ AddressVerification* Service::addressVerification()
 {
     if (!m_AddressVerification) {
         m_AddressVerification = new AddressVerification(
-            [this](const QString& userName, const QString& password) {
-                return hasAccount(userName) && account(userName).password == password;
+            [this](const QString& typed, const QString& password) {
+                // The credentials name the user as signed in, with or without the domain.
+                const QString userName
+                    = typed.contains(QLatin1Char('@')) ? typed : typed + QLatin1Char('@') + KDefaultDomain;
+                return hasAccount(userName) && account(userName).password == password ? userName : QString();
             },
             this);
     }

@@ -40,6 +40,8 @@ QStringList XmppDebugStream::stanzas(const QString& text, QString* error)
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        if (reader.hasError())
+            break;
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
             reader.raiseError(QStringLiteral("Declarations and entities are not allowed"));
             break;

@@ -8,11 +8,16 @@ Rectangle {
 
     width: 480
     height: 140
-    color: newZorvStyle.getColor("ContentBackground")
+    color: root.colour("ContentBackground")
 
-    readonly property string fontFamily: newZorvStyle.fontFamily
-    readonly property color primaryText: newZorvStyle.getColor("PrimaryContentText")
-    readonly property color secondaryText: newZorvStyle.getColor("SecondaryContentText")
+    // The theme leaves the window's context as the window goes.
+    function colour(name) {
+        return newZorvStyle ? newZorvStyle.getColor(name) : "transparent"
+    }
+
+    readonly property string fontFamily: newZorvStyle ? newZorvStyle.fontFamily : ""
+    readonly property color primaryText: root.colour("PrimaryContentText")
+    readonly property color secondaryText: root.colour("SecondaryContentText")
 
     Text {
         id: header

@@ -9,7 +9,7 @@ Rectangle {
 
     width: 800
     height: 600
-    color: newZorvStyle.getColor("ContentBackground")
+    color: root.colour("ContentBackground")
 
     // The scene's requests to inject the field's text.
     signal sendData(string text)
@@ -17,14 +17,19 @@ Rectangle {
 
     // Rows beyond this drop the oldest, so that a long session does not grow without bound.
     readonly property int maximumRows: 5000
-    readonly property string fontFamily: newZorvStyle.fontFamily
-    readonly property color primaryText: newZorvStyle.getColor("PrimaryContentText")
+    // The theme leaves the window's context as the window goes.
+    function colour(name) {
+        return newZorvStyle ? newZorvStyle.getColor(name) : "transparent"
+    }
+
+    readonly property string fontFamily: newZorvStyle ? newZorvStyle.fontFamily : ""
+    readonly property color primaryText: root.colour("PrimaryContentText")
 
     function colorOf(kind) {
         if (kind === "received")
-            return newZorvStyle.getColor("SymbolicRed")
+            return root.colour("SymbolicRed")
         if (kind === "sent")
-            return newZorvStyle.getColor("AccentText")
+            return root.colour("AccentText")
         return root.primaryText
     }
 
@@ -90,7 +95,7 @@ Rectangle {
             text: rootWindow.errorText
             font.family: root.fontFamily
             font.pixelSize: 12
-            color: newZorvStyle.getColor("ErrorText")
+            color: root.colour("ErrorText")
         }
     }
 
@@ -99,7 +104,7 @@ Rectangle {
         anchors.margins: -1
         color: "transparent"
         border.width: 1
-        border.color: newZorvStyle.getColor("Separators")
+        border.color: root.colour("Separators")
     }
 
     ListView {
@@ -125,7 +130,7 @@ Rectangle {
             height: rowText.implicitHeight + 6
             readonly property bool selected: ListView.isCurrentItem
             readonly property string rawText: model.raw
-            color: selected ? newZorvStyle.getColor("HighlightBackground") : "transparent"
+            color: selected ? root.colour("HighlightBackground") : "transparent"
 
             Text {
                 id: rowText
@@ -140,7 +145,7 @@ Rectangle {
                 text: model.prefix + model.text
                 font.family: "monospace"
                 font.pixelSize: 12
-                color: rowItem.selected ? newZorvStyle.getColor("HighlightText") : root.colorOf(model.kind)
+                color: rowItem.selected ? root.colour("HighlightText") : root.colorOf(model.kind)
             }
 
             MouseArea {

@@ -158,8 +158,7 @@ void ExternalServiceVerification::accepted()
 {
     APP_LOG(2) << "Entering function";
     abandonReply();
-    if (m_WaitingWindow)
-        delete m_WaitingWindow.data();
+    deleteWindows();
 
     Dialogs::MessageWindow* box = Dialogs::MessageWindow::asynch_question(tr("Waiting..."),
         tr("After your address has been updated you will be able to proceed."), false, QDialogButtonBox::Cancel, false,
@@ -289,6 +288,11 @@ void ExternalServiceVerification::startWaitingStatus(const QUrl& statusUrl)
     CHECKED_CONNECT(m_Reply.data(), &QNetworkReply::errorOccurred, this, &ExternalServiceVerification::error);
     CHECKED_CONNECT(
         m_Reply.data(), &QNetworkReply::downloadProgress, this, &ExternalServiceVerification::downloadProgress);
+    // Bytes that come with the response's head are announced only as readable.
+    CHECKED_CONNECT(m_Reply.data(), &QNetworkReply::readyRead, this, [this] {
+        if (m_Reply && m_Reply->bytesAvailable() > 0)
+            handleStatusBytes(m_Reply->readAll());
+    });
     m_State = WaitingStatus;
 }
 
@@ -422,8 +426,15 @@ void ExternalServiceVerification::abandonReply()
 
 void ExternalServiceVerification::deleteWindows()
 {
-    delete m_WaitingWindow.data();
-    delete m_QuestionWindow.data();
+    // A box may be the sender of what led here (Cancel signs the user out, which ends the session).
+    for (QPointer<Dialogs::MessageWindow>* box : {&m_WaitingWindow, &m_QuestionWindow}) {
+        if (*box) {
+            (*box)->disconnect(this);
+            (*box)->hide();
+            (*box)->deleteLater();
+        }
+        *box = nullptr;
+    }
 }
 
 bool ExternalServiceVerification::isCurrentReply() const

@@ -23,8 +23,8 @@ class AddressVerification : public QObject
 {
     Q_OBJECT
 public:
-    // check answers whether a user name and password belong to an account of the service.
-    AddressVerification(std::function<bool(const QString&, const QString&)> check, QObject* parent = nullptr);
+    // check gives the account a user name and password sign in to, or an empty text when none.
+    AddressVerification(std::function<QString(const QString&, const QString&)> check, QObject* parent = nullptr);
     ~AddressVerification() override;
 
     // The address of the verification-session request; the server listens from the first call.
@@ -73,7 +73,7 @@ private:
     static void reply(QTcpSocket* socket, int code, const QByteArray& type, const QByteArray& body,
         const QByteArray& extraHeaders = QByteArray());
 
-    std::function<bool(const QString&, const QString&)> m_Check;
+    std::function<QString(const QString&, const QString&)> m_Check;
     QTcpServer* m_Server;
     QTimer* m_StreamTimer;
     QHash<QString, Session> m_Sessions;

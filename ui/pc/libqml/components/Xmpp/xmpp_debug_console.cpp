@@ -82,7 +82,9 @@ XmppDebugConsole::XmppDebugConsole(QXmppClient* client, QWindow* parent)
                 &Orq::Services::Xmpp::XmppDebugStream::emulateScriptedData)
             && QObject::connect(client, &QXmppClient::logMessage, this, &XmppDebugConsole::handleTrafficUpdate);
     }
+    // The scene loaded before the connections were made; it learns the outcome now.
     m_Ready = ready;
+    emit readyChanged();
     if (!m_Ready)
         setErrorText(tr("No XMPP debug stream: traffic cannot be shown or injected."));
     APP_LOG(1) << "Xmpp debug console is " << (m_Ready ? "ready." : "not ready") << " for action.";

@@ -21,7 +21,7 @@ class XmppDebugConsole : public Window
     Q_OBJECT
     Q_PROPERTY(QStringList filterNames READ filterNames NOTIFY filtersChanged)
     Q_PROPERTY(QVariantList filterStates READ filterStates NOTIFY filtersChanged)
-    Q_PROPERTY(bool ready READ isReady CONSTANT)
+    Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
@@ -54,6 +54,7 @@ signals:
     void runScritpData(QString name, QString data);
     void filtersChanged();
     void errorTextChanged();
+    void readyChanged();
 
 public slots:
     void closeOnSignOut();
