@@ -49,6 +49,8 @@ public:
     }
     void on(const QString& path, Handler handler) { m_Handlers.insert(path, std::move(handler)); }
     int requests(const QString& path) const { return m_Requests.value(path); }
+    // A session whose status stream says "waiting" and stays open; stream receives it.
+    void holdStatusOpen(QPointer<QTcpSocket>* stream);
 
     static void head(QTcpSocket* socket, int code = 200)
     {
@@ -83,7 +85,19 @@ private:
     QHash<QString, int> m_Requests;
 };
 
-QByteArray sessionBody(const ScriptedServer& server, const QString& statusUrl = QString())
+QByteArray sessionBody(const ScriptedServer& server, const QString& statusUrl = QString());
+
+void ScriptedServer::holdStatusOpen(QPointer<QTcpSocket>* stream)
+{
+    on(QStringLiteral("/session"), [this](QTcpSocket* socket) { answer(socket, sessionBody(*this)); });
+    on(QStringLiteral("/status"), [stream](QTcpSocket* socket) {
+        head(socket);
+        socket->write("{\"statusCode\":2}");
+        *stream = socket;
+    });
+}
+
+QByteArray sessionBody(const ScriptedServer& server, const QString& statusUrl)
 {
     return QJsonDocument(
         QJsonObject{{QStringLiteral("redirect_url"), server.url(QStringLiteral("/page"))},
@@ -313,14 +327,8 @@ private slots:
     {
         UrlCatcher browser;
         ScriptedServer server;
-        server.on(QStringLiteral("/session"),
-            [&server](QTcpSocket* socket) { ScriptedServer::answer(socket, sessionBody(server)); });
         QPointer<QTcpSocket> stream;
-        server.on(QStringLiteral("/status"), [&stream](QTcpSocket* socket) {
-            ScriptedServer::head(socket);
-            socket->write("{\"statusCode\":2}");
-            stream = socket;
-        });
+        server.holdStatusOpen(&stream);
         ExternalServiceVerification verification(nullptr);
         verification.setUrl(server.url(QStringLiteral("/session")));
         QSignalSpy succeeded(&verification, &ExternalServiceVerification::verificationSuccessful);
@@ -351,13 +359,8 @@ private slots:
     {
         UrlCatcher browser;
         ScriptedServer server;
-        server.on(QStringLiteral("/session"),
-            [&server](QTcpSocket* socket) { ScriptedServer::answer(socket, sessionBody(server)); });
         QPointer<QTcpSocket> stream;
-        server.on(QStringLiteral("/status"), [&stream](QTcpSocket* socket) {
-            ScriptedServer::head(socket);
-            stream = socket;
-        });
+        server.holdStatusOpen(&stream);
         ExternalServiceVerification verification(nullptr);
         verification.setUrl(server.url(QStringLiteral("/session")));
         QSignalSpy succeeded(&verification, &ExternalServiceVerification::verificationSuccessful);

@@ -54,14 +54,16 @@ Rectangle {
             height: 28
 
             Row {
+                id: columns
                 anchors.left: parent.left
                 anchors.right: toggle.left
+                anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 16
+                spacing: 10
 
                 Text {
                     objectName: "kind"
-                    width: 80
+                    width: 76
                     textFormat: Text.PlainText
                     text: qsTr("Type: ") + rootWindow.languageChangeProperty + model.kind
                     font.family: root.fontFamily
@@ -70,7 +72,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "state"
-                    width: 120
+                    width: 116
                     textFormat: Text.PlainText
                     text: qsTr("State: ") + rootWindow.languageChangeProperty + model.stateText
                     font.family: root.fontFamily
@@ -79,6 +81,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "host"
+                    width: columns.width - 76 - 116 - 2 * columns.spacing
                     textFormat: Text.PlainText
                     text: qsTr("CurrentHost: ") + rootWindow.languageChangeProperty + model.currentHost
                     font.family: root.fontFamily
