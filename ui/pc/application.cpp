@@ -25,9 +25,11 @@
 #include "Utils/shortcut_handler.h"
 #include "Utils/zorv_url_handler.h"
 #include "i18n.h"
+#include "libqml/components/Xmpp/xmpp_debug_console.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
+#include "libqml/components/session_debug_window.h"
 #include "libqml/items/qml_logger.h"
 #include "libqml/items/qml_tool_tip.h"
 #include "libqml/utils/qml_helper.h"
@@ -191,6 +193,8 @@ Application::~Application()
     // Session objects still alive at exit go before the client that owns their session.
     delete m_MainWindow;
     delete m_PresenceRequestDialog;
+    delete m_SessionDebugWindow.data();
+    delete m_XmppDebugConsole.data();
     delete m_CommWindowManager;
     m_CommWindowManager = nullptr;
     delete m_ProvidersFactory;
@@ -433,6 +437,8 @@ void Application::createMenuProviderAndActions()
     CHECKED_CONNECT(
         action(Providers::ActionQuit), &QAction::triggered, this, &Application::startingLogout, Qt::QueuedConnection);
     CHECKED_CONNECT(action(Providers::ActionPreferences), &QAction::triggered, this, &Application::cbActionPreferences);
+    CHECKED_CONNECT(action(Providers::ActionUpdateEmergencyAddress), &QAction::triggered, this,
+        &Application::cbActionUpdateEmergencyAddress, Qt::QueuedConnection);
 }
 
 void Application::cbActionHelp()
@@ -619,6 +625,10 @@ bool Application::initialize()
     else
         setupBreakpad();
     m_ShortcutHandler = new Utils::ShortcutHandler(this);
+    CHECKED_CONNECT(
+        m_ShortcutHandler, &Utils::ShortcutHandler::showSessionDebugWindow, this, &Application::showSessionDebugWindow);
+    CHECKED_CONNECT(
+        m_ShortcutHandler, &Utils::ShortcutHandler::showXmppDebugConsole, this, &Application::showXmppDebugConsole);
 
     setQuitOnLastWindowClosed(false);
 

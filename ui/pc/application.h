@@ -65,10 +65,13 @@ class ConnectorNotification;
 class LoginWindow;
 class MainWindow;
 class PresenceRequestDialog;
+class SessionDebugWindow;
+class XmppDebugConsole;
 } // namespace QML
 
 namespace Utils {
 class CommunicationsWindowManager;
+class ExternalServiceVerification;
 class PresenceHelper;
 class ImageProviderHelper;
 class SharedQmlEngineHelper;
@@ -215,6 +218,10 @@ public slots:
     void checkIfPasswordUpdateNeeded(int days);
     // A web button's link of the URL scheme, scheme included.
     void cbZorvLinkClicked(QString link);
+    void cbActionUpdateEmergencyAddress();
+    void cbUpdateEmergencyAddressFailed();
+    void showSessionDebugWindow();
+    void showXmppDebugConsole();
 
 private:
     void setApplicationNames();
@@ -247,6 +254,8 @@ private:
     void unregisterHandler(const QString& scheme);
     void log_SSL_TLS_SupportedCiphers();
     QAction* action(int id) const;
+    // The session's emergency-address verification, when its configuration asks for one.
+    void initExternalServiceVerification();
 
     Tray* m_Tray = nullptr;
     Utils::SharedQmlEngineHelper* m_SharedQmlEngine = nullptr;
@@ -277,4 +286,8 @@ private:
     Orq::Services::ShortcutDialController* m_ShortcutDialController = nullptr;
     Utils::ImageProviderHelper* m_ImageProviderHelper = nullptr;
     QPointer<MediaEngineConfigurator> m_MediaEngineConfigurator;
+    Utils::ExternalServiceVerification* m_ExtServiceVerification = nullptr;
+    bool m_EmergencyUpdateFromMenu = false;
+    QPointer<QML::SessionDebugWindow> m_SessionDebugWindow;
+    QPointer<QML::XmppDebugConsole> m_XmppDebugConsole;
 };

@@ -289,6 +289,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
 
     delete m_LoginWindow;
     createAndShowMainWindow();
+    initExternalServiceVerification();
     m_ProvidersFactory->showOutlookFirstRunDialog();
     // A link that came before the sign-in is pursued now.
     if (m_UrlHandler)

@@ -11,6 +11,7 @@
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
+#include <Orq/Simulation/AddressVerification.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/MyRoom.h>
@@ -204,6 +205,11 @@ void Client::signinStep()
         break;
     case SessionManagerBase::RetrievingConfiguration:
         m_Config->setValues(account.configuration);
+        // The provider's verification service runs beside the simulated one.
+        if (account.configuration.value(Configuration::ConfigId::EmergencyAddressRequired).toBool()
+            && !account.configuration.contains(Configuration::ConfigId::EmergencyAddressServiceUrl))
+            m_Config->setValue(Configuration::ConfigId::EmergencyAddressServiceUrl,
+                m_Service->addressVerification()->sessionUrl().toString());
         m_Session->setCredentialsManager(sessionCredentials(account));
         break;
     case SessionManagerBase::RegisteringSip:
@@ -333,6 +339,7 @@ void Client::endSession()
         m_EventPlayer->stop();
     m_Service->setSession(nullptr);
     ORQ_LOG(2) << "Ending the session of " << session->userName();
+    emit startingLogout();
     session->setState(SessionManagerBase::SigningOut);
     emit sessionStateChange(session, SessionManagerBase::SigningOut);
     for (int type = SubSession::Sip; type <= SubSession::Vek; ++type) {

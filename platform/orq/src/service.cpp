@@ -2,6 +2,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
+#include <Orq/Simulation/AddressVerification.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/Location/Handler.h>
 #include <Orq/Vek/VekCallHistoryController.h>
@@ -36,6 +37,21 @@ bool Service::hasAccount(const QString& userName) const
 Account Service::account(const QString& userName) const
 {
     return m_Accounts.value(userName);
+}
+
+AddressVerification* Service::addressVerification()
+{
+    if (!m_AddressVerification) {
+        m_AddressVerification = new AddressVerification(
+            [this](const QString& typed, const QString& password) {
+                // The credentials name the user as signed in, with or without the domain.
+                const QString userName
+                    = typed.contains(QLatin1Char('@')) ? typed : typed + QLatin1Char('@') + KDefaultDomain;
+                return hasAccount(userName) && account(userName).password == password ? userName : QString();
+            },
+            this);
+    }
+    return m_AddressVerification;
 }
 
 QStringList Service::accountNames() const
@@ -387,6 +403,12 @@ void addDemoAccounts(Service& service)
     carol.generatedChatMessages = sizeFromEnvironment("QUORVANDEL_GENERATED_CHAT_MESSAGES", 1000);
     carol.generatedDirectory = sizeFromEnvironment("QUORVANDEL_GENERATED_DIRECTORY", 50000);
     service.addAccount(carol);
+    // Dave's provider verifies his emergency address at every sign-in and from the menu.
+    Account dave = demoAccount(QStringLiteral("dave"), QStringLiteral("Dave Okafor"));
+    dave.configuration.insert(Configuration::ConfigId::EmergencyAddressAtSignin, true);
+    dave.configuration.insert(Configuration::ConfigId::EmergencyAddress, true);
+    dave.configuration.insert(Configuration::ConfigId::EmergencyAddressRequired, true);
+    service.addAccount(dave);
 
     Utils::Location::Info here;
     here.ipAddress = QStringLiteral("198.51.100.23");

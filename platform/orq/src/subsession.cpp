@@ -1,7 +1,10 @@
+#include <Orq/Services/Xmpp/XmppClient.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
+#include <Orq/Sessions/SubSessionModel.h>
 
 #include <QMetaEnum>
+#include <QTimer>
 
 #include "orqlog.h"
 
@@ -51,6 +54,35 @@ void SubSession::setState(State state)
         emit session->subSessionStateChanged(session, this, state);
 }
 
+const int SubSession::KStartDelayMs = 200;
+
+QString SubSession::currentHost() const
+{
+    if (m_State != Connecting && m_State != Authenticating && m_State != Connected)
+        return QString();
+    static const char* const KPrefixes[] = {"sip.", "xmpp.", "vek."};
+    const SessionManagerBase* session = sessionManager();
+    const QString user = session ? session->userName() : QString();
+    const int at = user.indexOf(QLatin1Char('@'));
+    return QString::fromLatin1(KPrefixes[m_Type]) + (at >= 0 ? user.mid(at + 1) : QStringLiteral("localhost"));
+}
+
+void SubSession::start()
+{
+    if (m_State == Connecting || m_State == Authenticating || m_State == Connected)
+        return;
+    setState(Connecting);
+    QTimer::singleShot(KStartDelayMs, this, [this] {
+        if (m_State == Connecting)
+            setState(Connected);
+    });
+}
+
+void SubSession::stop()
+{
+    setState(Disconnected);
+}
+
 SipSession::SipSession(State state, SessionManagerBase* session)
     : SubSession(Sip, state, session)
 {
@@ -59,6 +91,21 @@ SipSession::SipSession(State state, SessionManagerBase* session)
 XmppSession::XmppSession(State state, SessionManagerBase* session)
     : SubSession(Xmpp, state, session)
 {
+}
+
+QXmppClient* XmppSession::xmppClient()
+{
+    if (!m_XmppClient) {
+        auto* client = new Services::Xmpp::XmppClient(this);
+        m_XmppClient = client;
+        connect(this, &SubSession::stateChanged, client, [this, client](State state) {
+            if (state == Connected)
+                client->reportInformation(QStringLiteral("Connected to %1").arg(currentHost()));
+            else if (state == Disconnected)
+                client->reportInformation(QStringLiteral("Disconnected"));
+        });
+    }
+    return m_XmppClient;
 }
 
 Services::Xmpp::XmppContactDataService* XmppSession::getXmppContactDataService() const
@@ -114,6 +161,7 @@ SubSession* SessionManagerBase::addSubSession(SubSession::Type type, SubSession:
     }
     removeSubSession(type);
     m_SubSessions[type] = subSession;
+    emit subSessionsChanged();
     return subSession;
 }
 
@@ -124,7 +172,15 @@ void SessionManagerBase::removeSubSession(SubSession::Type type)
         // change that led here, so it goes on a later turn.
         m_SubSessions[type] = nullptr;
         old->deleteLater();
+        emit subSessionsChanged();
     }
+}
+
+QAbstractItemModel* SessionManagerBase::subSessionModel()
+{
+    if (!m_SubSessionModel)
+        m_SubSessionModel = new SubSessionModel(this);
+    return m_SubSessionModel;
 }
 
 void SessionManagerBase::setReconnecting(bool reconnecting)
@@ -134,6 +190,8 @@ void SessionManagerBase::setReconnecting(bool reconnecting)
     m_Online = !reconnecting;
     ORQ_LOG(2) << "session reconnecting " << reconnecting;
     emit reconnectionStateChanged(this, reconnecting);
+    if (!reconnecting)
+        emit reconnectingFinished();
 }
 
 void VekSession::addKnownBridge(const QString& number, bool ojt)

@@ -101,6 +101,8 @@ public slots:
 signals:
     void sessionOpened(Orq::Sessions::SessionManagerBase& session);
     void sessionClosed(Orq::Sessions::SessionManagerBase& session);
+    // The open session starts ending (sign-out, exit or a session the service ended).
+    void startingLogout();
     void sessionError(Orq::Sessions::SessionManagerBase* session, Orq::Sessions::SessionManagerBase::State state,
         Orq::Sessions::SessionManagerBase::Error error);
     void quit();

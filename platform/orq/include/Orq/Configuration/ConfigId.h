@@ -118,7 +118,14 @@ struct ConfigId
         CommsHubUrl = 403,
         // Sending analytics of the hub can be switched off in the Advanced page.
         HubAnalytics = 404,
+        // The user's emergency address is verified on an external service: asked at sign-in (410),
+        // offered as a menu action (411), at the service's address (412, text); 413 must be set as
+        // well; 414 hands the credentials to the service's page in its query, not as user information.
+        EmergencyAddressAtSignin = 410,
         EmergencyAddress = 411,
+        EmergencyAddressServiceUrl = 412,
+        EmergencyAddressRequired = 413,
+        EmergencyAddressCredentialsInQuery = 414,
         ExecutiveAssistant = 419,
         // The call-centre queues of an agent (the call-centre agent service says whether the user is one).
         CallCenterQueues = 420,

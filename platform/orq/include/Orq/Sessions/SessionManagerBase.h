@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QAbstractItemModel;
+
 namespace Orq {
 class OutlookPlugin;
 namespace Configuration {
@@ -204,6 +206,8 @@ public:
     // sub-session reads null at once and is deleted on a later turn.
     SubSession* addSubSession(SubSession::Type type, SubSession::State state);
     void removeSubSession(SubSession::Type type);
+    // The sub-sessions as a list model (roles in SubSessionModel), made as the session's child on first use.
+    QAbstractItemModel* subSessionModel();
     void setReconnecting(bool reconnecting);
 
     // The service's numbered configuration values for this session; null when it has none.
@@ -249,6 +253,10 @@ signals:
         Orq::Sessions::SubSession::State state);
     void reconnectionStateChanged(Orq::Sessions::SessionManagerBase* session, bool reconnecting);
     void sleepingChanged(bool sleeping);
+    // The session is back online after losing the service.
+    void reconnectingFinished();
+    // A sub-session was added or removed.
+    void subSessionsChanged();
     // The user switched sending analytics of the hub on or off.
     void hubAnalyticsChanged();
     // The user's answer to whether Outlook's contacts and calendar may be used; the session keeps
@@ -265,6 +273,7 @@ private:
     State m_State = Idle;
     Databases::UserLocalData* m_UserData;
     QPointer<SubSession> m_SubSessions[3];
+    QAbstractItemModel* m_SubSessionModel = nullptr;
     bool m_Online = true;
     bool m_Sleeping = false;
     bool m_XmppRosterReceived = false;

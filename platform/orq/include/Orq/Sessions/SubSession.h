@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 
+class QXmppClient;
+
 namespace Orq {
 namespace Services {
 namespace Xmpp {
@@ -45,6 +47,16 @@ public:
     // Driver of the simulated service: moves the connection to the state and, when it changed,
     // announces it through the session manager.
     void setState(State state);
+    // The server of the connection while it is made or up; empty otherwise.
+    QString currentHost() const;
+    // Milliseconds a started connection takes to come up.
+    static const int KStartDelayMs;
+
+public slots:
+    // Makes the connection again (it is up after KStartDelayMs); nothing while it is made or up.
+    void start();
+    // Drops the connection.
+    void stop();
 
 signals:
     void stateChanged(Orq::Sessions::SubSession::State state);
@@ -73,10 +85,17 @@ public:
 
     // The server's contact data; null while the connection is not up.
     Services::Xmpp::XmppContactDataService* getXmppContactDataService() const;
+    // The connection's QXmpp client (a Services::Xmpp::XmppClient), made on first use; it reports
+    // the connection's traffic from then on.
+    QXmppClient* xmppClient();
 
 signals:
     // The connection came up.
     void connected();
+
+private:
+    // A child of this connection.
+    QXmppClient* m_XmppClient = nullptr;
 };
 
 class VekSession : public SubSession

@@ -16,6 +16,8 @@ class SessionManagerBase;
 }
 namespace Simulation {
 
+class AddressVerification;
+
 // One account of the simulated service.
 struct Account
 {
@@ -129,6 +131,10 @@ public:
     int disclaimerAnswer() const { return m_DisclaimerAnswer; }
     void setDisclaimerAnswer(int answer) { m_DisclaimerAnswer = answer; }
 
+    // The emergency-address verification service of the accounts whose configuration asks for
+    // one; made and started on first use.
+    AddressVerification* addressVerification();
+
 signals:
     void newVersionFound(bool mandatory, const QUrl& url);
     void disclaimerRequested();
@@ -151,6 +157,7 @@ private:
     Utils::Location::Info m_NetworkLocation;
     QList<PasswordChangeRequest> m_PasswordChanges;
     PasswordChangeRequest m_LastPasswordChange;
+    AddressVerification* m_AddressVerification = nullptr;
 };
 
 // The accounts a person can sign in with when trying the program.
