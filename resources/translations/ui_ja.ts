@@ -180,6 +180,16 @@
         <comment>ERROR DESCRIPTION You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Connectivity</source>
+        <comment>%1 is HTTP or HTTPS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secured %1 proxy was detected during %1 connectivity test. Ask system administrator for valid credentials in order to access the network. If credentials are not provided, some of the application&apos;s features may be unavailable.</source>
+        <comment>%1 is HTTP or HTTPS</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -200,6 +210,189 @@
     </message>
     <message>
         <source>Pick Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRMainView</name>
+    <message>
+        <source>Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRSetup</name>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session behavior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing the calendar connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room&apos;s calendars could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupCalendarSelectionView</name>
+    <message>
+        <source>Choose the room&apos;s calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect with a calendar first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupConnectWithCalendarView</name>
+    <message>
+        <source>Connect with a calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a calendar the room shows its meetings and joins them with one touch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupEulaView</name>
+    <message>
+        <source>License agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The license agreement could not be loaded. It is available from your administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupExitView</name>
+    <message>
+        <source>The room is ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Finish to start the room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupLanguageView</name>
+    <message>
+        <source>Choose the language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupSessionBehaviorView</name>
+    <message>
+        <source>Session behavior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer incoming calls automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the meeting when the last participant leaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupSigninView</name>
+    <message>
+        <source>Sign in with the room&apos;s account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server (leave empty for the default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -442,6 +635,14 @@
     </message>
     <message>
         <source>Invite to Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hub</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -848,6 +1049,17 @@
     </message>
 </context>
 <context>
+    <name>Dialogs::SimpleCredentialsDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogs::TeamTelephonyCloseDialog</name>
     <message>
         <source>By closing this window, you will no longer be able to receive team call status updates. To open the window again, go to %1 &gt; Team Telephony.
@@ -928,6 +1140,21 @@ Are you sure you want to close the window?</source>
     <name>HistoryView</name>
     <message>
         <source>No history yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HubPane</name>
+    <message>
+        <source>The hub is not available while the connection to the service is restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hub could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1052,6 +1279,37 @@ Are you sure you want to close the window?</source>
     </message>
     <message>
         <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogsUploaderDialog</name>
+    <message>
+        <source>Log upload is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs successfully uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log upload failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1225,6 +1483,29 @@ Are you sure you want to close the window?</source>
     </message>
     <message>
         <source>%1 are typing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::ConfRoomErrorInfoModel</name>
+    <message>
+        <source>All network-based features are unavailable. Check your network connection. If the problem persists, contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls are currently unavailable. If the problem persists, contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat is currently unavailable. If the problem persists, contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls and chat are currently unavailable. If the problem persists, contact your administrator.</source>
+        <comment>ERROR</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1737,6 +2018,34 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>QML::ConferenceRoomAppWindow</name>
+    <message>
+        <source>Application is unable to connect to the server. Check your internet connection. If the problem persists please contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to sign in because of an authentication issue. Please contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to server failed. Try again later. If the problem persists please contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device is not properly registered. Please contact your system administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration error, please contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QML::ConnectorNotification</name>
     <message>
         <source>New Add-ins</source>
@@ -1747,6 +2056,13 @@ Allow? </source>
     <name>QML::LoginWindow</name>
     <message>
         <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::LogsUploaderDialog</name>
+    <message>
+        <source>Upload logs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1873,9 +2189,74 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>QML::SessionDebugWindow</name>
+    <message>
+        <source>Session Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QML::ShareControlPanel</name>
     <message>
         <source>Share Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::StyleView</name>
+    <message>
+        <source>Style view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::XmppDebugConsole</name>
+    <message>
+        <source>Don&apos;t show private storage stanzas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dropped private-storage stanza.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show vcard stanzas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dropped vcard stanza.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show disco-info stanzas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dropped disco#info &amp; disco#items stanzas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show pubsub stanzas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dropped pubsub stanza.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No XMPP debug stream: traffic cannot be shown or injected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug Console</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2025,6 +2406,79 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>SessionDebugWindow</name>
+    <message>
+        <source>Sessions: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurrentHost: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAnywhereLocation</name>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not Divert Calls (e.g. Do not Forward)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer Confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCallForwarding</name>
+    <message>
+        <source>Set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of rings before forwarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsCredentials</name>
     <message>
         <source>Username</source>
@@ -2039,6 +2493,13 @@ Allow? </source>
     <name>SettingsItemDelegate</name>
     <message>
         <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNumberField</name>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2066,6 +2527,17 @@ Allow? </source>
     </message>
     <message>
         <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsRingNumber</name>
+    <message>
+        <source>Set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer confirmation required</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2140,6 +2612,45 @@ Allow? </source>
     <message>
         <source>%1 could not open its private channel for later starts. Links and a second start of the program will not reach this window while it runs. Restart %1 to try again.</source>
         <comment>ERROR DESCRIPTION the running program cannot receive links from later starts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StyleView</name>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randomize all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2989,6 +3500,25 @@ Allow? </source>
     <name>Utils::ExecutiveHandler</name>
     <message>
         <source>Call As:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ExternalServiceVerification</name>
+    <message>
+        <source>Address Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you need to update your address?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After your address has been updated you will be able to proceed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4051,6 +4581,96 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Utils::Settings::IncomingCallsHandler</name>
+    <message>
+        <source>Do Not Disturb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymous Call Rejection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forwarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When No Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When Not Reachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simultaneous Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring multiple devices at the same time for incoming calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not ring when on a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make calls from a remote phone and have it appear from your business line. In addition any incoming calls to your business line will ring on this remote phone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvessant Anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use your selected phones (“Locations”) as an extension of your business phone number and dial plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert all enabled locations for Click-to-Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The URL entered is not a valid URL.
+Please verify the URL with your service provider</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::Settings::MediaPageHandler</name>
     <message>
         <source>Speakers (voice output)</source>
@@ -4146,6 +4766,147 @@ Allow? </source>
     </message>
     <message>
         <source>Failed to set shortcut, please try another key combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::ServicesPageHandler</name>
+    <message>
+        <source>Show window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to be always on top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open when a team member rings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring to front when line rings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always ask before closing window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring signal for team member line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can choose actions to trigger when your availability changes. These automatic changes will only happen if you have not set these actions manually elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent alert mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: There was an error saving your changes. Please try again later or contact your system administrator</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have signed in, but are not yet ready to receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are ready to receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not available to receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap-Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are wrapping up and not available to receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are signed out and will not receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not available to receive calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No queues assigned</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4821,6 +5582,37 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>XmppDebugConsole</name>
+    <message>
+        <source>Debug Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep window top most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stanza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YrmShareSelector</name>
     <message>
         <source>Display %1</source>
@@ -4868,6 +5660,17 @@ Allow? </source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>credentialsDialog</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
