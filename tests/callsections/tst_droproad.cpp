@@ -106,6 +106,8 @@ private slots:
 
         QQuickItem* area = nullptr;
         QTRY_VERIFY((area = dropAreaOf(window, uiData)));
+        // The scene shows once it is built; a drag takes only what is on screen.
+        QTRY_VERIFY(area->isVisible());
         QQuickItem* feedback = findItem(area, QStringLiteral("contactDropFeedback"));
         QVERIFY(feedback && !feedback->isVisible());
         Orq::Contacts::IContact* yuki = contactOf(QStringLiteral("yuki.tanaka"));

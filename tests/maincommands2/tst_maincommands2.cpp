@@ -249,8 +249,8 @@ private slots:
             qPrintable(QGuiApplication::clipboard()->text()));
     }
 
-    // Once the service says the user has presence rules, the availability menu offers them, and
-    // choosing them leads to their settings; a second announcement adds nothing.
+    // The demo account's service announces presence rules at sign-in, so the availability menu
+    // offers them; choosing them leads to their settings; a repeated announcement adds nothing.
     void presenceRulesLeadToTheirSettings()
     {
         Utils::PresenceHelper* presence = app()->providersFactory()->getPresenceHelper();
@@ -263,8 +263,7 @@ private slots:
             }
             return found;
         };
-        QVERIFY(rules().isEmpty());
-        window()->presenceRulesEnabled();
+        QTRY_COMPARE(rules().size(), 1);
         window()->presenceRulesEnabled();
         QCOMPARE(rules().size(), 1);
 

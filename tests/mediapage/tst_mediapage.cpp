@@ -55,7 +55,7 @@ private slots:
             pulse->stopFeeding();
     }
 
-    // Pages whose handlers are not built yet are not listed; none borrows another page's handler.
+    // Every page the demo account's services allow is listed once, in order, each with its own handler.
     void pagesListedAreThoseWithHandlers()
     {
         QList<int> types;
@@ -64,7 +64,8 @@ private slots:
             types << model->index(i, 0).data(Utils::Settings::SettingsModel::TypeRole).toInt();
         QCOMPARE(types,
             (QList<int>{SettingsPageType::General, SettingsPageType::Media, SettingsPageType::IncomingCalls,
-                SettingsPageType::OutgoingCalls, SettingsPageType::Voicemail, SettingsPageType::Advanced}));
+                SettingsPageType::OutgoingCalls, SettingsPageType::Voicemail, SettingsPageType::Services,
+                SettingsPageType::Advanced}));
         QVERIFY(handler());
     }
 

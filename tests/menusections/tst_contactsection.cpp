@@ -80,10 +80,9 @@ private slots:
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<QStringList>("expected");
 
-        // Mail, hubs and the profile's editing have nothing behind them in this service: greyed.
-        const QStringList head{QStringLiteral("!&Email"), QStringLiteral("!View &Hub"), QStringLiteral("!Hide &Hub"),
-            QStringLiteral("!Save Profile"), QStringLiteral("!Cancel Edit"),
-            QStringLiteral("!Import Directory Information to Profile")};
+        // Mail and hubs have nothing behind them in this service: greyed. The profile's editing
+        // entries show only while the contact's card does, and no card is open here.
+        const QStringList head{QStringLiteral("!&Email"), QStringLiteral("!View &Hub"), QStringLiteral("!Hide &Hub")};
         const QStringList groups{QStringLiteral("Add to Group > Sales | Support | Family"),
             QStringLiteral("Remove from Group > Team"), QStringLiteral("Unsubscribe"),
             QStringLiteral("&Delete Contact")};

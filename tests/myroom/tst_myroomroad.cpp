@@ -11,6 +11,7 @@
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
+#include "Providers/factory.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
@@ -21,6 +22,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Actions/Enabler.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/Properties.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -186,6 +188,8 @@ private slots:
         setConfig(KConfigChat, true);
         setConfig(KConfigChatProtocols, QStringLiteral("im"));
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_Mail, "open");
+        // The catcher stands for the user's mail program.
+        app()->providersFactory()->getDefaultEmailAppEnabler()->setDefaultMailApp(true);
         mainWindow()->show();
         mainWindow()->requestActivate();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
