@@ -118,7 +118,8 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->property("count").toInt(), m_Style.colorNames(QML::Style::Basic).size());
         QVERIFY(!view->isFontSelectorVisible());
-        QTest::keyClick(view, Qt::Key_Escape);
+        // The press closes the window; the release would reach a window that may be gone.
+        QTest::keyPress(view, Qt::Key_Escape);
         QTRY_VERIFY(!view);
         QVERIFY(!StyleView::instance());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -213,7 +214,7 @@ private slots:
         }
 
         // A new window starts with the font row hidden.
-        QTest::keyClick(view, Qt::Key_Escape);
+        QTest::keyPress(view, Qt::Key_Escape);
         QTRY_VERIFY(!view);
         view = openWithChord();
         QVERIFY(view);
