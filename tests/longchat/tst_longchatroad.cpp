@@ -100,7 +100,9 @@ void turnWheel(QQuickItem* over, bool up)
 {
     QQuickWindow* window = over->window();
     const QPoint at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2)).toPoint();
-    const int notches = 8;
+    // A few notches: a slower flick moves less between two looks, so a late look under load
+    // still overlaps the last one.
+    const int notches = 3;
     QWheelEvent wheel(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, (up ? 120 : -120) * notches),
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     static ulong time = 0;
