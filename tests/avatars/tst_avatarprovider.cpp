@@ -6,6 +6,8 @@
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Models/Roles.h>
+#include <Orq/Presence/PresenceOnDemandHandler.h>
 
 #include <QImage>
 #include <QPixmap>
@@ -112,6 +114,50 @@ private slots:
         QCOMPARE(size, reported);
         QCOMPARE(pixmap.size(), reported);
         QCOMPARE(pixels(pixmap).pixelColor(reported.width() / 2, reported.height() / 2), KPhotoColour);
+    }
+
+    void personOutsideTheList_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("photo");
+        QTest::newRow("no handler") << "none" << false;
+        QTest::newRow("handler from the start") << "constructor" << true;
+        QTest::newRow("handler enabled later") << "slot" << true;
+        QTest::newRow("handler withdrawn") << "withdrawn" << false;
+    }
+
+    // A directory person's photo comes from the presence fetched on demand, while there is a handler.
+    void personOutsideTheList()
+    {
+        QFETCH(QString, handler);
+        QFETCH(bool, photo);
+        const QString address = QStringLiteral("zoe.adler@demo.quorvandel.example");
+        Orq::Contacts::Contacts directory;
+        Orq::Contacts::ContactInfo zoe;
+        zoe.displayName = QStringLiteral("Zoe Adler");
+        zoe.imAddress = address;
+        directory.addContact(zoe, nullptr);
+        Orq::Presence::PresenceOnDemandHandler pod(&m_Contacts, nullptr);
+        pod.setDelay(0);
+        QImage picture(30, 30, QImage::Format_ARGB32);
+        picture.fill(KPhotoColour);
+        pod.setServicePresence(address, Orq::Models::PresenceAvailable, QString(), picture);
+        pod.addModel(directory.getModel(Orq::Contacts::Contacts::AllContacts));
+        QTRY_VERIFY(pod.getPresence(address));
+
+        AvatarImageProvider provider(&m_Contacts, handler == QLatin1String("constructor") ? &pod : nullptr);
+        if (handler == QLatin1String("slot") || handler == QLatin1String("withdrawn"))
+            provider.onPODHandlerChanged(&pod);
+        if (handler == QLatin1String("withdrawn"))
+            provider.onPODHandlerChanged(nullptr);
+        QSize size;
+        const QPixmap pixmap = provider.requestPixmap(address + QStringLiteral("/small"), &size, QSize());
+        if (photo) {
+            QCOMPARE(size, picture.size());
+            QCOMPARE(pixels(pixmap).pixelColor(15, 15), KPhotoColour);
+        } else {
+            QCOMPARE(pixels(pixmap), pixels(QPixmap(QStringLiteral(":/presence/avatar_small.png"))));
+        }
     }
 
     // With the session's contacts gone the provider still answers with the built-in pictures.

@@ -286,6 +286,9 @@ void Client::openSession()
     }
     if (m_Session)
         m_Service->reportNetworkLocation();
+    // The presence of people outside the list, for the directory searches.
+    if (m_Session && m_Config->value(Configuration::ConfigId::Presence).toBool())
+        Simulation::publishDirectoryPresence(*m_Session->enablePresenceOnDemand());
     // The monitored lines' states follow once the session is up.
     if (m_Session && m_Session->getBlf())
         m_Session->getBlf()->setControllerAvailable(true);

@@ -251,6 +251,7 @@ QAbstractItemModel* Contacts::getModel(int kind) const
     switch (kind) {
     case ContactModel:
     case AllContacts:
+    case PresenceOnDemand:
     case KCallPickerContacts:
         listKind = Models::ContactList::All;
         break;

@@ -1,4 +1,6 @@
 #include <Orq/Controllers/Search/SearchController.h>
+#include <Orq/Models/Roles.h>
+#include <Orq/Presence/PresenceOnDemandHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
@@ -142,6 +144,25 @@ void populateSearchDirectories(Controllers::Search::SearchController& controller
     addGenerated(company, account.generatedDirectory, qHash(account.userName) ^ 0xd1u);
     controller.setEntries(Contacts::Search::Vek, company);
     controller.setEntries(Contacts::Search::Ldap, corporate);
+}
+
+void publishDirectoryPresence(Presence::PresenceOnDemandHandler& handler)
+{
+    // Whoever is not in the user's list: the people of the list answer with what the user sees.
+    static const struct
+    {
+        int state;
+        const char* text;
+    } kStates[] = {{Models::PresenceAvailable, ""}, {Models::PresenceBusy, "In a meeting"},
+        {Models::PresenceAway, "Back at two"}, {Models::PresenceOffline, ""}};
+    int n = 0;
+    for (const Colleague& colleague : kCompany) {
+        const Entry entry = entryOf(colleague);
+        const auto& state = kStates[n++ % 4];
+        handler.setServicePresence(entry.uri, state.state, QString::fromUtf8(state.text));
+    }
+    for (const Colleague& colleague : kCorporate)
+        handler.setServicePresence(entryOf(colleague).uri, Models::PresenceAvailable, QString());
 }
 
 } // namespace Simulation

@@ -1,5 +1,6 @@
 #include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
+#include <Orq/Presence/PresenceOnDemandHandler.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/Xmpp/XmppGuestHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -67,6 +68,20 @@ Controllers::ExecutiveHandler* SessionManagerBase::addExecutiveHandler()
     if (!m_ExecutiveHandler)
         m_ExecutiveHandler = new Controllers::ExecutiveHandler(this);
     return m_ExecutiveHandler;
+}
+
+Presence::PresenceOnDemandHandler* SessionManagerBase::presenceOnDemandHandler() const
+{
+    return m_PresenceOnDemandHandler;
+}
+
+Presence::PresenceOnDemandHandler* SessionManagerBase::enablePresenceOnDemand()
+{
+    if (!m_PresenceOnDemandHandler) {
+        m_PresenceOnDemandHandler = new Presence::PresenceOnDemandHandler(m_Contacts, this);
+        emit presenceOnDemandFeatureEnabled(m_PresenceOnDemandHandler);
+    }
+    return m_PresenceOnDemandHandler;
 }
 
 Sip::Utils::BlfHolder* SessionManagerBase::getBlf() const

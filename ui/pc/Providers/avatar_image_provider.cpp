@@ -2,14 +2,22 @@
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Presence/PresenceOnDemandHandler.h>
 
 namespace Providers {
 
-AvatarImageProvider::AvatarImageProvider(Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts, QObject* parent)
+AvatarImageProvider::AvatarImageProvider(Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts,
+    Orq::Presence::PresenceOnDemandHandler* handler, QObject* parent)
     : QObject(parent)
     , QQuickImageProvider(QQuickImageProvider::Pixmap)
     , m_Contacts(contacts)
+    , m_PODHandler(handler)
 {
+}
+
+void AvatarImageProvider::onPODHandlerChanged(Orq::Presence::PresenceOnDemandHandler* handler)
+{
+    m_PODHandler = handler;
 }
 
 QString AvatarImageProvider::defaultPicture(const QString& id)
@@ -37,11 +45,14 @@ QString AvatarImageProvider::defaultPicture(const QString& id)
 QPixmap AvatarImageProvider::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize)
 {
     QPixmap pixmap;
-    if (Orq::Contacts::Contacts* contacts = m_Contacts.data()) {
-        const QString key = id.section(QLatin1Char('/'), 0, 0);
-        const Orq::Contacts::IContact* contact = key.isEmpty() ? nullptr : contacts->getContactByJid(key);
-        if (contact && contact->presence())
-            pixmap = contact->presence()->getAvatar();
+    const QString key = id.section(QLatin1Char('/'), 0, 0);
+    if (Orq::Contacts::Contacts* contacts = key.isEmpty() ? nullptr : m_Contacts.data()) {
+        const Orq::Contacts::IContact* contact = contacts->getContactByJid(key);
+        const Orq::Presence::PresenceData* presence = contact ? contact->presence() : nullptr;
+        if (!presence && m_PODHandler)
+            presence = m_PODHandler->getPresence(key);
+        if (presence)
+            pixmap = presence->getAvatar();
     }
     if (pixmap.isNull())
         pixmap.load(defaultPicture(id));

@@ -33,6 +33,7 @@
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Presence/PresenceOnDemandHandler.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
@@ -151,7 +152,13 @@ Utils::CommunicationsWindowManager* Factory::getCommunicationsWindowManager() co
 
 AvatarImageProvider* Factory::createAvatarImageProvider() const
 {
-    return new AvatarImageProvider(m_Contacts);
+    Orq::Sessions::SessionManagerBase* session = getSession();
+    auto* provider
+        = new AvatarImageProvider(m_Contacts, session ? session->presenceOnDemandHandler() : nullptr, nullptr);
+    if (session)
+        CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled, provider,
+            &AvatarImageProvider::onPODHandlerChanged);
+    return provider;
 }
 
 ScrapePreviewProvider* Factory::createScrapePreviewProvider() const

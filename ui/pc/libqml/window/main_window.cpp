@@ -80,6 +80,7 @@
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/MyRoom/Controller.h>
+#include <Orq/Presence/PresenceOnDemandHandler.h>
 #include <Orq/Services/WebButtonHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -505,6 +506,13 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     m_SearchTextChangedDelay.setSingleShot(true);
     m_SearchTextChangedDelay.setInterval(KSearchDelayMs);
     CHECKED_CONNECT(&m_SearchTextChangedDelay, &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
+
+    if (session) {
+        CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled, this,
+            &MainWindow::onPresenceOnDemandFeatureEnabled);
+        // The service may have enabled it before this window was made.
+        onPresenceOnDemandFeatureEnabled();
+    }
 }
 
 // A menu bar entry that acts on the selected contacts runs the window's action of the same id,

@@ -384,6 +384,8 @@ public slots:
     void openPresenceRules();
     void openCallCenterQueuesSettings();
     void onXmppConnectStateChanged(const Orq::Sessions::SubSession* subSession);
+    // The directory searches' results get their presence from the service as they arrive.
+    void onPresenceOnDemandFeatureEnabled();
     // The team telephony window, made once the service reports its lines (blfAvailable).
     void createBlfWindow(bool blfAvailable);
     void showBlfWindow();

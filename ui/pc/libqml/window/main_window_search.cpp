@@ -16,6 +16,7 @@
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
@@ -42,6 +43,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/ContactsImpl.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Contacts/Search.h>
@@ -61,6 +63,7 @@
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
+#include <Orq/Presence/PresenceOnDemandHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
@@ -182,6 +185,20 @@ void MainWindow::searchTextChangedDelayed()
     if (m_ActiveView != QLatin1String("contactsView"))
         APP_LOG(4) << "Activeview error: " << m_ActiveView;
     setContactModelSource(m_MyContactsSortProxy);
+}
+
+void MainWindow::onPresenceOnDemandFeatureEnabled()
+{
+    Orq::Presence::PresenceOnDemandHandler* handler = m_Session ? m_Session->presenceOnDemandHandler() : nullptr;
+    if (!handler || !m_SearchManager)
+        return;
+    QList<Utils::Search::Search*> searches = m_SearchManager->searches();
+    if (Utils::Search::Search* enterprise = m_SearchManager->enterpriseSearch())
+        searches.append(enterprise);
+    for (Utils::Search::Search* search : searches) {
+        if (search->contacts())
+            handler->addModel(search->contacts()->getModel(Orq::Contacts::Contacts::PresenceOnDemand));
+    }
 }
 
 } // namespace QML

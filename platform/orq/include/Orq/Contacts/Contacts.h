@@ -39,7 +39,9 @@ public:
         // An Orq::Models::BlfContacts of the team lines the user monitors.
         MonitoredLines = 16384,
         // An Orq::Models::ExecutiveContacts of the contacts marked as executives.
-        Executives = 32768
+        Executives = 32768,
+        // The contacts whose presence is fetched when a view shows them (all of a search's store).
+        PresenceOnDemand = 65536
     };
 
     explicit Contacts(QObject* parent = nullptr);

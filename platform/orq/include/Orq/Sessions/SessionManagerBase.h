@@ -41,6 +41,9 @@ class TimelineData;
 namespace MyRoom {
 class Controller;
 }
+namespace Presence {
+class PresenceOnDemandHandler;
+}
 namespace Services {
 class CallCenterAgentHandler;
 class CallSettingsHandler;
@@ -186,6 +189,12 @@ public:
     Controllers::ExecutiveHandler* getExecutiveHandler() const;
     Controllers::ExecutiveHandler* addExecutiveHandler();
 
+    // Fetches the presence of people outside the user's list; null until the service enabled it.
+    Presence::PresenceOnDemandHandler* presenceOnDemandHandler() const;
+    // Driver of the simulated service: the service enables the feature (once; later calls return
+    // the handler), announced with presenceOnDemandFeatureEnabled.
+    Presence::PresenceOnDemandHandler* enablePresenceOnDemand();
+
     // The server connections of the session; null for a kind the session has none of.
     SubSession* getSubSession(int type) const;
     SipSession* sipSession() const;
@@ -248,6 +257,7 @@ signals:
     // A call starts; accepted is false while an incoming call still rings.
     void callStarting(int callId, bool accepted);
     void guestJoinLinkReceived(QString link);
+    void presenceOnDemandFeatureEnabled(Orq::Presence::PresenceOnDemandHandler* handler);
     void stateChanged(Orq::Sessions::SessionManagerBase::State state);
     void subSessionStateChanged(Orq::Sessions::SessionManagerBase* session, const Orq::Sessions::SubSession* subSession,
         Orq::Sessions::SubSession::State state);
@@ -303,6 +313,7 @@ private:
     QPointer<Utils::Credentials::SessionCredentialsManager> m_CredentialsManager;
     QPointer<OutlookPlugin> m_OutlookPlugin;
     QPointer<Services::Xmpp::XmppContactDataService> m_XmppContactDataService;
+    QPointer<Presence::PresenceOnDemandHandler> m_PresenceOnDemandHandler;
 };
 
 } // namespace Sessions

@@ -16,6 +16,9 @@ class SearchController;
 namespace Models {
 class TimelineData;
 }
+namespace Presence {
+class PresenceOnDemandHandler;
+}
 namespace Simulation {
 
 struct Account;
@@ -28,6 +31,10 @@ void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& histo
 // directories (the demo people, colleagues outside the user's list, plus generated ones when the
 // account asks for them, Account::generatedDirectory) and the corporate LDAP directory.
 void populateSearchDirectories(Controllers::Search::SearchController& controller, const Account& account);
+
+// What the service publishes of the directories' people (state and status text) for the presence
+// a view fetches on demand.
+void publishDirectoryPresence(Presence::PresenceOnDemandHandler& handler);
 
 // A conversation with the peer of count messages, both ways, the newest a minute ago: what a chat
 // restores from the server when it opens (Account::generatedChatMessages).
