@@ -104,6 +104,8 @@ void CallController::addCall(CallBase* call)
     onCallStateChanged();
     if (call->isIncoming() && call->getCallState() == CallBase::Ringing)
         emit incomingCall(Call(call));
+    else if (!call->isIncoming())
+        emit outgoingCall(Call(call));
 }
 
 bool CallController::askToConfirm(CallBase* call)

@@ -44,6 +44,13 @@ Timeline::Timeline(Sessions::SessionManagerBase* session, Utils::SharedPointer<C
         connect(m_Data, &TimelineData::voicemailDeleteFailed, this, &Timeline::voicemailDeleteFailed);
         connect(m_Data, &TimelineData::voicemailSetReadStatusFailed, this, &Timeline::voicemailSetReadStatusFailed);
         connect(m_Data, &TimelineData::entryRemoved, this, &Timeline::onEntryRemoved);
+        // A call starting silences the voicemail being played.
+        connect(this, &Timeline::pauseMedia, m_Data, [data = m_Data.data()] {
+            for (const TimelineRecord* record : data->records()) {
+                if (record->mediaState == TimelineEntryVoiceMail::MediaPlaying)
+                    data->setMediaState(record, TimelineEntryVoiceMail::MediaPaused);
+            }
+        });
         connect(m_Data, &TimelineData::reset, this, [this] {
             beginResetModel();
             reload();

@@ -483,9 +483,14 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     m_DialpadButtonsModel = new Models::DialpadButtonsModel(this);
     m_DialpadButtonsModel->setSourceModel(m_ActionsProvider);
     m_DialpadButtonsModel->sort(0, Qt::AscendingOrder);
-    if (Orq::MediaEngine::CallController* calls = session ? session->callController() : nullptr)
+    if (Orq::MediaEngine::CallController* calls = session ? session->callController() : nullptr) {
         CHECKED_CONNECT(
             calls, &Orq::MediaEngine::CallController::activeCalls, this, &MainWindow::hasActiveCallsChanged);
+        CHECKED_CONNECT(calls, &Orq::MediaEngine::CallController::outgoingCall, m_TimelineModel,
+            &Orq::Models::Timeline::pauseMedia);
+        CHECKED_CONNECT(calls, &Orq::MediaEngine::CallController::incomingCall, m_TimelineModel,
+            &Orq::Models::Timeline::pauseMedia);
+    }
 
     if (Orq::Controllers::IPresenceController* presence = session ? session->presenceController() : nullptr) {
         m_OfflineMode = presence->getOfflineMode();

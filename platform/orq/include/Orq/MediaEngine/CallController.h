@@ -136,6 +136,8 @@ public:
 signals:
     // Announced once, when the call arrives ringing, before anyone answers it.
     void incomingCall(Orq::MediaEngine::Call call);
+    // Announced once, when the user's call starts to be set up.
+    void outgoingCall(Orq::MediaEngine::Call call);
 };
 
 // The calls of the signed-in session: whether any runs, and the confirmation asked before an

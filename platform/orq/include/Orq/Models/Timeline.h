@@ -67,6 +67,7 @@ public slots:
 signals:
     void mediaMuteChanged(bool muted);
     void mediaVolumeChanged(int volume);
+    // A call started: the voicemail being played pauses.
     void pauseMedia();
     void voicemailDeleteFailed();
     void voicemailSetReadStatusFailed();
