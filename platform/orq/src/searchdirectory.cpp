@@ -5,6 +5,8 @@
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace Orq {
@@ -155,14 +157,21 @@ void publishDirectoryPresence(Presence::PresenceOnDemandHandler& handler)
         const char* text;
     } kStates[] = {{Models::PresenceAvailable, ""}, {Models::PresenceBusy, "In a meeting"},
         {Models::PresenceAway, "Back at two"}, {Models::PresenceOffline, ""}};
+    QSet<QString> published;
     int n = 0;
-    for (const Colleague& colleague : kCompany) {
+    // A person in both directories is one person with one presence.
+    const auto publish = [&](const Colleague& colleague) {
         const Entry entry = entryOf(colleague);
+        if (published.contains(entry.uri))
+            return;
+        published.insert(entry.uri);
         const auto& state = kStates[n++ % 4];
         handler.setServicePresence(entry.uri, state.state, QString::fromUtf8(state.text));
-    }
+    };
+    for (const Colleague& colleague : kCompany)
+        publish(colleague);
     for (const Colleague& colleague : kCorporate)
-        handler.setServicePresence(entryOf(colleague).uri, Models::PresenceAvailable, QString());
+        publish(colleague);
 }
 
 } // namespace Simulation
