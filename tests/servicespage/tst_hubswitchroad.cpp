@@ -6,6 +6,7 @@
 #include "../common/hubserver.h"
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
+#include "../webvideo/shots.h"
 
 #include "Utils/communication_session_ui_data.h"
 #include "application.h"
@@ -95,7 +96,9 @@ private slots:
         QQuickItem* link = shown(QStringLiteral("settingsLink"), Id::LinkHub);
         QVERIFY(link);
         QCOMPARE(link->property("text").toString(), QStringLiteral("Hub Settings"));
+        QVERIFY(link->isEnabled());
         QVERIFY(shown(QStringLiteral("settingsLabel"), Id::LinkHubDesc));
+        saveShot(window(), QStringLiteral("serviceshub"));
 
         QVERIFY(backToCall(uiData));
         // Hidden by the switch, the hub comes back with it.

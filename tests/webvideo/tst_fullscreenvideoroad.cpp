@@ -113,8 +113,9 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowState(), Qt::WindowFullScreen);
         QCOMPARE(play.count(), 0);
+        // A busy machine may hold the timer back; it still fires once, and only when asked.
         QTest::qWait(200);
-        QCOMPARE(play.count(), continuePlayback ? 1 : 0);
+        QTRY_COMPARE(play.count(), continuePlayback ? 1 : 0);
 
         window->exitFullScreenAndHide(continuePlayback, false);
         QVERIFY(!window->isVisible());

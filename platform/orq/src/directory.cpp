@@ -189,14 +189,14 @@ QDateTime historyNow()
 
 // The media of a video voicemail, as the service hands it out: a few seconds of the test pattern,
 // written once into the data folder. Empty when it cannot be written.
-QString videoMessageFile(const QString& userName)
+QString videoMessageFile(const QString& userName, const QString& caller)
 {
     const QString path
         = QStringLiteral("%1/voicemail/%2-video-message.avi").arg(Utils::Path::writableDataPath(), userName);
     if (QFileInfo::exists(path))
         return path;
     const int framesPerSecond = 8;
-    return Simulation::writeVideoMessage(path, QSize(320, 180), 5 * framesPerSecond, framesPerSecond, userName)
+    return Simulation::writeVideoMessage(path, QSize(320, 180), 5 * framesPerSecond, framesPerSecond, caller)
         ? path
         : QString();
 }
@@ -308,7 +308,7 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         record.isNew = entry.isNew;
         record.subType = qint8(entry.subType);
         if (entry.subType == Models::TimelineEntryVoiceMail::VideoMessage)
-            record.mediaFile = videoMessageFile(account.userName);
+            record.mediaFile = videoMessageFile(account.userName, record.displayName);
     }
     history.endAppend();
 }

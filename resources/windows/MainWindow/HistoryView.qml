@@ -92,6 +92,8 @@ ListView {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
+            // The button beside a video message takes room the details would run into.
+            clip: watch.visible
 
             Text {
                 width: parent.width
@@ -169,6 +171,7 @@ ListView {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
+            width: 72
             height: 28
             visible: row.video
             primary: false
