@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -67,6 +68,11 @@ QByteArray fourcc(const char* code)
 
 bool writeVideoMessage(const QString& path, const QSize& size, int frames, int framesPerSecond, const QString& label)
 {
+    // Drawing the label needs the fonts of a GUI application.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        ORQ_LOG(3) << "Video message: no picture without a GUI application; " << path << " not written";
+        return false;
+    }
     QList<QByteArray> jpegs;
     quint32 largest = 0;
     for (int frame = 0; frame < frames; ++frame) {
