@@ -17,6 +17,7 @@
 #include <Orq/Settings.h>
 #include <Orq/Simulation/PresenceRulesServer.h>
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Utils::Settings;
@@ -372,6 +373,45 @@ private slots:
         Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, details);
         f.answerAgent();
         QCOMPARE(f.queues(Id::NoQueuesAssigned)->getDescription(false), QStringLiteral("No queues assigned"));
+    }
+
+    // The switch stores the service for the computer and, with it, the user's wish to see the hub;
+    // a change made elsewhere turns it. The link and its text follow the switch once it moves.
+    void hubSwitch()
+    {
+        QTemporaryDir folder;
+        Orq::Settings::setPath(Orq::Settings::ApplicationSettings, folder.path());
+        Orq::Settings::setPath(Orq::Settings::UserSettings, folder.path());
+        const QString serviceKey = QStringLiteral("settings/hub/hub_service_enabled");
+        const QString visibleKey = QStringLiteral("settings/hub/hub_view_visible");
+        Orq::Settings computer(Orq::Settings::ApplicationSettings);
+        computer.setValue(serviceKey, false);
+        Fixture f({Orq::Configuration::ConfigId::Hub});
+        QCOMPARE(sectionTypes(f.page), QList<SettingsSectionType::Value>{SettingsSectionType::Hub});
+        SettingsItem* enable = f.column(SettingsSectionType::Hub);
+        QCOMPARE(enable->getTextId(), Id::EnableHub);
+        QVERIFY(!enable->isOn());
+        QCOMPARE(enable->getDescription(false), QStringLiteral("Enable Hub"));
+        SettingsItem* text = f.item(SettingsSectionType::Hub, Id::LinkHubDesc);
+        SettingsItem* link = f.item(SettingsSectionType::Hub, Id::LinkHub);
+        QVERIFY(text && link);
+        QCOMPARE(text->getDescription(false), QStringLiteral("Go to Hub Settings to Enable Apps"));
+        QCOMPARE(link->getDescription(false), QStringLiteral("Hub Settings"));
+        QVERIFY(text->isEnabled() && link->isEnabled());
+
+        const Orq::Settings user(Orq::Settings::UserSettings, f.session.userLocalData());
+        enable->setOn(true);
+        QCOMPARE(computer.value(serviceKey).toBool(), true);
+        QCOMPARE(user.value(visibleKey).toString(), QStringLiteral("true"));
+        enable->setOn(false);
+        QCOMPARE(computer.value(serviceKey).toBool(), false);
+        QCOMPARE(user.value(visibleKey).toString(), QStringLiteral("false"));
+        QVERIFY(!text->isEnabled() && !link->isEnabled());
+
+        computer.setValue(serviceKey, true);
+        QVERIFY(enable->isOn());
+        QVERIFY(text->isEnabled() && link->isEnabled());
+        QCOMPARE(user.value(visibleKey).toString(), QStringLiteral("true"));
     }
 
     // Hidden until the lines are there, then five switches bound to their keys and the ring signal.

@@ -3,6 +3,7 @@
 // the session is about; the Hub button closes and opens it. Beside the road, the context document
 // for calls, the sessions that get no hub, and the user's switch.
 #include "../common/demosession.h"
+#include "../common/hubserver.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
 #include "../common/roadfixture.h"
@@ -29,8 +30,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -44,43 +43,6 @@ using TestSupport::Road::sessionItem;
 namespace {
 
 const int KChatToaster = 1;
-
-// The hub page: it shows the type of the last document it received and keeps the document's
-// text in its title, so that the test reads what the page got.
-const char KHubPage[] = "<!doctype html><html><head><meta charset=\"utf-8\"><title>hub ready</title></head>"
-                        "<body style=\"font-family:sans-serif\"><h3>Hub</h3><p id=\"context\">waiting</p><script>"
-                        "window.addEventListener('message', function (e) {"
-                        "  var d = JSON.parse(e.data);"
-                        "  document.getElementById('context').textContent = 'Context: ' + d.type + ' with '"
-                        "    + d.buddy_profile.name;"
-                        "  document.title = e.data;"
-                        "});</script></body></html>";
-
-// A web server on this computer that serves the hub page and remembers the addresses asked for.
-class HubServer : public QTcpServer
-{
-public:
-    QStringList requests;
-
-    HubServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray request = socket->readAll();
-                    const QList<QByteArray> words = request.left(request.indexOf('\r')).split(' ');
-                    if (words.size() > 1)
-                        requests << QString::fromLatin1(words.at(1));
-                    const QByteArray body(KHubPage);
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-                        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-};
 
 QJsonObject documentOf(const Utils::CommunicationSessionUiData* uiData)
 {
@@ -101,7 +63,7 @@ class TestHubRoad : public QObject
     Q_OBJECT
 
     QML::Style m_Style;
-    HubServer m_Server;
+    TestSupport::HubServer m_Server;
     QPointer<CommunicationSession> m_Session;
 
     // A message from the person opens the chat from its toaster as the main window's tab.
@@ -172,6 +134,11 @@ private slots:
         QCOMPARE(query.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded), address("alice"));
         QCOMPARE(query.queryItemValue(QStringLiteral("nohubmetrics")), QStringLiteral("yes"));
         QCOMPARE(query.queryItemValue(QStringLiteral("app_name")), QCoreApplication::applicationName());
+        // The page was opened with the session's own hub login, every time.
+        for (const QString& request : qAsConst(m_Server.requests)) {
+            if (request.startsWith(QStringLiteral("/hub?")))
+                QVERIFY2(TestSupport::HubServer::signedIn(request), qPrintable(request));
+        }
 
         // The button hides the hub and the choice is stored; it brings it back.
         QQuickItem* toggle = sessionItem(uiData, QStringLiteral("hubToggleButton"));

@@ -7,8 +7,10 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Sessions/HubLogin.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
+#include <Orq/Simulation/TokenIssuer.h>
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <QtTest>
 
 using Orq::Sessions::SessionManagerBase;
+using Orq::Simulation::TokenIssuer;
 using Utils::UrlLoader;
 
 namespace {
@@ -236,6 +239,91 @@ private slots:
         delete config;
         loader.reload();
         QCOMPARE(QUrlQuery(loader.url()).queryItemValue(QStringLiteral("nohubmetrics")), QStringLiteral("yes"));
+    }
+
+    // "%(LoginToken)" waits for a token the server issued; a refused one publishes no address.
+    void serverToken_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("issued") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    void serverToken()
+    {
+        QFETCH(bool, refused);
+        Session session;
+        session.manager.addTokenRetriever();
+        UrlLoader loader(QStringLiteral("https://web.example/page?t=%(LoginToken)"), false, &session.manager, nullptr);
+        if (refused)
+            TokenIssuer::failNextRequest(TokenIssuer::ServerToken);
+        loader.reload();
+        QCOMPARE(loader.state(), UrlLoader::ELoading);
+        QCOMPARE(loader.url(), QUrl());
+        QTRY_VERIFY(loader.state() != UrlLoader::ELoading);
+        QCOMPARE(loader.state(), refused ? UrlLoader::EFailed : UrlLoader::ESuccess);
+        const QString token = QUrlQuery(loader.url()).queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded);
+        QCOMPARE(token.isEmpty(), refused);
+        QCOMPARE(TokenIssuer::isValid(TokenIssuer::ServerToken, token), !refused);
+        // Every load asks for a fresh token.
+        if (!refused) {
+            loader.reload();
+            QTRY_COMPARE(loader.state(), UrlLoader::ESuccess);
+            QVERIFY(QUrlQuery(loader.url()).queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded) != token);
+        }
+    }
+
+    // The hub's page waits for the login token and carries it in place of the template's own login
+    // items; a new token loads the page again with it, and the old one is no good any more.
+    void hubLoginToken()
+    {
+        Session session;
+        Orq::Sessions::HubLogin* login = session.manager.addHubLogin();
+        Utils::HubUrlLoader loader(
+            QStringLiteral("https://hub.example/?a=1&id=x&hubLoginToken=old&tev=2&password=p&b=2"), false,
+            &session.manager, nullptr);
+        loader.reload();
+        QCOMPARE(loader.state(), UrlLoader::ELoading);
+        QCOMPARE(loader.url(), QUrl());
+        login->fetch();
+        QTRY_COMPARE(loader.state(), UrlLoader::ESuccess);
+        QUrlQuery query(loader.url());
+        const QString token = query.queryItemValue(QStringLiteral("hubLoginToken"), QUrl::FullyDecoded);
+        QCOMPARE(token, login->getHubToken());
+        QVERIFY(TokenIssuer::isValid(TokenIssuer::HubToken, token));
+        for (const char* gone : {"id", "tev", "password"})
+            QVERIFY2(!query.hasQueryItem(QLatin1String(gone)), gone);
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("hubLoginToken")).size(), 1);
+        QCOMPARE(query.queryItems().first().first, QStringLiteral("a"));
+        QCOMPARE(query.queryItems().at(1).first, QStringLiteral("b"));
+
+        QSignalSpy urls(&loader, &UrlLoader::urlChanged);
+        login->renew();
+        QCOMPARE(urls.count(), 1);
+        const QString renewed
+            = QUrlQuery(loader.url()).queryItemValue(QStringLiteral("hubLoginToken"), QUrl::FullyDecoded);
+        QCOMPARE(renewed, login->getHubToken());
+        QVERIFY(!TokenIssuer::isValid(TokenIssuer::HubToken, token));
+    }
+
+    // A hub login that delivers no token fails the load; without a hub login nothing waits.
+    void hubWithoutToken()
+    {
+        Session session;
+        Orq::Sessions::HubLogin* login = session.manager.addHubLogin();
+        Utils::HubUrlLoader loader(QStringLiteral("https://hub.example/"), false, &session.manager, nullptr);
+        TokenIssuer::failNextRequest(TokenIssuer::HubToken);
+        loader.reload();
+        login->fetch();
+        QTRY_COMPARE(loader.state(), UrlLoader::EFailed);
+        QCOMPARE(loader.url(), QUrl());
+
+        Session plain;
+        Utils::HubUrlLoader direct(
+            QStringLiteral("https://hub.example/?hubLoginToken=t"), false, &plain.manager, nullptr);
+        direct.reload();
+        QCOMPARE(direct.state(), UrlLoader::ESuccess);
+        QCOMPARE(QUrlQuery(direct.url()).queryItemValue(QStringLiteral("hubLoginToken")), QStringLiteral("t"));
     }
 };
 

@@ -21,6 +21,7 @@
 #include "libqml/components/loginwindow.h"
 #include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"
+#include "libqml/items/full_screen_video.h"
 #include "libqml/items/future_image.h"
 #include "libqml/items/outside_item_press_area.h"
 #include "libqml/items/qml_logger.h"
@@ -103,6 +104,7 @@ void Application::registerQmlTypes()
     creatable<FutureImage>("FutureImage");
     creatable<QML::ViewShareYrm>("ViewShareYrm");
     creatable<QML::VideoItem>("Video");
+    creatable<QML::FullScreenVideo>("FullScreenVideo");
 
     uncreatable<QXmppLogger>("QXmppLogger");
     uncreatable<QML::CommunicationNotification>(

@@ -1,11 +1,11 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/MediaEngine/IVideoRenderer.h>
+#include <Orq/Simulation/TestPattern.h>
 #include <Orq/Utils/URLValidator.h>
 
 #include "orqlog.h"
 
-#include <QPainter>
 #include <QTimer>
 
 namespace Orq {
@@ -16,27 +16,6 @@ namespace {
 // The service reports 5 for a call that became active without ringing.
 const int KActiveWithoutRinging = 5;
 const int KFrameIntervalMs = 66;
-
-// A test pattern that moves: colour bars with a band sweeping across and the frame number, so that
-// a picture that stopped is told from one that runs.
-QImage testPattern(const QSize& size, int frame, const QColor& band, const QString& label)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
-    const int barWidth = (size.width() + 6) / 7;
-    for (int i = 0; i < 7; ++i)
-        painter.fillRect(i * barWidth, 0, barWidth, size.height(), bars[i].darker(140));
-    const int bandWidth = size.width() / 8;
-    painter.fillRect((frame * 8) % (size.width() + bandWidth) - bandWidth, 0, bandWidth, size.height(), band);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(qMax(10, size.height() / 12));
-    painter.setFont(font);
-    painter.drawText(image.rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignBottom,
-        QStringLiteral("%1  %2").arg(label).arg(frame));
-    return image;
-}
 
 } // namespace
 
@@ -287,10 +266,10 @@ void CallBase::deliverVideoFrames()
     ++m_FrameNumber;
     if (m_RemoteRenderer)
         m_RemoteRenderer->deliverFrame(
-            testPattern(QSize(640, 360), m_FrameNumber, QColor(255, 255, 255, 150), m_PhoneNumber));
+            Simulation::testPattern(QSize(640, 360), m_FrameNumber, QColor(255, 255, 255, 150), m_PhoneNumber));
     if (m_LocalRenderer)
         m_LocalRenderer->deliverFrame(
-            testPattern(QSize(320, 240), m_FrameNumber, QColor(0, 0, 0, 150), QStringLiteral("camera")));
+            Simulation::testPattern(QSize(320, 240), m_FrameNumber, QColor(0, 0, 0, 150), QStringLiteral("camera")));
 }
 
 void CallBase::setCallerName(const QString& name)

@@ -10,6 +10,7 @@
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Sessions/HubLogin.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/AddressVerification.h>
 #include <Orq/Simulation/Directory.h>
@@ -217,6 +218,8 @@ void Client::signinStep()
     case SessionManagerBase::ConnectingVek: {
         const auto type = SubSession::Type(state - SessionManagerBase::RegisteringSip);
         m_Session->addSubSession(type, SubSession::Connecting)->setState(SubSession::Connected);
+        if (state == SessionManagerBase::ConnectingVek)
+            m_Session->addTokenRetriever();
         break;
     }
     case SessionManagerBase::LoadingContacts:
@@ -235,6 +238,8 @@ void Client::signinStep()
         if (m_Session->searchController())
             Simulation::populateSearchDirectories(*m_Session->searchController(), account);
         m_Session->commsSessionController()->setRestoredChatLength(account.generatedChatMessages);
+        // Every account may be offered a hub; the token is there before anyone opens it.
+        m_Session->addHubLogin()->fetch();
         setXmppRosterReceived(true);
         break;
     default:

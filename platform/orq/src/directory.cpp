@@ -5,8 +5,11 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Simulation/TestPattern.h>
+#include <Orq/Utils/Path.h>
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -184,6 +187,20 @@ QDateTime historyNow()
     return QDateTime::currentDateTimeUtc();
 }
 
+// The media of a video voicemail, as the service hands it out: a few seconds of the test pattern,
+// written once into the data folder. Empty when it cannot be written.
+QString videoMessageFile(const QString& userName, const QString& caller)
+{
+    const QString path
+        = QStringLiteral("%1/voicemail/%2-video-message.avi").arg(Utils::Path::writableDataPath(), userName);
+    if (QFileInfo::exists(path))
+        return path;
+    const int framesPerSecond = 8;
+    return Simulation::writeVideoMessage(path, QSize(320, 180), 5 * framesPerSecond, framesPerSecond, caller)
+        ? path
+        : QString();
+}
+
 void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account)
 {
     QVector<Contacts::IGroup*> groups;
@@ -240,6 +257,7 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         int minutesAgo;
         int duration;
         bool isNew;
+        int subType = 0;
     };
     using E = Models::TimelineEntry;
     const DemoEntry entries[] = {
@@ -250,7 +268,7 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         {12, E::Call, E::Incoming, 180, 845, false},
         {19, E::Chat, E::Outgoing, 240, 0, false},
         {0, E::Call, E::Outgoing, 600, 1260, false},
-        {13, E::Voicemail, E::Incoming, 720, 52, true},
+        {13, E::Voicemail, E::Incoming, 720, 52, true, Models::TimelineEntryVoiceMail::VideoMessage},
         {8, E::Call, E::Incoming, 1300, 95, false},
         {2, E::Chat, E::Incoming, 1450, 0, false},
         {-1, E::Call, E::Missed, 1500, 0, false},
@@ -288,6 +306,9 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         record.address = contact ? (entry.type == E::Chat ? contact->imAddress() : contact->phoneNumber())
                                  : QStringLiteral("+1 555 0199");
         record.isNew = entry.isNew;
+        record.subType = qint8(entry.subType);
+        if (entry.subType == Models::TimelineEntryVoiceMail::VideoMessage)
+            record.mediaFile = videoMessageFile(account.userName, record.displayName);
     }
     history.endAppend();
 }

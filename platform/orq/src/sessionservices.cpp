@@ -3,9 +3,11 @@
 #include <Orq/Presence/PresenceOnDemandHandler.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/Xmpp/XmppGuestHandler.h>
+#include <Orq/Sessions/HubLogin.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/PresenceRulesServer.h>
+#include <Orq/Vek/TokenRetriever.h>
 
 namespace Orq {
 namespace Services {
@@ -100,6 +102,25 @@ Sip::Utils::BlfHolder* SessionManagerBase::addBlf()
     if (!m_Blf)
         m_Blf = new Sip::Utils::BlfHolder(this);
     return m_Blf;
+}
+
+Vek::TokenRetriever* SessionManagerBase::addTokenRetriever()
+{
+    if (!m_TokenRetriever)
+        m_TokenRetriever = new Vek::TokenRetriever(this);
+    return m_TokenRetriever;
+}
+
+HubLogin* SessionManagerBase::hubLogin() const
+{
+    return m_HubLogin;
+}
+
+HubLogin* SessionManagerBase::addHubLogin()
+{
+    if (!m_HubLogin)
+        m_HubLogin = new HubLogin(this);
+    return m_HubLogin;
 }
 
 Services::Xmpp::XmppGuestHandler* SessionManagerBase::addGuestHandler()

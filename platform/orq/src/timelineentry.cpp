@@ -128,6 +128,23 @@ void TimelineEntryVoiceMail::setMediaState(int state)
     emit mediaStateChanged();
 }
 
+void TimelineEntryVoiceMail::setMediaFile(const QString& path)
+{
+    if (path == getMediaPath())
+        return;
+    mutableRecord()->mediaFile = path;
+    emit mediaPathChanged();
+}
+
+void TimelineEntryVoiceMail::setMediaPosition(qint64 position)
+{
+    position = qMax<qint64>(0, position);
+    if (position == m_MediaPosition)
+        return;
+    m_MediaPosition = position;
+    emit mediaPositionChanged(position);
+}
+
 void TimelineEntryVoiceMail::playMedia()
 {
     if (getMediaState() == MediaUnavailable)
@@ -144,7 +161,7 @@ void TimelineEntryVoiceMail::pauseMedia()
 
 void TimelineEntryVoiceMail::saveMedia()
 {
-    const QString media = mediaFile();
+    const QString media = getMediaPath();
     if (media.isEmpty())
         return;
     const QString target = QFileDialog::getSaveFileName(nullptr, QString(), QFileInfo(media).fileName());
@@ -157,7 +174,7 @@ void TimelineEntryVoiceMail::saveMedia()
 
 void TimelineEntryVoiceMail::openFaxMessage()
 {
-    const QString media = mediaFile();
+    const QString media = getMediaPath();
     if (media.isEmpty())
         return;
     markRead();

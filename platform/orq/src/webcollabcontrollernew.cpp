@@ -27,7 +27,7 @@ WebcollabNew* WebcollabControllerNew::getWebcollab(const QString& shareId) const
     const auto sessions = m_Sessions->sessions();
     for (Controllers::CommunicationSession* session : sessions) {
         auto* share = session ? qobject_cast<WebcollabNew*>(session->getWebCollab()) : nullptr;
-        if (share && share->shareId() == shareId)
+        if (share && share->getShareId() == shareId)
             return share;
     }
     return nullptr;

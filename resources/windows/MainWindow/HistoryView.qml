@@ -81,13 +81,19 @@ ListView {
             }
         }
 
+        // A video message is watched over the whole screen.
+        readonly property bool video: model.entryType === TimelineEntry.Voicemail && model.entry !== null
+                                      && model.entry.videoMessage && model.entry.mediaPath.length > 0
+
         Column {
             anchors.left: kind.right
             anchors.leftMargin: 8
-            anchors.right: parent.right
+            anchors.right: watch.visible ? watch.left : parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
+            // The button beside a video message takes room the details would run into.
+            clip: watch.visible
 
             Text {
                 width: parent.width
@@ -158,6 +164,31 @@ ListView {
             }
             onDoubleClicked: rootWindow.triggerDefaultAction()
         }
+
+        Button {
+            id: watch
+            objectName: "historyWatchVideoButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 72
+            height: 28
+            visible: row.video
+            primary: false
+            theme: newZorvStyle
+            text: qsTr("Watch") + rootWindow.languageChangeProperty
+            onClicked: {
+                fullScreenVideo.entry = model.entry
+                model.entry.markRead()
+                fullScreenVideo.enterFullScreen(true)
+            }
+        }
+    }
+
+    FullScreenVideo {
+        id: fullScreenVideo
+        objectName: "voicemailFullScreenVideo"
+        onExitFullScreen: root.forceActiveFocus()
     }
 
     // The selection handler decides where a key lands; the view only keeps that row in sight.

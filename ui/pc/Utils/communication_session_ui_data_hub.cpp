@@ -274,7 +274,7 @@ void CommunicationSessionUiData::updateJsonForShareCtx(Orq::Utils::JsonBuilder& 
     builder.set(QStringLiteral("srcName"), nameOf(contact));
     if (auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(m_Session ? m_Session->getWebCollab() : nullptr)) {
         builder.set(QStringLiteral("participants"), contact->displayName());
-        builder.set(QStringLiteral("shareRoomId"), share->shareId());
+        builder.set(QStringLiteral("shareRoomId"), share->getShareId());
     }
 }
 

@@ -363,7 +363,7 @@ void MenuHandler::addCustomTimeLineActionsToMenu(QMenu* menu, bool newComms, QAc
 
     if (voicemail && sources.size() == 1) {
         QList<QAction*> items;
-        const bool hasMedia = !first->mediaFile().isEmpty();
+        const bool hasMedia = !first->getMediaPath().isEmpty();
         if (first->getMessageKind() == Orq::Models::TimelineEntryVoiceMail::FaxMessage) {
             auto* open = new QAction(tr("Open"), menu);
             CHECKED_CONNECT(open, &QAction::triggered, first, &Orq::Models::TimelineEntryVoiceMail::openFaxMessage,

@@ -4,6 +4,7 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Sessions/HubLogin.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
@@ -21,15 +22,55 @@ enum HubAnalyticsId { ServiceProviderId = 405, ResellerId = 406, CompanyId = 407
 
 HubUrlLoader::HubUrlLoader(
     const QString& urlTemplate, bool resolvePassword, Orq::Sessions::SessionManagerBase* session, QObject* parent)
-    : UrlLoader(urlTemplate, resolvePassword, session, parent)
+    : UrlLoader(urlTemplate, resolvePassword, session->configuration(), session->contactsManager(), nullptr,
+        session->credentialsManager(), session->isOnline(), parent)
+    , m_HubLogin(session->hubLogin())
 {
+    followSession(session);
     CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::hubAnalyticsChanged, this, &HubUrlLoader::reload);
+    if (m_HubLogin) {
+        CHECKED_CONNECT(
+            m_HubLogin.data(), &Orq::Sessions::HubLogin::hubTokenChanged, this, &HubUrlLoader::onHubTokenChanged);
+        CHECKED_CONNECT(
+            m_HubLogin.data(), &Orq::Sessions::HubLogin::hubTokenFetched, this, &HubUrlLoader::onHubTokenFetched);
+    }
 }
 
 void HubUrlLoader::doLoad()
 {
     APP_TRACE_SCOPE();
-    UrlLoader::doLoad();
+    logState();
+    if (!canLoad())
+        return;
+    // Without the token yet, the load goes on when it is fetched.
+    if (!m_HubLogin || m_HubLogin->isReady())
+        loadWithHubToken();
+}
+
+QString HubUrlLoader::hubToken() const
+{
+    return m_HubLogin ? QString::fromLatin1(QUrl::toPercentEncoding(m_HubLogin->getHubToken())) : QString();
+}
+
+void HubUrlLoader::loadWithHubToken()
+{
+    const QString token = hubToken();
+    const bool error = m_HubLogin && token.isEmpty();
+    finishLoad(resolveUrl(token, error), error);
+}
+
+void HubUrlLoader::onHubTokenFetched()
+{
+    APP_ASSERT(m_HubLogin);
+    if (state() == ELoading)
+        loadWithHubToken();
+}
+
+void HubUrlLoader::onHubTokenChanged(QString token)
+{
+    Q_UNUSED(token)
+    setState(ELoading);
+    loadWithHubToken();
 }
 
 QUrl HubUrlLoader::resolveUrl(const QString& token, bool error)
@@ -62,6 +103,12 @@ QUrl HubUrlLoader::addQueries(const QString& text) const
     query.addQueryItem(QStringLiteral("app_name"), QCoreApplication::applicationName());
     query.addQueryItem(
         QStringLiteral("lang"), present(settings.value(QStringLiteral("settings/language/active")).toString()));
+    if (m_HubLogin) {
+        // The session's own login replaces any the template carries.
+        for (const char* key : {"hubLoginToken", "tev", "id", "password"})
+            query.removeQueryItem(QString::fromLatin1(key));
+        query.addQueryItem(QStringLiteral("hubLoginToken"), hubToken());
+    }
     url.setQuery(query.query(QUrl::FullyEncoded), QUrl::TolerantMode);
     return url;
 }

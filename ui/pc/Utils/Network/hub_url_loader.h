@@ -2,10 +2,19 @@
 
 #include "Utils/Network/url_loader.h"
 
+#include <QPointer>
+
+namespace Orq {
+namespace Sessions {
+class HubLogin;
+}
+} // namespace Orq
+
 namespace Utils {
 
-// The loader of a hub page: the address carries the hub's query items (analytics identifiers or
-// their opt-out, the application's name and the language). The web view chooses the hub's profile
+// The loader of a hub page: it waits for the session's hub login token, and the address carries the
+// hub's query items (analytics identifiers or their opt-out, the application's name, the language
+// and the login token). A new token loads the page again. The web view chooses the hub's profile
 // and error texts by it.
 class HubUrlLoader : public UrlLoader
 {
@@ -20,8 +29,17 @@ protected:
     QUrl resolveUrl(const QString& token, bool error) override;
     void doLoad() override;
 
+private slots:
+    void onHubTokenFetched();
+    void onHubTokenChanged(QString token);
+
 private:
+    // The login token as the address carries it: everything but unreserved characters encoded.
+    QString hubToken() const;
+    void loadWithHubToken();
     QUrl addQueries(const QString& text) const;
+
+    QPointer<Orq::Sessions::HubLogin> m_HubLogin;
 };
 
 } // namespace Utils

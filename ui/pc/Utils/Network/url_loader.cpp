@@ -9,6 +9,8 @@
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/HashedHex.h>
 #include <Orq/Utils/WebButtonHelper.h>
+#include <Orq/Vek/TokenFetcher.h>
+#include <Orq/Vek/TokenRetriever.h>
 
 #include <QPointer>
 
@@ -29,6 +31,8 @@ struct UrlLoader::Private
     State state = ENone;
     bool networkAvailable = true;
     bool sleeping = false;
+    // Only for a template that needs a server token.
+    Orq::Vek::TokenFetcher* tokenFetcher = nullptr;
     QPointer<const Orq::Configuration::Config> config;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts;
 };
@@ -36,7 +40,12 @@ struct UrlLoader::Private
 UrlLoader::UrlLoader(
     const QString& urlTemplate, bool resolvePassword, Orq::Sessions::SessionManagerBase* session, QObject* parent)
     : UrlLoader(urlTemplate, resolvePassword, session->configuration(), session->contactsManager(),
-        session->credentialsManager(), session->isOnline(), parent)
+        session->getTokenRetriever(), session->credentialsManager(), session->isOnline(), parent)
+{
+    followSession(session);
+}
+
+void UrlLoader::followSession(Orq::Sessions::SessionManagerBase* session)
 {
     d->sleeping = session->isSleeping();
     CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
@@ -45,7 +54,7 @@ UrlLoader::UrlLoader(
 }
 
 UrlLoader::UrlLoader(const QString& urlTemplate, bool resolvePassword, const Orq::Configuration::Config* config,
-    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts,
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts, Orq::Vek::TokenRetriever* retriever,
     const Orq::Utils::Credentials::SessionCredentialsManager* credentials, bool networkAvailable, QObject* parent)
     : QObject(parent)
     , d(new Private)
@@ -60,6 +69,10 @@ UrlLoader::UrlLoader(const QString& urlTemplate, bool resolvePassword, const Orq
         Orq::Utils::Credentials::CredentialsData data;
         if (credentials->getCurrentCredentials(Orq::Utils::Credentials::VEK, data))
             d->encodedPassword = QString::fromLatin1(data.getPassword().toLatin1().toBase64());
+    }
+    if (Orq::Utils::WebButtonHelper::containsVQToken(urlTemplate) && retriever && retriever->isAvailable()) {
+        d->tokenFetcher = new Orq::Vek::TokenFetcher(retriever, config, this);
+        CHECKED_CONNECT(d->tokenFetcher, &Orq::Vek::TokenFetcher::tokenFetched, this, &UrlLoader::onTokenFetched);
     }
 }
 
@@ -114,8 +127,18 @@ void UrlLoader::reload()
 void UrlLoader::doLoad()
 {
     logState();
-    if (canLoad())
-        finishLoad(resolveUrl(QString(), false), false);
+    if (!canLoad())
+        return;
+    if (d->tokenFetcher) {
+        d->tokenFetcher->fetchToken();
+        return;
+    }
+    finishLoad(resolveUrl(QString(), false), false);
+}
+
+void UrlLoader::onTokenFetched(QString token, bool error)
+{
+    finishLoad(resolveUrl(token, error), error);
 }
 
 void UrlLoader::finishLoad(const QUrl& url, bool error)

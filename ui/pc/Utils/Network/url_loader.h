@@ -18,6 +18,9 @@ class Contacts;
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace Vek {
+class TokenRetriever;
+}
 namespace Utils {
 namespace Credentials {
 class SessionCredentialsManager;
@@ -29,8 +32,9 @@ namespace Utils {
 
 // The address of an embedded web view, made from a configured template and kept current: loading
 // is held back while the session reconnects or the computer sleeps and starts again by itself
-// afterwards. The web view binds to url and asks for reload(). Only web addresses (http, https) are
-// ever published; anything else fails the load.
+// afterwards. A template with "%(LoginToken)" waits for a server token first. The web view binds to
+// url and asks for reload(). Only web addresses (http, https) are ever published; anything else
+// fails the load.
 class UrlLoader : public QObject
 {
     Q_OBJECT
@@ -70,8 +74,11 @@ signals:
 
 protected:
     UrlLoader(const QString& urlTemplate, bool resolvePassword, const Orq::Configuration::Config* config,
-        const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts,
+        const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts, Orq::Vek::TokenRetriever* retriever,
         const Orq::Utils::Credentials::SessionCredentialsManager* credentials, bool networkAvailable, QObject* parent);
+
+    // Follows the session's reconnection and sleep.
+    void followSession(Orq::Sessions::SessionManagerBase* session);
 
     virtual QUrl resolveUrl(const QString& token, bool error);
     virtual void doLoad();
@@ -80,11 +87,14 @@ protected:
     void finishLoad(const QUrl& url, bool error);
     void setState(State state);
     bool canLoad() const;
+    void logState() const;
     const Orq::Configuration::Config* config() const;
+
+private slots:
+    void onTokenFetched(QString token, bool error);
 
 private:
     void setUrl(const QUrl& url, bool forced);
-    void logState() const;
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -115,20 +115,26 @@ class TimelineEntryVoiceMail : public TimelineEntry
 {
     Q_OBJECT
     Q_PROPERTY(int mediaState READ getMediaState NOTIFY mediaStateChanged)
+    Q_PROPERTY(QString mediaPath READ getMediaPath NOTIFY mediaPathChanged)
+    Q_PROPERTY(bool videoMessage READ isVideoMessage CONSTANT)
 public:
     enum MediaState : int { MediaStopped = 0, MediaUnavailable = 6, MediaPaused = 8, MediaPlaying = 9 };
-    enum MessageKind : int { VoiceMessage = 0, FaxMessage = 2 };
+    enum MessageKind : int { VoiceMessage = 0, VideoMessage = 1, FaxMessage = 2 };
 
     using TimelineEntry::TimelineEntry;
 
     int getMediaState() const { return record()->mediaState; }
     int getMessageKind() const { return subType(); }
+    bool isVideoMessage() const { return getMessageKind() == VideoMessage; }
     // Drivers of the simulated service.
     void setMediaState(int state);
     void setMessageKind(int kind) { setSubType(kind); }
     // Where the service keeps the message's media; empty while it has none.
-    void setMediaFile(const QString& path) { mutableRecord()->mediaFile = path; }
-    QString mediaFile() const { return record()->mediaFile; }
+    void setMediaFile(const QString& path);
+    QString getMediaPath() const { return record()->mediaFile; }
+    // Where playback stands, in milliseconds: a player that hands the message over passes it on.
+    qint64 getMediaPosition() const { return m_MediaPosition; }
+    void setMediaPosition(qint64 position);
 
 public slots:
     // Playing counts as hearing the message.
@@ -141,6 +147,11 @@ public slots:
 
 signals:
     void mediaStateChanged();
+    void mediaPathChanged();
+    void mediaPositionChanged(qint64 position);
+
+private:
+    qint64 m_MediaPosition = 0;
 };
 
 } // namespace Models

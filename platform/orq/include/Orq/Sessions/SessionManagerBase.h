@@ -66,11 +66,13 @@ class Handler;
 }
 } // namespace Utils
 namespace Vek {
+class TokenRetriever;
 class VekCallHistoryController;
 class VekCredentialsControl;
 class VekCallController;
 } // namespace Vek
 namespace Sessions {
+class HubLogin;
 namespace Sip {
 namespace Utils {
 class BlfHolder;
@@ -150,6 +152,14 @@ public:
     // The code that picks up a call ringing at a colleague's phone; empty when the service has none.
     QString getCallPickupCode() const { return m_CallPickupCode; }
     void setCallPickupCode(const QString& code) { m_CallPickupCode = code; }
+
+    // The server's token service; null when the session has none (or no more).
+    QPointer<Vek::TokenRetriever> getTokenRetriever() const { return m_TokenRetriever; }
+    // The login to the hub; null when the session has none.
+    HubLogin* hubLogin() const;
+    // Drivers of the simulated service: the session gets the service (once; later calls return it).
+    Vek::TokenRetriever* addTokenRetriever();
+    HubLogin* addHubLogin();
 
     // The busy-lamp-field service; null when the user's service has none.
     Sip::Utils::BlfHolder* getBlf() const;
@@ -310,6 +320,8 @@ private:
     QPointer<Services::Xmpp::XmppGuestHandler> m_GuestHandler;
     QPointer<MyRoom::Controller> m_MyRoomController;
     QPointer<Sip::Utils::BlfHolder> m_Blf;
+    QPointer<Vek::TokenRetriever> m_TokenRetriever;
+    QPointer<HubLogin> m_HubLogin;
     QPointer<Utils::Credentials::SessionCredentialsManager> m_CredentialsManager;
     QPointer<OutlookPlugin> m_OutlookPlugin;
     QPointer<Services::Xmpp::XmppContactDataService> m_XmppContactDataService;

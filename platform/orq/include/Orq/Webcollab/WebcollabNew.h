@@ -34,7 +34,7 @@ class WebcollabNew : public QObject
     Q_PROPERTY(QObject* applicationIcons READ applicationIconsObject CONSTANT)
     Q_PROPERTY(bool preparingShare READ preparingShare NOTIFY preparingShareChanged)
     Q_PROPERTY(bool previewEnabled READ previewEnabled WRITE setPreviewEnabled NOTIFY previewEnabledChanged)
-    Q_PROPERTY(QString shareId READ shareId CONSTANT)
+    Q_PROPERTY(QString shareId READ getShareId CONSTANT)
     Q_PROPERTY(int sharePreviewId READ sharePreviewId NOTIFY sharePreviewIdChanged)
 public:
     // Idle: nothing shared yet. Presenting: a share runs in the session's room. Starting: the user's
@@ -79,7 +79,7 @@ public:
     bool preparingShare() const { return m_PreparingShare; }
     bool previewEnabled() const { return m_PreviewEnabled; }
     void setPreviewEnabled(bool enabled);
-    QString shareId() const { return m_ShareId; }
+    QString getShareId() const { return m_ShareId; }
     // Grows while the user's share runs with its preview on, so that each preview is asked anew.
     int sharePreviewId() const { return m_SharePreviewId; }
     // A capture of what the user shares now; null while nothing is shared.

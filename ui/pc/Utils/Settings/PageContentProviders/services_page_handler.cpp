@@ -6,7 +6,10 @@
 #include "Utils/app_logging.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/session_state_watcher_enabler.h"
+#include "Utils/string_helper.h"
 #include "Utils/team_telephony_settings.h"
+#include "application.h"
+#include "libqml/window/main_window.h"
 
 #include <Orq/Controllers/BlfController.h>
 #include <Orq/MediaEngine/CallController.h>
@@ -26,6 +29,8 @@ namespace {
 
 using Helpers::RingSignalHelper;
 
+const char KHubServiceEnabledKey[] = "settings/hub/hub_service_enabled";
+const char KHubViewVisibleKey[] = "settings/hub/hub_view_visible";
 const QString KTeamTelephonyRingerKey = QStringLiteral("settings/sounds/defaultTeamTelephony");
 const QString KTeamTelephonyDefaultFlag = QStringLiteral("defaultTeamTelephony");
 
@@ -43,6 +48,13 @@ const TeamTelephonyOption KTeamTelephonyOptions[] = {
     {SettingsItemTextId::BringToFrontWhenLineRings, &TeamTelephonySettings::KBringToFrontWhenRings},
     {SettingsItemTextId::AlwaysAskBeforeClosingWindow, &TeamTelephonySettings::KConfirmClose},
 };
+
+// Null before the main window exists and where the page lives without the program around it.
+QML::MainWindow* mainWindow()
+{
+    const Application* application = Application::instance();
+    return application ? application->getMainWindow() : nullptr;
+}
 
 } // namespace
 
@@ -88,9 +100,8 @@ void ServicesPageHandler::populateSection(
     case SettingsSectionType::Queues:
         populateQueues(section, itemParent);
         break;
-    // The hub's own view is not part of this program, so its section stays empty and is dropped.
     case SettingsSectionType::Hub:
-        APP_LOG(2) << "No hub to switch";
+        populateHub(section, itemParent);
         break;
     default:
         APP_ASSERT(false);
@@ -106,6 +117,49 @@ bool ServicesPageHandler::event(QEvent* event)
             updateAgentStates();
     }
     return PageContentProvider::event(event);
+}
+
+// Hub
+
+void ServicesPageHandler::populateHub(SettingsSection* section, QObject* itemParent)
+{
+    const QString serviceKey = QString::fromLatin1(KHubServiceEnabledKey);
+    const bool serviceEnabled = Orq::Settings(Orq::Settings::ApplicationSettings).value(serviceKey, true).toBool();
+    auto* enableHub
+        = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::EnableHub, itemParent);
+    enableHub->setOn(serviceEnabled);
+    auto* enableHubValue = new Orq::Utils::SettingsValueBool(
+        Orq::Settings::ApplicationSettings, serviceKey, serviceEnabled, m_Session, this);
+    CHECKED_CONNECT(enableHubValue, &Orq::Utils::SettingsValueBool::valueChanged, enableHub, &SettingsItem::setOn);
+
+    const QString visibleKey = QString::fromLatin1(KHubViewVisibleKey);
+    const bool visible
+        = Orq::Settings(Orq::Settings::UserSettings, m_Session->userLocalData()).value(visibleKey, true).toBool();
+    auto* preferHubVisibleValue
+        = new Orq::Utils::SettingsValueBool(Orq::Settings::UserSettings, visibleKey, visible, m_Session, this);
+    // The sessions read the user's wish when the service comes on, so it is stored first.
+    CHECKED_CONNECT(
+        enableHub, &SettingsItem::onChanged, preferHubVisibleValue, &Orq::Utils::SettingsValueBool::setValue);
+    CHECKED_CONNECT(enableHub, &SettingsItem::onChanged, enableHubValue, &Orq::Utils::SettingsValueBool::setValue);
+    // A change made elsewhere carries the user's wish and the main window along.
+    CHECKED_CONNECT(enableHubValue, &Orq::Utils::SettingsValueBool::valueChanged, preferHubVisibleValue,
+        [preferHubVisibleValue](bool enabled) {
+            preferHubVisibleValue->setValue(enabled);
+            if (QML::MainWindow* main = mainWindow())
+                main->setHubEnabled(enabled);
+        });
+    section->addItem(enableHub);
+
+    auto* linkHubDesc = new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::LinkHubDesc, enableHub);
+    CHECKED_CONNECT(enableHub, &SettingsItem::onChanged, linkHubDesc, &SettingsItem::setEnabled);
+    auto* linkHub = new SettingsItem(SettingsItemType::Link, this, SettingsItemTextId::LinkHub, enableHub);
+    CHECKED_CONNECT(enableHub, &SettingsItem::onChanged, linkHub, &SettingsItem::setEnabled);
+    CHECKED_CONNECT(linkHub, &SettingsItem::clicked, this, [] {
+        if (QML::MainWindow* main = mainWindow())
+            main->showHub();
+    });
+    enableHub->addChildItem(linkHubDesc);
+    enableHub->addChildItem(linkHub);
 }
 
 // Team telephony
@@ -200,6 +254,20 @@ void ServicesPageHandler::playRingSignal()
     Sounds::TemporaryFilePlayer::playPreview(file, this, true);
 }
 
+QString ServicesPageHandler::hubDescription(SettingsItemTextId::Value textId)
+{
+    switch (textId) {
+    case SettingsItemTextId::EnableHub:
+        return tr("Enable %1").arg(StringHelper::hubName(true));
+    case SettingsItemTextId::LinkHubDesc:
+        return tr("Go to %1 Settings to Enable Apps").arg(StringHelper::hubName(true));
+    case SettingsItemTextId::LinkHub:
+        return tr("%1 Settings").arg(StringHelper::hubName(true));
+    default:
+        return QString();
+    }
+}
+
 QString ServicesPageHandler::teamTelephonyDescription(SettingsItemTextId::Value textId) const
 {
     switch (textId) {
@@ -227,6 +295,9 @@ QString ServicesPageHandler::teamTelephonyDescription(SettingsItemTextId::Value 
 QString ServicesPageHandler::getDescriptionText(const SettingsItem& item, bool quiet) const
 {
     const SettingsItemTextId::Value textId = item.getTextId();
+    const QString hub = hubDescription(textId);
+    if (!hub.isEmpty())
+        return hub;
     const QString teamTelephony = teamTelephonyDescription(textId);
     if (!teamTelephony.isEmpty())
         return teamTelephony;

@@ -28,7 +28,8 @@ namespace Settings {
 
 class SettingsItem;
 
-// The Services page: the options of the team telephony window and its ring signal (stored per
+// The Services page: the hub's switch (for the whole computer; the user's choice to see the hub
+// beside a session follows it), the options of the team telephony window and its ring signal (stored per
 // user), the availability rules and the call-centre agent's state and queues (both kept on the
 // server: a change is sent at once and its column is busy until the server has answered).
 class ServicesPageHandler : public PageContentProvider
@@ -90,10 +91,12 @@ public slots:
     void sendCallCenterAgentDetailsRequest();
 
 private:
+    void populateHub(SettingsSection* section, QObject* itemParent);
     void populateTeamTelephony(SettingsSection* section, QObject* itemParent);
     void populatePresenceRules(SettingsSection* section, QObject* itemParent);
     void addPresenceRuleGroup(Orq::Services::PresenceRulesData* rule, QObject* itemParent);
     void populateQueues(SettingsSection* section, QObject* itemParent);
+    static QString hubDescription(SettingsItemTextId::Value textId);
     QString teamTelephonyDescription(SettingsItemTextId::Value textId) const;
     QString presenceRulesDescription(const SettingsItem& item, bool& known) const;
     QString queuesDescription(const SettingsItem& item, bool& known) const;
