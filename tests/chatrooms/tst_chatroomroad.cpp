@@ -254,14 +254,23 @@ private slots:
             QTRY_VERIFY(picker && picker->isVisible());
             // The search field has the keys: the person is found by the start of the name.
             QQuickItem* search = findItem(picker, QStringLiteral("pickerSearch"));
-            QTRY_VERIFY(search && search->hasActiveFocus());
+            const auto describe = [](QObject* object) {
+                QString text;
+                QDebug(&text) << object;
+                return text;
+            };
+            QTRY_VERIFY2(search && search->hasActiveFocus(),
+                qPrintable(QStringLiteral("the keys are with %1 in %2, the picker is in %3")
+                               .arg(describe(host->activeFocusItem()), describe(QGuiApplication::focusWindow()),
+                                   describe(host))));
             for (const QChar c : person.left(4))
                 QTest::keyClick(host, c.toLatin1());
             QQuickItem* row = nullptr;
             QTRY_VERIFY2((row = pickerRow(picker, person)),
-                qPrintable(QStringLiteral("search '%1', %2 rows")
+                qPrintable(QStringLiteral("search '%1', %2 rows, the keys with %3 in %4")
                                .arg(search->property("text").toString())
-                               .arg(findItem(picker, QStringLiteral("pickerList"))->property("count").toInt())));
+                               .arg(findItem(picker, QStringLiteral("pickerList"))->property("count").toInt())
+                               .arg(describe(host->activeFocusItem()), describe(QGuiApplication::focusWindow()))));
             const QString address = row->property("address").toString();
             QVERIFY(!address.isEmpty());
             QVERIFY(click(host, row));

@@ -106,6 +106,12 @@ private slots:
         QTRY_COMPARE(
             (memberships = shownAll(QStringLiteral("settingsDropDown"), Id::QueuesLineAvailability)).size(), 3);
         QCOMPARE(memberships.at(0)->property("currentText").toString(), QStringLiteral("In"));
+        // Each queue's name, the unnamed one's long id included, stays beside its drop-down.
+        const QList<QQuickItem*> names = shownAll(QStringLiteral("settingsLabel"), Id::QueuesLineName);
+        QCOMPARE(names.size(), 3);
+        for (QQuickItem* name : names)
+            QVERIFY2(name->property("contentWidth").toReal() <= name->width(),
+                qPrintable(name->property("text").toString()));
         QVERIFY(!memberships.at(2)->isEnabled() || !memberships.at(2)->parentItem()->isEnabled()
             || memberships.at(2)->opacity() < 1 || !qobject_cast<QQuickItem*>(memberships.at(2))->isEnabled());
 

@@ -19,6 +19,7 @@
 #include <Orq/Settings.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtTest>
@@ -243,6 +244,10 @@ private slots:
         close->deferredTrigger();
         QTRY_VERIFY2(!session, "closing the tab ends its session");
         QTRY_VERIFY(!tabOf(uiData));
+        // Picked without the drawn menu, as when the far end ends the session while the menu is
+        // open: the menu goes with the session and gives the keys back to the window.
+        QTRY_VERIFY2(!window()->menuModel(), "the menu of an ended session stays drawn");
+        QTRY_VERIFY(QGuiApplication::focusWindow() == window());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

@@ -7,11 +7,14 @@
 #include "../common/testmain.h"
 #include "shots.h"
 
+#include "Models/tabbed_communications_model.h"
 #include "Utils/communication_session_ui_data.h"
+#include "Utils/communications_window_manager.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/items/video_item.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/communications_window.h"
 #include "notificationmanager.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
@@ -36,6 +39,7 @@ using TestSupport::Road::sessionItem;
 namespace {
 
 const int KCallToaster = 0;
+const int KConfigWindowPolicy = 5;
 
 QML::VideoItem* videoOf(Utils::CommunicationSessionUiData* uiData, const char* name)
 {
@@ -128,6 +132,50 @@ private slots:
         QVERIFY(hangUp);
         QVERIFY(click(hangUp->window(), hangUp));
         QTRY_VERIFY(!session);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A running video call moved from its tab into a window of its own and back keeps its pictures
+    // in whichever place shows it, after the place it left has gone.
+    void videoFollowsTheCallBetweenTabAndWindow()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        // Sessions open as tabs of the main window.
+        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
+        QPointer<CommunicationSession> session
+            = comms()->simulateIncomingCall(address("hannah.lindqvist"), QString(), false, true);
+        QVERIFY(session && session->getCall());
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
+        QVERIFY(uiData);
+        uiData->answerCall();
+        QTRY_VERIFY(uiData->isVideoRunning());
+        QTRY_COMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
+        // The far end's picture keeps coming to the item in sight.
+        const auto moving = [uiData](QQuickWindow* in) {
+            QQuickWindow* host = nullptr;
+            auto* remote = qobject_cast<QML::VideoItem*>(sessionItem(uiData, QStringLiteral("remoteVideo"), &host));
+            if (!remote || host != in || !remote->isShowingVideo())
+                return false;
+            const QImage frame = remote->videoRenderer()->currentFrame();
+            return QTest::qWaitFor([remote, frame] { return remote->videoRenderer()->currentFrame() != frame; });
+        };
+        QTRY_VERIFY(moving(mainWindow()));
+
+        emit uiData->detachTab();
+        QML::CommunicationsWindow* window = nullptr;
+        QTRY_VERIFY((window = TestSupport::Demo::commsManager()->getCommsWindow(session)));
+        QTRY_VERIFY(moving(window));
+
+        // The window's tab dropped back onto the main window's bar.
+        Models::TabbedCommunicationsModel* tabs = TestSupport::Demo::commsManager()->getTabbedCommunicationsModel();
+        tabs->setDraggedUiData(uiData);
+        tabs->finalizeDrag();
+        QTRY_VERIFY(!TestSupport::Demo::commsManager()->getCommsWindow(session));
+        QTRY_COMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
+        QTRY_VERIFY(moving(mainWindow()));
+        // Still so once everything of the window has been taken down.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(moving(mainWindow()));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

@@ -34,11 +34,19 @@ Item {
                                     && (sessionUiData.uiShowMode === CommsUIDefs.ShownInWindow
                                         || (sessionUiData.uiShowMode === CommsUIDefs.ShownInTab
                                             && sessionUiData.isActiveTab))
-    // A conversation that comes in front is there to be written in.
+    // A contact picker of the session (whom to invite, add or hand the call to) is open over it.
+    readonly property bool pickerOpen: sessionUiData !== null && (sessionUiData.addParticipantsVisible === true
+                                                                  || sessionUiData.callTransferVisible === true)
+    // A conversation that comes in front is there to be written in, unless the user is choosing
+    // someone in a picker over it: the picker keeps the keys, and the field has them once it closes.
     onInFrontChanged: {
-        if (inFront)
+        if (inFront && !pickerOpen)
             input.takeFocus()
         Qt.callLater(noteLastVisible)
+    }
+    onPickerOpenChanged: {
+        if (inFront && !pickerOpen)
+            input.takeFocus()
     }
 
     // Files dropped anywhere on the conversation are sent to the chat; the session refuses the

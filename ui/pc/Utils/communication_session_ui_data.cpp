@@ -426,9 +426,9 @@ void CommunicationSessionUiData::showTabPopupMenu(QPoint pos)
     }
     add(m_UiShowMode == CommsUIDefs::NoUiShown ? MenuActions::ActionOpenTabOrWindow
                                                : MenuActions::ActionCloseTabOrWindow);
-    // The window actions outlive the menu; the menu goes when the session does.
+    // The window actions outlive the menu; the menu, drawn or not, goes when the session does.
     if (m_Session)
-        CHECKED_CONNECT(m_Session.data(), &QObject::destroyed, menu, &QMenu::close);
+        CHECKED_CONNECT(m_Session.data(), &QObject::destroyed, menu, &QObject::deleteLater);
     emit openMenu(menu, pos, true, nullptr);
 }
 

@@ -595,7 +595,9 @@ Item {
             horizontalAlignment: root.textId === SettingsItemTextId.LinkHubDesc ? Text.AlignHCenter : Text.AlignLeft
             textFormat: Text.PlainText
             text: root.description
-            wrapMode: Text.WordWrap
+            // A long word (a queue's id, an address) breaks where it must rather than run over
+            // what stands beside the label.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.family: root.style.fontFamily
             font.pixelSize: 13
             color: root.style.text

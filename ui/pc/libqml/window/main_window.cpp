@@ -730,7 +730,8 @@ bool MainWindow::event(QEvent* event)
         }
         m_SearchManager->retranslate();
     } else if (event->type() == QEvent::Wheel || (event->type() == QEvent::ActivationChange && !isActive())) {
-        hideContactMouseOver();
+        if (m_ContactMouseOver)
+            m_ContactMouseOver->hideMouseOver();
     } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {
         APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
         disableAutoMinimize();

@@ -486,6 +486,8 @@ void Window::openMenu(QMenu* menu, QPoint pos, bool deleteOnClose, Utils::Menu::
         } else {
             m_MenuModel = Utils::Menu::MenuModel::createModelFromQMenu(menu, this);
             CHECKED_CONNECT(m_MenuModel.data(), &QObject::destroyed, this, &Window::menuModelChanged);
+            // A menu its owner takes away (its session ended) takes the drawn one along.
+            CHECKED_CONNECT(menu, &QObject::destroyed, m_MenuModel.data(), &QObject::deleteLater);
             if (deleteOnClose)
                 CHECKED_CONNECT(m_MenuModel.data(), &QObject::destroyed, menu, &QObject::deleteLater);
             menu->setProperty(KDeleteOnCloseProperty, deleteOnClose);
