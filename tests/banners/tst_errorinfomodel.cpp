@@ -9,10 +9,12 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/OutlookPlugin.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Vek/VekCallHistoryController.h>
 #include <Orq/Vek/VekCredentialsControl.h>
+#include <Os/Registry.h>
 
 #include <QApplication>
 #include <QPushButton>
@@ -87,6 +89,10 @@ private slots:
     void moreOpensTheCredentialSettingsOncePerAcceptance();
     void languageChangeKeepsTheDirectoryNetworkError();
     void passwordBannerIsDismissedForTheDay();
+    void outlookPluginSetupErrorGivesABanner_data();
+    void outlookPluginSetupErrorGivesABanner();
+    void outlookFeaturesWithoutOutlookGiveABanner_data();
+    void outlookFeaturesWithoutOutlookGiveABanner();
 };
 
 void TestErrorInfoModel::outagesGiveBanners_data()
@@ -294,6 +300,90 @@ void TestErrorInfoModel::passwordBannerIsDismissedForTheDay()
     f.session.credentialsControl()->setExpiryNotification(2);
     f.nudge();
     QCOMPARE(f.model.rowCount(), 0);
+}
+
+// The add-in's registration as Outlook left it: an invalid value for none.
+void TestErrorInfoModel::outlookPluginSetupErrorGivesABanner_data()
+{
+    QTest::addColumn<QVariant>("loadBehavior");
+    QTest::addColumn<bool>("banner");
+    QTest::newRow("no add-in") << QVariant() << false;
+    QTest::newRow("loaded at Outlook's start") << QVariant(3) << false;
+    QTest::newRow("disabled by Outlook after a failure") << QVariant(2) << true;
+    QTest::newRow("unreadable") << QVariant(QStringLiteral("x")) << true;
+}
+
+void TestErrorInfoModel::outlookPluginSetupErrorGivesABanner()
+{
+    QFETCH(QVariant, loadBehavior);
+    QFETCH(bool, banner);
+    const QString key = Orq::OutlookPlugin::registryKey();
+    if (loadBehavior.isValid())
+        Os::Registry::setValue(key, QStringLiteral("LoadBehavior"), loadBehavior);
+    {
+        Fixture f;
+        QCOMPARE(f.session.outlookPlugin() != nullptr, loadBehavior.isValid());
+        // Shown from the start, before any connection changes, and kept by the next look.
+        const QList<int> expected = banner ? QList<int>{ErrorInfoModel::OutlookPlugin} : QList<int>();
+        QCOMPARE(f.ids(), expected);
+        f.nudge();
+        QCOMPARE(f.ids(), expected);
+        if (banner) {
+            QCOMPARE(f.model.index(0).data().toString(), QStringLiteral("Outlook Plugin Error"));
+            QCOMPARE(f.model.index(0).data(Qt::StatusTipRole).toString(),
+                QStringLiteral("There is a setup error in outlook plugin. Please re-install outlook plugin."));
+        }
+    }
+    Os::Registry::remove(key, QStringLiteral("LoadBehavior"));
+}
+
+void TestErrorInfoModel::outlookFeaturesWithoutOutlookGiveABanner_data()
+{
+    QTest::addColumn<ConfigValues>("config");
+    QTest::addColumn<QString>("feature"); // the user's setting switched on
+    QTest::addColumn<bool>("outlook");
+    QTest::addColumn<bool>("banner");
+
+    const QString search = QStringLiteral("settings/outlook_search_enabled");
+    const QString calendar = QStringLiteral("settings/outlook_calendar_enabled");
+    const ConfigValues searchOffered{{ConfigId::OutlookContactSearch, true}};
+    const ConfigValues calendarOffered{{ConfigId::OutlookCalendar, true}, {ConfigId::Presence, true}};
+    QTest::newRow("search on, no Outlook") << searchOffered << search << false << true;
+    QTest::newRow("search on, Outlook there") << searchOffered << search << true << false;
+    QTest::newRow("search on but not offered") << ConfigValues() << search << false << false;
+    QTest::newRow("calendar on, no Outlook") << calendarOffered << calendar << false << true;
+    QTest::newRow("calendar on, no presence")
+        << ConfigValues{{ConfigId::OutlookCalendar, true}} << calendar << false << false;
+    QTest::newRow("calendar offered, search on") << calendarOffered << search << false << false;
+}
+
+void TestErrorInfoModel::outlookFeaturesWithoutOutlookGiveABanner()
+{
+    QFETCH(ConfigValues, config);
+    QFETCH(QString, feature);
+    QFETCH(bool, outlook);
+    QFETCH(bool, banner);
+    Fixture f(config);
+    if (outlook)
+        f.session.addOutlookPlugin();
+    Orq::Settings settings(Orq::Settings::UserSettings, f.session.userLocalData());
+    for (const char* key : {"settings/outlook_search_enabled", "settings/outlook_calendar_enabled"})
+        settings.remove(QString::fromLatin1(key));
+    settings.setValue(feature, true);
+    f.nudge();
+    QCOMPARE(f.model.hasData(ErrorInfoModel::Outlook), banner);
+    if (!banner)
+        return;
+    QCOMPARE(f.model.index(0).data().toString(), QStringLiteral("Outlook not detected"));
+    QVERIFY(f.model.index(0)
+                .data(Qt::StatusTipRole)
+                .toString()
+                .endsWith(QStringLiteral("you can disable Outlook features via Options.")));
+    // Switched off as the banner advises: it goes at once.
+    settings.setValue(feature, false);
+    QVERIFY(!f.model.hasData(ErrorInfoModel::Outlook));
+    settings.setValue(feature, true);
+    QVERIFY(f.model.hasData(ErrorInfoModel::Outlook));
 }
 
 SOFTPHONE_TEST_MAIN_GUI(TestErrorInfoModel)

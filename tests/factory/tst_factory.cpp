@@ -598,10 +598,11 @@ void TestFactory::mediaVolumeKeptAcrossSessions()
 
 void TestFactory::defaultMailApp_data()
 {
-    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("program"); // the mail handler's program as registered; empty: none
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("a mail program") << "Thunderbird.Url.mailto" << true;
+    QTest::newRow("a mail program") << QCoreApplication::applicationFilePath() << true;
+    QTest::newRow("a mail program that is gone") << "/nonexistent/mailer" << false;
     QTest::newRow("none") << QString() << false;
 }
 
@@ -610,9 +611,11 @@ void TestFactory::defaultMailApp()
     QFETCH(QString, program);
     QFETCH(bool, enabled);
 
-    const QString key = QStringLiteral(
-        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\mailto\\UserChoice");
-    Os::Registry::setValue(key, QStringLiteral("ProgId"), program);
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes\\mailto");
+    if (!program.isEmpty()) {
+        Os::Registry::setValue(key, QStringLiteral("DefaultIcon/."), program + QStringLiteral(",0"));
+        Os::Registry::setValue(key, QStringLiteral("shell/open/command/."), program + QStringLiteral(" -compose %1"));
+    }
     Session s;
     s.makeFactory();
     QCOMPARE(s.factory->getDefaultEmailAppEnabler()->isEnabled(), enabled);
@@ -624,7 +627,8 @@ void TestFactory::defaultMailApp()
     provider->setAcceptedActions({Orq::Actions::ActionIds::Email}, false);
     provider->setActionSource(&source);
     QCOMPARE(provider->getActionById(Orq::Actions::ActionIds::Email)->isEnabled(), enabled);
-    Os::Registry::remove(key, QStringLiteral("ProgId"));
+    Os::Registry::remove(key, QStringLiteral("DefaultIcon/."));
+    Os::Registry::remove(key, QStringLiteral("shell/open/command/."));
 }
 
 void TestFactory::outlookQuestion_data()

@@ -1,3 +1,5 @@
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
@@ -47,6 +49,8 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     qRegisterMetaType<Orq::Utils::Credentials::UserCredentials>("Orq::Utils::Credentials::UserCredentials");
     connect(this, &SessionManagerBase::outlookFirstRunDialogAccepted, this,
         [this](bool accepted, bool) { storeOutlookAnswer(accepted); });
+    if (OutlookPlugin::isRegistered())
+        addOutlookPlugin();
 }
 
 void SessionManagerBase::storeOutlookAnswer(bool accepted)
@@ -123,6 +127,20 @@ OutlookPlugin* SessionManagerBase::addOutlookPlugin()
     if (!m_OutlookPlugin)
         m_OutlookPlugin = new OutlookPlugin(this);
     return m_OutlookPlugin;
+}
+
+bool SessionManagerBase::isOutlookAvailable() const
+{
+    if (m_OutlookPlugin)
+        return true;
+    const auto offered = [this](int id) { return m_Configuration && m_Configuration->value(id).toBool(); };
+    const Settings settings(Settings::UserSettings, m_UserData);
+    const bool search = offered(Configuration::ConfigId::OutlookContactSearch)
+        && settings.value(QStringLiteral("settings/outlook_search_enabled"), false).toBool();
+    const bool calendar = offered(Configuration::ConfigId::OutlookCalendar)
+        && offered(Configuration::ConfigId::Presence)
+        && settings.value(QStringLiteral("settings/outlook_calendar_enabled"), false).toBool();
+    return !search && !calendar;
 }
 
 bool SessionManagerBase::isLdapAuthenticated(bool& rejected) const

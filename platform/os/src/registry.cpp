@@ -1,5 +1,7 @@
 #include <Os/Registry.h>
 
+#include "desktopclasses.h"
+
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
 
@@ -47,7 +49,29 @@ QVariant value(const QString& key, const QString& name, const QVariant& defaultV
 {
     const QSettings registry(checkedFile(), Orq::Settings::fileFormat());
     const QString at = path(key, name);
+    if (!registry.contains(at)) {
+        const QMap<QString, QString> desktop = DesktopClasses::values(group(key));
+        for (auto it = desktop.cbegin(); it != desktop.cend(); ++it) {
+            if (it.key().compare(at, Qt::CaseInsensitive) == 0)
+                return Orq::Settings::asExpectedType(it.value(), defaultValue, at);
+        }
+    }
     return Orq::Settings::asExpectedType(registry.value(at, defaultValue), defaultValue, at);
+}
+
+QStringList allKeys(const QString& key)
+{
+    QSettings registry(checkedFile(), Orq::Settings::fileFormat());
+    registry.beginGroup(group(key));
+    QStringList names = registry.allKeys();
+    const QString prefix = group(key) + QLatin1Char('/');
+    const QMap<QString, QString> desktop = DesktopClasses::values(group(key));
+    for (auto it = desktop.cbegin(); it != desktop.cend(); ++it) {
+        const QString name = it.key().mid(prefix.size());
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    }
+    return names;
 }
 
 void setValue(const QString& key, const QString& name, const QVariant& value)
@@ -65,7 +89,7 @@ void remove(const QString& key, const QString& name)
 bool contains(const QString& key, const QString& name)
 {
     const QSettings registry(checkedFile(), Orq::Settings::fileFormat());
-    return registry.contains(path(key, name));
+    return registry.contains(path(key, name)) || allKeys(key).contains(name, Qt::CaseInsensitive);
 }
 
 } // namespace Registry

@@ -9,6 +9,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/OutlookPlugin.h>
 #include <Orq/Sessions/PasswordChange.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -31,6 +32,8 @@ namespace {
 
 const char KPopupErrorsKey[] = "settings/accessibility/enablePopupErrors";
 const char KExpiryNotificationKey[] = "settings/password/expiryNotification";
+const char KOutlookSearchKey[] = "settings/outlook_search_enabled";
+const char KOutlookCalendarKey[] = "settings/outlook_calendar_enabled";
 
 QString idText(int id)
 {
@@ -55,6 +58,8 @@ ErrorInfoModel::ErrorInfoModel(Orq::Sessions::SessionManagerBase* session, bool 
     connectVekCallHistorySignals();
     connectContactSignals();
     connectCredentialControlSignals();
+    connectOutlookFeatureSignals();
+    handleOutlookPluginErrors();
     if (!parent || !parent->isWidgetType())
         Utils::QObjectLanguageChange::registerObject(this);
 }
@@ -114,6 +119,47 @@ void ErrorInfoModel::connectCredentialControlSignals()
     if (Orq::Sessions::PasswordChange* change = Orq::Sessions::PasswordChange::of(m_Session))
         CHECKED_CONNECT(change, &Orq::Sessions::PasswordChange::passwordChangeResult, this,
             [this](bool success) { removeCredentialsExpiryNotify(success); });
+}
+
+// The banner "Outlook not detected" tells the user to switch the Outlook features off; once they
+// are, it goes at once.
+void ErrorInfoModel::connectOutlookFeatureSignals()
+{
+    if (!m_Session)
+        return;
+    for (const char* key : {KOutlookSearchKey, KOutlookCalendarKey}) {
+        auto* feature = new Orq::Utils::SettingsValueBool(
+            Orq::Settings::UserSettings, QString::fromLatin1(key), false, m_Session.data(), this);
+        CHECKED_CONNECT(
+            feature, &Orq::Utils::SettingsValueBool::valueChanged, this, [this] { outlookFeatureChanged(); });
+    }
+}
+
+bool ErrorInfoModel::hasOutlookPluginError() const
+{
+    const Orq::OutlookPlugin* plugin = m_Session ? m_Session->outlookPlugin() : nullptr;
+    return plugin && plugin->error();
+}
+
+void ErrorInfoModel::handleOutlookPluginErrors()
+{
+    if (!m_Session || !m_Session->outlookPlugin())
+        return;
+    APP_LOG(1) << "Handle outlook plugin errors.";
+    if (!hasOutlookPluginError())
+        return;
+    APP_LOG(2) << "Display outlook plugin error.";
+    addFilled(OutlookPlugin);
+}
+
+void ErrorInfoModel::outlookFeatureChanged()
+{
+    if (!m_Session)
+        return;
+    if (m_Session->isOutlookAvailable())
+        removeData(Outlook);
+    else
+        addFilled(Outlook);
 }
 
 int ErrorInfoModel::rowCount(const QModelIndex& parent) const
@@ -329,8 +375,28 @@ void ErrorInfoModel::setDataTexts(Data& entry)
             entry.description = QStringLiteral(" ");
         }
         break;
+    case Outlook:
+        entry.title = tr("Outlook not detected",
+            "ERROR TITLE for There was an error locating Microsoft Outlook on your system. If you have Outlook "
+            "installed, please exit and restart your client. If you do not have Outlook installed, you can disable "
+            "Outlook features via %1.");
+        entry.description = tr("There was an error locating Microsoft Outlook on your system. If you have Outlook "
+                               "installed, please exit and restart your client. If you do not have Outlook installed, "
+                               "you can disable Outlook features via %1.",
+            "ERROR DESCRIPTION There was an error locating Microsoft Outlook on your system. If you have Outlook "
+            "installed, please exit and restart your client. If you do not have Outlook installed, you can disable "
+            "Outlook features via %1.")
+                                .arg(tr("Options", "ERROR DESCRIPTION Options"));
+        break;
+    case OutlookPlugin:
+        if (hasOutlookPluginError()) {
+            entry.title = tr("Outlook Plugin Error", "ERROR TITLE for outlook plugin error");
+            entry.description = tr("There is a setup error in outlook plugin. Please re-install outlook plugin.",
+                "ERROR DESCRIPTION a help tip for resolving outlook plugin error");
+        }
+        break;
     default:
-        // The Outlook banners have no source in this program; the rest carry no texts.
+        // The rest carry no texts.
         break;
     }
 }
@@ -448,6 +514,10 @@ QList<ErrorInfoModel::Data> ErrorInfoModel::getCreateMissingServices()
         removeCredentialsExpiryNotify(true);
         add(VEKCredentials, true);
     }
+    if (!m_Session->isOutlookAvailable())
+        add(Outlook);
+    if (hasOutlookPluginError())
+        add(OutlookPlugin);
     if (Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_Session->contactsManager()) {
         if (contacts->isReadOnly())
             add(ReadOnlyContacts);

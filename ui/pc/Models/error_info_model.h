@@ -111,6 +111,7 @@ public slots:
     void removeCredentialsExpiryNotify(bool remove = true);
     void ldapQueryAuthenticationFailed(bool networkError);
     void ldapQueryAuthenticationFixed();
+    void outlookFeatureChanged();
     void openPreferencesLDAP();
 
 protected:
@@ -121,6 +122,9 @@ private:
     void connectVekCallHistorySignals();
     void connectContactSignals();
     void connectCredentialControlSignals();
+    void connectOutlookFeatureSignals();
+    void handleOutlookPluginErrors();
+    bool hasOutlookPluginError() const;
     bool isVekSessionAvailable() const;
     bool checkPasswordExpiryNotification() const;
     bool configFlag(int id) const;

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 
 namespace Utils {
+
+// Whether a program of that name (or path) is on this computer: the file itself, the search path,
+// the subfolders of the program folders, then an entry or a folder in the applications menu.
+bool lookupExecutable(const QString& name);
+// The same for a registry command or icon text: "program,index" is looked up as the program.
+bool lookupExecutableFromCmd(const QString& command);
+// Whether QStandardPaths::locate finds the name; the path found is logged.
+bool lookupFileOrFolderFromSystem(
+    const QString& name, QStandardPaths::StandardLocation location, QStandardPaths::LocateOptions options);
+
 namespace DefaultApps {
 
-// Whether the user's system has a program for links of the protocol, such as "mailto".
+// Whether a handler of links of the protocol (such as "mailto") is registered and its program
+// is still on this computer: the user's open-with choice, the user's and the machine's class of
+// the protocol, and for mail the installed mail programs.
 bool isDefaultAppSetForProtocol(const QString& protocol);
 
 // The one check for links that leave the program for the desktop's handler: a well-formed URL

@@ -1,18 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace Os {
 
 // The registry values the program keeps, stored in "registry.ini" in the data folder.
-// Keys are written as on Windows ("HKEY_CURRENT_USER\Software\...").
+// Keys are written as on Windows ("HKEY_CURRENT_USER\Software\..."). What Windows fills from
+// the programs installed (the handler class of a URL scheme under HKEY_CLASSES_ROOT, the mail
+// programs under HKEY_LOCAL_MACHINE\SOFTWARE\Clients\Mail) is answered from the desktop's own
+// associations where the file holds nothing; the file's values come first.
 namespace Registry {
 
 QVariant value(const QString& key, const QString& name, const QVariant& defaultValue = QVariant());
 void setValue(const QString& key, const QString& name, const QVariant& value);
 void remove(const QString& key, const QString& name);
 bool contains(const QString& key, const QString& name);
+// Every name under the key and its subkeys, relative to the key, with '/' between a subkey and
+// its name ("DefaultIcon/." is the default value of the subkey DefaultIcon).
+QStringList allKeys(const QString& key);
 QString fileName();
 
 } // namespace Registry

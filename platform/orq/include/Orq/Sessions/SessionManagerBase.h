@@ -242,10 +242,13 @@ public:
     Utils::Credentials::SessionCredentialsManager* credentialsManager() const;
     // Takes the manager over as the session's child.
     void setCredentialsManager(Utils::Credentials::SessionCredentialsManager* manager);
-    // Outlook's integration on this computer; null where Outlook is not installed, as on every
-    // computer the simulated service runs on until a driver adds it.
+    // Outlook's integration on this computer; null where Outlook is not installed. A session
+    // opens with it where its add-in is registered; a driver adds it too.
     OutlookPlugin* outlookPlugin() const;
     OutlookPlugin* addOutlookPlugin();
+    // Whether Outlook serves the features the user switched on: false only while the Outlook
+    // contact search or calendar is offered and on, and Outlook's integration is missing.
+    bool isOutlookAvailable() const;
     // Whether the corporate directory accepts the user's credentials; rejected is set when the
     // directory answered and refused them (not set while it could not be asked).
     bool isLdapAuthenticated(bool& rejected) const;

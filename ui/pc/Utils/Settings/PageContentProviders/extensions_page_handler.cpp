@@ -74,8 +74,9 @@ void ExtensionsPageHandler::populateContactsAndCalendars(
     SettingsSection* section, Orq::Sessions::SessionManagerBase* session, QObject* itemParent)
 {
     APP_ASSERT(session);
-    // Without Outlook on this computer there is nothing to search or observe.
-    if (!session->outlookPlugin())
+    // Without Outlook on this computer there is nothing to search or observe; features switched on
+    // before it went stay listed, so that the user can switch them off.
+    if (!session->outlookPlugin() && session->isOutlookAvailable())
         return;
     const Orq::Configuration::Config* config = session->configuration();
     APP_ASSERT(config);
