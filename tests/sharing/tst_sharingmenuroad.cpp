@@ -139,7 +139,8 @@ private slots:
             QList<QQuickItem*> windows;
             collect(selector->contentItem(), QStringLiteral("windowCell"), windows);
             for (QQuickItem* cell : qAsConst(windows)) {
-                auto* info = qobject_cast<YRMClient::WindowInformationObject*>(cell->property("target").value<QObject*>());
+                auto* info
+                    = qobject_cast<YRMClient::WindowInformationObject*>(cell->property("target").value<QObject*>());
                 if (info && info->getWindowId() == qint64(window->winId()))
                     chatCell = cell;
             }
