@@ -170,10 +170,16 @@ private slots:
         QQuickItem* status = findItem(panel->contentItem(), QStringLiteral("shareStatus"));
         QTRY_COMPARE(textOf(status), QStringLiteral("Now Sharing"));
         QCOMPARE(sharingMenu(uiData), QStringLiteral("disabled enabled disabled enabled"));
+        // The chat says so too.
+        QQuickItem* chatStatus = TestSupport::Road::sessionItem(uiData, QStringLiteral("sessionShareStatus"));
+        QVERIFY(chatStatus);
+        QTRY_COMPARE(textOf(chatStatus), QStringLiteral("You are sharing your screen"));
+        QVERIFY(chatStatus->isVisible());
 
         QVERIFY(pick(window, uiData, MenuBar::ActionId::EPauseShare));
         QTRY_COMPARE(share->getState(), int(WebcollabNew::SharePaused));
         QTRY_COMPARE(textOf(status), QStringLiteral("Sharing Paused"));
+        QTRY_COMPARE(textOf(chatStatus), QStringLiteral("Your share is paused"));
         QCOMPARE(sharingMenu(uiData), QStringLiteral("disabled disabled enabled enabled"));
 
         QVERIFY(pick(window, uiData, MenuBar::ActionId::EResumeShare));
@@ -184,6 +190,38 @@ private slots:
         QVERIFY(pick(window, uiData, MenuBar::ActionId::EStopShare));
         QTRY_COMPARE(share->getState(), int(WebcollabNew::Ended));
         QTRY_VERIFY2(!panel, "ending the share closes its panel");
+        QTRY_VERIFY(!chatStatus->isVisible());
+        QCOMPARE(sharingMenu(uiData), QStringLiteral("enabled disabled disabled disabled"));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A chat has no call view to show a refused share in: its header says it.
+    void refusedShareInAChatShowsItsError()
+    {
+        TestSupport::QmlMessages qml(TestSupport::Road::mainWindow()->engine());
+        comms()->createChat(address(QStringLiteral("priya.raman")));
+        QPointer<CommunicationSession> session = comms()->sessions().constLast();
+        Utils::CommunicationSessionUiData* uiData = uiDataOf(session);
+        QVERIFY(uiData);
+        QPointer<QML::CommunicationsWindow> window = TestSupport::Road::shownSessionWindow(uiData);
+        QVERIFY(window);
+        session->ensureWebCollab()->setRefusal(YRMClient::NotAllowed, YRMClient::StartError);
+        QVERIFY(pick(window, uiData, MenuBar::ActionId::EStartShare));
+        QPointer<QML::YrmShareSelector> selector;
+        QTRY_VERIFY((selector = uiData->shareSelector()) && selector->isExposed());
+        QList<QQuickItem*> displays;
+        collect(selector->contentItem(), QStringLiteral("displayCell"), displays);
+        QVERIFY(!displays.isEmpty());
+        QVERIFY(click(selector, displays.first()));
+        QQuickItem* start = findItem(selector->contentItem(), QStringLiteral("startSharingButton"));
+        QTRY_VERIFY(start && start->isEnabled());
+        QVERIFY(click(selector, start));
+        QTRY_VERIFY(!selector);
+
+        QQuickItem* line = nullptr;
+        QTRY_VERIFY((line = TestSupport::Road::sessionItem(uiData, QStringLiteral("sessionShareStatus")))
+            && line->isVisible() && textOf(line) == QStringLiteral("Error starting share. (4)"));
+        QVERIFY2(!uiData->shareControlPanel(), "a refused share leaves no panel");
         QCOMPARE(sharingMenu(uiData), QStringLiteral("enabled disabled disabled disabled"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
