@@ -69,6 +69,16 @@ class TestSharingMenuRoad : public QObject
         return made ? TestSupport::Demo::commsManager()->getCommsSessionUiData(made) : nullptr;
     }
 
+    // The user's new chat with the person in a window of its own, in front; null when it never shows.
+    static QML::CommunicationsWindow* chatWindow(
+        const QString& person, QPointer<CommunicationSession>& session, Utils::CommunicationSessionUiData*& uiData)
+    {
+        comms()->createChat(address(person));
+        session = comms()->sessions().constLast();
+        uiData = uiDataOf(session);
+        return uiData ? TestSupport::Road::shownSessionWindow(uiData) : nullptr;
+    }
+
     // Picks the entry of the window's Sharing menu once it is offered; false when it never is.
     static bool pick(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, MenuBar::ActionId::Value id)
     {
@@ -116,11 +126,9 @@ private slots:
     void shareAWindowFromTheChatMenu()
     {
         TestSupport::QmlMessages qml(TestSupport::Road::mainWindow()->engine());
-        comms()->createChat(address(QStringLiteral("hannah.lindqvist")));
-        QPointer<CommunicationSession> session = comms()->sessions().constLast();
-        Utils::CommunicationSessionUiData* uiData = uiDataOf(session);
-        QVERIFY(uiData);
-        QPointer<QML::CommunicationsWindow> window = TestSupport::Road::shownSessionWindow(uiData);
+        QPointer<CommunicationSession> session;
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QPointer<QML::CommunicationsWindow> window = chatWindow(QStringLiteral("hannah.lindqvist"), session, uiData);
         QVERIFY(window);
         QVERIFY2(!shareOf(session), "a new chat has no share");
         QCOMPARE(sharingMenu(uiData), QStringLiteral("enabled disabled disabled disabled"));
@@ -199,11 +207,9 @@ private slots:
     void refusedShareInAChatShowsItsError()
     {
         TestSupport::QmlMessages qml(TestSupport::Road::mainWindow()->engine());
-        comms()->createChat(address(QStringLiteral("priya.raman")));
-        QPointer<CommunicationSession> session = comms()->sessions().constLast();
-        Utils::CommunicationSessionUiData* uiData = uiDataOf(session);
-        QVERIFY(uiData);
-        QPointer<QML::CommunicationsWindow> window = TestSupport::Road::shownSessionWindow(uiData);
+        QPointer<CommunicationSession> session;
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QPointer<QML::CommunicationsWindow> window = chatWindow(QStringLiteral("priya.raman"), session, uiData);
         QVERIFY(window);
         session->ensureWebCollab()->setRefusal(YRMClient::NotAllowed, YRMClient::StartError);
         QVERIFY(pick(window, uiData, MenuBar::ActionId::EStartShare));
