@@ -8,7 +8,9 @@
 #include "menuwalk.h"
 #include "quickitems.h"
 
+#include "Utils/comms_ui_defs.h"
 #include "Utils/communication_session_ui_data.h"
+#include "libqml/window/communications_window.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
 
@@ -202,6 +204,70 @@ inline bool clickDrawnEntry(QObject* menu, const QString& text)
         return true;
     }
     return false;
+}
+
+// Opens the bar's menu and the submenus down to the entry, as the user does with the mouse, and
+// clicks the entry; true once every menu closed after the click.
+inline bool clickNestedBarEntry(QQuickWindow* window, Utils::Menu::MenuItem* entry)
+{
+    using Utils::Menu::MenuItem;
+    using Utils::Menu::MenuModel;
+    // From the bar's own entry down to the entry.
+    QList<MenuItem*> path;
+    for (MenuItem* at = entry; at;) {
+        path.prepend(at);
+        auto* model = qobject_cast<MenuModel*>(at->parent());
+        at = model ? qobject_cast<MenuItem*>(model->parent()) : nullptr;
+    }
+    if (path.size() < 2)
+        return false;
+    QObject* menu = openBarMenu(window, path.first());
+    for (int i = 1; menu && i < path.size() - 1; ++i)
+        menu = openSubmenu(menu, qobject_cast<MenuModel*>(path.at(i)->parent())->indexOf(path.at(i)));
+    QQuickItem* visual = menu ? drawnItem(menu, qobject_cast<MenuModel*>(entry->parent())->indexOf(entry)) : nullptr;
+    if (!visual)
+        return false;
+    clickNow(visual->window(), visual);
+    return QTest::qWaitFor([] { return openPopups().isEmpty(); });
+}
+
+// The session's own window, or null while it shows nowhere else than in a tab.
+inline QML::CommunicationsWindow* windowOf(const Utils::CommunicationSessionUiData* uiData)
+{
+    for (QML::CommunicationsWindow* window : Demo::commsManager()->getCommsWindows()) {
+        if (window->getUiData() == uiData)
+            return window;
+    }
+    return nullptr;
+}
+
+// The session's own window, shown, in front and drawn with its menu bar; or null.
+inline QML::CommunicationsWindow* shownSessionWindow(Utils::CommunicationSessionUiData* uiData)
+{
+    // A ringing call or a new chat shows a toaster first; the user opens the session from
+    // there or from the list of communications.
+    if (uiData->getUiShowMode() == Utils::CommsUIDefs::NoUiShown && uiData->getSession())
+        Demo::commsManager()->showCommsUi(uiData->getSession(), true);
+    // Sessions open as tabs of the main window; the tab's own button detaches one.
+    if (!QTest::qWaitFor([uiData] { return uiData->getUiShowMode() != Utils::CommsUIDefs::NoUiShown; }))
+        return nullptr;
+    if (uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab)
+        emit uiData->detachTab();
+    QML::CommunicationsWindow* window = nullptr;
+    if (!QTest::qWaitFor([&] { return (window = windowOf(uiData)) != nullptr; }))
+        return nullptr;
+    window->show();
+    window->requestActivate();
+    // A menu closes when another window comes in front, as the toaster of a call that was
+    // just answered may still do.
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the session's window is not in front yet");
+    QQuickItem* bar = menuBarOf(window);
+    if (!bar || !QTest::qWaitFor([bar] { return bar->isVisible() && bar->height() > 0; }))
+        return nullptr;
+    return window;
 }
 
 // The item of that name in the shown scene of the session, in whichever window holds it.

@@ -8,6 +8,7 @@
 #include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
 #include "Providers/factory.h"
@@ -49,15 +50,6 @@ class TestCommsMenuBarRoad : public QObject
     // The program's theme, as main() makes it.
     QML::Style m_Style;
 
-    static QML::CommunicationsWindow* windowOf(Utils::CommunicationSessionUiData* uiData)
-    {
-        for (QML::CommunicationsWindow* window : manager()->getCommsWindows()) {
-            if (window->getUiData() == uiData)
-                return window;
-        }
-        return nullptr;
-    }
-
     static Utils::MenuBarHandler* storeOf(Utils::CommunicationSessionUiData* uiData)
     {
         return qobject_cast<Utils::MenuBarHandler*>(uiData->getMenuBarHandler());
@@ -80,32 +72,9 @@ class TestCommsMenuBarRoad : public QObject
     }
 
     // The session's window, shown and drawn with its menu bar.
-    QML::CommunicationsWindow* shownWindow(Utils::CommunicationSessionUiData* uiData)
+    static QML::CommunicationsWindow* shownWindow(Utils::CommunicationSessionUiData* uiData)
     {
-        // A ringing call or a new chat shows a toaster first; the user opens the session from
-        // there or from the list of communications.
-        if (uiData->getUiShowMode() == Utils::CommsUIDefs::NoUiShown && uiData->getSession())
-            manager()->showCommsUi(uiData->getSession(), true);
-        // Sessions open as tabs of the main window; the tab's own button detaches one.
-        if (!QTest::qWaitFor([uiData] { return uiData->getUiShowMode() != Utils::CommsUIDefs::NoUiShown; }))
-            return nullptr;
-        if (uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab)
-            emit uiData->detachTab();
-        QML::CommunicationsWindow* window = nullptr;
-        if (!QTest::qWaitFor([&] { return (window = windowOf(uiData)) != nullptr; }))
-            return nullptr;
-        window->show();
-        window->requestActivate();
-        // A menu closes when another window comes in front, as the toaster of a call that was
-        // just answered may still do.
-        if (!QTest::qWaitForWindowExposed(window))
-            return nullptr;
-        if (!QTest::qWaitForWindowActive(window))
-            qWarning("the session's window is not in front yet");
-        QQuickItem* bar = TestSupport::menuBarOf(window);
-        if (!bar || !QTest::qWaitFor([bar] { return bar->isVisible() && bar->height() > 0; }))
-            return nullptr;
-        return window;
+        return TestSupport::Road::shownSessionWindow(uiData);
     }
 
 private slots:

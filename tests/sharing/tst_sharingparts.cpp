@@ -9,8 +9,11 @@
 #include "libqml/window/share_control_panel.h"
 #include "libqml/window/share_selector_tooltip.h"
 
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/YrmHandler.h>
 #include <Orq/Webcollab/WebcollabControllerNew.h>
 #include <Orq/Webcollab/WebcollabNew.h>
+#include <Orq/Webcollab/WindowModel.h>
 
 #include <YRMClient/Future.h>
 #include <YRMClient/ScrapingObject.h>
@@ -349,6 +352,71 @@ private slots:
         QTRY_COMPARE(failure.count(), 1);
         QCOMPARE(future->getState(), int(YRMClient::FutureBase::Failed));
         QVERIFY(future->getResult().isNull());
+    }
+
+    // The share holds the window scraper as its target while the user's choice of windows
+    // changes what it captures: handing the choice over must not take the target away.
+    void windowChoiceKeepsTheShareTarget()
+    {
+        Orq::Webcollab::WebcollabNew share;
+        share.updateScrapers();
+        Orq::Webcollab::WindowModel* windows = share.windowModel();
+        QVERIFY(windows->rowCount() >= 1);
+        QObject* scraper = windows->windowScraper();
+        const qint64 painted = qint64(m_Window.winId());
+        windows->selectWindow(painted, true);
+        share.setCurrentScraper(scraper);
+        windows->setWindowsForScraping();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(share.getCurrentScraper(), scraper);
+        QCOMPARE(windows->windowScraper()->getScrapingTarget(), painted);
+
+        // A choice given up returns to the one handed over.
+        windows->unSelectWindows();
+        windows->selectWindow(painted + 1, true);
+        windows->rollBackWindowSelection();
+        QCOMPARE(windows->selectedWindows(), QList<qint64>{painted});
+
+        share.beginShare();
+        QTRY_COMPARE(share.getState(), int(Orq::Webcollab::WebcollabNew::Sharing));
+        const QImage shared = share.getSharePreview();
+        QVERIFY2(!shared.isNull(), "the chosen window is captured");
+        QCOMPARE(QColor(shared.pixel(shared.width() / 2, shared.height() / 2)), QColor(Qt::blue));
+    }
+
+    void startWebCollab_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("after");
+
+        using Share = Orq::Webcollab::WebcollabNew;
+        QTest::newRow("no share yet") << -1 << true << int(Share::Idle);
+        QTest::newRow("idle") << int(Share::Idle) << true << int(Share::Idle);
+        QTest::newRow("ended") << int(Share::Ended) << true << int(Share::Ended);
+        QTest::newRow("viewing another's") << int(Share::Viewing) << true << int(Share::Viewing);
+        QTest::newRow("paused resumes") << int(Share::SharePaused) << false << int(Share::Sharing);
+        QTest::newRow("running stays") << int(Share::Sharing) << false << int(Share::Sharing);
+    }
+
+    // Starting a share asks for the target, except where the user's own share is there to go on.
+    void startWebCollab()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, asked);
+        QFETCH(int, after);
+        Orq::Controllers::CommunicationSession session(Orq::Controllers::CommunicationSession::Chat);
+        if (before >= 0) {
+            Orq::Webcollab::WebcollabNew* share = session.ensureWebCollab();
+            share->setDefaultScraper();
+            share->setState(before);
+        }
+        QSignalSpy ask(&session, &Orq::Controllers::CommunicationSession::openYrmShareSelector);
+        session.startWebCollab();
+        auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(session.getWebCollab());
+        QVERIFY2(share, "the session has a share to prepare");
+        QCOMPARE(ask.count(), asked ? 1 : 0);
+        QTRY_COMPARE(share->getState(), after);
     }
 };
 

@@ -375,6 +375,8 @@ bool Application::initApiProvider(
             comms, &Comms::callStarting, this, QOverload<int>::of(&Application::ensureCommunicationControlsAreVisible));
         CHECKED_CONNECT(
             m_ApiProviderController, &Controller::createChat, comms, QOverload<const QString&>::of(&Comms::createChat));
+        CHECKED_CONNECT(
+            m_ApiProviderController, &Controller::createWebCollabSession, comms, &Comms::createWebCollabSession);
         CHECKED_CONNECT(m_ApiProviderController, &Controller::initiatingCommunication, comms,
             &Comms::setApiInitiatingCommunication);
     }

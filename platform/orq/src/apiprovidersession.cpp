@@ -89,6 +89,17 @@ bool Controller::simulateCreateChat(const QString& address)
     return true;
 }
 
+bool Controller::simulateCreateWebCollabSession(const QStringList& addresses)
+{
+    if (!sessionRequest("createWebCollabSession"))
+        return false;
+    emit initiatingCommunication(true);
+    emit communicationAttempt();
+    emit createWebCollabSession(addresses);
+    emit initiatingCommunication(false);
+    return true;
+}
+
 bool Controller::simulateCallVoicemail()
 {
     if (!sessionRequest("callVoicemail"))

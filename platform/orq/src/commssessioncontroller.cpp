@@ -362,6 +362,14 @@ void CommsSessionController::createChat(const QList<Contacts::IContact*>& contac
         ORQ_LOG(3) << "No one to start a group chat with";
         return;
     }
+    createAdHocChat(addresses, privateChat);
+}
+
+CommunicationSession* CommsSessionController::createAdHocChat(const QStringList& addresses, bool privateChat)
+{
+    Controllers::XmppChatController* rooms = m_Session ? m_Session->xmppChatController() : nullptr;
+    if (!rooms)
+        return nullptr;
     const QString address
         = rooms->roomAddress(Services::Xmpp::XmppJidValidator::adHocPrefix() + QString::number(++m_LastGroupChat));
     CommunicationSession* session
@@ -372,6 +380,30 @@ void CommsSessionController::createChat(const QList<Contacts::IContact*>& contac
     ORQ_LOG(2) << (privateChat ? "Private group chat " : "Group chat ") << address << " with "
                << addresses.join(QStringLiteral(", "));
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
+    return session;
+}
+
+void CommsSessionController::createWebCollabSession(const QStringList& addresses)
+{
+    QStringList people;
+    for (const QString& address : addresses) {
+        if (!address.trimmed().isEmpty() && !people.contains(address.trimmed(), Qt::CaseInsensitive))
+            people << address.trimmed();
+    }
+    CommunicationSession* session = nullptr;
+    if (people.size() == 1) {
+        createChat(people.first());
+        session = chatWith(people.first());
+    } else if (!people.isEmpty()) {
+        session = createAdHocChat(people, false);
+    }
+    if (!session) {
+        ORQ_LOG(3) << "No one to share with";
+        return;
+    }
+    // The user interface of a new session is made on its announcement; the question what to
+    // share comes after it.
+    QTimer::singleShot(0, session, &CommunicationSession::startWebCollab);
 }
 
 void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::Value type)

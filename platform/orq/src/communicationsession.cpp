@@ -251,6 +251,22 @@ void CommunicationSession::closeWebcollab()
     m_WebCollab->stop();
 }
 
+void CommunicationSession::startWebCollab()
+{
+    Webcollab::WebcollabNew* share = m_WebCollab;
+    if (share && share->getState() == Webcollab::WebcollabNew::SharePaused) {
+        if (auto* handler = qobject_cast<YrmHandler*>(m_YrmHandler.data()))
+            handler->start();
+        return;
+    }
+    if (share && webCollabActive() && share->getState() != Webcollab::WebcollabNew::Viewing) {
+        ORQ_LOG(2) << "A share of the user runs already in " << address();
+        return;
+    }
+    ORQ_LOG(2) << "Desktop share added to the session with " << address();
+    openShareSelector();
+}
+
 void CommunicationSession::setAllowedToInvite(bool allowed)
 {
     if (allowed == m_AllowedToInvite)

@@ -534,7 +534,7 @@ bool Provider::performOnSession(
             call->accept();
         return true;
     case Action::ShareDesktop:
-        session->openShareSelector();
+        session->startWebCollab();
         return true;
     default:
         return false;

@@ -282,6 +282,8 @@ Account demoAccount(const QString& name, const QString& displayName)
     account.configuration = {
         {10, true}, // presence
         {336, true}, // show-offline switch
+        {314, true}, // desktop sharing
+        {318, true}, // participants may share into the user's sessions
         {131, true}, // voicemail
         {221, true}, // the voicemail settings on the server are watched
         // The test call's numbers, by language.

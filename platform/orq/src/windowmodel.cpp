@@ -55,12 +55,9 @@ void WindowModel::unSelectWindows()
 void WindowModel::setWindowsForScraping()
 {
     m_Scraping = m_Selected;
-    // The stand-in's window capture takes one window: the first selected.
-    const qint64 target = m_Scraping.value(0, 0);
-    auto* replacement = new YRMClient::ScrapingObject(
-        YRMClient::ScrapingObject::Windows, target, m_WindowScraper->getName(), false, this);
-    m_WindowScraper->deleteLater();
-    m_WindowScraper = replacement;
+    // The stand-in's window capture takes one window: the first selected. The scraper object stays
+    // the same, as the share and the selector hold it as their target.
+    m_WindowScraper->setScrapingTarget(m_Scraping.value(0, 0));
 }
 
 void WindowModel::rollBackWindowSelection()

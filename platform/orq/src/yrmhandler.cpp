@@ -48,5 +48,13 @@ void YrmHandler::requestSharePass()
     m_Share->askSharePass(m_SessionOwner || m_Enabled);
 }
 
+void YrmHandler::start()
+{
+    if (m_SessionOwner)
+        startShare();
+    else
+        requestSharePass();
+}
+
 } // namespace Controllers
 } // namespace Orq

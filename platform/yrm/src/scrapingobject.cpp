@@ -12,6 +12,14 @@ ScrapingObject::ScrapingObject(Type type, qint64 target, const QString& name, bo
 {
 }
 
+void ScrapingObject::setScrapingTarget(qint64 target)
+{
+    if (target == m_Target)
+        return;
+    m_Target = target;
+    emit scrapingTargetChanged();
+}
+
 QSharedPointer<Future<QImage>> ScrapingObject::getScrape() const
 {
     switch (m_Type) {

@@ -68,11 +68,13 @@ Item {
         }
 
         Text {
+            id: headerTitle
             anchors.left: headerAvatar.right
             anchors.leftMargin: 12
             anchors.right: inviteButton.visible ? inviteButton.left : parent.right
             anchors.rightMargin: 14 + (hubToggle.visible ? hubToggle.width + 14 : 0)
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: shareLine.visible ? -shareLine.height / 2 : 0
             textFormat: Text.PlainText
             text: root.facts.title
             elide: Text.ElideRight
@@ -80,6 +82,23 @@ Item {
             font.family: newZorvStyle.fontFamily
             font.pixelSize: 16
             font.weight: Font.DemiBold
+        }
+
+        // The user's own share, or why it could not start.
+        Text {
+            id: shareLine
+            objectName: "sessionShareStatus"
+            readonly property bool error: root.uiData !== null && root.uiData.yrmError !== ""
+            anchors.left: headerTitle.left
+            anchors.right: headerTitle.right
+            anchors.top: headerTitle.bottom
+            visible: text !== ""
+            text: root.uiData === null ? "" : (error ? root.uiData.yrmError : root.uiData.shareStatus)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: error ? newZorvStyle.getColor("ErrorText") : newZorvStyle.getColor("SecondaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 12
         }
 
         // People join a room the user may invite into from here.

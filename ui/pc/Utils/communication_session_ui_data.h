@@ -116,6 +116,8 @@ class CommunicationSessionUiData : public QObject
     // The share another participant shows the user (an Orq::Webcollab::WebcollabNew); null while none.
     Q_PROPERTY(QObject* receivedShare READ getReceivedShare NOTIFY receivedShareChanged)
     Q_PROPERTY(bool receivingShare READ isReceivingShare NOTIFY receivedShareChanged)
+    // Where the user's own share stands, for the session's window; empty while the user shares nothing.
+    Q_PROPERTY(QString shareStatus READ getShareStatus NOTIFY receivedShareChanged)
     // The user may start sharing a screen in the session now.
     Q_PROPERTY(bool shareAvailable READ isShareAvailable NOTIFY stateFactsChanged)
     // The hub panel's context document as JSON text.
@@ -209,6 +211,7 @@ public:
     QString getMeetMeError() const;
     QString getYrmError() const { return m_YrmError; }
     QObject* getReceivedShare() const;
+    QString getShareStatus() const;
     bool isReceivingShare() const { return getReceivedShare() != nullptr; }
     bool isShareAvailable() const;
     QML::YrmShareSelector* shareSelector() const;

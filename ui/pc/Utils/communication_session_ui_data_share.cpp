@@ -73,6 +73,21 @@ QObject* CommunicationSessionUiData::getReceivedShare() const
     return share && share->getState() == WebcollabNew::Viewing ? share : nullptr;
 }
 
+QString CommunicationSessionUiData::getShareStatus() const
+{
+    const WebcollabNew* share = shareOf(m_Session);
+    switch (share ? share->getState() : int(WebcollabNew::Idle)) {
+    case WebcollabNew::Starting:
+        return tr("Starting your share...", "Share status in the session's window");
+    case WebcollabNew::Sharing:
+        return tr("You are sharing your screen", "Share status in the session's window");
+    case WebcollabNew::SharePaused:
+        return tr("Your share is paused", "Share status in the session's window");
+    default:
+        return QString();
+    }
+}
+
 bool CommunicationSessionUiData::isShareAvailable() const
 {
     return m_Facts.connected;

@@ -14,7 +14,7 @@ class ScrapingObject : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ getName CONSTANT)
-    Q_PROPERTY(qlonglong scrapingTarget READ getScrapingTargetValue CONSTANT)
+    Q_PROPERTY(qlonglong scrapingTarget READ getScrapingTargetValue NOTIFY scrapingTargetChanged)
     Q_PROPERTY(bool useStaticName READ useStaticName CONSTANT)
     Q_PROPERTY(int type READ getTypeValue CONSTANT)
 public:
@@ -26,10 +26,15 @@ public:
 
     Type getType() const { return m_Type; }
     qint64 getScrapingTarget() const { return m_Target; }
+    // What a window share captures changes with the user's choice of windows; the object stays.
+    void setScrapingTarget(qint64 target);
     QString getName() const { return m_Name; }
     bool useStaticName() const { return m_UseStaticName; }
     // A new capture of the target, completed later on the thread of the GUI.
     QSharedPointer<Future<QImage>> getScrape() const;
+
+signals:
+    void scrapingTargetChanged();
 
 private:
     qlonglong getScrapingTargetValue() const { return m_Target; }

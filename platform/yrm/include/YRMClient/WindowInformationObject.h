@@ -9,6 +9,7 @@ namespace YRMClient {
 class WindowInformationObject : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(qlonglong windowId READ getWindowIdValue CONSTANT)
     Q_PROPERTY(QString name READ getName CONSTANT)
     Q_PROPERTY(QString applicationName READ getApplicationName CONSTANT)
 public:
@@ -19,6 +20,8 @@ public:
     QString getApplicationName() const { return m_ApplicationName; }
 
 private:
+    qlonglong getWindowIdValue() const { return m_WindowId; }
+
     qint64 m_WindowId;
     QString m_Name;
     QString m_ApplicationName;

@@ -24,7 +24,10 @@ Rectangle {
         failed = false
         if (target === null)
             return
-        if (target.type === ScrapingObject.Application)
+        // A single window has no scraping target of its own: its id names it.
+        if (target.windowId !== undefined)
+            image.loadWindowImage(target.windowId)
+        else if (target.type === ScrapingObject.Application)
             image.loadApplicationImage(target.scrapingTarget)
         else
             image.loadDisplayImage(target.scrapingTarget)

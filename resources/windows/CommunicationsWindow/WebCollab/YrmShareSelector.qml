@@ -2,8 +2,8 @@ import QtQuick 2.5
 import Kelvandor 2.0
 import Kelvandor.Controls 2.0
 
-// "Share": what to share in the session, a display or an application, with a live preview of the
-// chosen one. Start Sharing starts the share, or asks the session's owner for the right to share.
+// "Share": what to share in the session, a display, an application or a single window, with a live
+// preview of the chosen one. Start Sharing starts the share, or asks the session's owner for the right to share.
 Rectangle {
     id: root
     objectName: "shareSelector"
@@ -17,7 +17,7 @@ Rectangle {
                                             && handler !== null && !handler.isParticipantShareEnabled
 
     width: 653
-    height: 450
+    height: 560
     color: newZorvStyle.getColor("ContentBackground")
     focus: true
 
@@ -41,6 +41,15 @@ Rectangle {
         if (windowModel !== null)
             windowModel.unSelectWindows()
         selected = scraper
+    }
+
+    // A single window is shared through the window model's scraper, which takes the chosen window
+    // once sharing starts; until then the preview shows the window itself.
+    function chooseWindow(windowId) {
+        windowModel.unSelectWindows()
+        windowModel.selectWindow(windowId, true)
+        selected = windowModel.windowScraper
+        preview.loadWindowImage(windowId)
     }
 
     function start() {
@@ -217,6 +226,50 @@ Rectangle {
                     font.family: newZorvStyle.fontFamily
                     font.pixelSize: 12
                 }
+            }
+        }
+
+        Text {
+            text: qsTr("Or a Single Window") + rootWindow.languageChangeProperty
+            textFormat: Text.PlainText
+            color: newZorvStyle.getColor("PrimaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: 13
+            font.weight: Font.Medium
+        }
+
+        GridView {
+            id: windows
+            objectName: "windowGrid"
+            width: parent.width
+            height: 95
+            cellWidth: 85
+            cellHeight: 85
+            clip: true
+            flow: GridView.FlowTopToBottom
+            model: root.windowModel
+            delegate: TargetCell {
+                objectName: "windowCell"
+                target: windowInformation
+                selectable: true
+                thumbnail: "image://previews/windows/" + windowInformation.windowId
+                title: windowInformation.name
+                selected: model.selected && root.windowModel !== null && root.selected === root.windowModel.windowScraper
+                Accessible.name: qsTr("Share window: %1 %2").arg(title)
+                                 .arg(selected ? qsTr("Selected") : "") + rootWindow.languageChangeProperty
+                onChosen: root.chooseWindow(windowInformation.windowId)
+            }
+
+            Text {
+                anchors.fill: parent
+                anchors.margins: 6
+                visible: windows.count === 0
+                text: qsTr("No window can be shared on its own now.") + rootWindow.languageChangeProperty
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: newZorvStyle.getColor("SecondaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 12
             }
         }
 

@@ -997,8 +997,9 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id) const
     case ActionId::EStopShare:
         return tr("&End Sharing", sharingMenu);
     case ActionId::EStopParticipantShare:
+        return tr("End Participant's Share", sharingMenu);
     case ActionId::ETransferToExecutive:
-        // Set by QML, or following the executive's name.
+        // Following the executive's name.
         return QString();
     case ActionId::EShowAppWhenSharing:
         return tr("Sh&ow %1 When Sharing", "In ../Sharing/, %1 is the application name").arg(appName);

@@ -194,6 +194,8 @@ private:
     // Takes the session's UI data as a plain object so that this header needs no session UI type.
     void connectContactCardMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id, QObject* commsUiData);
     void voteWithoutReceiver(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    // The Sharing menu's entries on the session's share, whenever the session gets one.
+    void connectShareMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id, QObject* commsUiData);
     void voteForMailProgram(Menu::MenuItem* menuItem);
 
     QList<int> m_Contexts;

@@ -495,6 +495,14 @@ void MenuActionStore::connectSessionMenuItem(MenuItem* menuItem, MenuBar::Action
     case ActionId::ETransferToExecutive:
         connectTransferToExecutive(menuItem, session);
         break;
+    case ActionId::EStartShare:
+    case ActionId::EPauseShare:
+    case ActionId::EResumeShare:
+    case ActionId::EStopShare:
+    case ActionId::EStopParticipantShare:
+    case ActionId::EAllowParticipantShare:
+        connectShareMenuItem(menuItem, id, uiData);
+        break;
     case ActionId::ESaveProfile:
     case ActionId::ECancelEdit:
     case ActionId::EImportProfile:

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemModel;
 
@@ -72,6 +73,7 @@ public:
     // requests that start a communication bring the client forward first.
     bool simulateCreateCall(const QString& address, bool video);
     bool simulateCreateChat(const QString& address);
+    bool simulateCreateWebCollabSession(const QStringList& addresses);
     bool simulateCallVoicemail();
     bool simulateSetPresence(int state);
     bool simulateSetFreeText(const QString& text);
@@ -104,6 +106,8 @@ signals:
     void initiatingCommunication(bool initiating);
     void createCall(const QString& address, bool video);
     void createChat(const QString& address);
+    // An add-in shares the user's desktop with the people at the addresses.
+    void createWebCollabSession(const QStringList& addresses);
     // An add-in asks to call the voicemail.
     void callVoicemail();
     // Presence of the signed-in user as an add-in sets it (a state code of the presence data).

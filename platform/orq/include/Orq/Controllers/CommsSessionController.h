@@ -128,6 +128,9 @@ public slots:
     void createChat();
     // A new group chat of the user with the contacts; private: only they are asked in.
     void createChat(const QList<Orq::Contacts::IContact*>& contacts, bool privateChat);
+    // An add-in shares the user's desktop with the people: a chat with one of them, a group chat
+    // with several; the user is then asked what to share.
+    void createWebCollabSession(const QStringList& addresses);
     // Joins the chat room at the address; an open session with it is shown again.
     void createGroupChat(const QString& roomJid, Orq::Controllers::ChatType::Value type);
     // Joins a My Room session: its call address, chat address and sharing session; an open
@@ -169,6 +172,8 @@ signals:
 
 private:
     CommunicationSession* newSession(uint state, const QString& address, bool incoming);
+    // A new group chat that the user owns, with the people asked in; null without rooms.
+    CommunicationSession* createAdHocChat(const QStringList& addresses, bool privateChat);
     // The user's call service of the type while it is on; null otherwise.
     Services::CallSettingsObject* callServiceActive(int type) const;
     CommunicationSession* chatWith(const QString& address) const;

@@ -247,6 +247,9 @@ public slots:
     void closeChat();
     // Ends the session's share, if it has one.
     void closeWebcollab();
+    // The user shares the desktop in this session: a session without a share gets one and the
+    // user is asked for the target; a paused share of the user's goes on.
+    void startWebCollab();
     // Hands the executive call on to a member of the executive's team: the address is the data of
     // the triggering action.
     void transferToExecutive();

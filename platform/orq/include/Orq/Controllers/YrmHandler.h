@@ -31,6 +31,8 @@ public slots:
     void startShare();
     // A participant asks the owner for the right to share; granted, the share starts.
     void requestSharePass();
+    // Starts or resumes the user's share on its current target, as the user's role allows.
+    void start();
 
 signals:
     void enabledChanged(bool enabled);

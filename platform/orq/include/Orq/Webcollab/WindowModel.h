@@ -24,7 +24,7 @@ public:
     void reset(const QList<YRMClient::WindowInformationObject*>& windows);
     YRMClient::ScrapingObject* windowScraper() const { return m_WindowScraper; }
     QList<qint64> selectedWindows() const { return m_Selected; }
-    void selectWindow(qint64 windowId, bool selected);
+    Q_INVOKABLE void selectWindow(qint64 windowId, bool selected);
 
     Q_INVOKABLE void unSelectWindows();
     // The selected windows become what windowScraper captures; the selection is kept for a rollback.
