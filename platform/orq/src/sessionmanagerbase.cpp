@@ -1,5 +1,6 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Controllers/SecurityClassificationController.h>
@@ -26,8 +27,14 @@ namespace Orq {
 namespace Sessions {
 
 SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
+    : SessionManagerBase(userName, false, parent)
+{
+}
+
+SessionManagerBase::SessionManagerBase(const QString& userName, bool conferenceRoomMode, QObject* parent)
     : QObject(parent)
     , m_UserName(userName)
+    , m_ConferenceRoomMode(conferenceRoomMode)
     , m_UserData(new Databases::UserLocalData(userName, this))
     , m_Contacts(new Contacts::Contacts(this))
     , m_TimelineData(new Models::TimelineData(this))
@@ -36,7 +43,8 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     , m_VoicemailSettingsHandler(new Services::VoicemailSettingsHandler(this))
     , m_PresenceController(new Services::Xmpp::XmppPresenceController(m_Contacts, this))
     , m_LocationHandler(new Utils::Location::Handler(this))
-    , m_CommsSessionController(new Controllers::CommsSessionController(this, this))
+    , m_CommsSessionController(conferenceRoomMode ? new Controllers::ConferenceRoomCommsSessionController(this, this)
+                                                  : new Controllers::CommsSessionController(this, this))
     , m_XmppChatController(new Controllers::XmppChatController(this))
     , m_SecurityClassificationController(
           new Controllers::SecurityClassificationController(m_CommsSessionController, this))

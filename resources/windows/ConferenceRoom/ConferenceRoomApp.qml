@@ -1,7 +1,7 @@
 import QtQuick 2.5
 
 // The conference-room window (rootWindow: QML::ConferenceRoomAppWindow): the service's outages
-// above the room's main view.
+// above the meeting in progress, or the room's main view while there is none.
 Rectangle {
     id: root
 
@@ -18,6 +18,17 @@ Rectangle {
 
     CRMainView {
         objectName: "mainView"
+        visible: !rootWindow.meetingActive
+        focus: visible
+        anchors.top: errors.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+
+    CRCommunicationView {
+        objectName: "communicationView"
+        visible: rootWindow.meetingActive
         anchors.top: errors.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -5,8 +5,8 @@
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
-class QTimer;
 
 namespace Orq {
 namespace Services {
