@@ -16,6 +16,7 @@
 #include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Utils/ConferenceRoomHelper.h>
+#include <Orq/Utils/ScreensaverHandler.h>
 
 #include <QPointer>
 #include <QQuickItem>
@@ -40,9 +41,9 @@ bool shown(QQuickView* window, const char* name)
 Orq::Controllers::ConferenceRoomCommsSessionController* roomComms()
 {
     Orq::Sessions::SessionManagerBase* session = app()->currentSession();
-    return session ? qobject_cast<Orq::Controllers::ConferenceRoomCommsSessionController*>(
-                         session->commsSessionController())
-                   : nullptr;
+    return session
+        ? qobject_cast<Orq::Controllers::ConferenceRoomCommsSessionController*>(session->commsSessionController())
+        : nullptr;
 }
 
 } // namespace
@@ -59,6 +60,7 @@ private slots:
     void initTestCase();
     void setUpThenPlaceAndReceiveCalls();
     void closingTheWindowEndsTheMeeting();
+    void screensaverComesAndGoes();
 };
 
 void TestConfRoomModeRoad::initTestCase()
@@ -151,6 +153,8 @@ void TestConfRoomModeRoad::setUpThenPlaceAndReceiveCalls()
     QTRY_VERIFY(shown(room, "mainView"));
     QVERIFY(!roomComms()->sessionActive());
     QVERIFY(itemOf(room, QStringLiteral("dialpadInput"))->property("text").toString().isEmpty());
+    // Back at rest, the room's keyboard types into the dialpad again without a touch.
+    QTRY_VERIFY(itemOf(room, QStringLiteral("dialpadInput"))->hasActiveFocus());
 
     // A call that comes in rings in the call view until the room answers it.
     roomComms()->simulateIncomingCall(TestSupport::Demo::address(QStringLiteral("bob")));
@@ -184,6 +188,33 @@ void TestConfRoomModeRoad::closingTheWindowEndsTheMeeting()
     QTRY_VERIFY(shown(room, "mainView"));
     QVERIFY(room);
     QVERIFY(roomComms()->sessions().isEmpty());
+}
+
+void TestConfRoomModeRoad::screensaverComesAndGoes()
+{
+    Room* room = app()->conferenceRoomWindow();
+    QVERIFY(room);
+    auto* screensaver = qobject_cast<Orq::Utils::ScreensaverHandler*>(room->screensaverHandler());
+    QVERIFY(screensaver);
+    screensaver->setIdleTime(200);
+    QTRY_VERIFY(shown(room, "screensaver"));
+    QVERIFY(!shown(room, "mainView"));
+    // A key brings the room back, as a touch does.
+    QTest::keyClick(room, Qt::Key_Shift);
+    QTRY_VERIFY(shown(room, "mainView"));
+    QVERIFY(!shown(room, "screensaver"));
+    QTRY_VERIFY(shown(room, "screensaver"));
+    QTest::mouseClick(room, Qt::LeftButton, Qt::NoModifier, QPoint(room->width() / 2, room->height() / 2));
+    QTRY_VERIFY(shown(room, "mainView"));
+
+    // A call that comes in while the room rests is shown at once.
+    QTRY_VERIFY(shown(room, "screensaver"));
+    roomComms()->simulateIncomingCall(TestSupport::Demo::address(QStringLiteral("bob")));
+    QTRY_VERIFY(shown(room, "communicationView"));
+    QVERIFY(!shown(room, "screensaver"));
+    screensaver->setIdleTime(Orq::Utils::ScreensaverHandler::KDefaultIdleMs);
+    room->endMeeting();
+    QTRY_VERIFY(roomComms()->sessions().isEmpty());
 }
 
 // The program under test starts as a room device would: with the option on its command line.

@@ -140,8 +140,8 @@ void Application::openConferenceRoomSession(Orq::Sessions::SessionManagerBase& s
         Utils::WindowManagerCallHelper* helper = m_ConferenceRoomCallHelper;
         if (auto* room = qobject_cast<Room*>(session.commsSessionController())) {
             CHECKED_CONNECT(room, &Room::startRinging, helper, &Utils::WindowManagerCallHelper::startIncomingRinger);
-            CHECKED_CONNECT(room, &Room::sessionCreated, helper,
-                [helper](Orq::Controllers::CommunicationSession* created) {
+            CHECKED_CONNECT(
+                room, &Room::sessionCreated, helper, [helper](Orq::Controllers::CommunicationSession* created) {
                     helper->connectSignals(created);
                     helper->setCallerName(created);
                 });

@@ -11,7 +11,8 @@ ConferenceRoomCommsSessionController::ConferenceRoomCommsSessionController(
 {
     connect(this, &CommsSessionController::sessionCreated, this,
         [this](CommunicationSession* created, bool incoming) { onSessionCreated(created, incoming); });
-    connect(this, &CommsSessionController::sessionRemoved, this, &ConferenceRoomCommsSessionController::onSessionRemoved);
+    connect(
+        this, &CommsSessionController::sessionRemoved, this, &ConferenceRoomCommsSessionController::onSessionRemoved);
 }
 
 QObject* ConferenceRoomCommsSessionController::currentSessionObject() const

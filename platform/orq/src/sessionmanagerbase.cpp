@@ -17,6 +17,7 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/Location/Handler.h>
+#include <Orq/Utils/ScreensaverHandler.h>
 #include <Orq/Vek/VekCallController.h>
 #include <Orq/Vek/VekCallHistoryController.h>
 #include <Orq/Vek/VekCredentialsControl.h>
@@ -55,6 +56,8 @@ SessionManagerBase::SessionManagerBase(const QString& userName, bool conferenceR
     qRegisterMetaType<Orq::Utils::Credentials::UserCredentials>("Orq::Utils::Credentials::UserCredentials");
     connect(this, &SessionManagerBase::outlookFirstRunDialogAccepted, this,
         [this](bool accepted, bool) { storeOutlookAnswer(accepted); });
+    if (conferenceRoomMode)
+        new Utils::ScreensaverHandler(this);
 }
 
 void SessionManagerBase::storeOutlookAnswer(bool accepted)
@@ -93,6 +96,11 @@ Services::ShortcutDialController* SessionManagerBase::shortcutDialController() c
 void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)
 {
     m_ShortcutDialController = controller;
+}
+
+Utils::ScreensaverHandler* SessionManagerBase::screensaverHandler() const
+{
+    return findChild<Utils::ScreensaverHandler*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 Vek::VekCredentialsControl* SessionManagerBase::credentialsControl()

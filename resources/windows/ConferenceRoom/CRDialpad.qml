@@ -13,6 +13,8 @@ Column {
     }
 
     spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
+    // Keys typed on the room's keyboard go to the number whenever the dialpad is on screen.
+    onVisibleChanged: if (visible) input.forceActiveFocus()
 
     Rectangle {
         width: keys.width
@@ -31,7 +33,6 @@ Column {
             verticalAlignment: TextInput.AlignVCenter
             horizontalAlignment: TextInput.AlignHCenter
             clip: true
-            focus: true
             activeFocusOnTab: true
             selectByMouse: true
             font.family: newZorvStyle.fontFamily
@@ -65,6 +66,7 @@ Column {
                 width: sizeHelper.getSize(SizeHelper.DialpadButtonWidth)
                 height: sizeHelper.getSize(SizeHelper.ButtonHeight)
                 activeFocusOnTab: false
+                fontSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
                 text: modelData
                 onClicked: input.insert(input.cursorPosition, modelData)
             }

@@ -123,7 +123,6 @@ Item {
         CRDialpad {
             objectName: "dialpad"
             visible: rootWindow.commsSessionController !== null
-            focus: visible
         }
     }
 

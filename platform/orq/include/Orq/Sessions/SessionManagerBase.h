@@ -55,6 +55,7 @@ namespace Simulation {
 class PresenceRulesServer;
 }
 namespace Utils {
+class ScreensaverHandler;
 namespace Credentials {
 class SessionCredentialsManager;
 }
@@ -146,6 +147,8 @@ public:
     Vek::VekCallController* vekCallController() const { return m_VekCallController; }
     // A session that only serves a conference room.
     bool isConferenceRoomMode() const { return m_ConferenceRoomMode; }
+    // The room's screen saver; null outside conference-room mode.
+    Utils::ScreensaverHandler* screensaverHandler() const;
     // The code that picks up a call ringing at a colleague's phone; empty when the service has none.
     QString getCallPickupCode() const { return m_CallPickupCode; }
     void setCallPickupCode(const QString& code) { m_CallPickupCode = code; }

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QTimer>
 
-
 namespace Orq {
 namespace Services {
 class CalendarManager;

@@ -13,6 +13,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Utils/ScreensaverHandler.h>
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -102,12 +103,23 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
     m_SessionManager = sessionManager;
     emit commsSessionControllerChanged(commsSessionController());
     if (Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController())
-        CHECKED_CONNECT(controller,
-            &Orq::Controllers::ConferenceRoomCommsSessionController::currentSessionChanged, this,
-            &ConferenceRoomAppWindow::followMeeting);
+        CHECKED_CONNECT(controller, &Orq::Controllers::ConferenceRoomCommsSessionController::currentSessionChanged,
+            this, &ConferenceRoomAppWindow::followMeeting);
     followMeeting();
     emit roomNameChanged();
     emit roomPhoneNumberChanged();
+
+    for (const QMetaObject::Connection& connection : qAsConst(m_ScreensaverConnections))
+        disconnect(connection);
+    m_ScreensaverConnections.clear();
+    if (Orq::Utils::ScreensaverHandler* screensaver = sessionManager ? sessionManager->screensaverHandler() : nullptr) {
+        using Handler = Orq::Utils::ScreensaverHandler;
+        m_ScreensaverConnections
+            << connect(this, &ConferenceRoomAppWindow::keyPressed, screensaver, &Handler::onInputEvent)
+            << connect(this, &ConferenceRoomAppWindow::mousePressed, screensaver, &Handler::onInputEvent)
+            << connect(this, &ConferenceRoomAppWindow::mouseMoved, screensaver, &Handler::onInputEvent);
+    }
+    emit screensaverHandlerChanged(screensaverHandler());
     if (!sessionManager)
         return;
     CHECKED_CONNECT(sessionManager, &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
@@ -130,6 +142,11 @@ void ConferenceRoomAppWindow::setProvidersFactory(Providers::Factory* factory)
 QObject* ConferenceRoomAppWindow::commsSessionController() const
 {
     return m_SessionManager ? m_SessionManager->commsSessionController() : nullptr;
+}
+
+QObject* ConferenceRoomAppWindow::screensaverHandler() const
+{
+    return m_SessionManager ? m_SessionManager->screensaverHandler() : nullptr;
 }
 
 Orq::Controllers::ConferenceRoomCommsSessionController* ConferenceRoomAppWindow::roomController() const

@@ -52,6 +52,7 @@ class ConferenceRoomAppWindow : public Window
             audioDeviceErrorMessageChanged)
     Q_PROPERTY(bool sessionOffline READ sessionOffline NOTIFY sessionOfflineChanged)
     Q_PROPERTY(QObject* commsSessionController READ commsSessionController NOTIFY commsSessionControllerChanged)
+    Q_PROPERTY(QObject* screensaverHandler READ screensaverHandler NOTIFY screensaverHandlerChanged)
     // The meeting in progress: whether there is one, who it is with and how far it has come.
     Q_PROPERTY(bool meetingActive READ meetingActive NOTIFY meetingChanged)
     Q_PROPERTY(QString meetingTitle READ meetingTitle NOTIFY meetingChanged)
@@ -83,6 +84,7 @@ public:
     Utils::ConferenceRoomSizeHelper* sizeHelper() const { return m_SizeHelper; }
     LogsUploaderDialog* logsUploader() const { return m_LogsUploaderDialog; }
     QObject* commsSessionController() const;
+    QObject* screensaverHandler() const;
 
     bool meetingActive() const;
     QString meetingTitle() const;
@@ -107,6 +109,7 @@ signals:
     void audioDeviceErrorMessageChanged(QString message);
     void sessionOfflineChanged();
     void commsSessionControllerChanged(QObject* controller);
+    void screensaverHandlerChanged(QObject* handler);
     void meetingChanged();
     void keyPressed();
     void mouseMoved();
@@ -148,6 +151,7 @@ private:
     QList<QMetaObject::Connection> m_RestoreConnections;
     QPointer<Orq::MediaEngine::CallBase> m_MeetingCall;
     QList<QMetaObject::Connection> m_MeetingConnections;
+    QList<QMetaObject::Connection> m_ScreensaverConnections;
 };
 
 } // namespace QML
