@@ -10,6 +10,7 @@
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/call_debug_window.h"
 
 #include <Orq/Client.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -130,6 +131,8 @@ void TestConfRoomModeRoad::setUpThenPlaceAndReceiveCalls()
     // A call from the dialpad: keys tapped, the rest typed, Call pressed.
     roomComms()->setPeerAnswerDelay(300);
     QVERIFY(!itemOf(room, QStringLiteral("dialpadCallButton"))->isEnabled());
+    room->showCallDebugInfoWindow();
+    QVERIFY(!room->callDebugWindow());
     for (const char* key : {"dialpadKey5", "dialpadKey5", "dialpadKey5"})
         QVERIFY(clickItem(room, QString::fromLatin1(key)));
     QVERIFY(clickItem(room, QStringLiteral("dialpadInput")));
@@ -146,13 +149,19 @@ void TestConfRoomModeRoad::setUpThenPlaceAndReceiveCalls()
     QVERIFY(clickItem(room, QStringLiteral("muteButton")));
     QVERIFY(roomComms()->getCurrentCommsSession()->getCall()->isMicrophoneMuted());
     QCOMPARE(textOf(room, QStringLiteral("muteButton")), QStringLiteral("Unmute"));
+    // Support's shortcut shows the call's media figures, which go with the call.
+    QTest::keyClick(room, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(room->callDebugWindow());
+    room->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(room));
     saveShot(room, QStringLiteral("room-2-call"));
     QPointer<Orq::Controllers::CommunicationSession> placed = roomComms()->getCurrentCommsSession();
     QVERIFY(clickItem(room, QStringLiteral("hangUpButton")));
     QTRY_VERIFY(!placed);
+    QTRY_VERIFY(!room->callDebugWindow());
     QTRY_VERIFY(shown(room, "mainView"));
     QVERIFY(!roomComms()->sessionActive());
-    QVERIFY(itemOf(room, QStringLiteral("dialpadInput"))->property("text").toString().isEmpty());
+    QCOMPARE(itemOf(room, QStringLiteral("dialpadInput"))->property("text").toString(), QString());
     // Back at rest, the room's keyboard types into the dialpad again without a touch.
     QTRY_VERIFY(itemOf(room, QStringLiteral("dialpadInput"))->hasActiveFocus());
 

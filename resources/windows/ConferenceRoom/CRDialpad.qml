@@ -13,8 +13,14 @@ Column {
     }
 
     spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
-    // Keys typed on the room's keyboard go to the number whenever the dialpad is on screen.
-    onVisibleChanged: if (visible) input.forceActiveFocus()
+    // Keys typed on the room's keyboard go to the number whenever the dialpad is on screen, and
+    // never while it is not (during a call, behind the screen saver).
+    onVisibleChanged: {
+        if (visible)
+            input.forceActiveFocus()
+        else
+            input.focus = false
+    }
 
     Rectangle {
         width: keys.width

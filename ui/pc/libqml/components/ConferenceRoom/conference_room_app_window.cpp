@@ -7,6 +7,7 @@
 #include "Utils/conference_room_size_helper.h"
 #include "Utils/functor.h"
 #include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
+#include "libqml/window/call_debug_window.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
@@ -71,6 +72,8 @@ ConferenceRoomAppWindow::ConferenceRoomAppWindow(
     m_SizeHelper = requested.isValid() ? new Utils::ConferenceRoomSizeHelper(requested, this)
                                        : new Utils::ConferenceRoomSizeHelper(screen(), this);
 
+    addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sShowCallDebugInfoWindow),
+        new Utils::Functor([this] { showCallDebugInfoWindow(); }, this));
     addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sUploadLogs),
         new Utils::Functor([this] { showLogsUploader(); }, this));
 }
@@ -270,6 +273,33 @@ void ConferenceRoomAppWindow::toggleMicrophone()
         else
             call->mute();
     }
+}
+
+CallDebugWindow* ConferenceRoomAppWindow::callDebugWindow() const
+{
+    return qobject_cast<CallDebugWindow*>(m_CallDebugWindow.data());
+}
+
+void ConferenceRoomAppWindow::showCallDebugInfoWindow()
+{
+    Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController();
+    Orq::Controllers::CommunicationSession* meeting = controller ? controller->getCurrentCommsSession() : nullptr;
+    const Orq::MediaEngine::CallBasePtr call = meeting ? meeting->getCall() : Orq::MediaEngine::CallBasePtr();
+    if (!call)
+        return;
+    if (CallDebugWindow* open = callDebugWindow()) {
+        open->showAndActivate();
+        return;
+    }
+    CallDebugWindow* window = CallDebugWindow::create(call);
+    m_CallDebugWindow = window;
+    CHECKED_CONNECT(call.data(), &Orq::MediaEngine::CallBase::closed, window, &QWindow::close);
+    CHECKED_CONNECT(this, &QObject::destroyed, window, &QWindow::close);
+    if (!window->activate()) {
+        APP_LOG(3) << "The call debug window did not load";
+        return;
+    }
+    window->setAlwaysOnTop(true);
 }
 
 bool ConferenceRoomAppWindow::handleClose()

@@ -36,6 +36,8 @@ class ConferenceRoomSizeHelper;
 
 namespace QML {
 
+class CallDebugWindow;
+
 // The one full-screen window of a meeting-room device: the room's name and number, the service's
 // outages, the meeting in progress; the pointer hides while nobody touches the device.
 class ConferenceRoomAppWindow : public Window
@@ -100,6 +102,9 @@ public:
     // Declines a ringing call, else hangs the meeting's call up.
     Q_INVOKABLE void endMeeting();
     Q_INVOKABLE void toggleMicrophone();
+    // The media figures of the meeting's call; nothing without a meeting call.
+    Q_INVOKABLE void showCallDebugInfoWindow();
+    CallDebugWindow* callDebugWindow() const;
 
 signals:
     void roomNameChanged();
@@ -146,6 +151,7 @@ private:
     QTimer* m_CursorTimer;
     Utils::ConferenceRoomSizeHelper* m_SizeHelper;
     QPointer<LogsUploaderDialog> m_LogsUploaderDialog;
+    QPointer<QObject> m_CallDebugWindow;
     bool m_SessionOffline = false;
     QMetaObject::Connection m_HideConnection;
     QList<QMetaObject::Connection> m_RestoreConnections;
