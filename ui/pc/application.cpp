@@ -23,8 +23,11 @@
 #include "Utils/qobject_language_change.h"
 #include "Utils/shared_qml_engine.h"
 #include "Utils/shortcut_handler.h"
+#include "Utils/window_manager_call_helper.h"
 #include "Utils/zorv_url_handler.h"
 #include "i18n.h"
+#include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
@@ -84,6 +87,8 @@ const char* const Application::KMutexName = "Quorvandel Softphone-{632A3482-0302
 const char* const Application::KUrlArgumentPrefix = "--zorv:";
 const char* const Application::KDisableBreakpad = "--disable-breakpad";
 const char* const Application::KLanguageKey = "settings/language/active";
+const char* const Application::KConferenceRoomOption = "--conference-room";
+const char* const Application::KHelpOption = "--help";
 
 namespace {
 
@@ -169,7 +174,11 @@ Application::Application(int& argc, char** argv)
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument.startsWith(QLatin1String(KUrlArgumentPrefix)))
             handleUrl(argument.mid(KUrlArgumentPrefixLength).trimmed());
+        else if (argument == QLatin1String(KConferenceRoomOption))
+            m_ConferenceRoomMode = true;
     }
+    if (m_ConferenceRoomMode)
+        APP_LOG(2) << "Starting in conference-room mode";
 
     setApplicationVersion(QStringLiteral(SOFTPHONE_VERSION));
 
@@ -191,6 +200,12 @@ Application::~Application()
     m_Tray = nullptr;
     delete m_LoginWindow;
     // Session objects still alive at exit go before the client that owns their session.
+    delete m_ConferenceRoomSetup.data();
+    if (m_ConferenceRoomWindow) {
+        m_ConferenceRoomWindow->disconnect(this);
+        delete m_ConferenceRoomWindow.data();
+    }
+    delete m_ConferenceRoomCallHelper;
     delete m_MainWindow;
     delete m_PresenceRequestDialog;
     delete m_SessionDebugWindow.data();
@@ -672,7 +687,8 @@ bool Application::initialize()
         &Orq::ApiProvider::Controller::preferencesChanged);
 
     m_SettingsModel = new Utils::Settings::SettingsModel(m_ApiProviderController, this);
-    m_LoginWindow = createLoginWindow();
+    if (!m_ConferenceRoomMode)
+        m_LoginWindow = createLoginWindow();
 
     m_NotificationManager = new NotificationManager;
     CHECKED_CONNECT(
@@ -692,7 +708,10 @@ bool Application::initialize()
     CHECKED_CONNECT(this, &Application::disclaimerRejected, m_Client, &Orq::Client::disclaimerRejected);
     CHECKED_CONNECT(m_Client, &Orq::Client::credentialsUpdateNeeded, this, &Application::checkIfPasswordUpdateNeeded);
 
-    showLoginWindow(true);
+    if (m_ConferenceRoomMode)
+        startConferenceRoom();
+    else
+        showLoginWindow(true);
     new Utils::Settings::SettingsFileNotice(this);
     // The cipher list loads the TLS library, which the login window does not need: it is logged
     // once the window is on screen.
@@ -728,8 +747,8 @@ void Application::log_SSL_TLS_SupportedCiphers()
 
 bool Application::createClient()
 {
-    m_Client = new Orq::Client(
-        action(Providers::ActionSignOut), action(Providers::ActionQuit), QCoreApplication::applicationDirPath(), false);
+    m_Client = new Orq::Client(action(Providers::ActionSignOut), action(Providers::ActionQuit),
+        QCoreApplication::applicationDirPath(), m_ConferenceRoomMode);
     const QString folder = dataFolder();
     if (!m_Client->Initialize(
             folder + QStringLiteral("/credentials_encrypted.db"), folder + QStringLiteral("/credentials.dat"))) {

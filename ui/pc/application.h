@@ -38,11 +38,13 @@ namespace Models {
 class SmileysPtr;
 }
 namespace Services {
+class CalendarManager;
 class ShortcutDialController;
-}
+} // namespace Services
 namespace Utils {
+class ConferenceRoomHelper;
 class NativeEventObserver;
-}
+} // namespace Utils
 } // namespace Orq
 
 namespace Dialogs {
@@ -60,6 +62,10 @@ class MenuActionProvider;
 } // namespace Providers
 
 namespace QML {
+class ConferenceRoomAppWindow;
+namespace ConferenceRoom {
+class ConferenceRoomAdminUi;
+}
 class About;
 class ConnectorNotification;
 class LoginWindow;
@@ -79,6 +85,7 @@ class ShortcutHandler;
 namespace ContactNotification {
 class ContactOnlinePlayer;
 }
+class WindowManagerCallHelper;
 class ZorvUrlHandler;
 namespace Settings {
 class SettingsModel;
@@ -99,6 +106,11 @@ public:
     static const char* const KUrlArgumentPrefix;
     static const char* const KDisableBreakpad;
     static const char* const KLanguageKey;
+    static const char* const KConferenceRoomOption;
+    static const char* const KHelpOption;
+
+    // What --help prints: the options of the command line.
+    static QString commandLineHelp();
 
     Application(int& argc, char** argv);
     ~Application() override;
@@ -157,6 +169,11 @@ public:
     static void registerQmlTypes();
     Utils::WindowManager& windowManager() { return m_WindowManager; }
     Tray* tray() const { return m_Tray; }
+    // Started with --conference-room: one full-screen window of a meeting room instead of the
+    // login and main windows.
+    bool isConferenceRoomMode() const { return m_ConferenceRoomMode; }
+    QML::ConferenceRoomAppWindow* conferenceRoomWindow() const;
+    QML::ConferenceRoom::ConferenceRoomAdminUi* conferenceRoomSetup() const;
     NotificationManager* notificationManager() const { return m_NotificationManager; }
 
     void handleUrl(const QString& payload);
@@ -241,6 +258,17 @@ private:
     // to keep it), dropped when refused.
     void settleSigninPassword(bool accepted);
     void createAndShowMainWindow();
+    // Conference-room mode: the room's window when the device is set up (and it signs in with
+    // what the setup stored), else the setup wizard first.
+    void startConferenceRoom();
+    void openConferenceRoomSetup();
+    void onConferenceRoomSetupFinished();
+    void createAndShowConferenceRoomWindow();
+    void signInConferenceRoom();
+    // The room's password as the last accepted sign-in stored it; false when none is stored.
+    bool storedConferenceRoomPassword(QString* password) const;
+    void openConferenceRoomSession(Orq::Sessions::SessionManagerBase& session);
+    void closeConferenceRoomSession();
     void updateMenuActionsForSession();
     void showSignedOutNotice(const QString& title, const QString& text);
     // Lends the session to the add-ins; false when the controller refuses it.
@@ -290,4 +318,10 @@ private:
     bool m_EmergencyUpdateFromMenu = false;
     QPointer<QML::SessionDebugWindow> m_SessionDebugWindow;
     QPointer<QML::XmppDebugConsole> m_XmppDebugConsole;
+    bool m_ConferenceRoomMode = false;
+    Orq::Utils::ConferenceRoomHelper* m_ConferenceRoomHelper = nullptr;
+    Orq::Services::CalendarManager* m_ConferenceRoomCalendar = nullptr;
+    QPointer<QML::ConferenceRoomAppWindow> m_ConferenceRoomWindow;
+    QPointer<QML::ConferenceRoom::ConferenceRoomAdminUi> m_ConferenceRoomSetup;
+    Utils::WindowManagerCallHelper* m_ConferenceRoomCallHelper = nullptr;
 };

@@ -16,6 +16,8 @@
 #include "Utils/presence_helper.h"
 #include "Utils/shortcut_handler.h"
 #include "Utils/zorv_url_handler.h"
+#include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
@@ -172,6 +174,13 @@ void Application::cbSessionError(Orq::Sessions::SessionManagerBase* session,
         break;
     }
 
+    // The room's windows show the error themselves: nobody is there to close a box.
+    if (m_ConferenceRoomMode) {
+        if (m_ConferenceRoomSetup)
+            m_ConferenceRoomSetup->onSignInFailed(text);
+        return;
+    }
+
     QPointer<Dialogs::MessageWindow> box = critical
         ? Dialogs::MessageWindow::asynch_critical(title, text, isWindowAlwaysOnTop(), QDialogButtonBox::Ok)
         : Dialogs::MessageWindow::asynch_warning(title, text, isWindowAlwaysOnTop(), QDialogButtonBox::Ok);
@@ -220,6 +229,10 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     if (configValue(session, 0)) {
         if (m_LoginWindow)
             m_LoginWindow->close();
+        return;
+    }
+    if (m_ConferenceRoomMode) {
+        openConferenceRoomSession(session);
         return;
     }
 
@@ -415,6 +428,10 @@ void Application::cbActionAbout()
 void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
 {
     APP_LOG(2) << "Session closed";
+    if (m_ConferenceRoomMode) {
+        closeConferenceRoomSession();
+        return;
+    }
     delete m_MediaEngineConfigurator.data();
     Utils::ZorvUrlHandler* urlHandler = m_UrlHandler;
     m_UrlHandler = nullptr;
@@ -554,7 +571,11 @@ QML::PresenceRequestDialog* Application::getPresenceRequestDialog() const
 
 void Application::showAndActivateWindow()
 {
-    if (m_LoginWindow) {
+    if (m_ConferenceRoomSetup) {
+        m_ConferenceRoomSetup->showAndActivate();
+    } else if (m_ConferenceRoomWindow) {
+        m_ConferenceRoomWindow->showAndActivate();
+    } else if (m_LoginWindow) {
         APP_LOG(1) << "Showing login dialog";
         m_LoginWindow->showAndActivate();
     } else if (m_MainWindow) {

@@ -5,8 +5,18 @@
 
 #include <Orq/Utils/System.h>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], Application::KHelpOption) == 0) {
+            std::fputs(Application::commandLineHelp().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
+
     // No DPI-awareness call here: Qt's own scaling applies on these systems.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "qt.scenegraph.info.debug=true");

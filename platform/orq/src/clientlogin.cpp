@@ -156,7 +156,7 @@ bool Client::signin(const Utils::Credentials::UserCredentials& credentials, cons
     m_VekAddress = vekAddress.trimmed();
     const QString user = accountName(credentials.getCredentials(Utils::Credentials::VEK).getUsername());
     ORQ_LOG(2) << "Signing in as " << user << (m_VekAddress.isEmpty() ? QString() : " at " + m_VekAddress);
-    m_Session = new SessionManagerBase(user, this);
+    m_Session = new SessionManagerBase(user, m_ConfRoomMode, this);
     m_Session->setConfiguration(m_Config);
     m_SigninStep = 0;
     m_StepTimer->start(m_Service->stepDelay());

@@ -2,6 +2,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Controllers/SecurityClassificationController.h>
@@ -18,6 +19,7 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/Location/Handler.h>
+#include <Orq/Utils/ScreensaverHandler.h>
 #include <Orq/Vek/VekCallController.h>
 #include <Orq/Vek/VekCallHistoryController.h>
 #include <Orq/Vek/VekCredentialsControl.h>
@@ -28,8 +30,14 @@ namespace Orq {
 namespace Sessions {
 
 SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
+    : SessionManagerBase(userName, false, parent)
+{
+}
+
+SessionManagerBase::SessionManagerBase(const QString& userName, bool conferenceRoomMode, QObject* parent)
     : QObject(parent)
     , m_UserName(userName)
+    , m_ConferenceRoomMode(conferenceRoomMode)
     , m_UserData(new Databases::UserLocalData(userName, this))
     , m_Contacts(new Contacts::Contacts(this))
     , m_TimelineData(new Models::TimelineData(this))
@@ -38,7 +46,8 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
     , m_VoicemailSettingsHandler(new Services::VoicemailSettingsHandler(this))
     , m_PresenceController(new Services::Xmpp::XmppPresenceController(m_Contacts, this))
     , m_LocationHandler(new Utils::Location::Handler(this))
-    , m_CommsSessionController(new Controllers::CommsSessionController(this, this))
+    , m_CommsSessionController(conferenceRoomMode ? new Controllers::ConferenceRoomCommsSessionController(this, this)
+                                                  : new Controllers::CommsSessionController(this, this))
     , m_XmppChatController(new Controllers::XmppChatController(this))
     , m_SecurityClassificationController(
           new Controllers::SecurityClassificationController(m_CommsSessionController, this))
@@ -51,6 +60,8 @@ SessionManagerBase::SessionManagerBase(const QString& userName, QObject* parent)
         [this](bool accepted, bool) { storeOutlookAnswer(accepted); });
     if (OutlookPlugin::isRegistered())
         addOutlookPlugin();
+    if (conferenceRoomMode)
+        new Utils::ScreensaverHandler(this);
 }
 
 void SessionManagerBase::storeOutlookAnswer(bool accepted)
@@ -89,6 +100,11 @@ Services::ShortcutDialController* SessionManagerBase::shortcutDialController() c
 void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)
 {
     m_ShortcutDialController = controller;
+}
+
+Utils::ScreensaverHandler* SessionManagerBase::screensaverHandler() const
+{
+    return findChild<Utils::ScreensaverHandler*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 Vek::VekCredentialsControl* SessionManagerBase::credentialsControl()

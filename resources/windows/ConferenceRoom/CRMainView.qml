@@ -1,7 +1,8 @@
 import QtQuick 2.5
 import Kelvandor 2.0
 
-// The room at rest: its name and number, the time, and what keeps it from working.
+// The room at rest: its name and number, the time, what keeps it from working, and the dialpad
+// once the room is signed in.
 Item {
     id: root
 
@@ -14,105 +15,114 @@ Item {
         onTriggered: root.now = new Date()
     }
 
-    Column {
-        id: content
+    Row {
         anchors.top: parent.top
         anchors.topMargin: sizeHelper.getSize(SizeHelper.MainViewContentVerticalMargin)
         anchors.horizontalCenter: parent.horizontalCenter
-        width: sizeHelper.getSize(SizeHelper.MainViewContentAreaWidth)
-        spacing: sizeHelper.getSize(SizeHelper.MainViewBoxSpacing)
+        spacing: sizeHelper.getSize(SizeHelper.HorizontalSideMargin)
 
-        Text {
-            objectName: "clock"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            text: Qt.formatTime(root.now, Qt.DefaultLocaleShortDate)
-            font.family: newZorvStyle.fontFamily
-            font.pixelSize: 2 * sizeHelper.getSize(SizeHelper.CommsViewLargeTextFontSize)
-            color: newZorvStyle.getColor("conferenceRoomWhiteText")
+        Column {
+            id: content
+            width: sizeHelper.getSize(SizeHelper.MainViewContentAreaWidth)
+            spacing: sizeHelper.getSize(SizeHelper.MainViewBoxSpacing)
+
+            Text {
+                objectName: "clock"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
+                text: Qt.formatTime(root.now, Qt.DefaultLocaleShortDate)
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: 2 * sizeHelper.getSize(SizeHelper.CommsViewLargeTextFontSize)
+                color: newZorvStyle.getColor("conferenceRoomWhiteText")
+            }
+
+            Text {
+                objectName: "date"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
+                text: Qt.formatDate(root.now, Qt.DefaultLocaleLongDate)
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+                color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
+            }
+
+            Item {
+                width: parent.width
+                height: sizeHelper.getSize(SizeHelper.LargeMargin)
+            }
+
+            Text {
+                objectName: "roomName"
+                visible: text !== ""
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: rootWindow.roomName
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewLargeTextFontSize)
+                font.bold: true
+                color: newZorvStyle.getColor("conferenceRoomWhiteText")
+            }
+
+            Text {
+                objectName: "roomPhoneNumber"
+                visible: text !== ""
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: rootWindow.roomPhoneNumber
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+                color: newZorvStyle.getColor("conferenceRoomHighlightText")
+            }
+
+            Text {
+                objectName: "signInError"
+                visible: text !== ""
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: rootWindow.sessionError
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+                color: newZorvStyle.getColor("conferenceRoomErrorText")
+            }
+
+            Text {
+                objectName: "offlineNotice"
+                visible: rootWindow.sessionOffline
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: qsTr("Reconnecting...") + rootWindow.languageChangeProperty
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+                color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
+            }
+
+            Text {
+                objectName: "audioDeviceError"
+                visible: text !== ""
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: rootWindow.audioDeviceErrorMessage
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+                color: newZorvStyle.getColor("conferenceRoomErrorText")
+            }
         }
 
-        Text {
-            objectName: "date"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            text: Qt.formatDate(root.now, Qt.DefaultLocaleLongDate)
-            font.family: newZorvStyle.fontFamily
-            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
-            color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
-        }
-
-        Item {
-            width: parent.width
-            height: sizeHelper.getSize(SizeHelper.LargeMargin)
-        }
-
-        Text {
-            objectName: "roomName"
-            visible: text !== ""
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            text: rootWindow.roomName
-            font.family: newZorvStyle.fontFamily
-            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewLargeTextFontSize)
-            font.bold: true
-            color: newZorvStyle.getColor("conferenceRoomWhiteText")
-        }
-
-        Text {
-            objectName: "roomPhoneNumber"
-            visible: text !== ""
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            text: rootWindow.roomPhoneNumber
-            font.family: newZorvStyle.fontFamily
-            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
-            color: newZorvStyle.getColor("conferenceRoomHighlightText")
-        }
-
-        Text {
-            objectName: "signInError"
-            visible: text !== ""
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: rootWindow.sessionError
-            font.family: newZorvStyle.fontFamily
-            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
-            color: newZorvStyle.getColor("conferenceRoomErrorText")
-        }
-
-        Text {
-            objectName: "offlineNotice"
-            visible: rootWindow.sessionOffline
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: qsTr("Reconnecting...") + rootWindow.languageChangeProperty
-            font.family: newZorvStyle.fontFamily
-            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
-            color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
-        }
-
-        Text {
-            objectName: "audioDeviceError"
-            visible: text !== ""
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: rootWindow.audioDeviceErrorMessage
-            font.family: newZorvStyle.fontFamily
-            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
-            color: newZorvStyle.getColor("conferenceRoomErrorText")
+        CRDialpad {
+            objectName: "dialpad"
+            visible: rootWindow.commsSessionController !== null
         }
     }
 

@@ -8,6 +8,7 @@ Rectangle {
     property alias text: label.text
     // The main action of a page stands out in the accent colour.
     property bool primary: false
+    property int fontSize: sizeHelper.getSize(SizeHelper.TextButtonFontSize)
     readonly property bool pressed: mouse.pressed
 
     signal clicked()
@@ -40,7 +41,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: sizeHelper.getSize(SizeHelper.TextButtonFontSize)
+        font.pixelSize: root.fontSize
         color: newZorvStyle.getColor("conferenceRoomWhiteText")
     }
 

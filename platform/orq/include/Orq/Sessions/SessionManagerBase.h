@@ -58,6 +58,7 @@ namespace Simulation {
 class PresenceRulesServer;
 }
 namespace Utils {
+class ScreensaverHandler;
 namespace Credentials {
 class SessionCredentialsManager;
 }
@@ -118,6 +119,8 @@ public:
 
     // Makes the session's contacts, history, presence and communications controllers (empty).
     explicit SessionManagerBase(const QString& userName, QObject* parent = nullptr);
+    // A session of a conference-room device: its communications controller keeps one meeting.
+    SessionManagerBase(const QString& userName, bool conferenceRoomMode, QObject* parent);
     ~SessionManagerBase() override;
 
     const QString& userName() const { return m_UserName; }
@@ -147,8 +150,10 @@ public:
     Services::VoicemailSettingsHandler* getVoicemailSettingsHandler() const { return m_VoicemailSettingsHandler; }
     // The calls of the user's desk phone.
     Vek::VekCallController* vekCallController() const { return m_VekCallController; }
-    // A session that only serves a conference room; never in this service.
-    bool isConferenceRoomMode() const { return false; }
+    // A session that only serves a conference room.
+    bool isConferenceRoomMode() const { return m_ConferenceRoomMode; }
+    // The room's screen saver; null outside conference-room mode.
+    Utils::ScreensaverHandler* screensaverHandler() const;
     // The code that picks up a call ringing at a colleague's phone; empty when the service has none.
     QString getCallPickupCode() const { return m_CallPickupCode; }
     void setCallPickupCode(const QString& code) { m_CallPickupCode = code; }
@@ -293,6 +298,7 @@ private:
     void storeOutlookAnswer(bool accepted);
 
     QString m_UserName;
+    bool m_ConferenceRoomMode;
     State m_State = Idle;
     Databases::UserLocalData* m_UserData;
     QPointer<SubSession> m_SubSessions[3];

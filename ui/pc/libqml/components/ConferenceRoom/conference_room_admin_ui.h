@@ -5,8 +5,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
-
-class QTimer;
+#include <QTimer>
 
 namespace Orq {
 namespace Services {

@@ -1,14 +1,20 @@
 #include "conference_room_app_window.h"
 
 #include "Models/conf_room_error_info_model.h"
+#include "Providers/factory.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 #include "Utils/conference_room_size_helper.h"
 #include "Utils/functor.h"
 #include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
+#include "libqml/window/call_debug_window.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Utils/ScreensaverHandler.h>
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -66,6 +72,8 @@ ConferenceRoomAppWindow::ConferenceRoomAppWindow(
     m_SizeHelper = requested.isValid() ? new Utils::ConferenceRoomSizeHelper(requested, this)
                                        : new Utils::ConferenceRoomSizeHelper(screen(), this);
 
+    addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sShowCallDebugInfoWindow),
+        new Utils::Functor([this] { showCallDebugInfoWindow(); }, this));
     addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sUploadLogs),
         new Utils::Functor([this] { showLogsUploader(); }, this));
 }
@@ -93,7 +101,28 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
 {
     if (sessionManager == m_SessionManager)
         return;
+    if (Orq::Controllers::ConferenceRoomCommsSessionController* previous = roomController())
+        disconnect(previous, nullptr, this, nullptr);
     m_SessionManager = sessionManager;
+    emit commsSessionControllerChanged(commsSessionController());
+    if (Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController())
+        CHECKED_CONNECT(controller, &Orq::Controllers::ConferenceRoomCommsSessionController::currentSessionChanged,
+            this, &ConferenceRoomAppWindow::followMeeting);
+    followMeeting();
+    emit roomNameChanged();
+    emit roomPhoneNumberChanged();
+
+    for (const QMetaObject::Connection& connection : qAsConst(m_ScreensaverConnections))
+        disconnect(connection);
+    m_ScreensaverConnections.clear();
+    if (Orq::Utils::ScreensaverHandler* screensaver = sessionManager ? sessionManager->screensaverHandler() : nullptr) {
+        using Handler = Orq::Utils::ScreensaverHandler;
+        m_ScreensaverConnections
+            << connect(this, &ConferenceRoomAppWindow::keyPressed, screensaver, &Handler::onInputEvent)
+            << connect(this, &ConferenceRoomAppWindow::mousePressed, screensaver, &Handler::onInputEvent)
+            << connect(this, &ConferenceRoomAppWindow::mouseMoved, screensaver, &Handler::onInputEvent);
+    }
+    emit screensaverHandlerChanged(screensaverHandler());
     if (!sessionManager)
         return;
     CHECKED_CONNECT(sessionManager, &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
@@ -101,13 +130,186 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
     if (Orq::Contacts::IContact* own = ownContact(sessionManager)) {
         CHECKED_CONNECT(own, &Orq::Contacts::IContact::changed, this, &ConferenceRoomAppWindow::roomNameChanged);
         CHECKED_CONNECT(own, &Orq::Contacts::IContact::changed, this, &ConferenceRoomAppWindow::roomPhoneNumberChanged);
-        emit roomNameChanged();
-        emit roomPhoneNumberChanged();
     }
     delete m_ErrorInfoModel;
     m_ErrorInfoModel = new Models::ConfRoomErrorInfoModel(sessionManager, true, this);
     emit errorInfoModelChanged();
     cbReconnectionStateChanged(sessionManager, !sessionManager->isOnline());
+}
+
+void ConferenceRoomAppWindow::setProvidersFactory(Providers::Factory* factory)
+{
+    m_ProvidersFactory = factory;
+}
+
+QObject* ConferenceRoomAppWindow::commsSessionController() const
+{
+    return m_SessionManager ? m_SessionManager->commsSessionController() : nullptr;
+}
+
+QObject* ConferenceRoomAppWindow::screensaverHandler() const
+{
+    return m_SessionManager ? m_SessionManager->screensaverHandler() : nullptr;
+}
+
+Orq::Controllers::ConferenceRoomCommsSessionController* ConferenceRoomAppWindow::roomController() const
+{
+    return qobject_cast<Orq::Controllers::ConferenceRoomCommsSessionController*>(commsSessionController());
+}
+
+Orq::MediaEngine::CallBase* ConferenceRoomAppWindow::meetingCall() const
+{
+    return m_MeetingCall.data();
+}
+
+void ConferenceRoomAppWindow::followMeeting()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_MeetingConnections))
+        disconnect(connection);
+    m_MeetingConnections.clear();
+    Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController();
+    Orq::Controllers::CommunicationSession* session = controller ? controller->getCurrentCommsSession() : nullptr;
+    m_MeetingCall = session ? session->getCall().data() : nullptr;
+    if (Orq::MediaEngine::CallBase* call = m_MeetingCall.data()) {
+        using Call = Orq::MediaEngine::CallBase;
+        m_MeetingConnections << connect(call, &Call::callStateChanged, this, &ConferenceRoomAppWindow::meetingChanged)
+                             << connect(call, &Call::callerNameChanged, this, &ConferenceRoomAppWindow::meetingChanged)
+                             << connect(
+                                    call, &Call::microphoneMutedChanged, this, &ConferenceRoomAppWindow::meetingChanged)
+                             << connect(call, &Call::opened, this, &ConferenceRoomAppWindow::meetingChanged);
+    }
+    emit meetingChanged();
+}
+
+bool ConferenceRoomAppWindow::meetingActive() const
+{
+    return meetingCall() != nullptr;
+}
+
+QString ConferenceRoomAppWindow::meetingTitle() const
+{
+    const Orq::MediaEngine::CallBase* call = meetingCall();
+    if (!call)
+        return QString();
+    return call->getCallerName().isEmpty() ? call->getPhoneNumber() : call->getCallerName();
+}
+
+QString ConferenceRoomAppWindow::meetingStatus() const
+{
+    using Call = Orq::MediaEngine::CallBase;
+    const Call* call = meetingCall();
+    switch (call ? call->getCallState() : int(Call::Idle)) {
+    case Call::Calling:
+        return tr("Calling...");
+    case Call::Ringing:
+        return call->isIncoming() ? tr("Incoming call") : tr("Ringing...");
+    case Call::Connected:
+        return tr("Connected");
+    case Call::Held:
+        return tr("On hold");
+    case Call::Ended:
+        return tr("Call ended");
+    default:
+        return QString();
+    }
+}
+
+bool ConferenceRoomAppWindow::meetingRinging() const
+{
+    const Orq::MediaEngine::CallBase* call = meetingCall();
+    return call && call->isIncoming() && call->getCallState() == Orq::MediaEngine::CallBase::Ringing;
+}
+
+bool ConferenceRoomAppWindow::meetingConnected() const
+{
+    const Orq::MediaEngine::CallBase* call = meetingCall();
+    return call && call->getCallState() == Orq::MediaEngine::CallBase::Connected;
+}
+
+QDateTime ConferenceRoomAppWindow::meetingStartTime() const
+{
+    const Orq::MediaEngine::CallBase* call = meetingCall();
+    return call ? call->getStartTime() : QDateTime();
+}
+
+bool ConferenceRoomAppWindow::microphoneMuted() const
+{
+    const Orq::MediaEngine::CallBase* call = meetingCall();
+    return call && call->isMicrophoneMuted();
+}
+
+bool ConferenceRoomAppWindow::dial(const QString& number)
+{
+    Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController();
+    const QString address = number.trimmed();
+    if (!controller || address.isEmpty())
+        return false;
+    controller->createCall(address, false);
+    return true;
+}
+
+void ConferenceRoomAppWindow::answerMeeting()
+{
+    if (Orq::MediaEngine::CallBase* call = meetingCall())
+        call->answer();
+}
+
+void ConferenceRoomAppWindow::endMeeting()
+{
+    Orq::MediaEngine::CallBase* call = meetingCall();
+    if (!call)
+        return;
+    if (meetingRinging())
+        call->decline();
+    else
+        call->hangUp();
+}
+
+void ConferenceRoomAppWindow::toggleMicrophone()
+{
+    if (Orq::MediaEngine::CallBase* call = meetingCall()) {
+        if (call->isMicrophoneMuted())
+            call->unmute();
+        else
+            call->mute();
+    }
+}
+
+CallDebugWindow* ConferenceRoomAppWindow::callDebugWindow() const
+{
+    return qobject_cast<CallDebugWindow*>(m_CallDebugWindow.data());
+}
+
+void ConferenceRoomAppWindow::showCallDebugInfoWindow()
+{
+    Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController();
+    Orq::Controllers::CommunicationSession* meeting = controller ? controller->getCurrentCommsSession() : nullptr;
+    const Orq::MediaEngine::CallBasePtr call = meeting ? meeting->getCall() : Orq::MediaEngine::CallBasePtr();
+    if (!call)
+        return;
+    if (CallDebugWindow* open = callDebugWindow()) {
+        open->showAndActivate();
+        return;
+    }
+    CallDebugWindow* window = CallDebugWindow::create(call);
+    m_CallDebugWindow = window;
+    CHECKED_CONNECT(call.data(), &Orq::MediaEngine::CallBase::closed, window, &QWindow::close);
+    CHECKED_CONNECT(this, &QObject::destroyed, window, &QWindow::close);
+    if (!window->activate()) {
+        APP_LOG(3) << "The call debug window did not load";
+        return;
+    }
+    window->setAlwaysOnTop(true);
+}
+
+bool ConferenceRoomAppWindow::handleClose()
+{
+    Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController();
+    if (Orq::Controllers::CommunicationSession* meeting = controller ? controller->getCurrentCommsSession() : nullptr) {
+        meeting->close();
+        return false;
+    }
+    return true;
 }
 
 QString ConferenceRoomAppWindow::appVersion() const

@@ -1,14 +1,30 @@
 #pragma once
 
+#include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
 #include "libqml/window/qml_window.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QDateTime>
 #include <QMetaObject>
 #include <QPointer>
 
 class QAbstractItemModel;
 class QTimer;
+
+namespace Orq {
+namespace Controllers {
+class CommunicationSession;
+class ConferenceRoomCommsSessionController;
+} // namespace Controllers
+namespace MediaEngine {
+class CallBase;
+}
+} // namespace Orq
+
+namespace Providers {
+class Factory;
+}
 
 namespace Models {
 class ConfRoomErrorInfoModel;
@@ -20,7 +36,7 @@ class ConferenceRoomSizeHelper;
 
 namespace QML {
 
-class LogsUploaderDialog;
+class CallDebugWindow;
 
 // The one full-screen window of a meeting-room device: the room's name and number, the service's
 // outages, the meeting in progress; the pointer hides while nobody touches the device.
@@ -37,6 +53,18 @@ class ConferenceRoomAppWindow : public Window
     Q_PROPERTY(QString audioDeviceErrorMessage READ audioDeviceErrorMessage WRITE setAudioDeviceErrorMessage NOTIFY
             audioDeviceErrorMessageChanged)
     Q_PROPERTY(bool sessionOffline READ sessionOffline NOTIFY sessionOfflineChanged)
+    Q_PROPERTY(QObject* commsSessionController READ commsSessionController NOTIFY commsSessionControllerChanged)
+    Q_PROPERTY(QObject* screensaverHandler READ screensaverHandler NOTIFY screensaverHandlerChanged)
+    // The meeting in progress: whether there is one, who it is with and how far it has come.
+    Q_PROPERTY(bool meetingActive READ meetingActive NOTIFY meetingChanged)
+    Q_PROPERTY(QString meetingTitle READ meetingTitle NOTIFY meetingChanged)
+    Q_PROPERTY(QString meetingStatus READ meetingStatus NOTIFY meetingChanged)
+    // An incoming call that rings and waits for the room to answer.
+    Q_PROPERTY(bool meetingRinging READ meetingRinging NOTIFY meetingChanged)
+    Q_PROPERTY(bool meetingConnected READ meetingConnected NOTIFY meetingChanged)
+    // When the call was answered; invalid before.
+    Q_PROPERTY(QDateTime meetingStartTime READ meetingStartTime NOTIFY meetingChanged)
+    Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY meetingChanged)
 
 public:
     ConferenceRoomAppWindow(bool validConfiguration, bool calendarIntegrationEnabled, QWindow* parent = nullptr);
@@ -44,6 +72,7 @@ public:
 
     void initialize();
     void setSessionManager(Orq::Sessions::SessionManagerBase* sessionManager);
+    void setProvidersFactory(Providers::Factory* factory);
 
     QString appVersion() const;
     QString roomName() const;
@@ -56,6 +85,26 @@ public:
     bool sessionOffline() const { return m_SessionOffline; }
     Utils::ConferenceRoomSizeHelper* sizeHelper() const { return m_SizeHelper; }
     LogsUploaderDialog* logsUploader() const { return m_LogsUploaderDialog; }
+    QObject* commsSessionController() const;
+    QObject* screensaverHandler() const;
+
+    bool meetingActive() const;
+    QString meetingTitle() const;
+    QString meetingStatus() const;
+    bool meetingRinging() const;
+    bool meetingConnected() const;
+    QDateTime meetingStartTime() const;
+    bool microphoneMuted() const;
+
+    // Calls the number typed on the room's dialpad; false when there is nothing to call or no session.
+    Q_INVOKABLE bool dial(const QString& number);
+    Q_INVOKABLE void answerMeeting();
+    // Declines a ringing call, else hangs the meeting's call up.
+    Q_INVOKABLE void endMeeting();
+    Q_INVOKABLE void toggleMicrophone();
+    // The media figures of the meeting's call; nothing without a meeting call.
+    Q_INVOKABLE void showCallDebugInfoWindow();
+    CallDebugWindow* callDebugWindow() const;
 
 signals:
     void roomNameChanged();
@@ -64,6 +113,9 @@ signals:
     void errorInfoModelChanged();
     void audioDeviceErrorMessageChanged(QString message);
     void sessionOfflineChanged();
+    void commsSessionControllerChanged(QObject* controller);
+    void screensaverHandlerChanged(QObject* handler);
+    void meetingChanged();
     void keyPressed();
     void mouseMoved();
     void mousePressed();
@@ -80,11 +132,17 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // With a meeting in progress a close request ends the meeting and the window stays.
+    bool handleClose() override;
 
 private:
     void restartCursorTimer();
+    Orq::Controllers::ConferenceRoomCommsSessionController* roomController() const;
+    Orq::MediaEngine::CallBase* meetingCall() const;
+    void followMeeting();
 
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
+    QPointer<Providers::Factory> m_ProvidersFactory;
     bool m_CalendarIntegrationEnabled;
     QString m_SessionError;
     Models::ConfRoomErrorInfoModel* m_ErrorInfoModel = nullptr;
@@ -93,9 +151,13 @@ private:
     QTimer* m_CursorTimer;
     Utils::ConferenceRoomSizeHelper* m_SizeHelper;
     QPointer<LogsUploaderDialog> m_LogsUploaderDialog;
+    QPointer<QObject> m_CallDebugWindow;
     bool m_SessionOffline = false;
     QMetaObject::Connection m_HideConnection;
     QList<QMetaObject::Connection> m_RestoreConnections;
+    QPointer<Orq::MediaEngine::CallBase> m_MeetingCall;
+    QList<QMetaObject::Connection> m_MeetingConnections;
+    QList<QMetaObject::Connection> m_ScreensaverConnections;
 };
 
 } // namespace QML

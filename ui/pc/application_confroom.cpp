@@ -1,0 +1,167 @@
+// Conference-room mode: the room's setup, its window and the session that serves it.
+#include "application.h"
+
+#include "Providers/factory.h"
+#include "Utils/app_logging.h"
+#include "Utils/window_manager_call_helper.h"
+#include "i18n.h"
+#include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
+
+#include <Orq/Client.h>
+#include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
+#include <Orq/Services/CalendarManager.h>
+#include <Orq/Utils/ConferenceRoomHelper.h>
+#include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/Credentials/UserCredentials.h>
+
+QString Application::commandLineHelp()
+{
+    return tr("Usage: %1 [options]\n"
+              "\n"
+              "Options:\n"
+              "  %2  Run as a meeting-room device: one full-screen window signed in as the\n"
+              "                     room's account (the setup wizard comes first until the room is set up).\n"
+              "  %3 Start without crash reporting.\n"
+              "  %4<link>      Open a link of the program's URL scheme (Base64 payload).\n"
+              "  %5             Show this help and quit.\n")
+        .arg(QStringLiteral("quorvandel-softphone"), QString::fromLatin1(KConferenceRoomOption),
+            QString::fromLatin1(KDisableBreakpad), QString::fromLatin1(KUrlArgumentPrefix),
+            QString::fromLatin1(KHelpOption));
+}
+
+QML::ConferenceRoomAppWindow* Application::conferenceRoomWindow() const
+{
+    return m_ConferenceRoomWindow;
+}
+
+QML::ConferenceRoom::ConferenceRoomAdminUi* Application::conferenceRoomSetup() const
+{
+    return m_ConferenceRoomSetup;
+}
+
+void Application::startConferenceRoom()
+{
+    if (!m_ConferenceRoomHelper)
+        m_ConferenceRoomHelper = new Orq::Utils::ConferenceRoomHelper(this);
+    QString password;
+    if (m_ConferenceRoomHelper->isValidConfiguration() && storedConferenceRoomPassword(&password)) {
+        m_ConferenceRoomHelper->setValue(Orq::Utils::ConferenceRoomHelper::Password, password, false);
+        createAndShowConferenceRoomWindow();
+        signInConferenceRoom();
+    } else {
+        openConferenceRoomSetup();
+    }
+}
+
+bool Application::storedConferenceRoomPassword(QString* password) const
+{
+    Orq::Utils::Credentials::CredentialsManager* manager = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    if (!manager || !m_ConferenceRoomHelper)
+        return false;
+    bool defaultDomain = true;
+    const QString user = signinUserName(
+        m_ConferenceRoomHelper->value(Orq::Utils::ConferenceRoomHelper::UserName).toString(), &defaultDomain);
+    Orq::Utils::Credentials::UserCredentials credentials;
+    if (!manager->getCredentials(user, credentials))
+        return false;
+    *password = credentials.getCredentials(Orq::Utils::Credentials::VEK).getPassword();
+    return !password->isEmpty();
+}
+
+void Application::signInConferenceRoom()
+{
+    using Helper = Orq::Utils::ConferenceRoomHelper;
+    if (!m_ConferenceRoomHelper || !m_Client)
+        return;
+    // Nobody stands by a room device to type the password again: it is kept once accepted.
+    if (Orq::Utils::Credentials::CredentialsManager* manager = m_Client->getCredentialsManager())
+        manager->setSavePassword(true);
+    signin(m_ConferenceRoomHelper->value(Helper::UserName).toString(),
+        m_ConferenceRoomHelper->value(Helper::Password).toString(),
+        m_ConferenceRoomHelper->value(Helper::ServerAddress).toString());
+}
+
+void Application::openConferenceRoomSetup()
+{
+    using Setup = QML::ConferenceRoom::ConferenceRoomAdminUi;
+    if (!m_ConferenceRoomCalendar)
+        m_ConferenceRoomCalendar = new Orq::Services::CalendarManager(this);
+    auto* setup = new Setup(m_ConferenceRoomCalendar, I18N::availableLanguages(), m_ConferenceRoomHelper, false);
+    m_ConferenceRoomSetup = setup;
+    CHECKED_CONNECT(setup, &Setup::signIn, this, &Application::signInConferenceRoom);
+    CHECKED_CONNECT(setup, &Setup::setupFinished, this, &Application::onConferenceRoomSetupFinished);
+    Utils::WindowManager::centerWindow(setup);
+    setup->showAndActivate();
+}
+
+void Application::onConferenceRoomSetupFinished()
+{
+    if (m_ConferenceRoomWindow)
+        return;
+    createAndShowConferenceRoomWindow();
+    if (m_CurrentSession)
+        openConferenceRoomSession(*m_CurrentSession);
+    else
+        signInConferenceRoom();
+}
+
+void Application::createAndShowConferenceRoomWindow()
+{
+    using Window = QML::ConferenceRoomAppWindow;
+    auto* window = new Window(m_ConferenceRoomHelper && m_ConferenceRoomHelper->isValidConfiguration(),
+        m_ConferenceRoomHelper && m_ConferenceRoomHelper->isValidCalendarConfiguration(), nullptr);
+    m_ConferenceRoomWindow = window;
+    window->initialize();
+    window->showAndActivate();
+    CHECKED_CONNECT(m_Client, &Orq::Client::sessionError, window, &Window::onSessionError);
+    CHECKED_CONNECT(window, &QObject::destroyed, this, &QCoreApplication::quit);
+}
+
+void Application::openConferenceRoomSession(Orq::Sessions::SessionManagerBase& session)
+{
+    using Room = Orq::Controllers::ConferenceRoomCommsSessionController;
+    m_CurrentSession = &session;
+    CHECKED_CONNECT(this, &Application::aboutToShutdown, &session,
+        &Orq::Sessions::SessionManagerBase::handleAboutToShutdown,
+        Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+
+    // The setup wizard goes on to its next page; the room's window comes when it ends.
+    if (m_ConferenceRoomSetup)
+        m_ConferenceRoomSetup->onSignedIn(false);
+    if (!m_ConferenceRoomWindow)
+        return;
+
+    if (!m_ProvidersFactory)
+        m_ProvidersFactory = new Providers::Factory(&session, session.contactsManager(), nullptr);
+    if (!m_ConferenceRoomCallHelper) {
+        m_ConferenceRoomCallHelper = new Utils::WindowManagerCallHelper(this);
+        m_ConferenceRoomCallHelper->Initialize(&session, m_ProvidersFactory, nullptr, nullptr);
+        Utils::WindowManagerCallHelper* helper = m_ConferenceRoomCallHelper;
+        if (auto* room = qobject_cast<Room*>(session.commsSessionController())) {
+            CHECKED_CONNECT(room, &Room::startRinging, helper, &Utils::WindowManagerCallHelper::startIncomingRinger);
+            CHECKED_CONNECT(
+                room, &Room::sessionCreated, helper, [helper](Orq::Controllers::CommunicationSession* created) {
+                    helper->connectSignals(created);
+                    helper->setCallerName(created);
+                });
+        }
+        CHECKED_CONNECT(helper, &Utils::WindowManagerCallHelper::audioDeviceError, m_ConferenceRoomWindow.data(),
+            &QML::ConferenceRoomAppWindow::setAudioDeviceErrorMessage);
+    }
+    m_ConferenceRoomWindow->setSessionManager(&session);
+    m_ConferenceRoomWindow->setProvidersFactory(m_ProvidersFactory);
+}
+
+void Application::closeConferenceRoomSession()
+{
+    if (m_ConferenceRoomWindow) {
+        m_ConferenceRoomWindow->setProvidersFactory(nullptr);
+        m_ConferenceRoomWindow->setSessionManager(nullptr);
+    }
+    delete m_ConferenceRoomCallHelper;
+    m_ConferenceRoomCallHelper = nullptr;
+    delete m_ProvidersFactory;
+    m_ProvidersFactory = nullptr;
+    m_CurrentSession = nullptr;
+}
