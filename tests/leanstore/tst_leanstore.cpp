@@ -56,6 +56,9 @@ void (Models::TimelineEntry::*requestSignal(Request request))()
     return &Models::TimelineEntry::voiceMailUnRead;
 }
 
+// What a test changes of a contact that has a photo.
+enum PhotoChange { NameChange, CardValueChange, PropertiesChange, PresenceChange, InfoChange };
+
 void flushDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -73,6 +76,8 @@ private slots:
     void presenceChanges();
     void presenceObjectGoesWithItsContact();
     void freeStandingContactHasNoPresence();
+    void photoKeptThroughChanges_data();
+    void photoKeptThroughChanges();
     void addressIndexAfterChanges_data();
     void addressIndexAfterChanges();
     void hashedIndexEntries_data();
@@ -189,6 +194,68 @@ void TestLeanStore::presenceObjectGoesWithItsContact()
     store.removeContact(ann->getId());
     flushDeletions();
     QVERIFY2(!presence, "the presence object outlived its contact");
+}
+
+// The photo is kept apart from the contact's other details, for the few who have one: every change
+// of those details keeps it, a new one is announced, and another contact does not take it up.
+void TestLeanStore::photoKeptThroughChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("newPhoto");
+    QTest::newRow("name") << int(NameChange) << false;
+    QTest::newRow("card value") << int(CardValueChange) << false;
+    QTest::newRow("properties") << int(PropertiesChange) << false;
+    QTest::newRow("presence") << int(PresenceChange) << false;
+    QTest::newRow("info, same photo") << int(InfoChange) << false;
+    QTest::newRow("info, new photo") << int(InfoChange) << true;
+}
+
+void TestLeanStore::photoKeptThroughChanges()
+{
+    QFETCH(int, change);
+    QFETCH(bool, newPhoto);
+
+    Contacts::Contacts store;
+    Contacts::ContactInfo info = person(QStringLiteral("ann@x.example"), {}, Models::PresenceAway);
+    info.photo = QImage(4, 4, QImage::Format_ARGB32);
+    info.photo.fill(Qt::red);
+    Contacts::IContact* ann = store.addContact(info, nullptr);
+    Contacts::IContact* bob
+        = store.addContact(person(QStringLiteral("bob@x.example"), {}, Models::PresenceAway), nullptr);
+    QCOMPARE(ann->info().photo, info.photo);
+    QVERIFY(bob->info().photo.isNull());
+
+    QSignalSpy storeSpy(&store, &Contacts::Contacts::contactChanged);
+    QImage expected = info.photo;
+    switch (change) {
+    case NameChange:
+        ann->setName(QStringLiteral("Ann Example"));
+        break;
+    case CardValueChange:
+        ann->setTitle(QStringLiteral("Engineer"));
+        break;
+    case PropertiesChange:
+        ann->updateContactProperties({{Contacts::Properties::Title, QStringLiteral("Lead")}}, {}, true);
+        break;
+    case PresenceChange:
+        store.setPresence(ann->getId(), Models::PresenceBusy, QString());
+        break;
+    default:
+        if (newPhoto) {
+            info.photo = QImage(4, 4, QImage::Format_ARGB32);
+            info.photo.fill(Qt::blue);
+            expected = info.photo;
+        }
+        info.displayName = QStringLiteral("Ann Other");
+        store.updateContact(ann->getId(), info);
+    }
+    QCOMPARE(ann->info().photo, expected);
+    QVERIFY(bob->info().photo.isNull());
+    QVERIFY(!storeSpy.isEmpty());
+    bool avatarAnnounced = false;
+    for (const QList<QVariant>& call : qAsConst(storeSpy))
+        avatarAnnounced = avatarAnnounced || call.at(1).value<QVector<int>>().contains(Models::AvatarRole);
+    QCOMPARE(avatarAnnounced, newPhoto);
 }
 
 void TestLeanStore::freeStandingContactHasNoPresence()

@@ -248,13 +248,16 @@ private slots:
     {
         TestSupport::QmlMessages qml(window()->engine());
         window()->showContactList();
+        QQuickItem* list = item("historyView");
+        QVERIFY(list);
+        // A window that opened on the contacts lists no history before the user asks for it.
+        QVERIFY(!list->isVisible());
+        QCOMPARE(list->property("count").toInt(), 0);
         // The call history, from its left-pane button.
         QQuickItem* button = item("leftPaneButton2");
         QVERIFY(button);
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-        QQuickItem* list = item("historyView");
-        QVERIFY(list);
         QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);
         Utils::SelectionHandlerBase* selection = handler("timelineSelectionHandler");
 

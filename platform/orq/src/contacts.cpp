@@ -360,7 +360,7 @@ IContact* Contacts::addContact(const ContactInfo& info, IGroup* group)
 {
     auto* contact = new IContact(this);
     contact->m_Id = m_NextContactId++;
-    contact->m_Info = info;
+    contact->storeInfo(info);
     contact->m_HasPresence = true;
     contact->m_Store = this;
     m_Contacts.append(contact);
@@ -577,7 +577,7 @@ void Contacts::setOwnContact(const ContactInfo& info)
     if (!m_Own) {
         m_Own = new IContact(this);
         m_Own->m_Id = 0;
-        m_Own->m_Info = info;
+        m_Own->storeInfo(info);
         m_Own->m_HasPresence = true;
         m_Own->m_Store = this;
         indexAddresses(m_Own);

@@ -65,7 +65,7 @@ QString IContact::name() const
 
 void IContact::setName(const QString& name)
 {
-    ContactInfo info = m_Info;
+    ContactInfo info = this->info();
     info.displayName = name;
     setInfo(info);
 }
@@ -200,7 +200,7 @@ QString IContact::cardValue(int key) const
 
 void IContact::setCardValue(int key, const QString& value)
 {
-    ContactInfo info = m_Info;
+    ContactInfo info = this->info();
     switch (key) {
     case Properties::DisplayName:
         info.displayName = value;
@@ -330,7 +330,7 @@ bool IContact::updateContactProperties(
     if (properties.isEmpty())
         return false;
     namespace Key = Properties;
-    ContactInfo info = m_Info;
+    ContactInfo info = this->info();
     const auto text = [&properties](int key, const QString& fallback) {
         return properties.contains(key) ? properties.value(key).toString() : fallback;
     };
@@ -404,7 +404,8 @@ void IContact::setInfo(const ContactInfo& info)
         roles << Models::PhoneNumberRole;
     if (info.title != m_Info.title)
         roles << Models::TitleRole;
-    if (info.avatar != m_Info.avatar || info.photo.cacheKey() != m_Info.photo.cacheKey())
+    const QImage photo = m_Extra ? m_Extra->photo : QImage();
+    if (info.avatar != m_Info.avatar || info.photo.cacheKey() != photo.cacheKey())
         roles << Models::AvatarRole;
     if (info.favorite != m_Info.favorite)
         roles << Models::FavoriteRole;
@@ -414,7 +415,7 @@ void IContact::setInfo(const ContactInfo& info)
     const bool presenceChanged = info.presenceState != m_Info.presenceState || info.statusText != m_Info.statusText;
     if (addressesChanged && m_Store)
         m_Store->unindexAddresses(this);
-    m_Info = info;
+    storeInfo(info);
     if (addressesChanged && m_Store)
         m_Store->indexAddresses(this);
     if (Presence::PresenceData* presence = madePresence())
@@ -426,6 +427,23 @@ void IContact::setInfo(const ContactInfo& info)
     emit changed();
     if (m_Store)
         m_Store->notifyContactChanged(this, roles);
+}
+
+ContactInfo IContact::info() const
+{
+    ContactInfo info;
+    static_cast<ContactDetails&>(info) = m_Info;
+    if (m_Extra)
+        info.photo = m_Extra->photo;
+    return info;
+}
+
+void IContact::storeInfo(const ContactInfo& info)
+{
+    m_Info = info;
+    // Few people of a large directory have a photo: it lives with the other rare details.
+    if (m_Extra || !info.photo.isNull())
+        extra().photo = info.photo;
 }
 
 void IContact::notifyPresenceChanged()

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtEndian>
 
@@ -35,20 +36,53 @@ QList<QAudioDeviceInfo> readServerDevices(QAudio::Mode mode)
     return devices;
 }
 
-// Asking the plugins is slow (ALSA reads its configuration files each time). While handlers watch
-// for plugging, one poll for the whole process keeps both lists current for all of them; it stops
-// with the last handler (the session's, at sign-out), so a signed-out program asks nothing.
+struct WatchedDevices;
+WatchedDevices& watchedDevices();
+
+// Asking the plugins is slow (ALSA reads its configuration files and loads its plugins each time,
+// a tenth of a second and more). While handlers watch for plugging, one poll for the whole process
+// keeps both lists current for all of them; it stops with the last handler (the session's, at
+// sign-out), so a signed-out program asks nothing. The first answer is read at once, which also
+// loads the audio plugins on this thread; the poll asks on a worker thread, so that the windows
+// never wait for it.
 struct WatchedDevices
 {
     QList<QAudioDeviceInfo> output;
     QList<QAudioDeviceInfo> input;
     QPointer<QTimer> poll;
     int watchers = 0;
+    // A question is on its way: a slow answer does not pile up others behind it.
+    bool asking = false;
+    // Tells the answers of an earlier poll from those of the current one.
+    int round = 0;
 
     void read()
     {
         output = readServerDevices(QAudio::AudioOutput);
         input = readServerDevices(QAudio::AudioInput);
+    }
+
+    void ask()
+    {
+        if (asking)
+            return;
+        asking = true;
+        const int asked = round;
+        QThreadPool::globalInstance()->start([asked] {
+            QList<QAudioDeviceInfo> output = readServerDevices(QAudio::AudioOutput);
+            QList<QAudioDeviceInfo> input = readServerDevices(QAudio::AudioInput);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [asked, output, input] {
+                    WatchedDevices& watched = watchedDevices();
+                    if (asked != watched.round)
+                        return;
+                    watched.asking = false;
+                    watched.output = output;
+                    watched.input = input;
+                },
+                Qt::QueuedConnection);
+        });
     }
 };
 
@@ -67,7 +101,7 @@ void keepDevicesCurrent()
     watched.read();
     watched.poll = new QTimer(QCoreApplication::instance());
     watched.poll->setInterval(KDevicePollMs);
-    QObject::connect(watched.poll.data(), &QTimer::timeout, [] { watchedDevices().read(); });
+    QObject::connect(watched.poll.data(), &QTimer::timeout, [] { watchedDevices().ask(); });
     watched.poll->start();
 }
 
@@ -81,6 +115,8 @@ void stopKeepingDevicesCurrent()
     delete watched.poll.data();
     watched.output.clear();
     watched.input.clear();
+    watched.asking = false;
+    ++watched.round;
 }
 
 // Before anyone watches, a window that lists devices asks several times in a row: one answer per

@@ -10,8 +10,15 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 0
-    model: proxyTimelineModel
+    // Listed from the first time the history is shown: a window that opens on the contacts makes
+    // no rows for a view nobody looks at.
+    property bool shown: false
+    onVisibleChanged: if (visible) shown = true
+    Component.onCompleted: shown = visible
+    model: shown ? proxyTimelineModel : null
     currentIndex: -1
+    // A new model moves the view's current row to the first; the selection says where it is.
+    onModelChanged: currentIndex = timelineSelectionHandler ? timelineSelectionHandler.currentIndex : -1
 
     readonly property int rowHeight: 56
     // The rows a page key moves by: as many as the view shows.

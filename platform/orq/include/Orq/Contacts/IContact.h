@@ -19,17 +19,22 @@ namespace Contacts {
 class Contacts;
 class IGroup;
 
-// What the service knows of one person.
-struct ContactInfo
+// What the service knows of one person but the photo: what a contact keeps in itself.
+struct ContactDetails
 {
     QString firstName, lastName, displayName, imAddress, phoneNumber, title, avatar;
-    // The person's profile photo; null when they have none. avatar is the key it is asked by.
-    QImage photo;
     bool favorite = false;
     // The user may place calls on this person's behalf (an executive of an assistant).
     bool executive = false;
     int presenceState = 2;
     QString statusText;
+};
+
+// What the service knows of one person.
+struct ContactInfo : ContactDetails
+{
+    // The person's profile photo; null when they have none. avatar is the key it is asked by.
+    QImage photo;
 };
 
 // A contact of the platform library: a stored one (with presence) or a free-standing one that a
@@ -240,7 +245,7 @@ public:
 
     // Driver of the simulated service: replaces what the service knows of the person.
     void setInfo(const ContactInfo& info);
-    const ContactInfo& info() const { return m_Info; }
+    ContactInfo info() const;
     void setDirectoryContact(bool on) { m_Directory = on; }
     bool isDirectoryContact() const { return m_Directory; }
 
@@ -257,6 +262,8 @@ private:
     void notifyPresenceChanged();
     // The store's presence driver: through the presence object when one was made.
     void setPresence(int state, const QString& text);
+    // Takes info as it stands, announcing nothing.
+    void storeInfo(const ContactInfo& info);
 
     int m_Id = -1;
     // Stored contacts have a presence; m_Info holds it until its presence object is made.
@@ -264,7 +271,7 @@ private:
     bool m_Temporary = false;
     bool m_Directory = false;
     bool m_Subscribed = true;
-    ContactInfo m_Info;
+    ContactDetails m_Info;
     Contacts* m_Store = nullptr;
     // The first of the store's groups the contact joined; its store keeps the others.
     IGroup* m_Group = nullptr;
@@ -277,6 +284,7 @@ private:
         Contacts* requestedBy = nullptr;
         QString searchText;
         int blfState = BlfUnknown;
+        QImage photo;
     };
     Extra& extra() const;
     const QHash<int, QVariant>& properties() const;
