@@ -27,9 +27,12 @@ class Session : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject* call READ call NOTIFY callChanged)
+    // A session whose chat the scenes never write to.
+    Q_PROPERTY(QObject* chat READ chat CONSTANT)
 public:
     using QObject::QObject;
     QObject* call() const { return m_Call; }
+    QObject* chat() const { return nullptr; }
     Call* fixtureCall() const { return m_Call; }
     void setCall(Call* call)
     {
@@ -99,6 +102,7 @@ class UiData : public QObject
     Q_PROPERTY(bool receivingShare READ no CONSTANT)
     Q_PROPERTY(bool shareAvailable READ no CONSTANT)
     Q_PROPERTY(QString yrmError READ noText CONSTANT)
+    Q_PROPERTY(QString shareStatus READ noText CONSTANT)
 public:
     bool contactsDroppable() const { return false; }
     QObject* nothing() const { return nullptr; }
