@@ -190,6 +190,18 @@
         <comment>%1 is HTTP or HTTPS</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]
+
+Options:
+  %2  Run as a meeting-room device: one full-screen window signed in as the
+                     room&apos;s account (the setup wizard comes first until the room is set up).
+  %3 Start without crash reporting.
+  %4&lt;link&gt;      Open a link of the program&apos;s URL scheme (Base64 payload).
+  %5             Show this help and quit.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -210,6 +222,40 @@
     </message>
     <message>
         <source>Pick Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRCommunicationView</name>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRDialpad</name>
+    <message>
+        <source>Enter a number or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1142,6 +1188,10 @@ Are you sure you want to close the window?</source>
         <source>No history yet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Watch</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HubPane</name>
@@ -1651,6 +1701,26 @@ Are you sure you want to close the window?</source>
         <comment>ERROR DESCRIPTION Can not connect to LDAP server.</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Outlook not detected</source>
+        <comment>ERROR TITLE for There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via %1.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via %1.</source>
+        <comment>ERROR DESCRIPTION There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via %1.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlook Plugin Error</source>
+        <comment>ERROR TITLE for outlook plugin error</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a setup error in outlook plugin. Please re-install outlook plugin.</source>
+        <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
@@ -2042,6 +2112,30 @@ Allow? </source>
     <message>
         <source>Configuration error, please contact your administrator.</source>
         <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calling...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ringing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call ended</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3352,6 +3446,21 @@ Allow? </source>
         <comment>ERROR</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Starting your share...</source>
+        <comment>Share status in the session&apos;s window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are sharing your screen</source>
+        <comment>Share status in the session&apos;s window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your share is paused</source>
+        <comment>Share status in the session&apos;s window</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
@@ -4092,6 +4201,10 @@ Allow? </source>
     <message>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Participant&apos;s Share</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4909,6 +5022,18 @@ Please verify the URL with your service provider</source>
         <source>No queues assigned</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enable %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to %1 Settings to Enable Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
@@ -5523,6 +5648,21 @@ Please verify the URL with your service provider</source>
     </message>
 </context>
 <context>
+    <name>VoiceMailFullScreenVideo</name>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WebButtonView</name>
     <message>
         <source>No web links are set up.</source>
@@ -5660,6 +5800,18 @@ Please verify the URL with your service provider</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or a Single Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share window: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No window can be shared on its own now.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
