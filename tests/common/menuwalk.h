@@ -207,21 +207,28 @@ inline QObject* openBarMenu(QQuickWindow* window, Utils::Menu::MenuItem* top)
 }
 
 // Opens the top menu of the window's bar that holds the entry and clicks the entry, as the user
-// picks it; true once the menu closed after the click.
+// picks it; true once the menu closed after the click. A bar drawn anew while its menu opens
+// takes the menu along before the entry can be clicked: the user then opens it again.
 inline bool clickBarEntry(QQuickWindow* window, Utils::Menu::MenuItem* entry)
 {
     auto* model = qobject_cast<Utils::Menu::MenuModel*>(entry->parent());
     auto* top = model ? qobject_cast<Utils::Menu::MenuItem*>(model->parent()) : nullptr;
     if (!top)
         return false;
-    QObject* menu = openBarMenu(window, top);
-    QObject* drawn = menu ? drawnEntries(menu).value(model->indexOf(entry)) : nullptr;
-    QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
-    if (!visual || !visual->window()
-        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
-        return false;
-    clickNow(visual->window(), visual);
-    return QTest::qWaitFor([menu] { return !menu->property("__popupVisible").toBool(); });
+    const int KAttempts = 3;
+    for (int attempt = 0; attempt < KAttempts; ++attempt) {
+        const QPointer<QObject> menu = openBarMenu(window, top);
+        QObject* drawn = menu ? drawnEntries(menu).value(model->indexOf(entry)) : nullptr;
+        const QPointer<QQuickItem> visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
+        if (!visual || !visual->window()
+            || !QTest::qWaitFor([visual] { return visual && visual->isVisible() && visual->height() > 0; }))
+            continue;
+        if (!visual || !menu || !menu->property("__popupVisible").toBool())
+            continue;
+        clickNow(visual->window(), visual);
+        return QTest::qWaitFor([menu] { return !menu || !menu->property("__popupVisible").toBool(); });
+    }
+    return false;
 }
 
 // Clicks the entry of the window's drawn context menu whose model entry is entry, as the user
