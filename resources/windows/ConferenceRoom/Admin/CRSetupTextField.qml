@@ -19,7 +19,9 @@ Column {
         textFormat: Text.PlainText
         font.family: newZorvStyle.fontFamily
         font.pixelSize: sizeHelper.getSize(SizeHelper.SetupSmallTextFontSize)
-        color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
+        // The recents grey is made for the dark side pane; on the page it would barely show.
+        color: newZorvStyle.getColor("conferenceRoomWhiteText")
+        opacity: 0.7
     }
 
     Rectangle {
