@@ -730,8 +730,7 @@ bool MainWindow::event(QEvent* event)
         }
         m_SearchManager->retranslate();
     } else if (event->type() == QEvent::Wheel || (event->type() == QEvent::ActivationChange && !isActive())) {
-        if (m_ContactMouseOver)
-            m_ContactMouseOver->hideMouseOver();
+        hideContactMouseOver();
     } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {
         APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
         disableAutoMinimize();
