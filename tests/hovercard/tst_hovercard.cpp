@@ -305,7 +305,8 @@ private slots:
             other.requestActivate();
             QVERIFY(QTest::qWaitForWindowActive(&other));
         }
-        QTRY_VERIFY(shownCards().isEmpty());
+        // Well before the card would go by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(shownCards().isEmpty(), ContactMouseOver::KHideDelayMs - 1000);
         if (how == QLatin1String("deactivate")) {
             // A window the user is not working in brings up no card.
             window()->showContactMouseOver(QVariant::fromValue<QObject*>(contactAt(row)));

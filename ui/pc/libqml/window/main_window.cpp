@@ -294,6 +294,11 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         m_ProvidersFactory ? m_ProvidersFactory->getProfilePictureHelper() : nullptr);
     m_ContactMouseOver->activate();
     m_ContactMouseOver->hide();
+    // Windows get no activation events, only this signal: another window taking over puts the card away.
+    CHECKED_CONNECT(this, &QWindow::activeChanged, this, [this] {
+        if (!isActive())
+            hideContactMouseOver();
+    });
 
     // History.
     int voicemailType = 0;
@@ -729,7 +734,7 @@ bool MainWindow::event(QEvent* event)
                 group->setName(tr("Directory"));
         }
         m_SearchManager->retranslate();
-    } else if (event->type() == QEvent::Wheel || (event->type() == QEvent::ActivationChange && !isActive())) {
+    } else if (event->type() == QEvent::Wheel) {
         hideContactMouseOver();
     } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {
         APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
