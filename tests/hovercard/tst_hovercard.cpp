@@ -420,6 +420,15 @@ private slots:
         // Up to the window's corner, far from the card and from every participant.
         pointAt(window(), QPoint(3, 3));
         QTRY_VERIFY(!card->isVisible());
+
+        // Another window taking over puts it away too, well before it would go by itself.
+        QVERIFY(restOnItem(row, centre, [card] { return card->isVisible(); }));
+        QQuickWindow other;
+        other.setGeometry(600, 500, 100, 60);
+        other.show();
+        other.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), ContactMouseOver::KHideDelayMs - 1000);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

@@ -40,6 +40,11 @@ CommunicationsWindow::CommunicationsWindow(Orq::Sessions::SessionManagerBase* se
     setContextProperty(QStringLiteral("commsSessionUiData"), uiData);
     APP_LOG(2) << "CommunicationsWindow";
 
+    // Windows get no activation events, only this signal: another window taking over puts the card away.
+    CHECKED_CONNECT(this, &QWindow::activeChanged, this, [this] {
+        if (!isActive() && m_UiData)
+            m_UiData->hideParticipantMouseOver();
+    });
     if (Orq::Controllers::CommunicationSession* current = session()) {
         CHECKED_CONNECT(current, &Orq::Controllers::CommunicationSession::sessionStateChanged, this,
             &CommunicationsWindow::sessionStateChanged);
@@ -162,7 +167,6 @@ bool CommunicationsWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-    case QEvent::WindowActivate:
         setPendingAlert(false);
         if (m_PendingAlertTypes & AlertShare)
             showMaximized();
@@ -171,10 +175,6 @@ bool CommunicationsWindow::event(QEvent* event)
     case QEvent::LanguageChange:
         if (m_UiData)
             m_UiData->contactNameChanged();
-        break;
-    case QEvent::ActivationChange:
-        if (!isActive() && m_UiData)
-            m_UiData->hideParticipantMouseOver();
         break;
     default:
         break;

@@ -31,6 +31,7 @@
 #include "Utils/badge_handler.h"
 #include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/chat_room_actions.h"
+#include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/functor.h"
@@ -296,8 +297,14 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     m_ContactMouseOver->hide();
     // Windows get no activation events, only this signal: another window taking over puts the card away.
     CHECKED_CONNECT(this, &QWindow::activeChanged, this, [this] {
-        if (!isActive())
-            hideContactMouseOver();
+        if (isActive())
+            return;
+        hideContactMouseOver();
+        // Calls and chats in tabs show their participants' cards from here too.
+        if (m_CommsWindowManager) {
+            for (Utils::CommunicationSessionUiData* uiData : m_CommsWindowManager->getAllCommsSessionUiData())
+                uiData->hideParticipantMouseOver();
+        }
     });
 
     // History.
