@@ -46,10 +46,12 @@ struct Communication
     }
 };
 
-void activate(QWindow* window)
+// As the user does: the window comes to the front and takes the keyboard.
+bool activate(QWindow* window)
 {
-    QEvent event(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(window, &event);
+    window->show();
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window);
 }
 
 } // namespace
@@ -95,7 +97,7 @@ private slots:
         QCOMPARE(window->title(), QStringLiteral("Ada Lovelace"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Grace Hopper (2)"));
 
-        activate(window);
+        QVERIFY(activate(window));
         QVERIFY(!window->hasPendingAlert());
         QCOMPARE(window->title(), QStringLiteral("Grace Hopper (2)"));
         QCOMPARE(window->pendingAlertTypes(), 0);
@@ -123,7 +125,7 @@ private slots:
         Communication communication;
         communication.window->alertUser(alert);
         QCOMPARE(communication.window->pendingAlertTypes(), alert);
-        activate(communication.window.get());
+        QVERIFY(activate(communication.window.get()));
         QCOMPARE(bool(communication.window->windowStates() & Qt::WindowMaximized), maximised);
     }
 
