@@ -136,12 +136,22 @@ inline QList<QQuickItem*> menuBarHeaders(QQuickItem* bar)
 // A click in the middle of the item, where it is now. The pointer comes there first, as a hand
 // brings it: a drawn menu picks the entry under the pointer, which a press alone does not set when
 // the pointer already rests where a previous menu was clicked.
+// A menu taller than the screen scrolls while the pointer rests on its top or bottom end (where
+// the pointer of the last click may lie when it opens): the pointer follows the entry until the
+// entry stays under it.
 inline void clickNow(QQuickWindow* window, QQuickItem* item)
 {
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseMove(window, QPoint(0, 0));
-    QTest::mouseMove(window, centre);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    QPoint at = centre();
+    QTest::mouseMove(window, QPoint(0, at.y()));
+    for (int step = 0; step < 20; ++step) {
+        QTest::mouseMove(window, at);
+        QTest::qWait(10);
+        if (centre() == at)
+            break;
+        at = centre();
+    }
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre());
 }
 
 // Escape as the user presses it in an open menu. The menu closes and goes on the press, so
