@@ -34,24 +34,6 @@ inline QList<QQuickItem*> shownAll(const QString& name, SettingsItemTextId::Valu
     return matching;
 }
 
-// Opens the drop-down with a click and moves to the entry with the arrow keys, as a user does.
-inline bool choose(QQuickItem* dropDown, const QString& text)
-{
-    if (!dropDown)
-        return false;
-    const QStringList entries = dropDown->property("model").toStringList();
-    const int from = entries.indexOf(dropDown->property("currentText").toString());
-    const int to = entries.indexOf(text);
-    if (to < 0 || !clickOn(dropDown)
-        || !QTest::qWaitFor([dropDown] { return dropDown->property("popupVisible").toBool(); }))
-        return false;
-    const int steps = to - qMax(0, from);
-    for (int step = 0; step < qAbs(steps); ++step)
-        QTest::keyClick(window(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-    QTest::keyClick(window(), Qt::Key_Return);
-    return true;
-}
-
 // What the QML engine reported about the preferences' controls.
 inline QStringList preferencesWarnings(const QStringList& seen)
 {

@@ -46,6 +46,8 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/MyRoom/Controller.h>
@@ -238,6 +240,20 @@ Application::~Application()
 Application* Application::instance()
 {
     return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::updateFuriganaSelected()
+{
+    if (!m_FuriganaInitialized) {
+        m_FuriganaInitialized = true;
+        Orq::Contacts::IContact::initializeFuriganaSelected(QVariant(QStringLiteral("en")));
+        return;
+    }
+    Orq::Contacts::Contacts* contacts = m_CurrentSession ? m_CurrentSession->contactsManager().data() : nullptr;
+    if (contacts)
+        contacts->updateFuriganaSelected();
+    else
+        Orq::Contacts::IContact::updateFuriganaSelected();
 }
 
 void Application::setApplicationNames()
@@ -806,6 +822,9 @@ void Application::chooseAndInstallLanguage()
     setTranslator(0, QStringLiteral("ui_") + language, folder);
     setTranslator(1, QStringLiteral("qt_") + language, folder);
     setTranslator(2, QStringLiteral("ui_custom_") + language, folder);
+    // Translators installed before the event loop runs bring no language change: the phonetic-name
+    // choice of the chosen language is made here.
+    updateFuriganaSelected();
 }
 
 void Application::setTranslator(int slot, const QString& fileName, const QString& directory)
@@ -1143,6 +1162,8 @@ void Application::handleSceneGraphError()
 bool Application::event(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // First: the sort actions below read the phonetic-name choice of the new language.
+        updateFuriganaSelected();
         m_MenuActionProvider->updateSortActions();
         if (m_ApiProviderController)
             m_ApiProviderController->languageChanged();

@@ -242,6 +242,8 @@ public slots:
 
 private:
     void setApplicationNames();
+    // The phonetic-name choice follows the language: set on the first change of a process, read again later.
+    void updateFuriganaSelected();
     void createSettingsPaths();
     void setupLogConfiguration(const QString& dataFolder);
     void initLogging();
@@ -316,6 +318,7 @@ private:
     QPointer<MediaEngineConfigurator> m_MediaEngineConfigurator;
     Utils::ExternalServiceVerification* m_ExtServiceVerification = nullptr;
     bool m_EmergencyUpdateFromMenu = false;
+    bool m_FuriganaInitialized = false;
     QPointer<QML::SessionDebugWindow> m_SessionDebugWindow;
     QPointer<QML::XmppDebugConsole> m_XmppDebugConsole;
     bool m_ConferenceRoomMode = false;

@@ -537,6 +537,8 @@ void Application::createAndShowMainWindow()
             CHECKED_CONNECT(contacts, &Orq::Contacts::Contacts::groupAdded, window, &QML::MainWindow::hasGroupsChanged);
             CHECKED_CONNECT(
                 contacts, &Orq::Contacts::Contacts::groupRemoved, window, &QML::MainWindow::hasGroupsChanged);
+            CHECKED_CONNECT(contacts, &Orq::Contacts::Contacts::furiganaSelectedChanged, window,
+                &QML::MainWindow::onFuriganaSelectedChanged);
         }
     }
     CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, window, &QML::MainWindow::cbSessionClosed);

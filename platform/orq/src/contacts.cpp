@@ -4,6 +4,7 @@
 #include <Orq/Models/ContactList.h>
 #include <Orq/Models/ExecutiveContacts.h>
 #include <Orq/Models/Groups.h>
+#include <Orq/Models/Helper.h>
 #include <Orq/Models/PresenceRequestList.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Utils/PhoneNumberParser.h>
@@ -287,6 +288,19 @@ Models::Groups* Contacts::getGroupsModel() const
     if (!m_GroupsModel)
         m_GroupsModel = new Models::Groups(const_cast<Contacts*>(this), const_cast<Contacts*>(this));
     return m_GroupsModel;
+}
+
+bool Contacts::furiganaSelected() const
+{
+    return Models::Helper::furiganaSelected(QVariant(QStringLiteral("en")));
+}
+
+void Contacts::updateFuriganaSelected()
+{
+    const bool before = furiganaSelected();
+    IContact::updateFuriganaSelected();
+    if (furiganaSelected() != before)
+        emit furiganaSelectedChanged(furiganaSelected());
 }
 
 QVector<IGroup*> Contacts::groupsOf(const IContact* contact) const

@@ -36,10 +36,5 @@ void ContactsImpl::updatePrimarySortField()
     emit primarySortFieldChanged();
 }
 
-void ContactsImpl::updateFuriganaSelected()
-{
-    emit furiganaSelectedChanged(furiganaSelected());
-}
-
 } // namespace Contacts
 } // namespace Orq

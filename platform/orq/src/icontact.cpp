@@ -2,8 +2,10 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Contacts/Properties.h>
+#include <Orq/Models/Helper.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Settings.h>
 
 #include <QSignalBlocker>
 
@@ -78,6 +80,32 @@ void IContact::setCallName(const QString& name)
 QString IContact::initials() const
 {
     return initialsOf(m_Info.firstName, m_Info.lastName, displayName());
+}
+
+namespace {
+
+QVariant g_FuriganaLocale;
+
+// Phonetic readings are the Japanese client's.
+bool furiganaLanguage()
+{
+    const QString chosen
+        = Settings(Settings::ApplicationSettings).value(QStringLiteral("settings/language/active")).toString();
+    const QString language = chosen.isEmpty() ? g_FuriganaLocale.toString() : chosen;
+    return language.startsWith(QLatin1String("ja"));
+}
+
+} // namespace
+
+void IContact::initializeFuriganaSelected(const QVariant& locale)
+{
+    g_FuriganaLocale = locale;
+    Models::Helper::setFuriganaSelected(furiganaLanguage());
+}
+
+void IContact::updateFuriganaSelected()
+{
+    Models::Helper::setFuriganaSelected(furiganaLanguage());
 }
 
 QString IContact::initialsOf(const QString& firstName, const QString& lastName, const QString& displayName)

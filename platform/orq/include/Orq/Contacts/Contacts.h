@@ -82,7 +82,9 @@ public:
     QVector<IGroup*> groupsOf(const IContact* contact) const;
     // Contacts that are in no group.
     QVector<IContact*> ungrouped() const;
-    bool furiganaSelected() const { return false; }
+    bool furiganaSelected() const;
+    // Reads the phonetic-name choice again (the language changed); announces a change.
+    void updateFuriganaSelected();
     // The stored contact that holds the same person as contact (one of a directory search, a
     // caller, a typed number): by IM address, else by callable address or number. includeOwn: the
     // user's own contact counts too. Null when none, and never contact itself.

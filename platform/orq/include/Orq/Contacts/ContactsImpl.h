@@ -25,9 +25,8 @@ public:
     // announce the store's models are not told (the caller resets them).
     bool addContact(IContact* contact, bool merge, bool announce);
 
-    // The order the session sorts names by, and whether phonetic names count, changed.
+    // The order the session sorts names by changed.
     void updatePrimarySortField();
-    void updateFuriganaSelected();
 
 signals:
     void primarySortFieldChanged();

@@ -122,6 +122,11 @@ public:
     QString initials() const;
     // Up to two letters: of the first and last name, else of the first and last word of the name.
     static QString initialsOf(const QString& firstName, const QString& lastName, const QString& displayName);
+    // Whether names show with their phonetic (furigana) reading: decided from the client's chosen
+    // language, locale standing in while none is chosen. The first call of a process initializes,
+    // later ones follow a change of language.
+    static void initializeFuriganaSelected(const QVariant& locale);
+    static void updateFuriganaSelected();
     QString avatar() const { return m_Info.avatar; }
     bool isFavorite() const { return m_Info.favorite; }
     int presenceState() const;
