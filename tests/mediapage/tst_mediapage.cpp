@@ -3,14 +3,19 @@
 #include "qmlwarnings.h"
 #include "testmain.h"
 
+#include "Providers/menu_action_provider.h"
 #include "Utils/Settings/Helpers/ring_signal_helper.h"
 #include "libqml/utils/style.h"
 
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommunicationSession.h>
 
+#include <QAction>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 using namespace TestSupport::Demo;
 using namespace MediaPage;
@@ -342,6 +347,48 @@ private slots:
         video()->removeCamera("cam-front");
         video()->removeCamera("cam-desk");
         QVERIFY(cameras->getValues(true).isEmpty());
+    }
+
+    // Signed in anew while the audio server is slow to answer: the sign-in does not wait for it, and
+    // the page, which needs the microphone for its meter, takes the answer as it opens: its lists are
+    // full at once and no word of a missing server comes. Runs last: it signs the session out and in.
+    void pageOpenedBeforeTheServerAnswersShowsTheDevices()
+    {
+        using Orq::MediaEngine::IMediaHandlerAudio;
+        app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
+        QTRY_VERIFY(!app()->currentSession() && app()->loginWindow());
+
+        // The question of the devices waits behind a busy worker.
+        QThreadPool* workers = QThreadPool::globalInstance();
+        const int threads = workers->maxThreadCount();
+        workers->setMaxThreadCount(1);
+        QSemaphore busy;
+        workers->start([&busy] { busy.acquire(); });
+        auto release = qScopeGuard([&] {
+            busy.release();
+            workers->waitForDone();
+            workers->setMaxThreadCount(threads);
+        });
+
+        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
+        QVERIFY(QTest::qWaitFor([] { return app()->getMainWindow() && commsManager(); }));
+        QVERIFY(IMediaHandlerAudio::devicesPolled());
+        QVERIFY(!IMediaHandlerAudio::devicesAnswered());
+        TestSupport::QmlMessages warnings(app()->getMainWindow()->engine());
+        QVERIFY(handler());
+        QSignalSpy missing(handler(), &MediaPageHandler::audioServerMissingChanged);
+        QVERIFY(openMediaPage());
+        QVERIFY(IMediaHandlerAudio::devicesAnswered());
+        const QString sink = TestSupport::PrivatePulse::ringSink();
+        for (SettingsItemTextId::Value list : {SettingsItemTextId::OutputDevices, SettingsItemTextId::RingingDevices}) {
+            SettingsItem* devices = mediaItem(list);
+            QVERIFY(devices);
+            QVERIFY(devices->getValues(true).contains(sink));
+            QVERIFY(devices->isEnabled());
+        }
+        QVERIFY(mediaItem(SettingsItemTextId::InputLevelIndicator)->isEnabled());
+        QVERIFY(missing.isEmpty());
+        QCOMPARE(warnings.seen(), QStringList());
     }
 };
 

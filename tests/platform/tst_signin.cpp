@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 using Orq::Sessions::SessionManagerBase;
 using Orq::Sessions::SubSession;
@@ -324,6 +325,52 @@ private slots:
             other.reset();
             QVERIFY(!IMediaHandlerAudio::devicesPolled());
         }
+    }
+
+    // The server is asked on a worker: until its answer the lists are empty without saying that no
+    // server runs, and the answer reaches the handler once. What needs the devices in use gets the
+    // answer at once instead, and the worker's late one changes nothing.
+    void firstDeviceAnswer_data()
+    {
+        QTest::addColumn<bool>("deviceInUseAsked");
+        QTest::newRow("from the worker") << false;
+        QTest::newRow("asked for at once") << true;
+    }
+
+    void firstDeviceAnswer()
+    {
+        using Orq::MediaEngine::IMediaHandlerAudio;
+        QFETCH(bool, deviceInUseAsked);
+        SigninFixture f;
+        QPointer<SessionManagerBase> session = f.signedIn();
+        QVERIFY(session);
+        IMediaHandlerAudio* audio = session->callController()->GetMediaHandlerAudio();
+        QSignalSpy answered(audio, &IMediaHandlerAudio::audioDeviceAvailabilityChanged);
+        const IMediaHandlerAudio::AudioDeviceList untouched{{QStringLiteral("kept"), QByteArray("kept")}};
+        IMediaHandlerAudio::AudioDeviceList devices = untouched;
+        QVERIFY(!audio->GetPlayoutDevices(devices));
+        QCOMPARE(devices, untouched);
+        QVERIFY(!IMediaHandlerAudio::devicesAnswered());
+        QVERIFY(answered.isEmpty());
+
+        if (deviceInUseAsked) {
+            audio->ringingDevice();
+            QVERIFY(IMediaHandlerAudio::devicesAnswered());
+            QCOMPARE(answered.size(), 1);
+        } else {
+            QTRY_VERIFY(IMediaHandlerAudio::devicesAnswered());
+            QCOMPARE(answered.size(), 1);
+        }
+        const bool server = IMediaHandlerAudio::hasAudioServer();
+        QCOMPARE(answered.first().first().toBool(), server);
+        QCOMPARE(audio->GetPlayoutDevices(devices), server);
+        // Later polls announce changes only.
+        QTest::qWait(1500);
+        QCOMPARE(answered.size(), 1);
+
+        f.signOut.trigger();
+        QTRY_VERIFY(session.isNull());
+        QVERIFY(!IMediaHandlerAudio::devicesPolled());
     }
 
     void exitWhileSignedOutQuits()

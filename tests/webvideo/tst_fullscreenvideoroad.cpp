@@ -106,10 +106,14 @@ private slots:
         QObject owner;
         QML::FullScreenVideo video;
         video.setEntry(newEntry(TimelineEntry::Voicemail, &owner));
-        QML::FullScreenVideoWindow* window = video.fullScreenWindow();
-        QSignalSpy play(window, &QML::FullScreenVideoWindow::playMedia);
+        // Nothing of the player is made before the user asks for it.
+        QVERIFY(!video.fullScreenWindow());
         QSignalSpy left(&video, &QML::FullScreenVideo::exitFullScreen);
         emit video.enterFullScreen(continuePlayback);
+        QML::FullScreenVideoWindow* window = video.fullScreenWindow();
+        QVERIFY(window);
+        QCOMPARE(window->entry(), video.entry());
+        QSignalSpy play(window, &QML::FullScreenVideoWindow::playMedia);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowState(), Qt::WindowFullScreen);
         QCOMPARE(play.count(), 0);
@@ -125,7 +129,7 @@ private slots:
         emit video.enterFullScreen(false);
         QVERIFY(!window->close());
         QTRY_VERIFY(!window->isVisible());
-        QVERIFY(video.fullScreenWindow());
+        QCOMPARE(video.fullScreenWindow(), window);
         QCOMPARE(left.count(), 2);
     }
 
@@ -174,9 +178,11 @@ private slots:
 
         auto* video = qobject_cast<QML::FullScreenVideo*>(item(QStringLiteral("voicemailFullScreenVideo")));
         QVERIFY(video);
-        QML::FullScreenVideoWindow* window = video->fullScreenWindow();
+        // The sign-in and the history made no player: the first watch makes it.
+        QVERIFY(!video->fullScreenWindow());
         QVERIFY(TestSupport::click(mainWindow(), watch));
-        QTRY_VERIFY(window->isVisible());
+        QML::FullScreenVideoWindow* window = nullptr;
+        QTRY_VERIFY((window = video->fullScreenWindow()) && window->isVisible());
         QVERIFY(window->windowState() & Qt::WindowFullScreen);
         auto* entry = qobject_cast<TimelineEntryVoiceMail*>(video->entry());
         QVERIFY(entry);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QIODevice>
+#include <QMutex>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -26,8 +27,11 @@ const QString KAlsaRealm = QStringLiteral("alsa");
 
 const int KDevicePollMs = 1000;
 
+// One question at a time: the plugins are not made to be asked from two threads at once.
 QList<QAudioDeviceInfo> readServerDevices(QAudio::Mode mode)
 {
+    static QMutex asking;
+    QMutexLocker locker(&asking);
     QList<QAudioDeviceInfo> devices;
     for (const QAudioDeviceInfo& device : QAudioDeviceInfo::availableDevices(mode)) {
         if (device.realm() != KAlsaRealm && !device.deviceName().isEmpty())
@@ -36,55 +40,32 @@ QList<QAudioDeviceInfo> readServerDevices(QAudio::Mode mode)
     return devices;
 }
 
-struct WatchedDevices;
-WatchedDevices& watchedDevices();
+} // namespace
 
 // Asking the plugins is slow (ALSA reads its configuration files and loads its plugins each time,
 // a tenth of a second and more). While handlers watch for plugging, one poll for the whole process
 // keeps both lists current for all of them; it stops with the last handler (the session's, at
-// sign-out), so a signed-out program asks nothing. The first answer is read at once, which also
-// loads the audio plugins on this thread; the poll asks on a worker thread, so that the windows
-// never wait for it.
+// sign-out), so a signed-out program asks nothing. Every question, the first one too, goes to a
+// worker thread, so that neither the sign-in nor the windows wait for it; what needs the answer
+// itself (the devices in use, the meter) settles it at once.
 struct WatchedDevices
 {
     QList<QAudioDeviceInfo> output;
     QList<QAudioDeviceInfo> input;
     QPointer<QTimer> poll;
-    int watchers = 0;
+    QList<IMediaHandlerAudio*> handlers;
+    bool answered = false;
     // A question is on its way: a slow answer does not pile up others behind it.
     bool asking = false;
-    // Tells the answers of an earlier poll from those of the current one.
+    // Tells the answers of an earlier poll, or of a question settled meanwhile, from the current ones.
     int round = 0;
 
-    void read()
-    {
-        output = readServerDevices(QAudio::AudioOutput);
-        input = readServerDevices(QAudio::AudioInput);
-    }
-
-    void ask()
-    {
-        if (asking)
-            return;
-        asking = true;
-        const int asked = round;
-        QThreadPool::globalInstance()->start([asked] {
-            QList<QAudioDeviceInfo> output = readServerDevices(QAudio::AudioOutput);
-            QList<QAudioDeviceInfo> input = readServerDevices(QAudio::AudioInput);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [asked, output, input] {
-                    WatchedDevices& watched = watchedDevices();
-                    if (asked != watched.round)
-                        return;
-                    watched.asking = false;
-                    watched.output = output;
-                    watched.input = input;
-                },
-                Qt::QueuedConnection);
-        });
-    }
+    void ask();
+    void settle();
+    void take(const QList<QAudioDeviceInfo>& newOutput, const QList<QAudioDeviceInfo>& newInput);
 };
+
+namespace {
 
 WatchedDevices& watchedDevices()
 {
@@ -92,29 +73,84 @@ WatchedDevices& watchedDevices()
     return watched;
 }
 
-void keepDevicesCurrent()
+} // namespace
+
+void WatchedDevices::ask()
+{
+    if (asking)
+        return;
+    asking = true;
+    const int asked = round;
+    QThreadPool::globalInstance()->start([asked] {
+        QList<QAudioDeviceInfo> output = readServerDevices(QAudio::AudioOutput);
+        QList<QAudioDeviceInfo> input = readServerDevices(QAudio::AudioInput);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [asked, output, input] {
+                WatchedDevices& watched = watchedDevices();
+                if (asked != watched.round)
+                    return;
+                watched.asking = false;
+                watched.take(output, input);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// Reads on this thread what a question on its way would bring later; that answer is then dropped.
+void WatchedDevices::settle()
+{
+    if (answered || !poll)
+        return;
+    ++round;
+    asking = false;
+    take(readServerDevices(QAudio::AudioOutput), readServerDevices(QAudio::AudioInput));
+}
+
+void WatchedDevices::take(const QList<QAudioDeviceInfo>& newOutput, const QList<QAudioDeviceInfo>& newInput)
+{
+    const bool first = !answered;
+    answered = true;
+    output = newOutput;
+    input = newInput;
+    // The handlers learn the first answer at once, later ones on their own watch.
+    if (first) {
+        const QList<IMediaHandlerAudio*> waiting = handlers;
+        for (IMediaHandlerAudio* handler : waiting) {
+            if (handlers.contains(handler))
+                handler->checkDevices();
+        }
+    }
+}
+
+namespace {
+
+void keepDevicesCurrent(IMediaHandlerAudio* handler)
 {
     WatchedDevices& watched = watchedDevices();
-    ++watched.watchers;
+    watched.handlers.append(handler);
     if (watched.poll || !QCoreApplication::instance())
         return;
-    watched.read();
     watched.poll = new QTimer(QCoreApplication::instance());
     watched.poll->setInterval(KDevicePollMs);
     QObject::connect(watched.poll.data(), &QTimer::timeout, [] { watchedDevices().ask(); });
     watched.poll->start();
+    // The server's plugin keeps one connection object for the process, made with the plugin: it must
+    // live on this thread, whose event loop serves it, and not on a worker that ends.
+    QAudioDeviceInfo::defaultOutputDevice();
+    watched.ask();
 }
 
-void stopKeepingDevicesCurrent()
+void stopKeepingDevicesCurrent(IMediaHandlerAudio* handler)
 {
     WatchedDevices& watched = watchedDevices();
-    if (watched.watchers > 0)
-        --watched.watchers;
-    if (watched.watchers > 0 || !watched.poll)
+    watched.handlers.removeAll(handler);
+    if (!watched.handlers.isEmpty() || !watched.poll)
         return;
     delete watched.poll.data();
     watched.output.clear();
     watched.input.clear();
+    watched.answered = false;
     watched.asking = false;
     ++watched.round;
 }
@@ -188,7 +224,7 @@ static void releaseLater(QAudioInput* input)
 IMediaHandlerAudio::~IMediaHandlerAudio()
 {
     if (m_DeviceWatch)
-        stopKeepingDevicesCurrent();
+        stopKeepingDevicesCurrent(this);
     releaseLater(m_LevelInput);
     m_LevelInput = nullptr;
 }
@@ -198,8 +234,15 @@ bool IMediaHandlerAudio::devicesPolled()
     return !watchedDevices().poll.isNull();
 }
 
+bool IMediaHandlerAudio::devicesAnswered()
+{
+    const WatchedDevices& watched = watchedDevices();
+    return !watched.poll || watched.answered;
+}
+
 bool IMediaHandlerAudio::hasAudioServer()
 {
+    watchedDevices().settle();
     return !serverDevices(QAudio::AudioOutput).isEmpty() || !serverDevices(QAudio::AudioInput).isEmpty();
 }
 
@@ -225,6 +268,8 @@ QAudioDeviceInfo IMediaHandlerAudio::playoutDevice()
 {
     if (!m_Applied)
         ApplyDeviceSettings();
+    // The choice needs the server's answer; the handlers take it up as it is settled.
+    watchedDevices().settle();
     return m_Playout;
 }
 
@@ -232,6 +277,8 @@ QAudioDeviceInfo IMediaHandlerAudio::recordingDevice()
 {
     if (!m_Applied)
         ApplyDeviceSettings();
+    // The choice needs the server's answer; the handlers take it up as it is settled.
+    watchedDevices().settle();
     return m_Recording;
 }
 
@@ -239,6 +286,8 @@ QAudioDeviceInfo IMediaHandlerAudio::ringingDevice()
 {
     if (!m_Applied)
         ApplyDeviceSettings();
+    // The choice needs the server's answer; the handlers take it up as it is settled.
+    watchedDevices().settle();
     return m_Ringing;
 }
 
@@ -246,6 +295,9 @@ void IMediaHandlerAudio::ApplyDeviceSettings()
 {
     m_Applied = true;
     watchDevices();
+    // Taken up again with the server's first answer.
+    if (!devicesAnswered())
+        return;
     m_Playout = findDevice(QAudio::AudioOutput, storedDevice("settings/audio/duringacalldevice").toByteArray());
     const QByteArray ringing = storedDevice("settings/audio/withoutacalldevice").toByteArray();
     m_Ringing = ringing.isEmpty() ? m_Playout : findDevice(QAudio::AudioOutput, ringing);
@@ -268,21 +320,26 @@ void IMediaHandlerAudio::watchDevices()
 {
     if (m_DeviceWatch)
         return;
-    keepDevicesCurrent();
-    m_KnownDevices = deviceNames();
     m_DeviceWatch = new QTimer(this);
+    keepDevicesCurrent(this);
+    m_DevicesKnown = devicesAnswered();
+    m_KnownDevices = deviceNames();
     m_DeviceWatch->setInterval(KDevicePollMs);
     connect(m_DeviceWatch, &QTimer::timeout, this, &IMediaHandlerAudio::checkDevices);
     m_DeviceWatch->start();
 }
 
+// The first answer counts as a change even when it lists nothing: only then is a missing server known.
 void IMediaHandlerAudio::checkDevices()
 {
-    const QStringList names = deviceNames();
-    if (names == m_KnownDevices)
+    if (!devicesAnswered())
         return;
+    const QStringList names = deviceNames();
+    if (m_DevicesKnown && names == m_KnownDevices)
+        return;
+    m_DevicesKnown = true;
     m_KnownDevices = names;
-    ORQ_LOG(2) << "Audio devices changed: " << names.join(QStringLiteral(", "));
+    ORQ_LOG(2) << "Audio devices: " << names.join(QStringLiteral(", "));
     ApplyDeviceSettings();
     emit audioDeviceAvailabilityChanged(!names.isEmpty());
 }
@@ -291,9 +348,8 @@ bool IMediaHandlerAudio::StartMicrophoneLevelMonitor(bool enable)
 {
     if (!enable || m_LevelRunning)
         return m_LevelRunning;
-    if (!m_Applied)
-        ApplyDeviceSettings();
-    const QAudioDeviceInfo microphone = m_Recording.isNull() ? QAudioDeviceInfo::defaultInputDevice() : m_Recording;
+    const QAudioDeviceInfo recording = recordingDevice();
+    const QAudioDeviceInfo microphone = recording.isNull() ? QAudioDeviceInfo::defaultInputDevice() : recording;
     if (microphone.isNull() || !hasAudioServer()) {
         ORQ_LOG(3) << "No audio server; no microphone to measure";
         return false;

@@ -9,10 +9,19 @@ namespace QML {
 
 FullScreenVideo::FullScreenVideo(QQuickItem* parent)
     : QQuickItem(parent)
-    , m_Window(new FullScreenVideoWindow)
 {
-    CHECKED_CONNECT(this, &FullScreenVideo::enterFullScreen, m_Window.data(), &FullScreenVideoWindow::enterFullScreen);
-    CHECKED_CONNECT(m_Window.data(), &FullScreenVideoWindow::exitFullScreen, this, &FullScreenVideo::exitFullScreen);
+    CHECKED_CONNECT(this, &FullScreenVideo::enterFullScreen, this, &FullScreenVideo::showFullScreen);
+}
+
+void FullScreenVideo::showFullScreen(bool continuePlayback)
+{
+    if (!m_Window) {
+        m_Window = new FullScreenVideoWindow;
+        m_Window->setEntry(m_Entry);
+        CHECKED_CONNECT(
+            m_Window.data(), &FullScreenVideoWindow::exitFullScreen, this, &FullScreenVideo::exitFullScreen);
+    }
+    m_Window->enterFullScreen(continuePlayback);
 }
 
 FullScreenVideo::~FullScreenVideo()
@@ -27,15 +36,17 @@ FullScreenVideoWindow* FullScreenVideo::fullScreenWindow() const
 
 QObject* FullScreenVideo::entry() const
 {
-    return m_Window ? m_Window->entry() : nullptr;
+    return m_Entry;
 }
 
 void FullScreenVideo::setEntry(QObject* entry)
 {
     auto* voicemail = qobject_cast<Orq::Models::TimelineEntryVoiceMail*>(entry);
-    if (!m_Window || voicemail == m_Window->entry())
+    if (voicemail == m_Entry)
         return;
-    m_Window->setEntry(voicemail);
+    m_Entry = voicemail;
+    if (m_Window)
+        m_Window->setEntry(voicemail);
     emit entryChanged(voicemail);
 }
 

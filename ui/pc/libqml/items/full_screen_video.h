@@ -3,12 +3,19 @@
 #include <QPointer>
 #include <QQuickItem>
 
+namespace Orq {
+namespace Models {
+class TimelineEntryVoiceMail;
+}
+} // namespace Orq
+
 namespace QML {
 
 class FullScreenVideoWindow;
 
 // Gives a voicemail player a full-screen mode: the player sets the entry and asks to enter; its
 // own window plays the message and announces when the user has left, with where playback stands.
+// The window, and the media framework its player starts, is made the first time it is asked for.
 class FullScreenVideo : public QQuickItem
 {
     Q_OBJECT
@@ -20,6 +27,7 @@ public:
     QObject* entry() const;
     // Anything but a voicemail entry counts as none.
     void setEntry(QObject* entry);
+    // Null until the user first enters full screen.
     FullScreenVideoWindow* fullScreenWindow() const;
 
 signals:
@@ -28,6 +36,9 @@ signals:
     void entryChanged(QObject* entry);
 
 private:
+    void showFullScreen(bool continuePlayback);
+
+    QPointer<Orq::Models::TimelineEntryVoiceMail> m_Entry;
     QPointer<FullScreenVideoWindow> m_Window;
 };
 

@@ -19,6 +19,7 @@ namespace MediaEngine {
 
 class IMediaHandlerVideo;
 class MediaHandlerBase;
+struct WatchedDevices;
 
 // The audio side of the media engine: reports devices that are missing or unusable, and keeps the
 // output volume, 0 to 100.
@@ -57,6 +58,9 @@ public:
     // Whether the process polls the server's device lists: from the first device query of a handler
     // until the last handler that asked is gone.
     static bool devicesPolled();
+    // Whether the polled lists hold the server's answer yet. Until then they are empty, which does not
+    // mean that no server runs; the devices in use and hasAudioServer wait for the answer.
+    static bool devicesAnswered();
 
     // What the program's configurator hands over at each preferences change: the stored devices are
     // taken up again first, then gain control and the folder of call recordings.
@@ -96,6 +100,8 @@ signals:
     void audioDeviceAvailabilityChanged(bool available);
 
 private:
+    friend struct WatchedDevices;
+
     void watchDevices();
     void checkDevices();
     void readLevelData();
@@ -112,6 +118,8 @@ private:
     // Device names last seen, to notice plugging; started by the first device query.
     QTimer* m_DeviceWatch = nullptr;
     QStringList m_KnownDevices;
+    // m_KnownDevices holds an answer of the server, not only the wait for one.
+    bool m_DevicesKnown = false;
     QAudioInput* m_LevelInput = nullptr;
     QString m_LevelDevice;
     bool m_LevelRunning = false;

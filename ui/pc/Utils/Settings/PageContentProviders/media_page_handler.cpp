@@ -425,7 +425,9 @@ void MediaPageHandler::onAudioDevicesChanged()
         emit(this->*list.listSignal)(names(*list.entries));
         emit(this->*list.currentSignal)(shownDevice(*list.entries, list.key));
     }
-    if (audio)
+    // Empty lists say nothing before the server's first answer, which fills them through
+    // audioDeviceAvailabilityChanged.
+    if (audio && IMediaHandlerAudio::devicesAnswered())
         setAudioServerMissing(!anyListed);
 }
 
