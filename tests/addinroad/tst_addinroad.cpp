@@ -7,6 +7,7 @@
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
 #include "application.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
 #include "libqml/window/main_window.h"
 
@@ -14,6 +15,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Settings.h>
 
 #include <QPointer>
 #include <QtTest>
@@ -41,9 +43,14 @@ class TestAddInRoad : public QObject
 {
     Q_OBJECT
 
+    QML::Style m_Style;
+
 private slots:
     void initTestCase()
     {
+        // The add-ins' API serves the session.
+        Orq::Settings(Orq::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/api_provider_enabled"), true);
         QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown));
         QVERIFY(api());
         QVERIFY(api()->session());
@@ -80,8 +87,12 @@ private slots:
             callWindow = TestSupport::Road::shownSessionWindow(uiData);
             QVERIFY(callWindow);
         }
+        // The answered call's own bringing forward is over before the user puts the window away.
+        QTest::qWait(500);
         callWindow->showMinimized();
         QTRY_VERIFY(callWindow->windowStates() & Qt::WindowMinimized);
+        QTest::qWait(300);
+        QVERIFY2(callWindow->windowStates() & Qt::WindowMinimized, "the window came back by itself");
 
         QVERIFY(api()->simulateActivateSession(callIdOf(session) + 1000));
         QTest::qWait(100);
