@@ -88,6 +88,10 @@ private slots:
         QQuickItem* web = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((web = item(QStringLiteral("hubWebView"))), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), QStringLiteral("hub ready"), 60000);
+        QVERIFY(web->width() > 100 && web->height() > 100);
+        // The page's first frame follows its load.
+        if (!qEnvironmentVariableIsEmpty("WEBVIDEO_SHOTS"))
+            QTest::qWait(2000);
         saveShot(mainWindow(), QStringLiteral("mainhub"));
 
         QVERIFY(!m_Server.requests.isEmpty());
