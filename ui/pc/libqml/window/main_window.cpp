@@ -423,9 +423,12 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             m_WebButtonUiHelper, &Utils::WebButtonUiHelper::zorvLinkClicked, this, &MainWindow::zorvLinkClicked);
     }
 
-    if (session && sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::Hub).toBool()) {
-        m_HubUrlLoader = new Utils::HubUrlLoader(
-            sessionConfig->value(Orq::Configuration::ConfigId::HubUrl).toString(), true, session, this);
+    // Without an address there is no page to show: the view says the hub is not available.
+    const QString hubUrl
+        = sessionConfig ? sessionConfig->value(Orq::Configuration::ConfigId::HubUrl).toString() : QString();
+    if (session && sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::Hub).toBool()
+        && !hubUrl.trimmed().isEmpty()) {
+        m_HubUrlLoader = new Utils::HubUrlLoader(hubUrl, true, session, this);
         m_HubUrlLoader->reload();
         if (Orq::Settings(Orq::Settings::ApplicationSettings)
                 .value(QStringLiteral("settings/hub/hub_service_enabled"),
