@@ -392,6 +392,10 @@ bool Application::initApiProvider(
             m_ApiProviderController, &Controller::createWebCollabSession, comms, &Comms::createWebCollabSession);
         CHECKED_CONNECT(m_ApiProviderController, &Controller::initiatingCommunication, comms,
             &Comms::setApiInitiatingCommunication);
+        CHECKED_CONNECT(
+            m_ApiProviderController, &Controller::activateSession, comms, &Comms::handleActivateSessionOfCall);
+        CHECKED_CONNECT(
+            m_ApiProviderController, &Controller::setCommunicationControls, comms, &Comms::setApiCommunicationControls);
     }
     CHECKED_CONNECT(&session, &Orq::Sessions::SessionManagerBase::guestJoinLinkReceived, m_ApiProviderController,
         &Controller::guestJoinLinkReceived);
@@ -511,6 +515,12 @@ void Application::ensureCommunicationControlsAreVisible(int callId, bool accepte
 void Application::ensureCommunicationControlsAreVisible(int callId)
 {
     APP_TRACE_SCOPE();
+    const Orq::Controllers::CommsSessionController* comms
+        = m_CurrentSession ? m_CurrentSession->commsSessionController() : nullptr;
+    if (comms && comms->hasApiCommunicationControls()) {
+        APP_LOG(1) << "An add-in shows the controls of call " << callId;
+        return;
+    }
     if (m_CommWindowManager && !m_CommWindowManager->areCommunicationControlsVisible(callId))
         showAndActivateWindow();
 }

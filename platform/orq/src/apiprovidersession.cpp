@@ -133,6 +133,22 @@ bool Controller::simulateRequestGuestJoinLink()
     return true;
 }
 
+bool Controller::simulateActivateSession(int callId)
+{
+    if (!sessionRequest("activateSession"))
+        return false;
+    emit activateSession(callId);
+    return true;
+}
+
+bool Controller::simulateSetCommunicationControls(bool shown)
+{
+    if (!sessionRequest("setCommunicationControls"))
+        return false;
+    emit setCommunicationControls(shown);
+    return true;
+}
+
 void Controller::simulateShowClientWindow()
 {
     emit showClientWindowCommand();

@@ -644,6 +644,24 @@ void CommsSessionController::closeLastSessionWithChatOnly()
     }
 }
 
+void CommsSessionController::handleActivateSessionOfCall(int callId)
+{
+    for (CommunicationSession* session : qAsConst(m_Sessions)) {
+        const MediaEngine::CallBasePtr call = session->getCall();
+        if (!session->hasEnded() && call && call->getCallId() == callId) {
+            emit sessionReady(session);
+            return;
+        }
+    }
+    ORQ_LOG(3) << "No open session with call " << callId << " to activate";
+}
+
+void CommsSessionController::setApiCommunicationControls(bool shown)
+{
+    ORQ_LOG(2) << "An add-in " << (shown ? "shows" : "no longer shows") << " the call controls";
+    m_ApiCommunicationControls = shown;
+}
+
 void CommsSessionController::preferencesChanged()
 {
     ORQ_LOG(1) << "Preferences changed";

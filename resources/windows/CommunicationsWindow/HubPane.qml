@@ -2,13 +2,15 @@ import QtQuick 2.5
 import Kelvandor 2.0
 import Kelvandor.Controls 2.0
 
-// The hub beside a session: the service provider's page, told what the user does in the session.
+// The hub: the service provider's page; beside a session, it is told what the user does there.
 // The page is made only while the pane is open, so the web engine starts with the first hub shown.
 Rectangle {
     id: pane
 
+    // A session's pane tells the page about the session; the main window's hub view has no session
+    // and sets the loader itself.
     property QtObject uiData: null
-    readonly property QtObject loader: uiData !== null && uiData.hubUrlLoader ? uiData.hubUrlLoader : null
+    property QtObject loader: uiData !== null && uiData.hubUrlLoader ? uiData.hubUrlLoader : null
     readonly property bool offline: loader !== null && !loader.networkAvailable
     readonly property bool failed: loader !== null && loader.state === UrlLoader.EFailed
     // The page itself could not be loaded.

@@ -71,6 +71,11 @@ Rectangle {
         searchField.text = ""
     }
 
+    // A hub link asked for the hub's own page.
+    function activateHubView() {
+        rootWindow.showHub()
+    }
+
     Component.onCompleted: {
         rootWindow.minimumWidth = leftAreaMinimumWidth
         rootWindow.minimumHeight = 380
@@ -345,7 +350,7 @@ Rectangle {
                 onClicked: rootWindow.closeSettings()
             }
 
-            // Views whose content comes with later work: their title and what there is to show.
+            // What a view says while it has nothing to show.
             Text {
                 objectName: "emptyViewText"
                 anchors.top: viewTitle.bottom
@@ -360,7 +365,8 @@ Rectangle {
                     switch (activeView.state) {
                     case "roomsView":
                         return roomsView.count > 0 ? "" : qsTr("You have no rooms.") + rootWindow.languageChangeProperty
-                    case "hubView": return qsTr("The hub is not available.") + rootWindow.languageChangeProperty
+                    case "hubView":
+                        return hubView.visible ? "" : qsTr("The hub is not available.") + rootWindow.languageChangeProperty
                     }
                     return ""
                 }
@@ -436,6 +442,17 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 visible: activeView.state === "callHistoryView" || activeView.state === "chatHistoryView"
+            }
+
+            HubPane {
+                id: hubView
+                objectName: "hubView"
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                loader: rootWindow.hubUrlLoader
+                visible: activeView.state === "hubView" && rootWindow.hubEnabled && loader !== null
             }
 
             WebButtonView {

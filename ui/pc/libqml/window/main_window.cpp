@@ -20,6 +20,7 @@
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Network/hub_url_loader.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
@@ -420,6 +421,20 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         m_WebButtonUiHelper = new Utils::WebButtonUiHelper(m_WebButtonHandler, this);
         CHECKED_CONNECT(
             m_WebButtonUiHelper, &Utils::WebButtonUiHelper::zorvLinkClicked, this, &MainWindow::zorvLinkClicked);
+    }
+
+    // Without an address there is no page to show: the view says the hub is not available.
+    const QString hubUrl
+        = sessionConfig ? sessionConfig->value(Orq::Configuration::ConfigId::HubUrl).toString() : QString();
+    if (session && sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::Hub).toBool()
+        && !hubUrl.trimmed().isEmpty()) {
+        m_HubUrlLoader = new Utils::HubUrlLoader(hubUrl, true, session, this);
+        m_HubUrlLoader->reload();
+        if (Orq::Settings(Orq::Settings::ApplicationSettings)
+                .value(QStringLiteral("settings/hub/hub_service_enabled"),
+                    sessionConfig->value(Orq::Configuration::ConfigId::Hub))
+                .toBool())
+            setHubEnabled(true);
     }
 
     // The rooms of the session's room server, with the menu of each.

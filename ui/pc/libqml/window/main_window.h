@@ -71,6 +71,7 @@ class ActiveSelectionHandler;
 class AvatarChooser;
 class CallSettingsToolbarHelper;
 class WebButtonUiHelper;
+class HubUrlLoader;
 class ChatRoomActions;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
@@ -129,6 +130,8 @@ class MainWindow : public Window
     Q_PROPERTY(QObject* webButtonHandler READ webButtonHandlerObject CONSTANT)
     Q_PROPERTY(QObject* webButtonUiHelper READ webButtonUiHelperObject CONSTANT)
     Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubEnabledChanged)
+    // The address of the hub view's page; null unless the configuration offers the hub.
+    Q_PROPERTY(QObject* hubUrlLoader READ hubUrlLoaderObject CONSTANT)
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
     // What the search text dials ("Call …"); empty while it is no number or address.
     Q_PROPERTY(QString typedNumber READ typedNumber NOTIFY typedNumberChanged)
@@ -218,6 +221,8 @@ public:
     QObject* webButtonHandlerObject() const;
     QObject* webButtonUiHelperObject() const;
     bool hubEnabled() const { return m_HubEnabled; }
+    Utils::HubUrlLoader* getHubUrlLoader() const { return m_HubUrlLoader; }
+    QObject* hubUrlLoaderObject() const;
     QString lastDialedNumber() const;
     QString typedNumber() const { return m_TypedNumber; }
     QAbstractItemModel* dialpadButtonsModel() const;
@@ -485,6 +490,7 @@ private:
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     Orq::Services::WebButtonHandler* m_WebButtonHandler = nullptr;
     Utils::WebButtonUiHelper* m_WebButtonUiHelper = nullptr;
+    Utils::HubUrlLoader* m_HubUrlLoader = nullptr;
     QTimer m_SearchTextChangedDelay;
     QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
     int m_LeftAreaWidth = 0;

@@ -18,6 +18,7 @@
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Network/hub_url_loader.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Settings/settings_model.h"
@@ -566,6 +567,11 @@ bool MainWindow::groupChatEnabled() const
 QObject* MainWindow::webButtonHandlerObject() const
 {
     return m_WebButtonHandler;
+}
+
+QObject* MainWindow::hubUrlLoaderObject() const
+{
+    return m_HubUrlLoader;
 }
 
 QObject* MainWindow::webButtonUiHelperObject() const

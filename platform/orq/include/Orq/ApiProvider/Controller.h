@@ -78,6 +78,8 @@ public:
     bool simulateSetPresence(int state);
     bool simulateSetFreeText(const QString& text);
     bool simulateRequestGuestJoinLink();
+    bool simulateActivateSession(int callId);
+    bool simulateSetCommunicationControls(bool shown);
     // Allowed with or without a session: the login window answers it while signed out.
     void simulateShowClientWindow();
 
@@ -115,6 +117,11 @@ signals:
     void setFreeText(const QString& text);
     // An add-in wants the guest link of the user's room; answered through guestJoinLinkReceived.
     void requestGuestJoinLink();
+    // An add-in asks to see the session of the call (its window or tab) in front.
+    void activateSession(int callId);
+    // An add-in shows call controls of its own (or no longer does): the client need not come
+    // forward to show them.
+    void setCommunicationControls(bool shown);
 
 private:
     void onConnectorChanged();

@@ -111,7 +111,10 @@ struct ConfigId
         WebLinks = 388,
         // A map: the web button's direct link or groups of links (Orq::Services::WebButtonHandler).
         WebLinksConfiguration = 389,
+        // The hub view of the main window.
         Hub = 394,
+        // Text: the address template of the hub view's page.
+        HubUrl = 396,
         // The hub panel beside a communication session.
         CommsHub = 401,
         // Text: the address template of that panel.

@@ -50,6 +50,8 @@ public:
 
     // Whether the session being started was asked for by an add-in through the API.
     bool isApiInitiatingCommunication() const { return m_ApiInitiating; }
+    // Whether an add-in shows the calls' controls itself.
+    bool hasApiCommunicationControls() const { return m_ApiCommunicationControls; }
     // The user interface has handled a state change of the session.
     void updateSession(CommunicationSession* session);
 
@@ -143,6 +145,10 @@ public slots:
     void showContactCard(Orq::Contacts::IContact* contact, bool edit);
     // Ends the newest session that holds nothing but a chat.
     void closeLastSessionWithChatOnly();
+    // Asks for the user interface of the open session whose call has the id (sessionReady);
+    // nothing for a call that is not known or has ended.
+    void handleActivateSessionOfCall(int callId);
+    void setApiCommunicationControls(bool shown);
     void preferencesChanged();
 
 signals:
@@ -193,6 +199,7 @@ private:
     int m_PeerAnswerDelay = 1500;
     int m_LastGroupChat = 0;
     bool m_ApiInitiating = false;
+    bool m_ApiCommunicationControls = false;
     int m_RestoredChatLength = 0;
 };
 

@@ -1,0 +1,146 @@
+// What an add-in asks of the signed-in client through the local API: bring a call's session to the
+// front, and show the calls' controls itself.
+#include "../common/demosession.h"
+#include "../common/roadfixture.h"
+#include "../common/testmain.h"
+
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/communications_window_manager.h"
+#include "application.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/communications_window.h"
+#include "libqml/window/main_window.h"
+
+#include <Orq/ApiProvider/Controller.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Settings.h>
+
+#include <QPointer>
+#include <QtTest>
+
+using TestSupport::Demo::app;
+using TestSupport::Demo::comms;
+using TestSupport::Road::mainWindow;
+
+namespace {
+
+Orq::ApiProvider::Controller* api()
+{
+    return app()->apiProviderController();
+}
+
+int callIdOf(const Orq::Controllers::CommunicationSession* session)
+{
+    const Orq::MediaEngine::CallBasePtr call = session ? session->getCall() : nullptr;
+    return call ? call->getCallId() : -1;
+}
+
+} // namespace
+
+class TestAddInRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+
+private slots:
+    void initTestCase()
+    {
+        // The add-ins' API serves the session.
+        Orq::Settings(Orq::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/api_provider_enabled"), true);
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown));
+        QVERIFY(api());
+        QVERIFY(api()->session());
+    }
+
+    void cleanup()
+    {
+        api()->simulateSetCommunicationControls(false);
+        QVERIFY(TestSupport::Road::endCommunications());
+        mainWindow()->showNormal();
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    }
+
+    // The user put the call's window or the main window that holds its tab away; the add-in's
+    // request brings the call back in front. A call the client does not know changes nothing.
+    void addInActivatesTheSessionOfACall_data()
+    {
+        QTest::addColumn<bool>("ownWindow");
+
+        QTest::newRow("call in its own window") << true;
+        QTest::newRow("call in a tab of the main window") << false;
+    }
+
+    void addInActivatesTheSessionOfACall()
+    {
+        QFETCH(bool, ownWindow);
+
+        QPointer<Orq::Controllers::CommunicationSession> session;
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Road::shownCall(QStringLiteral("bob"), session);
+        QVERIFY(uiData);
+        QWindow* callWindow = mainWindow();
+        if (ownWindow) {
+            callWindow = TestSupport::Road::shownSessionWindow(uiData);
+            QVERIFY(callWindow);
+        }
+        // The answered call's own bringing forward is over before the user puts the window away.
+        QTest::qWait(500);
+        callWindow->showMinimized();
+        QTRY_VERIFY(callWindow->windowStates() & Qt::WindowMinimized);
+        QTest::qWait(300);
+        QVERIFY2(callWindow->windowStates() & Qt::WindowMinimized, "the window came back by itself");
+
+        QVERIFY(api()->simulateActivateSession(callIdOf(session) + 1000));
+        QTest::qWait(100);
+        QVERIFY2(callWindow->windowStates() & Qt::WindowMinimized, "an unknown call brought a window forward");
+
+        QVERIFY(api()->simulateActivateSession(callIdOf(session)));
+        QTRY_VERIFY(!(callWindow->windowStates() & Qt::WindowMinimized));
+        QTRY_VERIFY(callWindow->isActive());
+        QVERIFY(uiData->isUiVisible());
+        QCOMPARE(
+            uiData->getUiShowMode(), ownWindow ? Utils::CommsUIDefs::ShownInWindow : Utils::CommsUIDefs::ShownInTab);
+    }
+
+    // A call starting while the add-in shows its own controls leaves the minimised main window
+    // where the user put it; without them the client comes forward to show the call.
+    void addInsOwnControlsKeepTheClientBack_data()
+    {
+        QTest::addColumn<bool>("addInControls");
+
+        QTest::newRow("add-in shows the controls") << true;
+        QTest::newRow("client shows the controls") << false;
+    }
+
+    void addInsOwnControlsKeepTheClientBack()
+    {
+        QFETCH(bool, addInControls);
+
+        QVERIFY(api()->simulateSetCommunicationControls(addInControls));
+        QCOMPARE(comms()->hasApiCommunicationControls(), addInControls);
+        mainWindow()->showMinimized();
+        QTRY_VERIFY(mainWindow()->windowStates() & Qt::WindowMinimized);
+
+        // A call whose controls show nowhere yet.
+        emit comms()->callStarting(4711);
+        QTest::qWait(100);
+        QTRY_COMPARE(bool(mainWindow()->windowStates() & Qt::WindowMinimized), addInControls);
+    }
+
+    void requestsWithoutASessionAreRefused()
+    {
+        api()->Uninitialize();
+        QVERIFY(!api()->simulateActivateSession(1));
+        QVERIFY(!api()->simulateSetCommunicationControls(true));
+        QVERIFY(!comms()->hasApiCommunicationControls());
+        QVERIFY(api()->Initialize(app()->currentSession()->contactsManager(), app()->currentSession(),
+            app()->currentSession()->configuration()));
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestAddInRoad)
+#include "tst_addinroad.moc"
