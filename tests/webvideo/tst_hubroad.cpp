@@ -157,8 +157,9 @@ private slots:
     {
         QTest::addColumn<bool>("room");
         QTest::addColumn<bool>("hubOpen");
-        QTest::newRow("chat, hub open") << false << true;
+        // Closed first: opening it again keeps the user's choice as the later tests expect it.
         QTest::newRow("chat, hub closed") << false << false;
+        QTest::newRow("chat, hub open") << false << true;
         QTest::newRow("room") << true << false;
     }
 
