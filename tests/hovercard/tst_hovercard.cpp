@@ -273,6 +273,28 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    // The pointer on its way from the row to the card crosses the list beside the row: the card
+    // waits for it, and stays while the pointer is on it.
+    void cardWaitsForThePointerOnItsWay()
+    {
+        const int row = contactRows().at(1);
+        ContactMouseOver* card = restOn(row);
+        QVERIFY(card);
+        QQuickItem* delegate = rowItem(item("contactList"), row);
+        // Below the row, then onto the card's middle.
+        const QPoint crossing = restingPoint(delegate) + QPoint(0, int(delegate->height()));
+        pointAt(window(), crossing);
+        pointAt(card, QPoint(card->width() / 2, card->height() / 2));
+        // Longer than the card waits for the pointer.
+        QTest::qWait(2 * ContactMouseOver::KReachDelayMs);
+        QVERIFY2(card->isVisible(), "the card went while the pointer was on its way to it");
+        QCOMPARE(shownCards().size(), 1);
+
+        // Off the card, and not back to it: the card goes.
+        pointAt(window(), delegate->mapToScene(QPointF(8, -delegate->height())).toPoint());
+        QTRY_VERIFY(shownCards().isEmpty());
+    }
+
     // What puts the card away: the pointer leaving the row, the wheel, another window taking over.
     void cardGoesAway_data()
     {

@@ -185,6 +185,58 @@ private slots:
         auditAllBars(QStringLiteral("chat"));
     }
 
+    void conversationOpensOnHover_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("ringing") << "ringing";
+        QTest::newRow("in a call") << "in a call";
+        QTest::newRow("chat") << "chat";
+    }
+
+    // The pointer resting on a communication in the Conversations menu opens its submenu.
+    void conversationOpensOnHover()
+    {
+        QFETCH(QString, state);
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        if (state == QLatin1String("chat")) {
+            QPointer<CommunicationSession> session
+                = comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"));
+            QVERIFY(session);
+            QTRY_VERIFY((uiData = manager()->getCommsSessionUiData(session)) != nullptr);
+        } else {
+            uiData = ringingCall();
+            QVERIFY(uiData);
+            if (state == QLatin1String("in a call")) {
+                uiData->answerCall();
+                QTRY_VERIFY(uiData->isConnected());
+            }
+        }
+        auto* store = qobject_cast<Utils::MenuBarHandler*>(uiData->getMenuBarHandler());
+        QVERIFY(store);
+        MenuItem* communication = store->getMenuItem(MenuBar::MenuId::ECommunication);
+        QVERIFY(communication);
+        MenuModel* conversations = mainEntry(MenuBar::MenuId::EConversations)->getMenuModel();
+        int row = -1;
+        for (int i = 0; i < conversations->rowCount(); ++i) {
+            if (conversations->getItemAt(i)->getMenuModel() == communication->getMenuModel())
+                row = i;
+        }
+        QVERIFY(row >= 0);
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        QObject* menu = openMainMenu(MenuBar::MenuId::EConversations);
+        QVERIFY(menu);
+        QObject* submenu = drawnEntries(menu).value(row);
+        QVERIFY(submenu);
+        QQuickItem* visual = submenu->property("__visualItem").value<QQuickItem*>();
+        QVERIFY(visual && visual->window());
+        QTRY_VERIFY(visual->isVisible() && visual->height() > 0);
+        const QPoint centre = visual->mapToScene(QPointF(visual->width() / 2, visual->height() / 2)).toPoint();
+        QTest::mouseMove(visual->window(), QPoint(2, centre.y()));
+        QTest::mouseMove(visual->window(), centre);
+        QTRY_VERIFY2(submenu->property("__popupVisible").toBool(), "the pointer rests on the entry");
+    }
+
     // Answer and Decline are offered exactly while one call rings, and picking Answer through the
     // Calls menu answers it.
     void answerFromTheCallsMenu()

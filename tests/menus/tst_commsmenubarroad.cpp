@@ -71,6 +71,28 @@ class TestCommsMenuBarRoad : public QObject
         return QTest::qWaitFor([uiData] { return uiData->isConnected(); }) ? uiData : nullptr;
     }
 
+    static void addStates()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("ringing") << "ringing";
+        QTest::newRow("in a call") << "in a call";
+        QTest::newRow("chat") << "chat";
+    }
+
+    // Hannah's call ringing or answered, or her chat; its UI object, or null.
+    Utils::CommunicationSessionUiData* sessionIn(const QString& state)
+    {
+        if (state == QLatin1String("in a call"))
+            return answeredCall();
+        QPointer<CommunicationSession> session = state == QLatin1String("chat")
+            ? comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"))
+            : comms()->simulateIncomingCall(address("hannah.lindqvist"));
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        const bool made = QTest::qWaitFor(
+            [&] { return session && (uiData = manager()->getCommsSessionUiData(session)) != nullptr; });
+        return made ? uiData : nullptr;
+    }
+
     // The session's window, shown and drawn with its menu bar.
     static QML::CommunicationsWindow* shownWindow(Utils::CommunicationSessionUiData* uiData)
     {
@@ -135,29 +157,54 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
-    void noDeadEntries_data()
+    void menuOpenedAtOnceStaysOpen_data() { addStates(); }
+
+    // A window that has just come up keeps its bar as drawn: the menu the user opens at once stays
+    // open until the user closes it.
+    void menuOpenedAtOnceStaysOpen()
     {
-        QTest::addColumn<QString>("state");
-        QTest::newRow("ringing") << "ringing";
-        QTest::newRow("in a call") << "in a call";
-        QTest::newRow("chat") << "chat";
+        QFETCH(QString, state);
+        Utils::CommunicationSessionUiData* uiData = sessionIn(state);
+        QVERIFY(uiData);
+        if (uiData->getUiShowMode() == Utils::CommsUIDefs::NoUiShown)
+            manager()->showCommsUi(uiData->getSession(), true);
+        QTRY_VERIFY(uiData->getUiShowMode() != Utils::CommsUIDefs::NoUiShown);
+        if (uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab)
+            emit uiData->detachTab();
+        QML::CommunicationsWindow* window = nullptr;
+        QTRY_VERIFY((window = TestSupport::Road::windowOf(uiData)) != nullptr);
+        QQuickItem* bar = TestSupport::menuBarOf(window);
+        QVERIFY(bar);
+        window->show();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        MenuItem* communication = storeOf(uiData)->getMenuItem(MenuBar::MenuId::ECommunication);
+        QVERIFY(communication);
+        auto* barModel = qobject_cast<MenuModel*>(bar->property("menuModel").value<QObject*>());
+        QVERIFY(barModel);
+        const QPointer<QQuickItem> header
+            = TestSupport::findItem(bar, QStringLiteral("menuBarHeader%1").arg(barModel->indexOf(communication)));
+        QVERIFY(header);
+        QTRY_VERIFY(header->isVisible() && header->width() > 0);
+        TestSupport::clickNow(window, header);
+        const QPointer<QObject> menu = header ? header->property("menu").value<QObject*>() : nullptr;
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("__popupVisible").toBool());
+        QTest::qWait(1500);
+        QVERIFY2(header, "the bar was drawn anew");
+        QVERIFY2(menu && menu->property("__popupVisible").toBool(), "the menu closed by itself");
+        QVERIFY(TestSupport::closeMenus());
     }
+
+    void noDeadEntries_data() { addStates(); }
 
     // Every communication window's bar, walked with the mouse.
     void noDeadEntries()
     {
         QFETCH(QString, state);
-        QPointer<CommunicationSession> session = state == QLatin1String("chat")
-            ? comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"))
-            : comms()->simulateIncomingCall(address("hannah.lindqvist"));
-        QVERIFY(session);
-        Utils::CommunicationSessionUiData* uiData = nullptr;
-        QTRY_VERIFY((uiData = manager()->getCommsSessionUiData(session)) != nullptr);
-        if (state == QLatin1String("in a call")) {
-            QTRY_VERIFY(uiData->isRinging());
-            uiData->answerCall();
-            QTRY_VERIFY(uiData->isConnected());
-        }
+        Utils::CommunicationSessionUiData* uiData = sessionIn(state);
+        QVERIFY(uiData);
         QML::CommunicationsWindow* window = shownWindow(uiData);
         QVERIFY(window);
         TestSupport::walkMenuBar(window, state);

@@ -119,6 +119,13 @@ private slots:
         QTRY_VERIFY(!agent()->serverDetails().queues.at(0).joined);
         QTRY_COMPARE(
             (memberships = shownAll(QStringLiteral("settingsDropDown"), Id::QueuesLineAvailability)).size(), 3);
+        // Each drop-down shows its choice whole.
+        QTRY_COMPARE(memberships.at(0)->property("currentText").toString(), QStringLiteral("Out"));
+        for (QQuickItem* membership : qAsConst(memberships)) {
+            QQuickItem* shownText = TestSupport::findItem(membership, QStringLiteral("dropDownText"));
+            QVERIFY(shownText);
+            QVERIFY2(!shownText->property("truncated").toBool(), qPrintable(shownText->property("text").toString()));
+        }
         QTRY_VERIFY(memberships.at(1)->isEnabled());
         QVERIFY(choose(memberships.at(1), QStringLiteral("In")));
         QTRY_VERIFY(agent()->serverDetails().queues.at(1).joined);

@@ -153,6 +153,74 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    void headerKeepsItsPartsApart_data()
+    {
+        QTest::addColumn<bool>("room");
+        QTest::addColumn<bool>("hubOpen");
+        // Closed first: opening it again keeps the user's choice as the later tests expect it.
+        QTest::newRow("chat, hub closed") << false << false;
+        QTest::newRow("chat, hub open") << false << true;
+        QTest::newRow("room") << true << false;
+    }
+
+    // In a narrow window the chat's header keeps the name, a room's Invite button and the Hub
+    // button side by side, and the name keeps room enough to be read.
+    void headerKeepsItsPartsApart()
+    {
+        QFETCH(bool, room);
+        QFETCH(bool, hubOpen);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        const QSize before = mainWindow()->size();
+        mainWindow()->resize(760, before.height());
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        if (room) {
+            m_Session = comms()->simulateIncomingRoomChat(QStringLiteral("planning@rooms.demo.example"),
+                QStringLiteral("Quarterly planning"), address("yuki.tanaka"), QStringLiteral("Agenda is up"));
+            QVERIFY(m_Session);
+            m_Session->setAllowedToInvite(true);
+            QVERIFY(TestSupport::Road::waitForUi(m_Session));
+            uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(m_Session);
+            TestSupport::Demo::commsManager()->showCommsUi(m_Session, true);
+            QTRY_VERIFY(sessionItem(uiData, QStringLiteral("messageField")));
+        } else {
+            uiData = chatFromToaster(QStringLiteral("hannah.lindqvist"), QStringLiteral("Lunch?"));
+        }
+        QVERIFY(uiData);
+        QQuickItem* header = sessionItem(uiData, QStringLiteral("sessionHeader"));
+        QQuickItem* title = sessionItem(uiData, QStringLiteral("sessionHeaderTitle"));
+        QQuickItem* hub = sessionItem(uiData, QStringLiteral("hubToggleButton"));
+        QQuickItem* invite = sessionItem(uiData, QStringLiteral("roomInviteButton"));
+        QVERIFY(header && title && hub && invite);
+        // Rooms have no hub.
+        QTRY_VERIFY(header->isVisible() && hub->isVisible() == !room);
+        if (!room && uiData->isHubVisible() != hubOpen)
+            QVERIFY(click(mainWindow(), hub));
+        QTRY_COMPARE(sessionItem(uiData, QStringLiteral("hubPane"))->isVisible(), hubOpen);
+        QCOMPARE(invite->isVisible(), room);
+        const auto span
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        // Left to right: the name, then Invite or Hub, all inside the header.
+        QList<QQuickItem*> order{title, room ? invite : hub};
+        QTRY_VERIFY2(span(title).width() >= std::min(title->implicitWidth(), 80.0),
+            qPrintable(QStringLiteral("title %1 of %2 in a header of %3")
+                           .arg(span(title).width())
+                           .arg(title->implicitWidth())
+                           .arg(header->width())));
+        for (int i = 0; i < order.size(); ++i) {
+            const QRectF at = span(order.at(i));
+            QVERIFY2(at.left() >= span(header).left() && at.right() <= span(header).right(),
+                qPrintable(order.at(i)->objectName()));
+            if (i > 0)
+                QVERIFY2(span(order.at(i - 1)).right() <= at.left(), qPrintable(order.at(i)->objectName()));
+        }
+        // Each button still reads whole.
+        for (QQuickItem* button : order.mid(1))
+            QVERIFY(button->width() >= button->property("compactWidth").toReal());
+        saveShot(mainWindow(), QStringLiteral("hubheader-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        mainWindow()->resize(before);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // A name that looks like script reaches the page as the text it is.
     void contextTravelsAsText()
     {

@@ -53,13 +53,27 @@ Item {
         visible: !root.showCall && !(root.sessionEmpty && root.showCard)
         color: newZorvStyle.getColor("ContentBackground")
 
+        // The hub's button stands in the header's corner while the header shows.
+        readonly property bool hubInHeader: visible && hubToggle.visible
+        // Short of room for the name, the buttons shrink to their text first, then the picture goes.
+        readonly property real nameWanted: Math.min(headerTitle.implicitWidth, 160)
+        readonly property bool compact: roomForName(64, inviteButton.implicitWidth, hubToggle.implicitWidth) < nameWanted
+        readonly property bool showAvatar: roomForName(64, inviteButton.compactWidth, hubToggle.compactWidth)
+                                           >= Math.min(nameWanted, 120)
+
+        // What the name gets beside the picture (left) and the buttons at these widths.
+        function roomForName(left, inviteWidth, hubWidth) {
+            return width - left - 14 - (inviteButton.visible ? inviteWidth + 8 : 0) - (hubInHeader ? hubWidth + 8 : 0)
+        }
+
         Avatar {
             id: headerAvatar
             objectName: "sessionHeaderAvatar"
             anchors.left: parent.left
             anchors.leftMargin: 14
             anchors.verticalCenter: parent.verticalCenter
-            width: 38
+            visible: header.showAvatar
+            width: visible ? 38 : 0
             height: 38
             name: root.facts.title
             initials: root.facts.initials
@@ -69,10 +83,11 @@ Item {
 
         Text {
             id: headerTitle
+            objectName: "sessionHeaderTitle"
             anchors.left: headerAvatar.right
-            anchors.leftMargin: 12
+            anchors.leftMargin: header.showAvatar ? 12 : 0
             anchors.right: inviteButton.visible ? inviteButton.left : parent.right
-            anchors.rightMargin: 14 + (hubToggle.visible ? hubToggle.width + 14 : 0)
+            anchors.rightMargin: inviteButton.visible ? 8 : 14 + (header.hubInHeader ? hubToggle.width + 8 : 0)
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: shareLine.visible ? -shareLine.height / 2 : 0
             textFormat: Text.PlainText
@@ -106,8 +121,9 @@ Item {
             id: inviteButton
             objectName: "roomInviteButton"
             anchors.right: parent.right
-            anchors.rightMargin: 14
+            anchors.rightMargin: 14 + (header.hubInHeader ? hubToggle.width + 8 : 0)
             anchors.verticalCenter: parent.verticalCenter
+            width: header.compact ? compactWidth : implicitWidth
             height: 28
             visible: root.uiData !== null && root.uiData.roomInviteAllowed === true
             primary: false
@@ -263,6 +279,7 @@ Item {
         anchors.rightMargin: root.sideWidth + 14
         anchors.topMargin: 16
         z: 1
+        width: header.hubInHeader && header.compact ? compactWidth : implicitWidth
         height: 28
         visible: root.uiData !== null && root.uiData.hubEnabled === true && !root.showCard && !root.sessionEmpty
         primary: false

@@ -17,6 +17,8 @@ Rectangle {
     signal clicked()
 
     implicitWidth: Math.max(label.implicitWidth + 40, 96)
+    // The least width that still shows the whole text, for a row short of room.
+    readonly property real compactWidth: label.implicitWidth + 24
     implicitHeight: 36
     radius: 4
     activeFocusOnTab: true

@@ -14,6 +14,8 @@ FocusScope {
     property int visibleRows: 6
     readonly property bool popupVisible: popup.visible
     readonly property int count: list.count
+    // The width that shows the longest entry whole beside the arrow.
+    readonly property real fullWidth: Math.ceil(entryWidths.implicitWidth) + 42
 
     signal activated(int index, string text)
 
@@ -136,6 +138,22 @@ FocusScope {
                     root.closePopup()
                 else
                     root.openPopup()
+            }
+        }
+    }
+
+    // Measures the entries; never drawn.
+    Column {
+        id: entryWidths
+        opacity: 0
+        enabled: false
+        Repeater {
+            model: root.model
+            Text {
+                textFormat: Text.PlainText
+                text: modelData
+                font.family: root.style.fontFamily
+                font.pixelSize: 13
             }
         }
     }

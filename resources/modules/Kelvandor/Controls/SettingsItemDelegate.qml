@@ -24,6 +24,8 @@ Item {
     property bool ownPopupOpen: false
     property int openChildPopups: 0
     readonly property bool popupOpen: ownPopupOpen || openChildPopups > 0
+    // The least width the control shows itself in whole (a drop-down its longest entry); 0: any.
+    readonly property real minimumWidth: body.item && body.item.minimumWidth !== undefined ? body.item.minimumWidth : 0
 
     implicitHeight: body.height + (error.visible ? error.height + 2 : 0)
     enabled: settingsItem ? settingsItem.enabled : false
@@ -406,13 +408,45 @@ Item {
         Row {
             id: sideRow
             readonly property int count: root.children_.length
+            readonly property real room: Math.max(0, width - spacing * Math.max(0, count - 1))
+            // Counts the children's changes, which itemAt() does not tell the bindings of.
+            property int revision: 0
             spacing: 8
+
+            // A child whose share is less than it needs takes what it needs; the others share the rest.
+            function widthOf(index) {
+                if (sideRow.revision < 0)
+                    return 0
+                var fixed = 0
+                var sharing = 0
+                for (var i = 0; i < sides.count; ++i) {
+                    var side = sides.itemAt(i)
+                    if (side === null)
+                        continue
+                    if (side.needed > side.ratio * sideRow.room)
+                        fixed += side.needed
+                    else
+                        sharing += side.ratio
+                }
+                var own = sides.itemAt(index)
+                if (own === null)
+                    return 0
+                if (own.needed > own.ratio * sideRow.room)
+                    return Math.min(own.needed, sideRow.room)
+                return sharing > 0 ? Math.max(0, (sideRow.room - fixed) * own.ratio / sharing) : 0
+            }
+
             Repeater {
+                id: sides
                 model: root.children_
                 delegate: Loader {
                     readonly property real ratio: modelData.widthRatio > 0 && modelData.widthRatio < 1
                                                   ? modelData.widthRatio : 1 / Math.max(1, sideRow.count)
-                    width: Math.max(0, (sideRow.width - sideRow.spacing * Math.max(0, sideRow.count - 1)) * ratio)
+                    readonly property real needed: item !== null && item.minimumWidth !== undefined ? item.minimumWidth : 0
+                    width: sideRow.widthOf(index)
+                    onNeededChanged: sideRow.revision++
+                    onRatioChanged: sideRow.revision++
+                    onLoaded: sideRow.revision++
                     Component.onCompleted: setSource("SettingsItemDelegate.qml",
                                                      { settingsItem: modelData, theme: root.theme })
                 }
@@ -424,6 +458,7 @@ Item {
         id: dropDownComponent
         Column {
             readonly property Item focusTarget: dropDown
+            readonly property real minimumWidth: dropDown.fullWidth
             spacing: 4
             Text {
                 width: parent.width

@@ -22,11 +22,15 @@ ContactMouseOver::ContactMouseOver(Providers::Factory* factory, QWindow* parent)
     : Window(false, true, parent)
     , m_Factory(factory)
     , m_HideTimer(new QTimer(this))
+    , m_ReachTimer(new QTimer(this))
 {
     setResizeMode(QQuickView::SizeViewToRootObject);
     setFlags(flags() | Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
     m_HideTimer->setSingleShot(true);
     CHECKED_CONNECT(m_HideTimer, &QTimer::timeout, this, &ContactMouseOver::hideMouseOver);
+    m_ReachTimer->setSingleShot(true);
+    m_ReachTimer->setInterval(KReachDelayMs);
+    CHECKED_CONNECT(m_ReachTimer, &QTimer::timeout, this, &ContactMouseOver::hideMouseOver);
     if (m_Factory) {
         m_ActionsProvider = m_Factory->createActionsProvider(this, true);
         if (m_ActionsProvider) {
@@ -70,6 +74,7 @@ void ContactMouseOver::setContact(QObject* contact)
     place();
     show();
     raise();
+    m_ReachTimer->stop();
     m_HideTimer->start(KHideDelayMs);
 }
 
@@ -85,6 +90,7 @@ void ContactMouseOver::setExtended(bool extended)
 void ContactMouseOver::onContactDestroyed()
 {
     m_HideTimer->stop();
+    m_ReachTimer->stop();
     hide();
     if (m_ActionsProvider)
         m_ActionsProvider->setActionSource(nullptr);
@@ -95,9 +101,16 @@ void ContactMouseOver::onContactDestroyed()
 
 void ContactMouseOver::hideMouseOver()
 {
+    m_ReachTimer->stop();
     if (frameGeometry().contains(QCursor::pos()))
         return;
     hide();
+}
+
+void ContactMouseOver::pointerLeft()
+{
+    if (isVisible())
+        m_ReachTimer->start();
 }
 
 bool ContactMouseOver::handleClose()

@@ -32,6 +32,8 @@ class ContactMouseOver : public Window
 public:
     static const char* const KQmlUrl;
     static const int KHideDelayMs = 5000;
+    // How long the card waits for the pointer that left the row on its way to the card.
+    static const int KReachDelayMs = 400;
     // Gap between the pointer and the card, and the least room kept to the screen's left edge.
     static const int KPointerGap = 5;
 
@@ -56,6 +58,9 @@ public:
 public slots:
     // Hides the card unless the pointer is on it.
     void hideMouseOver();
+    // The pointer left the row that brought the card up: the card stays a moment for a pointer on
+    // its way to it, then hides unless the pointer got there.
+    void pointerLeft();
 
 signals:
     void contactChanged();
@@ -70,6 +75,7 @@ private:
     QPointer<Providers::Factory> m_Factory;
     bool m_Extended = false;
     QTimer* m_HideTimer;
+    QTimer* m_ReachTimer;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
     // The shown contact as the provider's source; replaced with each new contact.
     Orq::Actions::ContactSource* m_Source = nullptr;

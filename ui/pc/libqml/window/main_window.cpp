@@ -300,7 +300,8 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     CHECKED_CONNECT(this, &QWindow::activeChanged, this, [this] {
         if (isActive())
             return;
-        hideContactMouseOver();
+        if (m_ContactMouseOver)
+            m_ContactMouseOver->hideMouseOver();
         // Calls and chats in tabs show their participants' cards from here too.
         if (m_CommsWindowManager) {
             for (Utils::CommunicationSessionUiData* uiData : m_CommsWindowManager->getAllCommsSessionUiData())
@@ -757,7 +758,8 @@ bool MainWindow::event(QEvent* event)
         }
         m_SearchManager->retranslate();
     } else if (event->type() == QEvent::Wheel) {
-        hideContactMouseOver();
+        if (m_ContactMouseOver)
+            m_ContactMouseOver->hideMouseOver();
     } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {
         APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
         disableAutoMinimize();

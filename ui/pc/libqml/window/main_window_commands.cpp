@@ -409,10 +409,11 @@ void MainWindow::showContactMouseOver(QVariant contact)
         m_ContactMouseOver->setContact(object);
 }
 
+// The pointer left the contact's row: the card waits for a pointer on its way to it.
 void MainWindow::hideContactMouseOver()
 {
     if (m_ContactMouseOver)
-        m_ContactMouseOver->hideMouseOver();
+        m_ContactMouseOver->pointerLeft();
 }
 
 void MainWindow::onMessages(QVariant voice, QVariant video)
