@@ -12,6 +12,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "libqml/window/main_window.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -107,15 +108,17 @@ inline bool openFromMenu()
 }
 
 // Opens the drop-down with a click and moves to the entry with the arrow keys, as a user does.
-inline bool choose(QQuickItem* dropDown, const QString& text)
+inline bool choose(QQuickItem* item, const QString& text)
 {
+    // The page may draw its controls anew (fresh data from the service) while the user chooses.
+    const QPointer<QQuickItem> dropDown = item;
     if (!dropDown)
         return false;
     const QStringList entries = dropDown->property("model").toStringList();
     const int from = entries.indexOf(dropDown->property("currentText").toString());
     const int to = entries.indexOf(text);
     if (to < 0 || !clickOn(dropDown)
-        || !QTest::qWaitFor([dropDown] { return dropDown->property("popupVisible").toBool(); }))
+        || !QTest::qWaitFor([dropDown] { return dropDown && dropDown->property("popupVisible").toBool(); }))
         return false;
     const int steps = to - qMax(0, from);
     for (int step = 0; step < qAbs(steps); ++step)
