@@ -75,21 +75,13 @@ int contactRow(const Orq::Contacts::IContact* contact)
     return -1;
 }
 
-QStringList texts(const Utils::Menu::MenuModel* model)
+// The entries of the window's context menu by their texts.
+QMap<QString, Utils::Menu::MenuItem*> entriesByText(const Utils::Menu::MenuModel* model)
 {
-    QStringList all;
-    for (int row = 0; model && row < model->rowCount(); ++row)
-        all << model->getItemAt(row)->getText();
-    return all;
-}
-
-Utils::Menu::MenuItem* modelItem(const Utils::Menu::MenuModel* model, const QString& text)
-{
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (model->getItemAt(row)->getText() == text)
-            return model->getItemAt(row);
-    }
-    return nullptr;
+    QMap<QString, Utils::Menu::MenuItem*> entries;
+    for (Utils::Menu::MenuItem* entry : model ? model->getItems() : QList<Utils::Menu::MenuItem*>())
+        entries.insert(entry->getText(), entry);
+    return entries;
 }
 
 } // namespace
@@ -130,8 +122,8 @@ private slots:
             row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
         QTRY_VERIFY(window()->menuModel());
         Utils::Menu::MenuItem* add = nullptr;
-        QTRY_VERIFY2((add = modelItem(window()->menuModel(), QStringLiteral("New Contact"))),
-            qPrintable(texts(window()->menuModel()).join(QLatin1Char('|'))));
+        QTRY_VERIFY2((add = entriesByText(window()->menuModel()).value(QStringLiteral("New Contact"))),
+            qPrintable(entriesByText(window()->menuModel()).keys().join(QLatin1Char('|'))));
         QVERIFY(add->isEnabled());
         QVERIFY(TestSupport::clickContextMenuEntry(window(), add));
 
