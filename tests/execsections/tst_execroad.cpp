@@ -7,6 +7,8 @@
 #include "../common/testmain.h"
 #include "../transferroad/tabmenu.h"
 
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
 #include "Utils/communications_window_manager.h"
 #include "libqml/utils/style.h"
 
@@ -87,6 +89,36 @@ private slots:
         QTRY_VERIFY(!call || call->getCallState() == CallBase::Ended);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
         QVERIFY(TestSupport::closeMenus());
+    }
+
+    // The call's Transfer to Executive entry of the menu bar reads as the executive's name and
+    // follows a change of it.
+    void menuBarEntryNamesTheExecutive()
+    {
+        TestSupport::Assistant::setExecutives({"rafael.moreno", "chloe.dubois"});
+        QPointer<CommunicationSession> session
+            = comms()->simulateIncomingExecutiveCall(address("yuki.tanaka"), address("chloe.dubois"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+        QVERIFY(uiData);
+        emit session->activated();
+        uiData->answerCall();
+        QTRY_VERIFY(session && session->callActive() && uiData->isConnected());
+        auto* store = qobject_cast<Utils::MenuBarHandler*>(uiData->getMenuBarHandler());
+        QVERIFY(store);
+        auto* entry
+            = qobject_cast<Utils::Menu::MenuItem*>(store->getMenuItem(Utils::MenuBar::ActionId::ETransferToExecutive));
+        QVERIFY(entry);
+        QTRY_COMPARE(entry->getText(), QStringLiteral("Chloe Dubois"));
+
+        Orq::Contacts::IContact* executive = TestSupport::Assistant::person("chloe.dubois");
+        QVERIFY(executive);
+        const QString first = executive->firstName();
+        executive->setFirstName(QStringLiteral("Chlo\u00e9"));
+        QCOMPARE(entry->getText(), QStringLiteral("Chlo\u00e9 Dubois"));
+        executive->setFirstName(first);
+        QCOMPARE(entry->getText(), QStringLiteral("Chloe Dubois"));
+        comms()->endAllSessions();
     }
 };
 

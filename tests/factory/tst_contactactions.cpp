@@ -15,8 +15,11 @@
 #include <Orq/Actions/Provider.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IGroup.h>
+#include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Settings.h>
+#include <Orq/Simulation/Directory.h>
+#include <Orq/Simulation/Service.h>
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -24,6 +27,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -365,6 +369,67 @@ private slots:
         IContact* stored = contacts().getContactByJid(number);
         QVERIFY(stored);
         QVERIFY(stored->getId() > 0);
+    }
+
+    // A contact added with nothing but its number is compared with the company directory, and
+    // takes the person's name and details when exactly one entry has the number.
+    void addedNumberIsSynchronised_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("typedName");
+        QTest::addColumn<bool>("twoEntries");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("a colleague's number") << "+1 555 0141" << QString() << false << "Carl Nystr\u00f6m"
+                                              << "Controller";
+        QTest::newRow("a number nobody has") << "+1 555 0789" << QString() << false << "+1 555 0789" << QString();
+        QTest::newRow("a name typed with it") << "+1 555 0141"
+                                              << "Accounts" << false << "Accounts" << QString();
+        QTest::newRow("two people with the number") << "+1 555 0141" << QString() << true << "+1 555 0141" << QString();
+    }
+
+    void addedNumberIsSynchronised()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, typedName);
+        QFETCH(bool, twoEntries);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+
+        using Orq::Controllers::Search::SearchController;
+        SearchController* search = app()->currentSession()->searchController();
+        QVERIFY(search && search->isSyncAvailable());
+        search->setDelay(0);
+        const auto restore = qScopeGuard([search] {
+            search->setDelay(250);
+            Orq::Simulation::populateSearchDirectories(
+                *search, app()->client()->service()->account(app()->currentSession()->userName()));
+        });
+        if (twoEntries) {
+            SearchController::Entry first, second;
+            first.firstName = QStringLiteral("Carl");
+            first.lastName = QStringLiteral("One");
+            second.firstName = QStringLiteral("Carl");
+            second.lastName = QStringLiteral("Two");
+            first.phone = second.phone = number;
+            search->setEntries(Orq::Contacts::Search::VekEnterprise, {first, second});
+        }
+        const int syncs = search->syncsMade().size();
+        std::unique_ptr<IContact> typed(contacts().createContact(-1));
+        typed->setContactProperty(IContact::CallableNumber, number);
+        if (!typedName.isEmpty())
+            typed->setDisplayName(typedName);
+        Menu menu(ActionIds::AddContact, {typed.get()});
+        menu.provider->triggerAction(ActionIds::AddContact);
+        IContact* stored = contacts().getContactByJid(number);
+        QVERIFY(stored && contacts().isListed(stored));
+        const auto removeStored = qScopeGuard([id = stored->getId()] { contacts().removeContact(id); });
+        // Asked about only when its name is its number.
+        QCOMPARE(search->syncsMade().size(), syncs + (typedName.isEmpty() ? 1 : 0));
+        QTest::qWait(50);
+        QCOMPARE(stored->displayName(), name);
+        QCOMPARE(stored->title(), title);
     }
 
     // Only web and mail links leave the program; anything else is refused with a record.

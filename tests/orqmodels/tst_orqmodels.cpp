@@ -877,6 +877,14 @@ void TestOrqModels::demoDirectory()
     Contacts::Contacts& contacts = *session.contactsManager();
     Simulation::populateDirectory(contacts, *session.timelineData(), alice);
 
+    // The user's profile comes after the directory, as the server sends it.
+    QVERIFY(!contacts.isOwnProfileLoaded());
+    QCOMPARE(contacts.getContact(0)->imAddress(), alice.userName);
+    QVERIFY(!contacts.getContact(0)->getContactProperty(Contacts::IContact::ProfileLoaded).toBool());
+    QSignalSpy profile(&contacts, &Contacts::Contacts::ownProfileChanged);
+    Simulation::loadOwnProfile(contacts, alice);
+    QCOMPARE(profile.count(), 1);
+    QVERIFY(contacts.getContact(0)->getContactProperty(Contacts::IContact::ProfileLoaded).toBool());
     QCOMPARE(contacts.getContact(0)->displayName(), QStringLiteral("Alice Marsh"));
     QCOMPARE(contacts.groups().size(), 4);
     QVERIFY(contacts.contacts().size() >= 20);

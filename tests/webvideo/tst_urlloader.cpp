@@ -7,6 +7,7 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Sessions/HubLogin.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -175,6 +176,87 @@ private slots:
         QVERIFY(loader.url().isEmpty());
         session.manager.setReconnecting(false);
         QCOMPARE(loader.url(), QUrl(QStringLiteral("https://web.example/")));
+    }
+
+    // An address with the user's own data waits for the profile the server sends after sign-in,
+    // so that it is never published with the user's fields empty; one without loads at once.
+    void waitsForTheOwnProfile_data()
+    {
+        QTest::addColumn<QString>("urlTemplate");
+        QTest::addColumn<bool>("hub");
+        QTest::addColumn<bool>("profileFirst");
+        QTest::addColumn<bool>("waits");
+        QTest::addColumn<QString>("url");
+
+        const QString filled = QStringLiteral("https://web.example/?u=alice%40demo.example&n=Alice%20Marsh");
+        const QString both = QStringLiteral("https://web.example/?u=%(UserName)&n=%(DisplayName)");
+        QTest::newRow("user fields") << both << false << false << true << filled;
+        QTest::newRow("user fields, hub") << both << true << false << true << filled;
+        QTest::newRow("profile already there") << both << false << true << false << filled;
+        QTest::newRow("no user fields") << "https://web.example/?l=%(Language)" << false << false << false
+                                        << "https://web.example/?l=de";
+    }
+
+    void waitsForTheOwnProfile()
+    {
+        QFETCH(QString, urlTemplate);
+        QFETCH(bool, hub);
+        QFETCH(bool, profileFirst);
+        QFETCH(bool, waits);
+        QFETCH(QString, url);
+
+        Session session;
+        Orq::Contacts::Contacts& contacts = *session.manager.contactsManager();
+        Orq::Contacts::ContactInfo identity;
+        identity.imAddress = QStringLiteral("alice@demo.example");
+        contacts.setOwnContact(identity);
+        Orq::Contacts::ContactInfo profile = identity;
+        profile.displayName = QStringLiteral("Alice Marsh");
+        if (profileFirst)
+            contacts.loadOwnProfile(profile);
+
+        std::unique_ptr<UrlLoader> loader(hub ? new Utils::HubUrlLoader(urlTemplate, false, &session.manager, nullptr)
+                                              : new UrlLoader(urlTemplate, false, &session.manager, nullptr));
+        QSignalSpy urls(loader.get(), &UrlLoader::urlChanged);
+        loader->reload();
+        QCOMPARE(urls.count(), waits ? 0 : 1);
+        if (waits) {
+            QCOMPARE(loader->state(), UrlLoader::ELoading);
+            // Asking again while waiting changes nothing.
+            loader->reload();
+            QCOMPARE(urls.count(), 0);
+            contacts.loadOwnProfile(profile);
+            QCOMPARE(urls.count(), 1);
+        }
+        QCOMPARE(loader->state(), UrlLoader::ESuccess);
+        QCOMPARE(QUrlQuery(loader->url()).queryItemValue(QStringLiteral("u"), QUrl::FullyDecoded),
+            QUrlQuery(QUrl(url)).queryItemValue(QStringLiteral("u"), QUrl::FullyDecoded));
+        QCOMPARE(QUrlQuery(loader->url()).queryItemValue(QStringLiteral("n"), QUrl::FullyDecoded),
+            QUrlQuery(QUrl(url)).queryItemValue(QStringLiteral("n"), QUrl::FullyDecoded));
+        if (!hub)
+            QCOMPARE(loader->url(), QUrl(url));
+        // Later changes of the profile leave the loader alone until it is asked to load again.
+        contacts.loadOwnProfile(profile);
+        QCOMPARE(urls.count(), 1);
+    }
+
+    // Arriving while the session reconnects, the profile does not load by itself; the session's
+    // return does.
+    void ownProfileWhileOffline()
+    {
+        Session session;
+        Orq::Contacts::Contacts& contacts = *session.manager.contactsManager();
+        contacts.setOwnContact({});
+        UrlLoader loader(QStringLiteral("https://web.example/?n=%(DisplayName)"), false, &session.manager, nullptr);
+        loader.reload();
+        session.manager.setReconnecting(true);
+        Orq::Contacts::ContactInfo profile;
+        profile.displayName = QStringLiteral("Alice Marsh");
+        contacts.loadOwnProfile(profile);
+        QVERIFY(loader.url().isEmpty());
+        session.manager.setReconnecting(false);
+        QCOMPARE(loader.url(), QUrl(QStringLiteral("https://web.example/?n=Alice%20Marsh")));
+        QCOMPARE(loader.state(), UrlLoader::ESuccess);
     }
 
     void hubQueries_data()

@@ -28,6 +28,7 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QHostAddress>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
@@ -282,6 +283,15 @@ void Client::openSession()
     enterState(SessionManagerBase::Operating);
     ORQ_LOG(2) << "Session open for " << m_Session->userName();
     emit sessionOpened(*m_Session);
+    // The server sends the user's own profile a little after the session opened.
+    if (m_Session) {
+        const QPointer<SessionManagerBase> session = m_Session;
+        const Simulation::Account account = m_Service->account(m_Session->userName());
+        QTimer::singleShot(m_Service->ownProfileDelay(), session.data(), [session, account] {
+            if (session && session->contactsManager())
+                Simulation::loadOwnProfile(*session->contactsManager(), account);
+        });
+    }
     // The server's answer comes once the application has set the session up.
     if (m_Session) {
         m_Session->getCallSettingsHandler()->requestServices();

@@ -600,6 +600,19 @@ void Contacts::setOwnContact(const ContactInfo& info)
     m_Own->setInfo(info);
 }
 
+void Contacts::loadOwnProfile(const ContactInfo& profile)
+{
+    ContactInfo info = profile;
+    // The user's presence is the session's, not the profile's.
+    if (m_Own) {
+        info.presenceState = m_Own->presenceState();
+        info.statusText = m_Own->statusText();
+    }
+    setOwnContact(info);
+    m_OwnProfileLoaded = true;
+    emit ownProfileChanged();
+}
+
 void Contacts::setPresence(int id, int state, const QString& text)
 {
     if (IContact* contact = id == 0 ? m_Own : listedById(id))

@@ -435,11 +435,19 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
 
 void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account)
 {
-    contacts.setOwnContact(ownInfo(account));
+    Contacts::ContactInfo identity;
+    identity.imAddress = ownInfo(account).imAddress;
+    identity.presenceState = Models::PresenceAvailable;
+    contacts.setOwnContact(identity);
     if (demoUser(account.userName))
         addDemoPeople(contacts, history, account);
     if (account.generatedContacts > 0 || account.generatedGroups > 0 || account.generatedHistory > 0)
         addGeneratedPeople(contacts, history, account);
+}
+
+void loadOwnProfile(Contacts::Contacts& contacts, const Account& account)
+{
+    contacts.loadOwnProfile(ownInfo(account));
 }
 
 namespace {

@@ -177,6 +177,10 @@ QVariant IContact::getContactProperty(int id) const
     // Stored in the info, not among the extra properties, since the card edits it.
     case Properties::Jid:
         return m_Info.imAddress;
+    case ProfileLoaded:
+        if (m_Id == 0 && m_Store)
+            return m_Store->isOwnProfileLoaded();
+        break;
     default:
         break;
     }
@@ -216,6 +220,9 @@ QString IContact::cardValue(int key) const
         return m_Info.title;
     case Properties::Jid:
         return m_Info.imAddress;
+    // The same number as ProfileLoaded, which only the own contact answers.
+    case Properties::HiraganaLastName:
+        return properties().value(key).toString();
     case Properties::Phone: {
         // A number the contact was made for wins over the one the service lists.
         const QString callable = getContactProperty(CallableNumber).toString();

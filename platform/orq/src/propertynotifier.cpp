@@ -94,6 +94,14 @@ bool PropertyNotifier::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void PropertyNotifier::setProvider(QObject* provider)
+{
+    attach(provider);
+    if (!provider)
+        m_ProviderGone = false;
+    emit changed(value());
+}
+
 void PropertyNotifier::onProviderChanged()
 {
     emit changed(value());

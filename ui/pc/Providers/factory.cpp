@@ -31,6 +31,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Presence/PresenceOnDemandHandler.h>
@@ -259,7 +260,12 @@ void Factory::onActionTriggered(Orq::Actions::ActionData& data, Orq::Actions::So
             return;
         }
         APP_LOG(2) << "Adding manually: " << single->callableAddress();
-        m_Contacts->addContact(single, true, 0);
+        // The list keeps a copy: the directory's details must reach that one, not the contact of
+        // the menu, which nobody keeps. A directory's own contact has its details already.
+        if (Orq::Contacts::IContact* stored = m_Contacts->addContact(single, true, 0)) {
+            if (!single->isSearchResult())
+                syncContact(stored);
+        }
         break;
     case ActionIds::Subscribe:
         if (!single)
@@ -315,6 +321,35 @@ void Factory::removeContact(Orq::Contacts::IContact* contact)
     // The question's event loop may have seen the contact go.
     if (guarded && m_Contacts)
         m_Contacts->removeContact(guarded->getId());
+}
+
+void Factory::syncContact(Orq::Contacts::IContact* contact)
+{
+    // A contact whose name is only its address (a typed number, a caller) is worth asking about.
+    const QString address = contact->callableAddress();
+    const Orq::Sessions::SessionManagerBase* session = getSession();
+    Orq::Controllers::Search::SearchController* search = session ? session->searchController() : nullptr;
+    if (address.isEmpty() || !address.startsWith(contact->name(), Qt::CaseInsensitive) || !search)
+        return;
+    APP_LOG(1) << "Synchronising contact " << contact->getId() << " with the directory";
+    if (Orq::Controllers::Search::ContactSyncResult* result = search->syncContact(contact, {}))
+        CHECKED_CONNECT(
+            result, &Orq::Controllers::Search::ContactSyncResult::syncDone, this, &Factory::onContactSynchronized);
+}
+
+void Factory::onContactSynchronized()
+{
+    const auto* result = qobject_cast<const Orq::Controllers::Search::ContactSyncResult*>(sender());
+    Orq::Contacts::IContact* contact = result ? result->getContact() : nullptr;
+    if (!contact || result->hasMultipleMatches())
+        return;
+    // The address stood in for the name; the directory's name takes its place.
+    contact->setDisplayName(QString());
+    const QMap<int, QVariant> found = result->getProperties();
+    QHash<int, QVariant> properties;
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        properties.insert(it.key(), it.value());
+    contact->updateContactProperties(properties, {}, true);
 }
 
 QList<int> Factory::getContactIdsFrom(const QObject* object)

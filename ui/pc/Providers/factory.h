@@ -96,9 +96,13 @@ public slots:
     void removeGroupTriggered();
     // The remove-group question was answered yes; it carries the group id as its custom data.
     void removeGroupAccepted();
+    // The directory answered for a contact added by its address: the contact takes its details.
+    void onContactSynchronized();
 
 private:
     void removeContact(Orq::Contacts::IContact* contact);
+    // Asks the directory for the person behind a contact that has nothing but its address.
+    void syncContact(Orq::Contacts::IContact* contact);
     // Only web and mail links leave the program.
     static void openLink(const QString& text);
 

@@ -441,8 +441,8 @@ void MenuActionStore::voteForMailProgram(MenuItem* menuItem)
         return;
     AggregationEnabler* aggregator = menuItem->getAggregator();
     aggregator->setEnabledBySender(mailApp->isDefaultMailAppSet(), mailApp);
-    CHECKED_CONNECT(mailApp, &Orq::Actions::Enabler::enable, aggregator,
-        [aggregator, mailApp] { aggregator->setEnabledBySender(mailApp->isDefaultMailAppSet(), mailApp); });
+    CHECKED_CONNECT(mailApp, &Orq::Actions::DefaultEmailAppEnabler::hasDefaultMailAppChanged, aggregator,
+        [aggregator, mailApp](bool present) { aggregator->setEnabledBySender(present, mailApp); });
 }
 
 void MenuActionStore::connectSessionMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id)
@@ -533,20 +533,26 @@ void MenuActionStore::connectTransferToExecutive(MenuItem* menuItem, Orq::Contro
         }
         controller->pushCallToExecutive();
     });
-    // The entry reads as that executive's name.
-    const QPointer<MenuItem> entry = menuItem;
+    // The entry reads as that executive's name, and follows it.
+    auto* executiveName = new PropertyNotifier(nullptr, "name", QMetaType::QString, menuItem);
+    new Orq::Utils::PropertySetter(menuItem, "text", executiveName);
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = getContactsManager();
-    const auto retitle = [entry, guarded, contacts] {
-        if (!entry || !guarded || contacts.isNull())
+    const QPointer<PropertyNotifier> name = executiveName;
+    const auto findExecutive = [name, guarded, contacts] {
+        if (!name)
             return;
+        if (!guarded || contacts.isNull()) {
+            APP_LOG(4) << "m_Session && contacts failed. Returning from failed assertion";
+            return;
+        }
         const Orq::MediaEngine::CallBasePtr call = guarded->getCall();
         const Orq::Utils::SharedPointer<Orq::Contacts::IContact> executive = call && call->isExecutiveCall()
             ? contacts->lookupContact(UTQS(call->getExecutiveUri(), false), false, true)
             : Orq::Utils::SharedPointer<Orq::Contacts::IContact>();
-        entry->setText(executive ? executive->displayName() : QString());
+        name->setProvider(executive.data());
     };
-    CHECKED_CONNECT(session, &Orq::Controllers::CommunicationSession::callChanged, menuItem, retitle);
-    retitle();
+    CHECKED_CONNECT(session, &Orq::Controllers::CommunicationSession::callChanged, menuItem, findExecutive);
+    findExecutive();
 }
 
 void MenuActionStore::connectContactCardMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id, QObject* commsUiData)

@@ -21,6 +21,15 @@ namespace {
 const QLatin1String KPasswordPlaceholder("%(Password)");
 const QLatin1String KLanguageKey("settings/language/active");
 
+// Filled before the profile arrived, the user's fields of the address would be empty.
+bool needsOwnProfile(const QString& urlTemplate, const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts)
+{
+    if (!Orq::Utils::WebButtonHelper::containsContactToken(urlTemplate) || contacts.isNull())
+        return false;
+    const Orq::Contacts::IContact* own = contacts->getContact(0);
+    return own && !own->getContactProperty(Orq::Contacts::IContact::ProfileLoaded).toBool();
+}
+
 } // namespace
 
 struct UrlLoader::Private
@@ -29,6 +38,7 @@ struct UrlLoader::Private
     QUrl url;
     QString encodedPassword;
     State state = ENone;
+    bool profileLoaded = true;
     bool networkAvailable = true;
     bool sleeping = false;
     // Only for a template that needs a server token.
@@ -73,6 +83,11 @@ UrlLoader::UrlLoader(const QString& urlTemplate, bool resolvePassword, const Orq
     if (Orq::Utils::WebButtonHelper::containsVQToken(urlTemplate) && retriever && retriever->isAvailable()) {
         d->tokenFetcher = new Orq::Vek::TokenFetcher(retriever, config, this);
         CHECKED_CONNECT(d->tokenFetcher, &Orq::Vek::TokenFetcher::tokenFetched, this, &UrlLoader::onTokenFetched);
+    }
+    if (needsOwnProfile(urlTemplate, contacts)) {
+        d->profileLoaded = false;
+        CHECKED_CONNECT(
+            contacts.data(), &Orq::Contacts::Contacts::ownProfileChanged, this, &UrlLoader::onOwnProfileLoaded);
     }
 }
 
@@ -121,7 +136,21 @@ void UrlLoader::reload()
     if (!canLoad() || d->state == ELoading)
         return;
     setState(ELoading);
-    doLoad();
+    // Otherwise the load goes on once the profile is there.
+    if (!Orq::Utils::WebButtonHelper::containsContactToken(d->urlTemplate) || d->profileLoaded)
+        doLoad();
+}
+
+void UrlLoader::onOwnProfileLoaded()
+{
+    APP_ASSERT(!d->contacts.isNull());
+    disconnect(d->contacts.data(), nullptr, this, nullptr);
+    d->profileLoaded = true;
+    if (d->state != ELoading)
+        return;
+    // Quietly, so that reload() starts the held-back load.
+    d->state = ENone;
+    reload();
 }
 
 void UrlLoader::doLoad()

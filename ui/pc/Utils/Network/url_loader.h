@@ -32,7 +32,8 @@ namespace Utils {
 
 // The address of an embedded web view, made from a configured template and kept current: loading
 // is held back while the session reconnects or the computer sleeps and starts again by itself
-// afterwards. A template with "%(LoginToken)" waits for a server token first. The web view binds to
+// afterwards. A template with "%(LoginToken)" waits for a server token first, one with the user's
+// own data waits until the server has sent the user's profile. The web view binds to
 // url and asks for reload(). Only web addresses (http, https) are ever published; anything else
 // fails the load.
 class UrlLoader : public QObject
@@ -91,6 +92,7 @@ protected:
     const Orq::Configuration::Config* config() const;
 
 private slots:
+    void onOwnProfileLoaded();
     void onTokenFetched(QString token, bool error);
 
 private:

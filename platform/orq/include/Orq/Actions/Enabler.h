@@ -59,8 +59,17 @@ public:
         : Enabler(false, parent)
     {
     }
-    void setDefaultMailApp(bool present) { setEnabled(present); }
+    void setDefaultMailApp(bool present)
+    {
+        const bool changed = present != isEnabled();
+        setEnabled(present);
+        if (changed)
+            emit hasDefaultMailAppChanged(present);
+    }
     bool isDefaultMailAppSet() const { return isEnabled(); }
+
+signals:
+    void hasDefaultMailAppChanged(bool present);
 };
 
 // Enabled while another communication session may start: the controller holds fewer sessions

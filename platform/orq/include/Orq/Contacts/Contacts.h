@@ -110,6 +110,10 @@ public:
     void removeContact(int id);
     void removeGroup(IGroup* group);
     void setOwnContact(const ContactInfo& info);
+    // The user's profile as the server sends it after sign-in: the own contact takes info and
+    // reads as loaded (IContact::ProfileLoaded); announced with ownProfileChanged.
+    void loadOwnProfile(const ContactInfo& info);
+    bool isOwnProfileLoaded() const { return m_OwnProfileLoaded; }
     void setPresence(int id, int state, const QString& text);
     void updateContact(int id, const ContactInfo& info);
     // Announced with readOnlyChanged when it changed.
@@ -156,6 +160,8 @@ signals:
     void contactRemovedFromGroup(Orq::Contacts::IContact* contact, Orq::Contacts::IGroup* group);
     // The user's answer to a presence request reached the service.
     void presenceRequestAnswered(const QString& imAddress, bool accepted);
+    // The user's own profile arrived or changed.
+    void ownProfileChanged();
 
 protected:
     // Stores contact itself (a free-standing one the caller made), with an id and presence; false
@@ -205,6 +211,7 @@ private:
     // A contact's first group is its own (IContact::m_Group); the groups it joined after that.
     QHash<int, QVector<IGroup*>> m_MoreGroupsOf;
     IContact* m_Own = nullptr;
+    bool m_OwnProfileLoaded = false;
     bool m_ReadOnly = false;
     int m_NextContactId = 1;
     int m_NextGroupId = 1;

@@ -44,6 +44,7 @@ class IContact : public QObject
     Q_OBJECT
     Q_PROPERTY(int id READ getId CONSTANT)
     Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed)
     Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed)
     Q_PROPERTY(QString imAddress READ imAddress NOTIFY changed)
@@ -98,6 +99,8 @@ public:
     enum Property : int {
         PhoneNumber = 1,
         ImAddress = 2,
+        // Of the own contact: the server has sent the user's profile (a bool).
+        ProfileLoaded = 8,
         CallableNumber = 20,
         WorkNumber = CallableNumber,
         MobileNumber = 21,

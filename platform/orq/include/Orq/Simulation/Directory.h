@@ -27,6 +27,10 @@ struct Account;
 // plus generated ones when the account asks for them (Account::generatedContacts/Groups/History).
 void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account);
 
+// The user's own profile arrives after the session opened, as a server sends it: what
+// populateDirectory left of the own contact is its address only.
+void loadOwnProfile(Contacts::Contacts& contacts, const Account& account);
+
 // Fills the directories the account's searches ask: the company's server and enterprise
 // directories (the demo people, colleagues outside the user's list, plus generated ones when the
 // account asks for them, Account::generatedDirectory) and the corporate LDAP directory.

@@ -89,6 +89,10 @@ public:
     // Time between two sign-in steps, so that a person sees the progress; tests use 0.
     void setStepDelay(int ms) { m_StepDelay = qMax(0, ms); }
     int stepDelay() const { return m_StepDelay; }
+    // Time from the opening of a session to the arrival of the user's own profile (names, number);
+    // until then the own contact holds only the user's address. Negative: five sign-in steps.
+    void setOwnProfileDelay(int ms) { m_OwnProfileDelay = ms; }
+    int ownProfileDelay() const { return m_OwnProfileDelay < 0 ? 5 * m_StepDelay : m_OwnProfileDelay; }
 
     // The network as the client sees it. Switching it off fails sign-ins and drops the connection
     // of an open session; switching it on brings the connection back.
@@ -151,6 +155,7 @@ private:
 
     QHash<QString, Account> m_Accounts;
     int m_StepDelay = 40;
+    int m_OwnProfileDelay = -1;
     bool m_NetworkAvailable = true;
     QPointer<Sessions::SessionManagerBase> m_Session;
     int m_DisclaimerAnswer = 0;

@@ -22,6 +22,8 @@ public:
     ~PropertyNotifier() override;
 
     QObject* provider() const { return m_Provider; }
+    // Watches another object (null: none, the neutral value) and announces its value.
+    void setProvider(QObject* provider);
     const QByteArray& propertyName() const { return m_PropertyName; }
     QMetaType::Type type() const { return m_Type; }
 
