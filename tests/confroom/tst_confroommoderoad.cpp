@@ -21,6 +21,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -61,6 +62,7 @@ private slots:
     void initTestCase();
     void setUpThenPlaceAndReceiveCalls();
     void closingTheWindowEndsTheMeeting();
+    void searchThePersonAndCallThem();
     void screensaverComesAndGoes();
 };
 
@@ -197,6 +199,40 @@ void TestConfRoomModeRoad::closingTheWindowEndsTheMeeting()
     QTRY_VERIFY(shown(room, "mainView"));
     QVERIFY(room);
     QVERIFY(roomComms()->sessions().isEmpty());
+}
+
+void TestConfRoomModeRoad::searchThePersonAndCallThem()
+{
+    Room* room = app()->conferenceRoomWindow();
+    QVERIFY(room);
+    QTRY_VERIFY(shown(room, "dialpad"));
+    QVERIFY(clickItem(room, QStringLiteral("dialpadInput")));
+    TestSupport::typeText(room, QStringLiteral("Ra"));
+    // A name hides the keys and lists the directory's people of that name.
+    QTRY_VERIFY(shown(room, "searchResults"));
+    QVERIFY(!shown(room, "dialpadKey1"));
+    QVERIFY(!shown(room, "dialpadCallButton"));
+    QTRY_VERIFY(room->contactSearchModel()->rowCount() >= 2);
+    TestSupport::typeText(room, QStringLiteral("vi"));
+    QTRY_COMPARE(room->contactSearchModel()->rowCount(), 1);
+    QTRY_COMPARE(textOf(room, QStringLiteral("searchResult0")), QStringLiteral("Ravi Iyer"));
+    // Return on a name calls nobody: the person is picked from the list.
+    QTest::keyClick(room, Qt::Key_Return);
+    QVERIFY(roomComms()->sessions().isEmpty());
+    saveShot(room, QStringLiteral("room-4-search"));
+
+    QVERIFY(clickItem(room, QStringLiteral("searchResult0")));
+    QTRY_VERIFY(shown(room, "communicationView"));
+    Orq::Controllers::CommunicationSession* meeting = roomComms()->getCurrentCommsSession();
+    QVERIFY(meeting && meeting->getCall());
+    QCOMPARE(meeting->getCall()->getPhoneNumber().remove(QRegularExpression(QStringLiteral("[^0-9+]"))),
+        QStringLiteral("+15550149"));
+    room->endMeeting();
+    QTRY_VERIFY(shown(room, "mainView"));
+    // Back at rest the dialpad is empty and shows its keys again.
+    QCOMPARE(itemOf(room, QStringLiteral("dialpadInput"))->property("text").toString(), QString());
+    QVERIFY(shown(room, "dialpadKey1"));
+    QVERIFY(!shown(room, "searchResults"));
 }
 
 void TestConfRoomModeRoad::screensaverComesAndGoes()
