@@ -19,6 +19,7 @@
 #include <Orq/Utils/ConferenceRoomHelper.h>
 #include <Orq/Utils/ScreensaverHandler.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -63,6 +64,7 @@ private slots:
     void setUpThenPlaceAndReceiveCalls();
     void closingTheWindowEndsTheMeeting();
     void searchThePersonAndCallThem();
+    void signsInAgainAfterForcedSignOut();
     void screensaverComesAndGoes();
 };
 
@@ -260,6 +262,24 @@ void TestConfRoomModeRoad::screensaverComesAndGoes()
     screensaver->setIdleTime(Orq::Utils::ScreensaverHandler::KDefaultIdleMs);
     room->endMeeting();
     QTRY_VERIFY(roomComms()->sessions().isEmpty());
+}
+
+void TestConfRoomModeRoad::signsInAgainAfterForcedSignOut()
+{
+    Room* room = app()->conferenceRoomWindow();
+    QVERIFY(room);
+    QTRY_VERIFY(shown(room, "dialpad"));
+    QVERIFY(app()->currentSession());
+    app()->client()->service()->forceLogout();
+    QTRY_VERIFY(!app()->client()->isSignedIn());
+    QTRY_VERIFY(!shown(room, "dialpad"));
+    // No box waits for a person over the room: it comes back by itself.
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
+    QTRY_VERIFY_WITH_TIMEOUT(app()->client()->isSignedIn() && app()->currentSession(), 10000);
+    QTRY_VERIFY(shown(room, "dialpad"));
+    QVERIFY(!textOf(room, QStringLiteral("roomName")).isEmpty());
+    QCOMPARE(app()->conferenceRoomWindow(), room);
 }
 
 // The program under test starts as a room device would: with the option on its command line.
