@@ -101,6 +101,8 @@ void TestConfRoomModeRoad::setUpTheRoom()
     TestSupport::typeText(wizard, QStringLiteral("alice"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupSignInButton")));
     QTRY_COMPARE(wizard->currentPage(), Admin::EulaPage);
+    // The service's agreement, not the notice that it could not be loaded.
+    QTRY_VERIFY(textOf(wizard, QStringLiteral("setupEulaAgreement")).startsWith(QStringLiteral("END-USER LICENCE")));
     QVERIFY(clickItem(wizard, QStringLiteral("setupAcceptEulaButton")));
     QTRY_VERIFY(shown(wizard, "setupNoCalendar"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupNoCalendar")));

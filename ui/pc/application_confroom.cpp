@@ -100,6 +100,8 @@ void Application::openConferenceRoomSetup()
     m_ConferenceRoomSetup = setup;
     CHECKED_CONNECT(setup, &Setup::signIn, this, &Application::signInConferenceRoom);
     CHECKED_CONNECT(setup, &Setup::setupFinished, this, &Application::onConferenceRoomSetupFinished);
+    CHECKED_CONNECT(
+        m_ConferenceRoomHelper, &Orq::Utils::ConferenceRoomHelper::eulaFileReceived, setup, &Setup::onEulaFileReceived);
     Utils::WindowManager::centerWindow(setup);
     setup->showAndActivate();
 }
@@ -144,8 +146,10 @@ void Application::openConferenceRoomSession(Orq::Sessions::SessionManagerBase& s
         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 
     // The setup wizard goes on to its next page; the room's window comes when it ends.
-    if (m_ConferenceRoomSetup)
-        m_ConferenceRoomSetup->onSignedIn(false);
+    if (m_ConferenceRoomSetup) {
+        m_ConferenceRoomHelper->fetchEulaFile();
+        m_ConferenceRoomSetup->onSignedIn(true);
+    }
     if (!m_ConferenceRoomWindow)
         return;
 
