@@ -103,6 +103,7 @@ void TestConfRoomModeRoad::setUpTheRoom()
     QTRY_COMPARE(wizard->currentPage(), Admin::EulaPage);
     // The service's agreement, not the notice that it could not be loaded.
     QTRY_VERIFY(textOf(wizard, QStringLiteral("setupEulaAgreement")).startsWith(QStringLiteral("END-USER LICENCE")));
+    saveShot(wizard, QStringLiteral("setup-eula"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupAcceptEulaButton")));
     QTRY_VERIFY(shown(wizard, "setupNoCalendar"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupNoCalendar")));
