@@ -19,8 +19,10 @@
 #include <Orq/Utils/ConferenceRoomHelper.h>
 #include <Orq/Utils/ScreensaverHandler.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -61,6 +63,8 @@ private slots:
     void initTestCase();
     void setUpThenPlaceAndReceiveCalls();
     void closingTheWindowEndsTheMeeting();
+    void searchThePersonAndCallThem();
+    void signsInAgainAfterForcedSignOut();
     void screensaverComesAndGoes();
 };
 
@@ -97,6 +101,9 @@ void TestConfRoomModeRoad::setUpTheRoom()
     TestSupport::typeText(wizard, QStringLiteral("alice"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupSignInButton")));
     QTRY_COMPARE(wizard->currentPage(), Admin::EulaPage);
+    // The service's agreement, not the notice that it could not be loaded.
+    QTRY_VERIFY(textOf(wizard, QStringLiteral("setupEulaAgreement")).startsWith(QStringLiteral("END-USER LICENCE")));
+    saveShot(wizard, QStringLiteral("setup-eula"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupAcceptEulaButton")));
     QTRY_VERIFY(shown(wizard, "setupNoCalendar"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupNoCalendar")));
@@ -199,6 +206,40 @@ void TestConfRoomModeRoad::closingTheWindowEndsTheMeeting()
     QVERIFY(roomComms()->sessions().isEmpty());
 }
 
+void TestConfRoomModeRoad::searchThePersonAndCallThem()
+{
+    Room* room = app()->conferenceRoomWindow();
+    QVERIFY(room);
+    QTRY_VERIFY(shown(room, "dialpad"));
+    QVERIFY(clickItem(room, QStringLiteral("dialpadInput")));
+    TestSupport::typeText(room, QStringLiteral("Ra"));
+    // A name hides the keys and lists the directory's people of that name.
+    QTRY_VERIFY(shown(room, "searchResults"));
+    QVERIFY(!shown(room, "dialpadKey1"));
+    QVERIFY(!shown(room, "dialpadCallButton"));
+    QTRY_VERIFY(room->contactSearchModel()->rowCount() >= 2);
+    TestSupport::typeText(room, QStringLiteral("vi"));
+    QTRY_COMPARE(room->contactSearchModel()->rowCount(), 1);
+    QTRY_COMPARE(textOf(room, QStringLiteral("searchResult0")), QStringLiteral("Ravi Iyer"));
+    // Return on a name calls nobody: the person is picked from the list.
+    QTest::keyClick(room, Qt::Key_Return);
+    QVERIFY(roomComms()->sessions().isEmpty());
+    saveShot(room, QStringLiteral("room-4-search"));
+
+    QVERIFY(clickItem(room, QStringLiteral("searchResult0")));
+    QTRY_VERIFY(shown(room, "communicationView"));
+    Orq::Controllers::CommunicationSession* meeting = roomComms()->getCurrentCommsSession();
+    QVERIFY(meeting && meeting->getCall());
+    QCOMPARE(meeting->getCall()->getPhoneNumber().remove(QRegularExpression(QStringLiteral("[^0-9+]"))),
+        QStringLiteral("+15550149"));
+    room->endMeeting();
+    QTRY_VERIFY(shown(room, "mainView"));
+    // Back at rest the dialpad is empty and shows its keys again.
+    QCOMPARE(itemOf(room, QStringLiteral("dialpadInput"))->property("text").toString(), QString());
+    QVERIFY(shown(room, "dialpadKey1"));
+    QVERIFY(!shown(room, "searchResults"));
+}
+
 void TestConfRoomModeRoad::screensaverComesAndGoes()
 {
     Room* room = app()->conferenceRoomWindow();
@@ -224,6 +265,24 @@ void TestConfRoomModeRoad::screensaverComesAndGoes()
     screensaver->setIdleTime(Orq::Utils::ScreensaverHandler::KDefaultIdleMs);
     room->endMeeting();
     QTRY_VERIFY(roomComms()->sessions().isEmpty());
+}
+
+void TestConfRoomModeRoad::signsInAgainAfterForcedSignOut()
+{
+    Room* room = app()->conferenceRoomWindow();
+    QVERIFY(room);
+    QTRY_VERIFY(shown(room, "dialpad"));
+    QVERIFY(app()->currentSession());
+    app()->client()->service()->forceLogout();
+    QTRY_VERIFY(!app()->client()->isSignedIn());
+    QTRY_VERIFY(!shown(room, "dialpad"));
+    // No box waits for a person over the room: it comes back by itself.
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
+    QTRY_VERIFY_WITH_TIMEOUT(app()->client()->isSignedIn() && app()->currentSession(), 10000);
+    QTRY_VERIFY(shown(room, "dialpad"));
+    QVERIFY(!textOf(room, QStringLiteral("roomName")).isEmpty());
+    QCOMPARE(app()->conferenceRoomWindow(), room);
 }
 
 // The program under test starts as a room device would: with the option on its command line.

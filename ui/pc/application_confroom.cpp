@@ -15,6 +15,15 @@
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/UserCredentials.h>
 
+#include <QTimer>
+
+namespace {
+
+// Long enough for the forced sign-out to finish before the room signs in again.
+const int KSignInAgainDelayMs = 2000;
+
+} // namespace
+
 QString Application::commandLineHelp()
 {
     return tr("Usage: %1 [options]\n"
@@ -91,6 +100,8 @@ void Application::openConferenceRoomSetup()
     m_ConferenceRoomSetup = setup;
     CHECKED_CONNECT(setup, &Setup::signIn, this, &Application::signInConferenceRoom);
     CHECKED_CONNECT(setup, &Setup::setupFinished, this, &Application::onConferenceRoomSetupFinished);
+    CHECKED_CONNECT(
+        m_ConferenceRoomHelper, &Orq::Utils::ConferenceRoomHelper::eulaFileReceived, setup, &Setup::onEulaFileReceived);
     Utils::WindowManager::centerWindow(setup);
     setup->showAndActivate();
 }
@@ -122,13 +133,23 @@ void Application::openConferenceRoomSession(Orq::Sessions::SessionManagerBase& s
 {
     using Room = Orq::Controllers::ConferenceRoomCommsSessionController;
     m_CurrentSession = &session;
+    // Signed out by the service (the account signed in elsewhere): a room has nobody to sign it in
+    // again, so it does so itself.
+    CHECKED_CONNECT(&session, &Orq::Sessions::SessionManagerBase::forceLogout, this, [this] {
+        QTimer::singleShot(KSignInAgainDelayMs, this, [this] {
+            if (m_ConferenceRoomWindow && !m_CurrentSession && m_Client && !m_Client->isSignedIn())
+                signInConferenceRoom();
+        });
+    });
     CHECKED_CONNECT(this, &Application::aboutToShutdown, &session,
         &Orq::Sessions::SessionManagerBase::handleAboutToShutdown,
         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 
     // The setup wizard goes on to its next page; the room's window comes when it ends.
-    if (m_ConferenceRoomSetup)
-        m_ConferenceRoomSetup->onSignedIn(false);
+    if (m_ConferenceRoomSetup) {
+        m_ConferenceRoomHelper->fetchEulaFile();
+        m_ConferenceRoomSetup->onSignedIn(true);
+    }
     if (!m_ConferenceRoomWindow)
         return;
 

@@ -612,6 +612,9 @@ void Application::showSignedOutNotice(const QString& title, const QString& text)
 
 void Application::showForcedLogoutDialog()
 {
+    // A room device signs itself in again; nobody is there to close a box.
+    if (m_ConferenceRoomMode)
+        return;
     showSignedOutNotice(tr("Forced Logout"),
         tr("You have been signed out due to signing in from another %1 client.")
             .arg(QCoreApplication::applicationName()));

@@ -1,7 +1,12 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/ConferenceRoomHelper.h>
+#include <Orq/Utils/Path.h>
 
 #include "orqlog.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QTimer>
 
 namespace Orq {
 namespace Utils {
@@ -13,7 +18,36 @@ QString storeKey(int key)
     return QStringLiteral("confroom/%1").arg(key);
 }
 
+// The simulated service answers after a moment, as a download would.
+const int KEulaFetchDelayMs = 150;
+
+const char* const KEulaText
+    = "END-USER LICENCE AGREEMENT\n\n"
+      "This agreement is between the organisation that runs this meeting-room device and the provider of "
+      "the communication service.\n\n"
+      "1. Use. The device may be used to take part in calls and meetings of the organisation's service "
+      "account. It must not be used to record a meeting without the consent of its participants.\n\n"
+      "2. Data. Call history, logs and calendar details stay on the device and with the service; logs are "
+      "sent to support only when an administrator uploads them.\n\n"
+      "3. Updates. The service may change its features; the device signs in with the account its "
+      "administrator chose at setup.\n\n"
+      "4. Liability. The service is provided as it is, to the extent the law allows.\n";
+
 } // namespace
+
+void ConferenceRoomHelper::fetchEulaFile()
+{
+    QTimer::singleShot(KEulaFetchDelayMs, this, [this] {
+        const QString folder = Path::confRoomAppDataPath();
+        const QString path = QDir(folder).filePath(QStringLiteral("eula.txt"));
+        QSaveFile file(path);
+        if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(KEulaText) < 0 || !file.commit()) {
+            ORQ_LOG(3) << "The licence agreement could not be stored in " << path;
+            QFile::remove(path);
+        }
+        emit eulaFileReceived(path);
+    });
+}
 
 ConferenceRoomHelper::ConferenceRoomHelper(QObject* parent)
     : QObject(parent)

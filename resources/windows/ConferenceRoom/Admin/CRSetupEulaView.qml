@@ -29,6 +29,7 @@ Item {
 
         CRSetupText {
             id: agreement
+            objectName: "setupEulaAgreement"
             width: flick.width - sizeHelper.getSize(SizeHelper.ScrollBarWidth)
             text: rootWindow.eulaContent !== "" ? rootWindow.eulaContent
                   : qsTr("The license agreement could not be loaded. It is available from your administrator.")

@@ -46,7 +46,7 @@ public:
     Source* actionSource() const;
     Source* getActionSource() const { return actionSource(); }
     // Null when the provider has no such action.
-    Action* getActionById(int id) const;
+    Q_INVOKABLE Orq::Actions::Action* getActionById(int id) const;
     // The action of a row; null outside.
     Action* getAction(int row) const;
     // An enabler that, while disabled, disables the communication actions; registering twice

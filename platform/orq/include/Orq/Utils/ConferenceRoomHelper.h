@@ -42,9 +42,13 @@ public:
     bool isValidConfiguration() const;
     // A calendar is chosen and, for a calendar account, a room calendar too.
     bool isValidCalendarConfiguration() const;
+    // Fetches the service's end-user licence agreement into a file of the room's data folder; the
+    // answer is eulaFileReceived with its path (a path to no file when the fetch failed).
+    void fetchEulaFile();
 
 signals:
     void valueChanged(int key, QVariant value);
+    void eulaFileReceived(QString path);
 
 private:
     QVariant m_Values[KeyCount];

@@ -3,13 +3,19 @@
 #include "Models/conf_room_error_info_model.h"
 #include "Providers/factory.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Search/search.h"
 #include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_helper.h"
 #include "Utils/conference_room_size_helper.h"
 #include "Utils/functor.h"
 #include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
 #include "libqml/window/call_debug_window.h"
 
+#include <Orq/Actions/Action.h>
+#include <Orq/Actions/Provider.h>
+#include <Orq/Actions/SourceComposite.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/ContactsImpl.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
@@ -81,6 +87,7 @@ ConferenceRoomAppWindow::ConferenceRoomAppWindow(
 ConferenceRoomAppWindow::~ConferenceRoomAppWindow()
 {
     delete m_LogsUploaderDialog;
+    delete m_ContactForDialpad;
     if (QGuiApplication::overrideCursor())
         restoreCursor();
 }
@@ -109,6 +116,8 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
         CHECKED_CONNECT(controller, &Orq::Controllers::ConferenceRoomCommsSessionController::currentSessionChanged,
             this, &ConferenceRoomAppWindow::followMeeting);
     followMeeting();
+    makeDialpadContact();
+    makeContactSearch();
     emit roomNameChanged();
     emit roomPhoneNumberChanged();
 
@@ -139,7 +148,91 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
 
 void ConferenceRoomAppWindow::setProvidersFactory(Providers::Factory* factory)
 {
+    if (m_ProvidersFactory)
+        disconnect(m_ProvidersFactory->getCommunicationSessionUiHelper(), nullptr, this, nullptr);
     m_ProvidersFactory = factory;
+    Utils::CommunicationSessionUiHelper* helper = factory ? factory->getCommunicationSessionUiHelper() : nullptr;
+    emit commsSessionUiHelperChanged(helper);
+    if (helper)
+        CHECKED_CONNECT(helper, &QObject::destroyed, this, [this] { emit commsSessionUiHelperChanged(nullptr); });
+
+    delete m_ActionsProvider;
+    m_ActionsProvider = factory ? factory->createActionsProvider(this, true) : nullptr;
+    // The room's only action: the call to what the dialpad holds.
+    if (m_ActionsProvider)
+        m_ActionsProvider->setAcceptedActions({Orq::Actions::Action::Call}, false);
+    emit actionsProviderChanged(m_ActionsProvider);
+}
+
+QObject* ConferenceRoomAppWindow::commsSessionUiHelper() const
+{
+    return m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
+}
+
+QObject* ConferenceRoomAppWindow::actionsProvider() const
+{
+    return m_ActionsProvider;
+}
+
+QObject* ConferenceRoomAppWindow::contactForDialpad() const
+{
+    return m_ContactForDialpad;
+}
+
+QObject* ConferenceRoomAppWindow::contactSearch() const
+{
+    return m_ContactSearch;
+}
+
+QAbstractItemModel* ConferenceRoomAppWindow::contactSearchModel() const
+{
+    // The search's own store holds nothing but the directory's answers.
+    Orq::Contacts::ContactsImpl* results = m_ContactSearch ? m_ContactSearch->contacts() : nullptr;
+    return results ? results->getModel(Orq::Contacts::Contacts::AllContacts) : nullptr;
+}
+
+void ConferenceRoomAppWindow::makeDialpadContact()
+{
+    if (m_ActionsProvider && m_ActionsProvider->actionSource() == m_DialpadSource)
+        m_ActionsProvider->setActionSource(nullptr);
+    delete m_DialpadSource;
+    m_DialpadSource = nullptr;
+    delete m_ContactForDialpad;
+    if (m_SessionManager) {
+        if (const auto contacts = m_SessionManager->contactsManager())
+            m_ContactForDialpad = contacts->createContact(-1);
+    }
+    if (m_ContactForDialpad)
+        m_DialpadSource = new Orq::Actions::ContactSource(m_ContactForDialpad, this);
+    emit contactForDialpadChanged(m_ContactForDialpad);
+}
+
+void ConferenceRoomAppWindow::makeContactSearch()
+{
+    if (m_ContactSearch) {
+        m_ContactSearch->clearSearch();
+        delete m_ContactSearch;
+    }
+    Orq::Sessions::SessionManagerBase* session = m_SessionManager;
+    m_ContactSearch = session ? Utils::Search::Search::create(session, session->searchController(),
+                          Orq::Contacts::Search::Vek, session->configuration(), nullptr, this)
+                              : nullptr;
+    emit contactSearchChanged(m_ContactSearch);
+    emit contactSearchModelChanged(contactSearchModel());
+}
+
+void ConferenceRoomAppWindow::onDialpadViewEntered()
+{
+    if (m_ActionsProvider && m_DialpadSource)
+        m_ActionsProvider->setActionSource(m_DialpadSource);
+}
+
+void ConferenceRoomAppWindow::searchContacts(const QString& text)
+{
+    if (!m_ContactSearch)
+        return;
+    m_ContactSearch->clearSearch();
+    m_ContactSearch->startSearch(text);
 }
 
 QObject* ConferenceRoomAppWindow::commsSessionController() const
@@ -236,16 +329,6 @@ bool ConferenceRoomAppWindow::microphoneMuted() const
 {
     const Orq::MediaEngine::CallBase* call = meetingCall();
     return call && call->isMicrophoneMuted();
-}
-
-bool ConferenceRoomAppWindow::dial(const QString& number)
-{
-    Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController();
-    const QString address = number.trimmed();
-    if (!controller || address.isEmpty())
-        return false;
-    controller->createCall(address, false);
-    return true;
 }
 
 void ConferenceRoomAppWindow::answerMeeting()

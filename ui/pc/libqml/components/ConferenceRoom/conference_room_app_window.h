@@ -13,6 +13,13 @@ class QAbstractItemModel;
 class QTimer;
 
 namespace Orq {
+namespace Actions {
+class ContactSource;
+class Provider;
+} // namespace Actions
+namespace Contacts {
+class IContact;
+}
 namespace Controllers {
 class CommunicationSession;
 class ConferenceRoomCommsSessionController;
@@ -32,7 +39,10 @@ class ConfRoomErrorInfoModel;
 
 namespace Utils {
 class ConferenceRoomSizeHelper;
+namespace Search {
+class Search;
 }
+} // namespace Utils
 
 namespace QML {
 
@@ -55,6 +65,13 @@ class ConferenceRoomAppWindow : public Window
     Q_PROPERTY(bool sessionOffline READ sessionOffline NOTIFY sessionOfflineChanged)
     Q_PROPERTY(QObject* commsSessionController READ commsSessionController NOTIFY commsSessionControllerChanged)
     Q_PROPERTY(QObject* screensaverHandler READ screensaverHandler NOTIFY screensaverHandlerChanged)
+    Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper NOTIFY commsSessionUiHelperChanged)
+    // The call actions of the dialpad; their source is the dialpad contact once the dialpad is shown.
+    Q_PROPERTY(QObject* actionsProvider READ actionsProvider NOTIFY actionsProviderChanged)
+    // A contact that stands for what is typed on the dialpad (its workPhone).
+    Q_PROPERTY(QObject* contactForDialpad READ contactForDialpad NOTIFY contactForDialpadChanged)
+    Q_PROPERTY(QObject* contactSearch READ contactSearch NOTIFY contactSearchChanged)
+    Q_PROPERTY(QAbstractItemModel* contactSearchModel READ contactSearchModel NOTIFY contactSearchModelChanged)
     // The meeting in progress: whether there is one, who it is with and how far it has come.
     Q_PROPERTY(bool meetingActive READ meetingActive NOTIFY meetingChanged)
     Q_PROPERTY(QString meetingTitle READ meetingTitle NOTIFY meetingChanged)
@@ -87,6 +104,11 @@ public:
     LogsUploaderDialog* logsUploader() const { return m_LogsUploaderDialog; }
     QObject* commsSessionController() const;
     QObject* screensaverHandler() const;
+    QObject* commsSessionUiHelper() const;
+    QObject* actionsProvider() const;
+    QObject* contactForDialpad() const;
+    QObject* contactSearch() const;
+    QAbstractItemModel* contactSearchModel() const;
 
     bool meetingActive() const;
     QString meetingTitle() const;
@@ -96,8 +118,10 @@ public:
     QDateTime meetingStartTime() const;
     bool microphoneMuted() const;
 
-    // Calls the number typed on the room's dialpad; false when there is nothing to call or no session.
-    Q_INVOKABLE bool dial(const QString& number);
+    // The dialpad's call actions act on the dialpad contact from now on.
+    Q_INVOKABLE void onDialpadViewEntered();
+    // A new directory search for text; the results fill contactSearchModel.
+    Q_INVOKABLE void searchContacts(const QString& text);
     Q_INVOKABLE void answerMeeting();
     // Declines a ringing call, else hangs the meeting's call up.
     Q_INVOKABLE void endMeeting();
@@ -115,6 +139,11 @@ signals:
     void sessionOfflineChanged();
     void commsSessionControllerChanged(QObject* controller);
     void screensaverHandlerChanged(QObject* handler);
+    void commsSessionUiHelperChanged(QObject* helper);
+    void actionsProviderChanged(QObject* provider);
+    void contactForDialpadChanged(QObject* contact);
+    void contactSearchChanged(QObject* search);
+    void contactSearchModelChanged(QAbstractItemModel* model);
     void meetingChanged();
     void keyPressed();
     void mouseMoved();
@@ -140,9 +169,15 @@ private:
     Orq::Controllers::ConferenceRoomCommsSessionController* roomController() const;
     Orq::MediaEngine::CallBase* meetingCall() const;
     void followMeeting();
+    void makeDialpadContact();
+    void makeContactSearch();
 
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     QPointer<Providers::Factory> m_ProvidersFactory;
+    QPointer<Orq::Actions::Provider> m_ActionsProvider;
+    QPointer<Orq::Contacts::IContact> m_ContactForDialpad;
+    Orq::Actions::ContactSource* m_DialpadSource = nullptr;
+    QPointer<Utils::Search::Search> m_ContactSearch;
     bool m_CalendarIntegrationEnabled;
     QString m_SessionError;
     Models::ConfRoomErrorInfoModel* m_ErrorInfoModel = nullptr;
