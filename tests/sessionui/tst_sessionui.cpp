@@ -60,6 +60,8 @@ struct Fixture
         own.displayName = QStringLiteral("Alice Own");
         own.imAddress = KOwn;
         contacts().setOwnContact(own);
+        // Signed in a while ago: the server's profile has come.
+        contacts().loadOwnProfile(own);
         add(QStringLiteral("Bob Stone"), KBob, QString());
         add(QStringLiteral("carol Vance"), KCarol, QString());
         add(QStringLiteral("Erin Exec"), QString(), KExecutive);
