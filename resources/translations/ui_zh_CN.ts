@@ -251,11 +251,19 @@ Options:
 <context>
     <name>CRDialpad</name>
     <message>
-        <source>Enter a number or address</source>
+        <source>Call</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Call</source>
+        <source>Enter a number or a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No one found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
