@@ -176,9 +176,13 @@ private slots:
         QQuickItem* bar = TestSupport::menuBarOf(window);
         QVERIFY(bar);
         window->show();
-        window->requestActivate();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The user brings the window in front again when a ringing call's toaster came over it.
+        QVERIFY(QTest::qWaitFor([window] {
+            if (!window->isActive())
+                window->requestActivate();
+            return window->isActive();
+        }));
         MenuItem* communication = storeOf(uiData)->getMenuItem(MenuBar::MenuId::ECommunication);
         QVERIFY(communication);
         auto* barModel = qobject_cast<MenuModel*>(bar->property("menuModel").value<QObject*>());
