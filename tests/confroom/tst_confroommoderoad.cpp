@@ -132,7 +132,7 @@ void TestConfRoomModeRoad::setUpThenPlaceAndReceiveCalls()
     QTRY_VERIFY(shown(room, "dialpad"));
     QVERIFY(shown(room, "mainView"));
     QVERIFY(!shown(room, "communicationView"));
-    QVERIFY(!textOf(room, QStringLiteral("roomName")).isEmpty());
+    QTRY_VERIFY(!textOf(room, QStringLiteral("roomName")).isEmpty());
     saveShot(room, QStringLiteral("room-1-ready"));
 
     // A call from the dialpad: keys tapped, the rest typed, Call pressed.
@@ -281,7 +281,8 @@ void TestConfRoomModeRoad::signsInAgainAfterForcedSignOut()
         QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
     QTRY_VERIFY_WITH_TIMEOUT(app()->client()->isSignedIn() && app()->currentSession(), 10000);
     QTRY_VERIFY(shown(room, "dialpad"));
-    QVERIFY(!textOf(room, QStringLiteral("roomName")).isEmpty());
+    // The name is the room's profile, which the service sends a moment after sign-in.
+    QTRY_VERIFY(!textOf(room, QStringLiteral("roomName")).isEmpty());
     QCOMPARE(app()->conferenceRoomWindow(), room);
 }
 
