@@ -181,18 +181,18 @@ Item {
         }
         // The view lays its rows out anew now and then (resized while hidden, older rows added) and
         // may then land away from the newest message; one that follows it goes back there.
-        // Whether the newest row is laid out at the bottom of the view. A view that began its layout
-        // from the oldest end can hold its origin in sight while its newest row lies out of it.
-        function newestInSight() {
-            if (count === 0)
-                return true
-            var newest = messageList.itemAtIndex(0)
-            return newest !== null && newest.y + newest.height <= contentY + height + 1
-                    && newest.y + newest.height > contentY
-        }
         function keepNewest() {
+            // Whether the newest row is laid out at the bottom of the view. A view that began its
+            // layout from the oldest end can hold its origin in sight while its newest row lies out of it.
+            function newestInSight() {
+                if (messageList.count === 0)
+                    return true
+                var newest = messageList.itemAtIndex(0)
+                var bottom = newest !== null ? newest.y + newest.height : NaN
+                return bottom <= messageList.contentY + messageList.height + 1 && bottom > messageList.contentY
+            }
             // Read here, not from the binding, which may not have seen the last move yet; a call
-            // queued before the view went away finds no functions of it any more.
+            // queued before the view went away finds no functions of it any more: the check lives here.
             if (following && !moving && (contentY + height < -1 || !newestInSight())) {
                 forceLayout()
                 positionViewAtBeginning()
