@@ -8,6 +8,7 @@ packages=(
   libqt5multimedia5-plugins qtwebengine5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   qml-module-qtquick2 qml-module-qtquick-controls qml-module-qtquick-layouts qml-module-qtquick-dialogs
   qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qtwebengine qml-module-qtmultimedia
+  qml-module-qt-labs-qmlmodels
   libqxmpp-dev xvfb xauth imagemagick libgl1-mesa-dri fonts-dejavu-core pulseaudio pulseaudio-utils
   gstreamer1.0-plugins-good
 )

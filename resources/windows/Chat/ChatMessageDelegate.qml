@@ -65,20 +65,25 @@ Item {
     }
     Component.onCompleted: followHelper()
 
-    height: column.height + (lastOfGroup ? 6 : 0)
+    // The parts stack by bindings, so that the height is right as soon as the text is laid out.
+    height: content.height + (lastOfGroup ? 6 : 0)
 
-    Column {
-        id: column
+    Item {
+        id: content
         anchors.left: delegate.outgoing ? undefined : parent.left
         anchors.right: delegate.outgoing ? parent.right : undefined
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         width: Math.min(bubbleText.implicitWidth + 20, delegate.width * 0.75)
-        spacing: 2
+        // From the rules, not from the parts' visible, which is false while any item above is hidden.
+        height: delegate.lastOfGroup ? messageTime.y + messageTime.height : bubble.y + bubble.height
+        readonly property real spacing: 2
 
         Text {
+            id: senderName
             objectName: "senderName"
-            visible: delegate.showSender && delegate.firstOfGroup && !delegate.outgoing
+            readonly property bool shown: delegate.showSender && delegate.firstOfGroup && !delegate.outgoing
+            visible: shown
             width: parent.width
             text: delegate.rowModel && delegate.rowModel.sender !== undefined ? delegate.rowModel.sender : ""
             textFormat: Text.PlainText
@@ -90,6 +95,7 @@ Item {
 
         Rectangle {
             id: bubble
+            y: senderName.shown ? senderName.height + content.spacing : 0
             width: parent.width
             height: bubbleText.height + 12
             radius: delegate.firstOfGroup || delegate.lastOfGroup ? 8 : 3
@@ -135,7 +141,9 @@ Item {
         }
 
         Text {
+            id: messageTime
             objectName: "messageTime"
+            y: bubble.y + bubble.height + content.spacing
             visible: delegate.lastOfGroup
             anchors.right: delegate.outgoing ? parent.right : undefined
             text: delegate.rowModel && delegate.rowModel.timestamp

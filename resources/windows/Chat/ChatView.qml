@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Kelvandor 2.0
+import Qt.labs.qmlmodels 1.0
 
 // The conversation of one session: the messages in time order, grouped by sender and day under
 // date separators, the typing notice and the input field. Delegates exist only for rows on screen.
@@ -77,9 +78,9 @@ Item {
         anchors.bottom: statusLine.top
         clip: true
         // Rows are made once the list is on screen with its size, out of the scene's own building.
-        // Rows made before (a list without its width yet, hidden, or made while the scene is built,
-        // when a row's column has no height yet) would each seem a few pixels tall, and the list
-        // would make rows, and ask for older messages, until it had every one.
+        // Rows made before (a list without its width yet, whose text would not wrap) would each seem
+        // a few pixels tall, and the list would make rows, and ask for older messages, until it had
+        // every one.
         model: laidOut && chatView.messageModel ? chatView.messageModel.newestFirst : null
         property bool laidOut: false
         function noteLaidOut() {
@@ -107,31 +108,67 @@ Item {
         // The row of the time-ordered model (what the selection is keyed by) of a row of the view.
         function orderedRow(index) { return index < 0 ? -1 : count - 1 - index }
 
-        delegate: Column {
-            id: rowItem
-            width: messageList.width
-            readonly property int row: messageList.orderedRow(index)
-            readonly property var rowModel: model
-            readonly property alias content: rowLoader
-
-            // The date above the first row of each day.
-            DateSeparator {
-                objectName: "dateSeparator"
-                width: rowItem.width
-                visible: rowItem.rowModel.isFirstOfDay === true
-                text: visible ? rowItem.rowModel.dateString : ""
+        // Each kind of row is made whole, its content with it: the view places a row at the height it
+        // has when made, and content made later (a loader inside a row made in the background makes
+        // its item later still) would leave rows zero high, and the view would make rows, and ask for
+        // older messages, until it had every one.
+        delegate: DelegateChooser {
+            role: "itemType"
+            DelegateChoice {
+                roleValue: 0
+                ChatRow {
+                    id: messageRow
+                    width: messageList.width
+                    row: messageList.orderedRow(index)
+                    rowModel: model
+                    ChatMessageDelegate {
+                        width: messageRow.width
+                        rowIndex: messageRow.row
+                        rowModel: messageRow.rowModel
+                        showSender: chatView.groupChat
+                        selectionHelper: chatView.selectionHelper
+                    }
+                }
             }
-            Loader {
-                id: rowLoader
-                width: rowItem.width
-                readonly property int row: rowItem.row
-                readonly property var rowModel: rowItem.rowModel
-                sourceComponent: {
-                    switch (rowItem.rowModel.itemType) {
-                    case 0: return chatComponent
-                    case 1: return infoComponent
-                    case 2: return transferComponent
-                    default: return historyComponent
+            DelegateChoice {
+                roleValue: 1
+                ChatRow {
+                    id: infoRow
+                    width: messageList.width
+                    row: messageList.orderedRow(index)
+                    rowModel: model
+                    InfoMessageDelegate {
+                        width: infoRow.width
+                        rowModel: infoRow.rowModel
+                        sessionUiData: chatView.sessionUiData
+                    }
+                }
+            }
+            DelegateChoice {
+                roleValue: 2
+                ChatRow {
+                    id: transferRow
+                    width: messageList.width
+                    row: messageList.orderedRow(index)
+                    rowModel: model
+                    FileTransferDelegate {
+                        width: transferRow.width
+                        rowModel: transferRow.rowModel
+                        sourceModel: chatView.sourceModel
+                    }
+                }
+            }
+            // The history links, the oldest row.
+            DelegateChoice {
+                ChatRow {
+                    id: historyRow
+                    width: messageList.width
+                    row: messageList.orderedRow(index)
+                    rowModel: model
+                    HistorySelection {
+                        width: historyRow.width
+                        sourceModel: chatView.sourceModel
+                        sessionUiData: chatView.sessionUiData
                     }
                 }
             }
@@ -145,9 +182,18 @@ Item {
         // The view lays its rows out anew now and then (resized while hidden, older rows added) and
         // may then land away from the newest message; one that follows it goes back there.
         function keepNewest() {
+            // Whether the newest row is laid out at the bottom of the view. A view that began its
+            // layout from the oldest end can hold its origin in sight while its newest row lies out of it.
+            function newestInSight() {
+                if (messageList.count === 0)
+                    return true
+                var newest = messageList.itemAtIndex(0)
+                var bottom = newest !== null ? newest.y + newest.height : NaN
+                return bottom <= messageList.contentY + messageList.height + 1 && bottom > messageList.contentY
+            }
             // Read here, not from the binding, which may not have seen the last move yet; a call
-            // queued before the view went away finds no functions of it any more.
-            if (following && !moving && contentY + height < -1) {
+            // queued before the view went away finds no functions of it any more: the check lives here.
+            if (following && !moving && (contentY + height < -1 || !newestInSight())) {
                 forceLayout()
                 positionViewAtBeginning()
             }
@@ -159,7 +205,15 @@ Item {
             if (visible && following)
                 showNewest()
         }
-        onCountChanged: Qt.callLater(chatView.noteLastVisible)
+        // A new model starts at its newest row: the view would otherwise start from where its last
+        // layout left off, which for a view that had no rows may be the oldest end.
+        onModelChanged: if (model) showNewest()
+        onCountChanged: {
+            Qt.callLater(keepNewest)
+            Qt.callLater(chatView.noteLastVisible)
+        }
+        // Rows placed without a move (the first rows, rows added out of sight) may bring messages into sight.
+        onContentHeightChanged: Qt.callLater(chatView.noteLastVisible)
         onHeightChanged: {
             noteLaidOut()
             Qt.callLater(keepNewest)
@@ -256,8 +310,8 @@ Item {
         // The chat message delegate of a row, when the row is a message on screen.
         function messageAt(row) {
             var shown = messageList.itemAtIndex(messageList.orderedRow(row))
-            var loader = shown ? shown.content : null
-            return loader && loader.item && loader.item.textItem !== undefined ? loader.item : null
+            var content = shown ? shown.content : null
+            return content && content.textItem !== undefined ? content : null
         }
         function rowAt(y) {
             var inside = Math.max(0, Math.min(messageList.height - 1, y))
@@ -344,37 +398,6 @@ Item {
             var message = row >= 0 ? messageAt(row) : null
             if (message)
                 message.selectWord(message.positionAt(selector, mouse.x, mouse.y))
-        }
-    }
-
-    Component {
-        id: chatComponent
-        ChatMessageDelegate {
-            rowIndex: parent ? parent.row : -1
-            rowModel: parent ? parent.rowModel : null
-            showSender: chatView.groupChat
-            selectionHelper: chatView.selectionHelper
-        }
-    }
-    Component {
-        id: infoComponent
-        InfoMessageDelegate {
-            rowModel: parent ? parent.rowModel : null
-            sessionUiData: chatView.sessionUiData
-        }
-    }
-    Component {
-        id: transferComponent
-        FileTransferDelegate {
-            rowModel: parent ? parent.rowModel : null
-            sourceModel: chatView.sourceModel
-        }
-    }
-    Component {
-        id: historyComponent
-        HistorySelection {
-            sourceModel: chatView.sourceModel
-            sessionUiData: chatView.sessionUiData
         }
     }
 

@@ -28,19 +28,22 @@ Item {
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         width: Math.min(delegate.width * 0.75, 280)
-        height: column.height + 12
+        height: content.height + 12
         radius: 8
         color: newZorvStyle.getColor("ContentBackground")
         border.color: newZorvStyle.getColor("Separators")
 
-        Column {
-            id: column
+        // Stacked by bindings: the height is right as soon as the texts are laid out.
+        Item {
+            id: content
             x: 10
             y: 6
             width: parent.width - 20
-            spacing: 2
+            height: fileLinks.shown ? fileLinks.y + fileLinks.height : fileSize.y + fileSize.height
+            readonly property real spacing: 2
 
             Text {
+                id: fileName
                 objectName: "fileName"
                 width: parent.width
                 elide: Text.ElideMiddle
@@ -51,6 +54,8 @@ Item {
                 font.pixelSize: 13
             }
             Text {
+                id: fileSize
+                y: fileName.height + content.spacing
                 textFormat: Text.PlainText
                 text: delegate.rowModel && delegate.rowModel.fileSize !== undefined
                       ? delegate.sizeText(delegate.rowModel.fileSize) : ""
@@ -59,8 +64,11 @@ Item {
                 font.pixelSize: 11
             }
             Text {
+                id: fileLinks
                 objectName: "fileLinks"
-                visible: delegate.incoming && delegate.completed
+                y: fileSize.y + fileSize.height + content.spacing
+                readonly property bool shown: delegate.incoming && delegate.completed
+                visible: shown
                 textFormat: Text.StyledText
                 text: "<a href=\"open\">" + qsTr("Open") + "</a>  <a href=\"folder\">" + qsTr("Show in folder")
                       + "</a>" + rootWindow.languageChangeProperty

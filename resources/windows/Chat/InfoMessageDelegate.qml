@@ -8,22 +8,25 @@ Item {
     property var rowModel: null
     property QtObject sessionUiData: null
 
-    height: column.height + 8
+    // Stacked by bindings: the height is right as soon as the text is laid out.
+    height: content.height + 8
 
     function readMore() {
         if (delegate.sessionUiData)
             delegate.sessionUiData.showProhibitedExtensionsClicked()
     }
 
-    Column {
-        id: column
+    Item {
+        id: content
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         y: 4
+        height: readMoreLink.shown ? readMoreLink.y + readMoreLink.height : infoText.height
 
         Text {
+            id: infoText
             objectName: "infoText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -35,10 +38,13 @@ Item {
             font.pixelSize: 11
         }
         Text {
+            id: readMoreLink
             objectName: "readMoreLink"
+            y: infoText.height
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            visible: delegate.rowModel ? delegate.rowModel.showReadMoreLink === true : false
+            readonly property bool shown: delegate.rowModel ? delegate.rowModel.showReadMoreLink === true : false
+            visible: shown
             textFormat: Text.StyledText
             text: "<a href=\"#readmore\">" + qsTr("Read more...") + rootWindow.languageChangeProperty + "</a>"
             linkColor: newZorvStyle.getColor("HighlightBackground")
