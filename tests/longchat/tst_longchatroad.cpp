@@ -265,8 +265,16 @@ void TestLongChatRoad::olderRowsComingInLeaveTheRowsInSight()
                         .arg(row->mapToItem(m_List, QPointF()).y());
         return seen;
     };
-    const QStringList before = sight();
-    QVERIFY(!before.isEmpty());
+    // The rows in sight once the view has made them all after the flick (rows beside the view are
+    // made over a few frames).
+    QStringList before;
+    int unchanged = 0;
+    QVERIFY(QTest::qWaitFor([&] {
+        const QStringList now = sight();
+        unchanged = now == before ? unchanged + 1 : 0;
+        before = now;
+        return !now.isEmpty() && unchanged >= 5;
+    }));
     const int rows = model->rowCount();
     QVERIFY(model->canFetchMore(QModelIndex()));
     model->fetchMore(QModelIndex());
