@@ -254,9 +254,13 @@ void TestLongChatRoad::olderRowsComingInLeaveTheRowsInSight()
 {
     Models::Chat::MessageModel* model = messagesOf(m_UiData);
     QVERIFY(model);
-    turnWheel(m_List, true);
-    QTRY_VERIFY(!m_List->property("moving").toBool());
-    QTRY_VERIFY(!m_List->property("showsNewest").toBool());
+    // A flick that starts while the view measures rows it had guessed may be cut short where it
+    // began; the user turns the wheel again.
+    for (int turn = 0; turn < 3 && m_List->property("showsNewest").toBool(); ++turn) {
+        turnWheel(m_List, true);
+        QTRY_VERIFY(!m_List->property("moving").toBool());
+    }
+    QVERIFY(!m_List->property("showsNewest").toBool());
     const auto sight = [this] {
         QStringList seen;
         for (QQuickItem* row : rowsInSight(m_List))

@@ -95,15 +95,23 @@ Item {
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
         verticalLayoutDirection: ListView.BottomToTop
-        // The newest row's bottom is the content's y 0: the view shows it while its bottom edge is there.
-        readonly property bool showsNewest: contentY + height >= -1
+        // The newest row ends the content. Its bottom starts at the content's y 0, but older rows
+        // measured anew (their heights were first guessed) can move the whole layout: the view shows
+        // the newest row while its bottom edge is at the content's end, wherever that is now.
+        readonly property bool showsNewest: atNewestEnd()
+        // Handlers call it for the values of now: the binding above may not have seen the last move yet.
+        function atNewestEnd() { return contentY + height >= originY + contentHeight - 1 }
         // The view stays on the newest message until the user scrolls away from it.
         property bool following: true
         readonly property bool atEnd: contentHeight <= height || showsNewest
         // Only the user's own scrolling leaves the newest message: a drag here, the wheel and the keys
         // below. The view also moves by itself, back inside its bounds after a new layout.
         onDraggingChanged: if (dragging) following = false
-        onMovementEnded: Qt.callLater(keepNewest)
+        onMovementEnded: {
+            if (atNewestEnd())
+                following = true
+            Qt.callLater(keepNewest)
+        }
 
         // The row of the time-ordered model (what the selection is keyed by) of a row of the view.
         function orderedRow(index) { return index < 0 ? -1 : count - 1 - index }
@@ -193,7 +201,7 @@ Item {
             }
             // Read here, not from the binding, which may not have seen the last move yet; a call
             // queued before the view went away finds no functions of it any more: the check lives here.
-            if (following && !moving && (contentY + height < -1 || !newestInSight())) {
+            if (following && !moving && (!atNewestEnd() || !newestInSight())) {
                 forceLayout()
                 positionViewAtBeginning()
             }
@@ -220,11 +228,15 @@ Item {
             Qt.callLater(chatView.noteLastVisible)
         }
         onContentYChanged: {
-            // Read here, not from the binding, which may not have seen this change yet.
-            if (contentY + height >= -1)
-                following = true
-            else if (following && !moving)
-                Qt.callLater(keepNewest)
+            // Read here, not from the binding, which may not have seen this change yet. While the
+            // user scrolls, the first frames of a flick away may still lie at the newest end: only
+            // where a movement ends says whether the view follows again.
+            if (!moving) {
+                if (atNewestEnd())
+                    following = true
+                else if (following)
+                    Qt.callLater(keepNewest)
+            }
             Qt.callLater(chatView.noteLastVisible)
         }
 
