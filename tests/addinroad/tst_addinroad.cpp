@@ -26,6 +26,8 @@ using TestSupport::Road::mainWindow;
 
 namespace {
 
+const int KConfigDialpadShowPolicy = 102;
+
 Orq::ApiProvider::Controller* api()
 {
     return app()->apiProviderController();
@@ -129,6 +131,52 @@ private slots:
         emit comms()->callStarting(4711);
         QTest::qWait(100);
         QTRY_COMPARE(bool(mainWindow()->windowStates() & Qt::WindowMinimized), addInControls);
+    }
+
+    // The configuration says when a call starting brings up a dial pad: for calls an add-in starts
+    // ("api") or for every call ("always"). The user gets the call's own keypad where the call shows,
+    // else the main window's dial pad.
+    void callStartShowsADialPad_data()
+    {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<bool>("byAddIn");
+        QTest::addColumn<bool>("shown");
+
+        QTest::newRow("add-in's call, policy api") << QStringLiteral("api") << true << true;
+        QTest::newRow("user's call, policy api") << QStringLiteral("api") << false << false;
+        QTest::newRow("user's call, policy always") << QStringLiteral("always") << false << true;
+        QTest::newRow("add-in's call, no policy") << QString() << true << false;
+    }
+
+    void callStartShowsADialPad()
+    {
+        QFETCH(QString, policy);
+        QFETCH(bool, byAddIn);
+        QFETCH(bool, shown);
+
+        TestSupport::Demo::setConfig(KConfigDialpadShowPolicy, policy);
+        mainWindow()->showContactList();
+        const QString bob = TestSupport::Demo::address(QStringLiteral("bob"));
+        if (byAddIn)
+            QVERIFY(api()->simulateCreateCall(bob, false));
+        else
+            comms()->createCall(bob, false);
+        QTRY_COMPARE(TestSupport::Demo::commsManager()->getAllCommsSessionUiData().size(), 1);
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Demo::commsManager()->getAllCommsSessionUiData().first();
+        const auto dialPadShown = [uiData] {
+            if (mainWindow()->activeView() == QLatin1String("dialpadView"))
+                return true;
+            QQuickItem* keypad = TestSupport::Road::sessionItem(uiData, QStringLiteral("dialPad"));
+            return uiData->dialpadVisible() && keypad && keypad->isVisible();
+        };
+        if (shown) {
+            QTRY_VERIFY(dialPadShown());
+        } else {
+            QTest::qWait(300);
+            QVERIFY(!dialPadShown());
+        }
+        TestSupport::Demo::setConfig(KConfigDialpadShowPolicy, QString());
     }
 
     void requestsWithoutASessionAreRefused()

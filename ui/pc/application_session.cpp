@@ -57,6 +57,9 @@
 
 namespace {
 
+// When a call starting should bring up a dial pad: "always", or "api" for calls an add-in starts.
+const int KConfigDialpadShowPolicy = 102;
+
 bool configValue(const Orq::Sessions::SessionManagerBase& session, int id)
 {
     const Orq::Configuration::Config* config = session.configuration();
@@ -523,6 +526,14 @@ void Application::ensureCommunicationControlsAreVisible(int callId)
     }
     if (m_CommWindowManager && !m_CommWindowManager->areCommunicationControlsVisible(callId))
         showAndActivateWindow();
+    const Orq::Configuration::Config* config = getConfig();
+    if (!config || !matchesShowPolicy(config->value(KConfigDialpadShowPolicy).toString()))
+        return;
+    // The call's own dial pad where its window or tab shows, else the main window's.
+    if (m_CommWindowManager && m_CommWindowManager->activateDialpad(callId))
+        return;
+    if (m_MainWindow)
+        m_MainWindow->showDialpad();
 }
 
 void Application::createAndShowMainWindow()
