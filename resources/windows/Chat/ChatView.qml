@@ -98,9 +98,9 @@ Item {
         // The newest row ends the content. Its bottom starts at the content's y 0, but older rows
         // measured anew (their heights were first guessed) can move the whole layout: the view shows
         // the newest row while its bottom edge is at the content's end, wherever that is now.
-        readonly property bool showsNewest: atNewestEnd()
-        // Handlers call it for the values of now: the binding above may not have seen the last move yet.
-        function atNewestEnd() { return contentY + height >= originY + contentHeight - 1 }
+        // Handlers read the same from the view itself: the binding may not have seen the last move
+        // yet, and a queued call may come after the view's functions are gone.
+        readonly property bool showsNewest: contentY + height >= originY + contentHeight - 1
         // The view stays on the newest message until the user scrolls away from it.
         property bool following: true
         readonly property bool atEnd: contentHeight <= height || showsNewest
@@ -108,7 +108,7 @@ Item {
         // below. The view also moves by itself, back inside its bounds after a new layout.
         onDraggingChanged: if (dragging) following = false
         onMovementEnded: {
-            if (atNewestEnd())
+            if (contentY + height >= originY + contentHeight - 1)
                 following = true
             Qt.callLater(keepNewest)
         }
@@ -201,7 +201,7 @@ Item {
             }
             // Read here, not from the binding, which may not have seen the last move yet; a call
             // queued before the view went away finds no functions of it any more: the check lives here.
-            if (following && !moving && (!atNewestEnd() || !newestInSight())) {
+            if (following && !moving && (contentY + height < originY + contentHeight - 1 || !newestInSight())) {
                 forceLayout()
                 positionViewAtBeginning()
             }
@@ -232,7 +232,7 @@ Item {
             // user scrolls, the first frames of a flick away may still lie at the newest end: only
             // where a movement ends says whether the view follows again.
             if (!moving) {
-                if (atNewestEnd())
+                if (contentY + height >= originY + contentHeight - 1)
                     following = true
                 else if (following)
                     Qt.callLater(keepNewest)
