@@ -7,6 +7,7 @@
 #include "../common/quickitems.h"
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
+#include "joinedroom.h"
 
 #include "Dialogs/configure_room.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
@@ -51,63 +52,9 @@ using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using TestSupport::Road::sessionItem;
 using Config = Orq::Configuration::ConfigId;
+using namespace RoomFixture;
 
 namespace {
-
-const QString KYukiName = QStringLiteral("Yuki Tanaka");
-
-XmppChatController* rooms()
-{
-    return app()->currentSession()->xmppChatController();
-}
-
-QString yuki()
-{
-    return address(QStringLiteral("yuki.tanaka"));
-}
-
-QString ines()
-{
-    return address(QStringLiteral("ines.carvalho"));
-}
-
-QString self()
-{
-    return address(QStringLiteral("alice"));
-}
-
-// A room of the user's with two other members, on the server and joined.
-struct JoinedRoom
-{
-    QPointer<CommunicationSession> session;
-    Utils::CommunicationSessionUiData* uiData = nullptr;
-
-    bool join(const QString& userPart, const QString& owner = self())
-    {
-        XmppChatController::Room room;
-        room.jid = rooms()->roomAddress(userPart);
-        room.name = userPart;
-        room.owner = owner;
-        room.membersOnly = true;
-        room.members = QStringList{self(), yuki(), ines()};
-        rooms()->addRoom(room);
-        comms()->createGroupChat(room.jid, Orq::Controllers::ChatType::Room);
-        for (CommunicationSession* candidate : comms()->sessions()) {
-            if (!candidate->hasEnded() && candidate->address() == room.jid)
-                session = candidate;
-        }
-        return session && QTest::qWaitFor([this] {
-            uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
-            // Shown, so that the room's window or tab has taken its place.
-            return uiData && uiData->isUiVisible() && session->getChat()->getParticipants()->rowCount() == 2;
-        });
-    }
-
-    Orq::Models::CommsSessionParticipants* people() const { return session->getChat()->getParticipants(); }
-    CommsSessionParticipant* person(const QString& address) const { return people()->find(address); }
-    Utils::Actions::ParticipantMenuActions* actions() const { return uiData->participantMenuActions(); }
-    QString jid() const { return session->address(); }
-};
 
 QStringList texts(const QMenu* menu)
 {

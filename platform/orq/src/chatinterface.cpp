@@ -20,6 +20,8 @@ ChatInterface::ChatInterface(CommunicationSession* session)
     m_AnswerTimer->setSingleShot(true);
     m_AnswerTimer->setInterval(1200);
     connect(m_AnswerTimer, &QTimer::timeout, this, &ChatInterface::answer);
+    connect(m_Participants, &Models::CommsSessionParticipants::ownAffiliationChanged, this,
+        &ChatInterface::ownAffiliationChanged);
 }
 
 ChatInterface::~ChatInterface() = default;

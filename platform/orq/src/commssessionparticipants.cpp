@@ -279,6 +279,14 @@ bool CommsSessionParticipants::setSpeaking(const QString& address, bool speaking
     return true;
 }
 
+void CommsSessionParticipants::setOwnAffiliation(int affiliation)
+{
+    if (affiliation == m_OwnAffiliation)
+        return;
+    m_OwnAffiliation = affiliation;
+    emit ownAffiliationChanged();
+}
+
 void CommsSessionParticipants::becomeModerator()
 {
     m_OwnAffiliation = CommsSessionParticipant::RoomOwner;

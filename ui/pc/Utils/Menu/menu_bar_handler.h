@@ -190,6 +190,10 @@ private:
     void connectSessionMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     // The Transfer to executive entry of a session's Transfer To menu.
     void connectTransferToExecutive(Menu::MenuItem* menuItem, Orq::Controllers::CommunicationSession* session);
+    // The entries of one participant's submenu: mute, private chat and the moderator's entries.
+    void connectParticipantMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectModerationMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id,
+        Orq::Controllers::CommunicationSession* session, Orq::Data::CommsSessionParticipant* participant);
     // The entry's action belongs to a part of the program that does not exist yet.
     // Takes the session's UI data as a plain object so that this header needs no session UI type.
     void connectContactCardMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id, QObject* commsUiData);

@@ -4,6 +4,7 @@
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/Actions/participant_menu_actions.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
@@ -21,11 +22,13 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Actions/Enabler.h>
+#include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ChatModel.h>
@@ -52,6 +55,9 @@ using MenuBar::LayoutItem;
 using Orq::Utils::PropertyNotifier;
 
 namespace {
+
+// Whether the moderator's entries also act on people who are only in the session's call.
+const int KConfigModerateCallParticipants = 365;
 
 // Votes on the entry while the notifier's value holds, now and on every change; the notifier is
 // the voter, so its vote goes when it goes.
@@ -116,6 +122,17 @@ void connectFunctor(MenuItem* menuItem, std::function<void()> callable)
 void logMissing(const char* what)
 {
     APP_LOG(4) << what << " failed. Continuing/breaking with failed assertion";
+}
+
+// The dependent notifier is read again whenever the other one changes, as when its vote is
+// computed from both.
+void connectNotifier(PropertyNotifier* changing, PropertyNotifier* dependent)
+{
+    const QPointer<PropertyNotifier> guarded(dependent);
+    CHECKED_CONNECT(changing, &PropertyNotifier::changed, dependent, [guarded] {
+        if (guarded)
+            emit guarded->changed(guarded->getAsVariant());
+    });
 }
 
 } // namespace
@@ -495,6 +512,14 @@ void MenuActionStore::connectSessionMenuItem(MenuItem* menuItem, MenuBar::Action
     case ActionId::ETransferToExecutive:
         connectTransferToExecutive(menuItem, session);
         break;
+    case ActionId::EMuteParticipant:
+    case ActionId::EUnmuteParticipant:
+    case ActionId::EPrivateChat:
+    case ActionId::EDismissParticipant:
+    case ActionId::EPromoteToModerator:
+    case ActionId::EDemoteFromModerator:
+        connectParticipantMenuItem(menuItem, id);
+        break;
     case ActionId::EStartShare:
     case ActionId::EPauseShare:
     case ActionId::EResumeShare:
@@ -553,6 +578,122 @@ void MenuActionStore::connectTransferToExecutive(MenuItem* menuItem, Orq::Contro
     };
     CHECKED_CONNECT(session, &Orq::Controllers::CommunicationSession::callChanged, menuItem, findExecutive);
     findExecutive();
+}
+
+void MenuActionStore::connectParticipantMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id)
+{
+    using MenuBar::ActionId;
+    using Orq::Data::CommsSessionParticipant;
+    Orq::Controllers::CommunicationSession* session = targetSession();
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    if (id == ActionId::EPrivateChat) {
+        // The participant's contact actions run the chat; here only where it shows.
+        if (session)
+            voteVisibleBy(menuItem, new PropertyNotifier(session, "isGroup", QMetaType::Bool, menuItem));
+        return;
+    }
+    // My Room has no moderators to name.
+    if ((id == ActionId::EPromoteToModerator || id == ActionId::EDemoteFromModerator) && session
+        && session->isMyRoomSession()) {
+        aggregator->setVisibleBySender(false, this);
+        return;
+    }
+    CommsSessionParticipant* participant = getParticipant();
+    if (!m_ParticipantMenuActions || !participant) {
+        logMissing("m_ParticipantMenuActions && participant");
+        aggregator->setEnabledBySender(false, this);
+        return;
+    }
+    Actions::ParticipantMenuActions::setParticipantIds(menuItem, {participant});
+    if (id != ActionId::EMuteParticipant && id != ActionId::EUnmuteParticipant) {
+        connectModerationMenuItem(menuItem, id, session, participant);
+        return;
+    }
+    // Mute for someone heard in the call, unmute for someone muted; only the call's owner may.
+    voteVisibleBy(menuItem, new PropertyNotifier(participant, "inCall", QMetaType::Bool, menuItem));
+    if (session)
+        voteVisibleBy(menuItem, new PropertyNotifier(session, "isSessionOwner", QMetaType::Bool, menuItem));
+    auto* muted = new PropertyNotifier11(participant, "muted", QMetaType::Bool, menuItem);
+    const QPointer<CommsSessionParticipant> guarded(participant);
+    const bool wantMuted = id == ActionId::EUnmuteParticipant;
+    muted->setGetAsBool([guarded, wantMuted] { return guarded && guarded->isMuted() == wantMuted; });
+    voteVisibleBy(menuItem, muted);
+    CHECKED_CONNECT(
+        menuItem, &MenuItem::triggered, m_ParticipantMenuActions, &Actions::ParticipantMenuActions::muteTriggered);
+}
+
+void MenuActionStore::connectModerationMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id,
+    Orq::Controllers::CommunicationSession* session, Orq::Data::CommsSessionParticipant* participant)
+{
+    using MenuBar::ActionId;
+    using Orq::Data::CommsSessionParticipant;
+    // The room the entry acts in follows the session's chat.
+    auto* chat = new PropertyNotifier(session, "chat", QMetaType::QObjectStar, menuItem);
+    new Orq::Utils::PropertySetter(menuItem, "roomJid", new PropertyNotifier(chat, "chatId", QMetaType::QString));
+
+    // The user's own rank in the chat: a moderator dismisses, the room's owner names moderators.
+    auto* own = new PropertyNotifier11(chat, "ownAffiliation", QMetaType::Int);
+    const QPointer<PropertyNotifier11> ownRank(own);
+    const auto ownAffiliation = [ownRank] { return ownRank ? ownRank->getAsInt() : -1; };
+    if (id == ActionId::EDismissParticipant) {
+        if (session) {
+            const QPointer<Orq::Controllers::CommunicationSession> guardedSession(session);
+            const QPointer<MenuItem> item(menuItem);
+            const auto carryShare = [guardedSession, item] {
+                if (guardedSession && item)
+                    item->setProperty("webcollab",
+                        Actions::ParticipantMenuActions::webcollabProperty(guardedSession->getWebCollab()));
+            };
+            carryShare();
+            CHECKED_CONNECT(session, &Orq::Controllers::CommunicationSession::webCollabChanged, menuItem, carryShare);
+        }
+        own->setGetAsBool(
+            [ownAffiliation] { return ownAffiliation() > CommsSessionParticipant::ConferenceParticipant; });
+    } else {
+        own->setGetAsBool([ownAffiliation] { return ownAffiliation() == CommsSessionParticipant::RoomOwner; });
+    }
+    voteVisibleBy(menuItem, own);
+
+    // Unless configured otherwise, only on someone in the chat part of the session.
+    Application* app = Application::instance();
+    const Orq::Configuration::Config* config = app ? app->getConfig() : nullptr;
+    if (config && !config->value(KConfigModerateCallParticipants).toBool()) {
+        auto* state = new PropertyNotifier11(participant, "state", QMetaType::Int, menuItem);
+        const QPointer<PropertyNotifier11> stateValue(state);
+        state->setGetAsBool([stateValue] { return stateValue && (stateValue->getAsInt() & 1); });
+        voteVisibleBy(menuItem, state);
+    }
+
+    // The participant's rank: nobody acts on a pending guest or a plain member, and only on a
+    // lower rank than their own.
+    auto* rank = new PropertyNotifier11(participant, "chatAffiliation", QMetaType::Int, menuItem);
+    const QPointer<PropertyNotifier11> rankValue(rank);
+    rank->setGetAsBool([rankValue, ownAffiliation, id] {
+        const QVariant value = rankValue ? rankValue->getAsVariant() : QVariant();
+        if (!value.isValid())
+            return false;
+        const int affiliation = value.toInt();
+        const bool actedOn
+            = affiliation != CommsSessionParticipant::PendingGuest && affiliation != CommsSessionParticipant::Member;
+        switch (id) {
+        case ActionId::EDismissParticipant:
+            return actedOn && affiliation < ownAffiliation();
+        case ActionId::EPromoteToModerator:
+            return actedOn && affiliation < CommsSessionParticipant::Moderator;
+        default:
+            return affiliation == CommsSessionParticipant::Moderator;
+        }
+    });
+    if (id == ActionId::EDismissParticipant)
+        connectNotifier(own, rank);
+    voteVisibleBy(menuItem, rank);
+
+    auto slot = &Actions::ParticipantMenuActions::dismissTriggered;
+    if (id == ActionId::EPromoteToModerator)
+        slot = &Actions::ParticipantMenuActions::promoteTriggered;
+    else if (id == ActionId::EDemoteFromModerator)
+        slot = &Actions::ParticipantMenuActions::demoteTriggered;
+    CHECKED_CONNECT(menuItem, &MenuItem::triggered, m_ParticipantMenuActions, slot);
 }
 
 void MenuActionStore::connectContactCardMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id, QObject* commsUiData)

@@ -46,6 +46,7 @@ class ChatInterface : public QObject
     Q_PROPERTY(bool broadcast READ isBroadcast CONSTANT)
     // What the inviter wrote when asking the user into the chat; empty for none.
     Q_PROPERTY(QString reason READ reason CONSTANT)
+    Q_PROPERTY(int ownAffiliation READ ownAffiliation NOTIFY ownAffiliationChanged)
 public:
     // Values of status().
     enum Status : int { Inactive = 0, Joining = 1, Active = 2, Closed = 3, Creating = 4 };
@@ -124,6 +125,7 @@ signals:
     void subjectChanged(QString subject);
     // The user became the room's owner or stopped being it.
     void roomOwnerChanged();
+    void ownAffiliationChanged();
     // The user was dismissed from the chat by the named member.
     void kicked(QString kickerName);
 

@@ -51,7 +51,7 @@ class CommunicationSession : public Actions::Source
     // The session's share (a Webcollab::WebcollabNew) and its screen-share handler; null without one.
     Q_PROPERTY(QObject* webcollab READ getWebCollab NOTIFY webCollabChanged)
     Q_PROPERTY(QObject* yrmHandler READ getYrmHandler NOTIFY webCollabChanged)
-    Q_PROPERTY(bool isSessionOwner READ isSessionOwner CONSTANT)
+    Q_PROPERTY(bool isSessionOwner READ isSessionOwner NOTIFY sessionOwnerChanged)
 public:
     // The bits of getState().
     enum SessionSubState : uint { Chat = 1, Call = 2, Webcollab = 4, Group = 8 };
@@ -137,7 +137,13 @@ public:
     bool isOwnMyRoomSession() const { return m_MyRoomSession && m_SessionOwner; }
     // The user started the group session or room and owns it.
     bool isSessionOwner() const { return m_SessionOwner; }
-    void setSessionOwner(bool owner) { m_SessionOwner = owner; }
+    void setSessionOwner(bool owner)
+    {
+        if (owner == m_SessionOwner)
+            return;
+        m_SessionOwner = owner;
+        emit sessionOwnerChanged();
+    }
 
     // Whether the user may hand the call on by themselves (identity: the user's own address).
     bool canTransferBySelf(const QString& identity) const
@@ -259,6 +265,7 @@ public:
     void announceDestruction();
 
 signals:
+    void sessionOwnerChanged();
     void sessionStateChanged(
         Orq::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming, bool transferred);
     void aboutToBeDestroyed();

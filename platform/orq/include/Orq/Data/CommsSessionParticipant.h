@@ -18,6 +18,9 @@ class CommsSessionParticipant : public QObject
     Q_PROPERTY(QString name READ name NOTIFY participantUpdated)
     Q_PROPERTY(int state READ getState NOTIFY participantUpdated)
     Q_PROPERTY(int participantCallState READ getParticipantCallState NOTIFY participantUpdated)
+    Q_PROPERTY(bool inCall READ isInCall NOTIFY participantUpdated)
+    Q_PROPERTY(bool muted READ isMuted NOTIFY participantUpdated)
+    Q_PROPERTY(int chatAffiliation READ getChatAffiliation NOTIFY participantUpdated)
 public:
     // The person's standing in a chat room or conference; a higher rank may act on a lower one.
     enum ChatAffiliation : int {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Data/CommsSessionParticipant.h>
+#include <Orq/Models/Roles.h>
 #include <Orq/MyRoom/MeetMeVekActionsHandler.h>
 #include <Orq/Utils/SharedPointer.h>
 
@@ -24,12 +25,13 @@ public:
         DisplayNameRole = Qt::UserRole + 1,
         InitialsRole,
         AddressRole,
-        ParticipantRole,
         IdRole,
         InCallRole,
         JoiningRole,
         MutedRole,
-        SpeakingRole
+        SpeakingRole,
+        // The participant object, under the role every list of people answers it by.
+        ParticipantRole = Orq::Models::ParticipantRole
     };
 
     explicit CommsSessionParticipants(QObject* parent = nullptr);
@@ -69,7 +71,7 @@ public:
     bool setSpeaking(const QString& address, bool speaking);
     // The user moderates the conference from now on: a handler is made and announced.
     void becomeModerator();
-    void setOwnAffiliation(int affiliation) { m_OwnAffiliation = affiliation; }
+    void setOwnAffiliation(int affiliation);
 
 signals:
     void participantNameChanged(int contactId, QString newName);
@@ -81,6 +83,7 @@ signals:
     // A participant's state, call state or name changed.
     void participantUpdated(Orq::Data::CommsSessionParticipant* participant);
     void vekActionsHandlerChanged(Orq::MyRoom::MeetMeVekActionsHandler* handler);
+    void ownAffiliationChanged();
     // A moderator's request failed at the service.
     void errorReceived(Orq::MyRoom::MeetMeErrorType error);
 
