@@ -40,6 +40,11 @@ Item {
 
     implicitWidth: 603
     implicitHeight: 400
+    // The hosts' asynchronous loaders size the scene once all inside it is built (the rows of its
+    // lists too), long after it shows: a host resized meanwhile (the main window widening for its
+    // first tab) would leave the scene laid out, and taking clicks, at the old size.
+    width: parent ? parent.width : implicitWidth
+    height: parent ? parent.height : implicitHeight
 
     // A chat without a call: who it is with.
     Rectangle {
