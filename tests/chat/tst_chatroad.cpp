@@ -243,6 +243,7 @@ private slots:
     void selectedMessagesAreCopied_data();
     void selectedMessagesAreCopied();
     void seenMessagesAreNoLongerUnread();
+    void typingGoesOnWhileAToasterAppears();
 
 private:
     Utils::CommunicationSessionUiData* openChatFromToaster(const QString& peer, const QString& text);
@@ -675,6 +676,39 @@ void TestChatRoad::longChatOpensAtTheNewestMessage()
     // Rows are built and measured a few per frame, so on a busy machine the end takes a while.
     QTRY_COMPARE_WITH_TIMEOUT(lastShown(), QStringLiteral("the newest"), 20000);
     QVERIFY(list->property("atYEnd").toBool());
+}
+
+// A message from someone else while the user writes in a chat: its toaster shows, the keys go on
+// into the chat, and the toaster's own button still opens the new chat with a click.
+void TestChatRoad::typingGoesOnWhileAToasterAppears()
+{
+    Utils::CommunicationSessionUiData* uiData
+        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
+    QVERIFY(uiData);
+    QQuickItem* field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QVERIFY(click(mainWindow(), field));
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QTRY_VERIFY(field->hasActiveFocus());
+    // Keys go where the user's desktop sends them: to the window with the focus.
+    typeText(QGuiApplication::focusWindow(), QStringLiteral("Be right "));
+
+    QPointer<CommunicationSession> other
+        = comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"));
+    QVERIFY(other);
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(other, KChatToaster));
+    QVERIFY(toaster);
+    QVERIFY(QTest::qWaitForWindowExposed(toaster));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow());
+    typeText(QGuiApplication::focusWindow(), QStringLiteral("there"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("Be right there"));
+    QVERIFY(field->hasActiveFocus());
+    QVERIFY(toaster->isVisible());
+
+    QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
+    QVERIFY(icon);
+    QVERIFY(click(toaster, icon));
+    QTRY_VERIFY(shownChatWith(address("hannah.lindqvist")));
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestChatRoad)
