@@ -62,21 +62,27 @@ using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
-// The item of that name inside the scene of the session in the window (a window holds the scenes
-// of all its tabs), once it is shown: a scene still being built holds items not yet complete.
-QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
+// The scene of the session in the window (a window holds the scenes of all its tabs), once it is
+// shown: a scene still being built holds items not yet complete.
+QQuickItem* sessionScene(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData)
 {
     if (!window || !uiData)
         return nullptr;
     QList<QQuickItem*> scenes;
     collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
     for (QQuickItem* scene : scenes) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData) {
-            QQuickItem* item = findItem(scene, name);
-            return item && item->isVisible() ? item : nullptr;
-        }
+        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData)
+            return scene;
     }
     return nullptr;
+}
+
+// The item of that name inside the session's shown scene.
+QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
+{
+    QQuickItem* scene = sessionScene(window, uiData);
+    QQuickItem* item = scene ? findItem(scene, name) : nullptr;
+    return item && item->isVisible() ? item : nullptr;
 }
 
 // The texts of the chat rows the view draws, top to bottom.
@@ -526,6 +532,11 @@ void TestChatRoad::selectedMessagesAreCopied()
         QStringLiteral("Got a minute?"), QStringLiteral("It is about the release"), QStringLiteral("Call me back")};
     Utils::CommunicationSessionUiData* uiData = openChatFromToaster(QStringLiteral("chloe.dubois"), texts.at(0));
     QVERIFY(uiData);
+    // The main window widens for its first tab while the chat is still being built: the chat is laid
+    // out at the tab's width from the moment it shows, or presses would land on the wrong characters.
+    QQuickItem* scene = sessionScene(mainWindow(), uiData);
+    QVERIFY(scene && scene->parentItem());
+    QCOMPARE(scene->size(), scene->parentItem()->size());
     m_Session->getChat()->receiveMessage(address("chloe.dubois"), texts.at(1));
     m_Session->getChat()->receiveMessage(address("chloe.dubois"), texts.at(2));
     QQuickItem* list = sessionItem(mainWindow(), uiData, QStringLiteral("messageList"));
