@@ -62,21 +62,27 @@ using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
-// The item of that name inside the scene of the session in the window (a window holds the scenes
-// of all its tabs), once it is shown: a scene still being built holds items not yet complete.
-QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
+// The scene of the session in the window (a window holds the scenes of all its tabs), once it is
+// shown: a scene still being built holds items not yet complete.
+QQuickItem* sessionScene(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData)
 {
     if (!window || !uiData)
         return nullptr;
     QList<QQuickItem*> scenes;
     collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
     for (QQuickItem* scene : scenes) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData) {
-            QQuickItem* item = findItem(scene, name);
-            return item && item->isVisible() ? item : nullptr;
-        }
+        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData)
+            return scene;
     }
     return nullptr;
+}
+
+// The item of that name inside the session's shown scene.
+QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
+{
+    QQuickItem* scene = sessionScene(window, uiData);
+    QQuickItem* item = scene ? findItem(scene, name) : nullptr;
+    return item && item->isVisible() ? item : nullptr;
 }
 
 // The texts of the chat rows the view draws, top to bottom.
@@ -243,6 +249,7 @@ private slots:
     void selectedMessagesAreCopied_data();
     void selectedMessagesAreCopied();
     void seenMessagesAreNoLongerUnread();
+    void typingGoesOnWhileAToasterAppears();
 
 private:
     Utils::CommunicationSessionUiData* openChatFromToaster(const QString& peer, const QString& text);
@@ -525,6 +532,11 @@ void TestChatRoad::selectedMessagesAreCopied()
         QStringLiteral("Got a minute?"), QStringLiteral("It is about the release"), QStringLiteral("Call me back")};
     Utils::CommunicationSessionUiData* uiData = openChatFromToaster(QStringLiteral("chloe.dubois"), texts.at(0));
     QVERIFY(uiData);
+    // The main window widens for its first tab while the chat is still being built: the chat is laid
+    // out at the tab's width from the moment it shows, or presses would land on the wrong characters.
+    QQuickItem* scene = sessionScene(mainWindow(), uiData);
+    QVERIFY(scene && scene->parentItem());
+    QCOMPARE(scene->size(), scene->parentItem()->size());
     m_Session->getChat()->receiveMessage(address("chloe.dubois"), texts.at(1));
     m_Session->getChat()->receiveMessage(address("chloe.dubois"), texts.at(2));
     QQuickItem* list = sessionItem(mainWindow(), uiData, QStringLiteral("messageList"));
@@ -675,6 +687,39 @@ void TestChatRoad::longChatOpensAtTheNewestMessage()
     // Rows are built and measured a few per frame, so on a busy machine the end takes a while.
     QTRY_COMPARE_WITH_TIMEOUT(lastShown(), QStringLiteral("the newest"), 20000);
     QVERIFY(list->property("atYEnd").toBool());
+}
+
+// A message from someone else while the user writes in a chat: its toaster shows, the keys go on
+// into the chat, and the toaster's own button still opens the new chat with a click.
+void TestChatRoad::typingGoesOnWhileAToasterAppears()
+{
+    Utils::CommunicationSessionUiData* uiData
+        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
+    QVERIFY(uiData);
+    QQuickItem* field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QVERIFY(click(mainWindow(), field));
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QTRY_VERIFY(field->hasActiveFocus());
+    // Keys go where the user's desktop sends them: to the window with the focus.
+    typeText(QGuiApplication::focusWindow(), QStringLiteral("Be right "));
+
+    QPointer<CommunicationSession> other
+        = comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"));
+    QVERIFY(other);
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(other, KChatToaster));
+    QVERIFY(toaster);
+    QVERIFY(QTest::qWaitForWindowExposed(toaster));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow());
+    typeText(QGuiApplication::focusWindow(), QStringLiteral("there"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("Be right there"));
+    QVERIFY(field->hasActiveFocus());
+    QVERIFY(toaster->isVisible());
+
+    QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
+    QVERIFY(icon);
+    QVERIFY(click(toaster, icon));
+    QTRY_VERIFY(shownChatWith(address("hannah.lindqvist")));
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestChatRoad)

@@ -40,6 +40,11 @@ Item {
 
     implicitWidth: 603
     implicitHeight: 400
+    // The hosts' asynchronous loaders size the scene once all inside it is built (the rows of its
+    // lists too), long after it shows: a host resized meanwhile (the main window widening for its
+    // first tab) would leave the scene laid out, and taking clicks, at the old size. Anchors keep
+    // the last size when the scene leaves its host on the way out, so a closing scene is not resized.
+    anchors.fill: parent
 
     // A chat without a call: who it is with.
     Rectangle {

@@ -34,7 +34,10 @@ CommunicationNotification::CommunicationNotification(
     , m_Type(NotificationType(type))
     , m_SessionUiHelper(helper)
 {
-    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A toaster pops up while the user may be typing elsewhere: it must not take the keys. Its
+    // buttons still take clicks; the property is how Qt shows a window without activating it.
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setProperty("_q_showWithoutActivating", true);
     setResizeMode(QQuickView::SizeViewToRootObject);
     setContextProperty(QLatin1String(KUiDataProperty), uiData);
     // The context keeps a plain pointer: a scene that outlives the UI object must read null.
