@@ -19,6 +19,7 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/Location/Handler.h>
+#include <Orq/Services/CalendarManager.h>
 #include <Orq/Utils/ScreensaverHandler.h>
 #include <Orq/Vek/VekCallController.h>
 #include <Orq/Vek/VekCallHistoryController.h>
@@ -100,6 +101,16 @@ Services::ShortcutDialController* SessionManagerBase::shortcutDialController() c
 void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)
 {
     m_ShortcutDialController = controller;
+}
+
+Services::CalendarManager* SessionManagerBase::calendarManager() const
+{
+    return m_CalendarManager;
+}
+
+void SessionManagerBase::setCalendarManager(Services::CalendarManager* manager)
+{
+    m_CalendarManager = manager;
 }
 
 Utils::ScreensaverHandler* SessionManagerBase::screensaverHandler() const
