@@ -275,8 +275,8 @@ void TestConfRoomCalendarRoad::brandingFetch()
     QFETCH(bool, fetched);
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath(QStringLiteral("c.csv")), "Icon,#123456\n"));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("big.csv")),
-        QByteArray(int(Orq::Utils::BrandingHandler::KMaxFileSize) + 1, 'x')));
+    QVERIFY(writeFile(
+        dir.filePath(QStringLiteral("big.csv")), QByteArray(int(Orq::Utils::BrandingHandler::KMaxFileSize) + 1, 'x')));
     const QString url = QUrl::fromLocalFile(dir.path()).toString();
     const auto fill = [&](QString text) {
         return text.replace(QStringLiteral("<dir>"), dir.path()).replace(QStringLiteral("<url>"), url);

@@ -198,8 +198,8 @@ void TestConfRoomSetupRoad::nextAndBack_data()
     QTest::newRow("calendar chosen, signed in")
         << int(Admin::ConnectWithCalendarPage) << 1 << true << int(Admin::CalendarSelectionPage)
         << int(Admin::ConnectWithCalendarPage);
-    QTest::newRow("calendar sign-in") << int(Admin::GoogleSigninPage) << 1 << true
-                                      << int(Admin::CalendarSelectionPage) << int(Admin::ConnectWithCalendarPage);
+    QTest::newRow("calendar sign-in") << int(Admin::GoogleSigninPage) << 1 << true << int(Admin::CalendarSelectionPage)
+                                      << int(Admin::ConnectWithCalendarPage);
     QTest::newRow("language back, not authenticated")
         << int(Admin::LanguageSelectionPage) << 1 << false << int(Admin::SessionBehaviorPage)
         << int(Admin::ConnectWithCalendarPage);

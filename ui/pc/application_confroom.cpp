@@ -122,8 +122,8 @@ void Application::createAndShowConferenceRoomWindow()
     using Helper = Orq::Utils::ConferenceRoomHelper;
     const bool calendar = m_ConferenceRoomHelper && m_ConferenceRoomHelper->getCalendarType() != Helper::CalendarNone
         && m_ConferenceRoomHelper->isValidCalendarConfiguration();
-    auto* window = new Window(
-        m_ConferenceRoomHelper && m_ConferenceRoomHelper->isValidConfiguration(), calendar, nullptr);
+    auto* window
+        = new Window(m_ConferenceRoomHelper && m_ConferenceRoomHelper->isValidConfiguration(), calendar, nullptr);
     m_ConferenceRoomWindow = window;
     window->initialize();
     window->showAndActivate();

@@ -98,7 +98,8 @@ void BrandingHandler::downloadResources()
         complete = complete && !logo.isEmpty();
         if (!logo.isEmpty()) {
             // A logo of another kind from an earlier version would be found first at the next start.
-            const QStringList earlier = folder.entryList({QLatin1String(KLogoBaseName) + QStringLiteral(".*")}, QDir::Files);
+            const QStringList earlier
+                = folder.entryList({QLatin1String(KLogoBaseName) + QStringLiteral(".*")}, QDir::Files);
             for (const QString& name : earlier) {
                 if (folder.filePath(name) != logo)
                     folder.remove(name);

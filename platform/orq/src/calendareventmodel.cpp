@@ -54,8 +54,7 @@ QHash<int, QByteArray> CalendarEventModel::roleNames() const
 
 void CalendarEventModel::setEvents(QVector<Event> events)
 {
-    std::stable_sort(
-        events.begin(), events.end(), [](const Event& a, const Event& b) { return a.start < b.start; });
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.start < b.start; });
     const bool countChanges = events.size() != m_Events.size();
     beginResetModel();
     m_Events = std::move(events);
@@ -86,8 +85,8 @@ void CalendarEventModel::setAccessCodeKeywords(const QStringList& keywords)
 {
     m_Keywords = keywords;
     // "Conference PIN" before "PIN", so that the longer name wins where both match.
-    std::stable_sort(m_Keywords.begin(), m_Keywords.end(),
-        [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::stable_sort(
+        m_Keywords.begin(), m_Keywords.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     if (!m_Events.isEmpty())
         emit dataChanged(index(0), index(m_Events.size() - 1), {AccessCodeRole});
 }
@@ -103,8 +102,8 @@ QString CalendarEventModel::accessCode(const Event& event) const
     for (const QString& keyword : m_Keywords) {
         if (keyword.trimmed().isEmpty())
             continue;
-        const QRegularExpression pattern(
-            QStringLiteral("(?<!\\w)%1(?!\\w)\\s*[:#=]?\\s*(\\d(?:[\\d -]*\\d)?)").arg(QRegularExpression::escape(keyword)),
+        const QRegularExpression pattern(QStringLiteral("(?<!\\w)%1(?!\\w)\\s*[:#=]?\\s*(\\d(?:[\\d -]*\\d)?)")
+                                             .arg(QRegularExpression::escape(keyword)),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
         const QRegularExpressionMatch match = pattern.match(event.body);
         if (match.hasMatch())

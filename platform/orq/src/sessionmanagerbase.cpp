@@ -11,6 +11,7 @@
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/OutlookPlugin.h>
+#include <Orq/Services/CalendarManager.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Services/VoicemailSettingsHandler.h>
@@ -19,7 +20,6 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/Location/Handler.h>
-#include <Orq/Services/CalendarManager.h>
 #include <Orq/Utils/ScreensaverHandler.h>
 #include <Orq/Vek/VekCallController.h>
 #include <Orq/Vek/VekCallHistoryController.h>

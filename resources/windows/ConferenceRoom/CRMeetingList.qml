@@ -13,6 +13,7 @@ Column {
 
     Text {
         width: parent.width
+        topPadding: sizeHelper.getSize(SizeHelper.MediumMargin)
         textFormat: Text.PlainText
         text: qsTr("Today's meetings") + rootWindow.languageChangeProperty
         font.family: newZorvStyle.fontFamily

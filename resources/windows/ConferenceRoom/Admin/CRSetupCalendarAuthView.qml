@@ -55,23 +55,30 @@ Column {
         onAccepted: root.submit()
     }
 
-    CRTextButton {
-        id: connectButton
-        objectName: "setupCalendarConnectButton"
-        primary: true
-        enabled: email.text.trim() !== "" && calendarPassword.text !== ""
-                 && !root.calendar.exchangeAutodiscoveryCheckRunning
-        text: qsTr("Sign In") + rootWindow.languageChangeProperty
-        onClicked: root.submit()
-    }
-
-    CRSetupText {
-        objectName: "setupCalendarStatus"
+    // The answer beside the button, where a small window still shows it.
+    Row {
         width: parent.width
-        error: !root.calendar.exchangeAutodiscoveryCheckRunning && root.calendar.authenticationError !== ""
-        text: (root.calendar.exchangeAutodiscoveryCheckRunning ? qsTr("Looking for the server...")
-               : root.calendar.authenticationError !== "" ? root.calendar.authenticationError
-               : root.calendar.authenticated ? qsTr("Connected.") : "")
-              + rootWindow.languageChangeProperty
+        spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
+
+        CRTextButton {
+            id: connectButton
+            objectName: "setupCalendarConnectButton"
+            primary: true
+            enabled: email.text.trim() !== "" && calendarPassword.text !== ""
+                     && !root.calendar.exchangeAutodiscoveryCheckRunning
+            text: qsTr("Sign In") + rootWindow.languageChangeProperty
+            onClicked: root.submit()
+        }
+
+        CRSetupText {
+            objectName: "setupCalendarStatus"
+            width: parent.width - connectButton.width - parent.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            error: !root.calendar.exchangeAutodiscoveryCheckRunning && root.calendar.authenticationError !== ""
+            text: (root.calendar.exchangeAutodiscoveryCheckRunning ? qsTr("Looking for the server...")
+                   : root.calendar.authenticationError !== "" ? root.calendar.authenticationError
+                   : root.calendar.authenticated ? qsTr("Connected.") : "")
+                  + rootWindow.languageChangeProperty
+        }
     }
 }

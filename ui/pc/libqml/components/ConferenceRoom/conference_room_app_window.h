@@ -81,8 +81,8 @@ class ConferenceRoomAppWindow : public Window
     // The room's meetings of today (Orq::Models::CalendarEventModel); null without a calendar.
     Q_PROPERTY(QAbstractItemModel* calendarEventModel READ calendarEventModel NOTIFY calendarEventModelChanged)
     // The room has a calendar but could not sign in to it, so its meetings are missing.
-    Q_PROPERTY(bool calendarAuthenticationFailed READ calendarAuthenticationFailed NOTIFY
-            calendarAuthenticationFailedChanged)
+    Q_PROPERTY(
+        bool calendarAuthenticationFailed READ calendarAuthenticationFailed NOTIFY calendarAuthenticationFailedChanged)
     Q_PROPERTY(QObject* brandingHandler READ brandingHandler CONSTANT)
     // The meeting in progress: whether there is one, who it is with and how far it has come.
     Q_PROPERTY(bool meetingActive READ meetingActive NOTIFY meetingChanged)

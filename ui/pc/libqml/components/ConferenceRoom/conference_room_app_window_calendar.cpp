@@ -95,8 +95,8 @@ void ConferenceRoomAppWindow::followCalendar()
     m_CalendarConnections.clear();
     if (Orq::Services::CalendarManager* calendar = calendarManager()) {
         using Calendar = Orq::Services::CalendarManager;
-        const QMetaObject::Connection authenticated = connect(
-            calendar, &Calendar::isAuthenticatedChanged, this, &ConferenceRoomAppWindow::calendarAuthenticationFailedChanged);
+        const QMetaObject::Connection authenticated = connect(calendar, &Calendar::isAuthenticatedChanged, this,
+            &ConferenceRoomAppWindow::calendarAuthenticationFailedChanged);
         if (!authenticated)
             APP_LOG(4) << "QObject::connect( calendarManager, &Orq::Services::CalendarManager::isAuthenticatedChanged, "
                           "this, &ConferenceRoomAppWindow::calendarAuthenticationFailedChanged ) failed";
