@@ -3,8 +3,8 @@
 // notice instead, and the organisation's colour file recolours the room.
 #include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
-#include "../common/testmain.h"
 #include "confroomitems.h"
+#include "roommodemain.h"
 
 #include "Utils/shared_qml_engine.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
@@ -31,14 +31,9 @@ using Events = Orq::Models::CalendarEventModel;
 using TestSupport::ConfRoom::clickItem;
 using TestSupport::ConfRoom::itemOf;
 using TestSupport::ConfRoom::saveShot;
+using TestSupport::ConfRoom::shown;
 using TestSupport::ConfRoom::textOf;
 using TestSupport::Demo::app;
-
-bool shown(QQuickView* window, const char* name)
-{
-    QQuickItem* item = itemOf(window, QString::fromLatin1(name));
-    return item && item->isVisible();
-}
 
 Orq::Services::CalendarManager* calendar()
 {
@@ -298,20 +293,6 @@ void TestConfRoomCalendarRoad::brandingFetch()
     QCOMPARE(file.readAll(), QByteArray("Icon,#123456\n"));
 }
 
-// The program under test starts as a room device would: with the option on its command line.
-int main(int argc, char** argv)
-{
-    TestSupport::TemporaryDataFolder dataFolder;
-    QByteArray option(Application::KConferenceRoomOption);
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(option.data());
-    arguments.push_back(nullptr);
-    int appArgc = argc + 1;
-    Application application(appArgc, arguments.data());
-    application.setAttribute(Qt::AA_Use96Dpi, true);
-    TestConfRoomCalendarRoad test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+SOFTPHONE_ROOM_MODE_TEST_MAIN(TestConfRoomCalendarRoad)
 
 #include "tst_confroomcalendarroad.moc"

@@ -11,9 +11,13 @@ Column {
 
     spacing: sizeHelper.getSize(SizeHelper.EventBoxSpacing)
 
+    Item {
+        width: parent.width
+        height: sizeHelper.getSize(SizeHelper.TinyMargin)
+    }
+
     Text {
         width: parent.width
-        topPadding: sizeHelper.getSize(SizeHelper.MediumMargin)
         textFormat: Text.PlainText
         text: qsTr("Today's meetings") + rootWindow.languageChangeProperty
         font.family: newZorvStyle.fontFamily
