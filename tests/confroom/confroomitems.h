@@ -24,6 +24,12 @@ inline QString textOf(QQuickView* window, const QString& name)
     return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
 }
 
+inline bool shown(QQuickView* window, const char* name)
+{
+    QQuickItem* item = itemOf(window, QString::fromLatin1(name));
+    return item && item->isVisible();
+}
+
 inline bool clickItem(QQuickView* window, const QString& name)
 {
     return click(window, itemOf(window, name));

@@ -3,8 +3,8 @@
 // dialpad and a call that comes in run in the room's call view until they are hung up.
 #include "../common/demosession.h"
 #include "../common/qmlwarnings.h"
-#include "../common/testmain.h"
 #include "confroomitems.h"
+#include "roommodemain.h"
 
 #include "Utils/shared_qml_engine.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
@@ -32,14 +32,9 @@ using Room = QML::ConferenceRoomAppWindow;
 using TestSupport::ConfRoom::clickItem;
 using TestSupport::ConfRoom::itemOf;
 using TestSupport::ConfRoom::saveShot;
+using TestSupport::ConfRoom::shown;
 using TestSupport::ConfRoom::textOf;
 using TestSupport::Demo::app;
-
-bool shown(QQuickView* window, const char* name)
-{
-    QQuickItem* item = itemOf(window, QString::fromLatin1(name));
-    return item && item->isVisible();
-}
 
 Orq::Controllers::ConferenceRoomCommsSessionController* roomComms()
 {
@@ -133,6 +128,11 @@ void TestConfRoomModeRoad::setUpThenPlaceAndReceiveCalls()
     QVERIFY(shown(room, "mainView"));
     QVERIFY(!shown(room, "communicationView"));
     QTRY_VERIFY(!textOf(room, QStringLiteral("roomName")).isEmpty());
+    // A room set up without a calendar lists no meetings and misses none.
+    QVERIFY(!room->calendarIntegrationEnabled());
+    QVERIFY(!shown(room, "meetings"));
+    QVERIFY(!shown(room, "calendarNotice"));
+    QVERIFY(!room->calendarAuthenticationFailed());
     saveShot(room, QStringLiteral("room-1-ready"));
 
     // A call from the dialpad: keys tapped, the rest typed, Call pressed.
@@ -286,20 +286,6 @@ void TestConfRoomModeRoad::signsInAgainAfterForcedSignOut()
     QCOMPARE(app()->conferenceRoomWindow(), room);
 }
 
-// The program under test starts as a room device would: with the option on its command line.
-int main(int argc, char** argv)
-{
-    TestSupport::TemporaryDataFolder dataFolder;
-    QByteArray option(Application::KConferenceRoomOption);
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(option.data());
-    arguments.push_back(nullptr);
-    int appArgc = argc + 1;
-    Application application(appArgc, arguments.data());
-    application.setAttribute(Qt::AA_Use96Dpi, true);
-    TestConfRoomModeRoad test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+SOFTPHONE_ROOM_MODE_TEST_MAIN(TestConfRoomModeRoad)
 
 #include "tst_confroommoderoad.moc"

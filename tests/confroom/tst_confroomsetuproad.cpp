@@ -127,18 +127,19 @@ void TestConfRoomSetupRoad::setupToItsEnd()
 
     QVERIFY(clickItem(wizard, QStringLiteral("setupExchangeCalendar")));
     QCOMPARE(m_Helper->getCalendarType(), int(Helper::CalendarExchange));
+    QVERIFY(clickItem(wizard, QStringLiteral("setupNextButton")));
+    QCOMPARE(wizard->currentPage(), Admin::GoogleSigninPage);
+    QTRY_VERIFY(itemOf(wizard, QStringLiteral("setupCalendarEmailInput")));
     QVERIFY(clickItem(wizard, QStringLiteral("setupCalendarEmailInput")));
     TestSupport::typeText(wizard, QStringLiteral("alice@demo.quorvandel.example"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupCalendarPasswordInput")));
     TestSupport::typeText(wizard, QStringLiteral("alice"));
-    // Return in the password field connects, as the Connect button below it would.
-    QTest::keyClick(wizard, Qt::Key_Return);
-    QTRY_COMPARE(itemOf(wizard, QStringLiteral("setupCalendarStatus"))->property("text").toString(),
-        QStringLiteral("Connected."));
     saveShot(wizard, QStringLiteral("setup-3-calendar"));
-
-    QVERIFY(clickItem(wizard, QStringLiteral("setupNextButton")));
-    QCOMPARE(wizard->currentPage(), Admin::CalendarSelectionPage);
+    // Return in the password field signs in, as the button beside the status would; once
+    // connected the setup goes on to the room's calendar.
+    QTest::keyClick(wizard, Qt::Key_Return);
+    QTRY_COMPARE(wizard->currentPage(), Admin::CalendarSelectionPage);
+    QVERIFY(m_Calendar->isAuthenticated());
     QTRY_VERIFY(itemOf(wizard, QStringLiteral("setupCalendar1")));
     const QString roomCalendar = itemOf(wizard, QStringLiteral("setupCalendar1"))->property("text").toString();
     QVERIFY(clickItem(wizard, QStringLiteral("setupCalendar1")));
@@ -191,8 +192,14 @@ void TestConfRoomSetupRoad::nextAndBack_data()
     QTest::newRow("calendar none skips the selection")
         << int(Admin::ConnectWithCalendarPage) << 0 << false << int(Admin::LanguageSelectionPage)
         << int(Admin::ConnectWithCalendarPage);
-    QTest::newRow("calendar chosen") << int(Admin::ConnectWithCalendarPage) << 1 << false
-                                     << int(Admin::CalendarSelectionPage) << int(Admin::ConnectWithCalendarPage);
+    QTest::newRow("calendar chosen, not signed in")
+        << int(Admin::ConnectWithCalendarPage) << 1 << false << int(Admin::GoogleSigninPage)
+        << int(Admin::ConnectWithCalendarPage);
+    QTest::newRow("calendar chosen, signed in")
+        << int(Admin::ConnectWithCalendarPage) << 1 << true << int(Admin::CalendarSelectionPage)
+        << int(Admin::ConnectWithCalendarPage);
+    QTest::newRow("calendar sign-in") << int(Admin::GoogleSigninPage) << 1 << true << int(Admin::CalendarSelectionPage)
+                                      << int(Admin::ConnectWithCalendarPage);
     QTest::newRow("language back, not authenticated")
         << int(Admin::LanguageSelectionPage) << 1 << false << int(Admin::SessionBehaviorPage)
         << int(Admin::ConnectWithCalendarPage);

@@ -38,7 +38,6 @@ namespace Models {
 class SmileysPtr;
 }
 namespace Services {
-class CalendarManager;
 class ShortcutDialController;
 } // namespace Services
 namespace Utils {
@@ -323,7 +322,6 @@ private:
     QPointer<QML::XmppDebugConsole> m_XmppDebugConsole;
     bool m_ConferenceRoomMode = false;
     Orq::Utils::ConferenceRoomHelper* m_ConferenceRoomHelper = nullptr;
-    Orq::Services::CalendarManager* m_ConferenceRoomCalendar = nullptr;
     QPointer<QML::ConferenceRoomAppWindow> m_ConferenceRoomWindow;
     QPointer<QML::ConferenceRoom::ConferenceRoomAdminUi> m_ConferenceRoomSetup;
     Utils::WindowManagerCallHelper* m_ConferenceRoomCallHelper = nullptr;

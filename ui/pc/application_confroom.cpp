@@ -10,7 +10,6 @@
 
 #include <Orq/Client.h>
 #include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
-#include <Orq/Services/CalendarManager.h>
 #include <Orq/Utils/ConferenceRoomHelper.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/UserCredentials.h>
@@ -94,9 +93,9 @@ void Application::signInConferenceRoom()
 void Application::openConferenceRoomSetup()
 {
     using Setup = QML::ConferenceRoom::ConferenceRoomAdminUi;
-    if (!m_ConferenceRoomCalendar)
-        m_ConferenceRoomCalendar = new Orq::Services::CalendarManager(this);
-    auto* setup = new Setup(m_ConferenceRoomCalendar, I18N::availableLanguages(), m_ConferenceRoomHelper, false);
+    // The calendar account that the setup connects is the one the room's sessions read.
+    auto* setup = new Setup(
+        m_Client ? m_Client->calendarManager() : nullptr, I18N::availableLanguages(), m_ConferenceRoomHelper, false);
     m_ConferenceRoomSetup = setup;
     CHECKED_CONNECT(setup, &Setup::signIn, this, &Application::signInConferenceRoom);
     CHECKED_CONNECT(setup, &Setup::setupFinished, this, &Application::onConferenceRoomSetupFinished);
@@ -120,8 +119,11 @@ void Application::onConferenceRoomSetupFinished()
 void Application::createAndShowConferenceRoomWindow()
 {
     using Window = QML::ConferenceRoomAppWindow;
-    auto* window = new Window(m_ConferenceRoomHelper && m_ConferenceRoomHelper->isValidConfiguration(),
-        m_ConferenceRoomHelper && m_ConferenceRoomHelper->isValidCalendarConfiguration(), nullptr);
+    using Helper = Orq::Utils::ConferenceRoomHelper;
+    const bool calendar = m_ConferenceRoomHelper && m_ConferenceRoomHelper->getCalendarType() != Helper::CalendarNone
+        && m_ConferenceRoomHelper->isValidCalendarConfiguration();
+    auto* window
+        = new Window(m_ConferenceRoomHelper && m_ConferenceRoomHelper->isValidConfiguration(), calendar, nullptr);
     m_ConferenceRoomWindow = window;
     window->initialize();
     window->showAndActivate();

@@ -2,6 +2,7 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/MediaEngine/MediaHandlerBase.h>
+#include <Orq/Services/CalendarManager.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/NativeEventObserver.h>
 #include <ZQ/Core/PrivateFiles.h>
@@ -52,6 +53,8 @@ Client::Client(
     // The process's media engine lives as long as the client (a child, so it goes with it).
     new MediaEngine::MediaHandlerBase(this);
     Simulation::addDemoAccounts(*m_Service);
+    if (m_ConfRoomMode)
+        m_CalendarManager = new Services::CalendarManager(this);
     m_StepTimer->setSingleShot(true);
     connect(m_StepTimer, &QTimer::timeout, this, &Client::signinStep);
     if (m_SignOutAction)

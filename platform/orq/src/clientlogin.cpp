@@ -8,6 +8,7 @@
 #include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/MyRoom/Controller.h>
+#include <Orq/Services/CalendarManager.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Sessions/HubLogin.h>
@@ -159,6 +160,7 @@ bool Client::signin(const Utils::Credentials::UserCredentials& credentials, cons
     ORQ_LOG(2) << "Signing in as " << user << (m_VekAddress.isEmpty() ? QString() : " at " + m_VekAddress);
     m_Session = new SessionManagerBase(user, m_ConfRoomMode, this);
     m_Session->setConfiguration(m_Config);
+    m_Session->setCalendarManager(m_CalendarManager);
     m_SigninStep = 0;
     m_StepTimer->start(m_Service->stepDelay());
     return true;
@@ -283,6 +285,9 @@ void Client::openSession()
     enterState(SessionManagerBase::Operating);
     ORQ_LOG(2) << "Session open for " << m_Session->userName();
     emit sessionOpened(*m_Session);
+    // The room reads its meetings again with the account it connected at setup.
+    if (m_Session && m_CalendarManager)
+        m_CalendarManager->resumeStoredAccount();
     // The server sends the user's own profile a little after the session opened.
     if (m_Session) {
         const QPointer<SessionManagerBase> session = m_Session;
@@ -365,6 +370,9 @@ void Client::endSession()
             subSession->setState(SubSession::Disconnected);
     }
     setXmppRosterReceived(false);
+    // The calendar is read through the session; the next one signs in to it again.
+    if (m_CalendarManager)
+        m_CalendarManager->signOut();
     // Two hops: the Sign Out and Exit actions' queued receivers were posted while the action
     // fired, before or after this, depending on the order they were connected in.
     QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &Client::finishSessionEnd); });

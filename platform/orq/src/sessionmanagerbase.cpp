@@ -11,6 +11,7 @@
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/OutlookPlugin.h>
+#include <Orq/Services/CalendarManager.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Services/VoicemailSettingsHandler.h>
@@ -100,6 +101,16 @@ Services::ShortcutDialController* SessionManagerBase::shortcutDialController() c
 void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)
 {
     m_ShortcutDialController = controller;
+}
+
+Services::CalendarManager* SessionManagerBase::calendarManager() const
+{
+    return m_CalendarManager;
+}
+
+void SessionManagerBase::setCalendarManager(Services::CalendarManager* manager)
+{
+    m_CalendarManager = manager;
 }
 
 Utils::ScreensaverHandler* SessionManagerBase::screensaverHandler() const

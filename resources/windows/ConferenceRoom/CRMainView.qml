@@ -1,8 +1,8 @@
 import QtQuick 2.5
 import Kelvandor 2.0
 
-// The room at rest: its name and number, the time, what keeps it from working, and the dialpad
-// once the room is signed in.
+// The room at rest: its name and number, the time, its meetings of today, what keeps it from
+// working, and the dialpad once the room is signed in.
 Item {
     id: root
 
@@ -118,12 +118,51 @@ Item {
                 font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
                 color: newZorvStyle.getColor("conferenceRoomErrorText")
             }
+
+            Text {
+                objectName: "calendarNotice"
+                visible: rootWindow.calendarAuthenticationFailed
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: qsTr("The room could not sign in to its calendar, so its meetings are not shown. Please contact your administrator.")
+                      + rootWindow.languageChangeProperty
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+                color: newZorvStyle.getColor("conferenceRoomErrorText")
+            }
+
+            CRMeetingList {
+                objectName: "meetings"
+                visible: rootWindow.calendarIntegrationEnabled && rootWindow.calendarEventModel !== null
+                         && !rootWindow.calendarAuthenticationFailed
+                width: parent.width
+            }
         }
 
         CRDialpad {
             objectName: "dialpad"
             visible: rootWindow.commsSessionController !== null
         }
+    }
+
+    // The organisation's logo, where its branding brings one.
+    Image {
+        objectName: "brandingLogo"
+        visible: status === Image.Ready
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.leftMargin: sizeHelper.getSize(SizeHelper.HorizontalSideMargin)
+        anchors.topMargin: sizeHelper.getSize(SizeHelper.VerticalSideMargin)
+        width: sizeHelper.getSize(SizeHelper.LogoSize)
+        height: width
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        cache: false
+        sourceSize.width: width
+        sourceSize.height: height
+        source: rootWindow.brandingHandler.logoUrl
     }
 
     Text {

@@ -17,6 +17,9 @@ namespace Orq {
 namespace Configuration {
 class Config;
 }
+namespace Services {
+class CalendarManager;
+}
 namespace Simulation {
 struct Account;
 class EventPlayer;
@@ -49,6 +52,9 @@ public:
     // The service writes the account's values here at sign-in; tests set them directly.
     Configuration::Config* configuration() const { return m_Config; }
     Simulation::Service* service() const { return m_Service; }
+    // The room's calendar account, shared by the setup and every session; null outside
+    // conference-room mode.
+    Services::CalendarManager* calendarManager() const { return m_CalendarManager; }
     Utils::NativeEventObserver* getNativeEventObserver() const { return m_NativeEventObserver; }
     // The stored credentials, kept in the two credential stores; null until Initialize succeeded.
     Utils::Credentials::CredentialsManager* getCredentialsManager();
@@ -149,6 +155,7 @@ private:
     QString m_CredentialStores[2];
     Configuration::Config* m_Config;
     Simulation::Service* m_Service;
+    Services::CalendarManager* m_CalendarManager = nullptr;
     Utils::NativeEventObserver* m_NativeEventObserver;
     Utils::Credentials::CredentialsManager* m_CredentialsManager = nullptr;
     Utils::Credentials::UserCredentials m_UserCredentials;

@@ -8,6 +8,9 @@ Rectangle {
     id: root
 
     readonly property int page: rootWindow.currentPage
+    // The calendar's sign-in is part of the calendar step.
+    readonly property int step: page === ConferenceRoomAdminUi.GoogleSigninPage ? ConferenceRoomAdminUi.ConnectWithCalendarPage
+                                                                              : page
     readonly property bool navigating: page >= ConferenceRoomAdminUi.ConnectWithCalendarPage
                                        && page <= ConferenceRoomAdminUi.ExitPage
     readonly property int margin: sizeHelper.getSize(SizeHelper.LargeMargin)
@@ -21,6 +24,7 @@ Rectangle {
         case ConferenceRoomAdminUi.LoginPage: return "CRSetupSigninView.qml"
         case ConferenceRoomAdminUi.EulaPage: return "CRSetupEulaView.qml"
         case ConferenceRoomAdminUi.ConnectWithCalendarPage: return "CRSetupConnectWithCalendarView.qml"
+        case ConferenceRoomAdminUi.GoogleSigninPage: return "CRSetupCalendarAuthView.qml"
         case ConferenceRoomAdminUi.CalendarSelectionPage: return "CRSetupCalendarSelectionView.qml"
         case ConferenceRoomAdminUi.LanguageSelectionPage: return "CRSetupLanguageView.qml"
         case ConferenceRoomAdminUi.SessionBehaviorPage: return "CRSetupSessionBehaviorView.qml"
@@ -60,9 +64,9 @@ Rectangle {
                     text: modelData.title + rootWindow.languageChangeProperty
                     font.family: newZorvStyle.fontFamily
                     font.pixelSize: sizeHelper.getSize(SizeHelper.SetupSmallTextFontSize)
-                    font.bold: modelData.page === root.page
-                    color: modelData.page === root.page ? newZorvStyle.getColor("conferenceRoomHighlightText")
-                           : modelData.page < root.page ? newZorvStyle.getColor("conferenceRoomWhiteText")
+                    font.bold: modelData.page === root.step
+                    color: modelData.page === root.step ? newZorvStyle.getColor("conferenceRoomHighlightText")
+                           : modelData.page < root.step ? newZorvStyle.getColor("conferenceRoomWhiteText")
                            : newZorvStyle.getColor("conferenceRoomRecentsLabel")
                 }
             }
@@ -122,6 +126,8 @@ Rectangle {
         CRTextButton {
             objectName: "setupNextButton"
             primary: true
+            // The calendar's sign-in page goes on by itself once connected.
+            visible: root.page !== ConferenceRoomAdminUi.GoogleSigninPage
             text: (root.page === ConferenceRoomAdminUi.ExitPage ? qsTr("Finish") : qsTr("Next"))
                   + rootWindow.languageChangeProperty
             onClicked: rootWindow.nextClicked()

@@ -2,7 +2,7 @@ import QtQuick 2.5
 import Kelvandor 2.0
 import ".."
 
-// Whether the room shows the meetings of an Exchange calendar, and the account that reads it.
+// Whether the room shows the meetings of an Exchange calendar; Next signs in to its account.
 Column {
     id: root
 
@@ -45,46 +45,10 @@ Column {
         onClicked: root.choose(1)
     }
 
-    CRSetupTextField {
-        id: email
-        objectName: "setupCalendarEmail"
-        visible: root.exchange
+    CRSetupText {
+        objectName: "setupCalendarAccount"
+        visible: root.exchange && rootWindow.calendarManager.authenticated
         width: parent.width
-        label: qsTr("Email address") + rootWindow.languageChangeProperty
-        onAccepted: calendarPassword.input.forceActiveFocus()
-    }
-
-    CRSetupTextField {
-        id: calendarPassword
-        objectName: "setupCalendarPassword"
-        visible: root.exchange
-        width: parent.width
-        label: qsTr("Password") + rootWindow.languageChangeProperty
-        echoMode: TextInput.Password
-        onAccepted: connectButton.clicked()
-    }
-
-    Row {
-        visible: root.exchange
-        spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
-
-        CRTextButton {
-            id: connectButton
-            objectName: "setupCalendarConnectButton"
-            enabled: email.text.trim() !== "" && calendarPassword.text !== ""
-                     && !rootWindow.calendarManager.exchangeAutodiscoveryCheckRunning
-            text: qsTr("Connect") + rootWindow.languageChangeProperty
-            onClicked: rootWindow.calendarManager.connectExchange(email.text, calendarPassword.text)
-        }
-
-        CRSetupText {
-            objectName: "setupCalendarStatus"
-            anchors.verticalCenter: parent.verticalCenter
-            error: rootWindow.calendarManager.authenticationError !== ""
-            text: (rootWindow.calendarManager.exchangeAutodiscoveryCheckRunning ? qsTr("Looking for the server...")
-                   : rootWindow.calendarManager.authenticationError !== "" ? rootWindow.calendarManager.authenticationError
-                   : rootWindow.calendarManager.authenticated ? qsTr("Connected.") : "")
-                  + rootWindow.languageChangeProperty
-        }
+        text: qsTr("Connected. Next chooses the room's calendar.") + rootWindow.languageChangeProperty
     }
 }

@@ -137,6 +137,13 @@ struct ConfigId
         // The web-pop address of incoming calls, and whether the user may edit it.
         WebPop = 427,
         WebPopAddressEditable = 428,
+        // Texts: the branding of a room device (Orq::Utils::BrandingHandler). The colour table
+        // (431) and the logo image (432), each a path or file URL, relative to the branding
+        // location (435) when that is set; 433 stamps their version, a new stamp fetches them again.
+        BrandingColors = 431,
+        BrandingLogo = 432,
+        BrandingVersion = 433,
+        BrandingLocation = 435,
     };
 };
 

@@ -6,10 +6,16 @@
 class QTimer;
 
 namespace Orq {
+namespace Models {
+class CalendarEventModel;
+}
 namespace Services {
 
 // The room's calendar account. Signing in to an Exchange account first looks the account's server
 // up (autodiscovery), then lists the account's calendars, from which the room's is chosen.
+// Once signed in, the room's meetings of today fill the event model. The account stays connected
+// across starts: the service's token for it is kept in the conference-room settings (never the
+// password), and resumeStoredAccount() signs in with it again.
 // The simulated Exchange service knows the demo accounts: "<name>@demo.quorvandel.example" with the
 // password <name>.
 class CalendarManager : public QObject
@@ -34,12 +40,28 @@ public:
 
     // Starts the sign-in; the outcome arrives as isAuthenticatedChanged or authenticationErrorChanged.
     Q_INVOKABLE void connectExchange(const QString& email, const QString& password);
+    // Signs the account is connected to in again with its stored token; nothing without one.
+    void resumeStoredAccount();
+    bool hasStoredAccount() const;
+    // Ends the connection but keeps the account for resumeStoredAccount().
+    void signOut();
+    // Ends the connection and forgets the account.
     Q_INVOKABLE void disconnectCalendar();
+
+    Models::CalendarEventModel* getCalendarEventModel() const { return m_EventModel; }
+    // The words by which invitations name the organiser's own bridge ("My Room"), a room, and the
+    // dial-in code ("Conference PIN", ...), in every language of the program.
+    void setTranslations(const QStringList& myRoomWords, const QStringList& roomWords, const QStringList& keywords);
+    QStringList myRoomWords() const { return m_MyRoomWords; }
+    QStringList roomWords() const { return m_RoomWords; }
+    QStringList accessCodeKeywords() const { return m_Keywords; }
 
     // Drivers of the simulated service.
     void setStepDelay(int milliseconds) { m_StepDelay = milliseconds; }
     // The next calendar list cannot be loaded.
     void setCalendarListFails(bool fails) { m_ListFails = fails; }
+    // The service no longer accepts the stored token (the account's password was changed).
+    void setStoredSignInRefused(bool refused) { m_StoredSignInRefused = refused; }
 
 signals:
     void isAuthenticatedChanged();
@@ -50,10 +72,18 @@ signals:
 
 private:
     void finishAutodiscovery();
+    void finishResume();
     void setAutodiscoveryRunning(bool running);
+    void signedIn(const QString& name);
+    void storeAccount(bool keep);
+    static QString serviceToken(const QString& email);
 
     QTimer* m_Timer;
+    QTimer* m_ProgressTimer;
+    Models::CalendarEventModel* m_EventModel;
     int m_StepDelay = 500;
+    bool m_Resuming = false;
+    bool m_StoredSignInRefused = false;
     bool m_Authenticated = false;
     bool m_AutodiscoveryRunning = false;
     bool m_ListFailed = false;
@@ -62,6 +92,9 @@ private:
     QString m_Password;
     QStringList m_Calendars;
     QString m_AuthenticationError;
+    QStringList m_MyRoomWords;
+    QStringList m_RoomWords;
+    QStringList m_Keywords;
 };
 
 } // namespace Services

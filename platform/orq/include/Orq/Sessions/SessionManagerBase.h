@@ -45,6 +45,7 @@ namespace Presence {
 class PresenceOnDemandHandler;
 }
 namespace Services {
+class CalendarManager;
 class CallCenterAgentHandler;
 class CallSettingsHandler;
 class ShortcutDialController;
@@ -154,6 +155,9 @@ public:
     bool isConferenceRoomMode() const { return m_ConferenceRoomMode; }
     // The room's screen saver; null outside conference-room mode.
     Utils::ScreensaverHandler* screensaverHandler() const;
+    // The room's calendar account; null outside conference-room mode.
+    Services::CalendarManager* calendarManager() const;
+    void setCalendarManager(Services::CalendarManager* manager);
     // The code that picks up a call ringing at a colleague's phone; empty when the service has none.
     QString getCallPickupCode() const { return m_CallPickupCode; }
     void setCallPickupCode(const QString& code) { m_CallPickupCode = code; }
@@ -299,6 +303,7 @@ private:
 
     QString m_UserName;
     bool m_ConferenceRoomMode;
+    QPointer<Services::CalendarManager> m_CalendarManager;
     State m_State = Idle;
     Databases::UserLocalData* m_UserData;
     QPointer<SubSession> m_SubSessions[3];

@@ -176,9 +176,13 @@ void ConferenceRoomAdminUi::nextClicked()
 {
     switch (m_CurrentPage) {
     case ConnectWithCalendarPage:
-        setCurrentPage(m_ConferenceRoomHelper && m_ConferenceRoomHelper->getCalendarType() != 0
-                ? CalendarSelectionPage
-                : LanguageSelectionPage);
+        if (!m_ConferenceRoomHelper || m_ConferenceRoomHelper->getCalendarType() == 0)
+            setCurrentPage(LanguageSelectionPage);
+        // Without an account the selection page would have no calendars to offer.
+        else if (m_CalendarManager && !m_CalendarManager->isAuthenticated())
+            setCurrentPage(GoogleSigninPage);
+        else
+            setCurrentPage(CalendarSelectionPage);
         break;
     case GoogleSigninPage:
         setCurrentPage(CalendarSelectionPage);
@@ -212,6 +216,7 @@ void ConferenceRoomAdminUi::nextClicked()
 void ConferenceRoomAdminUi::previousClicked()
 {
     switch (m_CurrentPage) {
+    case GoogleSigninPage:
     case CalendarSelectionPage:
         setCurrentPage(ConnectWithCalendarPage);
         break;

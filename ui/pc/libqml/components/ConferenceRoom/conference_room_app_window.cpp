@@ -9,6 +9,7 @@
 #include "Utils/conference_room_size_helper.h"
 #include "Utils/functor.h"
 #include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/call_debug_window.h"
 
 #include <Orq/Actions/Action.h>
@@ -20,6 +21,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Utils/BrandingHandler.h>
 #include <Orq/Utils/ScreensaverHandler.h>
 
 #include <QCursor>
@@ -78,6 +80,12 @@ ConferenceRoomAppWindow::ConferenceRoomAppWindow(
     m_SizeHelper = requested.isValid() ? new Utils::ConferenceRoomSizeHelper(requested, this)
                                        : new Utils::ConferenceRoomSizeHelper(screen(), this);
 
+    m_BrandingHandler = new Orq::Utils::BrandingHandler(false, this);
+    if (Style* theme = Style::instance())
+        CHECKED_CONNECT(m_BrandingHandler, &Orq::Utils::BrandingHandler::colorsCsvFilePathChanged, theme,
+            &Style::colorsCsvFilePathChanged);
+    m_BrandingHandler->loadExistingColorsCsvFile();
+
     addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sShowCallDebugInfoWindow),
         new Utils::Functor([this] { showCallDebugInfoWindow(); }, this));
     addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sUploadLogs),
@@ -118,6 +126,9 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
     followMeeting();
     makeDialpadContact();
     makeContactSearch();
+    if (sessionManager)
+        collectTranslations();
+    followCalendar();
     emit roomNameChanged();
     emit roomPhoneNumberChanged();
 
@@ -144,6 +155,7 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
     m_ErrorInfoModel = new Models::ConfRoomErrorInfoModel(sessionManager, true, this);
     emit errorInfoModelChanged();
     cbReconnectionStateChanged(sessionManager, !sessionManager->isOnline());
+    applyBranding();
 }
 
 void ConferenceRoomAppWindow::setProvidersFactory(Providers::Factory* factory)

@@ -27,6 +27,12 @@ class ConferenceRoomCommsSessionController;
 namespace MediaEngine {
 class CallBase;
 }
+namespace Services {
+class CalendarManager;
+}
+namespace Utils {
+class BrandingHandler;
+}
 } // namespace Orq
 
 namespace Providers {
@@ -72,6 +78,12 @@ class ConferenceRoomAppWindow : public Window
     Q_PROPERTY(QObject* contactForDialpad READ contactForDialpad NOTIFY contactForDialpadChanged)
     Q_PROPERTY(QObject* contactSearch READ contactSearch NOTIFY contactSearchChanged)
     Q_PROPERTY(QAbstractItemModel* contactSearchModel READ contactSearchModel NOTIFY contactSearchModelChanged)
+    // The room's meetings of today (Orq::Models::CalendarEventModel); null without a calendar.
+    Q_PROPERTY(QAbstractItemModel* calendarEventModel READ calendarEventModel NOTIFY calendarEventModelChanged)
+    // The room has a calendar but could not sign in to it, so its meetings are missing.
+    Q_PROPERTY(
+        bool calendarAuthenticationFailed READ calendarAuthenticationFailed NOTIFY calendarAuthenticationFailedChanged)
+    Q_PROPERTY(QObject* brandingHandler READ brandingHandler CONSTANT)
     // The meeting in progress: whether there is one, who it is with and how far it has come.
     Q_PROPERTY(bool meetingActive READ meetingActive NOTIFY meetingChanged)
     Q_PROPERTY(QString meetingTitle READ meetingTitle NOTIFY meetingChanged)
@@ -109,6 +121,12 @@ public:
     QObject* contactForDialpad() const;
     QObject* contactSearch() const;
     QAbstractItemModel* contactSearchModel() const;
+    QAbstractItemModel* calendarEventModel() const;
+    bool calendarAuthenticationFailed() const;
+    QObject* brandingHandler() const;
+    // Gives the calendar the words by which invitations name rooms and dial-in codes, in every
+    // language of the program.
+    void collectTranslations();
 
     bool meetingActive() const;
     QString meetingTitle() const;
@@ -144,6 +162,8 @@ signals:
     void contactForDialpadChanged(QObject* contact);
     void contactSearchChanged(QObject* search);
     void contactSearchModelChanged(QAbstractItemModel* model);
+    void calendarEventModelChanged();
+    void calendarAuthenticationFailedChanged();
     void meetingChanged();
     void keyPressed();
     void mouseMoved();
@@ -171,6 +191,9 @@ private:
     void followMeeting();
     void makeDialpadContact();
     void makeContactSearch();
+    Orq::Services::CalendarManager* calendarManager() const;
+    void followCalendar();
+    void applyBranding();
 
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     QPointer<Providers::Factory> m_ProvidersFactory;
@@ -193,6 +216,8 @@ private:
     QPointer<Orq::MediaEngine::CallBase> m_MeetingCall;
     QList<QMetaObject::Connection> m_MeetingConnections;
     QList<QMetaObject::Connection> m_ScreensaverConnections;
+    QList<QMetaObject::Connection> m_CalendarConnections;
+    Orq::Utils::BrandingHandler* m_BrandingHandler;
 };
 
 } // namespace QML
