@@ -109,6 +109,13 @@ int main(int argc, char** argv)
         QTimer::singleShot(10000, &shown, &QEventLoop::quit);
         shown.exec();
     }
+    // Nobody signs in within half a second of the window's showing: what the program does behind the
+    // login window's first frame is done by the time the user asks to sign in.
+    {
+        QEventLoop reading;
+        QTimer::singleShot(500, &reading, &QEventLoop::quit);
+        reading.exec();
+    }
     const long loginRss = residentKiB();
 
     Orq::Simulation::Account account;
