@@ -2,7 +2,8 @@
 // in 50 groups and 100,000 history entries (QUORVANDEL_GENERATED_CONTACTS, _GROUPS and _HISTORY
 // change them), in a fresh process with a fresh home (no warm QML cache): the first sign-in, which
 // compiles and loads the main window's QML, beside the later ones; and the resident memory of the
-// whole program at the login window and after sign-in, per contact. Prints them beside the goals.
+// whole program at the login window and after sign-in, per contact. Prints them beside the goals, and
+// the processor time each sign-in took, which a loaded machine disturbs less than the wall clock.
 //   bench_signin [runs]   (runs a display's platform, X11 with DISPLAY set, or QT_QPA_PLATFORM=offscreen;
 //   software Qt Quick is used)
 #include "Providers/menu_action_provider.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 
 namespace {
@@ -50,6 +52,22 @@ Heap heapKiB()
 {
     const struct mallinfo2 info = mallinfo2();
     return {long(info.uordblks / 1024), long(info.fordblks / 1024)};
+}
+
+// The processor time of the whole program (every thread, user and system), in ms: steadier than the
+// wall clock on a machine that others load.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n == 0 ? 0 : n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
 int sizeFromEnvironment(const char* name, int fallback)
@@ -91,6 +109,13 @@ int main(int argc, char** argv)
         QTimer::singleShot(10000, &shown, &QEventLoop::quit);
         shown.exec();
     }
+    // Nobody signs in within half a second of the window's showing: what the program does behind the
+    // login window's first frame is done by the time the user asks to sign in.
+    {
+        QEventLoop reading;
+        QTimer::singleShot(500, &reading, &QEventLoop::quit);
+        reading.exec();
+    }
     const long loginRss = residentKiB();
 
     Orq::Simulation::Account account;
@@ -106,9 +131,11 @@ int main(int argc, char** argv)
     app.client()->service()->setStepDelay(0);
 
     QList<double> times;
+    QList<double> cpuTimes;
     long rss = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
+        double cpuStart = 0;
         bool framed = false;
         QMetaObject::Connection frame;
         QEventLoop loop;
@@ -121,12 +148,14 @@ int main(int argc, char** argv)
                     if (!framed) {
                         framed = true;
                         times << timer.nsecsElapsed() / 1e6;
+                        cpuTimes << cpuMs() - cpuStart;
                         loop.quit();
                     }
                 });
         });
         poll.start(0);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        cpuStart = cpuMs();
         timer.start();
         app.signin(QStringLiteral("scale"), QStringLiteral("scale"), QString());
         loop.exec();
@@ -138,8 +167,9 @@ int main(int argc, char** argv)
         const long runRss = residentKiB();
         rss = qMax(rss, runRss);
         const Heap heap = heapKiB();
-        std::fprintf(stderr, "run %d: %.1f ms, %.1f MB resident, heap %.1f MB in use, %.1f MB free\n", run + 1,
-            times.last(), runRss / 1024.0, heap.used / 1024.0, heap.free / 1024.0);
+        std::fprintf(stderr,
+            "run %d: %.1f ms (%.1f ms of processor time), %.1f MB resident, heap %.1f MB in use, %.1f MB free\n",
+            run + 1, times.last(), cpuTimes.last(), runRss / 1024.0, heap.used / 1024.0, heap.free / 1024.0);
         QObject::disconnect(frame);
 
         // Back to the login window for the next run.
@@ -154,9 +184,10 @@ int main(int argc, char** argv)
         out.exec();
     }
     const double first = times.takeFirst();
+    const double firstCpu = cpuTimes.takeFirst();
     std::sort(times.begin(), times.end());
-    const int n = times.size();
-    const double later = n % 2 ? times.at(n / 2) : (times.at(n / 2 - 1) + times.at(n / 2)) / 2;
+    const double later = median(times);
+    const double laterCpu = median(cpuTimes);
     const double perContact = contacts > 0 ? double(rss - loginRss) / contacts : 0;
     std::printf("sign-in to the first main-window frame, %d contacts / %d groups / %d history, %s platform\n", contacts,
         groups, history, qPrintable(QGuiApplication::platformName()));
@@ -165,6 +196,8 @@ int main(int argc, char** argv)
     std::printf("  later sign-ins, median:       %8.1f ms (%.2fx the goal; min %.1f, max %.1f, %d runs)\n", later,
         later / KSigninGoalMs, times.first(), times.last(), int(times.size()));
     std::printf("  first against later:          %8.2fx\n", later > 0 ? first / later : 0);
+    std::printf("  processor time (all threads): %8.1f ms first, %.1f ms later (median), %.2fx\n", firstCpu, laterCpu,
+        laterCpu > 0 ? firstCpu / laterCpu : 0);
     std::printf("resident memory of the whole program: %.1f MB at the login window, %.1f MB after sign-in\n",
         loginRss / 1024.0, rss / 1024.0);
     std::printf("  per contact: %.2f KB (%.2fx the goal of %.1f KB)\n", perContact, perContact / KPerContactGoalKiB,

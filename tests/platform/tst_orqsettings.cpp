@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <sys/stat.h>
+
 using Orq::Settings;
 
 namespace {
@@ -100,6 +102,40 @@ private slots:
         QCOMPARE(spy.at(0).at(1).toString(), QString("notify/x"));
         QCOMPARE(spy.at(1).at(2).toInt(), 2);
         QVERIFY(!spy.at(2).at(2).isValid());
+    }
+
+    // Each write replaces the whole file and waits for the disk: the value the file holds already
+    // is not written again.
+    void heldValueLeavesTheFileAlone_data()
+    {
+        QTest::addColumn<QVariant>("held");
+        QTest::addColumn<QVariant>("other");
+        QTest::newRow("number") << QVariant(3) << QVariant(4);
+        QTest::newRow("text") << QVariant("three") << QVariant("four");
+        QTest::newRow("switch") << QVariant(true) << QVariant(false);
+    }
+
+    void heldValueLeavesTheFileAlone()
+    {
+        QFETCH(QVariant, held);
+        QFETCH(QVariant, other);
+        const QString key = QStringLiteral("held/%1").arg(QTest::currentDataTag());
+        Settings store(Settings::ApplicationSettings);
+        store.setValue(key, held);
+        const QString file = store.fileName();
+        const auto fileIdentity = [&file] {
+            struct stat info = {};
+            return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? qint64(info.st_ino) : qint64(-1);
+        };
+        const qint64 written = fileIdentity();
+        QVERIFY(written >= 0);
+
+        store.setValue(key, held);
+        QCOMPARE(fileIdentity(), written);
+
+        store.setValue(key, other);
+        QVERIFY(fileIdentity() != written);
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(key), QVariant(other.toString()));
     }
 
     void loginUserName()

@@ -141,6 +141,10 @@ bool ContactGroupSortProxy::lessThan(const QModelIndex& left, const QModelIndex&
     if (a.header != b.header)
         return a.header;
     for (const auto part : {&Key::name, &Key::firstName}) {
+        // Many people share a name, and the directory shares its text among them: the same text
+        // needs no folding to be found equal.
+        if ((a.*part).isSharedWith(b.*part))
+            continue;
         const int byName = QString::compare(a.*part, b.*part, sortCaseSensitivity());
         if (byName != 0)
             return byName < 0;

@@ -89,11 +89,13 @@ void Settings::setValue(const QString& key, const QVariant& value)
         ORQ_LOG(3) << "Settings store " << int(m_Type) << " has no folder yet; " << key << " not stored";
         return;
     }
-    const bool changed = !settings->contains(key) || settings->value(key) != value;
+    // A value the store already holds leaves its file alone: each write replaces the whole file and
+    // waits for the disk, and windows write what they show as they are made.
+    if (settings->contains(key) && settings->value(key) == value)
+        return;
     settings->setValue(key, value);
     settings->sync();
-    if (changed)
-        emit getNotifier()->settingsChanged(m_Type, key, value);
+    emit getNotifier()->settingsChanged(m_Type, key, value);
 }
 
 bool Settings::contains(const QString& key) const

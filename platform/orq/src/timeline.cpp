@@ -159,12 +159,10 @@ TimelineEntry* Timeline::entryAt(int row) const
 
 void Timeline::fetchCallLogs()
 {
-    // The simulated service keeps its history in memory: fetching shows what it holds now.
-    ORQ_LOG(1) << "Timeline: fetching call logs";
-    beginResetModel();
-    reload();
-    endResetModel();
-    emit unreadCountChanged();
+    // The simulated service keeps its history in memory and announces every added, changed and
+    // removed entry, which this model follows as it comes: it already shows all a fetch would bring.
+    // Reloading would only cost a reset of the whole history and the view's place in it.
+    ORQ_LOG(1) << "Timeline: fetching call logs; " << m_Entries.size() << " entries held";
 }
 
 bool Timeline::accepts(const TimelineRecord* entry) const

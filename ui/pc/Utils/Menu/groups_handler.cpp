@@ -42,7 +42,10 @@ GroupsHandler::GroupsHandler(Menu::MenuModel* menu, const Orq::Utils::SharedPoin
     CHECKED_CONNECT(cm.data(), &Orq::Contacts::Contacts::groupAdded, this, &GroupsHandler::onGroupAdded);
     CHECKED_CONNECT(cm.data(), &Orq::Contacts::Contacts::groupRemoved, this, &GroupsHandler::onGroupRemoved);
     for (Orq::Contacts::IGroup* group : cm->groups())
-        onGroupAdded(group);
+        insertGroup(group);
+    // With every group in its place, each submenu is made once.
+    for (Orq::Contacts::IGroup* group : qAsConst(m_Groups))
+        updateActions(group);
 }
 
 GroupsHandler::~GroupsHandler()
@@ -64,8 +67,17 @@ bool GroupsHandler::event(QEvent* event)
 void GroupsHandler::onGroupAdded(Orq::Contacts::IGroup* gPtr)
 {
     APP_ASSERT(gPtr);
-    if (isBuiltIn(gPtr))
+    const int index = insertGroup(gPtr);
+    if (index < 0)
         return;
+    updateThisAndNeighbourGroups({index}, false);
+    APP_LOG(1) << "added ( " << gPtr << " ) with name: " << gPtr->name();
+}
+
+int GroupsHandler::insertGroup(Orq::Contacts::IGroup* gPtr)
+{
+    if (isBuiltIn(gPtr))
+        return -1;
     // Any number of changes within one turn of the event loop lead to one re-sort.
     CHECKED_CONNECT(gPtr, &Orq::Contacts::IGroup::qValueChanged, m_GroupQChangeTimer,
         static_cast<void (QTimer::*)()>(&QTimer::start));
@@ -88,9 +100,7 @@ void GroupsHandler::onGroupAdded(Orq::Contacts::IGroup* gPtr)
 
     auto* name = new Orq::Utils::PropertyNotifier(gPtr, "name", QMetaType::QString, item);
     new Orq::Utils::PropertySetter(item, "text", name);
-
-    updateThisAndNeighbourGroups({index}, false);
-    APP_LOG(1) << "added ( " << gPtr << " ) with name: " << gPtr->name();
+    return index;
 }
 
 void GroupsHandler::onGroupRemoved(Orq::Contacts::IGroup* group)

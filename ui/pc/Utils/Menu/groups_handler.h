@@ -43,6 +43,8 @@ public slots:
     void onGroupQChangeTimerTimeout();
 
 private:
+    // Puts the group's entry in its place, its submenu still empty; its row, or -1 for a built-in group.
+    int insertGroup(Orq::Contacts::IGroup* gPtr);
     void updateActions(Orq::Contacts::IGroup* group);
     void updateThisAndNeighbourGroups(const QList<int>& indexes, bool removing);
     void moveGroup(int from, int to);

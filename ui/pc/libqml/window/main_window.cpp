@@ -291,11 +291,6 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         m_FullDirGroupWithoutFilter->setSearching(m_FullDirGroup->isSearching());
     }
 
-    m_ContactMouseOver = new ContactMouseOver(m_ProvidersFactory, nullptr);
-    m_ContactMouseOver->setContextProperty(QStringLiteral("profilePictureHelper"),
-        m_ProvidersFactory ? m_ProvidersFactory->getProfilePictureHelper() : nullptr);
-    m_ContactMouseOver->activate();
-    m_ContactMouseOver->hide();
     // Windows get no activation events, only this signal: another window taking over puts the card away.
     CHECKED_CONNECT(this, &QWindow::activeChanged, this, [this] {
         if (isActive())

@@ -403,10 +403,20 @@ void MainWindow::handleVoicemailDeleteKeyAction(int key)
 
 void MainWindow::showContactMouseOver(QVariant contact)
 {
-    if (!m_ContactMouseOver || !isActive())
+    if (!isActive())
         return;
-    if (QObject* object = contact.value<QObject*>())
-        m_ContactMouseOver->setContact(object);
+    QObject* object = contact.value<QObject*>();
+    if (!object)
+        return;
+    // The card's window is made the first time a pointer rests on a contact, not at every sign-in.
+    if (!m_ContactMouseOver) {
+        m_ContactMouseOver = new ContactMouseOver(m_ProvidersFactory, nullptr);
+        m_ContactMouseOver->setContextProperty(QStringLiteral("profilePictureHelper"),
+            m_ProvidersFactory ? m_ProvidersFactory->getProfilePictureHelper() : nullptr);
+        m_ContactMouseOver->activate();
+        m_ContactMouseOver->hide();
+    }
+    m_ContactMouseOver->setContact(object);
 }
 
 // The pointer left the contact's row: the card waits for a pointer on its way to it.
