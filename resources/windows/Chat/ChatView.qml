@@ -199,9 +199,14 @@ Item {
                 var bottom = newest !== null ? newest.y + newest.height : NaN
                 return bottom <= messageList.contentY + messageList.height + 1 && bottom > messageList.contentY
             }
-            // Read here, not from the binding, which may not have seen the last move yet; a call
-            // queued before the view went away finds no functions of it any more: the check lives here.
-            if (following && !moving && (!atNewestEnd() || !newestInSight())) {
+            // As atNewestEnd(), read here, not from the binding, which may not have seen the last move
+            // yet; a call queued before the view went away finds no functions of it any more: the
+            // checks live here.
+            function atNewestEndNow() {
+                return messageList.contentY + messageList.height
+                        >= messageList.originY + messageList.contentHeight - 1
+            }
+            if (following && !moving && (!atNewestEndNow() || !newestInSight())) {
                 forceLayout()
                 positionViewAtBeginning()
             }
