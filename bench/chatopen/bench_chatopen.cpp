@@ -1,10 +1,11 @@
 // Opens the chat pane on a conversation of 100,000 messages and prints how long it takes from the
 // simulated service restoring the conversation into the chat (what a new chat does when the user
 // opens it) to the first frame that shows the newest message (what the user opened the chat for),
-// in phases (the service making the messages, the chat's store taking them, the message models,
-// the scene), with the first frame of all and the number of message delegates the view made,
-// beside the goal. Each run opens the chat as the program does, with its newest messages listed,
-// and once more with every message listed beforehand, so the two stand side by side.
+// in phases (the service handing the conversation over, the chat's store taking it, which makes
+// the messages as they are read, the message models, the scene), with the first frame of all, the
+// number of message delegates the view made and the processor time, beside the goal. Each run
+// opens the chat as the program does, with its newest messages listed, and once more with every
+// message listed beforehand, so the two stand side by side.
 //
 // The first chat of a process is timed apart, in processes of its own that sign the demo user in as the
 // program does and open the chat right after the main window's first frame: what the program loads
