@@ -1,10 +1,11 @@
 // Opens the chat pane on a conversation of 100,000 messages and prints how long it takes from the
 // simulated service restoring the conversation into the chat (what a new chat does when the user
 // opens it) to the first frame that shows the newest message (what the user opened the chat for),
-// in phases (the service making the messages, the chat's store taking them, the message models,
-// the scene), with the first frame of all and the number of message delegates the view made,
-// beside the goal. Each run opens the chat as the program does, with its newest messages listed,
-// and once more with every message listed beforehand, so the two stand side by side.
+// in phases (the service handing the conversation over, the chat's store taking it, which makes
+// the messages as they are read, the message models, the scene), with the first frame of all, the
+// number of message delegates the view made and the processor time, beside the goal. Each run
+// opens the chat as the program does, with its newest messages listed, and once more with every
+// message listed beforehand, so the two stand side by side.
 //
 // The first chat of a process is timed apart, in processes of its own that sign the demo user in as the
 // program does and open the chat right after the main window's first frame: what the program loads
@@ -39,8 +40,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <sys/resource.h>
+#include <utility>
 
 namespace {
 
@@ -90,6 +93,8 @@ struct Opening
     // Pages the process touched for the first time: on a busy or virtualised machine each costs far
     // more than the work on it, which is what sets the first opening of a process apart.
     long pageFaults = 0;
+    // The process's processor time over the opening: steadier than the clock on a busy machine.
+    double cpu = 0;
 };
 
 long minorPageFaults()
@@ -99,22 +104,28 @@ long minorPageFaults()
     return usage.ru_minflt;
 }
 
+double cpuMs()
+{
+    struct timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // Opens the chat pane on a conversation of count messages, as the program does when the user opens a
 // restored chat, or with every message listed beforehand; false when no frame showed the newest message.
 bool openChat(Orq::Contacts::Contacts& contacts, int count, bool listAll, Opening& opening)
 {
     const long faultsBefore = minorPageFaults();
+    const double cpuBefore = cpuMs();
     QElapsedTimer timer;
     timer.start();
     // As the service restores a chat (its messages gone once handed over) and the peer's message that
     // opened it comes in.
     Orq::Models::ChatModel chat;
     {
-        const QVector<Orq::Data::Message::Data> restored = Orq::Simulation::restoredConversation(KPeer, count - 1);
+        Orq::Models::ChatModel::MessageMaker restored = Orq::Simulation::conversationMaker(KPeer, count - 1);
         opening.service = timer.nsecsElapsed() / 1e6;
-        chat.addMessages(restored);
-        if (!restored.isEmpty())
-            chat.setMessagesRead(restored.constLast().localTime);
+        chat.restoreMessages(count - 1, std::move(restored));
     }
     Orq::Data::Message::Data newest;
     newest.sender = KPeer;
@@ -151,6 +162,7 @@ bool openChat(Orq::Contacts::Contacts& contacts, int count, bool listAll, Openin
             opening.firstFrame = now;
         if (showsNewest(window->contentItem(), QRectF(0, 0, window->width(), window->height()))) {
             opening.newest = now;
+            opening.cpu = cpuMs() - cpuBefore;
             loop.quit();
         }
     });
@@ -165,11 +177,12 @@ bool openChat(Orq::Contacts::Contacts& contacts, int count, bool listAll, Openin
 
 void printOpening(const char* what, const Opening& opening)
 {
-    std::printf("%s: service %.1f ms, store %.1f ms, models %.1f ms, scene %.1f ms, first frame %.1f ms, newest "
-                "message shown %.1f ms (frame %d), %d message delegates for %d rows, %ld page faults\n",
+    std::printf(
+        "%s: service %.1f ms, store %.1f ms, models %.1f ms, scene %.1f ms, first frame %.1f ms, newest "
+        "message shown %.1f ms (frame %d, %.1f ms processor time), %d message delegates for %d rows, %ld page faults\n",
         what, opening.service, opening.store - opening.service, opening.models - opening.store,
-        opening.scene - opening.models, opening.firstFrame, opening.newest, opening.frames, opening.delegates,
-        opening.rows, opening.pageFaults);
+        opening.scene - opening.models, opening.firstFrame, opening.newest, opening.frames, opening.cpu,
+        opening.delegates, opening.rows, opening.pageFaults);
 }
 
 double median(QVector<double> values)
@@ -223,12 +236,13 @@ int firstChat(char** argv, int count)
         return 1;
     }
     printOpening("  first chat of a signed-in process", opening);
-    std::printf("sign-in %.1f ms\nfaults %ld\n%.3f\n", signinMs, opening.pageFaults, opening.newest);
+    std::printf(
+        "sign-in %.1f ms\ncpu %.3f\nfaults %ld\n%.3f\n", signinMs, opening.cpu, opening.pageFaults, opening.newest);
     return 0;
 }
 
 // Runs the first chat of a fresh process; the figure, or a negative one when the process failed.
-double firstChatProcess(const QString& program, int count, double& signinMs, long& pageFaults)
+double firstChatProcess(const QString& program, int count, double& signinMs, double& cpu, long& pageFaults)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -236,11 +250,12 @@ double firstChatProcess(const QString& program, int count, double& signinMs, lon
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return -1;
     QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
-    if (lines.size() < 3)
+    if (lines.size() < 4)
         return -1;
     bool valid = false;
     const double ms = lines.takeLast().toDouble(&valid);
     pageFaults = lines.takeLast().mid(7).toLong();
+    cpu = lines.takeLast().mid(4).toDouble();
     const QByteArray signin = lines.takeLast();
     signinMs = signin.mid(8).split(' ').first().toDouble();
     for (const QByteArray& line : qAsConst(lines))
@@ -277,10 +292,12 @@ int main(int argc, char** argv)
     QVector<double> firsts;
     QVector<double> signins;
     QVector<double> firstFaults;
+    QVector<double> firstCpu;
     for (int run = 0; run < runs; ++run) {
         double signinMs = 0;
+        double cpu = 0;
         long pageFaults = 0;
-        const double ms = firstChatProcess(QCoreApplication::applicationFilePath(), count, signinMs, pageFaults);
+        const double ms = firstChatProcess(QCoreApplication::applicationFilePath(), count, signinMs, cpu, pageFaults);
         if (ms < 0) {
             std::fprintf(stderr, "run %d: the first chat's process failed\n", run + 1);
             return 1;
@@ -288,6 +305,7 @@ int main(int argc, char** argv)
         firsts << ms;
         signins << signinMs;
         firstFaults << pageFaults;
+        firstCpu << cpu;
     }
 
     // Later chats of this process, as the program opens a chat (its newest messages listed, older
@@ -307,8 +325,9 @@ int main(int argc, char** argv)
         bool listAll;
         QVector<double> newest;
         QVector<double> pageFaults;
+        QVector<double> cpu;
     };
-    Way ways[] = {{"newest messages first", false, {}, {}}, {"every message listed", true, {}, {}}};
+    Way ways[] = {{"newest messages first", false, {}, {}, {}}, {"every message listed", true, {}, {}, {}}};
     // The first opening of this process loads the chat's QML, fonts and text shaping once: it is not counted.
     for (int run = 0; run <= runs; ++run) {
         for (Way& way : ways) {
@@ -322,6 +341,7 @@ int main(int argc, char** argv)
                 continue;
             way.newest << opening.newest;
             way.pageFaults << opening.pageFaults;
+            way.cpu << opening.cpu;
             const QByteArray what = QByteArray("run ") + QByteArray::number(run) + ", " + way.name;
             printOpening(what.constData(), opening);
         }
@@ -329,15 +349,17 @@ int main(int argc, char** argv)
     const double chunked = median(ways[0].newest);
     const double whole = median(ways[1].newest);
     std::printf("chat of %d messages to the first frame showing the newest message, median of %d runs:\n", count, runs);
-    std::printf("  %-32s %8.1f ms  %.2fx the goal of %.0f ms, %.0f page faults\n", "later chats", chunked,
-        chunked / KGoalMs, KGoalMs, median(ways[0].pageFaults));
+    std::printf("  %-32s %8.1f ms  %.2fx the goal of %.0f ms, %.1f ms processor time, %.0f page faults\n",
+        "later chats", chunked, chunked / KGoalMs, KGoalMs, median(ways[0].cpu), median(ways[0].pageFaults));
     const double first = median(firsts);
-    std::printf("  %-32s %8.1f ms  %.2fx the goal, %.0f page faults (opened at the main window's first frame; min "
-                "%.1f, max %.1f ms)\n",
-        "first chat of a process", first, first / KGoalMs, median(firstFaults),
+    std::printf("  %-32s %8.1f ms  %.2fx the goal, %.1f ms processor time, %.0f page faults (opened at the main "
+                "window's first frame; min %.1f, max %.1f ms)\n",
+        "first chat of a process", first, first / KGoalMs, median(firstCpu), median(firstFaults),
         *std::min_element(firsts.cbegin(), firsts.cend()), *std::max_element(firsts.cbegin(), firsts.cend()));
-    std::printf("  %-32s %8.1f ms  %.2fx the goal, %.1fx the time of later chats, %.0f page faults\n",
-        "every message listed", whole, whole / KGoalMs, whole / chunked, median(ways[1].pageFaults));
+    std::printf("  %-32s %8.1f ms  %.2fx the goal, %.1fx the time of later chats, %.1f ms processor time, %.0f page "
+                "faults\n",
+        "every message listed", whole, whole / KGoalMs, whole / chunked, median(ways[1].cpu),
+        median(ways[1].pageFaults));
     std::printf(
         "  demo sign-in to the main window's first frame in those processes, median: %.1f ms\n", median(signins));
     return 0;

@@ -55,6 +55,10 @@ bool stamped(const Data::Message::Data& message)
     return message.localTime.isValid() && message.utcTime.isValid() && message.utcTime.timeSpec() == Qt::UTC;
 }
 
+// Restored messages made at a time: the first screen's and many more, few enough to make at once
+// while the user scrolls.
+const int KMadeBlock = 1000;
+
 } // namespace
 
 ChatModel::ChatModel(QObject* parent)
@@ -66,14 +70,17 @@ ChatModel::~ChatModel() = default;
 
 int ChatModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_Shown.size();
+    return parent.isValid() ? 0 : m_Unmade + m_Shown.size();
 }
 
 QVariant ChatModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    const Data::Message::Data& message = m_Shown.at(index.row());
+    // A restored row is made when first read; the rows listed keep their places.
+    if (index.row() < m_Unmade)
+        const_cast<ChatModel*>(this)->makeFrom(index.row());
+    const Data::Message::Data& message = m_Shown.at(index.row() - m_Unmade);
     switch (role) {
     case Qt::DisplayRole:
     case PlainTextRole:
@@ -100,6 +107,13 @@ QHash<int, QByteArray> ChatModel::roleNames() const
         {PlainTextRole, "plainText"}};
 }
 
+QVector<Data::Message::Data> ChatModel::getMessages() const
+{
+    const_cast<ChatModel*>(this)->makeAll();
+    return m_Shown;
+}
+
+// Messages not made yet are all read.
 int ChatModel::getUnreadMessageCount() const
 {
     return int(std::count_if(m_Session.cbegin(), m_Session.cend(), [this](const Data::Message::Data& message) {
@@ -120,6 +134,8 @@ void ChatModel::deleteHistory()
     m_History.clear();
     m_Session.clear();
     m_Shown.clear();
+    m_Unmade = 0;
+    m_Make = nullptr;
     endResetModel();
     emit unreadMessageCountChanged();
 }
@@ -150,13 +166,16 @@ bool ChatModel::trackIncoming(const Data::Message::Data& message)
 void ChatModel::addMessage(Data::Message::Data message)
 {
     stamp(message);
+    // A message older than every restored one made so far goes among those not made yet.
+    if (m_Unmade > 0 && (m_Shown.isEmpty() || earlier(message, m_Shown.constFirst())))
+        makeAll();
     // While no history is shown both lists are one (a restored chat): one insertion serves both,
     // where inserting into each would copy the whole conversation.
     const bool oneList = m_Session.isSharedWith(m_Shown);
     if (!oneList)
         m_Session.insert(rowFor(m_Session, message), message);
     const int row = rowFor(m_Shown, message);
-    beginInsertRows(QModelIndex(), row, row);
+    beginInsertRows(QModelIndex(), m_Unmade + row, m_Unmade + row);
     if (oneList) {
         m_Session = QVector<Data::Message::Data>();
         m_Shown.insert(row, message);
@@ -176,6 +195,7 @@ void ChatModel::addMessages(const QVector<Data::Message::Data>& messages)
 {
     if (messages.isEmpty())
         return;
+    makeAll();
     // Shares the caller's messages unless some need their stamps: a restored chat comes stamped, and
     // a copy of a long one costs as much as the rest of the opening.
     QVector<Data::Message::Data> added = messages;
@@ -217,8 +237,68 @@ void ChatModel::addMessages(const QVector<Data::Message::Data>& messages)
     emit unreadMessageCountChanged();
 }
 
+void ChatModel::restoreMessages(int count, MessageMaker make)
+{
+    if (count <= 0 || !make)
+        return;
+    if (!m_Session.isEmpty() || !m_Shown.isEmpty() || m_Unmade > 0) {
+        // Among messages listed already they take their places at once.
+        QVector<Data::Message::Data> messages;
+        messages.reserve(count);
+        for (int i = 0; i < count; ++i)
+            messages.append(make(i));
+        addMessages(messages);
+        setMessagesRead(messages.constLast().localTime);
+        return;
+    }
+    beginInsertRows(QModelIndex(), 0, count - 1);
+    m_Unmade = count;
+    m_Make = std::move(make);
+    makeFrom(count - 1);
+    endInsertRows();
+    const QDateTime readUpTo = m_Shown.constLast().utcTime;
+    if (!m_ReadUpTo.isValid() || readUpTo > m_ReadUpTo)
+        m_ReadUpTo = readUpTo;
+    // The last received is the newest incoming message: older ones are made until it is found.
+    int incoming = -1;
+    for (int checked = 0;;) {
+        for (int i = m_Shown.size() - checked - 1; i >= 0 && incoming < 0; --i) {
+            if (m_Shown.at(i).direction == Data::Message::Incoming)
+                incoming = i;
+        }
+        checked = m_Shown.size();
+        if (incoming >= 0 || m_Unmade == 0)
+            break;
+        makeFrom(m_Unmade - 1);
+    }
+    if (incoming >= 0 && trackIncoming(m_Shown.at(incoming)))
+        emit lastMessageReceivedChanged();
+    emit unreadMessageCountChanged();
+}
+
+void ChatModel::makeFrom(int row)
+{
+    if (row >= m_Unmade)
+        return;
+    const int first = std::max(0, std::min(row, m_Unmade - KMadeBlock));
+    const int count = m_Unmade - first;
+    // The one list is taken apart so that the made messages go in front of it without a copy of it.
+    QVector<Data::Message::Data> messages = std::move(m_Session);
+    m_Session = QVector<Data::Message::Data>();
+    m_Shown = QVector<Data::Message::Data>();
+    messages.insert(0, count, Data::Message::Data());
+    for (int i = 0; i < count; ++i)
+        messages[i] = m_Make(first + i);
+    m_Unmade = first;
+    if (m_Unmade == 0)
+        m_Make = nullptr;
+    m_Session = messages;
+    m_Shown = messages;
+}
+
 void ChatModel::setHistory(const QVector<Data::Message::Data>& history)
 {
+    makeAll();
     m_History = history;
     for (Data::Message::Data& message : m_History)
         stamp(message);
@@ -242,6 +322,7 @@ void ChatModel::refill()
 
 void ChatModel::fillShown()
 {
+    makeAll();
     const QDateTime from = cutOff(m_Age).toUTC();
     QVector<Data::Message::Data> history;
     for (const Data::Message::Data& message : qAsConst(m_History)) {

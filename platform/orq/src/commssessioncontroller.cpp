@@ -246,11 +246,8 @@ void CommsSessionController::restoreConversation(CommunicationSession* session)
     ChatInterface* chat = session->getChat();
     if (m_RestoredChatLength <= 0 || !chat)
         return;
-    const QVector<Data::Message::Data> messages
-        = Simulation::restoredConversation(session->address(), m_RestoredChatLength);
-    Models::ChatModel* model = chat->getChatModel();
-    model->addMessages(messages);
-    model->setMessagesRead(messages.constLast().localTime);
+    chat->getChatModel()->restoreMessages(
+        m_RestoredChatLength, Simulation::conversationMaker(session->address(), m_RestoredChatLength));
 }
 
 void CommsSessionController::createCall(const QString& dialled, bool video)

@@ -16,6 +16,7 @@
 #include <QVector>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace Orq {
 namespace Simulation {
@@ -452,7 +453,7 @@ void loadOwnProfile(Contacts::Contacts& contacts, const Account& account)
 
 namespace {
 
-// The local offset of instants in time order. Asking the system for every instant re-reads its
+// The local offset of instants near each other in time. Asking the system for every instant re-reads its
 // time zone each time (tens of microseconds apiece); an offset holds until the next daylight-saving
 // change, which is found by halving the day it falls in.
 class LocalOffsets
@@ -488,41 +489,71 @@ private:
     int m_Offset = 0;
 };
 
+// Short replies and longer notes, with links, addresses, smileys and markup characters, as a chat
+// holds them.
+const char* const KConversationTexts[]
+    = {"ok", "on my way :-)", "see https://intranet.demo.quorvandel.example/wiki/Release_(2024) for the notes",
+        "Please write to support@demo.quorvandel.example about it.",
+        "First line\nsecond line with www.example.net/docs\nthird <line> & \"quotes\" ;-)",
+        "We went through the notes from yesterday's meeting and agreed on the next steps: the build moves to the "
+        "new servers and the release notes go out on Friday. (coffee)"};
+
+// The messages of one restored conversation, each made from its place alone, so that any of them
+// can be made first.
+class Conversation
+{
+public:
+    Conversation(const QString& peer, int count)
+        : m_Peer(peer)
+        , m_Count(count)
+        // The newest came a minute ago.
+        , m_Newest(QDateTime::currentMSecsSinceEpoch() / 1000 * 1000 - 60 * 1000)
+    {
+        for (const char* text : KConversationTexts)
+            m_Texts.append(QString::fromUtf8(text));
+    }
+
+    Data::Message::Data message(int i)
+    {
+        Data::Message::Data message;
+        // Three messages from one side, then three from the other.
+        const bool incoming = ((m_Count - 1 - i) / 3) % 2 == 0;
+        message.sender = incoming ? m_Peer : QString();
+        message.direction = incoming ? Data::Message::Incoming : Data::Message::Outgoing;
+        message.text = m_Texts.at(i % m_Texts.size());
+        const qint64 sent = m_Newest - qint64(m_Count - 1 - i) * 55 * 1000;
+        message.utcTime = QDateTime::fromMSecsSinceEpoch(sent, Qt::UTC);
+        // Local times carry their offset from UTC, so that neither making nor comparing them asks
+        // the system's time zone again.
+        message.localTime = QDateTime::fromMSecsSinceEpoch(sent, Qt::OffsetFromUTC, m_Offsets.at(sent));
+        return message;
+    }
+
+private:
+    QString m_Peer;
+    int m_Count;
+    qint64 m_Newest;
+    QVector<QString> m_Texts;
+    LocalOffsets m_Offsets;
+};
+
 } // namespace
+
+std::function<Data::Message::Data(int)> conversationMaker(const QString& peer, int count)
+{
+    auto conversation = std::make_shared<Conversation>(peer, std::max(0, count));
+    return [conversation](int i) { return conversation->message(i); };
+}
 
 QVector<Data::Message::Data> restoredConversation(const QString& peer, int count)
 {
-    // Short replies and longer notes, with links, addresses, smileys and markup characters, as a
-    // chat holds them.
-    static const char* const texts[]
-        = {"ok", "on my way :-)", "see https://intranet.demo.quorvandel.example/wiki/Release_(2024) for the notes",
-            "Please write to support@demo.quorvandel.example about it.",
-            "First line\nsecond line with www.example.net/docs\nthird <line> & \"quotes\" ;-)",
-            "We went through the notes from yesterday's meeting and agreed on the next steps: the build moves to the "
-            "new servers and the release notes go out on Friday. (coffee)"};
-    const int kinds = int(sizeof(texts) / sizeof(*texts));
-    QVector<QString> shared;
-    for (const char* text : texts)
-        shared.append(QString::fromUtf8(text));
     QVector<Data::Message::Data> messages;
     if (count <= 0)
         return messages;
-    messages.resize(count);
-    // Local times carry their offset from UTC, so that neither making nor comparing them asks the
-    // system's time zone again.
-    const qint64 newest = QDateTime::currentMSecsSinceEpoch() / 1000 * 1000 - 60 * 1000;
-    LocalOffsets offsets;
-    for (int i = 0; i < count; ++i) {
-        Data::Message::Data& message = messages[i];
-        // Three messages from one side, then three from the other.
-        const bool incoming = ((count - 1 - i) / 3) % 2 == 0;
-        message.sender = incoming ? peer : QString();
-        message.direction = incoming ? Data::Message::Incoming : Data::Message::Outgoing;
-        message.text = shared.at(i % kinds);
-        const qint64 sent = newest - qint64(count - 1 - i) * 55 * 1000;
-        message.utcTime = QDateTime::fromMSecsSinceEpoch(sent, Qt::UTC);
-        message.localTime = QDateTime::fromMSecsSinceEpoch(sent, Qt::OffsetFromUTC, offsets.at(sent));
-    }
+    messages.reserve(count);
+    Conversation conversation(peer, count);
+    for (int i = 0; i < count; ++i)
+        messages.append(conversation.message(i));
     return messages;
 }
 

@@ -337,10 +337,10 @@ bool MessageModel::isLastItemFileTransfer() const
     Orq::Data::FTAdapter* ft = m_FtModel->getLastFt();
     if (!ft || !ft->isUnread() || ft->state() != Orq::Data::FTAdapter::Completed)
         return false;
-    const QVector<Orq::Data::Message::Data> messages = m_ChatModel->getMessages();
-    if (messages.isEmpty())
+    const int messages = m_ChatModel->rowCount();
+    if (messages == 0)
         return true;
-    return messages.last().utcTime < ft->utcTime();
+    return m_ChatModel->index(messages - 1).data(Orq::Models::ChatModel::TimeRole).toDateTime() < ft->utcTime();
 }
 
 void MessageModel::onChatMessageAdded(Orq::Data::Message::Data& msg)

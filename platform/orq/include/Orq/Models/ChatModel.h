@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QVector>
 
+#include <functional>
+
 namespace Orq {
 namespace Models {
 
@@ -34,7 +36,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    QVector<Data::Message::Data> getMessages() const { return m_Shown; }
+    // Every message shown, a restored conversation's older ones made for it.
+    QVector<Data::Message::Data> getMessages() const;
     QDateTime getLastMessageReceived() const { return m_LastReceived; }
     int getUnreadMessageCount() const;
     // Shows the session's messages and the history back to age.
@@ -50,6 +53,13 @@ public:
     // Messages of this session at once (a long chat restored): one insertion at the end when they
     // all follow the messages listed, else a reset.
     void addMessages(const QVector<Data::Message::Data>& messages);
+    // Makes message index of a conversation, 0 its oldest.
+    using MessageMaker = std::function<Data::Message::Data(int index)>;
+    // The conversation the server kept with the person, all of it read before, restored into a
+    // chat: count messages in time order, stamped, made by make. Into an empty chat the newest are
+    // made at once and older ones a block at a time as rows or the whole list are read, so that a
+    // long conversation costs what is read of it.
+    void restoreMessages(int count, MessageMaker make);
     // Stored messages of earlier sessions; shown once the history age reaches them.
     void setHistory(const QVector<Data::Message::Data>& history);
     void requestAddUsersInfo();
@@ -64,10 +74,18 @@ private:
     void refill();
     void fillShown();
     bool trackIncoming(const Data::Message::Data& message);
+    // Makes the restored messages not made yet from row on (and a block more), or all of them.
+    void makeFrom(int row);
+    void makeAll() { makeFrom(0); }
 
     QVector<Data::Message::Data> m_Session;
     QVector<Data::Message::Data> m_History;
     QVector<Data::Message::Data> m_Shown;
+    // The oldest messages of a restored conversation not made yet: rows 0 to m_Unmade - 1 of both
+    // the session and the shown list, which are one list while any wait (no history shown). They
+    // are all read (older than m_ReadUpTo) and none is the last received.
+    int m_Unmade = 0;
+    MessageMaker m_Make;
     int m_Age = ThisSession;
     QDateTime m_LastReceived;
     QDateTime m_LastReceivedUtc;

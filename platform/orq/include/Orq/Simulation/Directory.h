@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <functional>
+
 namespace Orq {
 namespace Contacts {
 class Contacts;
@@ -43,6 +45,9 @@ void publishDirectoryPresence(Presence::PresenceOnDemandHandler& handler);
 // A conversation with the peer of count messages, both ways, the newest a minute ago: what a chat
 // restores from the server when it opens (Account::generatedChatMessages).
 QVector<Data::Message::Data> restoredConversation(const QString& peer, int count);
+// The same conversation's messages made one at a time, 0 the oldest, in any order: what a chat's
+// store reads as its rows are needed (Models::ChatModel::restoreMessages).
+std::function<Data::Message::Data(int)> conversationMaker(const QString& peer, int count);
 
 } // namespace Simulation
 } // namespace Orq
