@@ -31,8 +31,6 @@ NotificationManager::NotificationManager()
     CHECKED_CONNECT(m_TimeLine, SIGNAL(finished()), this, SLOT(repositionNotifications()));
     CHECKED_CONNECT(QApplication::desktop(), SIGNAL(resized(int)), this, SLOT(repositionNotifications()));
     CHECKED_CONNECT(QApplication::desktop(), SIGNAL(screenCountChanged(int)), this, SLOT(repositionNotifications()));
-    m_UserFocus = QGuiApplication::focusWindow();
-    CHECKED_CONNECT(qGuiApp, &QGuiApplication::focusWindowChanged, this, &NotificationManager::onFocusWindowChanged);
 }
 
 NotificationManager::~NotificationManager() = default;
@@ -138,18 +136,6 @@ void NotificationManager::closed(QObject* window)
         m_TimeLine->start();
 }
 
-void NotificationManager::onFocusWindowChanged(QWindow* window)
-{
-    if (!window)
-        return;
-    if (!m_Toasters.contains(qobject_cast<CommunicationNotification*>(window))) {
-        m_UserFocus = window;
-        return;
-    }
-    if (m_UserFocus)
-        m_UserFocus->requestActivate();
-}
-
 void NotificationManager::moveNotifications(int frame)
 {
     if (m_ClosedIndex < 0)
@@ -167,6 +153,7 @@ void NotificationManager::repositionNotifications()
     const QRect avail = Utils::WindowManager::availableGeometry();
     const int right = avail.right() - KScreenMargin;
     int bottom = avail.bottom() - KScreenMargin;
+    QWindow* focused = QGuiApplication::focusWindow();
 
     for (CommunicationNotification* toaster : qAsConst(m_Toasters)) {
         const QSize size = toaster->size();
@@ -174,4 +161,8 @@ void NotificationManager::repositionNotifications()
         toaster->setPosition(right - size.width(), bottom);
         toaster->show();
     }
+
+    // New toasters must not take the keyboard focus from where the user is typing.
+    if (focused)
+        focused->requestActivate();
 }

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 class QTimeLine;
-class QWindow;
 
 namespace Orq {
 namespace Controllers {
@@ -53,10 +52,6 @@ public slots:
     void repositionNotifications();
 
 private:
-    // Gives the keys back to where the user was typing when the platform activated a toaster
-    // although it asked not to be (the offscreen one activates every window it shows).
-    void onFocusWindowChanged(QWindow* window);
-
     // Index 0 is the lowest on the screen. The toasters delete themselves.
     QList<QML::CommunicationNotification*> m_Toasters;
     int m_ClosedIndex = 0;
@@ -66,6 +61,4 @@ private:
     QPointer<Providers::Factory> m_ProvidersFactory;
     // Kept while the toasters live: a toaster that is being destroyed can no longer be asked.
     QHash<QObject*, int> m_Heights;
-    // The last window other than a toaster that had the keyboard focus.
-    QPointer<QWindow> m_UserFocus;
 };
