@@ -277,6 +277,33 @@ Options:
         <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The room could not sign in to its calendar, so its meetings are not shown. Please contact your administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRMeetingList</name>
+    <message>
+        <source>Today&apos;s meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is booked in this room today.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, access code %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRSetup</name>
@@ -326,6 +353,37 @@ Options:
     </message>
 </context>
 <context>
+    <name>CRSetupCalendarAuthView</name>
+    <message>
+        <source>Sign in to the calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Microsoft Exchange account whose calendars hold the room&apos;s meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CRSetupCalendarSelectionView</name>
     <message>
         <source>Choose the room&apos;s calendar</source>
@@ -355,23 +413,7 @@ Options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Email address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Looking for the server...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connected.</source>
+        <source>Connected. Next chooses the room&apos;s calendar.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2144,6 +2186,42 @@ Allow? </source>
     </message>
     <message>
         <source>Call ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participant PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
