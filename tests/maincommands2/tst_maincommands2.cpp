@@ -11,6 +11,8 @@
 #include "../common/testmain.h"
 
 #include "Providers/factory.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/Settings/settings_vocabulary.h"
 #include "Utils/presence_helper.h"
 #include "Utils/selection_handler_base.h"
@@ -22,6 +24,8 @@
 #include <Orq/Client.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineData.h>
@@ -475,6 +479,39 @@ private slots:
         window()->showNormal();
         window()->requestActivate();
         QTRY_VERIFY(!(window()->windowStates() & Qt::WindowMinimized));
+    }
+
+    // Calls > Voicemail > Call, picked with the mouse, calls the voice mail's number.
+    void voicemailMenuCallsTheVoiceMail()
+    {
+        QQuickItem* bar = TestSupport::menuBarOf(window());
+        QVERIFY(bar);
+        auto* menus = qobject_cast<Utils::Menu::MenuModel*>(bar->property("menuModel").value<QObject*>());
+        QVERIFY(menus);
+        // The entry under the path of texts, without the keyboard marks.
+        const auto entryAt = [](Utils::Menu::MenuModel* menu, const QStringList& path) {
+            Utils::Menu::MenuItem* found = nullptr;
+            for (const QString& text : path) {
+                found = nullptr;
+                for (Utils::Menu::MenuItem* item : menu ? menu->getItems() : QList<Utils::Menu::MenuItem*>()) {
+                    if (QString(item->getText()).remove(QLatin1Char('&')) == text)
+                        found = item;
+                }
+                menu = found ? found->getMenuModel() : nullptr;
+            }
+            return found;
+        };
+        Utils::Menu::MenuItem* call = entryAt(menus, {"Calls", "Voicemail", "Call"});
+        QVERIFY(call);
+        QTRY_VERIFY(call->isVisible() && call->isEnabled());
+        Orq::Controllers::CommsSessionController* comms = TestSupport::Demo::comms();
+        const int before = comms->sessions().size();
+        QVERIFY(TestSupport::Road::clickNestedBarEntry(window(), call));
+        QTRY_COMPARE(comms->sessions().size(), before + 1);
+        QVERIFY2(comms->sessions().constLast()->address().contains(QStringLiteral("15550100")),
+            qPrintable(comms->sessions().constLast()->address()));
+        comms->endAllSessions();
+        QTRY_COMPARE(window()->activeCommsModel()->rowCount(), 0);
     }
 };
 

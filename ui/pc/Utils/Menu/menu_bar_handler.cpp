@@ -530,9 +530,14 @@ void MenuActionStore::addVoiceMailCommsActions(MenuModel* menu, const LayoutItem
         APP_LOG(4) << "factory failed. Continuing/breaking with failed assertion";
         return;
     }
-    // The voice-mail contact's section handler joins here once the factory offers the
-    // communications window manager.
-    APP_LOG(4) << "commsWinMgr failed. Continuing/breaking with failed assertion";
+    CommunicationsWindowManager* commsWinMgr = m_ProvidersFactory->getCommunicationsWindowManager();
+    if (!commsWinMgr) {
+        APP_LOG(4) << "commsWinMgr failed. Continuing/breaking with failed assertion";
+        return;
+    }
+    // The entries call the voice mail through the platform's actions for its contact.
+    ContactActionsHandler::createForSource(
+        *nested, layout, getContactsManager(), m_ProvidersFactory, commsWinMgr->getVoiceMailContact(), nested);
 }
 
 void MenuActionStore::populateNestedLayout(MenuModel* menu, const LayoutItem& item)
