@@ -118,6 +118,7 @@ private slots:
     void destroyedItemLeavesRows();
     void clear();
     void triggersForwarded();
+    void shortcutsFoundAtAnyDepth();
     void rowsAndRoles();
     void findRowOfType();
     void badRowsAreLogged_data();
@@ -773,6 +774,51 @@ void TestMenuModel::clear()
     QCOMPARE(triggered.count(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!owned);
+}
+
+void TestMenuModel::shortcutsFoundAtAnyDepth()
+{
+    MenuModel top(nullptr, MainWindow);
+    MenuItem* file = top.addMenuItem(top.createMenuItem(QStringLiteral("File")));
+    MenuModel* fileMenu = file->getCreateMenuModel(false);
+    MenuItem* recent = fileMenu->addMenuItem(fileMenu->createMenuItem(QStringLiteral("Recent")));
+    MenuModel* recentMenu = recent->getCreateMenuModel(false);
+    MenuItem* deep = recentMenu->addMenuItem(recentMenu->createMenuItem(QStringLiteral("deep")));
+    QSignalSpy changed(&top, &MenuModel::hasShortcutsChanged);
+    QVERIFY(!top.hasShortcuts());
+
+    deep->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    QVERIFY(recentMenu->hasShortcuts());
+    QVERIFY(fileMenu->hasShortcuts());
+    QVERIFY(top.hasShortcuts());
+    QCOMPARE(changed.count(), 1);
+
+    // A submenu's own entry announces no shortcut, so it counts only through its entries.
+    file->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    deep->setShortcut(QKeySequence());
+    QVERIFY(!top.hasShortcuts());
+
+    MenuItem* plain = top.addMenuItem(top.createMenuItem(QStringLiteral("plain")));
+    plain->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    QVERIFY(top.hasShortcuts());
+    top.removeMenuItem(plain);
+    QVERIFY(!top.hasShortcuts());
+
+    // A submenu given later, and one taken away, count from then on.
+    deep->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    QVERIFY(top.hasShortcuts());
+    recent->setMenuModel(nullptr);
+    QVERIFY(!fileMenu->hasShortcuts());
+    QVERIFY(!top.hasShortcuts());
+    auto* other = new MenuModel(recent, MainWindow);
+    MenuItem* otherEntry = other->addMenuItem(other->createMenuItem(QStringLiteral("other")));
+    otherEntry->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    recent->setMenuModel(other);
+    QVERIFY(top.hasShortcuts());
+
+    top.clear();
+    QVERIFY(!top.hasShortcuts());
+    QCOMPARE(changed.count(), 8);
 }
 
 void TestMenuModel::triggersForwarded()

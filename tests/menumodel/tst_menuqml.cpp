@@ -54,6 +54,13 @@ QList<QObject*> drawnItems(QObject* menu)
     return result;
 }
 
+// A menu about to show, as when the user opens it: its submenus make their entries.
+QObject* shown(QObject* menu)
+{
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    return menu;
+}
+
 QStringList describeAll(QObject* menu)
 {
     QStringList result;
@@ -84,6 +91,7 @@ private slots:
     void menuBarHeaders();
     void modelGoesFirst();
     void opensWithoutWarnings();
+    void submenusMakeEntriesAsTheirMenuOpensOrForShortcuts();
 
 private:
     QObject* load(const QByteArray& qml);
@@ -193,7 +201,7 @@ void TestMenuQml::drawsEntries()
     QCOMPARE(describeAll(popup), (QStringList{"item:&Call", "-", "menu:&Tools", "item:Call As"}));
     const QList<QObject*> drawn = drawnItems(popup);
     QCOMPARE(drawn[3]->property("enabled").toBool(), false);
-    QObject* submenu = drawn[2];
+    QObject* submenu = drawnItems(shown(popup))[2];
     QCOMPARE(describeAll(submenu), (QStringList{"item:Options", "item:Show Offline"}));
     QObject* offline = drawnItems(submenu)[1];
     QVERIFY(offline->property("checkable").toBool());
@@ -284,7 +292,7 @@ void TestMenuQml::followsRows()
 
     MenuModel* tools = m_Tools->getMenuModel();
     tools->removeMenuItem(0);
-    QCOMPARE(describeAll(drawnItems(popup)[1]), QStringList{"item:Show Offline"});
+    QCOMPARE(describeAll(drawnItems(shown(popup))[1]), QStringList{"item:Show Offline"});
 
     m_Model->clear();
     QCOMPARE(describeAll(popup), QStringList());
@@ -300,7 +308,7 @@ void TestMenuQml::redrawsInPlaceOnTypeChange()
     MenuModel* sub = m_Call->getCreateMenuModel(false);
     sub->addMenuItem(sub->createMenuItem(QStringLiteral("Audio")));
     QCOMPARE(describeAll(popup), (QStringList{"menu:&Call", "-", "menu:&Tools", "item:Call As"}));
-    QCOMPARE(describeAll(drawnItems(popup)[0]), QStringList{"item:Audio"});
+    QCOMPARE(describeAll(drawnItems(shown(popup))[0]), QStringList{"item:Audio"});
     m_Call->setMenuModel(nullptr);
     m_Tools->setIsSeparator(true);
     m_Tools->setMenuModel(nullptr);
@@ -318,7 +326,7 @@ void TestMenuQml::pickTriggersLater()
     QTRY_COMPARE(picked.count(), 1);
     QCOMPARE(picked.first().first().value<MenuItem*>(), m_Call);
 
-    QObject* offline = drawnItems(drawnItems(popup)[2])[1];
+    QObject* offline = drawnItems(drawnItems(shown(popup))[2])[1];
     QVERIFY(QMetaObject::invokeMethod(offline, "trigger"));
     QTRY_COMPARE(picked.count(), 2);
     QVERIFY(!m_Tools->getMenuModel()->getItemAt(1)->isChecked());
@@ -395,6 +403,44 @@ void TestMenuQml::opensWithoutWarnings()
     QVERIFY(QMetaObject::invokeMethod(popup, "__dismissAndDestroy"));
     QTRY_VERIFY(!popup->property("__popupVisible").toBool());
     // The headless platform's notes on grabs it cannot make are no fault of the menu.
+    g_Warnings.erase(std::remove_if(g_Warnings.begin(), g_Warnings.end(),
+                         [](const QString& w) { return w.startsWith(QLatin1String("This plugin does not support")); }),
+        g_Warnings.end());
+}
+
+void TestMenuQml::submenusMakeEntriesAsTheirMenuOpensOrForShortcuts()
+{
+    MenuModel* toolsModel = m_Tools->getMenuModel();
+    MenuItem* more = toolsModel->addMenuItem(toolsModel->createMenuItem(QStringLiteral("More")));
+    MenuModel* moreModel = more->getCreateMenuModel(false);
+    MenuItem* deep = moreModel->addMenuItem(moreModel->createMenuItem(QStringLiteral("Deep")));
+    QQuickWindow window;
+    window.resize(300, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QObject* root = load(PopupQml);
+    QVERIFY(root);
+    qobject_cast<QQuickItem*>(root)->setParentItem(window.contentItem());
+    auto* popup = root->property("popup").value<QObject*>();
+    QCOMPARE(describeAll(popup), (QStringList{"item:&Call", "-", "menu:&Tools", "item:Call As"}));
+    QObject* tools = drawnItems(popup)[2];
+    QCOMPARE(drawnItems(tools).size(), 0);
+
+    // Opened as the user opens it, the menu has its submenus make their entries before they open.
+    QVERIFY(QMetaObject::invokeMethod(popup, "__popup", Q_ARG(QRectF, QRectF(0, 0, 0, 0)), Q_ARG(int, -1)));
+    QTRY_VERIFY(popup->property("__popupVisible").toBool());
+    QCOMPARE(describeAll(tools), (QStringList{"item:Options", "item:Show Offline", "menu:More"}));
+    QObject* moreMenu = drawnItems(tools)[2];
+    QCOMPARE(drawnItems(moreMenu).size(), 0);
+    QVERIFY(QMetaObject::invokeMethod(popup, "__dismissAndDestroy"));
+    QTRY_VERIFY(!popup->property("__popupVisible").toBool());
+
+    // A shortcut deep down makes the entries on the way at once, and they stay.
+    deep->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    QCOMPARE(describeAll(moreMenu), QStringList{"item:Deep"});
+    QCOMPARE(drawnItems(moreMenu)[0]->property("shortcut").toString(), QStringLiteral("Ctrl+D"));
+    deep->setShortcut(QKeySequence());
+    QCOMPARE(drawnItems(moreMenu).size(), 1);
     g_Warnings.erase(std::remove_if(g_Warnings.begin(), g_Warnings.end(),
                          [](const QString& w) { return w.startsWith(QLatin1String("This plugin does not support")); }),
         g_Warnings.end());

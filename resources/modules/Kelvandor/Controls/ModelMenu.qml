@@ -170,8 +170,27 @@ Menu {
             root.__entries.objectAt(i).draw(i)
     }
 
+    // A submenu makes its entries when the menu holding it opens (it is sized and placed as it
+    // opens itself, so they must be there by then), or at once where one of them, or of its own
+    // submenus, has a shortcut (a shortcut works only while its entry is made); once made, they
+    // stay. Most submenus are never opened, and a window with hundreds of entries (a submenu per
+    // contact group) would otherwise make them all before its first frame.
+    property bool __wanted: true
+    readonly property bool __shortcutsInside: root.menuModel !== null && root.menuModel.hasShortcuts
+    readonly property bool __makesEntries: root.__wanted || root.__shortcutsInside
+    on__ShortcutsInsideChanged: {
+        if (root.__shortcutsInside)
+            root.__wanted = true
+    }
+    onAboutToShow: {
+        for (var i = 0; i < root.items.length; ++i) {
+            if (root.items[i].__wanted === false)
+                root.items[i].__wanted = true
+        }
+    }
+
     property Instantiator __entries: Instantiator {
-        model: root.menuModel
+        model: root.__makesEntries ? root.menuModel : null
         delegate: root.__entryComponent
         onObjectAdded: object.draw(index)
         onObjectRemoved: object.erase()
@@ -219,6 +238,7 @@ Menu {
                               : row.kind === root.__kindMenu ? Qt.createComponent(Qt.resolvedUrl("ModelMenu.qml"))
                               : plainComponent
                 var properties = row.kind === root.__kindMenu ? {
+                    "__wanted": false,
                     "title": Qt.binding(function() { return row.entry !== null ? row.entry.text : "" }),
                     "enabled": Qt.binding(function() { return row.entry !== null && row.entry.enabled }),
                     "visible": Qt.binding(function() { return root.__shows(row.entry) }),

@@ -66,6 +66,10 @@ MenuItem* MenuModel::addMenuItem(MenuItem* item, int row)
         row = m_Items.size();
 
     connect(item, &MenuItem::aboutToBeDestroyed, this, &MenuModel::onMenuItemDestroyed, Qt::UniqueConnection);
+    connect(item, &MenuItem::shortcutTextChanged, this, &MenuModel::updateHasShortcuts, Qt::UniqueConnection);
+    connect(item, &MenuItem::menuModelChanged, this, &MenuModel::onItemMenuModelChanged, Qt::UniqueConnection);
+    if (MenuModel* submenu = item->getMenuModel())
+        connect(submenu, &MenuModel::hasShortcutsChanged, this, &MenuModel::updateHasShortcuts, Qt::UniqueConnection);
     if (!item->isSeparator()) {
         if (MenuModel* submenu = item->getMenuModel())
             connect(submenu, &MenuModel::triggered, this, &MenuModel::onMenuMenuItemTriggered, Qt::UniqueConnection);
@@ -80,6 +84,7 @@ MenuItem* MenuModel::addMenuItem(MenuItem* item, int row)
 
     emit countChanged(rowCount());
     m_SeparatorTimer->start();
+    updateHasShortcuts();
     return item;
 }
 
@@ -133,6 +138,7 @@ void MenuModel::clear()
     }
     endResetModel();
     emit countChanged(rowCount());
+    updateHasShortcuts();
 }
 
 MenuItem* MenuModel::getItemAt(int row) const
@@ -254,6 +260,25 @@ void MenuModel::updateSeparatorVisibility()
     }
 }
 
+void MenuModel::updateHasShortcuts()
+{
+    const bool has = std::any_of(m_Items.cbegin(), m_Items.cend(), [](const MenuItem* item) {
+        return item
+            && (!item->getShortcut().isEmpty() || (item->getMenuModel() && item->getMenuModel()->hasShortcuts()));
+    });
+    if (has == m_HasShortcuts)
+        return;
+    m_HasShortcuts = has;
+    emit hasShortcutsChanged(has);
+}
+
+void MenuModel::onItemMenuModelChanged(MenuModel* submenu)
+{
+    if (submenu)
+        connect(submenu, &MenuModel::hasShortcutsChanged, this, &MenuModel::updateHasShortcuts, Qt::UniqueConnection);
+    updateHasShortcuts();
+}
+
 MenuModel::Summary MenuModel::scan(bool stopAtFirst) const
 {
     Summary summary;
@@ -284,6 +309,7 @@ void MenuModel::removeRow(int index, bool disconnectItem)
         release(item);
     emit countChanged(rowCount());
     m_SeparatorTimer->start();
+    updateHasShortcuts();
 }
 
 void MenuModel::release(MenuItem* item)

@@ -23,6 +23,9 @@ class MenuModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // Whether an entry here or in a submenu has a shortcut: a drawn menu must then make its
+    // entries before it opens, as a shortcut works only while its entry is made.
+    Q_PROPERTY(bool hasShortcuts READ hasShortcuts NOTIFY hasShortcutsChanged)
 
 public:
     enum Role { MenuItemRole = Qt::UserRole + 1 };
@@ -55,6 +58,7 @@ public:
 
     AggregationVoter* getVoter() const { return m_Voter; }
     uint getWindowContext() const { return m_WindowContext; }
+    bool hasShortcuts() const { return m_HasShortcuts; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& modelIndex, int role) const override;
@@ -62,6 +66,7 @@ public:
 
 signals:
     void countChanged(int count);
+    void hasShortcutsChanged(bool hasShortcuts);
     void triggered(Utils::Menu::MenuItem* item);
 
 private slots:
@@ -72,6 +77,8 @@ private slots:
     void onCheckItems(bool);
     void onItemVisibleChanged(bool visible);
     void updateSeparatorVisibility();
+    void updateHasShortcuts();
+    void onItemMenuModelChanged(Utils::Menu::MenuModel* submenu);
 
 private:
     struct Summary
@@ -89,6 +96,7 @@ private:
     QList<MenuItem*> m_Items;
     AggregationVoter* m_Voter;
     QTimer* m_SeparatorTimer;
+    bool m_HasShortcuts = false;
 };
 
 } // namespace Menu
