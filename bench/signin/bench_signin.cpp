@@ -1,9 +1,10 @@
 // From the sign-in request to the first frame of the main window, over a directory of 50,000 contacts
 // in 50 groups and 100,000 history entries (QUORVANDEL_GENERATED_CONTACTS, _GROUPS and _HISTORY
 // change them), in a fresh process with a fresh home (no warm QML cache): the first sign-in, which
-// compiles and loads the main window's QML, beside the later ones; and the resident memory of the
+// makes the main window's QML types for the first time, beside the later ones; and the resident memory of the
 // whole program at the login window and after sign-in, per contact. Prints them beside the goals, and
-// the processor time each sign-in took, which a loaded machine disturbs less than the wall clock.
+// the processor time each sign-in took, which a loaded machine disturbs less than the wall clock, and the
+// pages it touched for the first time, with what they cost on this machine.
 //   bench_signin [runs]   (runs a display's platform, X11 with DISPLAY set, or QT_QPA_PLATFORM=offscreen;
 //   software Qt Quick is used)
 #include "Providers/menu_action_provider.h"
@@ -27,6 +28,9 @@
 #include <cstdio>
 #include <ctime>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +56,32 @@ Heap heapKiB()
 {
     const struct mallinfo2 info = mallinfo2();
     return {long(info.uordblks / 1024), long(info.fordblks / 1024)};
+}
+
+// The pages the program has touched for the first time so far (minor page faults), every thread.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// What the kernel takes, in microseconds, to hand the program one fresh page of memory on this
+// machine: the first sign-in touches tens of thousands that the later ones find ready in the heap.
+double microsecondsPerPageFault()
+{
+    const size_t pageSize = size_t(sysconf(_SC_PAGESIZE));
+    const size_t pages = 8192;
+    void* block = mmap(nullptr, pages * pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (size_t page = 0; page < pages; ++page)
+        static_cast<volatile char*>(block)[page * pageSize] = 1;
+    const double micros = timer.nsecsElapsed() / 1e3 / pages;
+    munmap(block, pages * pageSize);
+    return micros;
 }
 
 // The processor time of the whole program (every thread, user and system), in ms: steadier than the
@@ -132,10 +162,12 @@ int main(int argc, char** argv)
 
     QList<double> times;
     QList<double> cpuTimes;
+    QList<long> faults;
     long rss = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         double cpuStart = 0;
+        long faultsStart = 0;
         bool framed = false;
         QMetaObject::Connection frame;
         QEventLoop loop;
@@ -149,6 +181,7 @@ int main(int argc, char** argv)
                         framed = true;
                         times << timer.nsecsElapsed() / 1e6;
                         cpuTimes << cpuMs() - cpuStart;
+                        faults << pageFaults() - faultsStart;
                         loop.quit();
                     }
                 });
@@ -156,6 +189,7 @@ int main(int argc, char** argv)
         poll.start(0);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         cpuStart = cpuMs();
+        faultsStart = pageFaults();
         timer.start();
         app.signin(QStringLiteral("scale"), QStringLiteral("scale"), QString());
         loop.exec();
@@ -168,8 +202,10 @@ int main(int argc, char** argv)
         rss = qMax(rss, runRss);
         const Heap heap = heapKiB();
         std::fprintf(stderr,
-            "run %d: %.1f ms (%.1f ms of processor time), %.1f MB resident, heap %.1f MB in use, %.1f MB free\n",
-            run + 1, times.last(), cpuTimes.last(), runRss / 1024.0, heap.used / 1024.0, heap.free / 1024.0);
+            "run %d: %.1f ms (%.1f ms of processor time, %ld page faults), %.1f MB resident, heap %.1f MB in use, %.1f "
+            "MB free\n",
+            run + 1, times.last(), cpuTimes.last(), faults.last(), runRss / 1024.0, heap.used / 1024.0,
+            heap.free / 1024.0);
         QObject::disconnect(frame);
 
         // Back to the login window for the next run.
@@ -188,6 +224,10 @@ int main(int argc, char** argv)
     std::sort(times.begin(), times.end());
     const double later = median(times);
     const double laterCpu = median(cpuTimes);
+    const long firstFaults = faults.takeFirst();
+    std::sort(faults.begin(), faults.end());
+    const long laterFaults = faults.at(faults.size() / 2);
+    const double faultMicros = microsecondsPerPageFault();
     const double perContact = contacts > 0 ? double(rss - loginRss) / contacts : 0;
     std::printf("sign-in to the first main-window frame, %d contacts / %d groups / %d history, %s platform\n", contacts,
         groups, history, qPrintable(QGuiApplication::platformName()));
@@ -198,6 +238,10 @@ int main(int argc, char** argv)
     std::printf("  first against later:          %8.2fx\n", later > 0 ? first / later : 0);
     std::printf("  processor time (all threads): %8.1f ms first, %.1f ms later (median), %.2fx\n", firstCpu, laterCpu,
         laterCpu > 0 ? firstCpu / laterCpu : 0);
+    std::printf(
+        "  page faults:                  %8ld first, %ld later (median); one costs %.2f us on this machine,\n"
+        "                                so the first sign-in's faults take about %.0f ms, the later ones' %.0f ms\n",
+        firstFaults, laterFaults, faultMicros, firstFaults * faultMicros / 1e3, laterFaults * faultMicros / 1e3);
     std::printf("resident memory of the whole program: %.1f MB at the login window, %.1f MB after sign-in\n",
         loginRss / 1024.0, rss / 1024.0);
     std::printf("  per contact: %.2f KB (%.2fx the goal of %.1f KB)\n", perContact, perContact / KPerContactGoalKiB,
