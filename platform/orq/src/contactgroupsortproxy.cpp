@@ -81,7 +81,9 @@ ContactGroupSortProxy::Key ContactGroupSortProxy::makeKey(int sourceRow) const
 
 const ContactGroupSortProxy::Key& ContactGroupSortProxy::keyOf(int sourceRow) const
 {
-    if (!m_KeysValid || m_Keys.size() != sourceModel()->rowCount()) {
+    // Valid keys follow the source's rows as they come and go: a sort asks for keys a million times
+    // and need not count the source's rows each time.
+    if (!m_KeysValid || sourceRow >= m_Keys.size()) {
         const int rows = sourceModel()->rowCount();
         m_Keys.resize(rows);
         for (int row = 0; row < rows; ++row)
