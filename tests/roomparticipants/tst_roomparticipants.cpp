@@ -130,7 +130,17 @@ bool pickFromRowMenu(Utils::CommunicationSessionUiData* uiData, const QString& n
         QTest::mouseMove(host, at);
         QTest::mouseClick(host, Qt::RightButton, Qt::NoModifier, at);
         menu = openPopupMenu();
-        if (menu && !entry(menu, text)) {
+        // The list may have moved its rows under the pointer while the menu opened.
+        QQuickItem* under = nullptr;
+        QList<QQuickItem*> rows;
+        if (QQuickItem* list = sessionItem(uiData, QStringLiteral("roomParticipantList"), &host))
+            collect(list, QStringLiteral("participantRow"), rows);
+        for (QQuickItem* candidate : qAsConst(rows)) {
+            if (candidate->isVisible()
+                && QRectF(candidate->mapToScene(QPointF(0, 0)), candidate->size()).contains(QPointF(at)))
+                under = candidate;
+        }
+        if (menu && (!entry(menu, text) || !under || under->property("name").toString() != name)) {
             // Another row's or the contact list's menu: not the one asked for.
             menu->close();
             menu = nullptr;
@@ -143,8 +153,17 @@ bool pickFromRowMenu(Utils::CommunicationSessionUiData* uiData, const QString& n
             menu->close();
         return false;
     }
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-    return true;
+    // A click that came while the menu was still being put on the screen is given again, as a user
+    // whose click did nothing would.
+    QSignalSpy picked(action, &QAction::triggered);
+    const QPointer<QMenu> shown = menu;
+    for (int attempt = 0; attempt < 3 && picked.isEmpty() && shown && shown->isVisible(); ++attempt) {
+        if (!QTest::qWaitForWindowExposed(shown.data()))
+            break;
+        QTest::mouseClick(shown.data(), Qt::LeftButton, Qt::NoModifier, shown->actionGeometry(action).center());
+        (void)QTest::qWaitFor([&] { return !picked.isEmpty() || !shown || !shown->isVisible(); }, 1000);
+    }
+    return !picked.isEmpty();
 }
 
 } // namespace
