@@ -119,27 +119,29 @@ bool ContactList::accepts(const Contacts::IContact* contact) const
 
 int ContactList::insertionRow(int id) const
 {
-    const auto it = std::lower_bound(m_Rows.cbegin(), m_Rows.cend(), id,
-        [](const Contacts::IContact* contact, int wanted) { return contact->getId() < wanted; });
-    return int(it - m_Rows.cbegin());
+    return int(std::lower_bound(m_Ids.cbegin(), m_Ids.cend(), id) - m_Ids.cbegin());
 }
 
 int ContactList::rowOf(int id) const
 {
     const int row = insertionRow(id);
-    return row < m_Rows.size() && m_Rows.at(row)->getId() == id ? row : -1;
+    return row < m_Ids.size() && m_Ids.at(row) == id ? row : -1;
 }
 
 void ContactList::rebuildRows()
 {
     m_Rows.clear();
+    m_Ids.clear();
     if (m_Kind == Empty)
         return;
     const QList<Contacts::IContact*> contacts = m_Contacts->contacts();
     m_Rows.reserve(contacts.size());
+    m_Ids.reserve(contacts.size());
     for (Contacts::IContact* contact : contacts) {
-        if (accepts(contact))
+        if (accepts(contact)) {
             m_Rows.append(contact);
+            m_Ids.append(contact->getId());
+        }
     }
 }
 
@@ -150,6 +152,7 @@ void ContactList::onContactAdded(Contacts::IContact* contact)
     const int row = insertionRow(contact->getId());
     beginInsertRows(QModelIndex(), row, row);
     m_Rows.insert(row, contact);
+    m_Ids.insert(row, contact->getId());
     endInsertRows();
 }
 
@@ -160,6 +163,7 @@ void ContactList::onContactRemoved(int id)
         return;
     beginRemoveRows(QModelIndex(), row, row);
     m_Rows.remove(row);
+    m_Ids.remove(row);
     endRemoveRows();
 }
 
@@ -173,6 +177,7 @@ void ContactList::onContactChanged(Contacts::IContact* contact, const QVector<in
     } else if (row >= 0) {
         beginRemoveRows(QModelIndex(), row, row);
         m_Rows.remove(row);
+        m_Ids.remove(row);
         endRemoveRows();
     } else if (accepted && m_Contacts->getContact(contact->getId()) == contact && contact->getId() > 0) {
         onContactAdded(contact);

@@ -50,6 +50,9 @@ private:
     Contacts::Contacts* m_Contacts;
     Kind m_Kind;
     QVector<Contacts::IContact*> m_Rows;
+    // The rows' ids, side by side: a bisection over them stays in a few cache lines instead of
+    // visiting a contact at every step.
+    QVector<int> m_Ids;
 };
 
 } // namespace Models
