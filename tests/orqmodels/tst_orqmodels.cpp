@@ -509,6 +509,10 @@ void TestOrqModels::changesReportOnlyTheirRows_data()
     QTest::newRow("search groups: removed") << "search" << removed << QStringList{"removed 2", "changed 0"};
     QTest::newRow("timeline: presence") << "timeline" << online << QStringList{"changed 0", "changed 2"};
     QTest::newRow("timeline: renamed, no entry") << "timeline" << renamed << QStringList{};
+    // The removed entry no longer answers for bob; his other one still does.
+    QTest::newRow("timeline: entry removed, then presence")
+        << "timeline"
+        << "bob's newest entry removed, bob comes online" << QStringList{"removed 0", "changed 1"};
     QTest::newRow("timeline: new entry") << "timeline"
                                          << "new entry" << QStringList{"inserted 0"};
 }
@@ -525,7 +529,7 @@ void TestOrqModels::changesReportOnlyTheirRows()
     Models::TimelineData* history = session.timelineData();
     const QDateTime now = QDateTime::currentDateTime();
     using E = Models::TimelineEntry;
-    history->addEntry(E::Call, E::Incoming, now.addSecs(-60), 5, d.bob, QString(), QString(), false);
+    E* bobsNewest = history->addEntry(E::Call, E::Incoming, now.addSecs(-60), 5, d.bob, QString(), QString(), false);
     history->addEntry(E::Call, E::Incoming, now.addSecs(-120), 5, d.carl, QString(), QString(), false);
     history->addEntry(E::Chat, E::Incoming, now.addSecs(-180), 5, d.bob, QString(), QString(), false);
 
@@ -557,6 +561,9 @@ void TestOrqModels::changesReportOnlyTheirRows()
     ModelEvents seen(watched);
 
     if (change == QLatin1String("bob comes online")) {
+        d.contacts.setPresence(d.bob->getId(), Models::PresenceAvailable, QString());
+    } else if (change == QLatin1String("bob's newest entry removed, bob comes online")) {
+        history->removeEntry(bobsNewest);
         d.contacts.setPresence(d.bob->getId(), Models::PresenceAvailable, QString());
     } else if (change == QLatin1String("Eve joins Family")) {
         d.contacts.addContact(person(QStringLiteral("Eve"), QStringLiteral("Fox"), Models::PresenceOffline), d.family);
