@@ -118,7 +118,9 @@ bool runSize(Application& app, int size, Row& row)
     row.signinMs = signin.nsecsElapsed() / 1e6;
 
     Orq::Contacts::Contacts* contacts = app.currentSession()->contactsManager().data();
-    const QList<Orq::Contacts::IContact*> people = contacts->contacts();
+    // A copy of the pointers, not of the store's list: a shared list would make the store copy its
+    // whole list at the first contact added, which the program itself never does.
+    const QVector<Orq::Contacts::IContact*> people = contacts->contacts().toVector();
     // Every change is a real one (the store drops a change to the state a contact already has), spread
     // over the directory so that every part of the sorted lists moves.
     const auto presenceChange = [&](int i) {

@@ -158,6 +158,11 @@ TimelineEntry* Timeline::entryAt(int row) const
     return row >= 0 && row < m_Entries.size() && m_Data ? m_Data->entry(m_Entries.at(rowOfPosition(row))) : nullptr;
 }
 
+int Timeline::entryTypeAt(int row) const
+{
+    return row >= 0 && row < m_Entries.size() ? m_Entries.at(rowOfPosition(row))->type : -1;
+}
+
 void Timeline::fetchCallLogs()
 {
     // The simulated service keeps its history in memory and announces every added, changed and

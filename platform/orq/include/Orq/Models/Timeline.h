@@ -49,6 +49,8 @@ public:
     int newCallsCount() const { return missedCallsCount(); }
     int newChatsCount() const;
     TimelineEntry* entryAt(int row) const;
+    // The TimelineEntry::Type of a row's entry, -1 for no row.
+    int entryTypeAt(int row) const;
     // When the user last looked at the call logs; invalid until then.
     QDateTime lastCallLogsVisitedTime() const { return m_LastCallLogsVisited; }
     void setLastCallLogsVisitedTime(const QDateTime& time) { m_LastCallLogsVisited = time; }
