@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -36,14 +37,24 @@ struct Rate
 {
     double meanUs = 0; // per operation
     double worstUs = 0; // the slowest single operation
+    double cpuUs = 0; // processor time of the main thread per operation: steadier on a busy machine
     int operations = 0;
 };
+
+// The main thread does all the model work; other threads (audio devices) stay out.
+double threadCpuUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
 
 // Runs operation(i) until budgetMs has passed (at least minimum, at most maximum times), each with
 // the events it posted.
 Rate measure(const std::function<void(int)>& operation, int minimum, int maximum, double budgetMs)
 {
     Rate rate;
+    const double cpuBefore = threadCpuUs();
     QElapsedTimer total;
     total.start();
     double sumUs = 0;
@@ -58,6 +69,7 @@ Rate measure(const std::function<void(int)>& operation, int minimum, int maximum
         ++rate.operations;
     }
     rate.meanUs = rate.operations ? sumUs / rate.operations : 0;
+    rate.cpuUs = rate.operations ? (threadCpuUs() - cpuBefore) / rate.operations : 0;
     return rate;
 }
 
@@ -118,7 +130,9 @@ bool runSize(Application& app, int size, Row& row)
     row.signinMs = signin.nsecsElapsed() / 1e6;
 
     Orq::Contacts::Contacts* contacts = app.currentSession()->contactsManager().data();
-    const QList<Orq::Contacts::IContact*> people = contacts->contacts();
+    // A copy of the pointers, not of the store's list: a shared list would make the store copy its
+    // whole list at the first contact added, which the program itself never does.
+    const QVector<Orq::Contacts::IContact*> people = contacts->contacts().toVector();
     // Every change is a real one (the store drops a change to the state a contact already has), spread
     // over the directory so that every part of the sorted lists moves.
     const auto presenceChange = [&](int i) {
@@ -202,11 +216,19 @@ int main(int argc, char** argv)
             row.contacts, row.signinMs, row.presence.meanUs, perSecond(row.presence), row.presence.worstUs,
             row.added.meanUs, perSecond(row.added), row.removed.meanUs, perSecond(row.removed), row.burstMs);
     }
+    std::printf("\nProcessor time of the main thread per operation\n");
+    std::printf("%9s | %16s | %16s | %16s\n", "contacts", "presence change", "contact added", "contact removed");
+    for (const Row& row : qAsConst(rows)) {
+        std::printf("%9d | %13.1f us | %13.1f us | %13.1f us\n", row.contacts, row.presence.cpuUs, row.added.cpuUs,
+            row.removed.cpuUs);
+    }
     std::printf("\nGoals:\n");
     for (const Row& row : qAsConst(rows)) {
         if (row.contacts == 100000)
-            std::printf("  presence change at 100,000 contacts under %.0f us: %.1f us (%.2fx the goal)\n",
-                KPresenceGoalUs, row.presence.meanUs, row.presence.meanUs / KPresenceGoalUs);
+            std::printf("  presence change at 100,000 contacts under %.0f us: %.1f us (%.2fx the goal); processor "
+                        "time %.1f us (%.2fx)\n",
+                KPresenceGoalUs, row.presence.meanUs, row.presence.meanUs / KPresenceGoalUs, row.presence.cpuUs,
+                row.presence.cpuUs / KPresenceGoalUs);
         if (row.contacts == 20000)
             std::printf("  1,000 presence changes at 20,000 contacts keep frames under %.0f ms: slowest change "
                         "%.2f ms (%.2fx), all 1,000 in one turn %.1f ms (%.2fx)\n",

@@ -2,6 +2,7 @@
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Models/ConcatenatedList.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
+#include <Orq/Models/ContactList.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Models/SearchFilter.h>
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
+#include <QRandomGenerator>
 #include <QStringListModel>
 
 #include "modelevents.h"
@@ -151,6 +153,8 @@ private slots:
     void sortProxyRereadsOnlyChangedRows();
     void searchGroupsCountOnlineRowByRow();
     void onlineListKeepsStoreOrder();
+    void contactListsFollowManyChanges_data();
+    void contactListsFollowManyChanges();
     void addressIndexAfterRemovals();
     void timelineFollowsContactsAndEntries();
     void selectionHandlerFollowsSelection();
@@ -509,6 +513,10 @@ void TestOrqModels::changesReportOnlyTheirRows_data()
     QTest::newRow("search groups: removed") << "search" << removed << QStringList{"removed 2", "changed 0"};
     QTest::newRow("timeline: presence") << "timeline" << online << QStringList{"changed 0", "changed 2"};
     QTest::newRow("timeline: renamed, no entry") << "timeline" << renamed << QStringList{};
+    // The removed entry no longer answers for bob; his other one still does.
+    QTest::newRow("timeline: entry removed, then presence")
+        << "timeline"
+        << "bob's newest entry removed, bob comes online" << QStringList{"removed 0", "changed 1"};
     QTest::newRow("timeline: new entry") << "timeline"
                                          << "new entry" << QStringList{"inserted 0"};
 }
@@ -525,7 +533,7 @@ void TestOrqModels::changesReportOnlyTheirRows()
     Models::TimelineData* history = session.timelineData();
     const QDateTime now = QDateTime::currentDateTime();
     using E = Models::TimelineEntry;
-    history->addEntry(E::Call, E::Incoming, now.addSecs(-60), 5, d.bob, QString(), QString(), false);
+    E* bobsNewest = history->addEntry(E::Call, E::Incoming, now.addSecs(-60), 5, d.bob, QString(), QString(), false);
     history->addEntry(E::Call, E::Incoming, now.addSecs(-120), 5, d.carl, QString(), QString(), false);
     history->addEntry(E::Chat, E::Incoming, now.addSecs(-180), 5, d.bob, QString(), QString(), false);
 
@@ -557,6 +565,9 @@ void TestOrqModels::changesReportOnlyTheirRows()
     ModelEvents seen(watched);
 
     if (change == QLatin1String("bob comes online")) {
+        d.contacts.setPresence(d.bob->getId(), Models::PresenceAvailable, QString());
+    } else if (change == QLatin1String("bob's newest entry removed, bob comes online")) {
+        history->removeEntry(bobsNewest);
         d.contacts.setPresence(d.bob->getId(), Models::PresenceAvailable, QString());
     } else if (change == QLatin1String("Eve joins Family")) {
         d.contacts.addContact(person(QStringLiteral("Eve"), QStringLiteral("Fox"), Models::PresenceOffline), d.family);
@@ -683,6 +694,80 @@ void TestOrqModels::onlineListKeepsStoreOrder()
     QCOMPARE(rowsOf(*online), (QStringList{"Zoe Adams", "bob Young", "Amy Zhu", "Carl Best", "Dan Ito"}));
     d.contacts.removeContact(d.amy->getId());
     QCOMPARE(rowsOf(*online), (QStringList{"Zoe Adams", "bob Young", "Carl Best", "Dan Ito"}));
+}
+
+void TestOrqModels::contactListsFollowManyChanges_data()
+{
+    QTest::addColumn<bool>("listsFirst");
+    QTest::addColumn<int>("people");
+    QTest::addColumn<quint32>("seed");
+    // Lists made over an empty store take their first slot from the first contact added; lists
+    // over a full store from the store. Sizes cross the growth of the lists' tables.
+    QTest::newRow("lists before the people, 3") << true << 3 << 1u;
+    QTest::newRow("lists before the people, 200") << true << 200 << 2u;
+    QTest::newRow("lists over a full store, 1") << false << 1 << 3u;
+    QTest::newRow("lists over a full store, 130") << false << 130 << 4u;
+}
+
+void TestOrqModels::contactListsFollowManyChanges()
+{
+    QFETCH(bool, listsFirst);
+    QFETCH(int, people);
+    QFETCH(quint32, seed);
+    // Presence changes, additions and removals in a random order: the all and online lists always
+    // hold exactly the store's contacts, online ones, in id order, and each row names its contact.
+    QRandomGenerator random(seed);
+    Contacts::Contacts contacts;
+    QAbstractItemModel* all = nullptr;
+    QAbstractItemModel* online = nullptr;
+    const auto makeLists = [&] {
+        all = contacts.getModel(Contacts::Contacts::AllContacts);
+        online = contacts.getModel(Contacts::Contacts::OnlineContacts);
+    };
+    if (listsFirst)
+        makeLists();
+    int made = 0;
+    const auto addSomeone = [&] {
+        const int state = random.bounded(2) ? Models::PresenceAvailable : Models::PresenceOffline;
+        contacts.addContact(person(QStringLiteral("P%1").arg(made++), QStringLiteral("Q"), state), nullptr);
+    };
+    for (int i = 0; i < people; ++i)
+        addSomeone();
+    if (!listsFirst)
+        makeLists();
+    Tester allTester(all, kQtTest);
+    Tester onlineTester(online, kQtTest);
+    const auto idsOf = [](const QAbstractItemModel* model) {
+        QVector<int> ids;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const Contacts::IContact* contact = Models::ContactList::contactOf(model->index(row, 0));
+            ids << (contact ? contact->getId() : -1);
+        }
+        return ids;
+    };
+    for (int step = 0; step < 2 * people + 20; ++step) {
+        const QList<Contacts::IContact*> stored = contacts.contacts();
+        const int choice = int(random.bounded(10));
+        if (stored.isEmpty() || choice < 2) {
+            addSomeone();
+        } else if (choice < 4) {
+            // The first, the last or any.
+            const int at = choice == 2 ? 0 : int(random.bounded(stored.size()));
+            contacts.removeContact(stored.at(step % 3 == 0 ? stored.size() - 1 : at)->getId());
+        } else {
+            Contacts::IContact* someone = stored.at(int(random.bounded(stored.size())));
+            const bool on = Models::isOnlineState(someone->presenceState());
+            contacts.setPresence(someone->getId(), on ? Models::PresenceOffline : Models::PresenceAvailable, QString());
+        }
+        QVector<int> expectAll, expectOnline;
+        for (const Contacts::IContact* contact : contacts.contacts()) {
+            expectAll << contact->getId();
+            if (Models::isOnlineState(contact->presenceState()))
+                expectOnline << contact->getId();
+        }
+        QCOMPARE(idsOf(all), expectAll);
+        QCOMPARE(idsOf(online), expectOnline);
+    }
 }
 
 void TestOrqModels::addressIndexAfterRemovals()

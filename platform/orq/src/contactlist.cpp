@@ -33,14 +33,20 @@ const Contacts::IContact* ContactList::contactOf(const QModelIndex& index)
 
 int ContactList::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_Rows.size();
+    return parent.isValid() ? 0 : m_Listed.size();
+}
+
+Contacts::IContact* ContactList::contactAt(int row) const
+{
+    const int slot = m_Listed.select(row);
+    return slot < 0 ? nullptr : m_Slots.at(slot);
 }
 
 QVariant ContactList::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return contactData(m_Rows.at(index.row()), role);
+    return contactData(contactAt(index.row()), role);
 }
 
 QHash<int, QByteArray> ContactList::roleNames() const
@@ -117,39 +123,66 @@ bool ContactList::accepts(const Contacts::IContact* contact) const
     return false;
 }
 
-int ContactList::insertionRow(int id) const
-{
-    const auto it = std::lower_bound(m_Rows.cbegin(), m_Rows.cend(), id,
-        [](const Contacts::IContact* contact, int wanted) { return contact->getId() < wanted; });
-    return int(it - m_Rows.cbegin());
-}
-
 int ContactList::rowOf(int id) const
 {
-    const int row = insertionRow(id);
-    return row < m_Rows.size() && m_Rows.at(row)->getId() == id ? row : -1;
+    const int slot = slotOf(id);
+    return m_Listed.contains(slot) ? m_Listed.rank(slot) : -1;
+}
+
+int ContactList::makeSlot(int id)
+{
+    if (m_FirstId < 0)
+        m_FirstId = id;
+    if (id < m_FirstId) {
+        // Ids only grow in the store; should one come below the first, the slots move up for it.
+        const int shift = m_FirstId - id;
+        m_Slots.insert(0, shift, nullptr);
+        m_FirstId = id;
+        std::vector<bool> listed(size_t(m_Slots.size()), false);
+        for (int slot = 0; slot < m_Slots.size(); ++slot)
+            listed[size_t(slot)] = m_Slots.at(slot) != nullptr;
+        m_Listed.assign(listed);
+    }
+    const int slot = id - m_FirstId;
+    if (slot >= m_Slots.size())
+        m_Slots.resize(slot + 1);
+    return slot;
 }
 
 void ContactList::rebuildRows()
 {
-    m_Rows.clear();
+    m_Slots.clear();
+    m_Listed.clear();
+    m_FirstId = -1;
     if (m_Kind == Empty)
         return;
     const QList<Contacts::IContact*> contacts = m_Contacts->contacts();
-    m_Rows.reserve(contacts.size());
+    if (contacts.isEmpty())
+        return;
+    // The store keeps its contacts in id order.
+    m_FirstId = contacts.first()->getId();
+    m_Slots.resize(contacts.last()->getId() - m_FirstId + 1);
+    std::vector<bool> listed(size_t(m_Slots.size()), false);
     for (Contacts::IContact* contact : contacts) {
-        if (accepts(contact))
-            m_Rows.append(contact);
+        const int slot = contact->getId() - m_FirstId;
+        if (slot >= 0 && slot < m_Slots.size() && accepts(contact)) {
+            m_Slots[slot] = contact;
+            listed[size_t(slot)] = true;
+        }
     }
+    m_Listed.assign(listed);
 }
 
 void ContactList::onContactAdded(Contacts::IContact* contact)
 {
-    if (!accepts(contact) || rowOf(contact->getId()) >= 0)
+    // Listed contacts have ids from 1 on; the user's own is 0, temporary ones have none.
+    if (contact->getId() <= 0 || !accepts(contact) || rowOf(contact->getId()) >= 0)
         return;
-    const int row = insertionRow(contact->getId());
+    const int slot = makeSlot(contact->getId());
+    const int row = m_Listed.rank(slot);
     beginInsertRows(QModelIndex(), row, row);
-    m_Rows.insert(row, contact);
+    m_Slots[slot] = contact;
+    m_Listed.insert(slot);
     endInsertRows();
 }
 
@@ -158,8 +191,15 @@ void ContactList::onContactRemoved(int id)
     const int row = rowOf(id);
     if (row < 0)
         return;
+    unlist(id, row);
+}
+
+void ContactList::unlist(int id, int row)
+{
     beginRemoveRows(QModelIndex(), row, row);
-    m_Rows.remove(row);
+    const int slot = slotOf(id);
+    m_Slots[slot] = nullptr;
+    m_Listed.remove(slot);
     endRemoveRows();
 }
 
@@ -171,9 +211,7 @@ void ContactList::onContactChanged(Contacts::IContact* contact, const QVector<in
         const QModelIndex changed = index(row);
         emit dataChanged(changed, changed, roles);
     } else if (row >= 0) {
-        beginRemoveRows(QModelIndex(), row, row);
-        m_Rows.remove(row);
-        endRemoveRows();
+        unlist(contact->getId(), row);
     } else if (accepted && m_Contacts->getContact(contact->getId()) == contact && contact->getId() > 0) {
         onContactAdded(contact);
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "orqlog.h"
 
@@ -157,6 +158,11 @@ TimelineEntry* Timeline::entryAt(int row) const
     return row >= 0 && row < m_Entries.size() && m_Data ? m_Data->entry(m_Entries.at(rowOfPosition(row))) : nullptr;
 }
 
+int Timeline::entryTypeAt(int row) const
+{
+    return row >= 0 && row < m_Entries.size() ? m_Entries.at(rowOfPosition(row))->type : -1;
+}
+
 void Timeline::fetchCallLogs()
 {
     // The simulated service keeps its history in memory and announces every added, changed and
@@ -175,13 +181,18 @@ bool Timeline::accepts(const TimelineRecord* entry) const
     }
 }
 
+int Timeline::firstPositionAt(qint64 msecs) const
+{
+    return int(std::lower_bound(m_Times.cbegin(), m_Times.cend(), msecs) - m_Times.cbegin());
+}
+
 int Timeline::rowOf(const TimelineRecord* entry) const
 {
-    auto it = std::lower_bound(m_Entries.cbegin(), m_Entries.cend(), entry->time,
-        [](const TimelineRecord* e, const QDateTime& t) { return e->time < t; });
-    for (; it != m_Entries.cend() && (*it)->time == entry->time; ++it) {
-        if (*it == entry)
-            return rowOfPosition(int(it - m_Entries.cbegin()));
+    const qint64 msecs = entry->time.toMSecsSinceEpoch();
+    for (int position = firstPositionAt(msecs); position < m_Times.size() && m_Times.at(position) == msecs;
+         ++position) {
+        if (m_Entries.at(position) == entry)
+            return rowOfPosition(position);
     }
     return -1;
 }
@@ -231,6 +242,7 @@ void Timeline::clearUnreadVoiceMails()
 void Timeline::reload()
 {
     m_Entries.clear();
+    m_Times.clear();
     m_ByContact.clear();
     m_LaterByContact.clear();
     m_Unread.clear();
@@ -238,11 +250,13 @@ void Timeline::reload()
         return;
     const QVector<TimelineRecord*>& entries = m_Data->records();
     m_Entries.reserve(entries.size());
+    m_Times.reserve(entries.size());
     m_ByContact.reserve(entries.size());
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         if (!accepts(*it))
             continue;
         m_Entries.append(*it);
+        m_Times.append((*it)->time.toMSecsSinceEpoch());
         countUnread(*it);
         if (const Contacts::IContact* contact = (*it)->contact.data())
             m_ByContact.append({contact, *it});
@@ -256,12 +270,12 @@ void Timeline::onEntryAdded(const TimelineRecord* entry)
     if (!accepts(entry) || rowOf(entry) >= 0)
         return;
     // Before every entry at least as new: among equal times the newer arrival is the lower row.
-    auto it = std::lower_bound(m_Entries.cbegin(), m_Entries.cend(), entry->time,
-        [](const TimelineRecord* e, const QDateTime& t) { return e->time < t; });
-    const int position = int(it - m_Entries.cbegin());
+    const qint64 msecs = entry->time.toMSecsSinceEpoch();
+    const int position = firstPositionAt(msecs);
     const int row = m_Entries.size() - position;
     beginInsertRows(QModelIndex(), row, row);
     m_Entries.insert(position, entry);
+    m_Times.insert(position, msecs);
     countUnread(entry);
     if (const Contacts::IContact* contact = entry->contact.data())
         m_LaterByContact[contact].append(entry);
@@ -291,13 +305,23 @@ void Timeline::onEntryRemoved(const TimelineRecord* entry)
     if (row < 0)
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    m_Entries.remove(rowOfPosition(row));
+    const int position = rowOfPosition(row);
+    m_Entries.remove(position);
+    m_Times.remove(position);
     const bool wasUnread = m_Unread.remove(entry);
-    if (const Contacts::IContact* contact = entry->contact.data())
+    const Contacts::IContact* contact = entry->contact.data();
+    if (contact)
         m_LaterByContact[contact].removeOne(entry);
-    m_ByContact.erase(std::remove_if(m_ByContact.begin(), m_ByContact.end(),
-                          [entry](const ContactEntry& item) { return item.entry == entry; }),
-        m_ByContact.end());
+    // Among its contact's entries; an entry whose contact is gone is looked for everywhere.
+    auto first = m_ByContact.begin();
+    auto last = m_ByContact.end();
+    if (contact) {
+        std::tie(first, last) = std::equal_range(first, last, ContactEntry{contact, nullptr},
+            [](const ContactEntry& a, const ContactEntry& b) { return byContact(a.contact, b.contact); });
+    }
+    const auto found = std::find_if(first, last, [entry](const ContactEntry& item) { return item.entry == entry; });
+    if (found != last)
+        m_ByContact.erase(found);
     endRemoveRows();
     if (wasUnread)
         emit unreadCountChanged();

@@ -1,4 +1,5 @@
 #include <Orq/Models/Roles.h>
+#include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 
@@ -20,9 +21,19 @@ void TimelineFilter::setType(int type)
     emit typeChanged();
 }
 
+void TimelineFilter::setSourceModel(QAbstractItemModel* model)
+{
+    m_Timeline = qobject_cast<Timeline*>(model);
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
 bool TimelineFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const int entryType = sourceModel()->index(sourceRow, 0, sourceParent).data(EntryTypeRole).toInt();
+    if (m_Type == All)
+        return true;
+    const int entryType = m_Timeline && !sourceParent.isValid()
+        ? m_Timeline->entryTypeAt(sourceRow)
+        : sourceModel()->index(sourceRow, 0, sourceParent).data(EntryTypeRole).toInt();
     switch (m_Type) {
     case Calls:
         return entryType == TimelineEntry::Call;

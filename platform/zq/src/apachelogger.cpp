@@ -45,6 +45,10 @@ struct State
     QFile file;
     QHash<QString, int> thresholds;
     qint64 maxFileSize = 5 * 1024 * 1024;
+    qint64 fileSize = 0;
+    // The local time's offset from UTC for the minute that starts at offsetFrom.
+    int utcOffset = 0;
+    qint64 offsetFrom = -1;
 };
 
 // Never destroyed: records may still arrive from other static objects' destructors at exit.
@@ -145,7 +149,10 @@ bool openLog(State& s)
     if (!PrivateFiles::makeFolder(folder))
         return false;
     s.file.setFileName(folder + QLatin1Char('/') + QLatin1String(LogName));
-    return s.file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    s.fileSize = s.file.size();
+    return true;
 }
 
 void rotate(State& s)
@@ -157,6 +164,21 @@ void rotate(State& s)
         QFile::rename(base + QLatin1Char('.') + QString::number(i), base + QLatin1Char('.') + QString::number(i + 1));
     QFile::rename(base, base + QLatin1String(".1"));
     s.file.open(QIODevice::WriteOnly | QIODevice::Append);
+    s.fileSize = s.file.size();
+}
+
+// The C library reads the time zone again each time it is asked for a local time, which made
+// the time stamp the dearest part of a record. Offsets change on a full minute only, so the
+// offset is asked once a minute.
+QDateTime localNow(State& s)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 minute = now - now % 60000;
+    if (minute != s.offsetFrom) {
+        s.utcOffset = QDateTime::fromMSecsSinceEpoch(now, Qt::LocalTime).offsetFromUtc();
+        s.offsetFrom = minute;
+    }
+    return QDateTime::fromMSecsSinceEpoch(now, Qt::OffsetFromUTC, s.utcOffset);
 }
 
 } // namespace
@@ -273,14 +295,15 @@ ApacheLogger::~ApacheLogger()
 
     const QString file = fromCString(m_File);
     const int slash = qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\')));
-    const QString record = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-        + QLatin1String(" [0x") + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16)
-        + QLatin1String("] ") + QLatin1String(LevelNames[m_Level]) + QLatin1Char(' ') + loggerName + QLatin1Char(' ')
-        + file.mid(slash + 1) + QLatin1Char(':') + QString::number(m_Line) + QLatin1Char(' ') + fromCString(m_Function)
-        + QLatin1String(" - ") + text + QLatin1Char('\n');
-    s.file.write(record.toUtf8());
+    const QString record = localNow(s).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1String(" [0x")
+        + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16) + QLatin1String("] ")
+        + QLatin1String(LevelNames[m_Level]) + QLatin1Char(' ') + loggerName + QLatin1Char(' ') + file.mid(slash + 1)
+        + QLatin1Char(':') + QString::number(m_Line) + QLatin1Char(' ') + fromCString(m_Function) + QLatin1String(" - ")
+        + text + QLatin1Char('\n');
+    const qint64 written = s.file.write(record.toUtf8());
     s.file.flush();
-    if (s.file.size() > s.maxFileSize)
+    s.fileSize += qMax<qint64>(written, 0);
+    if (s.fileSize > s.maxFileSize)
         rotate(s);
 }
 

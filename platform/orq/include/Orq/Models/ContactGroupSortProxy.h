@@ -19,6 +19,16 @@ class ContactGroupSortProxy : public QSortFilterProxyModel
     Q_PROPERTY(bool showOffline READ showOffline WRITE setShowOffline NOTIFY showOfflineChanged)
     Q_PROPERTY(bool sortByLastName READ sortByLastName WRITE setSortByLastName NOTIFY sortByLastNameChanged)
 public:
+    // A row's sort key (public for its type information only).
+    struct Key
+    {
+        int groupOrder;
+        bool header;
+        // By last name: the last name, then the first; else the display name alone.
+        QString name;
+        QString firstName;
+    };
+
     ContactGroupSortProxy(Sessions::SessionManagerBase* session, QObject* parent);
 
     void setSourceModel(QAbstractItemModel* sourceModel) override;
@@ -40,14 +50,6 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
-    struct Key
-    {
-        int groupOrder;
-        bool header;
-        // By last name: the last name, then the first; else the display name alone.
-        QString name;
-        QString firstName;
-    };
     Key makeKey(int sourceRow) const;
     const Key& keyOf(int sourceRow) const;
     void invalidateKeys() { m_KeysValid = false; }
@@ -63,3 +65,6 @@ private:
 
 } // namespace Models
 } // namespace Orq
+
+// A row added or removed moves the keys after it: as one block, not one at a time.
+Q_DECLARE_TYPEINFO(Orq::Models::ContactGroupSortProxy::Key, Q_MOVABLE_TYPE);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orq/Models/RankedSet.h>
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <QVector>
@@ -13,8 +15,8 @@ class IGroup;
 namespace Models {
 
 // A flat list of the store's contacts, all of them or those that pass the list's kind
-// (online, favourites). Kept in the store's order, which is the order of the ids, so a contact's
-// row is found by bisection.
+// (online, favourites). Kept in the store's order, which is the order of the ids; a contact's row
+// is found, added and removed in logarithmic time whatever the directory's size.
 class ContactList : public QAbstractListModel
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    Contacts::IContact* contactAt(int row) const { return m_Rows.value(row); }
+    Contacts::IContact* contactAt(int row) const;
     // The contact of a row of any list over contacts (its ContactRole), or null.
     static const Contacts::IContact* contactOf(const QModelIndex& index);
     // The QML role names of every contact list model.
@@ -40,16 +42,24 @@ public:
 private:
     bool accepts(const Contacts::IContact* contact) const;
     int rowOf(int id) const;
-    // The row a contact with this id has or would have.
-    int insertionRow(int id) const;
+    // The slot of an id, -1 for an id below the first slot.
+    int slotOf(int id) const { return m_FirstId < 0 ? -1 : id - m_FirstId; }
+    // Makes room for the id's slot; its slot.
+    int makeSlot(int id);
     void rebuildRows();
     void onContactAdded(Contacts::IContact* contact);
     void onContactRemoved(int id);
+    void unlist(int id, int row);
     void onContactChanged(Contacts::IContact* contact, const QVector<int>& roles);
 
     Contacts::Contacts* m_Contacts;
     Kind m_Kind;
-    QVector<Contacts::IContact*> m_Rows;
+    // The listed contacts by id, from m_FirstId on: slots of contacts not listed are empty. The rows
+    // are the filled slots in order; m_Listed ranks them, so that a row comes and goes without
+    // moving the rows after it.
+    int m_FirstId = -1;
+    QVector<Contacts::IContact*> m_Slots;
+    RankedSet m_Listed;
 };
 
 } // namespace Models

@@ -49,6 +49,8 @@ public:
     int newCallsCount() const { return missedCallsCount(); }
     int newChatsCount() const;
     TimelineEntry* entryAt(int row) const;
+    // The TimelineEntry::Type of a row's entry, -1 for no row.
+    int entryTypeAt(int row) const;
     // When the user last looked at the call logs; invalid until then.
     QDateTime lastCallLogsVisitedTime() const { return m_LastCallLogsVisited; }
     void setLastCallLogsVisitedTime(const QDateTime& time) { m_LastCallLogsVisited = time; }
@@ -85,6 +87,8 @@ private:
     // An entry is found again by its time.
     int rowOfPosition(int position) const { return m_Entries.size() - 1 - position; }
     int rowOf(const TimelineRecord* record) const;
+    // The first position whose entry is at least as new as msecs.
+    int firstPositionAt(qint64 msecs) const;
     void countUnread(const TimelineRecord* record);
     // type: a TimelineEntry::Type, or -1 for every kind.
     void markRead(int type);
@@ -99,6 +103,9 @@ private:
     int m_VoicemailType;
     bool m_CommsDb;
     QVector<const TimelineRecord*> m_Entries;
+    // The entries' times in milliseconds, side by side: a bisection over them reads neither the
+    // entries nor their dates.
+    QVector<qint64> m_Times;
     // The entries of each contact: a table sorted by contact, made in one go when the history is
     // loaded, and the entries that came since.
     struct ContactEntry

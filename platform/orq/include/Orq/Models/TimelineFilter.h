@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QSortFilterProxyModel>
 
 namespace Orq {
 namespace Models {
+
+class Timeline;
 
 // Narrows the history to one kind of entry.
 class TimelineFilter : public QSortFilterProxyModel
@@ -17,6 +20,8 @@ public:
 
     explicit TimelineFilter(QObject* parent);
 
+    void setSourceModel(QAbstractItemModel* sourceModel) override;
+
     int type() const { return m_Type; }
     void setType(int type);
 
@@ -28,6 +33,9 @@ protected:
 
 private:
     int m_Type = All;
+    // The history itself, when it is the source: its entries' kinds are read without an index or a
+    // variant, which counts when the filter first looks at a long history.
+    QPointer<Timeline> m_Timeline;
 };
 
 } // namespace Models
