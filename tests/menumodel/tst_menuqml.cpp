@@ -95,6 +95,7 @@ private slots:
 
 private:
     QObject* load(const QByteArray& qml);
+    QObject* loadPopupIn(QQuickWindow& window);
     QStringList engineWarnings() const;
 
     std::unique_ptr<QQmlEngine> m_Engine;
@@ -175,6 +176,26 @@ Item {
     ModelMenu { id: popup; menuModel: testMenuModel; windowContext: context }
 }
 )";
+
+// The test's popup menu, in a window shown as menus open from one; null if either failed.
+QObject* TestMenuQml::loadPopupIn(QQuickWindow& window)
+{
+    window.resize(300, 300);
+    window.show();
+    QObject* root = QTest::qWaitForWindowExposed(&window) ? load(PopupQml) : nullptr;
+    if (!root)
+        return nullptr;
+    qobject_cast<QQuickItem*>(root)->setParentItem(window.contentItem());
+    return root->property("popup").value<QObject*>();
+}
+
+// The headless platform's notes on grabs it cannot make are no fault of the menu.
+static void forgetHeadlessNotes()
+{
+    g_Warnings.erase(std::remove_if(g_Warnings.begin(), g_Warnings.end(),
+                         [](const QString& w) { return w.startsWith(QLatin1String("This plugin does not support")); }),
+        g_Warnings.end());
+}
 
 void TestMenuQml::loadsWithoutWarnings()
 {
@@ -389,23 +410,15 @@ void TestMenuQml::opensWithoutWarnings()
 {
     // The drawn entries load only when the menu opens; cleanup() fails on any warning they give.
     QQuickWindow window;
-    window.resize(300, 300);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QObject* root = load(PopupQml);
-    QVERIFY(root);
-    qobject_cast<QQuickItem*>(root)->setParentItem(window.contentItem());
-    auto* popup = root->property("popup").value<QObject*>();
+    QObject* popup = loadPopupIn(window);
+    QVERIFY(popup);
     QVERIFY(QMetaObject::invokeMethod(popup, "__popup", Q_ARG(QRectF, QRectF(0, 0, 0, 0)), Q_ARG(int, -1)));
     QTRY_VERIFY(popup->property("__popupVisible").toBool());
     QObject* call = drawnItems(popup).first();
     QTRY_VERIFY(call->property("__visualItem").value<QQuickItem*>());
     QVERIFY(QMetaObject::invokeMethod(popup, "__dismissAndDestroy"));
     QTRY_VERIFY(!popup->property("__popupVisible").toBool());
-    // The headless platform's notes on grabs it cannot make are no fault of the menu.
-    g_Warnings.erase(std::remove_if(g_Warnings.begin(), g_Warnings.end(),
-                         [](const QString& w) { return w.startsWith(QLatin1String("This plugin does not support")); }),
-        g_Warnings.end());
+    forgetHeadlessNotes();
 }
 
 void TestMenuQml::submenusMakeEntriesAsTheirMenuOpensOrForShortcuts()
@@ -415,13 +428,8 @@ void TestMenuQml::submenusMakeEntriesAsTheirMenuOpensOrForShortcuts()
     MenuModel* moreModel = more->getCreateMenuModel(false);
     MenuItem* deep = moreModel->addMenuItem(moreModel->createMenuItem(QStringLiteral("Deep")));
     QQuickWindow window;
-    window.resize(300, 300);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QObject* root = load(PopupQml);
-    QVERIFY(root);
-    qobject_cast<QQuickItem*>(root)->setParentItem(window.contentItem());
-    auto* popup = root->property("popup").value<QObject*>();
+    QObject* popup = loadPopupIn(window);
+    QVERIFY(popup);
     QCOMPARE(describeAll(popup), (QStringList{"item:&Call", "-", "menu:&Tools", "item:Call As"}));
     QObject* tools = drawnItems(popup)[2];
     QCOMPARE(drawnItems(tools).size(), 0);
@@ -441,9 +449,7 @@ void TestMenuQml::submenusMakeEntriesAsTheirMenuOpensOrForShortcuts()
     QCOMPARE(drawnItems(moreMenu)[0]->property("shortcut").toString(), QStringLiteral("Ctrl+D"));
     deep->setShortcut(QKeySequence());
     QCOMPARE(drawnItems(moreMenu).size(), 1);
-    g_Warnings.erase(std::remove_if(g_Warnings.begin(), g_Warnings.end(),
-                         [](const QString& w) { return w.startsWith(QLatin1String("This plugin does not support")); }),
-        g_Warnings.end());
+    forgetHeadlessNotes();
 }
 
 SOFTPHONE_TEST_MAIN_GUI(TestMenuQml)
