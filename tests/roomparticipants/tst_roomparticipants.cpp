@@ -95,18 +95,34 @@ QMenu* openPopupMenu()
     return menu;
 }
 
-// The visible row of the room's participant list for the name.
-QQuickItem* participantRow(Utils::CommunicationSessionUiData* uiData, const QString& name, QQuickWindow** host)
+// The rows of the room's participant list while it shows.
+QList<QQuickItem*> participantRows(Utils::CommunicationSessionUiData* uiData, QQuickWindow** host)
 {
     QQuickItem* list = sessionItem(uiData, QStringLiteral("roomParticipantList"), host);
     QList<QQuickItem*> rows;
     if (list && list->isVisible())
         collect(list, QStringLiteral("participantRow"), rows);
-    for (QQuickItem* row : qAsConst(rows)) {
+    return rows;
+}
+
+// The visible row of the room's participant list for the name.
+QQuickItem* participantRow(Utils::CommunicationSessionUiData* uiData, const QString& name, QQuickWindow** host)
+{
+    for (QQuickItem* row : participantRows(uiData, host)) {
         if (row->property("name").toString() == name)
             return row;
     }
     return nullptr;
+}
+
+// The name on the row of the participant list at the point of the window's scene.
+QString participantAt(Utils::CommunicationSessionUiData* uiData, const QPointF& at, QQuickWindow** host)
+{
+    for (QQuickItem* row : participantRows(uiData, host)) {
+        if (row->isVisible() && QRectF(row->mapToScene(QPointF(0, 0)), row->size()).contains(at))
+            return row->property("name").toString();
+    }
+    return QString();
 }
 
 // Right-clicks the person's row and picks the enabled entry from the menu that opens.
@@ -131,16 +147,7 @@ bool pickFromRowMenu(Utils::CommunicationSessionUiData* uiData, const QString& n
         QTest::mouseClick(host, Qt::RightButton, Qt::NoModifier, at);
         menu = openPopupMenu();
         // The list may have moved its rows under the pointer while the menu opened.
-        QQuickItem* under = nullptr;
-        QList<QQuickItem*> rows;
-        if (QQuickItem* list = sessionItem(uiData, QStringLiteral("roomParticipantList"), &host))
-            collect(list, QStringLiteral("participantRow"), rows);
-        for (QQuickItem* candidate : qAsConst(rows)) {
-            if (candidate->isVisible()
-                && QRectF(candidate->mapToScene(QPointF(0, 0)), candidate->size()).contains(QPointF(at)))
-                under = candidate;
-        }
-        if (menu && (!entry(menu, text) || !under || under->property("name").toString() != name)) {
+        if (menu && (!entry(menu, text) || participantAt(uiData, at, &host) != name)) {
             // Another row's or the contact list's menu: not the one asked for.
             menu->close();
             menu = nullptr;
