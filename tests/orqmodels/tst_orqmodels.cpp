@@ -4,6 +4,7 @@
 #include <Orq/Models/ContactGroupSortProxy.h>
 #include <Orq/Models/ContactList.h>
 #include <Orq/Models/Groups.h>
+#include <Orq/Models/RankedSet.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Models/SearchFilter.h>
 #include <Orq/Models/SearchGroups.h>
@@ -155,6 +156,7 @@ private slots:
     void onlineListKeepsStoreOrder();
     void contactListsFollowManyChanges_data();
     void contactListsFollowManyChanges();
+    void rankedSetAnswersInAnyOrder();
     void addressIndexAfterRemovals();
     void timelineFollowsContactsAndEntries();
     void selectionHandlerFollowsSelection();
@@ -770,6 +772,47 @@ void TestOrqModels::contactListsFollowManyChanges()
     }
 }
 
+void TestOrqModels::rankedSetAnswersInAnyOrder()
+{
+    // Members far apart and close together, changed between passes that ask for the ranks in
+    // order, again, backwards and at random: every answer is the member a sorted list gives.
+    QRandomGenerator random(7);
+    Models::RankedSet set;
+    std::vector<int> members;
+    const auto check = [&](int rank) {
+        const int expected = rank >= 0 && rank < int(members.size()) ? members.at(size_t(rank)) : -1;
+        return set.select(rank) == expected;
+    };
+    int lastAsked = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int number = round % 3 == 0 ? int(random.bounded(1000)) : int(random.bounded(40));
+        const auto at = std::lower_bound(members.begin(), members.end(), number);
+        if (at != members.end() && *at == number) {
+            QVERIFY(set.remove(number));
+            members.erase(at);
+        } else {
+            QVERIFY(set.insert(number));
+            members.insert(at, number);
+        }
+        const int count = int(members.size());
+        QCOMPARE(set.size(), count);
+        // What was asked last before the change, and the rank after it, are asked anew first.
+        QVERIFY(check(lastAsked));
+        QVERIFY(check(lastAsked + 1));
+        for (int rank = -1; rank <= count; ++rank)
+            QVERIFY2(check(rank) && check(rank), qPrintable(QStringLiteral("round %1, rank %2").arg(round).arg(rank)));
+        for (int rank = count - 1; rank >= 0; --rank)
+            QVERIFY(check(rank));
+        for (int i = 0; i < count; ++i)
+            QVERIFY(check(int(random.bounded(count))));
+        // The pass may stop anywhere before the next change.
+        if (count > 0) {
+            lastAsked = int(random.bounded(count));
+            QVERIFY(check(lastAsked));
+        }
+    }
+}
+
 void TestOrqModels::addressIndexAfterRemovals()
 {
     // Two people share a number: the one indexed first answers, the other once the first is gone.
@@ -831,9 +874,20 @@ void TestOrqModels::timelineFollowsContactsAndEntries()
     ModelEvents seen(&timeline);
     store->setPresence(ann->getId(), Models::PresenceAvailable, QString());
     QCOMPARE(seen.events, (QStringList{"changed 1", "changed 2", "changed 3"}));
+    // Entries that come and go after a contact changed once are found by the next change.
+    E* later = data->addEntry(E::Call, E::Outgoing, now.addSecs(-100), 0, ann, QString(), QString(), false);
+    data->removeEntry(middle);
+    QCOMPARE(timeline.entryAt(2), later);
+    seen.events.clear();
+    store->setPresence(ann->getId(), Models::PresenceAway, QString());
+    QCOMPARE(seen.events, (QStringList{"changed 1", "changed 2", "changed 3"}));
+    data->removeEntry(later);
+    seen.events.clear();
+    store->setPresence(ann->getId(), Models::PresenceAvailable, QString());
+    QCOMPARE(seen.events, (QStringList{"changed 1", "changed 2"}));
     seen.events.clear();
     old->markRead();
-    QCOMPARE(seen.events, QStringList{"changed 3"});
+    QCOMPARE(seen.events, QStringList{"changed 2"});
     QCOMPARE(timeline.unreadCount(), 1);
     newest->markRead();
     QCOMPARE(timeline.unreadCount(), 0);

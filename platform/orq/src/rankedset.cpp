@@ -7,6 +7,8 @@ namespace Models {
 
 namespace {
 
+const int KLookAhead = 64;
+
 int lowbit(int p)
 {
     return p & -p;
@@ -21,6 +23,7 @@ bool RankedSet::insert(int number)
     if (number >= int(m_Members.size()))
         grow(number + 1);
     m_Members[number] = true;
+    forgetLastSelect();
     add(number, 1);
     ++m_Count;
     return true;
@@ -31,6 +34,7 @@ bool RankedSet::remove(int number)
     if (!contains(number))
         return false;
     m_Members[number] = false;
+    forgetLastSelect();
     add(number, -1);
     --m_Count;
     return true;
@@ -46,6 +50,21 @@ int RankedSet::select(int rank) const
     if (rank < 0 || rank >= m_Count)
         return -1;
     const int numbers = int(m_Members.size());
+    if (m_LastRank >= 0 && rank == m_LastRank)
+        return m_LastMember;
+    // The next rank is the next member: a short look ahead beats the walk down the tree, unless the
+    // members lie far apart.
+    if (m_LastRank >= 0 && rank == m_LastRank + 1) {
+        const int end = std::min(numbers, m_LastMember + 1 + KLookAhead);
+        for (int number = m_LastMember + 1; number < end; ++number) {
+            if (m_Members[size_t(number)]) {
+                m_LastRank = rank;
+                m_LastMember = number;
+                return number;
+            }
+        }
+    }
+    const int wanted = rank;
     int step = 1;
     while (step * 2 <= numbers)
         step *= 2;
@@ -57,11 +76,14 @@ int RankedSet::select(int rank) const
             rank -= m_Tree[size_t(position)];
         }
     }
+    m_LastRank = wanted;
+    m_LastMember = position;
     return position;
 }
 
 void RankedSet::assign(const std::vector<bool>& members)
 {
+    forgetLastSelect();
     m_Members = members;
     m_Tree.assign(members.size() + 1, 0);
     m_Count = 0;
@@ -79,6 +101,7 @@ void RankedSet::assign(const std::vector<bool>& members)
 
 void RankedSet::clear()
 {
+    forgetLastSelect();
     m_Tree.assign(1, 0);
     m_Members.clear();
     m_Count = 0;

@@ -243,26 +243,46 @@ void Timeline::reload()
 {
     m_Entries.clear();
     m_Times.clear();
-    m_ByContact.clear();
-    m_LaterByContact.clear();
+    forgetEntriesByContact();
     m_Unread.clear();
     if (!m_Data)
         return;
     const QVector<TimelineRecord*>& entries = m_Data->records();
     m_Entries.reserve(entries.size());
     m_Times.reserve(entries.size());
-    m_ByContact.reserve(entries.size());
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         if (!accepts(*it))
             continue;
         m_Entries.append(*it);
         m_Times.append((*it)->time.toMSecsSinceEpoch());
         countUnread(*it);
-        if (const Contacts::IContact* contact = (*it)->contact.data())
-            m_ByContact.append({contact, *it});
+    }
+}
+
+void Timeline::forgetEntriesByContact()
+{
+    m_ByContact.clear();
+    m_ByContact.squeeze();
+    m_LaterByContact.clear();
+    m_ByContactMade = false;
+}
+
+// Made when a contact first changes, not with the history: a long history would sort its entries
+// before the window that shows it has painted.
+const QVector<Timeline::ContactEntry>& Timeline::entriesByContact()
+{
+    if (m_ByContactMade)
+        return m_ByContact;
+    m_ByContactMade = true;
+    m_LaterByContact.clear();
+    m_ByContact.reserve(m_Entries.size());
+    for (const TimelineRecord* entry : qAsConst(m_Entries)) {
+        if (const Contacts::IContact* contact = entry->contact.data())
+            m_ByContact.append({contact, entry});
     }
     std::sort(m_ByContact.begin(), m_ByContact.end(),
         [](const ContactEntry& a, const ContactEntry& b) { return byContact(a.contact, b.contact); });
+    return m_ByContact;
 }
 
 void Timeline::onEntryAdded(const TimelineRecord* entry)
@@ -277,7 +297,7 @@ void Timeline::onEntryAdded(const TimelineRecord* entry)
     m_Entries.insert(position, entry);
     m_Times.insert(position, msecs);
     countUnread(entry);
-    if (const Contacts::IContact* contact = entry->contact.data())
+    if (const Contacts::IContact* contact = entry->contact.data(); contact && m_ByContactMade)
         m_LaterByContact[contact].append(entry);
     endInsertRows();
     if (entry->isNew)
@@ -310,8 +330,11 @@ void Timeline::onEntryRemoved(const TimelineRecord* entry)
     m_Times.remove(position);
     const bool wasUnread = m_Unread.remove(entry);
     const Contacts::IContact* contact = entry->contact.data();
-    if (contact)
-        m_LaterByContact[contact].removeOne(entry);
+    if (contact && m_ByContactMade) {
+        const auto later = m_LaterByContact.find(contact);
+        if (later != m_LaterByContact.end())
+            later->removeOne(entry);
+    }
     // Among its contact's entries; an entry whose contact is gone is looked for everywhere.
     auto first = m_ByContact.begin();
     auto last = m_ByContact.end();
@@ -353,7 +376,8 @@ void Timeline::onContactChanged(Contacts::IContact* contact, const QVector<int>&
     }
     if (changed.isEmpty())
         return;
-    const auto range = std::equal_range(m_ByContact.cbegin(), m_ByContact.cend(), ContactEntry{contact, nullptr},
+    const QVector<ContactEntry>& byContactTable = entriesByContact();
+    const auto range = std::equal_range(byContactTable.cbegin(), byContactTable.cend(), ContactEntry{contact, nullptr},
         [](const ContactEntry& a, const ContactEntry& b) { return byContact(a.contact, b.contact); });
     QVector<int> rows;
     for (auto it = range.first; it != range.second; ++it)

@@ -19,7 +19,8 @@ public:
     bool remove(int number);
     // The members below number.
     int rank(int number) const;
-    // The member of that rank, -1 for none.
+    // The member of that rank, -1 for none. Asking for the ranks in order, as a view or a pass over
+    // the rows does, costs constant time per rank while nothing changes.
     int select(int rank) const;
     // Replaces the members in one go, in linear time.
     void assign(const std::vector<bool>& members);
@@ -30,11 +31,15 @@ private:
     int countBelow(int end) const;
     void add(int number, int delta);
     void grow(int numbers);
+    void forgetLastSelect() const { m_LastRank = -1; }
 
     // 1-based: m_Tree[p] counts the members among the numbers p - lowbit(p) to p - 1.
     std::vector<int> m_Tree{0};
     std::vector<bool> m_Members;
     int m_Count = 0;
+    // The last answer of select(), valid while m_LastRank is not -1.
+    mutable int m_LastRank = -1;
+    mutable int m_LastMember = -1;
 };
 
 } // namespace Models

@@ -106,15 +106,18 @@ private:
     // The entries' times in milliseconds, side by side: a bisection over them reads neither the
     // entries nor their dates.
     QVector<qint64> m_Times;
-    // The entries of each contact: a table sorted by contact, made in one go when the history is
-    // loaded, and the entries that came since.
+    // The entries of each contact: a table sorted by contact, made in one go when first needed, and
+    // the entries that came since.
     struct ContactEntry
     {
         const Contacts::IContact* contact;
         const TimelineRecord* entry;
     };
+    const QVector<ContactEntry>& entriesByContact();
+    void forgetEntriesByContact();
     QVector<ContactEntry> m_ByContact;
     QHash<const Contacts::IContact*, QVector<const TimelineRecord*>> m_LaterByContact;
+    bool m_ByContactMade = false;
     QSet<const TimelineRecord*> m_Unread;
     QDateTime m_LastCallLogsVisited;
 };
