@@ -1,4 +1,7 @@
+#include <Orq/Contacts/IGroup.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
+#include <Orq/Models/ContactList.h>
+#include <Orq/Models/Groups.h>
 #include <Orq/Models/Roles.h>
 
 #include <QRegExp>
@@ -18,6 +21,7 @@ void ContactGroupSortProxy::setSourceModel(QAbstractItemModel* model)
     if (QAbstractItemModel* old = sourceModel())
         disconnect(old, nullptr, this, nullptr);
     invalidateKeys();
+    m_Groups = qobject_cast<const Groups*>(model);
     // Connected before the base class connects, so the keys are fresh when it re-sorts.
     if (model) {
         connect(model, &QAbstractItemModel::rowsInserted, this, &ContactGroupSortProxy::insertKeys);
@@ -62,20 +66,38 @@ void ContactGroupSortProxy::setCaseInsensitive(bool on)
 
 ContactGroupSortProxy::Key ContactGroupSortProxy::makeKey(int sourceRow) const
 {
-    const QModelIndex index = sourceModel()->index(sourceRow, 0);
     Key key;
-    key.groupOrder = index.data(GroupOrderRole).toInt();
-    key.header = index.data(IsGroupHeaderRole).toBool();
+    QModelIndex index;
+    const Contacts::IContact* member = nullptr;
+    const Contacts::IGroup* group = nullptr;
+    if (m_Groups) {
+        const Groups::Row row = m_Groups->rowAt(sourceRow);
+        key.groupOrder = row.groupOrder;
+        key.header = row.group && !row.member;
+        member = row.member;
+        group = row.group;
+    } else {
+        index = sourceModel()->index(sourceRow, 0);
+        key.groupOrder = index.data(GroupOrderRole).toInt();
+        key.header = index.data(IsGroupHeaderRole).toBool();
+    }
+    const auto text = [&](int role) {
+        if (member)
+            return ContactList::contactData(member, role).toString();
+        if (group)
+            return ContactList::groupHeaderData(group, role).toString();
+        return index.data(role).toString();
+    };
     // The names themselves, shared with the contact: a joined or folded copy per row would cost more
     // memory than the folding at compare time costs time.
     if (!key.header && m_SortByLastName) {
-        key.name = index.data(LastNameRole).toString();
-        key.firstName = index.data(FirstNameRole).toString();
+        key.name = text(LastNameRole);
+        key.firstName = text(FirstNameRole);
         if (!key.name.isEmpty() || !key.firstName.isEmpty())
             return key;
         key.firstName.clear();
     }
-    key.name = index.data(DisplayNameRole).toString();
+    key.name = text(DisplayNameRole);
     return key;
 }
 
@@ -85,9 +107,10 @@ const ContactGroupSortProxy::Key& ContactGroupSortProxy::keyOf(int sourceRow) co
     // and need not count the source's rows each time.
     if (!m_KeysValid || sourceRow >= m_Keys.size()) {
         const int rows = sourceModel()->rowCount();
-        m_Keys.resize(rows);
+        m_Keys.clear();
+        m_Keys.reserve(rows);
         for (int row = 0; row < rows; ++row)
-            m_Keys[row] = makeKey(row);
+            m_Keys.append(makeKey(row));
         m_KeysValid = true;
     }
     return m_Keys.at(sourceRow);

@@ -81,6 +81,15 @@ Contacts::IContact* Groups::contactAt(int row) const
     return m_Sections.at(location.part).members.at(location.row - 1);
 }
 
+Groups::Row Groups::rowAt(int row) const
+{
+    const Location location = locate(row);
+    if (location.part < 0)
+        return {};
+    const Section& section = m_Sections.at(location.part);
+    return {section.order, section.group, location.row == 0 ? nullptr : section.members.at(location.row - 1)};
+}
+
 int Groups::memberOf(const Section& section, int id)
 {
     const auto slot = std::lower_bound(section.memberIndex.cbegin(), section.memberIndex.cend(), id,

@@ -8,6 +8,7 @@ namespace Sessions {
 class SessionManagerBase;
 }
 namespace Models {
+class Groups;
 
 // Sorts a grouped list (Groups, SearchGroups) without breaking its groups: each header stays above
 // its members and the groups keep their order; members are sorted by name. Hides the members of
@@ -57,6 +58,8 @@ private:
     void insertKeys(const QModelIndex& parent, int first, int last);
     void removeKeys(const QModelIndex& parent, int first, int last);
 
+    // The source when it is the grouped contact list, whose rows are read directly.
+    const Groups* m_Groups = nullptr;
     bool m_ShowOffline = true;
     bool m_SortByLastName = false;
     mutable QVector<Key> m_Keys;

@@ -33,6 +33,15 @@ public:
     // The group a row belongs to (its header's group for member rows); null for rows outside.
     Contacts::IGroup* groupAt(int row) const;
     Contacts::IContact* contactAt(int row) const;
+    // What a sort reads of every row, without a QVariant per role. group is null for rows outside,
+    // member for a header.
+    struct Row
+    {
+        int groupOrder = 0;
+        const Contacts::IGroup* group = nullptr;
+        const Contacts::IContact* member = nullptr;
+    };
+    Row rowAt(int row) const;
 
 private:
     struct MemberSlot
