@@ -8,6 +8,7 @@
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "application.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Client.h>
@@ -152,6 +153,8 @@ int main(int argc, char** argv)
     const int directory = sizeFromEnvironment("QUORVANDEL_GENERATED_DIRECTORY", 50000);
 
     Application app(argc, argv);
+    // The theme the windows' colours and fonts come from, made as the program makes it.
+    QML::Style style;
     if (!app.initialize())
         return 1;
     Orq::Simulation::Account account

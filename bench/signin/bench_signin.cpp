@@ -10,6 +10,7 @@
 #include "Providers/menu_action_provider.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Client.h>
@@ -129,6 +130,8 @@ int main(int argc, char** argv)
     const int history = sizeFromEnvironment("QUORVANDEL_GENERATED_HISTORY", 100000);
 
     Application app(argc, argv);
+    // The theme the windows' colours and fonts come from, made as the program makes it.
+    QML::Style style;
     if (!app.initialize())
         return 1;
     // The login window's first frame, as the user sees it before signing in.

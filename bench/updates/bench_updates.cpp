@@ -6,6 +6,7 @@
 #include "Providers/menu_action_provider.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Client.h>
@@ -195,6 +196,8 @@ int main(int argc, char** argv)
         sizes = {1000, 20000, 100000};
 
     Application app(argc, argv);
+    // The theme the windows' colours and fonts come from, made as the program makes it.
+    QML::Style style;
     if (!app.initialize())
         return 1;
     app.client()->service()->setStepDelay(0);
