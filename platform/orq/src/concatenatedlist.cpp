@@ -16,6 +16,13 @@ int ConcatenatedList::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_Offsets.last();
 }
 
+QModelIndex ConcatenatedList::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column != 0 || row >= m_Offsets.last() || parent.isValid())
+        return {};
+    return createIndex(row, 0);
+}
+
 QVariant ConcatenatedList::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))

@@ -647,7 +647,9 @@ Contacts::IndexKeys Contacts::indexKeys(const IContact* contact)
         keys.hasImAddress = true;
     }
     KeyBuffer digits;
-    for (const QChar c : contact->m_Info.phoneNumber.trimmed()) {
+    // Read through a const string: walking the returned one would copy the number it shares.
+    const QString number = contact->m_Info.phoneNumber.trimmed();
+    for (const QChar c : number) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             digits.append(c);
     }

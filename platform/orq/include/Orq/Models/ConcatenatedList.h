@@ -31,6 +31,9 @@ public:
     explicit ConcatenatedList(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Without the two virtual calls of the base class: a sort over the list asks for an index
+    // millions of times.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     // Source rows answer with the source's data; own rows answer nothing.
     QVariant data(const QModelIndex& index, int role) const override;
 
