@@ -265,9 +265,10 @@ void Timeline::forgetEntriesByContact()
     m_ByContact.squeeze();
     m_LaterByContact.clear();
     m_ByContactMade = false;
+    m_ContactChangedBefore = false;
 }
 
-// Made when a contact first changes, not with the history: a long history would sort its entries
+// Made when contacts change, not with the history: a long history would sort its entries
 // before the window that shows it has painted.
 const QVector<Timeline::ContactEntry>& Timeline::entriesByContact()
 {
@@ -376,14 +377,25 @@ void Timeline::onContactChanged(Contacts::IContact* contact, const QVector<int>&
     }
     if (changed.isEmpty())
         return;
-    const QVector<ContactEntry>& byContactTable = entriesByContact();
-    const auto range = std::equal_range(byContactTable.cbegin(), byContactTable.cend(), ContactEntry{contact, nullptr},
-        [](const ContactEntry& a, const ContactEntry& b) { return byContact(a.contact, b.contact); });
     QVector<int> rows;
-    for (auto it = range.first; it != range.second; ++it)
-        rows.append(rowOf(it->entry));
-    for (const TimelineRecord* entry : m_LaterByContact.value(contact))
-        rows.append(rowOf(entry));
+    if (!m_ByContactMade && !m_ContactChangedBefore) {
+        // One change, such as the user's own profile arriving at sign-in, is cheaper to serve by
+        // reading the entries than by sorting them; the table pays off from the second change on.
+        m_ContactChangedBefore = true;
+        for (int position = 0; position < m_Entries.size(); ++position) {
+            if (m_Entries.at(position)->contact.data() == contact)
+                rows.append(rowOfPosition(position));
+        }
+    } else {
+        const QVector<ContactEntry>& byContactTable = entriesByContact();
+        const auto range
+            = std::equal_range(byContactTable.cbegin(), byContactTable.cend(), ContactEntry{contact, nullptr},
+                [](const ContactEntry& a, const ContactEntry& b) { return byContact(a.contact, b.contact); });
+        for (auto it = range.first; it != range.second; ++it)
+            rows.append(rowOf(it->entry));
+        for (const TimelineRecord* entry : m_LaterByContact.value(contact))
+            rows.append(rowOf(entry));
+    }
     std::sort(rows.begin(), rows.end());
     for (int row : qAsConst(rows)) {
         // The key may be the address of a contact that is gone and whose memory a new one took.

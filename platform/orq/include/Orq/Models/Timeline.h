@@ -118,6 +118,7 @@ private:
     QVector<ContactEntry> m_ByContact;
     QHash<const Contacts::IContact*, QVector<const TimelineRecord*>> m_LaterByContact;
     bool m_ByContactMade = false;
+    bool m_ContactChangedBefore = false;
     QSet<const TimelineRecord*> m_Unread;
     QDateTime m_LastCallLogsVisited;
 };
