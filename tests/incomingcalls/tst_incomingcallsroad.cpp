@@ -163,7 +163,18 @@ bool typeInto(QQuickItem* field, const QString& text)
 {
     // The page rebuilds rows when the server reports; a row gone meanwhile is not typed into.
     const QPointer<QQuickItem> guarded(field);
-    if (!serverDone() || !guarded || !bringIntoView(field) || !clickOn(field))
+    const auto focused = [&guarded] {
+        QQuickItem* focus = window()->activeFocusItem();
+        return guarded && focus && (focus == guarded || guarded->isAncestorOf(focus));
+    };
+    // A click that landed on another row, the page still settling under the pointer, is given again.
+    bool clicked = false;
+    for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
+        if (!serverDone() || !guarded || !bringIntoView(field) || !clickOn(field))
+            return false;
+        clicked = QTest::qWaitFor(focused, 1000);
+    }
+    if (!clicked)
         return false;
     TestSupport::retypeAndLeave(window(), text);
     return true;
@@ -316,10 +327,19 @@ private slots:
         QTRY_COMPARE(controls(QStringLiteral("ringNumberField"), SettingsItemTextId::SimultaneousRingDetail).size(),
             before.size() + 2);
         QVERIFY(serverDone());
-        // The row that shows the number; rows of an earlier build may linger for a moment.
+        // The row that shows the number, once the page has rebuilt its rows for it: until then the
+        // entry row typed into shows the number itself, and emptying it takes nothing away. Rows of an
+        // earlier build may linger for a moment.
         QQuickItem* added = nullptr;
-        QTRY_VERIFY((added = shownWithText(QStringLiteral("ringNumberField"),
-                         SettingsItemTextId::SimultaneousRingDetail, QStringLiteral("+15550188"))));
+        const auto numberRowBuilt = [&added] {
+            const QList<QQuickItem*> rows
+                = controls(QStringLiteral("ringNumberField"), SettingsItemTextId::SimultaneousRingDetail);
+            added = shownWithText(QStringLiteral("ringNumberField"), SettingsItemTextId::SimultaneousRingDetail,
+                QStringLiteral("+15550188"));
+            return added && !rows.isEmpty() && rows.last() != added
+                && rows.last()->property("text").toString().isEmpty();
+        };
+        QTRY_VERIFY(numberRowBuilt());
         // Emptied with the keys: the number goes.
         QVERIFY(typeInto(added, QString()));
         QTRY_COMPARE(ringNumbers(), before);
