@@ -12,6 +12,7 @@
 #include "application.h"
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 #include "libqml/components/session_debug_window.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Sessions/SubSession.h>
@@ -99,6 +100,9 @@ void typeInto(QQuickWindow* window, QQuickItem* field, const QString& text)
 class TestDebugConsolesRoad : public QObject
 {
     Q_OBJECT
+
+    // The program's theme, as main() makes it.
+    QML::Style m_Style;
 
 private slots:
     void initTestCase() { QVERIFY(TestSupport::Demo::signIn()); }

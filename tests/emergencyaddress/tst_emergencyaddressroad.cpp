@@ -12,6 +12,7 @@
 #include "Providers/menu_action_provider.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Client.h>
@@ -105,6 +106,9 @@ bool signedIn()
 class TestEmergencyAddressRoad : public QObject
 {
     Q_OBJECT
+
+    // The program's theme, as main() makes it.
+    QML::Style m_Style;
 
 private slots:
     void initTestCase() { QVERIFY(TestSupport::Demo::signIn(QStringLiteral("dave"))); }

@@ -5,6 +5,7 @@
 #include "../common/testmain.h"
 
 #include "application.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Controllers/CommsSessionController.h>
@@ -47,6 +48,9 @@ void endCalls()
 class TestVoicemailPause : public QObject
 {
     Q_OBJECT
+
+    // The program's theme, as main() makes it.
+    QML::Style m_Style;
 
 private slots:
     void initTestCase()
