@@ -13,6 +13,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_vocabulary.h"
 #include "application.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Services/CallSettingsHandler.h>
@@ -84,6 +85,11 @@ bool click(QQuickItem* item)
 {
     if (!item)
         return false;
+    // A control that has just appeared is placed by its column as the window makes its next frame:
+    // where it stands before that says nothing about whether it shows.
+    QSignalSpy frame(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    frame.wait(500);
     for (int step = 0; step < 60 && !shownOnPage(item); ++step) {
         QTest::keyClick(window(), Qt::Key_Tab);
         QTest::qWait(20);
@@ -147,6 +153,9 @@ bool openPage(SettingsPageType::Value type)
 class TestCallPagesRoad : public QObject
 {
     Q_OBJECT
+
+    // The program's theme, as main() makes it.
+    QML::Style m_Style;
 
 private slots:
     void initTestCase()
