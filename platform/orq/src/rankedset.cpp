@@ -132,7 +132,7 @@ void RankedSet::grow(int numbers)
     // A new node counts its range's old members, if its range reaches below the old end.
     for (int p = old + 1; p <= grown; ++p) {
         const int start = p - lowbit(p);
-        m_Tree[size_t(p)] = start < old ? countBelow(old) - countBelow(start) : 0;
+        m_Tree[size_t(p)] = start < old ? m_Count - countBelow(start) : 0;
     }
 }
 

@@ -16,7 +16,9 @@ namespace Models {
 
 namespace {
 
-const std::less<const Contacts::IContact*> byContact;
+// Orders the table of entries by contact; a contact's entries are found by halving it.
+const auto byContact
+    = [](const auto& a, const auto& b) { return std::less<const Contacts::IContact*>()(a.contact, b.contact); };
 
 // As TimelineEntry::displayName, without an object.
 QString displayNameOf(const TimelineRecord* record)
@@ -281,8 +283,7 @@ const QVector<Timeline::ContactEntry>& Timeline::entriesByContact()
         if (const Contacts::IContact* contact = entry->contact.data())
             m_ByContact.append({contact, entry});
     }
-    std::sort(m_ByContact.begin(), m_ByContact.end(),
-        [](const ContactEntry& a, const ContactEntry& b) { return byContact(a.contact, b.contact); });
+    std::sort(m_ByContact.begin(), m_ByContact.end(), byContact);
     return m_ByContact;
 }
 
@@ -340,8 +341,7 @@ void Timeline::onEntryRemoved(const TimelineRecord* entry)
     auto first = m_ByContact.begin();
     auto last = m_ByContact.end();
     if (contact) {
-        std::tie(first, last) = std::equal_range(first, last, ContactEntry{contact, nullptr},
-            [](const ContactEntry& a, const ContactEntry& b) { return byContact(a.contact, b.contact); });
+        std::tie(first, last) = std::equal_range(first, last, ContactEntry{contact, nullptr}, byContact);
     }
     const auto found = std::find_if(first, last, [entry](const ContactEntry& item) { return item.entry == entry; });
     if (found != last)
@@ -388,9 +388,8 @@ void Timeline::onContactChanged(Contacts::IContact* contact, const QVector<int>&
         }
     } else {
         const QVector<ContactEntry>& byContactTable = entriesByContact();
-        const auto range
-            = std::equal_range(byContactTable.cbegin(), byContactTable.cend(), ContactEntry{contact, nullptr},
-                [](const ContactEntry& a, const ContactEntry& b) { return byContact(a.contact, b.contact); });
+        const auto range = std::equal_range(
+            byContactTable.cbegin(), byContactTable.cend(), ContactEntry{contact, nullptr}, byContact);
         for (auto it = range.first; it != range.second; ++it)
             rows.append(rowOf(it->entry));
         for (const TimelineRecord* entry : m_LaterByContact.value(contact))
