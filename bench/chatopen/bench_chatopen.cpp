@@ -14,6 +14,7 @@
 // Usage: bench_chatopen [runs, default 5] [messages]   (QT_QPA_PLATFORM=offscreen works); the number of
 // messages defaults to QUORVANDEL_GENERATED_CHAT_MESSAGES when set, else 100,000.
 
+#include "../common/measures.h"
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
 #include "Utils/shared_qml_engine.h"
@@ -40,9 +41,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
-#include <sys/resource.h>
 #include <utility>
 
 namespace {
@@ -97,26 +96,12 @@ struct Opening
     double cpu = 0;
 };
 
-long minorPageFaults()
-{
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
-double cpuMs()
-{
-    struct timespec now = {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 // Opens the chat pane on a conversation of count messages, as the program does when the user opens a
 // restored chat, or with every message listed beforehand; false when no frame showed the newest message.
 bool openChat(Orq::Contacts::Contacts& contacts, int count, bool listAll, Opening& opening)
 {
-    const long faultsBefore = minorPageFaults();
-    const double cpuBefore = cpuMs();
+    const long faultsBefore = Measure::minorPageFaults();
+    const double cpuBefore = Measure::processCpuMs();
     QElapsedTimer timer;
     timer.start();
     // As the service restores a chat (its messages gone once handed over) and the peer's message that
@@ -162,7 +147,7 @@ bool openChat(Orq::Contacts::Contacts& contacts, int count, bool listAll, Openin
             opening.firstFrame = now;
         if (showsNewest(window->contentItem(), QRectF(0, 0, window->width(), window->height()))) {
             opening.newest = now;
-            opening.cpu = cpuMs() - cpuBefore;
+            opening.cpu = Measure::processCpuMs() - cpuBefore;
             loop.quit();
         }
     });
@@ -171,7 +156,7 @@ bool openChat(Orq::Contacts::Contacts& contacts, int count, bool listAll, Openin
     loop.exec();
     opening.delegates = delegatesIn(window->contentItem());
     opening.rows = sorted->rowCount();
-    opening.pageFaults = minorPageFaults() - faultsBefore;
+    opening.pageFaults = Measure::minorPageFaults() - faultsBefore;
     return opening.newest >= 0;
 }
 
@@ -183,13 +168,6 @@ void printOpening(const char* what, const Opening& opening)
         what, opening.service, opening.store - opening.service, opening.models - opening.store,
         opening.scene - opening.models, opening.firstFrame, opening.newest, opening.frames, opening.cpu,
         opening.delegates, opening.rows, opening.pageFaults);
-}
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
 // A process of its own: signs the demo user in, waits for the main window's first frame, opens one
@@ -346,21 +324,22 @@ int main(int argc, char** argv)
             printOpening(what.constData(), opening);
         }
     }
-    const double chunked = median(ways[0].newest);
-    const double whole = median(ways[1].newest);
+    const double chunked = Measure::median(ways[0].newest);
+    const double whole = Measure::median(ways[1].newest);
     std::printf("chat of %d messages to the first frame showing the newest message, median of %d runs:\n", count, runs);
     std::printf("  %-32s %8.1f ms  %.2fx the goal of %.0f ms, %.1f ms processor time, %.0f page faults\n",
-        "later chats", chunked, chunked / KGoalMs, KGoalMs, median(ways[0].cpu), median(ways[0].pageFaults));
-    const double first = median(firsts);
+        "later chats", chunked, chunked / KGoalMs, KGoalMs, Measure::median(ways[0].cpu),
+        Measure::median(ways[0].pageFaults));
+    const double first = Measure::median(firsts);
     std::printf("  %-32s %8.1f ms  %.2fx the goal, %.1f ms processor time, %.0f page faults (opened at the main "
                 "window's first frame; min %.1f, max %.1f ms)\n",
-        "first chat of a process", first, first / KGoalMs, median(firstCpu), median(firstFaults),
+        "first chat of a process", first, first / KGoalMs, Measure::median(firstCpu), Measure::median(firstFaults),
         *std::min_element(firsts.cbegin(), firsts.cend()), *std::max_element(firsts.cbegin(), firsts.cend()));
     std::printf("  %-32s %8.1f ms  %.2fx the goal, %.1fx the time of later chats, %.1f ms processor time, %.0f page "
                 "faults\n",
-        "every message listed", whole, whole / KGoalMs, whole / chunked, median(ways[1].cpu),
-        median(ways[1].pageFaults));
-    std::printf(
-        "  demo sign-in to the main window's first frame in those processes, median: %.1f ms\n", median(signins));
+        "every message listed", whole, whole / KGoalMs, whole / chunked, Measure::median(ways[1].cpu),
+        Measure::median(ways[1].pageFaults));
+    std::printf("  demo sign-in to the main window's first frame in those processes, median: %.1f ms\n",
+        Measure::median(signins));
     return 0;
 }

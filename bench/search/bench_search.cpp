@@ -5,6 +5,7 @@
 // search as well (the service answering at once, so the time is the program's own). Prints them
 // side by side with the goals.
 //   bench_search [runs]   (a display's platform, or QT_QPA_PLATFORM=offscreen; software Qt Quick)
+#include "../common/measures.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "application.h"
@@ -35,13 +36,6 @@ namespace {
 const double KResultsGoalMs = 50;
 const double KFrameGoalMs = 16;
 const char KName[] = "carl";
-
-int sizeFromEnvironment(const char* name, int fallback)
-{
-    bool valid = false;
-    const int size = qEnvironmentVariableIntValue(name, &valid);
-    return valid && size >= 0 ? size : fallback;
-}
 
 // Notes when the search pause ends: the window's single-shot timer of 1000 ms fires.
 class PauseWatch : public QObject
@@ -149,8 +143,8 @@ int main(int argc, char** argv)
     qputenv("QTSINGLEAPP_LOCK_DIR", data.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
-    const int contacts = sizeFromEnvironment("QUORVANDEL_GENERATED_CONTACTS", 5000);
-    const int directory = sizeFromEnvironment("QUORVANDEL_GENERATED_DIRECTORY", 50000);
+    const int contacts = Measure::sizeFromEnvironment("QUORVANDEL_GENERATED_CONTACTS", 5000);
+    const int directory = Measure::sizeFromEnvironment("QUORVANDEL_GENERATED_DIRECTORY", 50000);
 
     Application app(argc, argv);
     // The theme the windows' colours and fonts come from, made as the program makes it.

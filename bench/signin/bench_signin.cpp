@@ -7,6 +7,7 @@
 // pages it touched for the first time, with what they cost on this machine.
 //   bench_signin [runs]   (runs a display's platform, X11 with DISPLAY set, or QT_QPA_PLATFORM=offscreen;
 //   software Qt Quick is used)
+#include "../common/measures.h"
 #include "Providers/menu_action_provider.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
@@ -27,25 +28,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <malloc.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
+using Measure::median;
+using Measure::residentKiB;
+using Measure::sizeFromEnvironment;
 
 // What the program's heap holds, and what it keeps free but resident, in KiB.
 struct Heap
@@ -57,14 +48,6 @@ Heap heapKiB()
 {
     const struct mallinfo2 info = mallinfo2();
     return {long(info.uordblks / 1024), long(info.fordblks / 1024)};
-}
-
-// The pages the program has touched for the first time so far (minor page faults), every thread.
-long pageFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
 }
 
 // What the kernel takes, in microseconds, to hand the program one fresh page of memory on this
@@ -83,29 +66,6 @@ double microsecondsPerPageFault()
     const double micros = timer.nsecsElapsed() / 1e3 / pages;
     munmap(block, pages * pageSize);
     return micros;
-}
-
-// The processor time of the whole program (every thread, user and system), in ms: steadier than the
-// wall clock on a machine that others load.
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n == 0 ? 0 : n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
-
-int sizeFromEnvironment(const char* name, int fallback)
-{
-    bool valid = false;
-    const int size = qEnvironmentVariableIntValue(name, &valid);
-    return valid && size >= 0 ? size : fallback;
 }
 
 // Goals: under 400 ms to the first frame, at most 1.5 KB per contact.
@@ -183,16 +143,16 @@ int main(int argc, char** argv)
                     if (!framed) {
                         framed = true;
                         times << timer.nsecsElapsed() / 1e6;
-                        cpuTimes << cpuMs() - cpuStart;
-                        faults << pageFaults() - faultsStart;
+                        cpuTimes << Measure::processCpuMs() - cpuStart;
+                        faults << Measure::minorPageFaults() - faultsStart;
                         loop.quit();
                     }
                 });
         });
         poll.start(0);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        cpuStart = cpuMs();
-        faultsStart = pageFaults();
+        cpuStart = Measure::processCpuMs();
+        faultsStart = Measure::minorPageFaults();
         timer.start();
         app.signin(QStringLiteral("scale"), QStringLiteral("scale"), QString());
         loop.exec();

@@ -12,6 +12,8 @@
 // render loop logs a line for every frame; the first one is the sign-in window's (the only window
 // then). The minimal program prints FIRST_FRAME and its graphics API at its first swap.
 
+#include "../common/measures.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -88,18 +90,6 @@ private:
     QByteArray m_Pending;
     QByteArray m_Line;
 };
-
-long residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 bool fileContains(const QString& path, const QByteArray& needle)
 {
@@ -206,7 +196,7 @@ public:
         while (result.ms < 0) {
             if (watcher.poll()) {
                 result.ms = timer.elapsed();
-                result.rssKiB = residentKiB(process.processId());
+                result.rssKiB = Measure::residentKiB(process.processId());
                 break;
             }
             // Doubles as the pause between polls; without an event loop only a wait notices an exit.
@@ -251,13 +241,6 @@ private:
     QString m_Display;
     QTemporaryDir m_RuntimeDir;
 };
-
-double median(std::vector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? double(values[n / 2]) : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 } // namespace
 
@@ -349,10 +332,10 @@ int main(int argc, char** argv)
                       .arg(m.rssKiB / 1024.0, 0, 'f', 1));
         }
         if (figures.available) {
-            figures.program = median(programTimes);
-            figures.minimal = median(minimalTimes);
-            figures.programMB = median(programMemory) / 1024.0;
-            figures.minimalMB = median(minimalMemory) / 1024.0;
+            figures.program = Measure::median(programTimes);
+            figures.minimal = Measure::median(minimalTimes);
+            figures.programMB = Measure::median(programMemory) / 1024.0;
+            figures.minimalMB = Measure::median(minimalMemory) / 1024.0;
         }
         table << figures;
     }

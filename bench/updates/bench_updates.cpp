@@ -3,6 +3,7 @@
 // service's driver changes the directory and the real models follow. Each operation is timed with
 // the events it posts, so queued model work counts too. Prints one table, beside the goals.
 //   bench_updates [contacts...]   (QT_QPA_PLATFORM=offscreen works; software Qt Quick is used)
+#include "../common/measures.h"
 #include "Providers/menu_action_provider.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -42,20 +42,12 @@ struct Rate
     int operations = 0;
 };
 
-// The main thread does all the model work; other threads (audio devices) stay out.
-double threadCpuUs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
-
 // Runs operation(i) until budgetMs has passed (at least minimum, at most maximum times), each with
 // the events it posted.
 Rate measure(const std::function<void(int)>& operation, int minimum, int maximum, double budgetMs)
 {
     Rate rate;
-    const double cpuBefore = threadCpuUs();
+    const double cpuBefore = Measure::threadCpuUs();
     QElapsedTimer total;
     total.start();
     double sumUs = 0;
@@ -70,7 +62,7 @@ Rate measure(const std::function<void(int)>& operation, int minimum, int maximum
         ++rate.operations;
     }
     rate.meanUs = rate.operations ? sumUs / rate.operations : 0;
-    rate.cpuUs = rate.operations ? (threadCpuUs() - cpuBefore) / rate.operations : 0;
+    rate.cpuUs = rate.operations ? (Measure::threadCpuUs() - cpuBefore) / rate.operations : 0;
     return rate;
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+
+// What the benchmarks read of a process: its memory, its processor time, the pages it touched, and
+// the median of their runs.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace Measure {
+
+// The resident memory of a process (this one for 0), in KiB; -1 when it cannot be read.
+inline long residentKiB(qint64 pid = 0)
+{
+    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// The pages this process has touched for the first time so far (minor page faults), every thread.
+inline long minorPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The processor time of this process (every thread, user and system), in ms: steadier than the
+// wall clock on a machine that others load.
+inline double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The processor time of the calling thread, in µs.
+inline double threadCpuUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+// The median of the values; 0 for none.
+template <typename Values> double median(Values values)
+{
+    std::sort(values.begin(), values.end());
+    const auto n = values.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
+}
+
+// A size a benchmark takes from the environment, the fallback when unset or not a count.
+inline int sizeFromEnvironment(const char* name, int fallback)
+{
+    bool valid = false;
+    const int size = qEnvironmentVariableIntValue(name, &valid);
+    return valid && size >= 0 ? size : fallback;
+}
+
+} // namespace Measure
