@@ -10,7 +10,7 @@ packages=(
   qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qtwebengine qml-module-qtmultimedia
   qml-module-qt-labs-qmlmodels
   libqxmpp-dev xvfb xauth imagemagick libgl1-mesa-dri fonts-dejavu-core pulseaudio pulseaudio-utils
-  gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-good tzdata
 )
 
 missing=()

@@ -1,11 +1,13 @@
 #include "testmain.h"
 
+#include <ZQ/Core/LocalOffsets.h>
 #include <ZQ/Core/Logging/ApacheLogger.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QSemaphore>
 #include <QSet>
@@ -14,6 +16,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -90,6 +93,7 @@ private slots:
     void streaming_data();
     void streaming();
     void recordLayout();
+    void localOffsetsFollowDaylightSaving();
     void multiLineText_data();
     void multiLineText();
     void traceScope_data();
@@ -546,6 +550,49 @@ void TestZqLogging::recordsFromSeveralThreads()
         threadIds.insert(record.captured(2));
     }
     QCOMPARE(threadIds.size(), threadCount);
+}
+
+// The time stamps' offsets, asked of the system once per offset: the same as asking every time, in
+// order, backwards and across the changes of a zone with daylight saving.
+void TestZqLogging::localOffsetsFollowDaylightSaving()
+{
+    const QByteArray zone = qgetenv("TZ");
+    const auto restore = qScopeGuard([&zone] {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    });
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    // Around the spring and the autumn changes of 2026 (29 March and 25 October, 01:00 UTC).
+    const qint64 spring = QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 autumn = QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+    for (const qint64 change : {spring, autumn}) {
+        QVERIFY2(QDateTime::fromMSecsSinceEpoch(change - 1).offsetFromUtc()
+                != QDateTime::fromMSecsSinceEpoch(change).offsetFromUtc(),
+            "the system lacks the zone's rules (tzdata)");
+    }
+    const qint64 minute = 60 * 1000;
+    std::vector<qint64> instants;
+    for (const qint64 change : {spring, autumn}) {
+        for (qint64 t = change - 36 * 60 * minute; t <= change + 36 * 60 * minute; t += 7 * minute)
+            instants.push_back(t);
+        instants.push_back(change - 1);
+        instants.push_back(change);
+    }
+    // Later ones first, then the whole list again in order.
+    std::vector<qint64> asked(instants.rbegin(), instants.rend());
+    asked.insert(asked.end(), instants.begin(), instants.end());
+    ZQ::Core::LocalOffsets offsets;
+    QStringList wrong;
+    for (const qint64 t : asked) {
+        const int expected = QDateTime::fromMSecsSinceEpoch(t).offsetFromUtc();
+        if (offsets.at(t) != expected)
+            wrong << QDateTime::fromMSecsSinceEpoch(t, Qt::UTC).toString(Qt::ISODateWithMs);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
 }
 
 SOFTPHONE_TEST_MAIN_CORE(TestZqLogging)

@@ -7,6 +7,7 @@
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TestPattern.h>
 #include <Orq/Utils/Path.h>
+#include <ZQ/Core/LocalOffsets.h>
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -453,42 +454,6 @@ void loadOwnProfile(Contacts::Contacts& contacts, const Account& account)
 
 namespace {
 
-// The local offset of instants near each other in time. Asking the system for every instant re-reads its
-// time zone each time (tens of microseconds apiece); an offset holds until the next daylight-saving
-// change, which is found by halving the day it falls in.
-class LocalOffsets
-{
-public:
-    int at(qint64 msecs)
-    {
-        if (msecs >= m_From && msecs < m_Until)
-            return m_Offset;
-        m_From = msecs;
-        m_Offset = systemOffset(msecs);
-        const qint64 day = 24 * 3600 * 1000;
-        if (systemOffset(msecs + day) == m_Offset) {
-            m_Until = msecs + day;
-            return m_Offset;
-        }
-        // The change lies within the day: halve it down to the first millisecond of the next offset.
-        qint64 same = msecs;
-        qint64 changed = msecs + day;
-        while (changed - same > 1) {
-            const qint64 middle = same + (changed - same) / 2;
-            (systemOffset(middle) == m_Offset ? same : changed) = middle;
-        }
-        m_Until = changed;
-        return m_Offset;
-    }
-
-private:
-    static int systemOffset(qint64 msecs) { return QDateTime::fromMSecsSinceEpoch(msecs).offsetFromUtc(); }
-
-    qint64 m_From = 0;
-    qint64 m_Until = 0;
-    int m_Offset = 0;
-};
-
 // Short replies and longer notes, with links, addresses, smileys and markup characters, as a chat
 // holds them.
 const char* const KConversationTexts[]
@@ -534,7 +499,7 @@ private:
     int m_Count;
     qint64 m_Newest;
     QVector<QString> m_Texts;
-    LocalOffsets m_Offsets;
+    ZQ::Core::LocalOffsets m_Offsets;
 };
 
 } // namespace

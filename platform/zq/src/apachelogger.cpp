@@ -1,4 +1,5 @@
 #include "ZQ/Core/Logging/ApacheLogger.h"
+#include "ZQ/Core/LocalOffsets.h"
 #include "ZQ/Core/PrivateFiles.h"
 
 #include <QByteArray>
@@ -46,9 +47,7 @@ struct State
     QHash<QString, int> thresholds;
     qint64 maxFileSize = 5 * 1024 * 1024;
     qint64 fileSize = 0;
-    // The local time's offset from UTC for the minute that starts at offsetFrom.
-    int utcOffset = 0;
-    qint64 offsetFrom = -1;
+    LocalOffsets offsets;
 };
 
 // Never destroyed: records may still arrive from other static objects' destructors at exit.
@@ -167,18 +166,12 @@ void rotate(State& s)
     s.fileSize = s.file.size();
 }
 
-// The C library reads the time zone again each time it is asked for a local time, which made
-// the time stamp the dearest part of a record. Offsets change on a full minute only, so the
-// offset is asked once a minute.
+// The time stamp of a record: the C library reads the time zone again each time it is asked for a
+// local time, which made it the dearest part of a record.
 QDateTime localNow(State& s)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const qint64 minute = now - now % 60000;
-    if (minute != s.offsetFrom) {
-        s.utcOffset = QDateTime::fromMSecsSinceEpoch(now, Qt::LocalTime).offsetFromUtc();
-        s.offsetFrom = minute;
-    }
-    return QDateTime::fromMSecsSinceEpoch(now, Qt::OffsetFromUTC, s.utcOffset);
+    return QDateTime::fromMSecsSinceEpoch(now, Qt::OffsetFromUTC, s.offsets.at(now));
 }
 
 } // namespace
