@@ -27,6 +27,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QGuiApplication>
 #include <QPointer>
@@ -34,7 +35,6 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QSortFilterProxyModel>
 #include <QtTest>
 
 #include <functional>
@@ -105,9 +105,9 @@ class TestMenuBarRoad : public QObject
     // Whether every sorted contact list of the main window sorts by last name (or by first name).
     static bool listSortsByLastName(bool byLastName)
     {
-        const QList<QSortFilterProxyModel*> proxies = mainWindow()->findChildren<QSortFilterProxyModel*>();
+        const QList<QAbstractProxyModel*> proxies = mainWindow()->findChildren<QAbstractProxyModel*>();
         int sorted = 0;
-        for (QSortFilterProxyModel* proxy : proxies) {
+        for (QAbstractProxyModel* proxy : proxies) {
             const QVariant value = proxy->property("sortByLastName");
             if (!value.isValid())
                 continue;

@@ -9,6 +9,7 @@
 #include <Orq/Models/SearchFilter.h>
 #include <Orq/Models/SearchGroups.h>
 #include <Orq/Models/SelectionHandler.h>
+#include <Orq/Models/SortedRows.h>
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
@@ -157,6 +158,8 @@ private slots:
     void contactListsFollowManyChanges_data();
     void contactListsFollowManyChanges();
     void rankedSetAnswersInAnyOrder();
+    void sortedRowsMatchAPlainList();
+    void sortProxyKeepsSelectionThroughChanges();
     void addressIndexAfterRemovals();
     void timelineFollowsContactsAndEntries();
     void selectionHandlerFollowsSelection();
@@ -811,6 +814,142 @@ void TestOrqModels::rankedSetAnswersInAnyOrder()
             QVERIFY(check(lastAsked));
         }
     }
+}
+
+void TestOrqModels::sortedRowsMatchAPlainList()
+{
+    // Rows added, removed, re-keyed, hidden and shown at random, with few keys so that many tie:
+    // both orders always read as a plain list sorted by key, ties in source order, gives them.
+    QRandomGenerator random(11);
+    std::vector<int> keys; // by handle
+    // 1 ascending, -1 descending, 0 unsorted
+    int direction = 1;
+    Models::SortedRows rows([&](int a, int b) { return direction * (keys[size_t(a)] - keys[size_t(b)]); });
+    std::vector<int> source; // handles in source order
+    std::vector<bool> accepted; // by handle
+    const auto expectedSorted = [&] {
+        std::vector<int> sorted;
+        for (int handle : source) {
+            if (accepted[size_t(handle)])
+                sorted.push_back(handle);
+        }
+        std::stable_sort(sorted.begin(), sorted.end(),
+            [&](int a, int b) { return direction * keys[size_t(a)] < direction * keys[size_t(b)]; });
+        return sorted;
+    };
+    const auto check = [&](const char* step) {
+        const QString where = QString::fromLatin1(step);
+        QVERIFY2(rows.count() == int(source.size()), qPrintable(where));
+        for (int row = 0; row < int(source.size()); ++row) {
+            QVERIFY2(rows.handleAt(row) == source[size_t(row)], qPrintable(where));
+            QVERIFY2(rows.sourceRow(source[size_t(row)]) == row, qPrintable(where));
+        }
+        QVERIFY2(rows.handleAt(int(source.size())) == -1, qPrintable(where));
+        const std::vector<int> sorted = expectedSorted();
+        QVERIFY2(rows.acceptedCount() == int(sorted.size()), qPrintable(where));
+        for (int row = 0; row < int(sorted.size()); ++row) {
+            QVERIFY2(rows.handleAtRow(row) == sorted[size_t(row)], qPrintable(where));
+            QVERIFY2(rows.row(sorted[size_t(row)]) == row, qPrintable(where));
+        }
+    };
+    const int initial = 40;
+    keys.resize(initial);
+    accepted.resize(initial);
+    for (int handle = 0; handle < initial; ++handle) {
+        keys[size_t(handle)] = int(random.bounded(6));
+        accepted[size_t(handle)] = random.bounded(3) != 0;
+        source.push_back(handle);
+    }
+    rows.reset(accepted, true);
+    check("reset");
+    for (int step = 0; step < 400; ++step) {
+        const int kind = int(random.bounded(5));
+        if (kind == 0 || source.size() < 5) {
+            const int handle = rows.allocate();
+            if (size_t(handle) >= keys.size()) {
+                keys.resize(size_t(handle) + 1);
+                accepted.resize(size_t(handle) + 1);
+            }
+            QVERIFY(std::find(source.begin(), source.end(), handle) == source.end());
+            keys[size_t(handle)] = int(random.bounded(6));
+            accepted[size_t(handle)] = random.bounded(2) != 0;
+            const int at = int(random.bounded(int(source.size()) + 1));
+            source.insert(source.begin() + at, handle);
+            rows.insert(handle, at, accepted[size_t(handle)]);
+            check("insert");
+        } else if (kind == 1) {
+            const int at = int(random.bounded(int(source.size())));
+            rows.remove(source[size_t(at)]);
+            source.erase(source.begin() + at);
+            check("remove");
+        } else if (kind == 2) {
+            const int handle = source[size_t(random.bounded(int(source.size())))];
+            keys[size_t(handle)] = int(random.bounded(6));
+            // Where it will go is told before it goes there.
+            std::vector<int> others = expectedSorted();
+            const int expected = int(std::find(others.begin(), others.end(), handle) - others.begin());
+            const int to = rows.rowAfterReposition(handle);
+            rows.reposition(handle);
+            check("reposition");
+            if (accepted[size_t(handle)])
+                QCOMPARE(to, expected);
+        } else if (kind == 3) {
+            const int handle = source[size_t(random.bounded(int(source.size())))];
+            accepted[size_t(handle)] = !accepted[size_t(handle)];
+            rows.setAccepted(handle, accepted[size_t(handle)]);
+            check("accept");
+        } else {
+            direction = direction == 1 ? -1 : direction == -1 ? 0 : 1;
+            if (direction == 0)
+                rows.restoreSourceOrder();
+            else
+                rows.resort();
+            check("resort");
+        }
+    }
+}
+
+void TestOrqModels::sortProxyKeepsSelectionThroughChanges()
+{
+    // A selected person stays selected while renamed to the other end of the group, while others
+    // come, go and hide, and while the list is sorted again.
+    SmallDirectory d;
+    Models::ContactGroupSortProxy proxy(nullptr, nullptr);
+    Tester tester(&proxy, kQtTest);
+    proxy.setSourceModel(d.contacts.getGroupsModel());
+    proxy.sort(0);
+    QItemSelectionModel selection(&proxy);
+    const auto rowOf = [&proxy](const QString& name) {
+        return proxy.match(proxy.index(0, 0), Models::DisplayNameRole, name, 1, Qt::MatchExactly).value(0);
+    };
+    selection.select(rowOf(QStringLiteral("Amy Zhu")), QItemSelectionModel::ClearAndSelect);
+    const auto selected = [&selection] {
+        const QModelIndexList rows = selection.selectedIndexes();
+        return rows.size() == 1 ? rows.first().data(Models::DisplayNameRole).toString() : QString();
+    };
+
+    Contacts::ContactInfo info = d.amy->info();
+    info.displayName = QStringLiteral("Zz Top");
+    d.contacts.updateContact(d.amy->getId(), info);
+    QCOMPARE(rowsOf(proxy).mid(0, 4), (QStringList{"[Team]", "bob Young", "Zoe Adams", "Zz Top"}));
+    QCOMPARE(selected(), QStringLiteral("Zz Top"));
+    info.displayName = QStringLiteral("Aa Top");
+    d.contacts.updateContact(d.amy->getId(), info);
+    QCOMPARE(rowsOf(proxy).mid(0, 4), (QStringList{"[Team]", "Aa Top", "bob Young", "Zoe Adams"}));
+    QCOMPARE(selected(), QStringLiteral("Aa Top"));
+
+    d.contacts.removeContact(d.zoe->getId());
+    d.contacts.addContact(person(QStringLiteral("Al"), QStringLiteral("Bo"), Models::PresenceAvailable), d.team);
+    proxy.setShowOffline(false);
+    QCOMPARE(rowsOf(proxy),
+        (QStringList{"[Team]", "Aa Top", "Al Bo", "[Family]", "Carl Best", "[Other Contacts]", "Dan Ito"}));
+    QCOMPARE(selected(), QStringLiteral("Aa Top"));
+    proxy.setSortByLastName(true);
+    QCOMPARE(rowsOf(proxy).mid(0, 3), (QStringList{"[Team]", "Al Bo", "Aa Top"}));
+    QCOMPARE(selected(), QStringLiteral("Aa Top"));
+    proxy.setShowOffline(true);
+    QCOMPARE(rowsOf(proxy).mid(0, 4), (QStringList{"[Team]", "Al Bo", "bob Young", "Aa Top"}));
+    QCOMPARE(selected(), QStringLiteral("Aa Top"));
 }
 
 void TestOrqModels::addressIndexAfterRemovals()
