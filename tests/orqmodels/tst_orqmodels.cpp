@@ -377,6 +377,13 @@ void TestOrqModels::searchFilter()
     Tester tester(&filter, kQtTest);
     filter.setFilterText(text);
     QCOMPARE(rowsOf(filter), names);
+    // Cleared, then searched again after the directory changed meanwhile.
+    filter.setFilterText(QString());
+    QCOMPARE(filter.rowCount(), 0);
+    d.contacts.removeContact(d.dan->getId());
+    filter.setFilterText(text);
+    names.removeOne(QStringLiteral("Dan Ito"));
+    QCOMPARE(rowsOf(filter), names);
 }
 
 void TestOrqModels::searchGroupsHeaderAndRows()

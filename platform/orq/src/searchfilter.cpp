@@ -10,10 +10,10 @@ namespace Models {
 
 SearchFilter::SearchFilter(QAbstractItemModel* source, bool dynamic, QObject* parent)
     : QSortFilterProxyModel(parent)
+    , m_Source(source)
 {
     setFilterCaseSensitivity(Qt::CaseInsensitive);
     setDynamicSortFilter(dynamic);
-    setSourceModel(source);
 }
 
 void SearchFilter::setFilterText(const QString& text)
@@ -24,7 +24,11 @@ void SearchFilter::setFilterText(const QString& text)
     m_Text = trimmed;
     m_NumberDigits
         = Utils::PhoneNumberParser::isValidPhoneNumber(trimmed) ? Utils::numberDigits(trimmed, false) : QString();
-    invalidateFilter();
+    QAbstractItemModel* source = m_Text.isEmpty() ? nullptr : m_Source.data();
+    if (source != sourceModel())
+        setSourceModel(source);
+    else
+        invalidateFilter();
     emit filterTextChanged();
 }
 

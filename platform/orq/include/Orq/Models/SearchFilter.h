@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSortFilterProxyModel>
 
 namespace Orq {
@@ -7,7 +8,8 @@ namespace Models {
 
 // The local contact search: keeps the contacts whose name, first or last name, IM address or
 // phone number contains the text; a number also finds the contacts whose number holds its digits,
-// however either is written. An empty text keeps nothing.
+// however either is written. An empty text keeps nothing, and then the filter does not follow its
+// source at all: the directory's changes cost it nothing until the user searches.
 class SearchFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    QPointer<QAbstractItemModel> m_Source;
     QString m_Text;
     // The digits of a text that is a phone number; empty otherwise.
     QString m_NumberDigits;
