@@ -141,6 +141,7 @@ private slots:
     void groupsRows();
     void groupsFollowStore();
     void groupsFindMembersThatJoinedLate();
+    void groupsFollowAGroupThinningOut();
     void sortProxyOrder_data();
     void sortProxyOrder();
     void sortProxyFollowsChanges();
@@ -288,6 +289,38 @@ void TestOrqModels::groupsFindMembersThatJoinedLate()
     QCOMPARE(changedRows(d.zoe, Models::PresenceAvailable), (QSet<int>{1, 5}));
     QCOMPARE(groups->index(3, 0).data(Models::OnlineCountRole).toInt(), 1);
     QCOMPARE(groups->index(3, 0).data(Models::MemberCountRole).toInt(), 3);
+}
+
+// A long group that loses most of its members, in and out of joining order: the rows left keep
+// their order, and a change still reaches the row of its member.
+void TestOrqModels::groupsFollowAGroupThinningOut()
+{
+    Contacts::Contacts contacts;
+    Contacts::IGroup* group = contacts.addGroup(QStringLiteral("Many"));
+    QVector<Contacts::IContact*> people;
+    for (int i = 0; i < 400; ++i)
+        people << contacts.addContact(person(QStringLiteral("P%1").arg(i), QStringLiteral("Q"), 0), group);
+    Models::Groups* groups = contacts.getGroupsModel();
+    Tester tester(groups, kQtTest);
+    QRandomGenerator random(5);
+    for (int removed = 1; people.size() > 40; ++removed) {
+        const int at = random.bounded(3) == 0 ? people.size() - 1 : int(random.bounded(people.size()));
+        contacts.removeContact(people.takeAt(at)->getId());
+        if (removed % 5 == 0)
+            people << contacts.addContact(person(QStringLiteral("N%1").arg(removed), QStringLiteral("Q"), 0), group);
+    }
+    QStringList expected{QStringLiteral("[Many]")};
+    for (const Contacts::IContact* someone : qAsConst(people))
+        expected << someone->displayName();
+    QCOMPARE(rowsOf(*groups), expected);
+
+    for (int i : {0, 17, people.size() - 1}) {
+        QSignalSpy changed(groups, &QAbstractItemModel::dataChanged);
+        contacts.setPresence(people.at(i)->getId(), Models::PresenceAvailable, QString());
+        QVERIFY(std::any_of(changed.cbegin(), changed.cend(),
+            [i](const QList<QVariant>& args) { return args.at(0).toModelIndex().row() == 1 + i; }));
+        QCOMPARE(groups->index(1 + i, 0).data(Models::PresenceStateRole).toInt(), int(Models::PresenceAvailable));
+    }
 }
 
 void TestOrqModels::sortProxyOrder_data()

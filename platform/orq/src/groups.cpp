@@ -90,30 +90,73 @@ Groups::Row Groups::rowAt(int row) const
     return {section.order, section.group, location.row == 0 ? nullptr : section.members.at(location.row - 1)};
 }
 
-int Groups::memberOf(const Section& section, int id)
+Groups::Members::Members(const QVector<Contacts::IContact*>& members)
+    : m_Slots(members)
 {
-    const auto slot = std::lower_bound(section.memberIndex.cbegin(), section.memberIndex.cend(), id,
-        [](const MemberSlot& slot, int id) { return slot.id < id; });
-    return slot != section.memberIndex.cend() && slot->id == id ? slot->member : -1;
+    m_Used.assign(std::vector<bool>(size_t(members.size()), true));
+    m_ById.reserve(size_t(members.size()));
+    for (int m = 0; m < members.size(); ++m)
+        m_ById.push_back({members.at(m)->getId(), m});
+    // Members are in id order already, but for those who joined the group later.
+    std::sort(m_ById.begin(), m_ById.end(), [](const Slot& a, const Slot& b) { return a.id < b.id; });
 }
 
-void Groups::indexMember(Section& section, int id, int member)
+std::vector<Groups::Members::Slot>::const_iterator Groups::Members::find(int id) const
 {
-    const auto slot = std::lower_bound(section.memberIndex.begin(), section.memberIndex.end(), id,
-        [](const MemberSlot& slot, int id) { return slot.id < id; });
-    section.memberIndex.insert(slot, {id, member});
+    const auto slot
+        = std::lower_bound(m_ById.cbegin(), m_ById.cend(), id, [](const Slot& slot, int id) { return slot.id < id; });
+    return slot != m_ById.cend() && slot->id == id ? slot : m_ById.cend();
 }
 
-void Groups::unindexMember(Section& section, int member)
+int Groups::Members::rowOf(int id) const
 {
-    auto& index = section.memberIndex;
-    index.erase(
-        std::remove_if(index.begin(), index.end(), [member](const MemberSlot& slot) { return slot.member == member; }),
-        index.end());
-    for (MemberSlot& slot : index) {
-        if (slot.member > member)
-            --slot.member;
+    const auto slot = find(id);
+    return slot == m_ById.cend() ? -1 : m_Used.rank(slot->slot);
+}
+
+void Groups::Members::append(Contacts::IContact* contact)
+{
+    const int slot = m_Slots.size();
+    m_Slots.append(contact);
+    m_Used.insert(slot);
+    const int id = contact->getId();
+    m_ById.insert(
+        std::lower_bound(m_ById.begin(), m_ById.end(), id, [](const Slot& slot, int id) { return slot.id < id; }),
+        {id, slot});
+}
+
+Contacts::IContact* Groups::Members::takeAt(int row)
+{
+    const int slot = m_Used.select(row);
+    Contacts::IContact* contact = m_Slots.at(slot);
+    m_Slots[slot] = nullptr;
+    m_Used.remove(slot);
+    const auto entry = find(contact->getId());
+    if (entry != m_ById.cend())
+        m_ById.erase(entry);
+    compact();
+    return contact;
+}
+
+QVector<Contacts::IContact*> Groups::Members::toVector() const
+{
+    QVector<Contacts::IContact*> members;
+    members.reserve(size());
+    for (Contacts::IContact* contact : m_Slots) {
+        if (contact)
+            members.append(contact);
     }
+    return members;
+}
+
+void Groups::Members::compact()
+{
+    if (m_Slots.size() < 2 * size() + 64)
+        return;
+    for (Slot& entry : m_ById)
+        entry.slot = m_Used.rank(entry.slot);
+    m_Slots = toVector();
+    m_Used.assign(std::vector<bool>(size_t(m_Slots.size()), true));
 }
 
 bool Groups::countsOnline(const Contacts::IContact* contact) const
@@ -123,16 +166,11 @@ bool Groups::countsOnline(const Contacts::IContact* contact) const
 
 Groups::Section Groups::makeSection(Contacts::IGroup* group, const QVector<Contacts::IContact*>& members, int order)
 {
-    Section section{group, members, 0, order, {}};
-    section.memberIndex.reserve(size_t(members.size()));
-    for (int m = 0; m < members.size(); ++m) {
-        section.memberIndex.push_back({members.at(m)->getId(), m});
-        if (countsOnline(members.at(m)))
+    Section section{group, Members(members), 0, order};
+    for (const Contacts::IContact* member : members) {
+        if (countsOnline(member))
             ++section.online;
     }
-    // Members are in id order already, but for those who joined the group later.
-    std::sort(section.memberIndex.begin(), section.memberIndex.end(),
-        [](const MemberSlot& a, const MemberSlot& b) { return a.id < b.id; });
     return section;
 }
 
@@ -238,9 +276,7 @@ void Groups::insertMember(int s, Contacts::IContact* contact)
         return;
     const int row = 1 + m_Sections.at(s).members.size();
     beginInsertPartRows(s, row, row);
-    Section& section = m_Sections[s];
-    indexMember(section, contact->getId(), section.members.size());
-    section.members.append(contact);
+    m_Sections[s].members.append(contact);
     endInsertPartRows();
     QVector<int> roles{MemberCountRole};
     if (countsOnline(contact)) {
@@ -253,9 +289,7 @@ void Groups::insertMember(int s, Contacts::IContact* contact)
 void Groups::removeMember(int s, int memberIndex)
 {
     beginRemovePartRows(s, 1 + memberIndex, 1 + memberIndex);
-    Section& section = m_Sections[s];
-    Contacts::IContact* contact = section.members.takeAt(memberIndex);
-    unindexMember(section, memberIndex);
+    Contacts::IContact* contact = m_Sections[s].members.takeAt(memberIndex);
     endRemovePartRows();
     QVector<int> roles{MemberCountRole};
     if (countsOnline(contact)) {
@@ -297,7 +331,7 @@ void Groups::onGroupRemoved(Contacts::IGroup* group)
     const int s = sectionOf(group);
     if (s < 0)
         return;
-    const QVector<Contacts::IContact*> members = m_Sections.at(s).members;
+    const QVector<Contacts::IContact*> members = m_Sections.at(s).members.toVector();
     removeSection(s);
     disconnect(group, nullptr, this, nullptr);
     for (Contacts::IContact* contact : members) {

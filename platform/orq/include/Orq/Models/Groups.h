@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Models/ConcatenatedList.h>
+#include <Orq/Models/RankedSet.h>
 #include <Orq/Utils/IdFlags.h>
 
 #include <QHash>
@@ -44,27 +45,45 @@ public:
     Row rowAt(int row) const;
 
 private:
-    struct MemberSlot
+    // A section's members in the order they joined. A member keeps its slot while it stays, so one
+    // that leaves renumbers no other: its row is the rank of its slot among the slots in use.
+    class Members
     {
-        int id;
-        int member;
+    public:
+        explicit Members(const QVector<Contacts::IContact*>& members = {});
+        int size() const { return m_Used.size(); }
+        Contacts::IContact* at(int row) const { return m_Slots.at(m_Used.select(row)); }
+        // The row of the member with id; -1 when there is none.
+        int rowOf(int id) const;
+        void append(Contacts::IContact* contact);
+        Contacts::IContact* takeAt(int row);
+        QVector<Contacts::IContact*> toVector() const;
+
+    private:
+        struct Slot
+        {
+            int id;
+            int slot;
+        };
+        std::vector<Slot>::const_iterator find(int id) const;
+        // Gives up the free slots once they are as many as the members.
+        void compact();
+
+        QVector<Contacts::IContact*> m_Slots; // null where a member left
+        RankedSet m_Used;
+        // Each member's slot, in contact-id order and found by halving: a few bytes a member, where a
+        // hash took a block of its own for each.
+        std::vector<Slot> m_ById;
     };
     struct Section
     {
         Contacts::IGroup* group;
-        QVector<Contacts::IContact*> members;
+        Members members;
         int online;
         int order; // what GroupOrderRole answers: changes only when the user moves the group
-        // Where each member is in members, in contact-id order and found by halving: a few bytes a
-        // member, where a hash took a block of its own for each.
-        std::vector<MemberSlot> memberIndex;
     };
-    // The index in members of the member with id; -1 when the section has none.
-    static int memberOf(const Section& section, int id);
-    static void indexMember(Section& section, int id, int member);
-    // Forgets the member at index member; those after it move up by one.
-    static void unindexMember(Section& section, int member);
-
+    // The row among the members of the member with id; -1 when the section has none.
+    static int memberOf(const Section& section, int id) { return section.members.rowOf(id); }
     void rebuild();
     void reindexSections(int fromSection);
     int sectionOf(const Contacts::IGroup* group) const;
