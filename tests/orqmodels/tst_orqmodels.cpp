@@ -75,6 +75,19 @@ struct SmallDirectory
     Contacts::IContact *zoe, *bob, *amy, *carl, *dan;
 };
 
+// The small directory's grouped list, sorted, under Qt's model tester.
+struct SortedDirectory
+{
+    SortedDirectory()
+    {
+        proxy.setSourceModel(d.contacts.getGroupsModel());
+        proxy.sort(0);
+    }
+    SmallDirectory d;
+    Models::ContactGroupSortProxy proxy{nullptr, nullptr};
+    Tester tester{&proxy, kQtTest};
+};
+
 // Each row as "name" for members and "[name]" for headers.
 QStringList rowsOf(const QAbstractItemModel& model)
 {
@@ -352,11 +365,9 @@ void TestOrqModels::sortProxyOrder()
     QFETCH(bool, familyOpen);
     QFETCH(QStringList, rows);
 
-    SmallDirectory d;
-    Models::ContactGroupSortProxy proxy(nullptr, nullptr);
-    Tester tester(&proxy, kQtTest);
-    proxy.setSourceModel(d.contacts.getGroupsModel());
-    proxy.sort(0);
+    SortedDirectory sorted;
+    SmallDirectory& d = sorted.d;
+    Models::ContactGroupSortProxy& proxy = sorted.proxy;
     proxy.setShowOffline(showOffline);
     proxy.setSortByLastName(byLastName);
     d.family->setOpen(familyOpen);
@@ -365,11 +376,9 @@ void TestOrqModels::sortProxyOrder()
 
 void TestOrqModels::sortProxyFollowsChanges()
 {
-    SmallDirectory d;
-    Models::ContactGroupSortProxy proxy(nullptr, nullptr);
-    Tester tester(&proxy, kQtTest);
-    proxy.setSourceModel(d.contacts.getGroupsModel());
-    proxy.sort(0);
+    SortedDirectory sorted;
+    SmallDirectory& d = sorted.d;
+    Models::ContactGroupSortProxy& proxy = sorted.proxy;
     proxy.setShowOffline(false);
 
     // A renamed contact moves; a contact that goes offline disappears; a new one lands in its place.
@@ -953,11 +962,9 @@ void TestOrqModels::sortProxyKeepsSelectionThroughChanges()
 {
     // A selected person stays selected while renamed to the other end of the group, while others
     // come, go and hide, and while the list is sorted again.
-    SmallDirectory d;
-    Models::ContactGroupSortProxy proxy(nullptr, nullptr);
-    Tester tester(&proxy, kQtTest);
-    proxy.setSourceModel(d.contacts.getGroupsModel());
-    proxy.sort(0);
+    SortedDirectory sorted;
+    SmallDirectory& d = sorted.d;
+    Models::ContactGroupSortProxy& proxy = sorted.proxy;
     QItemSelectionModel selection(&proxy);
     const auto rowOf = [&proxy](const QString& name) {
         return proxy.match(proxy.index(0, 0), Models::DisplayNameRole, name, 1, Qt::MatchExactly).value(0);
