@@ -997,6 +997,10 @@ void TestOrqModels::sortProxyKeepsSelectionThroughChanges()
     proxy.setShowOffline(true);
     QCOMPARE(rowsOf(proxy).mid(0, 4), (QStringList{"[Team]", "Al Bo", "bob Young", "Aa Top"}));
     QCOMPARE(selected(), QStringLiteral("Aa Top"));
+    // Family moved above Team: every row of both groups moves, the selection with its row.
+    d.contacts.moveGroup(d.family, 0);
+    QCOMPARE(rowsOf(proxy).mid(0, 4), (QStringList{"[Family]", "Carl Best", "bob Young", "[Team]"}));
+    QCOMPARE(selected(), QStringLiteral("Aa Top"));
 }
 
 void TestOrqModels::addressIndexAfterRemovals()

@@ -407,21 +407,29 @@ void ContactGroupSortProxy::sourceDataChanged(
     const bool all = roles.isEmpty();
     if (sorted()
         && (all || anyOf(roles, {GroupOrderRole, IsGroupHeaderRole, DisplayNameRole, FirstNameRole, LastNameRole}))) {
+        std::vector<int> changed;
         for (int row = first; row <= last; ++row) {
             const int handle = m_Rows.handleAt(row);
             Key fresh = makeKey(row);
-            if (sameKey(fresh, m_Keys[handle]))
-                continue;
-            m_Keys[handle] = std::move(fresh);
+            if (!sameKey(fresh, m_Keys[handle])) {
+                m_Keys[handle] = std::move(fresh);
+                changed.push_back(handle);
+            }
+        }
+        // One row moves; many (a group moved, its members with it) are sorted again in one go.
+        if (changed.size() > 1) {
+            resort();
+        } else if (changed.size() == 1) {
+            const int handle = changed.front();
             const int from = m_Rows.row(handle);
             const int to = m_Rows.rowAfterReposition(handle);
             if (!m_Rows.isAccepted(handle) || to == from) {
                 m_Rows.reposition(handle);
-                continue;
+            } else {
+                beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+                m_Rows.reposition(handle);
+                endMoveRows();
             }
-            beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
-            m_Rows.reposition(handle);
-            endMoveRows();
         }
     }
     const bool filtered = all || anyOf(roles, {IsGroupHeaderRole, IsOpenRole})
