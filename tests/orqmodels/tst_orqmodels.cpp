@@ -174,6 +174,7 @@ private slots:
     void rankedSetAnswersInAnyOrder();
     void sortedRowsMatchAPlainList();
     void sortProxyKeepsSelectionThroughChanges();
+    void sortProxyOutlivesItsSource();
     void addressIndexAfterRemovals();
     void timelineFollowsContactsAndEntries();
     void selectionHandlerFollowsSelection();
@@ -1001,6 +1002,21 @@ void TestOrqModels::sortProxyKeepsSelectionThroughChanges()
     d.contacts.moveGroup(d.family, 0);
     QCOMPARE(rowsOf(proxy).mid(0, 4), (QStringList{"[Family]", "Carl Best", "bob Young", "[Team]"}));
     QCOMPARE(selected(), QStringLiteral("Aa Top"));
+}
+
+void TestOrqModels::sortProxyOutlivesItsSource()
+{
+    // The store's lists go at sign-out, possibly before the window's sorted lists.
+    auto* source = new QStringListModel({QStringLiteral("b"), QStringLiteral("a")});
+    Models::ContactGroupSortProxy proxy(nullptr, nullptr);
+    Tester tester(&proxy, kQtTest);
+    proxy.setSourceModel(source);
+    proxy.sort(0);
+    QCOMPARE(proxy.rowCount(), 2);
+    delete source;
+    QCOMPARE(proxy.rowCount(), 0);
+    QVERIFY(!proxy.index(0, 0).isValid());
+    QVERIFY(!proxy.mapToSource(proxy.index(0, 0)).isValid());
 }
 
 void TestOrqModels::addressIndexAfterRemovals()
