@@ -910,7 +910,8 @@ void TestOrqModels::sortedRowsMatchAPlainList()
         accepted[size_t(handle)] = random.bounded(3) != 0;
         source.push_back(handle);
     }
-    rows.reset(accepted, true);
+    rows.reset(accepted);
+    rows.resort();
     check("reset");
     for (int step = 0; step < 400; ++step) {
         const int kind = int(random.bounded(5));

@@ -263,23 +263,26 @@ void ContactGroupSortProxy::rebuild()
     for (int row = 0; row < rows; ++row)
         accepted[row] = accepts(row);
     m_Keys.assign(rows, Key());
+    m_Rows.reset(accepted);
     if (sorted()) {
-        for (int row = 0; row < rows; ++row)
-            m_Keys[row] = makeKey(row);
+        makeKeys();
+        m_Rows.resort();
     }
-    m_Rows.reset(accepted, sorted());
 }
 
 void ContactGroupSortProxy::refilter()
 {
-    const std::vector<int> order = m_Rows.sourceOrder();
+    refilter(m_Rows.sourceOrder(), 0);
+}
+
+void ContactGroupSortProxy::refilter(const std::vector<int>& handles, int firstRow)
+{
     std::vector<int> hidden;
     std::vector<int> shown;
-    for (int row = 0; row < int(order.size()); ++row) {
-        const int handle = order[row];
-        const bool accepted = accepts(row);
-        if (accepted != m_Rows.isAccepted(handle))
-            (accepted ? shown : hidden).push_back(handle);
+    for (int i = 0; i < int(handles.size()); ++i) {
+        const bool accepted = accepts(firstRow + i);
+        if (accepted != m_Rows.isAccepted(handles[i]))
+            (accepted ? shown : hidden).push_back(handles[i]);
     }
     hideRows(std::move(hidden));
     showRows(std::move(shown));
@@ -404,16 +407,19 @@ void ContactGroupSortProxy::sourceDataChanged(
         return;
     const int first = topLeft.row();
     const int last = std::min(bottomRight.row(), m_Rows.count() - 1);
+    // A row keeps its handle while it moves, hides or shows.
+    std::vector<int> handles;
+    for (int row = first; row <= last; ++row)
+        handles.push_back(m_Rows.handleAt(row));
     const bool all = roles.isEmpty();
     if (sorted()
         && (all || anyOf(roles, {GroupOrderRole, IsGroupHeaderRole, DisplayNameRole, FirstNameRole, LastNameRole}))) {
         std::vector<int> changed;
-        for (int row = first; row <= last; ++row) {
-            const int handle = m_Rows.handleAt(row);
-            Key fresh = makeKey(row);
-            if (!sameKey(fresh, m_Keys[handle])) {
-                m_Keys[handle] = std::move(fresh);
-                changed.push_back(handle);
+        for (int i = 0; i < int(handles.size()); ++i) {
+            Key fresh = makeKey(first + i);
+            if (!sameKey(fresh, m_Keys[handles[i]])) {
+                m_Keys[handles[i]] = std::move(fresh);
+                changed.push_back(handles[i]);
             }
         }
         // One row moves; many (a group moved, its members with it) are sorted again in one go.
@@ -436,22 +442,11 @@ void ContactGroupSortProxy::sourceDataChanged(
         || (!m_ShowOffline && roles.contains(PresenceStateRole))
         || (!m_Filter.isEmpty()
             && anyOf(roles, {DisplayNameRole, FirstNameRole, LastNameRole, ImAddressRole, PhoneNumberRole, TitleRole}));
-    if (filtered) {
-        std::vector<int> hidden;
-        std::vector<int> shown;
-        for (int row = first; row <= last; ++row) {
-            const int handle = m_Rows.handleAt(row);
-            const bool accepted = accepts(row);
-            if (accepted != m_Rows.isAccepted(handle))
-                (accepted ? shown : hidden).push_back(handle);
-        }
-        hideRows(std::move(hidden));
-        showRows(std::move(shown));
-    }
+    if (filtered)
+        refilter(handles, first);
     // The rows that show, in runs of neighbours.
     std::vector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        const int handle = m_Rows.handleAt(row);
+    for (int handle : handles) {
         if (m_Rows.isAccepted(handle))
             rows.push_back(m_Rows.row(handle));
     }

@@ -10,7 +10,7 @@ SortedRows::SortedRows(Compare compare)
 {
 }
 
-void SortedRows::reset(const std::vector<bool>& accepted, bool sort)
+void SortedRows::reset(const std::vector<bool>& accepted)
 {
     clear();
     const int rows = int(accepted.size());
@@ -22,10 +22,7 @@ void SortedRows::reset(const std::vector<bool>& accepted, bool sort)
         order[row] = row;
     }
     build(Source, order);
-    if (sort)
-        resort();
-    else
-        build(Sorted, order);
+    build(Sorted, order);
 }
 
 void SortedRows::clear()

@@ -75,6 +75,8 @@ private:
     void makeKeys();
     void rebuild();
     void refilter();
+    // handles: the rows from firstRow on, in source order.
+    void refilter(const std::vector<int>& handles, int firstRow);
     // Re-sorts every row, keeping persistent indexes (a selection) on their rows.
     void resort();
     void hideRows(std::vector<int> handles);

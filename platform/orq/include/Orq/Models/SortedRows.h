@@ -27,9 +27,9 @@ public:
     // One past the highest handle given out.
     int capacity() const { return int(m_Nodes.size()); }
 
-    // Replaces every row: the rows get the handles 0 to accepted.size() - 1 in source order, which
-    // the comparison must already know unless the rows are to stay in source order.
-    void reset(const std::vector<bool>& accepted, bool sort);
+    // Replaces every row: the rows get the handles 0 to accepted.size() - 1, in source order in
+    // both orders until resort().
+    void reset(const std::vector<bool>& accepted);
     void clear();
     // Sorts every row again, after the comparison changed.
     void resort();
