@@ -17,6 +17,7 @@
 #include "../common/measures.h"
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
+#include "Utils/huge_page_heap.h"
 #include "Utils/shared_qml_engine.h"
 #include "application.h"
 #include "libqml/utils/style.h"
@@ -245,6 +246,8 @@ double firstChatProcess(const QString& program, int count, double& signinMs, dou
 
 int main(int argc, char** argv)
 {
+    // The heap as the program has it.
+    Utils::restartWithHugePageHeap(argv);
     QTemporaryDir data;
     qputenv("QUORVANDEL_DATA_DIR", data.path().toUtf8());
     qputenv("QTSINGLEAPP_LOCK_DIR", data.path().toUtf8());

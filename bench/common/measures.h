@@ -35,6 +35,19 @@ inline long minorPageFaults()
     return usage.ru_minflt;
 }
 
+// The memory this process has in huge pages (2 MB each, given to its heap where it asked), in KiB.
+inline long anonHugePagesKiB()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("AnonHugePages:"))
+            return line.mid(14).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
 // The processor time of this process (every thread, user and system), in ms: steadier than the
 // wall clock on a machine that others load.
 inline double processCpuMs()

@@ -9,6 +9,7 @@
 //   software Qt Quick is used)
 #include "../common/measures.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/huge_page_heap.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
@@ -51,21 +52,30 @@ Heap heapKiB()
 }
 
 // What the kernel takes, in microseconds, to hand the program one fresh page of memory on this
-// machine: the first sign-in touches tens of thousands that the later ones find ready in the heap.
-double microsecondsPerPageFault()
+// machine, a small one (4 KB) or, where the kernel has them, a huge one (2 MB, as the heap takes them
+// where it asks): the first sign-in touches thousands that the later ones find ready in the heap.
+const size_t KHugePageSize = size_t(2) << 20;
+double microsecondsPerPageFault(bool huge)
 {
     const size_t pageSize = size_t(sysconf(_SC_PAGESIZE));
-    const size_t pages = 8192;
-    void* block = mmap(nullptr, pages * pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
+    const size_t size = 32 * KHugePageSize;
+    // Room to start the block at a huge page's edge.
+    const size_t mapped = size + KHugePageSize;
+    void* mapping = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
         return 0;
+    char* block
+        = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(mapping) + KHugePageSize - 1) & ~(KHugePageSize - 1));
+    madvise(block, size, huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+    const long faultsBefore = Measure::minorPageFaults();
     QElapsedTimer timer;
     timer.start();
-    for (size_t page = 0; page < pages; ++page)
-        static_cast<volatile char*>(block)[page * pageSize] = 1;
-    const double micros = timer.nsecsElapsed() / 1e3 / pages;
-    munmap(block, pages * pageSize);
-    return micros;
+    for (size_t offset = 0; offset < size; offset += pageSize)
+        static_cast<volatile char*>(block)[offset] = 1;
+    const double micros = timer.nsecsElapsed() / 1e3;
+    const long faults = Measure::minorPageFaults() - faultsBefore;
+    munmap(mapping, mapped);
+    return faults > 0 ? micros / faults : 0;
 }
 
 // Goals: under 400 ms to the first frame, at most 1.5 KB per contact.
@@ -76,6 +86,8 @@ const double KPerContactGoalKiB = 1.5;
 
 int main(int argc, char** argv)
 {
+    // The heap as the program has it.
+    Utils::restartWithHugePageHeap(argv);
     const int runs = argc > 1 ? qMax(2, atoi(argv[1])) : 5;
     QTemporaryDir data;
     qputenv("QUORVANDEL_DATA_DIR", data.path().toLocal8Bit());
@@ -126,11 +138,13 @@ int main(int argc, char** argv)
     QList<double> times;
     QList<double> cpuTimes;
     QList<long> faults;
+    QList<long> hugeFaults;
     long rss = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         double cpuStart = 0;
         long faultsStart = 0;
+        long hugeStart = 0;
         bool framed = false;
         QMetaObject::Connection frame;
         QEventLoop loop;
@@ -145,6 +159,7 @@ int main(int argc, char** argv)
                         times << timer.nsecsElapsed() / 1e6;
                         cpuTimes << Measure::processCpuMs() - cpuStart;
                         faults << Measure::minorPageFaults() - faultsStart;
+                        hugeFaults << (Measure::anonHugePagesKiB() - hugeStart) / long(KHugePageSize / 1024);
                         loop.quit();
                     }
                 });
@@ -153,6 +168,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         cpuStart = Measure::processCpuMs();
         faultsStart = Measure::minorPageFaults();
+        hugeStart = Measure::anonHugePagesKiB();
         timer.start();
         app.signin(QStringLiteral("scale"), QStringLiteral("scale"), QString());
         loop.exec();
@@ -165,10 +181,10 @@ int main(int argc, char** argv)
         rss = qMax(rss, runRss);
         const Heap heap = heapKiB();
         std::fprintf(stderr,
-            "run %d: %.1f ms (%.1f ms of processor time, %ld page faults), %.1f MB resident, heap %.1f MB in use, %.1f "
-            "MB free\n",
-            run + 1, times.last(), cpuTimes.last(), faults.last(), runRss / 1024.0, heap.used / 1024.0,
-            heap.free / 1024.0);
+            "run %d: %.1f ms (%.1f ms of processor time, %ld page faults, %ld of them huge pages), %.1f MB resident, "
+            "heap %.1f MB in use, %.1f MB free\n",
+            run + 1, times.last(), cpuTimes.last(), faults.last(), hugeFaults.last(), runRss / 1024.0,
+            heap.used / 1024.0, heap.free / 1024.0);
         QObject::disconnect(frame);
 
         // Back to the login window for the next run.
@@ -188,9 +204,12 @@ int main(int argc, char** argv)
     const double later = median(times);
     const double laterCpu = median(cpuTimes);
     const long firstFaults = faults.takeFirst();
-    std::sort(faults.begin(), faults.end());
-    const long laterFaults = faults.at(faults.size() / 2);
-    const double faultMicros = microsecondsPerPageFault();
+    const long firstHuge = hugeFaults.takeFirst();
+    const long laterFaults = long(median(faults));
+    const long laterHuge = long(median(hugeFaults));
+    const double smallMicros = microsecondsPerPageFault(false);
+    const double hugeMicros = microsecondsPerPageFault(true);
+    const auto faultMs = [&](long all, long huge) { return ((all - huge) * smallMicros + huge * hugeMicros) / 1e3; };
     const double perContact = contacts > 0 ? double(rss - loginRss) / contacts : 0;
     std::printf("sign-in to the first main-window frame, %d contacts / %d groups / %d history, %s platform\n", contacts,
         groups, history, qPrintable(QGuiApplication::platformName()));
@@ -202,9 +221,11 @@ int main(int argc, char** argv)
     std::printf("  processor time (all threads): %8.1f ms first, %.1f ms later (median), %.2fx\n", firstCpu, laterCpu,
         laterCpu > 0 ? firstCpu / laterCpu : 0);
     std::printf(
-        "  page faults:                  %8ld first, %ld later (median); one costs %.2f us on this machine,\n"
+        "  page faults:                  %8ld first (%ld of them huge pages), %ld later (median, %ld huge);\n"
+        "                                one costs %.2f us on this machine, a huge one %.0f us,\n"
         "                                so the first sign-in's faults take about %.0f ms, the later ones' %.0f ms\n",
-        firstFaults, laterFaults, faultMicros, firstFaults * faultMicros / 1e3, laterFaults * faultMicros / 1e3);
+        firstFaults, firstHuge, laterFaults, laterHuge, smallMicros, hugeMicros, faultMs(firstFaults, firstHuge),
+        faultMs(laterFaults, laterHuge));
     std::printf("resident memory of the whole program: %.1f MB at the login window, %.1f MB after sign-in\n",
         loginRss / 1024.0, rss / 1024.0);
     std::printf("  per contact: %.2f KB (%.2fx the goal of %.1f KB)\n", perContact, perContact / KPerContactGoalKiB,

@@ -2,6 +2,7 @@
 
 #include "qmlwarnings.h"
 
+#include "Utils/huge_page_heap.h"
 #include "Utils/shared_qml_engine.h"
 #include "Utils/web_engine.h"
 #include "application.h"
@@ -11,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <memory>
@@ -39,11 +41,69 @@ bool compile(const QUrl& url, QString* errors)
     return component.isReady();
 }
 
-bool mapsWebEngine(qint64 pid)
+// The program as a user starts it, with a data folder of its own, until the test ends.
+class RunningProgram
 {
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt5WebEngineCore");
-}
+public:
+    RunningProgram()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORVANDEL_DATA_DIR", m_Data.path());
+        environment.insert("QTSINGLEAPP_LOCK_DIR", m_Data.path());
+        environment.insert("XDG_CACHE_HOME", m_Data.path());
+        m_Program.setProcessEnvironment(environment);
+        m_Program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_Program.start(QStringLiteral(SOFTPHONE_PROGRAM), QStringList());
+    }
+    ~RunningProgram()
+    {
+        m_Program.kill();
+        m_Program.waitForFinished();
+    }
+
+    bool reachesLoginWindow()
+    {
+        QFile log(m_Data.path() + "/logs/softphone.log");
+        const auto shown = [&] {
+            if (!log.isOpen() && !log.open(QIODevice::ReadOnly))
+                return false;
+            log.seek(0);
+            return log.readAll().contains("Application initialization is complete");
+        };
+        return m_Program.waitForStarted()
+            && QTest::qWaitFor([&] { return shown() || m_Program.state() != QProcess::Running; }, 60000)
+            && m_Program.state() == QProcess::Running;
+    }
+
+    bool maps(const QByteArray& library) const
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_Program.processId()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    }
+
+    // Whether a part of the heap is one the kernel may back with huge pages.
+    bool heapTakesHugePages() const
+    {
+        QFile smaps(QStringLiteral("/proc/%1/smaps").arg(m_Program.processId()));
+        if (!smaps.open(QIODevice::ReadOnly))
+            return false;
+        bool inHeap = false;
+        // Read whole: a file of /proc tells no size, so it is at its end before it is read.
+        for (QByteArray line : smaps.readAll().split('\n')) {
+            line = line.trimmed();
+            // A mapping's first line starts with its address range, its fields with a name.
+            if (QRegularExpression("^[0-9a-f]+-[0-9a-f]+ ").match(QString::fromLatin1(line)).hasMatch())
+                inHeap = line.endsWith("[heap]");
+            else if (inHeap && line.startsWith("THPeligible:") && line.endsWith("1"))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QTemporaryDir m_Data;
+    QProcess m_Program;
+};
 
 } // namespace
 
@@ -94,30 +154,50 @@ private slots:
     // The program reaches its login window without loading the web engine.
     void loginWindowComesUpWithoutTheWebEngine()
     {
-        QTemporaryDir data;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QUORVANDEL_DATA_DIR", data.path());
-        environment.insert("QTSINGLEAPP_LOCK_DIR", data.path());
-        environment.insert("XDG_CACHE_HOME", data.path());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(SOFTPHONE_PROGRAM), QStringList());
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        RunningProgram program;
+        QVERIFY(program.reachesLoginWindow());
+        QVERIFY2(!program.maps("libQt5WebEngineCore"), "the web engine was loaded for the login window");
+    }
 
-        QFile log(data.path() + "/logs/softphone.log");
-        const auto loginWindowShown = [&] {
-            if (!log.isOpen() && !log.open(QIODevice::ReadOnly))
-                return false;
-            log.seek(0);
-            return log.readAll().contains("Application initialization is complete");
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(loginWindowShown() || program.state() != QProcess::Running, 60000);
-        QCOMPARE(program.state(), QProcess::Running);
-        const bool webEngineLoaded = mapsWebEngine(program.processId());
-        program.kill();
-        program.waitForFinished();
-        QVERIFY2(!webEngineLoaded, "the web engine was loaded for the login window");
+    void hugePageHeapTunables_data()
+    {
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<QString>("kernelMode");
+        QTest::addColumn<QString>("expected");
+        const QString onRequest = "always [madvise] never";
+        QTest::newRow("none set") << QByteArray() << onRequest << "glibc.malloc.hugetlb=1";
+        QTest::newRow("empty") << QByteArray("") << onRequest << "glibc.malloc.hugetlb=1";
+        QTest::newRow("the user's kept") << QByteArray("glibc.malloc.arena_max=2") << onRequest
+                                         << "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1";
+        QTest::newRow("started again already") << QByteArray("glibc.malloc.hugetlb=1") << onRequest << "";
+        QTest::newRow("the user said no") << QByteArray("glibc.malloc.hugetlb=0") << onRequest << "";
+        QTest::newRow("kernel gives them unasked") << QByteArray() << "[always] madvise never"
+                                                   << "";
+        QTest::newRow("kernel never gives them") << QByteArray() << "always madvise [never]"
+                                                 << "";
+        QTest::newRow("no such kernel setting") << QByteArray() << ""
+                                                << "";
+    }
+    void hugePageHeapTunables()
+    {
+        QFETCH(QByteArray, current);
+        QFETCH(QString, kernelMode);
+        QFETCH(QString, expected);
+        const std::string tunables
+            = Utils::hugePageHeapTunables(current.isNull() ? nullptr : current.constData(), kernelMode.toStdString());
+        QCOMPARE(QString::fromStdString(tunables), expected);
+    }
+
+    // Where the kernel has huge pages at all, the program's heap can take them, whether it had to
+    // start again for it or not.
+    void programHeapCanTakeHugePages()
+    {
+        QFile modeFile("/sys/kernel/mm/transparent_hugepage/enabled");
+        if (!modeFile.open(QIODevice::ReadOnly) || modeFile.readAll().contains("[never]"))
+            QSKIP("this kernel gives no huge pages");
+        RunningProgram program;
+        QVERIFY(program.reachesLoginWindow());
+        QVERIFY2(program.heapTakesHugePages(), "the heap takes no huge pages");
     }
 
     // A window that shows web content after the lean start gets a working web view.

@@ -1,4 +1,5 @@
 #include "Utils/app_logging.h"
+#include "Utils/huge_page_heap.h"
 #include "Utils/single_instance_notice.h"
 #include "application.h"
 #include "libqml/utils/style.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+
+    // Before anything takes memory: this may start the program again in its place.
+    Utils::restartWithHugePageHeap(argv);
 
     // No DPI-awareness call here: Qt's own scaling applies on these systems.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
