@@ -8,6 +8,7 @@
 #include "application.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -79,6 +80,12 @@ public:
     {
         QFile maps(QStringLiteral("/proc/%1/maps").arg(m_Program.processId()));
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    }
+
+    QString listedName() const
+    {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(m_Program.processId()));
+        return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
     }
 
     // Whether a part of the heap is one the kernel may back with huge pages.
@@ -198,6 +205,8 @@ private slots:
         RunningProgram program;
         QVERIFY(program.reachesLoginWindow());
         QVERIFY2(program.heapTakesHugePages(), "the heap takes no huge pages");
+        // Started again or not, the system lists it under its own name (at most 15 characters).
+        QCOMPARE(program.listedName(), QFileInfo(SOFTPHONE_PROGRAM).fileName().left(15));
     }
 
     // A window that shows web content after the lean start gets a working web view.

@@ -1,5 +1,6 @@
 #include "huge_page_heap.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -37,8 +38,14 @@ void restartWithHugePageHeap(char** argv)
     const std::string tunables = hugePageHeapTunables(current, mode);
     if (tunables.empty())
         return;
+    // By its own name: the system lists a process under the name it was started by.
+    char program[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof(program) - 1);
+    if (length <= 0)
+        return;
+    program[length] = '\0';
     setenv(KTunablesVariable, tunables.c_str(), 1);
-    execv("/proc/self/exe", argv);
+    execv(program, argv);
     // Not started again: go on as before, without handing the variable to programs started later.
     if (current)
         setenv(KTunablesVariable, previous.c_str(), 1);
