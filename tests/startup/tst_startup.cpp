@@ -204,9 +204,12 @@ private slots:
             QSKIP("this kernel gives no huge pages");
         RunningProgram program;
         QVERIFY(program.reachesLoginWindow());
-        QVERIFY2(program.heapTakesHugePages(), "the heap takes no huge pages");
         // Started again or not, the system lists it under its own name (at most 15 characters).
         QCOMPARE(program.listedName(), QFileInfo(SOFTPHONE_PROGRAM).fileName().left(15));
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer's allocator keeps a heap of its own, which the C library's tunable does not reach");
+#endif
+        QVERIFY2(program.heapTakesHugePages(), "the heap takes no huge pages");
     }
 
     // A window that shows web content after the lean start gets a working web view.
