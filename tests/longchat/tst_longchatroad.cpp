@@ -220,19 +220,31 @@ void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder()
         return !rows.isEmpty() && positions.value(timeOf(rows.first()).toMSecsSinceEpoch(), -1) == 0
             && m_List->property("atYBeginning").toBool();
     };
-    // What is in sight is read frame by frame while the view scrolls.
+    // What is in sight is read at each frame painted while the view scrolls: between two frames the
+    // view may stand half laid out, which nobody sees. Each row's place in the store (-1 for none)
+    // and text, as the last frame showed them:
+    QList<QPair<int, QString>> painted;
+    bool framed = false;
+    // Ends the watch on any way out of the test.
+    QObject frameWatch;
+    connect(m_List->window(), &QQuickWindow::frameSwapped, &frameWatch, [&] {
+        painted.clear();
+        for (QQuickItem* row : rowsInSight(m_List))
+            painted.append({positions.value(timeOf(row).toMSecsSinceEpoch(), -1), textOf(row)});
+        framed = true;
+    });
     for (int frame = 0; frame < 6000 && !atTheFirstMessage(); ++frame) {
         if (!m_List->property("moving").toBool()) {
             turnWheel(m_List, true);
             ++turns;
         }
-        QTest::qWait(16);
-        const QList<QQuickItem*> rows = rowsInSight(m_List);
-        QVERIFY(!rows.isEmpty());
+        framed = false;
+        m_List->window()->update();
+        QVERIFY(QTest::qWaitFor([&] { return framed; }, 5000));
+        QVERIFY(!painted.isEmpty());
         int previous = -1;
-        for (QQuickItem* row : rows) {
-            const int position = positions.value(timeOf(row).toMSecsSinceEpoch(), -1);
-            QVERIFY2(position >= 0, qPrintable(textOf(row)));
+        for (const auto& [position, text] : painted) {
+            QVERIFY2(position >= 0, qPrintable(text));
             QVERIFY2(previous < 0 || position == previous + 1,
                 qPrintable(
                     QStringLiteral("row %1 follows row %2 after %3 turns").arg(position).arg(previous).arg(turns)));
