@@ -14,17 +14,25 @@
 
 namespace Measure {
 
+// A field in KiB of one of a process's files in /proc ("VmRSS:" of "status", say); -1 when it
+// cannot be read.
+inline long procFieldKiB(const QString& path, const QByteArray& field)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
 // The resident memory of a process (this one for 0), in KiB; -1 when it cannot be read.
 inline long residentKiB(qint64 pid = 0)
 {
-    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
+    return procFieldKiB(
+        pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"), "VmRSS:");
 }
 
 // The pages this process has touched for the first time so far (minor page faults), every thread.
@@ -38,14 +46,7 @@ inline long minorPageFaults()
 // The memory this process has in huge pages (2 MB each, given to its heap where it asked), in KiB.
 inline long anonHugePagesKiB()
 {
-    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : rollup.readAll().split('\n')) {
-        if (line.startsWith("AnonHugePages:"))
-            return line.mid(14).trimmed().split(' ').first().toLong();
-    }
-    return 0;
+    return qMax(0L, procFieldKiB(QStringLiteral("/proc/self/smaps_rollup"), "AnonHugePages:"));
 }
 
 // The processor time of this process (every thread, user and system), in ms: steadier than the

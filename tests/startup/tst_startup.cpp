@@ -76,30 +76,19 @@ public:
             && m_Program.state() == QProcess::Running;
     }
 
-    bool maps(const QByteArray& library) const
-    {
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_Program.processId()));
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-    }
+    bool maps(const QByteArray& library) const { return procFile("maps").contains(library); }
 
-    QString listedName() const
-    {
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(m_Program.processId()));
-        return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
-    }
+    QString listedName() const { return QString::fromLocal8Bit(procFile("comm").trimmed()); }
 
     // Whether a part of the heap is one the kernel may back with huge pages.
     bool heapTakesHugePages() const
     {
-        QFile smaps(QStringLiteral("/proc/%1/smaps").arg(m_Program.processId()));
-        if (!smaps.open(QIODevice::ReadOnly))
-            return false;
+        // A mapping's first line starts with its address range, its fields with a name.
+        static const QRegularExpression mappingStart("^[0-9a-f]+-[0-9a-f]+ ");
         bool inHeap = false;
-        // Read whole: a file of /proc tells no size, so it is at its end before it is read.
-        for (QByteArray line : smaps.readAll().split('\n')) {
+        for (QByteArray line : procFile("smaps").split('\n')) {
             line = line.trimmed();
-            // A mapping's first line starts with its address range, its fields with a name.
-            if (QRegularExpression("^[0-9a-f]+-[0-9a-f]+ ").match(QString::fromLatin1(line)).hasMatch())
+            if (mappingStart.match(QString::fromLatin1(line)).hasMatch())
                 inHeap = line.endsWith("[heap]");
             else if (inHeap && line.startsWith("THPeligible:") && line.endsWith("1"))
                 return true;
@@ -108,6 +97,13 @@ public:
     }
 
 private:
+    // Read whole: a file of /proc tells no size, so it is at its end before it is read.
+    QByteArray procFile(const char* name) const
+    {
+        QFile file(QStringLiteral("/proc/%1/%2").arg(m_Program.processId()).arg(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QTemporaryDir m_Data;
     QProcess m_Program;
 };
