@@ -94,7 +94,8 @@ void IncomingCallHandler::onIncomingCall(Orq::MediaEngine::Call call)
 void IncomingCallHandler::connectCall(CallBase* call)
 {
     CHECKED_CONNECT(call, &CallBase::callStateChanged, this, &IncomingCallHandler::onCallStateChanged);
-    CHECKED_CONNECT(call, &QObject::destroyed, this, &IncomingCallHandler::onCallDestroyed);
+    // By then only the QObject part is left: the call's own address is kept here, never cast from the sender.
+    CHECKED_CONNECT(call, &QObject::destroyed, this, [this, call] { onCallDestroyed(call); });
     for (const MenuBar::LayoutItem& item : m_Layout.getActionItems(true)) {
         if (item.getType() != MenuBar::ItemType::EMenuBarAction) {
             APP_LOG(4) << "item.getType() == MenuBar::ItemType::EMenuBarAction failed. Continuing/breaking with "
@@ -148,10 +149,10 @@ void IncomingCallHandler::onCallStateChanged(CallBase* call)
     processCalls();
 }
 
-void IncomingCallHandler::onCallDestroyed(QObject* call)
+void IncomingCallHandler::onCallDestroyed(CallBase* call)
 {
-    // Only the address is left: the object is gone, and so are its connections.
-    if (m_Calls.removeAll(static_cast<CallBase*>(call)) <= 0)
+    // Only the address is compared: the object is gone, and so are its connections.
+    if (m_Calls.removeAll(call) <= 0)
         APP_LOG(4) << "m_Calls.removeAll( static_cast< Orq::MediaEngine::CallBasePtr * > ( call )) > 0 failed";
     processCalls();
 }

@@ -38,10 +38,10 @@ public:
 private slots:
     void onIncomingCall(Orq::MediaEngine::Call call);
     void onCallStateChanged(Orq::MediaEngine::CallBase* call);
-    void onCallDestroyed(QObject* call);
     void onVideoDeviceAvailabilityChanged(bool available);
 
 private:
+    void onCallDestroyed(Orq::MediaEngine::CallBase* call);
     struct ItemStates
     {
         bool accept = false;

@@ -1,0 +1,5 @@
+// Only the carrier of the tests' precompiled header.
+int main()
+{
+    return 0;
+}
