@@ -14,9 +14,7 @@ case "$asan-$ubsan" in
   OFF-ON) dir=build-ubsan ;;
   *) dir=build ;;
 esac
-# ccache (when present) serves every checkout and build folder of the project alike, also with the
-# tests' precompiled header.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+# ccache (when present) serves the tests' precompiled header too.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOFTPHONE_WERROR=ON -DSOFTPHONE_ASAN=$asan -DSOFTPHONE_UBSAN=$ubsan)
 cmake -S . -B "$dir" "${options[@]}" >&2
