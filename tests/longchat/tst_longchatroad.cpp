@@ -27,12 +27,16 @@
 #include <Orq/Data/Message.h>
 #include <Orq/Models/ChatModel.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSortFilterProxyModel>
+#include <QThread>
 #include <QtTest>
+
+#include <utility>
 
 using Orq::Controllers::ChatInterface;
 using Orq::Controllers::CommunicationSession;
@@ -57,6 +61,31 @@ const int KRestored = 4 * Models::Chat::MessageModel::KMessageChunk;
 QQuickWindow* mainWindow()
 {
     return app()->getMainWindow();
+}
+
+// How long the GUI thread stands still when a test makes a frame come late: long enough for a
+// flick to travel more than a screenful before the next frame.
+const int KLateFrameMs = 400;
+
+// Keeps the GUI thread busy, as a loaded machine would: animations then catch up at the next tick.
+void stallGuiThread(int ms)
+{
+    QElapsedTimer busy;
+    busy.start();
+    while (!busy.hasExpired(ms))
+        QThread::yieldCurrentThread();
+}
+
+// Waits until the window has painted the given number of frames more.
+bool waitForFrames(QQuickWindow* window, int frames)
+{
+    QSignalSpy painted(window, &QQuickWindow::frameSwapped);
+    while (painted.count() < frames) {
+        window->update();
+        if (!painted.wait(5000))
+            return false;
+    }
+    return true;
 }
 
 // The item of that name in the session's shown scene, once it is visible.
@@ -153,6 +182,7 @@ private slots:
         QTRY_VERIFY(manager()->getCommsWindows().isEmpty());
     }
 
+    void wheelingToTheTopMeetsEveryMessageOnceInOrder_data();
     void wheelingToTheTopMeetsEveryMessageOnceInOrder();
     void olderRowsComingInLeaveTheRowsInSight();
     void messageArrivingBeforeOlderOnesLoadLandsAtTheBottom_data();
@@ -202,13 +232,34 @@ QHash<qint64, int> TestLongChatRoad::storePositions() const
     return positions;
 }
 
+void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder_data()
+{
+    QTest::addColumn<int>("lateFrameMs");
+    QTest::newRow("frames on time") << 0;
+    // A busy machine: the GUI thread stalls while older messages come in, so the flick has gone
+    // on a long way by the next frame.
+    QTest::newRow("a late frame as older messages come in") << KLateFrameMs;
+}
+
 // Every screenful on the way up is a run of neighbouring messages of the store, and together they
 // are the whole conversation: nothing skipped, nothing twice, nothing out of order.
 void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder()
 {
+    QFETCH(int, lateFrameMs);
     TestSupport::QmlMessages messages(Utils::SharedQmlEngineHelper::engine());
     Models::Chat::MessageModel* model = messagesOf(m_UiData);
     QVERIFY(model);
+    // Ends the stalls on any way out of the test.
+    QObject stalls;
+    // The frame that follows the older rows' arrival comes late.
+    bool olderRowsCame = false;
+    if (lateFrameMs > 0) {
+        connect(model, &QAbstractItemModel::rowsInserted, &stalls, [&olderRowsCame] { olderRowsCame = true; });
+        connect(m_List->window(), &QQuickWindow::beforeSynchronizing, &stalls, [&olderRowsCame, lateFrameMs] {
+            if (std::exchange(olderRowsCame, false))
+                stallGuiThread(lateFrameMs);
+        });
+    }
     QVERIFY2(model->canFetchMore(QModelIndex()), "the older messages wait to be loaded");
     const QHash<qint64, int> positions = storePositions();
     QCOMPARE(positions.size(), KRestored + 1);
@@ -296,7 +347,9 @@ void TestLongChatRoad::olderRowsComingInLeaveTheRowsInSight()
     model->fetchMore(QModelIndex());
     QVERIFY(model->rowCount() > rows);
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
-    QTest::qWait(50);
+    // The view lays the new rows out before its next frame, and makes those beside the view over
+    // the frames after.
+    QVERIFY(waitForFrames(m_List->window(), 3));
     QCOMPARE(sight(), before);
 }
 
