@@ -917,10 +917,13 @@ void TestChatModels::longChatListsItsNewestMessagesFirst()
         QStringLiteral("m%1").arg(total - MessageModel::KMessageChunk));
 
     // The view asks its newest-first order for more; the older messages come in at its far end.
-    QAbstractItemModel* newest = c.sorted.newestFirst();
-    QVERIFY(newest->canFetchMore(QModelIndex()));
+    // A view never fetches on its own: it would while it makes its oldest row, also during a flick.
+    auto* newest = qobject_cast<Models::Chat::NewestFirstModel*>(c.sorted.newestFirst());
+    QVERIFY(newest);
+    QVERIFY(!newest->canFetchMore(QModelIndex()));
+    QVERIFY(newest->canFetchOlder());
     TestSupport::ModelEvents seen(newest);
-    newest->fetchMore(QModelIndex());
+    newest->fetchOlder();
     QCOMPARE(c.sorted.rowCount(), 2 * MessageModel::KMessageChunk + 1);
     QCOMPARE(seen.events.first(),
         QStringLiteral("inserted %1-%2").arg(MessageModel::KMessageChunk).arg(2 * MessageModel::KMessageChunk - 1));
@@ -937,6 +940,7 @@ void TestChatModels::longChatListsItsNewestMessagesFirst()
     }
     qDeleteAll(selections);
     QVERIFY(!c.sorted.canFetchMore(QModelIndex()));
+    QVERIFY(!newest->canFetchOlder());
 }
 
 void TestChatModels::fullSelection_data()

@@ -67,14 +67,14 @@ QHash<int, QByteArray> NewestFirstModel::roleNames() const
     return m_Source ? m_Source->roleNames() : QAbstractListModel::roleNames();
 }
 
-bool NewestFirstModel::canFetchMore(const QModelIndex& parent) const
+bool NewestFirstModel::canFetchOlder() const
 {
-    return !parent.isValid() && m_Source && m_Source->canFetchMore(QModelIndex());
+    return m_Source && m_Source->canFetchMore(QModelIndex());
 }
 
-void NewestFirstModel::fetchMore(const QModelIndex& parent)
+void NewestFirstModel::fetchOlder()
 {
-    if (!parent.isValid() && m_Source)
+    if (canFetchOlder())
         m_Source->fetchMore(QModelIndex());
 }
 
