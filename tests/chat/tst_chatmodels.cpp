@@ -917,13 +917,10 @@ void TestChatModels::longChatListsItsNewestMessagesFirst()
         QStringLiteral("m%1").arg(total - MessageModel::KMessageChunk));
 
     // The view asks its newest-first order for more; the older messages come in at its far end.
-    // A view never fetches on its own: it would while it makes its oldest row, also during a flick.
-    auto* newest = qobject_cast<Models::Chat::NewestFirstModel*>(c.sorted.newestFirst());
-    QVERIFY(newest);
-    QVERIFY(!newest->canFetchMore(QModelIndex()));
-    QVERIFY(newest->canFetchOlder());
+    QAbstractItemModel* newest = c.sorted.newestFirst();
+    QVERIFY(newest->canFetchMore(QModelIndex()));
     TestSupport::ModelEvents seen(newest);
-    newest->fetchOlder();
+    newest->fetchMore(QModelIndex());
     QCOMPARE(c.sorted.rowCount(), 2 * MessageModel::KMessageChunk + 1);
     QCOMPARE(seen.events.first(),
         QStringLiteral("inserted %1-%2").arg(MessageModel::KMessageChunk).arg(2 * MessageModel::KMessageChunk - 1));
@@ -940,7 +937,6 @@ void TestChatModels::longChatListsItsNewestMessagesFirst()
     }
     qDeleteAll(selections);
     QVERIFY(!c.sorted.canFetchMore(QModelIndex()));
-    QVERIFY(!newest->canFetchOlder());
 }
 
 void TestChatModels::fullSelection_data()

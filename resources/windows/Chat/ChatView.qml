@@ -93,11 +93,6 @@ Item {
         }
         onWidthChanged: noteLaidOut()
         spacing: 2
-        // Rows are made when they come into sight, in the same turn: rows made ahead in the background
-        // are made a piece per frame, and a row the view needs while one of them completes is then made
-        // in the background too, so that a busy machine paints frames with rows missing, or with rows
-        // not laid out yet at the content's origin.
-        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         verticalLayoutDirection: ListView.BottomToTop
         // The newest row ends the content. Its bottom starts at the content's y 0, but older rows
@@ -116,23 +111,6 @@ Item {
             if (contentY + height >= originY + contentHeight - 1)
                 following = true
             Qt.callLater(keepNewest)
-            Qt.callLater(fetchOlderAtRest)
-        }
-
-        // Older messages come in while the view stands still, never during a flick: rows that come in
-        // at the far end of a moving bottom-to-top view, with a frame late, are laid out where the
-        // view's guesses from before put them (below rows they belong above, or away from what is in
-        // sight). The view asks once its oldest row is made, in sight or just beyond, and lays the new
-        // rows out at once, before anything can move it.
-        function fetchOlderAtRest() {
-            var rows = messageList.model
-            if (!rows || messageList.count === 0 || messageList.moving || messageList.dragging
-                    || messageList.flicking || !rows.canFetchOlder())
-                return
-            if (messageList.itemAtIndex(messageList.count - 1) === null)
-                return
-            rows.fetchOlder()
-            messageList.forceLayout()
         }
 
         // The row of the time-ordered model (what the selection is keyed by) of a row of the view.
@@ -188,11 +166,10 @@ Item {
                     }
                 }
             }
-            // The history links, the oldest row: once made, older messages may be asked for.
+            // The history links, the oldest row.
             DelegateChoice {
                 ChatRow {
                     id: historyRow
-                    Component.onCompleted: Qt.callLater(messageList.fetchOlderAtRest)
                     width: messageList.width
                     row: messageList.orderedRow(index)
                     rowModel: model
@@ -242,14 +219,9 @@ Item {
         onCountChanged: {
             Qt.callLater(keepNewest)
             Qt.callLater(chatView.noteLastVisible)
-            Qt.callLater(fetchOlderAtRest)
         }
-        // Rows placed without a move (the first rows, rows added out of sight) may bring messages into
-        // sight, and the oldest row within reach.
-        onContentHeightChanged: {
-            Qt.callLater(chatView.noteLastVisible)
-            Qt.callLater(fetchOlderAtRest)
-        }
+        // Rows placed without a move (the first rows, rows added out of sight) may bring messages into sight.
+        onContentHeightChanged: Qt.callLater(chatView.noteLastVisible)
         onHeightChanged: {
             noteLaidOut()
             Qt.callLater(keepNewest)
@@ -264,7 +236,6 @@ Item {
                     following = true
                 else if (following)
                     Qt.callLater(keepNewest)
-                Qt.callLater(fetchOlderAtRest)
             }
             Qt.callLater(chatView.noteLastVisible)
         }

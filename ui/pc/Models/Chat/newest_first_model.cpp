@@ -67,14 +67,14 @@ QHash<int, QByteArray> NewestFirstModel::roleNames() const
     return m_Source ? m_Source->roleNames() : QAbstractListModel::roleNames();
 }
 
-bool NewestFirstModel::canFetchOlder() const
+bool NewestFirstModel::canFetchMore(const QModelIndex& parent) const
 {
-    return m_Source && m_Source->canFetchMore(QModelIndex());
+    return !parent.isValid() && m_Source && m_Source->canFetchMore(QModelIndex());
 }
 
-void NewestFirstModel::fetchOlder()
+void NewestFirstModel::fetchMore(const QModelIndex& parent)
 {
-    if (canFetchOlder())
+    if (!parent.isValid() && m_Source)
         m_Source->fetchMore(QModelIndex());
 }
 

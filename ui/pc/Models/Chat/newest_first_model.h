@@ -10,11 +10,7 @@ namespace Chat {
 
 // The rows of a list model in the opposite order. The chat view lays the conversation out from
 // the bottom up over it, so the newest message is the view's origin: the view opens there and
-// stays there however the rows above are measured.
-// Older rows are fetched only when the view asks in so many words (fetchOlder), never by a view's
-// own fetchMore: a view fetches while it makes its last row, which may be during a flick, and rows
-// that come in at the far end of a moving bottom-to-top view, with a frame late, are laid out at
-// places guessed from before they came.
+// stays there however the rows above are measured. Asking for more rows is passed on.
 class NewestFirstModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -30,9 +26,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-    // Whether the source holds older rows not listed yet, and lists the next of them.
-    Q_INVOKABLE bool canFetchOlder() const;
-    Q_INVOKABLE void fetchOlder();
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
 private:
     void onRowsAboutToBeInserted(const QModelIndex& parent, int first, int last);
