@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSortFilterProxyModel>
 #include <QThread>
@@ -95,6 +96,27 @@ QQuickItem* shownSessionItem(Utils::CommunicationSessionUiData* uiData, const QS
     return item && item->isVisible() ? item : nullptr;
 }
 
+// Whether the list has placed the row: its delegate is the list's own item for the delegate's index.
+// The list's model also makes delegates the list has not taken yet (made ahead in the background,
+// or let go and kept for later); they hang in the list's content at no particular place, and the
+// list keeps them out of the painted scene until it places them.
+bool placedInList(QQuickItem* list, QQuickItem* row)
+{
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    QQuickItem* delegate = row;
+    while (delegate && delegate->parentItem() != content)
+        delegate = delegate->parentItem();
+    QQmlContext* context = delegate ? qmlContext(delegate) : nullptr;
+    if (!context)
+        return false;
+    bool isIndex = false;
+    const int index = context->contextProperty(QStringLiteral("index")).toInt(&isIndex);
+    QQuickItem* placed = nullptr;
+    return isIndex && index >= 0
+        && QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, placed), Q_ARG(int, index))
+        && placed == delegate;
+}
+
 // The chat message rows the list shows inside its area, top to bottom.
 QList<QQuickItem*> rowsInSight(QQuickItem* list)
 {
@@ -103,7 +125,8 @@ QList<QQuickItem*> rowsInSight(QQuickItem* list)
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                    [list](QQuickItem* row) {
                        const QPointF top = row->mapToItem(list, QPointF());
-                       return !row->isVisible() || top.y() + row->height() <= 0 || top.y() >= list->height();
+                       return !row->isVisible() || top.y() + row->height() <= 0 || top.y() >= list->height()
+                           || !placedInList(list, row);
                    }),
         rows.end());
     std::sort(rows.begin(), rows.end(),
