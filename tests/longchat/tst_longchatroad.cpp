@@ -27,12 +27,17 @@
 #include <Orq/Data/Message.h>
 #include <Orq/Models/ChatModel.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSortFilterProxyModel>
+#include <QThread>
 #include <QtTest>
+
+#include <utility>
 
 using Orq::Controllers::ChatInterface;
 using Orq::Controllers::CommunicationSession;
@@ -59,11 +64,57 @@ QQuickWindow* mainWindow()
     return app()->getMainWindow();
 }
 
+// How long the GUI thread stands still when a test makes a frame come late: long enough for a
+// flick to travel more than a screenful before the next frame.
+const int KLateFrameMs = 400;
+
+// Keeps the GUI thread busy, as a loaded machine would: animations then catch up at the next tick.
+void stallGuiThread(int ms)
+{
+    QElapsedTimer busy;
+    busy.start();
+    while (!busy.hasExpired(ms))
+        QThread::yieldCurrentThread();
+}
+
+// Waits until the window has painted the given number of frames more.
+bool waitForFrames(QQuickWindow* window, int frames)
+{
+    QSignalSpy painted(window, &QQuickWindow::frameSwapped);
+    while (painted.count() < frames) {
+        window->update();
+        if (!painted.wait(5000))
+            return false;
+    }
+    return true;
+}
+
 // The item of that name in the session's shown scene, once it is visible.
 QQuickItem* shownSessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
 {
     QQuickItem* item = TestSupport::Road::sessionItem(uiData, name);
     return item && item->isVisible() ? item : nullptr;
+}
+
+// Whether the list has placed the row: its delegate is the list's own item for the delegate's index.
+// The list's model also makes delegates the list has not taken yet (made ahead in the background,
+// or let go and kept for later); they hang in the list's content at no particular place, and the
+// list keeps them out of the painted scene until it places them.
+bool placedInList(QQuickItem* list, QQuickItem* row)
+{
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    QQuickItem* delegate = row;
+    while (delegate && delegate->parentItem() != content)
+        delegate = delegate->parentItem();
+    QQmlContext* context = delegate ? qmlContext(delegate) : nullptr;
+    if (!context)
+        return false;
+    bool isIndex = false;
+    const int index = context->contextProperty(QStringLiteral("index")).toInt(&isIndex);
+    QQuickItem* placed = nullptr;
+    return isIndex && index >= 0
+        && QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, placed), Q_ARG(int, index))
+        && placed == delegate;
 }
 
 // The chat message rows the list shows inside its area, top to bottom.
@@ -74,7 +125,8 @@ QList<QQuickItem*> rowsInSight(QQuickItem* list)
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                    [list](QQuickItem* row) {
                        const QPointF top = row->mapToItem(list, QPointF());
-                       return !row->isVisible() || top.y() + row->height() <= 0 || top.y() >= list->height();
+                       return !row->isVisible() || top.y() + row->height() <= 0 || top.y() >= list->height()
+                           || !placedInList(list, row);
                    }),
         rows.end());
     std::sort(rows.begin(), rows.end(),
@@ -153,6 +205,7 @@ private slots:
         QTRY_VERIFY(manager()->getCommsWindows().isEmpty());
     }
 
+    void wheelingToTheTopMeetsEveryMessageOnceInOrder_data();
     void wheelingToTheTopMeetsEveryMessageOnceInOrder();
     void olderRowsComingInLeaveTheRowsInSight();
     void messageArrivingBeforeOlderOnesLoadLandsAtTheBottom_data();
@@ -202,13 +255,34 @@ QHash<qint64, int> TestLongChatRoad::storePositions() const
     return positions;
 }
 
+void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder_data()
+{
+    QTest::addColumn<int>("lateFrameMs");
+    QTest::newRow("frames on time") << 0;
+    // A busy machine: the GUI thread stalls while older messages come in, so the flick has gone
+    // on a long way by the next frame.
+    QTest::newRow("a late frame as older messages come in") << KLateFrameMs;
+}
+
 // Every screenful on the way up is a run of neighbouring messages of the store, and together they
 // are the whole conversation: nothing skipped, nothing twice, nothing out of order.
 void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder()
 {
+    QFETCH(int, lateFrameMs);
     TestSupport::QmlMessages messages(Utils::SharedQmlEngineHelper::engine());
     Models::Chat::MessageModel* model = messagesOf(m_UiData);
     QVERIFY(model);
+    // Ends the stalls on any way out of the test.
+    QObject stalls;
+    // The frame that follows the older rows' arrival comes late.
+    bool olderRowsCame = false;
+    if (lateFrameMs > 0) {
+        connect(model, &QAbstractItemModel::rowsInserted, &stalls, [&olderRowsCame] { olderRowsCame = true; });
+        connect(m_List->window(), &QQuickWindow::beforeSynchronizing, &stalls, [&olderRowsCame, lateFrameMs] {
+            if (std::exchange(olderRowsCame, false))
+                stallGuiThread(lateFrameMs);
+        });
+    }
     QVERIFY2(model->canFetchMore(QModelIndex()), "the older messages wait to be loaded");
     const QHash<qint64, int> positions = storePositions();
     QCOMPARE(positions.size(), KRestored + 1);
@@ -296,7 +370,9 @@ void TestLongChatRoad::olderRowsComingInLeaveTheRowsInSight()
     model->fetchMore(QModelIndex());
     QVERIFY(model->rowCount() > rows);
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
-    QTest::qWait(50);
+    // The view lays the new rows out before its next frame, and makes those beside the view over
+    // the frames after.
+    QVERIFY(waitForFrames(m_List->window(), 3));
     QCOMPARE(sight(), before);
 }
 

@@ -16,6 +16,20 @@ Item {
     }
     // Rows made while the scene is still being built come later, without their heights.
     property bool built: false
+    // A loader around the view that has not finished building what it loads, if any: the list
+    // makes its rows once it has.
+    property Item buildingLoader: null
+    function loaderStillBuilding() {
+        for (var up = chatView.parent; up; up = up.parent) {
+            if (up.item !== undefined && up.asynchronous !== undefined && up.status === Loader.Loading)
+                return up
+        }
+        return null
+    }
+    Connections {
+        target: chatView.buildingLoader
+        function onStatusChanged() { messageList.noteLaidOut() }
+    }
 
     property QtObject sessionUiData: typeof commsSessionUiData !== "undefined" ? commsSessionUiData : null
     property QtObject messageModel: sessionUiData ? sessionUiData.messageModel : null
@@ -82,14 +96,20 @@ Item {
         // a few pixels tall, and the list would make rows, and ask for older messages, until it had
         // every one.
         model: laidOut && chatView.messageModel ? chatView.messageModel.newestFirst : null
+        // Nor while a loader still builds the scene around the view: rows asked for then are built
+        // in the loader's background work, a piece per frame, and are not made at once even when the
+        // view needs them in sight; a flick then runs into rows not made yet and shows nothing.
         property bool laidOut: false
         function noteLaidOut() {
             if (laidOut || !visible || width <= 0 || height <= 0)
                 return
-            if (chatView.built)
-                laidOut = true
-            else
+            if (!chatView.built) {
                 Qt.callLater(noteLaidOut)
+                return
+            }
+            chatView.buildingLoader = chatView.loaderStillBuilding()
+            if (!chatView.buildingLoader)
+                laidOut = true
         }
         onWidthChanged: noteLaidOut()
         spacing: 2
