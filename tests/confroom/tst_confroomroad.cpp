@@ -21,6 +21,8 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScopedPointer>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -33,6 +35,20 @@ using TestSupport::Demo::app;
 namespace Upload = Orq::Simulation::LogUploadServer;
 
 const char* const KScreenVariable = "QUORVANDEL_ROOM_SCREEN_SIZE";
+
+// The window's timer that hides an idle pointer: its only one-shot timer of its own.
+QTimer* idleTimer(QObject* window)
+{
+    QTimer* found = nullptr;
+    for (QTimer* timer : window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!timer->isSingleShot())
+            continue;
+        if (found)
+            return nullptr;
+        found = timer;
+    }
+    return found;
+}
 
 } // namespace
 
@@ -254,6 +270,8 @@ void TestConfRoomRoad::pointerHidesWhenIdleButNotDuringUpload()
 {
     QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
     QVERIFY(window);
+    QTimer* idle = idleTimer(window);
+    QVERIFY(idle);
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::overrideCursor(), 5000);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
 
@@ -264,7 +282,20 @@ void TestConfRoomRoad::pointerHidesWhenIdleButNotDuringUpload()
 
     QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     QTRY_VERIFY(window->logsUploader() && window->logsUploader()->isVisible());
-    QTest::qWait(3500);
+    // While the uploader shows, the pointer's idle time is not counted, whatever the user does.
+    QVERIFY(!idle->isActive());
+    QTest::mouseMove(window, QPoint(120, 120));
+    QTest::keyClick(window, Qt::Key_A);
+    QVERIFY(!idle->isActive());
+    // Nor does anything hide it once the idle time has passed: a timer like the window's, started
+    // now, runs out after any the window could have started.
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(idle->timerType());
+    later.setInterval(idle->interval());
+    QSignalSpy passed(&later, &QTimer::timeout);
+    later.start();
+    QVERIFY(passed.wait(2 * idle->interval()));
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
