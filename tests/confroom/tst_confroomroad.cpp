@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -58,6 +59,9 @@ class TestConfRoomRoad : public QObject
     QML::Style m_Style;
     QScopedPointer<QML::ConferenceRoomAppWindow> m_Window;
     QStringList m_QmlWarnings;
+    // The program's temporary files go here, so that copies of the test running at once do not
+    // see each other's upload scripts.
+    QTemporaryDir m_Temp;
 
     // The room's window, signed in, laid out for that screen; null when it did not load.
     QML::ConferenceRoomAppWindow* openRoom(const QSize& screen);
@@ -78,6 +82,8 @@ private slots:
 
 void TestConfRoomRoad::initTestCase()
 {
+    QVERIFY(m_Temp.isValid());
+    qputenv("TMPDIR", m_Temp.path().toLocal8Bit());
     QVERIFY(TestSupport::startLog());
     QVERIFY(TestSupport::Demo::signIn());
 }
