@@ -1,6 +1,7 @@
 // What an add-in asks of the signed-in client through the local API: bring a call's session to the
 // front, and show the calls' controls itself.
 #include "../common/demosession.h"
+#include "../common/frames.h"
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
@@ -84,20 +85,22 @@ private slots:
         QPointer<Orq::Controllers::CommunicationSession> session;
         Utils::CommunicationSessionUiData* uiData = TestSupport::Road::shownCall(QStringLiteral("bob"), session);
         QVERIFY(uiData);
-        QWindow* callWindow = mainWindow();
+        QQuickWindow* callWindow = mainWindow();
         if (ownWindow) {
             callWindow = TestSupport::Road::shownSessionWindow(uiData);
             QVERIFY(callWindow);
         }
-        // The answered call's own bringing forward is over before the user puts the window away.
-        QTest::qWait(500);
+        // The answered call's own bringing forward is over before the user puts the window away:
+        // what it queued has run, and the window has drawn the call.
+        QCoreApplication::processEvents();
+        QVERIFY(TestSupport::waitForNextFrame(callWindow));
         callWindow->showMinimized();
         QTRY_VERIFY(callWindow->windowStates() & Qt::WindowMinimized);
-        QTest::qWait(300);
+        QCoreApplication::processEvents();
         QVERIFY2(callWindow->windowStates() & Qt::WindowMinimized, "the window came back by itself");
 
         QVERIFY(api()->simulateActivateSession(callIdOf(session) + 1000));
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
         QVERIFY2(callWindow->windowStates() & Qt::WindowMinimized, "an unknown call brought a window forward");
 
         QVERIFY(api()->simulateActivateSession(callIdOf(session)));
@@ -129,7 +132,7 @@ private slots:
 
         // A call whose controls show nowhere yet.
         emit comms()->callStarting(4711);
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
         QTRY_COMPARE(bool(mainWindow()->windowStates() & Qt::WindowMinimized), addInControls);
     }
 
@@ -173,7 +176,10 @@ private slots:
         if (shown) {
             QTRY_VERIFY(dialPadShown());
         } else {
-            QTest::qWait(300);
+            // The call shows, and what its start queued has run and been drawn, without a dial pad.
+            QTRY_VERIFY(uiData->isUiVisible());
+            QCoreApplication::processEvents();
+            QVERIFY(TestSupport::waitForNextFrame(mainWindow()));
             QVERIFY(!dialPadShown());
         }
         TestSupport::Demo::setConfig(KConfigDialpadShowPolicy, QString());

@@ -612,8 +612,11 @@ private slots:
         QFETCH(QString, text);
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Ok});
         app()->onKeyGenerationError(Orq::Utils::KeyStorage::KeyType(kind));
-        QTest::qWait(50);
-        QCOMPARE(answerer.seen().size(), text.isEmpty() ? 0 : 1);
+        // The warning shows once the call it queued has run, and nothing else does.
+        const int boxes = text.isEmpty() ? 0 : 1;
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(answerer.seen().size(), boxes);
+        QVERIFY(TestSupport::openMessageBoxes().isEmpty());
         if (!text.isEmpty())
             QCOMPARE(answerer.seen().first().text, text);
     }

@@ -1,6 +1,7 @@
 // End to end: the Voicemail and Outgoing Calls pages of the preferences, opened from the menu bar
 // and worked with the mouse and keys; what the user chooses reaches the simulated service.
 #include "../common/demosession.h"
+#include "../common/frames.h"
 #include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
@@ -86,13 +87,14 @@ bool click(QQuickItem* item)
     if (!item)
         return false;
     // A control that has just appeared is placed by its column as the window makes its next frame:
-    // where it stands before that says nothing about whether it shows.
-    QSignalSpy frame(window(), &QQuickWindow::frameSwapped);
-    window()->update();
-    frame.wait(500);
+    // where it stands before that says nothing about whether it shows. So is the page scrolled
+    // after a Tab, and the control that took the focus.
+    if (!TestSupport::waitForNextFrame(window()))
+        return false;
     for (int step = 0; step < 60 && !shownOnPage(item); ++step) {
         QTest::keyClick(window(), Qt::Key_Tab);
-        QTest::qWait(20);
+        if (!TestSupport::waitForNextFrame(window()))
+            return false;
     }
     return TestSupport::click(window(), item);
 }

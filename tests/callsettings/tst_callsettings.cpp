@@ -226,7 +226,7 @@ private slots:
         for (int i = 0; i < 5 && !openPopups().isEmpty(); ++i) {
             menuHasTheKeys();
             pressKey(Qt::Key_Escape);
-            QTest::qWait(0);
+            QCoreApplication::processEvents();
         }
         for (int type : KAllTypes) {
             if (CallSettingsObject* service = demoService(type))
@@ -333,8 +333,9 @@ private slots:
         QVERIFY(toggle->isChecked());
         // The server reports the request running (done false), then stored (done true) once.
         QTRY_VERIFY(!stored.isEmpty() && stored.last().at(0).toBool());
-        QTest::qWait(0);
-        // One request: busy once, stored once.
+        // One request: busy once, stored once; a second one would start from the answer's turn or
+        // a call it queued.
+        QCoreApplication::processEvents();
         QCOMPARE(stored.count(), 2);
         QCOMPARE(stored.first().first().toBool(), false);
         QCOMPARE(stored.last().first().toBool(), true);
@@ -425,7 +426,7 @@ private slots:
         QVERIFY(active.wait());
         QCOMPARE(active.first().at(0).toBool(), false);
         QVERIFY(!helper.getVoiceMessagingActive());
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
         QCOMPARE(rings.count(), 1);
         QCOMPARE(active.count(), 1);
     }

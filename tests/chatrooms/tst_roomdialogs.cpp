@@ -129,7 +129,9 @@ private slots:
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
             widget->close();
-        QTest::qWait(0);
+        // Dialogs that delete themselves on closing are gone before the next test counts windows.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void membersShowNamesAndRemoveTheChecked()
@@ -389,13 +391,16 @@ private slots:
             ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>());
         Orq::Controllers::XmppChatController* rooms = m_Session->xmppChatController();
         const QString room = rooms->roomAddress(QStringLiteral("design-review"));
+        QSignalSpy forms(rooms, &Orq::Controllers::XmppChatController::xmppRoomConfigReceived);
         rooms->requestRoomConfiguration(room);
         rooms->requestRoomConfiguration(room);
         QPointer<Dialogs::ConfigureRoom> dialog;
         QTRY_VERIFY((dialog = helper.roomDialog(room)));
         // The members come after the form; the user is not among them.
         QTRY_COMPARE(dialog->membersModel()->rowCount(), 1);
-        QTest::qWait(0);
+        // Both answers are in, and what they queued has run.
+        QTRY_COMPARE(forms.count(), 2);
+        QCoreApplication::processEvents();
         int dialogs = 0;
         for (QWidget* widget : QApplication::topLevelWidgets())
             dialogs += qobject_cast<Dialogs::ConfigureRoom*>(widget) ? 1 : 0;
@@ -405,8 +410,10 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(!helper.roomDialog(room));
         // A member list nobody waits for is dropped.
+        QSignalSpy members(rooms, &Orq::Controllers::XmppChatController::memberListReceived);
         rooms->requestRoomMembers(room);
-        QTest::qWait(0);
+        QVERIFY(members.wait());
+        QCoreApplication::processEvents();
         QVERIFY(!helper.roomDialog(room));
     }
 

@@ -23,6 +23,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace TestSupport {
 
 // How many connections a signal has; QObject keeps the count to itself and its subclasses. A member
@@ -133,21 +135,40 @@ inline QList<QQuickItem*> menuBarHeaders(QQuickItem* bar)
     }
 }
 
+// Whether the scene point lies on a shown scroll arrow of a drawn menu under item: while the
+// pointer rests on one, the menu scrolls a step at a time.
+inline bool onMenuScrollArrow(QQuickItem* item, const QPointF& scene)
+{
+    if (!item || !item->isVisible())
+        return false;
+    if (QByteArray(item->metaObject()->className()).startsWith("MenuContentScroller")
+        && item->contains(item->mapFromScene(scene)))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(
+        children.cbegin(), children.cend(), [&scene](QQuickItem* child) { return onMenuScrollArrow(child, scene); });
+}
+
 // A click in the middle of the item, where it is now. The pointer comes there first, as a hand
 // brings it: a drawn menu picks the entry under the pointer, which a press alone does not set when
 // the pointer already rests where a previous menu was clicked.
-// A menu taller than the screen scrolls while the pointer rests on its top or bottom end (where
+// A menu taller than the screen scrolls while the pointer rests on its top or bottom arrow (where
 // the pointer of the last click may lie when it opens): the pointer follows the entry until the
-// entry stays under it.
+// entry stays under it, clear of the arrows. An arrow's first step is a queued call; its next ones
+// come while the pointer stays, until the entry has left the arrow or the arrow has gone at the
+// menu's end.
 inline void clickNow(QQuickWindow* window, QQuickItem* item)
 {
     const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    const auto onArrow = [window](const QPoint& at) { return onMenuScrollArrow(window->contentItem(), at); };
+    const int KMaxSteps = 20;
     QPoint at = centre();
     QTest::mouseMove(window, QPoint(0, at.y()));
-    for (int step = 0; step < 20; ++step) {
+    for (int step = 0; step < KMaxSteps; ++step) {
         QTest::mouseMove(window, at);
-        QTest::qWait(10);
-        if (centre() == at)
+        QCoreApplication::processEvents();
+        const bool settled = !onArrow(at) || QTest::qWaitFor([&] { return centre() != at || !onArrow(at); });
+        if (!settled || (centre() == at && !onArrow(at)))
             break;
         at = centre();
     }

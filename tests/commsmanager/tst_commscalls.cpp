@@ -89,7 +89,8 @@ private slots:
     {
         Orq::Sessions::SessionManagerBase session(QStringLiteral("alice@demo.quorvandel.example"));
         CommsSessionController* comms = session.commsSessionController();
-        comms->setPeerAnswerDelay(30);
+        const int answerDelay = 30;
+        comms->setPeerAnswerDelay(answerDelay);
         comms->createCall(KPeer, false);
         CommunicationSession* outgoing = comms->sessions().constLast();
         QCOMPARE(outgoing->getCall()->getCallState(), int(CallBase::Calling));
@@ -99,7 +100,14 @@ private slots:
         comms->setPeerAnswerDelay(-1);
         comms->createCall(QStringLiteral("+15550123"), true);
         CommunicationSession* second = comms->sessions().constLast();
-        QTest::qWait(60);
+        QSignalSpy secondStates(second->getCall().data(), &CallBase::callStateChanged);
+        // A far end answering by itself with the delay of before would do so before a call placed
+        // after it with that delay is answered.
+        comms->setPeerAnswerDelay(answerDelay);
+        comms->createCall(QStringLiteral("+15550124"), false);
+        CommunicationSession* third = comms->sessions().constLast();
+        QTRY_COMPARE(third->getCall()->getCallState(), int(CallBase::Connected));
+        QVERIFY(secondStates.isEmpty());
         QCOMPARE(second->getCall()->getCallState(), int(CallBase::Calling));
         QVERIFY(comms->simulatePeerAnswer(second));
         QCOMPARE(second->getCall()->getCallState(), int(CallBase::Connected));

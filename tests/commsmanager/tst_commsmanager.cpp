@@ -512,7 +512,8 @@ private slots:
         QTRY_VERIFY(uiData.isNull());
         QVERIFY(window.isNull());
         QVERIFY(!tabs()->getDraggedUiData());
-        QTest::qWait(20);
+        // The window's going finished the attach; nothing it queued brings the tab back.
+        QCoreApplication::processEvents();
         QCOMPARE(tabs()->rowCount(), 0);
     }
 

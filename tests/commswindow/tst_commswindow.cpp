@@ -1,4 +1,5 @@
 // The scenes of a communication session (its window and its content) over a fixture session.
+#include "frames.h"
 #include "qmlwarnings.h"
 #include "quickitems.h"
 #include "session_fixture.h"
@@ -175,7 +176,8 @@ private slots:
         QTRY_VERIFY(!shown(scene.item("callView")));
         scene.window->setContextProperty(QStringLiteral("commsSessionUiData"), nullptr);
         scene.uiData.reset();
-        QTest::qWait(50);
+        // What the scene makes of it shows by its next frame.
+        QVERIFY(TestSupport::waitForNextFrame(scene.window.get()));
         QCOMPARE(scene.warnings(), QStringList());
     }
 

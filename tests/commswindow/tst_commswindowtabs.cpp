@@ -1,5 +1,6 @@
 // The main window's communications area: sessions shown as tabs widen the window by the area and
 // give the width back when they go.
+#include "frames.h"
 #include "logwatch.h"
 #include "qmlwarnings.h"
 #include "quickitems.h"
@@ -120,7 +121,7 @@ private slots:
         QTRY_COMPARE(window->width(), 300);
         QVERIFY(!findItem(root, QStringLiteral("communicationArea"))->isVisible());
         QCOMPARE(window->communicationAreaWidth(), 600);
-        QTest::qWait(50);
+        QVERIFY(TestSupport::waitForNextFrame(window.get()));
         QVERIFY2(messages.seen().isEmpty(), qPrintable(messages.seen().join(QLatin1Char('\n'))));
     }
 

@@ -21,6 +21,9 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScopedPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -34,6 +37,20 @@ namespace Upload = Orq::Simulation::LogUploadServer;
 
 const char* const KScreenVariable = "QUORVANDEL_ROOM_SCREEN_SIZE";
 
+// The window's timer that hides an idle pointer: its only one-shot timer of its own.
+QTimer* idleTimer(QObject* window)
+{
+    QTimer* found = nullptr;
+    for (QTimer* timer : window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!timer->isSingleShot())
+            continue;
+        if (found)
+            return nullptr;
+        found = timer;
+    }
+    return found;
+}
+
 } // namespace
 
 class TestConfRoomRoad : public QObject
@@ -42,6 +59,9 @@ class TestConfRoomRoad : public QObject
     QML::Style m_Style;
     QScopedPointer<QML::ConferenceRoomAppWindow> m_Window;
     QStringList m_QmlWarnings;
+    // The program's temporary files go here, so that copies of the test running at once do not
+    // see each other's upload scripts.
+    QTemporaryDir m_Temp;
 
     // The room's window, signed in, laid out for that screen; null when it did not load.
     QML::ConferenceRoomAppWindow* openRoom(const QSize& screen);
@@ -62,6 +82,8 @@ private slots:
 
 void TestConfRoomRoad::initTestCase()
 {
+    QVERIFY(m_Temp.isValid());
+    qputenv("TMPDIR", m_Temp.path().toLocal8Bit());
     QVERIFY(TestSupport::startLog());
     QVERIFY(TestSupport::Demo::signIn());
 }
@@ -254,6 +276,8 @@ void TestConfRoomRoad::pointerHidesWhenIdleButNotDuringUpload()
 {
     QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
     QVERIFY(window);
+    QTimer* idle = idleTimer(window);
+    QVERIFY(idle);
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::overrideCursor(), 5000);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
 
@@ -264,7 +288,20 @@ void TestConfRoomRoad::pointerHidesWhenIdleButNotDuringUpload()
 
     QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     QTRY_VERIFY(window->logsUploader() && window->logsUploader()->isVisible());
-    QTest::qWait(3500);
+    // While the uploader shows, the pointer's idle time is not counted, whatever the user does.
+    QVERIFY(!idle->isActive());
+    QTest::mouseMove(window, QPoint(120, 120));
+    QTest::keyClick(window, Qt::Key_A);
+    QVERIFY(!idle->isActive());
+    // Nor does anything hide it once the idle time has passed: a timer like the window's, started
+    // now, runs out after any the window could have started.
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(idle->timerType());
+    later.setInterval(idle->interval());
+    QSignalSpy passed(&later, &QTimer::timeout);
+    later.start();
+    QVERIFY(passed.wait(2 * idle->interval()));
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 

@@ -3,6 +3,7 @@
 // with the directory's data and refuses an IM address the list holds; a kept contact is edited and
 // removed from its card; the own profile and a read-only list give cards that change nothing.
 #include "../common/demosession.h"
+#include "../common/frames.h"
 #include "../common/hoverpointer.h"
 #include "../common/logwatch.h"
 #include "../common/menuwalk.h"
@@ -203,11 +204,12 @@ class TestContactCardRoad : public QObject
         QTest::mouseClick(hover, Qt::LeftButton, Qt::NoModifier, local);
         QCursor::setPos(TestSupport::Hover::nowhere());
         Utils::CommunicationSessionUiData* shown = newestShownSession(before);
-        // The hover card goes and the main window takes the pointer back before the user clicks on.
+        // The hover card goes and the main window takes the pointer back before the user clicks on:
+        // what the card's going queued has run, and the window has drawn the profile.
         if (shown && !QTest::qWaitFor([] { return TestSupport::Hover::shownCards().isEmpty(); }))
             return nullptr;
-        QTest::qWait(300);
-        return shown;
+        QCoreApplication::processEvents();
+        return TestSupport::waitForNextFrame(window()) ? shown : nullptr;
     }
 
     int spareRow()

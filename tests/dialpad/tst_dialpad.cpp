@@ -174,7 +174,8 @@ private slots:
 
         rows.model()->removeRow(rows.rowOf(5));
         QTRY_COMPARE(ids(model), (QList<int>{4, 6}));
-        QTest::qWait(0);
+        // The recount queued by the removal has run: what follows is the next removal's alone.
+        QCoreApplication::processEvents();
         changed.clear();
         rows.model()->removeRow(rows.rowOf(4));
         QTRY_COMPARE(defaults(model), (QList<bool>{true}));

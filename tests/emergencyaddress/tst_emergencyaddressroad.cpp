@@ -10,6 +10,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/external_service_verification.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrlQuery>
 #include <QtTest>
@@ -96,6 +98,12 @@ private:
     QNetworkAccessManager m_Net;
 };
 
+// The sign-out the program asks for when a verification at sign-in fails.
+QAction* signOutAction()
+{
+    return app()->getMenuActionProvider()->getAction(Providers::ActionSignOut);
+}
+
 bool signedIn()
 {
     return app()->currentSession() && app()->getMainWindow();
@@ -118,12 +126,14 @@ private slots:
     void addressAskedEnteredAndAccepted()
     {
         UrlCatcher browser;
+        QSignalSpy signOuts(signOutAction(), &QAction::triggered);
         QTRY_VERIFY(boxTitled(QStringLiteral("Address Verification")));
         QCOMPARE(boxTitled(QStringLiteral("Address Verification"))->text(),
             QStringLiteral("Do you need to update your address?"));
         QVERIFY(clickButton(QStringLiteral("Address Verification"), QDialogButtonBox::Yes));
 
         QTRY_VERIFY(boxTitled(QStringLiteral("Waiting...")));
+        const QPointer<Dialogs::MessageWindow> waiting = boxTitled(QStringLiteral("Waiting..."));
         QTRY_COMPARE(browser.opened.size(), 1);
         const QUrl page = browser.opened.first();
         QVERIFY2(page.userName() == KUser || page.userName() == QStringLiteral("dave"), qPrintable(page.userName()));
@@ -138,7 +148,10 @@ private slots:
 
         QTRY_VERIFY(!boxTitled(QStringLiteral("Waiting...")));
         QCOMPARE(service()->verifiedAddress(KUser), QStringLiteral("12 Harbour Road\nSpringfield\n12345"));
-        QTest::qWait(200);
+        // The box has gone with all its going set off, and no sign-out came of it.
+        QTRY_VERIFY(waiting.isNull());
+        QCoreApplication::processEvents();
+        QCOMPARE(signOuts.count(), 0);
         QVERIFY(signedIn());
     }
 
@@ -146,10 +159,16 @@ private slots:
     void noAfterReconnectionKeepsTheUser()
     {
         UrlCatcher browser;
+        QSignalSpy signOuts(signOutAction(), &QAction::triggered);
         app()->client()->service()->dropConnection();
         app()->client()->service()->restoreConnection();
+        QTRY_VERIFY(boxTitled(QStringLiteral("Address Verification")));
+        const QPointer<Dialogs::MessageWindow> question = boxTitled(QStringLiteral("Address Verification"));
         QVERIFY(clickButton(QStringLiteral("Address Verification"), QDialogButtonBox::No));
-        QTest::qWait(300);
+        // The question has gone with all its going set off: no wait, no page, no sign-out.
+        QTRY_VERIFY(question.isNull());
+        QCoreApplication::processEvents();
+        QCOMPARE(signOuts.count(), 0);
         QVERIFY(!boxTitled(QStringLiteral("Waiting...")));
         QVERIFY(browser.opened.isEmpty());
         QVERIFY(signedIn());
@@ -167,6 +186,18 @@ private slots:
 
         QTRY_VERIFY(boxTitled(QStringLiteral("Waiting...")));
         QVERIFY(!boxTitled(QStringLiteral("Address Verification")));
+        // What the status stream reports, in its order: a refusal reported as a failure would come
+        // before the final verification, and a box gone early would not be waiting at it.
+        auto* verification = app()->findChild<Utils::ExternalServiceVerification*>();
+        QVERIFY(verification);
+        QObject listener;
+        QStringList reported;
+        connect(verification, &Utils::ExternalServiceVerification::verificationFailed, &listener,
+            [&reported] { reported << QStringLiteral("failed"); });
+        connect(verification, &Utils::ExternalServiceVerification::verificationSuccessful, &listener, [&reported] {
+            reported << (boxTitled(QStringLiteral("Waiting...")) ? QStringLiteral("verified while waiting")
+                                                                 : QStringLiteral("verified"));
+        });
         QTRY_COMPARE(browser.opened.size(), 1);
         const QUrl page = browser.opened.first();
         Browser user;
@@ -177,7 +208,6 @@ private slots:
             = user.submit(page, QStringLiteral("Harbour Road"), QStringLiteral("Springfield"), QStringLiteral("12345"));
         QVERIFY2(refused.contains(QStringLiteral("The street address needs a house number.")), qPrintable(refused));
         QVERIFY(refused.contains(QStringLiteral("value=\"Harbour Road\"")));
-        QTest::qWait(200);
         QVERIFY(boxTitled(QStringLiteral("Waiting...")));
 
         // What the user typed comes back as text on the page, never as markup.
@@ -191,6 +221,7 @@ private slots:
             = user.submit(page, QStringLiteral("7 Elm Street"), QStringLiteral("Shelbyville"), QStringLiteral("54321"));
         QVERIFY2(accepted.contains(QStringLiteral("has been verified")), qPrintable(accepted));
         QTRY_VERIFY(!boxTitled(QStringLiteral("Waiting...")));
+        QCOMPARE(reported, QStringList{QStringLiteral("verified while waiting")});
         QCOMPARE(service()->verifiedAddress(KUser), QStringLiteral("7 Elm Street\nShelbyville\n54321"));
         QVERIFY(signedIn());
     }
@@ -199,10 +230,16 @@ private slots:
     void cancelFromTheMenuKeepsTheUser()
     {
         UrlCatcher browser;
+        QSignalSpy signOuts(signOutAction(), &QAction::triggered);
         app()->getMenuActionProvider()->getAction(Providers::ActionUpdateEmergencyAddress)->trigger();
+        QTRY_VERIFY(boxTitled(QStringLiteral("Waiting...")));
+        const QPointer<Dialogs::MessageWindow> waiting = boxTitled(QStringLiteral("Waiting..."));
         QVERIFY(clickButton(QStringLiteral("Waiting..."), QDialogButtonBox::Cancel));
         QTRY_VERIFY(!boxTitled(QStringLiteral("Waiting...")));
-        QTest::qWait(300);
+        // The box has gone with all its going set off, and no sign-out came of it.
+        QTRY_VERIFY(waiting.isNull());
+        QCoreApplication::processEvents();
+        QCOMPARE(signOuts.count(), 0);
         QVERIFY(signedIn());
     }
 

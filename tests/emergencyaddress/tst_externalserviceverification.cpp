@@ -8,6 +8,7 @@
 #include "Dialogs/message_window.h"
 #include "Utils/external_service_verification.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -189,8 +190,9 @@ private slots:
         QTest::newRow("failed 3") << Chunks{"{\"statusCode\":3}"} << false << 0 << 1;
         QTest::newRow("failed 5") << Chunks{"{\"statusCode\":5}"} << false << 0 << 1;
         QTest::newRow("failed 30") << Chunks{"{\"statusCode\":30}"} << false << 0 << 1;
-        QTest::newRow("unknown code keeps waiting") << Chunks{"{\"statusCode\":7}"} << false << 0 << 0;
-        QTest::newRow("not a status") << Chunks{"[0]", "{\"other\":0}"} << false << 0 << 0;
+        // The stream ends after these, so that the renewal says when they have all been read.
+        QTest::newRow("unknown code keeps waiting") << Chunks{"{\"statusCode\":7}"} << true << 0 << 0;
+        QTest::newRow("not a status") << Chunks{"[0]", "{\"other\":0}"} << true << 0 << 0;
     }
 
     void statusStream()
@@ -232,7 +234,8 @@ private slots:
             QTRY_COMPARE(succeeded.count() + failed.count(), 1);
             QTRY_VERIFY(!verification.waitingWindow());
         } else {
-            QTest::qWait(400);
+            // The stream was read to its end without a result: the flow asks for the next one.
+            QTRY_VERIFY(server.requests(QStringLiteral("/status")) >= 2);
             QVERIFY(verification.waitingWindow());
         }
         QCOMPARE(succeeded.count(), successes);
@@ -288,15 +291,24 @@ private slots:
         server.on(QStringLiteral("/session"), [&server](QTcpSocket* socket) {
             ScriptedServer::answer(socket, sessionBody(server, server.url(QStringLiteral("/missing"))));
         });
+        // When each request for the status was answered. The flow hears of the failure only after
+        // the answer, so the pause lies wholly between two of them however busy the machine is.
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> answered;
+        server.on(QStringLiteral("/missing"), [&clock, &answered](QTcpSocket* socket) {
+            answered << clock.elapsed();
+            ScriptedServer::answer(socket, "{}", 404);
+        });
         ExternalServiceVerification verification(nullptr);
         verification.setUrl(server.url(QStringLiteral("/session")));
         verification.update();
 
-        QTRY_COMPARE(server.requests(QStringLiteral("/missing")), 1);
-        QTest::qWait(ExternalServiceVerification::KRetryAfterErrorMs / 2);
-        QCOMPARE(server.requests(QStringLiteral("/missing")), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            server.requests(QStringLiteral("/missing")), 2, ExternalServiceVerification::KRetryAfterErrorMs * 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, ExternalServiceVerification::KRetryAfterErrorMs * 3);
+        // Default timers may run out up to a twentieth early.
+        const qint64 KShortestPause = ExternalServiceVerification::KRetryAfterErrorMs * 19 / 20;
+        const qint64 pause = answered.at(1) - answered.at(0);
+        QVERIFY2(pause >= KShortestPause, qPrintable(QString::number(pause)));
         QCOMPARE(verification.state(), ExternalServiceVerification::WaitingStatus);
     }
 
@@ -346,10 +358,11 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QCOMPARE(verification.state(), ExternalServiceVerification::None);
         QTRY_VERIFY(!box);
-        // What the service sends now reaches nobody.
-        if (stream)
-            stream->write("{\"statusCode\":0}");
-        QTest::qWait(200);
+        // What the service sends now reaches nobody: the stream is dropped.
+        QVERIFY(stream);
+        stream->write("{\"statusCode\":0}");
+        QTRY_VERIFY(!stream || stream->state() == QAbstractSocket::UnconnectedState);
+        QCoreApplication::processEvents();
         QCOMPARE(succeeded.count(), 0);
         QCOMPARE(failed.count(), 1);
     }
@@ -373,9 +386,11 @@ private slots:
         QVERIFY(!verification.waitingWindow());
         QCOMPARE(verification.questionWindow()->windowTitle(), QStringLiteral("Address Verification"));
         QCOMPARE(verification.questionWindow()->text(), QStringLiteral("Do you need to update your address?"));
-        if (stream)
-            stream->write("{\"statusCode\":0}");
-        QTest::qWait(200);
+        QVERIFY(stream);
+        stream->write("{\"statusCode\":0}");
+        // The earlier round's stream is dropped.
+        QTRY_VERIFY(!stream || stream->state() == QAbstractSocket::UnconnectedState);
+        QCoreApplication::processEvents();
         QCOMPARE(succeeded.count(), 0);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(verification.state(), ExternalServiceVerification::None);

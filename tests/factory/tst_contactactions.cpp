@@ -427,7 +427,10 @@ private slots:
         const auto removeStored = qScopeGuard([id = stored->getId()] { contacts().removeContact(id); });
         // Asked about only when its name is its number.
         QCOMPARE(search->syncsMade().size(), syncs + (typedName.isEmpty() ? 1 : 0));
-        QTest::qWait(50);
+        // The directory has answered every comparison (an answered one goes), and what the answer
+        // queued has run.
+        QTRY_VERIFY(search->findChildren<Orq::Controllers::Search::ContactSyncResult*>().isEmpty());
+        QCoreApplication::processEvents();
         QCOMPARE(stored->displayName(), name);
         QCOMPARE(stored->title(), title);
     }
@@ -464,7 +467,6 @@ private slots:
         emit menu.provider->actionTriggered(data, menu.source);
         // Opened after the menu has closed, never inside the pick.
         QVERIFY(catcher.opened.isEmpty());
-        QTest::qWait(0);
         QCoreApplication::processEvents();
 
         QCOMPARE(catcher.opened.size(), opened ? 1 : 0);

@@ -253,7 +253,8 @@ void TestFactory::confirmation()
         QCOMPARE(answerer.seen().first().title, title);
         QCOMPARE(answerer.seen().first().buttons, QDialogButtonBox::Yes | QDialogButtonBox::No);
     }
-    QTest::qWait(30);
+    // The answer, or the request without a question, has been acted on once what it queued has run.
+    QCoreApplication::processEvents();
     QCOMPARE(runs.size(), triggered);
     for (const ActionData& data : qAsConst(runs))
         QCOMPARE(data.values.value(QStringLiteral("request")).toString(), QStringLiteral("first"));
@@ -349,7 +350,7 @@ void TestFactory::confirmationThroughProvider()
     QTRY_COMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().text, QStringLiteral("Starting a call will put ongoing call on hold. Continue?"));
     QTRY_COMPARE(created.count(), 1);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(created.count(), 1);
 }
 

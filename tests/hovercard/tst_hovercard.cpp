@@ -35,6 +35,7 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -83,6 +84,16 @@ QList<int> contactRows()
 Orq::Contacts::IContact* contactAt(int row)
 {
     return TestSupport::Hover::contactAt(window(), row);
+}
+
+// The card's own one-shot timer that runs while it waits for a pointer on its way to it.
+QTimer* reachTimer(ContactMouseOver* card)
+{
+    for (QTimer* timer : card->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (timer->isSingleShot() && timer->interval() == ContactMouseOver::KReachDelayMs)
+            return timer;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -280,13 +291,16 @@ private slots:
         const int row = contactRows().at(1);
         ContactMouseOver* card = restOn(row);
         QVERIFY(card);
+        QTimer* reach = reachTimer(card);
+        QVERIFY(reach);
+        QSignalSpy waitedOut(reach, &QTimer::timeout);
         QQuickItem* delegate = rowItem(item("contactList"), row);
         // Below the row, then onto the card's middle.
         const QPoint crossing = restingPoint(delegate) + QPoint(0, int(delegate->height()));
         pointAt(window(), crossing);
         pointAt(card, QPoint(card->width() / 2, card->height() / 2));
-        // Longer than the card waits for the pointer.
-        QTest::qWait(2 * ContactMouseOver::KReachDelayMs);
+        // The card's wait for the pointer runs out with the pointer on the card.
+        QTRY_VERIFY(!waitedOut.isEmpty());
         QVERIFY2(card->isVisible(), "the card went while the pointer was on its way to it");
         QCOMPARE(shownCards().size(), 1);
 

@@ -86,11 +86,25 @@ struct Fixture
     SimultaneousRingController* ring() { return SimultaneousRingController::ofSession(&session); }
     MorvessantAnywhereController* anywhere() { return MorvessantAnywhereController::ofSession(&session); }
 
-    // Lets every answer of the server and every queued update arrive.
-    static void settle()
+    // Whether the server has answered every request sent to it.
+    bool answered()
     {
-        for (int i = 0; i < 5; ++i)
-            QTest::qWait(1);
+        for (int type : KAllTypes) {
+            if (CallSettingsObject* object = service(type); object && !object->getDone())
+                return false;
+        }
+        return (!ring() || ring()->isDone()) && (!anywhere() || anywhere()->isDone());
+    }
+
+    // Lets every answer of the server and every update queued after it arrive: the server has no
+    // request left open, and the updates its answers queued, a few calls deep, have run.
+    bool settle()
+    {
+        const int KQueuedDepth = 5;
+        const bool done = QTest::qWaitFor([this] { return answered(); });
+        for (int step = 0; step < KQueuedDepth; ++step)
+            QCoreApplication::processEvents();
+        return done;
     }
 
     static void collect(const QList<SettingsItem*>& items, Id::Value id, QList<SettingsItem*>& found)
@@ -328,7 +342,7 @@ private slots:
         f.service(CallSettingsObject::CallForwardingNoAnswer)->setActive(true);
         f.service(CallSettingsObject::CallForwardingBusy)->setActive(true);
         QTRY_VERIFY(group->isOn());
-        Fixture::settle();
+        QVERIFY(f.settle());
         // Only the two changes went to the server.
         QCOMPARE(requests.at(0)->count(), 0);
         QCOMPARE(requests.at(3)->count(), 0);
@@ -437,7 +451,7 @@ private slots:
         QSignalSpy ready(f.server(), &Orq::Services::CallSettingsHandler::servicesReady);
         f.server()->requestServices();
         QVERIFY(ready.wait());
-        Fixture::settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.items(Id::SimultaneousRing).size(), 1);
         QCOMPARE(f.items(Id::MorvessantAnywhere).size(), 1);
         QCOMPARE(f.ringRows().size(), 2);

@@ -141,7 +141,9 @@ bool bringIntoView(QQuickItem* item)
         time += 300;
         wheel.setTimestamp(time);
         QGuiApplication::sendEvent(window(), &wheel);
-        QTest::qWait(30);
+        // The notch's glide comes to rest before the user looks again.
+        if (!QTest::qWaitFor([page] { return !page->property("moving").toBool(); }))
+            return false;
     }
     // A turned wheel leaves the page gliding for a moment; the user clicks once it rests.
     return QTest::qWaitFor([page] { return !page->property("moving").toBool(); }, 2000) && QTest::qWaitFor(shown, 1000);

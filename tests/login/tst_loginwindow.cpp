@@ -1,3 +1,4 @@
+#include "frames.h"
 #include "testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -239,7 +240,7 @@ void TestLoginWindow::loadsWithoutWarnings()
     window->setSettingsVisible(false);
     for (int state : {2, 5, 14, 15, 0}) {
         window->sessionStateChange(nullptr, SessionManagerBase::State(state));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::waitForNextFrame(window));
     }
 
     QCOMPARE(warnings.seen(), QStringList());
