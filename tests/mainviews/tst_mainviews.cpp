@@ -442,8 +442,9 @@ private slots:
         QVERIFY(timeline);
         window()->setTimelineFilter(Orq::Models::TimelineFilter::Calls);
         window()->showCallHistory();
-        // Earlier visits may have left a time; the next stamp comes after it.
-        QTest::qWait(5);
+        // Earlier visits may have left a time; the clock moves past it before the next stamp.
+        const QDateTime earlier = timeline->lastCallLogsVisitedTime();
+        QVERIFY(QTest::qWaitFor([&earlier] { return !earlier.isValid() || QDateTime::currentDateTime() > earlier; }));
         const QDateTime before = QDateTime::currentDateTime();
         QVERIFY(!timeline->lastCallLogsVisitedTime().isValid() || timeline->lastCallLogsVisitedTime() < before);
         window()->showContactList();

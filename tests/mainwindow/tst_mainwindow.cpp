@@ -3,6 +3,7 @@
 #include "../common/messagebox_answerer.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/sceneturns.h"
 #include "../common/testmain.h"
 
 #include "Models/left_pane_buttons_model.h"
@@ -179,13 +180,19 @@ private slots:
         QVERIFY(window->rootObject());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        for (auto show : {&MainWindow::showCallHistory, &MainWindow::showDialpad, &MainWindow::showContactList}) {
+        const std::pair<void (MainWindow::*)(), QString> views[] = {
+            {&MainWindow::showCallHistory, QStringLiteral("callHistoryView")},
+            {&MainWindow::showDialpad, QStringLiteral("dialpadView")},
+            {&MainWindow::showContactList, QStringLiteral("contactsView")},
+        };
+        for (const auto& [show, view] : views) {
             (window.get()->*show)();
-            QTest::qWait(50);
+            QTRY_COMPARE(window->activeView(), view);
+            QVERIFY(TestSupport::sceneSettled(window.get()));
         }
         window->searchTextChanged(contacts()->contacts().first()->displayName().left(3));
         QTRY_VERIFY(window->isSearchView());
-        QTest::qWait(50);
+        QVERIFY(TestSupport::sceneSettled(window.get()));
         QVERIFY2(warnings.seen().isEmpty(), qPrintable(warnings.seen().join(QLatin1Char('\n'))));
     }
 
@@ -397,7 +404,8 @@ private slots:
         }
 
         if (called.isEmpty()) {
-            QTest::qWait(100);
+            // A call would be made by the time the calls queued by the shortcut have run.
+            QVERIFY(TestSupport::queuedCallsRan());
             QCOMPARE(created.count(), 0);
             return;
         }
@@ -502,7 +510,7 @@ private slots:
         QVERIFY(!call->isEnabled());
         QVERIFY(!video->isEnabled());
         click(video);
-        QTest::qWait(50);
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(created.count(), 1);
 
         comms->endSession(made);

@@ -1,3 +1,4 @@
+#include "eventturns.h"
 #include "mediapage.h"
 #include "privatepulse.h"
 #include "qmlwarnings.h"
@@ -11,11 +12,13 @@
 #include <Orq/Controllers/CommunicationSession.h>
 
 #include <QAction>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
 
 using namespace TestSupport::Demo;
 using namespace MediaPage;
@@ -225,11 +228,25 @@ private slots:
         TestSupport::collect(rootItem(), QStringLiteral("levelBar"), bars);
         QCOMPARE(bars.size(), 1);
         QTRY_VERIFY(bars.first()->width() > 0);
+        // The meter's own timer, the only one the handler runs while the page shows.
+        QPointer<QTimer> meter;
+        for (QTimer* timer : handler()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (timer->isActive())
+                meter = timer;
+        }
+        QVERIFY(meter);
 
         QVERIFY(choosePage(SettingsPageType::General));
         QVERIFY(!audio()->isMicrophoneLevelMonitorRunning());
         QSignalSpy levels(level, &SettingsItem::levelChanged);
-        QTest::qWait(300);
+        QVERIFY(meter);
+        QVERIFY(!meter->isActive());
+        // A meter left running would have read a level within one of its own periods.
+        QTimer period;
+        period.setSingleShot(true);
+        QSignalSpy periodEnded(&period, &QTimer::timeout);
+        period.start(meter->interval());
+        QVERIFY(periodEnded.wait(meter->interval() + TestSupport::KEventCeilingMs));
         QCOMPARE(levels.count(), 0);
         pulse->stopFeeding();
     }

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "eventturns.h"
 #include "logwatch.h"
 
 #include "Providers/menu_action_provider.h"
@@ -309,7 +310,8 @@ void TestMenuBarHandler::pickingAnEntryRunsItsTarget()
     emit item->deferredTrigger();
     QCOMPARE(spy->count(), 0);
     QTRY_COMPARE(spy->count(), 1);
-    QTest::qWait(20);
+    // A second run would have been queued behind the first.
+    QVERIFY(TestSupport::queuedCallsRan());
     QCOMPARE(spy->count(), 1);
 }
 

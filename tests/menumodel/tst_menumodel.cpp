@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "eventturns.h"
 #include "logwatch.h"
 
 #include "Utils/Menu/menu_item.h"
@@ -24,11 +25,11 @@ namespace {
 const uint MainWindow = MenuBar::WindowContext::EMainWindow;
 const uint AllContexts = 0xFFFFFFFFu;
 
-// Waits out the separator update of model: a loaded machine can delay its 5 ms timer well past any
-// fixed wait, so wait until no timer of the model is pending.
+// Waits out the separator update of model: the visibility votes reach the model through queued calls, which
+// start its timer; then wait until no timer of the model is pending.
 void settleSeparators(const QObject& model)
 {
-    QTest::qWait(10);
+    QVERIFY(TestSupport::queuedCallsRan());
     const auto pending = [&model] {
         for (const QTimer* timer : model.findChildren<QTimer*>()) {
             if (timer->isActive())

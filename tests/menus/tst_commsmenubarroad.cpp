@@ -9,6 +9,7 @@
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
 #include "../common/roadfixture.h"
+#include "../common/sceneturns.h"
 #include "../common/testmain.h"
 
 #include "Providers/factory.h"
@@ -195,7 +196,8 @@ private slots:
         const QPointer<QObject> menu = header ? header->property("menu").value<QObject*>() : nullptr;
         QVERIFY(menu);
         QTRY_VERIFY(menu->property("__popupVisible").toBool());
-        QTest::qWait(1500);
+        // The session's scene comes up behind the open menu; it must leave the bar and the menu alone.
+        QVERIFY(TestSupport::sceneSettled(window));
         QVERIFY2(header, "the bar was drawn anew");
         QVERIFY2(menu && menu->property("__popupVisible").toBool(), "the menu closed by itself");
         QVERIFY(TestSupport::closeMenus());

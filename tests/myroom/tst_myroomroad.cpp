@@ -3,6 +3,7 @@
 // second start of the program asks before it joins, waits for the session, and is refused when
 // malformed. The URL scheme's desktop entry is written and removed.
 #include "../common/demosession.h"
+#include "../common/eventturns.h"
 #include "../common/logwatch.h"
 #include "../common/menuwalk.h"
 #include "../common/messagebox_answerer.h"
@@ -417,8 +418,7 @@ private slots:
             QTRY_COMPARE(myRoomSessionsWith(chat), 1);
         } else {
             // The answer reaches the handler on the next turn; without a room it waits for none.
-            QTest::qWait(0);
-            QCoreApplication::processEvents();
+            QVERIFY(TestSupport::queuedCallsRan());
             QVERIFY(app()->urlHandler()->chat().isEmpty());
             QVERIFY(!app()->urlHandler()->isWaiting());
             QCOMPARE(answerer.seen().size(), 0);
@@ -447,7 +447,8 @@ private slots:
         QVERIFY(app()->urlHandler());
         QVERIFY(app()->urlHandler()->isRefused());
         QVERIFY(!app()->urlHandler()->isWaiting());
-        QTest::qWait(0);
+        // A question would be asked from a queued call.
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(answerer.seen().size(), 0);
         QCOMPARE(comms()->sessions().size(), before);
     }

@@ -3,6 +3,7 @@
 // that shows them (toasters, the call's tab and view, the chat, the contact list, the history)
 // shows the characters as typed, while the image's server never hears from the program.
 #include "../common/demosession.h"
+#include "../common/eventturns.h"
 #include "../common/logwatch.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
@@ -138,13 +139,9 @@ class TestPeerTextRoad : public QObject
         return QStringLiteral("<img src=\"http://127.0.0.1:%1/%2\">").arg(m_ImageServer.serverPort()).arg(file);
     }
 
-    // Lets anything the views started reach the network, then checks that nothing did.
-    bool imageServerUntouched()
-    {
-        QCoreApplication::processEvents();
-        QTest::qWait(0);
-        return m_Connections == 0;
-    }
+    // Lets the calls the views queued run (a fetch starts from them), then checks that nothing reached the
+    // network.
+    bool imageServerUntouched() { return TestSupport::queuedCallsRan() && m_Connections == 0; }
 
     // Checks the window: its texts show the marked text plain, one of them with the expected text.
     void checkShows(QQuickWindow* window, const QString& expected)

@@ -1,5 +1,6 @@
 // A view on the shared engine loads its own local pictures, but a picture or a rich text that names a
 // remote address never makes the program connect to it: such addresses come from peers.
+#include "../common/logwatch.h"
 #include "../common/testmain.h"
 
 #include "Utils/shared_qml_engine.h"
@@ -32,6 +33,8 @@ private slots:
 
 void TestRemoteImages::remoteAddressesAreNeverContacted()
 {
+    QVERIFY(TestSupport::startLog());
+    const TestSupport::LogWatch log;
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     int connections = 0;
@@ -57,9 +60,9 @@ void TestRemoteImages::remoteAddressesAreNeverContacted()
                                      "  property alias remoteStatus: remoteImage.status\n"
                                      "  Image { id: localImage; source: '%1' }\n"
                                      "  Image { id: remoteImage; source: '%2' }\n"
-                                     "  Text { textFormat: Text.RichText; text: '<img src=\"%2\">' }\n"
+                                     "  Text { textFormat: Text.RichText; text: '<img src=\"%3\">' }\n"
                                      "}\n")
-                          .arg(QUrl::fromLocalFile(local).toString(), remote)
+                          .arg(QUrl::fromLocalFile(local).toString(), remote, remote + QStringLiteral("?text"))
                           .toUtf8(),
         QUrl());
     std::unique_ptr<QObject> root(component.create());
@@ -67,8 +70,11 @@ void TestRemoteImages::remoteAddressesAreNeverContacted()
 
     QTRY_COMPARE(root->property("localStatus").toInt(), KImageReady);
     QTRY_COMPARE(root->property("remoteStatus").toInt(), KImageError);
-    // Give a connection that slipped through every chance to arrive.
-    QTest::qWait(200);
+    // Each of the two remote addresses was turned away where a request would have gone out, so none can
+    // reach the server later.
+    const auto refused
+        = [&log] { return log.texts().filter(QStringLiteral("Refused a remote resource for a view")).size(); };
+    QTRY_COMPARE(refused(), 2);
     QCOMPARE(connections, 0);
 }
 

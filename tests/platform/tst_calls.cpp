@@ -2,6 +2,7 @@
 // while another call runs, opened and closed, the caller's address, emergency numbers and
 // whether any call runs; mute, hold and closing the chat of a session; tones, the call's start,
 // the history the service keeps and the consultation of a transfer.
+#include "../common/eventturns.h"
 #include "../common/testmain.h"
 
 #include <Orq/Contacts/Contacts.h>
@@ -117,12 +118,13 @@ private slots:
         CommunicationSession* session = f.callOut(QStringLiteral("+15550123"));
         QSignalSpy ringing(session, &CommunicationSession::ringing);
         QVERIFY(f.comms->simulatePeerAnswer(session));
-        QTest::qWait(20);
+        // The far end is alerted from a call queued when the call went out.
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(ringing.size(), 0);
 
         CommunicationSession* incoming = f.comms->simulateIncomingCall(KPeer);
         QSignalSpy incomingRinging(incoming, &CommunicationSession::ringing);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(incomingRinging.size(), 0); // the user's side rings, not the far end
     }
 
@@ -514,6 +516,7 @@ private slots:
         CallsFixture f;
         Orq::Models::TimelineData* history = f.session.timelineData();
         QSignalSpy added(history, &Orq::Models::TimelineData::entryAdded);
+        const QDateTime before = QDateTime::currentDateTime();
         if (how.startsWith("out")) {
             CommunicationSession* session = f.callOut(KPeer);
             if (how.endsWith("answered"))
@@ -544,7 +547,9 @@ private slots:
         QCOMPARE(entry->address(), KPeer);
         QCOMPARE(entry->displayName(), QStringLiteral("Peer One"));
         QVERIFY(entry->contact());
-        QVERIFY(qAbs(entry->time().secsTo(QDateTime::currentDateTime())) < 60);
+        // Stamped while the test ran, however long that took.
+        QVERIFY2(entry->time() >= before && entry->time() <= QDateTime::currentDateTime(),
+            qPrintable(entry->time().toString(Qt::ISODateWithMs)));
     }
 
     // A call's entry lasts from its start to its end; it goes on top of older entries.
@@ -555,12 +560,15 @@ private slots:
         history->addEntry(TimelineEntry::Call, TimelineEntry::Outgoing, QDateTime::currentDateTime().addDays(-1), 30,
             nullptr, QStringLiteral("Someone"), QStringLiteral("+15550999"), false);
         CommunicationSession* session = f.connectedCall(KPeer);
-        callOf(session)->setStartTime(QDateTime::currentDateTime().addSecs(-75));
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-75);
+        callOf(session)->setStartTime(started);
         QVERIFY(callOf(session)->hangUp());
+        // However long the hang-up took, the call lasted no longer than until now.
+        const qint64 longest = started.secsTo(QDateTime::currentDateTime());
         QCOMPARE(history->count(), 2);
         const TimelineEntry* top = history->entryAt(0);
         QCOMPARE(top->address(), KPeer);
-        QVERIFY2(top->duration() >= 75 && top->duration() < 120, qPrintable(QString::number(top->duration())));
+        QVERIFY2(top->duration() >= 75 && top->duration() <= longest, qPrintable(QString::number(top->duration())));
     }
 
     // Only the consultation of a transfer has an associated first call: not an ordinary call out,
@@ -596,7 +604,8 @@ private slots:
         f.comms->createCall(QStringLiteral("+15550124"), true);
         QCOMPARE(ready.size(), 0);
         QTRY_COMPARE(ready.size(), 1);
-        QTest::qWait(20);
+        // The video call's readiness would have been queued beside the audio call's.
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(ready.size(), 1);
         QCOMPARE(ready.at(0).at(0).value<CommunicationSession*>(), audio);
     }

@@ -1,4 +1,5 @@
 // Signing in to the simulated service, the session's end and the service's drivers.
+#include "../common/eventturns.h"
 #include "../common/logwatch.h"
 #include "../common/testmain.h"
 #include "tst_signin_fixture.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 
 using Orq::Sessions::SessionManagerBase;
 using Orq::Sessions::SubSession;
@@ -57,6 +59,19 @@ QString logSince(qint64 offset)
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+// Waits out one step of the simulated sign-in (and what it queued): the time in which a sign-in that went
+// on would have taken its next step.
+bool oneSigninStep(Orq::Client* client)
+{
+    QTimer step;
+    // The kind of timer the client steps with, so that a step due now comes first.
+    step.setTimerType(Qt::CoarseTimer);
+    step.setSingleShot(true);
+    QSignalSpy stepped(&step, &QTimer::timeout);
+    step.start(client->service()->stepDelay());
+    return stepped.wait(step.interval() + TestSupport::KEventCeilingMs) && TestSupport::queuedCallsRan();
 }
 
 } // namespace
@@ -192,7 +207,7 @@ private slots:
         QTRY_VERIFY(session.isNull());
 
         // Nothing more follows, and the next sign-in may start.
-        QTest::qWait(20);
+        QVERIFY(oneSigninStep(f.client.data()));
         QCOMPARE(f.record.size(), state + 2);
         f.client->service()->setNetworkAvailable(true);
         QVERIFY(f.signedIn());
@@ -297,7 +312,7 @@ private slots:
         QCOMPARE(f.record, expected);
         QCOMPARE(f.lastSession, ended);
         QTRY_VERIFY(session.isNull());
-        QTest::qWait(100); // a cancelled sign-in goes no further
+        QVERIFY(oneSigninStep(f.client.data())); // a cancelled sign-in goes no further
         QCOMPARE(f.record, expected);
     }
 
@@ -364,8 +379,14 @@ private slots:
         const bool server = IMediaHandlerAudio::hasAudioServer();
         QCOMPARE(answered.first().first().toBool(), server);
         QCOMPARE(audio->GetPlayoutDevices(devices), server);
-        // Later polls announce changes only.
-        QTest::qWait(1500);
+        // Later polls announce changes only: the handler checks each poll's answer on its own watch, and the
+        // process polls as often, from before the watch began.
+        auto* watch = audio->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(watch && watch->isActive());
+        QSignalSpy checked(watch, &QTimer::timeout);
+        QVERIFY(checked.wait(watch->interval() + TestSupport::KEventCeilingMs));
+        QVERIFY(checked.wait(watch->interval() + TestSupport::KEventCeilingMs));
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(answered.size(), 1);
 
         f.signOut.trigger();
@@ -407,7 +428,9 @@ private slots:
         }
         f.record.clear();
         f.client->maybeQuit();
-        QTest::qWait(50);
+        QTRY_COMPARE(f.record, expected);
+        // Nothing more follows: no step of the half-made sign-in, no second quit.
+        QVERIFY(oneSigninStep(f.client.data()));
         QCOMPARE(f.record, expected);
         QCOMPARE(f.client->isSignedIn(), phase == 2);
     }
@@ -512,7 +535,7 @@ private slots:
         // The drivers have no session left to act on.
         service->forceLogout();
         service->loseSession(SessionManagerBase::ServerUnavailable);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(f.record, expected);
     }
 

@@ -10,11 +10,13 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 
 #include <memory>
 #include <vector>
 
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +25,8 @@ Q_DECLARE_METATYPE(SingleInstanceFrame::Reader::Status)
 namespace {
 
 constexpr int kTimeoutMs = 5000;
+// How long QtSingleApplication::sendMessage waits for a primary's acknowledgement unless told otherwise.
+constexpr int kSenderWaitMs = 5000;
 
 QtSingleApplication* singleApp()
 {
@@ -34,6 +38,20 @@ QString uniqueAppId()
 {
     return QStringLiteral("tst/single app:%1 %2")
         .arg(QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
+}
+
+// Whether the primary has taken in every byte its clients sent: none waits in its sockets, nor in the kernel
+// for them.
+bool primaryReadEverything()
+{
+    for (const QLocalSocket* socket : singleApp()->findChildren<QLocalSocket*>()) {
+        int queued = 0;
+        const qintptr descriptor = socket->socketDescriptor();
+        if (socket->bytesAvailable() > 0
+            || (descriptor >= 0 && ::ioctl(int(descriptor), FIONREAD, &queued) == 0 && queued > 0))
+            return false;
+    }
+    return true;
 }
 
 QByteArray header(quint32 length)
@@ -447,14 +465,15 @@ private slots:
     void sendWithoutPrimaryFailsQuickly()
     {
         Peer sender(peerEnvironment());
-        QElapsedTimer timer;
-        timer.start();
         sender.startSend(uniqueAppId(), QStringLiteral("anyone?"));
-        QVERIFY(sender.finish());
-        // Well below the 5 s the sender would wait for an acknowledgement.
-        QVERIFY2(timer.elapsed() < 2500, QByteArray::number(timer.elapsed()).constData());
+        // Timed from the sender's start-up on, which takes what the machine needs: from there on a sender
+        // that waited for an acknowledgement would wait its whole time for it.
         QCOMPARE(sender.nextLine(), QByteArray("RUNNING:0"));
-        QCOMPARE(sender.nextLine(), QByteArray("SENT:0"));
+        QElapsedTimer sending;
+        sending.start();
+        QCOMPARE(sender.nextLine(2 * kSenderWaitMs), QByteArray("SENT:0"));
+        QVERIFY2(sending.elapsed() < kSenderWaitMs, QByteArray::number(sending.elapsed()).constData());
+        QVERIFY(sender.finish());
         QCOMPARE(sender.exitCode(), 1);
     }
 
@@ -503,9 +522,9 @@ private slots:
         QVERIFY(bad.waitForConnected(kTimeoutMs));
         for (const QByteArray& chunk : chunks) {
             bad.write(chunk);
-            bad.flush();
-            // Lets the server see each chunk as a read of its own.
-            QTest::qWait(1);
+            QVERIFY(bad.waitForBytesWritten(kTimeoutMs));
+            // The server sees each chunk as a read of its own.
+            QTRY_VERIFY_WITH_TIMEOUT(primaryReadEverything(), kTimeoutMs);
         }
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), expected.size(), kTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(bad.bytesAvailable(), qint64(expected.size()), kTimeoutMs);
@@ -653,12 +672,21 @@ private slots:
             abusers.push_back(std::move(client));
         }
         if (drip) {
+            // A byte every hundredth of the time-out, each taken in by the primary before the next: the whole
+            // frame would take ten times the time-out, and would arrive if arriving bytes put the cut off.
             QLocalSocket& client = *abusers.front();
-            for (int i = 0; i < data.size() && client.state() == QLocalSocket::ConnectedState; ++i) {
-                client.write(data.constData() + i, 1);
-                client.flush();
-                QTest::qWait(10);
-            }
+            QTimer dripper;
+            int dripped = 0;
+            connect(&dripper, &QTimer::timeout, &client, [&] {
+                if (dripped < data.size() && client.state() == QLocalSocket::ConnectedState
+                    && primaryReadEverything()) {
+                    client.write(data.constData() + dripped++, 1);
+                    client.flush();
+                }
+            });
+            dripper.start(frameTimeoutMs / 100);
+            QTRY_VERIFY_WITH_TIMEOUT(client.state() != QLocalSocket::ConnectedState || dripped == data.size(),
+                10 * frameTimeoutMs + kTimeoutMs);
         }
         const auto cutOff = [&abusers] {
             return int(std::count_if(abusers.begin(), abusers.end(), [](const std::unique_ptr<QLocalSocket>& client) {

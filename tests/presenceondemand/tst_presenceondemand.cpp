@@ -1,6 +1,7 @@
 // Presence fetched on demand for the people a directory search answered with: unknown until the
 // service answers, then what the service publishes (or what the user's own list knows); only
 // watched people follow later changes; results replaced before the answer are skipped.
+#include "../common/eventturns.h"
 #include "../common/testmain.h"
 
 #include <Orq/Contacts/Contacts.h>
@@ -13,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using Orq::Presence::PresenceOnDemandHandler;
@@ -104,7 +106,11 @@ private slots:
         QCOMPARE(f.handler.requestsMade(), QStringList{address});
         // The same model again asks nothing more.
         f.handler.addModel(f.model());
-        QTest::qWait(20);
+        // Requests go out when the handler's timer fires; nothing started it again.
+        QVERIFY(TestSupport::queuedCallsRan());
+        const auto* fetchTimer = f.handler.findChild<QTimer*>();
+        QVERIFY(fetchTimer);
+        QVERIFY(!fetchTimer->isActive());
         QCOMPARE(f.handler.requestsMade().size(), 1);
     }
 
@@ -138,9 +144,12 @@ private slots:
         f.handler.setDelay(50);
         f.handler.addModel(f.model());
         f.addResult(KPublished);
+        const auto* fetchTimer = f.handler.findChild<QTimer*>();
+        QVERIFY(fetchTimer && fetchTimer->isActive());
+        QSignalSpy fetchDue(fetchTimer, &QTimer::timeout);
         f.results.reset();
         QSignalSpy fetched(&f.handler, &PresenceOnDemandHandler::presenceFetched);
-        QTest::qWait(120);
+        QVERIFY(fetchDue.wait(fetchTimer->interval() + TestSupport::KEventCeilingMs));
         QCOMPARE(fetched.count(), 0);
         QVERIFY(f.handler.requestsMade().isEmpty());
         QVERIFY(!f.handler.getPresence(KPublished));

@@ -2,6 +2,7 @@
 // for OK and two empty strings otherwise; and, signed in, a proxy the service meets asks the user,
 // whose typed credentials reach the platform object that asked.
 #include "../common/demosession.h"
+#include "../common/eventturns.h"
 #include "../common/testmain.h"
 
 #include "Dialogs/simple_credentials_dialog.h"
@@ -171,7 +172,8 @@ private slots:
         QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QTRY_COMPARE(platform.answers.size(), 2);
         QCOMPARE(platform.answers.last(), (QStringList{QString(), QString()}));
-        QTest::qWait(50);
+        // A second answer would be queued behind the first.
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(platform.answers.size(), 2);
     }
 
@@ -180,7 +182,9 @@ private slots:
     {
         CredentialsReceiver platform;
         app()->client()->service()->requestProxyCredentials(false, "u", "", true, &platform, "1noSuchSlot(int)");
-        QTest::qWait(100);
+        // A popup would be shown at once, or from a queued call.
+        QVERIFY(TestSupport::queuedCallsRan());
+        QVERIFY(platform.answers.isEmpty());
         for (QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<SimpleCredentialsDialog*>(widget) || !widget->isVisible());
     }

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "eventturns.h"
 #include "qmlwarnings.h"
 
 #include "Providers/menu_action_provider.h"
@@ -106,7 +107,7 @@ private slots:
         VetoWindow window;
         window.resize(100, 100);
         window.setPosition(0, 0);
-        QTest::qWait(10); // the limits apply after construction
+        QVERIFY(TestSupport::queuedCallsRan()); // the limits apply after construction
         QCOMPARE(window.minimumSize(), QSize(320, 240));
         QCOMPARE(window.size(), QSize(320, 240));
         QCOMPARE(window.position(), QPoint(0, 0));
@@ -156,7 +157,8 @@ private slots:
         vetoing->show();
         QVERIFY(QTest::qWaitForWindowExposed(vetoing));
         QTest::keyClick(vetoing, Qt::Key_W, Qt::ControlModifier);
-        QTest::qWait(20);
+        // Shortcuts run from a queued call; a window let go would be deleted on a later turn.
+        QVERIFY(TestSupport::queuedCallsRan());
         QVERIFY(guard);
         QVERIFY(vetoing->isVisible());
 
@@ -190,9 +192,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy toggled(&window, &QML::Window::isFullscreenChanged);
 
-        window.setFullscreen(true);
-        window.setFullscreen(false);
-        QTest::qWait(300);
+        QVERIFY(TestSupport::singleShotsFiredAfter([&window] {
+            window.setFullscreen(true);
+            window.setFullscreen(false);
+        }));
         QVERIFY(!window.isFullscreen());
         QCOMPARE(toggled.count(), 0);
 
@@ -200,8 +203,7 @@ private slots:
         QVERIFY(!window.isFullscreen());
         QTRY_VERIFY(window.isFullscreen());
         QCOMPARE(toggled.count(), 1);
-        window.setFullscreen(true);
-        QTest::qWait(250);
+        QVERIFY(TestSupport::singleShotsFiredAfter([&window] { window.setFullscreen(true); }));
         QCOMPARE(toggled.count(), 1);
     }
 

@@ -2,6 +2,7 @@
 // and her call-centre agent state and queues; the simulated service receives what she chooses.
 #include "servicesroad.h"
 
+#include "../common/sceneturns.h"
 #include "../common/testmain.h"
 
 #include "Utils/Settings/settings_model.h"
@@ -12,6 +13,8 @@
 #include <Orq/Simulation/PresenceRulesServer.h>
 
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace ServicesRoad;
 using TestSupport::Demo::app;
@@ -32,6 +35,23 @@ Orq::Services::CallCenterAgentHandler* agent()
 bool checked(QQuickItem* item)
 {
     return item && item->property("checked").toBool();
+}
+
+// Whether a part of the page waits for the service: its veil takes the clicks until the answer is applied.
+bool waitingForTheService(const QQuickItem* item)
+{
+    const auto* settingsItem = item->property("settingsItem").value<QObject*>();
+    if (settingsItem && settingsItem->property("waiting").toBool())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(
+        children.cbegin(), children.cend(), [](const QQuickItem* child) { return waitingForTheService(child); });
+}
+
+// The page is drawn with every answer of the service applied, so that a click reaches the control.
+bool pageSettled()
+{
+    return QTest::qWaitFor([] { return !waitingForTheService(rootItem()); }) && TestSupport::sceneSettled(window());
 }
 
 } // namespace
@@ -80,7 +100,7 @@ private slots:
         rulesServer()->failNextRequest(5, 4020, QStringLiteral("Rules are managed by your administrator."));
         QQuickItem* busyNone = shown(QStringLiteral("settingsRadioButton"), Id::PresenceRuleBusyNoRules);
         QTRY_VERIFY(busyNone->isEnabled() && !control(QStringLiteral("settingsErrorText"), Id::PresenceRulesHelpText));
-        QTest::qWait(100);
+        QVERIFY(pageSettled());
         QVERIFY(clickOn(busyNone));
         QQuickItem* error = shown(QStringLiteral("settingsErrorText"), Id::PresenceRulesHelpText);
         QVERIFY(error);
@@ -90,7 +110,7 @@ private slots:
         QCOMPARE(rulesServer()->rule(19).action, 1);
 
         QTRY_VERIFY(rulesServer()->fetchCount() > fetches + 1);
-        QTest::qWait(100);
+        QVERIFY(pageSettled());
         QVERIFY(clickOn(busyNone));
         QTRY_COMPARE(rulesServer()->rule(19).action, 0);
         QTRY_VERIFY(!control(QStringLiteral("settingsErrorText"), Id::PresenceRulesHelpText));
@@ -133,7 +153,7 @@ private slots:
         QQuickItem* states = shown(QStringLiteral("settingsDropDown"), Id::QueuesStates);
         QVERIFY(states);
         QTRY_VERIFY(states->isEnabled());
-        QTest::qWait(100);
+        QVERIFY(pageSettled());
         QVERIFY(choose(states, QStringLiteral("Unavailable: Lunch")));
         QTRY_COMPARE(agent()->serverDetails().status, QStringLiteral("Unavailable"));
         QCOMPARE(agent()->serverDetails().unavailableCode, QStringLiteral("1"));

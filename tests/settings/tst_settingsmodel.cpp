@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "eventturns.h"
 #include "logwatch.h"
 #include "testhandlers.h"
 
@@ -312,8 +313,9 @@ private slots:
         QCOMPARE(sectionActivated.count(), 1);
 
         // A section on a page that is not there is not looked for elsewhere.
-        model.activatePage(P::Voicemail, SettingsSectionType::Video, SettingsItemTextId::VideoSizes);
-        QTest::qWait(50);
+        QVERIFY(TestSupport::singleShotsFiredAfter([&model] {
+            model.activatePage(P::Voicemail, SettingsSectionType::Video, SettingsItemTextId::VideoSizes);
+        }));
         QCOMPARE(sectionActivated.count(), 1);
 
         // Opened from elsewhere: the page changes and the section still comes into view.

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "eventturns.h"
 #include "logwatch.h"
 #include "testhandlers.h"
 
@@ -421,9 +422,9 @@ private slots:
         for (SettingsSection* s : page.getSections())
             spies << QSharedPointer<QSignalSpy>::create(s, &SettingsSection::activated);
 
-        page.activateSection(section, SettingsItemTextId::Invalid);
-
-        QTest::qWait(50);
+        // A section is activated from a timer of its own.
+        QVERIFY(TestSupport::singleShotsFiredAfter(
+            [&page, section] { page.activateSection(section, SettingsItemTextId::Invalid); }));
         for (int i = 0; i < spies.size(); ++i)
             QCOMPARE(spies.at(i)->count(), i == activated ? 1 : 0);
     }

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "eventturns.h"
 #include "logwatch.h"
 #include "testhandlers.h"
 
@@ -238,7 +239,8 @@ private slots:
         QCOMPARE(sectionActivated.count(), 0);
         QVERIFY(sectionActivated.wait(1000));
         QVERIFY(elapsed.elapsed() >= 10);
-        QTest::qWait(20);
+        // The item hears of it through a queued call.
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(sectionActivated.count(), 1);
         for (auto it = spies.cbegin(); it != spies.cend(); ++it)
             QCOMPARE(it.value()->count(), it.key() == activatedItem ? 1 : 0);
@@ -246,7 +248,7 @@ private slots:
         // The next activation of the section does not reach the item again.
         filled.section.activate(SettingsItemTextId::Invalid);
         QVERIFY(sectionActivated.wait(1000));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::queuedCallsRan());
         for (auto it = spies.cbegin(); it != spies.cend(); ++it)
             QCOMPARE(it.value()->count(), it.key() == activatedItem ? 1 : 0);
     }

@@ -1,6 +1,7 @@
 // The pieces of desktop sharing on their own: the "previews" images, the capture item that paints
 // a capture when it arrives, the view of a received share, and the geometry rules of the selector's
 // tooltip and the control panel.
+#include "../common/eventturns.h"
 #include "../common/testmain.h"
 
 #include "Providers/scrape_preview_provider.h"
@@ -313,8 +314,14 @@ private slots:
         QSignalSpy success(&item, &FutureImage::loadingSuccess);
         item.loadWindowImage(qlonglong(m_Window.winId()));
         QTRY_COMPARE(success.count(), 1);
-        QTest::qWait(interval * 4 + 200);
-        QCOMPARE(success.count() > 1, repeats);
+        if (repeats) {
+            QTRY_VERIFY(success.count() > 1);
+        } else {
+            // A reload would start from the item's timer at once, and its capture would be queued behind it.
+            QVERIFY(TestSupport::queuedCallsRan());
+            QVERIFY(TestSupport::queuedCallsRan());
+            QCOMPARE(success.count(), 1);
+        }
     }
 
     void notAScraperKeepsThePicture()
@@ -340,7 +347,8 @@ private slots:
         delete display;
         // Without the guard this would capture through a deleted object.
         item.reload();
-        QTest::qWait(50);
+        // A capture is taken from a queued call.
+        QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(success.count(), 1);
     }
 

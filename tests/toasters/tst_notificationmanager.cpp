@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "qmlwarnings.h"
+#include "sceneturns.h"
 
 #include "logwatch.h"
 
@@ -18,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTimeLine>
 
 #include <memory>
 #include <vector>
@@ -57,10 +59,32 @@ QList<QPoint> expectedLayout(const QList<QSize>& sizes)
     return result;
 }
 
-// Lets pending window-system events (moves, exposes, the first-expose nudge) arrive.
-void settle()
+// Lets pending window-system events (moves, exposes, the first-expose nudge) arrive: every shown window is
+// exposed, has run what its expose queued and has painted a frame since.
+bool settle()
 {
-    QTest::qWait(50);
+    QList<QPointer<QQuickWindow>> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
+            windows << quick;
+    }
+    for (const QPointer<QQuickWindow>& window : qAsConst(windows)) {
+        if (window && !QTest::qWaitForWindowExposed(window))
+            return false;
+    }
+    if (!TestSupport::queuedCallsRan())
+        return false;
+    for (const QPointer<QQuickWindow>& window : qAsConst(windows)) {
+        if (window && window->isExposed() && !TestSupport::nextFrame(window))
+            return false;
+    }
+    return TestSupport::queuedCallsRan();
+}
+
+// The manager's slide of the toasters above a closed one.
+QTimeLine* slideOf(NotificationManager* manager)
+{
+    return manager->findChild<QTimeLine*>();
 }
 
 } // namespace
@@ -194,7 +218,7 @@ void TestNotificationManager::stacksUpwardsCallsLowest()
         QVERIFY(shown.last()->isVisible());
         QCOMPARE(int(shown.last()->getType()), type);
     }
-    settle();
+    QVERIFY(settle());
 
     QList<CommunicationNotification*> stack;
     for (int index : qAsConst(bottomUp))
@@ -230,11 +254,11 @@ void TestNotificationManager::secondToasterOfAKindIsRefused()
     const int otherType = type == KChat ? KCall : KChat;
     QVERIFY(show(shared, otherType));
     QVERIFY(show(communication(), type));
-    settle();
+    QVERIFY(settle());
     const QPoint firstAt = first->position();
 
     CommunicationNotification* second = show(shared, type);
-    settle();
+    QVERIFY(settle());
 
     QCOMPARE(second != nullptr, secondShown);
     QCOMPARE(m_Manager->findNotification(shared->session.get(), type), static_cast<QObject*>(first));
@@ -270,7 +294,7 @@ void TestNotificationManager::closingSlidesTheToastersAboveDown()
         QTRY_COMPARE(stack.at(closing)->height(), grownHeight);
         m_Manager->repositionNotifications();
     }
-    settle();
+    QVERIFY(settle());
 
     const int closedHeight = stack.at(closing)->height();
     const QList<QPoint> before = positions(stack);
@@ -308,15 +332,29 @@ void TestNotificationManager::secondCloseDuringASlideEndsExact()
     QList<CommunicationNotification*> stack;
     for (int i = 0; i < 4; ++i)
         stack << show(communication(), KChat);
-    settle();
+    QVERIFY(settle());
 
+    QTimeLine* slide = slideOf(m_Manager.get());
+    QVERIFY(slide);
+    // The second toaster closes on a step of the slide the first one started.
+    CommunicationNotification* second = stack.at(2);
+    bool closedDuringTheSlide = false;
+    const QMetaObject::Connection closer
+        = connect(slide, &QTimeLine::frameChanged, this, [&closedDuringTheSlide, second, slide](int frame) {
+              if (closedDuringTheSlide || frame <= slide->startFrame() || slide->state() != QTimeLine::Running)
+                  return;
+              closedDuringTheSlide = true;
+              second->close();
+          });
     stack.takeAt(0)->close();
-    QTest::qWait(120);
-    stack.takeAt(1)->close();
+    stack.removeOne(second);
+    QTRY_VERIFY_WITH_TIMEOUT(closedDuringTheSlide, KSlideTimeoutMs);
+    disconnect(closer);
 
     QTRY_COMPARE_WITH_TIMEOUT(positions(stack), expectedLayout(sizes(stack)), KSlideTimeoutMs);
     // Nothing moves any more once the slide has ended.
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(slide->state(), QTimeLine::NotRunning, KSlideTimeoutMs);
+    QVERIFY(settle());
     QCOMPARE(positions(stack), expectedLayout(sizes(stack)));
 }
 
@@ -428,7 +466,7 @@ void TestNotificationManager::closeCallAndGuestNotifications()
     // Nothing of that kind left: nothing happens.
     m_Manager->closeCallNotification(room->session.get());
     m_Manager->closeGuestNotification(room->session.get(), &secondGuest);
-    settle();
+    QVERIFY(settle());
     QVERIFY(chat && first && elsewhere);
 }
 
@@ -450,7 +488,10 @@ void TestNotificationManager::removeNotifications()
     // An empty stack shows a new toaster in the lowest place (once the slide of the closed ones is over).
     CommunicationNotification* fresh = show(communication(), KChat);
     QTRY_COMPARE_WITH_TIMEOUT(fresh->position(), expectedLayout({fresh->size()}).first(), KSlideTimeoutMs);
-    QTest::qWait(500);
+    QTimeLine* slide = slideOf(m_Manager.get());
+    QVERIFY(slide);
+    QTRY_COMPARE_WITH_TIMEOUT(slide->state(), QTimeLine::NotRunning, KSlideTimeoutMs);
+    QVERIFY(settle());
     QCOMPARE(fresh->position(), expectedLayout({fresh->size()}).first());
 }
 
@@ -464,7 +505,7 @@ void TestNotificationManager::showingKeepsTheFocus()
 
     CommunicationNotification* toaster = show(communication(), KChat);
     QVERIFY(QTest::qWaitForWindowExposed(toaster));
-    settle();
+    QVERIFY(settle());
 
     QCOMPARE(QGuiApplication::focusWindow(), &typing);
 }
@@ -492,7 +533,7 @@ void TestNotificationManager::scenesLoadWithoutWarnings()
     QVERIFY(toaster.activate());
     toaster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&toaster));
-    settle();
+    QVERIFY(settle());
 
     QCOMPARE(warnings.seen, QStringList());
     QVERIFY(toaster.source().toString().endsWith("/Notifications/" + scene));
@@ -517,7 +558,7 @@ void TestNotificationManager::sceneOutlivesItsUiObject()
     QObject* decline = toaster->rootObject()->findChild<QObject*>("declineButton");
     QVERIFY(decline);
     QVERIFY(QMetaObject::invokeMethod(decline, "clicked"));
-    settle();
+    QVERIFY(settle());
 
     QCOMPARE(warnings.seen, QStringList());
     QVERIFY(toaster);

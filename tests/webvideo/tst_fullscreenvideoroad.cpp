@@ -1,6 +1,7 @@
 // A video voicemail watched over the whole screen: the history's Watch button opens it playing, the
 // message moves, Escape leaves and the message keeps where playback stood. Beside the road, the
 // full-screen item's rules: what counts as an entry, when playback starts, where the position goes.
+#include "../common/eventturns.h"
 #include "../common/qmlwarnings.h"
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
@@ -109,6 +110,7 @@ private slots:
         // Nothing of the player is made before the user asks for it.
         QVERIFY(!video.fullScreenWindow());
         QSignalSpy left(&video, &QML::FullScreenVideo::exitFullScreen);
+        const TestSupport::SingleShotsStarted timers;
         emit video.enterFullScreen(continuePlayback);
         QML::FullScreenVideoWindow* window = video.fullScreenWindow();
         QVERIFY(window);
@@ -117,9 +119,9 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowState(), Qt::WindowFullScreen);
         QCOMPARE(play.count(), 0);
-        // A busy machine may hold the timer back; it still fires once, and only when asked.
-        QTest::qWait(200);
-        QTRY_COMPARE(play.count(), continuePlayback ? 1 : 0);
+        // The player is told from the window's own timer, once, and only when asked.
+        QVERIFY(timers.fired());
+        QCOMPARE(play.count(), continuePlayback ? 1 : 0);
 
         window->exitFullScreenAndHide(continuePlayback, false);
         QVERIFY(!window->isVisible());

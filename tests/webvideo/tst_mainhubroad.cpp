@@ -37,6 +37,23 @@ QString activeView()
     return view ? view->state() : QString();
 }
 
+// Whether the window shows the web view's page: its text makes more than one colour there.
+bool pageDrawn(QQuickWindow* window, QQuickItem* web)
+{
+    const QImage shot = windowShot(window);
+    const QRect area = web->mapRectToScene(QRectF(0, 0, web->width(), web->height())).toAlignedRect() & shot.rect();
+    if (area.isEmpty())
+        return false;
+    const QRgb first = shot.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (shot.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestMainHubRoad : public QObject
@@ -89,9 +106,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((web = item(QStringLiteral("hubWebView"))), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), QStringLiteral("hub ready"), 60000);
         QVERIFY(web->width() > 100 && web->height() > 100);
-        // The page's first frame follows its load.
+        // The page's first frame follows its load: the shot waits until the page's text shows.
         if (!qEnvironmentVariableIsEmpty("WEBVIDEO_SHOTS"))
-            QTest::qWait(2000);
+            QTRY_VERIFY_WITH_TIMEOUT(pageDrawn(mainWindow(), web), 60000);
         saveShot(mainWindow(), QStringLiteral("mainhub"));
 
         QVERIFY(!m_Server.requests.isEmpty());

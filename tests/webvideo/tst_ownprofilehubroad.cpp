@@ -6,6 +6,7 @@
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
 #include "../common/roadfixture.h"
+#include "../common/sceneturns.h"
 #include "../common/testmain.h"
 
 #include "Utils/Network/hub_url_loader.h"
@@ -104,10 +105,13 @@ private slots:
         QTRY_VERIFY(sessionItem(uiData, QStringLiteral("hubPane"))
             && sessionItem(uiData, QStringLiteral("hubPane"))->isVisible());
 
-        // Without the profile the hub is held back: no address, nothing asked of the hub.
+        // Without the profile the hub is held back: no address, nothing asked of the hub, also once the
+        // session's scene is built and drawn.
         Utils::HubUrlLoader* loader = uiData->getHubUrlLoader();
         QVERIFY(loader);
-        QTest::qWait(300);
+        QQuickWindow* host = nullptr;
+        QVERIFY(sessionItem(uiData, QStringLiteral("hubPane"), &host) && host);
+        QVERIFY(TestSupport::sceneSettled(host));
         QCOMPARE(loader->state(), Utils::UrlLoader::ELoading);
         QVERIFY(loader->url().isEmpty());
         QVERIFY2(m_Server.requests.isEmpty(), qPrintable(m_Server.requests.join(QLatin1Char('\n'))));

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "eventturns.h"
+
 #include "Dialogs/message_window.h"
 #include "libqml/utils/style.h"
 
@@ -144,11 +146,16 @@ private slots:
 
     void informationShowsAfterItsDelay()
     {
+        const TestSupport::SingleShotsStarted delay;
         QPointer<Dialogs::MessageWindow> box
             = Dialogs::MessageWindow::asynch_information("Presence", "You appear offline.", false, 500);
-        QTest::qWait(50);
+        // Not at once, nor from a queued call.
+        QVERIFY(TestSupport::queuedCallsRan());
+        QVERIFY(box);
         QVERIFY(!box->isVisible());
-        QTRY_VERIFY(box->isVisible());
+        QVERIFY(delay.fired());
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
         box->close();
         QVERIFY(gone(box));
     }
