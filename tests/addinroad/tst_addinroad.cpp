@@ -1,8 +1,8 @@
 // What an add-in asks of the signed-in client through the local API: bring a call's session to the
 // front, and show the calls' controls itself.
 #include "../common/demosession.h"
-#include "../common/frames.h"
 #include "../common/roadfixture.h"
+#include "../common/sceneturns.h"
 #include "../common/testmain.h"
 
 #include "Utils/communication_session_ui_data.h"
@@ -93,7 +93,7 @@ private slots:
         // The answered call's own bringing forward is over before the user puts the window away:
         // what it queued has run, and the window has drawn the call.
         QCoreApplication::processEvents();
-        QVERIFY(TestSupport::waitForNextFrame(callWindow));
+        QVERIFY(TestSupport::nextFrame(callWindow));
         callWindow->showMinimized();
         QTRY_VERIFY(callWindow->windowStates() & Qt::WindowMinimized);
         QCoreApplication::processEvents();
@@ -179,7 +179,7 @@ private slots:
             // The call shows, and what its start queued has run and been drawn, without a dial pad.
             QTRY_VERIFY(uiData->isUiVisible());
             QCoreApplication::processEvents();
-            QVERIFY(TestSupport::waitForNextFrame(mainWindow()));
+            QVERIFY(TestSupport::nextFrame(mainWindow()));
             QVERIFY(!dialPadShown());
         }
         TestSupport::Demo::setConfig(KConfigDialpadShowPolicy, QString());

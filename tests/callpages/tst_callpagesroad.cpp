@@ -1,10 +1,10 @@
 // End to end: the Voicemail and Outgoing Calls pages of the preferences, opened from the menu bar
 // and worked with the mouse and keys; what the user chooses reaches the simulated service.
 #include "../common/demosession.h"
-#include "../common/frames.h"
 #include "../common/menuwalk.h"
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
+#include "../common/sceneturns.h"
 #include "../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -89,11 +89,11 @@ bool click(QQuickItem* item)
     // A control that has just appeared is placed by its column as the window makes its next frame:
     // where it stands before that says nothing about whether it shows. So is the page scrolled
     // after a Tab, and the control that took the focus.
-    if (!TestSupport::waitForNextFrame(window()))
+    if (!TestSupport::nextFrame(window()))
         return false;
     for (int step = 0; step < 60 && !shownOnPage(item); ++step) {
         QTest::keyClick(window(), Qt::Key_Tab);
-        if (!TestSupport::waitForNextFrame(window()))
+        if (!TestSupport::nextFrame(window()))
             return false;
     }
     return TestSupport::click(window(), item);

@@ -1,7 +1,7 @@
 // The scenes of a communication session (its window and its content) over a fixture session.
-#include "frames.h"
 #include "qmlwarnings.h"
 #include "quickitems.h"
+#include "sceneturns.h"
 #include "session_fixture.h"
 #include "testmain.h"
 
@@ -177,7 +177,7 @@ private slots:
         scene.window->setContextProperty(QStringLiteral("commsSessionUiData"), nullptr);
         scene.uiData.reset();
         // What the scene makes of it shows by its next frame.
-        QVERIFY(TestSupport::waitForNextFrame(scene.window.get()));
+        QVERIFY(TestSupport::nextFrame(scene.window.get()));
         QCOMPARE(scene.warnings(), QStringList());
     }
 

@@ -1,9 +1,9 @@
 // The main window's communications area: sessions shown as tabs widen the window by the area and
 // give the width back when they go.
-#include "frames.h"
 #include "logwatch.h"
 #include "qmlwarnings.h"
 #include "quickitems.h"
+#include "sceneturns.h"
 #include "testmain.h"
 
 #include "Models/tabbed_communications_model.h"
@@ -121,7 +121,7 @@ private slots:
         QTRY_COMPARE(window->width(), 300);
         QVERIFY(!findItem(root, QStringLiteral("communicationArea"))->isVisible());
         QCOMPARE(window->communicationAreaWidth(), 600);
-        QVERIFY(TestSupport::waitForNextFrame(window.get()));
+        QVERIFY(TestSupport::nextFrame(window.get()));
         QVERIFY2(messages.seen().isEmpty(), qPrintable(messages.seen().join(QLatin1Char('\n'))));
     }
 

@@ -3,7 +3,6 @@
 // with the directory's data and refuses an IM address the list holds; a kept contact is edited and
 // removed from its card; the own profile and a read-only list give cards that change nothing.
 #include "../common/demosession.h"
-#include "../common/frames.h"
 #include "../common/hoverpointer.h"
 #include "../common/logwatch.h"
 #include "../common/menuwalk.h"
@@ -11,6 +10,7 @@
 #include "../common/qmlwarnings.h"
 #include "../common/quickitems.h"
 #include "../common/roadfixture.h"
+#include "../common/sceneturns.h"
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -209,7 +209,7 @@ class TestContactCardRoad : public QObject
         if (shown && !QTest::qWaitFor([] { return TestSupport::Hover::shownCards().isEmpty(); }))
             return nullptr;
         QCoreApplication::processEvents();
-        return TestSupport::waitForNextFrame(window()) ? shown : nullptr;
+        return TestSupport::nextFrame(window()) ? shown : nullptr;
     }
 
     int spareRow()

@@ -1,4 +1,4 @@
-#include "frames.h"
+#include "sceneturns.h"
 #include "testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -240,7 +240,7 @@ void TestLoginWindow::loadsWithoutWarnings()
     window->setSettingsVisible(false);
     for (int state : {2, 5, 14, 15, 0}) {
         window->sessionStateChange(nullptr, SessionManagerBase::State(state));
-        QVERIFY(TestSupport::waitForNextFrame(window));
+        QVERIFY(TestSupport::nextFrame(window));
     }
 
     QCOMPARE(warnings.seen(), QStringList());
