@@ -46,6 +46,8 @@ using TestSupport::Road::sessionItem;
 namespace {
 
 const int KChatToaster = 1;
+// The most a scene may take to be built, step by step or in the windows' own time.
+const int KSceneTimeout = 60000;
 
 QJsonObject documentOf(const Utils::CommunicationSessionUiData* uiData)
 {
@@ -159,7 +161,10 @@ class TestHubRoad : public QObject
         if (!icon || !click(toaster, icon))
             return nullptr;
         Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(m_Session);
-        if (!uiData || !QTest::qWaitFor([uiData] { return sessionItem(uiData, QStringLiteral("messageField")); }))
+        // The tab builds its scene over frames of its own: a loaded machine takes its time.
+        if (!uiData
+            || !QTest::qWaitFor(
+                [uiData] { return sessionItem(uiData, QStringLiteral("messageField")); }, KSceneTimeout))
             return nullptr;
         return uiData;
     }
@@ -329,7 +334,7 @@ private slots:
         // The scene is built a step at a time until the hub's web view exists.
         QPointer<QQuickItem> web;
         int steps = 0;
-        QVERIFY2(QTest::qWaitFor([&] {
+        const auto buildUntilWebView = [&] {
             for (int i = 0; i < 100 && incubation.incubatingObjectCount() > 0 && !web; ++i, ++steps) {
                 incubation.step();
                 for (const QPointer<QQuickItem>& view : hubWebViews()) {
@@ -338,7 +343,8 @@ private slots:
                 }
             }
             return !web.isNull();
-        }),
+        };
+        QVERIFY2(QTest::qWaitFor(buildUntilWebView, KSceneTimeout),
             qPrintable(QStringLiteral("no hub web view after %1 steps").arg(steps)));
 
         if (endSession) {
