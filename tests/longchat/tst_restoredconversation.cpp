@@ -68,11 +68,17 @@ void TestRestoredConversation::localTimesFollowTheSystemZone()
     tzset();
     const int count = 600000;
     const QString peer = QStringLiteral("ann@demo.example");
+    // The clock is read on both sides of the making, so that however long that takes the newest
+    // message's time is checked against the moment the conversation was made.
+    const qint64 madeFrom = QDateTime::currentMSecsSinceEpoch();
     const QVector<Orq::Data::Message::Data> messages = Orq::Simulation::restoredConversation(peer, count);
+    const qint64 madeTo = QDateTime::currentMSecsSinceEpoch();
     QCOMPARE(messages.size(), count);
-    // The newest came a minute ago, the others 55 seconds apart before it.
+    // The newest came a minute ago (in whole seconds), the others 55 seconds apart before it.
     const qint64 newest = messages.constLast().utcTime.toMSecsSinceEpoch();
-    QVERIFY(qAbs(QDateTime::currentMSecsSinceEpoch() - 60 * 1000 - newest) < 5000);
+    const qint64 minute = 60 * 1000;
+    QVERIFY2(newest >= madeFrom / 1000 * 1000 - minute && newest <= madeTo - minute,
+        qPrintable(QStringLiteral("newest %1 made between %2 and %3").arg(newest).arg(madeFrom).arg(madeTo)));
 
     // Read the system's offset where it changes, on both sides, and every thousandth message.
     int seenChanges = 0;

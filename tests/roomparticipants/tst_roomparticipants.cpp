@@ -39,6 +39,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using Orq::Controllers::CommunicationSession;
@@ -103,6 +104,19 @@ QList<QQuickItem*> participantRows(Utils::CommunicationSessionUiData* uiData, QQ
     if (list && list->isVisible())
         collect(list, QStringLiteral("participantRow"), rows);
     return rows;
+}
+
+// The names on the rows of the room's participant list while it shows, top to bottom.
+QStringList participantNames(Utils::CommunicationSessionUiData* uiData)
+{
+    QQuickWindow* host = nullptr;
+    QList<QQuickItem*> rows = participantRows(uiData, &host);
+    std::stable_sort(
+        rows.begin(), rows.end(), [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
+    QStringList names;
+    for (const QQuickItem* row : qAsConst(rows))
+        names << row->property("name").toString();
+    return names;
 }
 
 // The visible row of the room's participant list for the name.
@@ -451,9 +465,9 @@ private slots:
         QVERIFY(pickFromRowMenu(room.uiData, KYukiName, QStringLiteral("Dismiss from Chat")));
         QTRY_VERIFY(!room.person(yuki()));
         QVERIFY(!rooms()->room(room.jid()).members.contains(yuki(), Qt::CaseInsensitive));
-        QQuickWindow* host = nullptr;
-        QTRY_VERIFY(!participantRow(room.uiData, KYukiName, &host));
-        QVERIFY(participantRow(room.uiData, QStringLiteral("Ines Carvalho"), &host));
+        // The list shows who is left: a list not shown yet, or whose rows are still being made,
+        // holds neither.
+        QTRY_COMPARE(participantNames(room.uiData), QStringList{QStringLiteral("Ines Carvalho")});
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

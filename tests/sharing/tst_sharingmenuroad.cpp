@@ -178,9 +178,10 @@ private slots:
         QQuickItem* status = findItem(panel->contentItem(), QStringLiteral("shareStatus"));
         QTRY_COMPARE(textOf(status), QStringLiteral("Now Sharing"));
         QCOMPARE(sharingMenu(uiData), QStringLiteral("disabled enabled disabled enabled"));
-        // The chat says so too.
-        QQuickItem* chatStatus = TestSupport::Road::sessionItem(uiData, QStringLiteral("sessionShareStatus"));
-        QVERIFY(chatStatus);
+        // The chat says so too, once its window has built the scene (over frames of its own, which
+        // nothing before waited for).
+        QQuickItem* chatStatus = nullptr;
+        QTRY_VERIFY((chatStatus = TestSupport::Road::sessionItem(uiData, QStringLiteral("sessionShareStatus"))));
         QTRY_COMPARE(textOf(chatStatus), QStringLiteral("You are sharing your screen"));
         QVERIFY(chatStatus->isVisible());
 

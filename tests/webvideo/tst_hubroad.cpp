@@ -25,9 +25,12 @@
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Settings.h>
 
+#include <QBasicTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -43,6 +46,8 @@ using TestSupport::Road::sessionItem;
 namespace {
 
 const int KChatToaster = 1;
+// The most a scene may take to be built, step by step or in the windows' own time.
+const int KSceneTimeout = 60000;
 
 QJsonObject documentOf(const Utils::CommunicationSessionUiData* uiData)
 {
@@ -54,6 +59,80 @@ QString hubVisibleSetting()
     return Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
         .value(QStringLiteral("settings/hub/hub_view_visible"))
         .toString();
+}
+
+// Builds the engine's asynchronous QML in the test's own steps while paused, and as the windows
+// would otherwise: so that a test can act between two steps of a scene being built.
+class SteppedIncubation : public QObject, public QQmlIncubationController
+{
+public:
+    explicit SteppedIncubation(QQmlEngine* engine)
+        : m_Engine(engine)
+        , m_Previous(engine->incubationController())
+    {
+        engine->setIncubationController(this);
+    }
+
+    ~SteppedIncubation() override
+    {
+        // The windows' own controller starts only on new work: what is left is built here.
+        m_Paused = false;
+        for (int round = 0; round < KMaxRounds && incubatingObjectCount() > 0; ++round)
+            incubateFor(KSlice);
+        if (m_Engine)
+            m_Engine->setIncubationController(m_Previous);
+    }
+
+    SteppedIncubation(const SteppedIncubation&) = delete;
+    SteppedIncubation& operator=(const SteppedIncubation&) = delete;
+
+    void pause() { m_Paused = true; }
+
+    void resume()
+    {
+        m_Paused = false;
+        incubatingObjectCountChanged(incubatingObjectCount());
+    }
+
+    // The smallest step: one piece of one object's making.
+    void step() { incubateFor(0); }
+
+protected:
+    void incubatingObjectCountChanged(int count) override
+    {
+        if (count > 0 && !m_Paused && !m_Timer.isActive())
+            m_Timer.start(0, this);
+    }
+
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != m_Timer.timerId())
+            return;
+        m_Timer.stop();
+        if (m_Paused)
+            return;
+        incubateFor(KSlice);
+        incubatingObjectCountChanged(incubatingObjectCount());
+    }
+
+private:
+    static constexpr int KSlice = 5;
+    static constexpr int KMaxRounds = 10000;
+    QPointer<QQmlEngine> m_Engine;
+    QQmlIncubationController* m_Previous = nullptr;
+    QBasicTimer m_Timer;
+    bool m_Paused = false;
+};
+
+// Every hub web view of the main window's scenes, whether built yet or not.
+QList<QPointer<QQuickItem>> hubWebViews()
+{
+    QList<QQuickItem*> found;
+    TestSupport::collect(mainWindow()->contentItem(), QStringLiteral("hubWebView"), found);
+    QList<QPointer<QQuickItem>> views;
+    for (QQuickItem* view : qAsConst(found))
+        views << view;
+    return views;
 }
 
 } // namespace
@@ -82,7 +161,10 @@ class TestHubRoad : public QObject
         if (!icon || !click(toaster, icon))
             return nullptr;
         Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(m_Session);
-        if (!uiData || !QTest::qWaitFor([uiData] { return sessionItem(uiData, QStringLiteral("messageField")); }))
+        // The tab builds its scene over frames of its own: a loaded machine takes its time.
+        if (!uiData
+            || !QTest::qWaitFor(
+                [uiData] { return sessionItem(uiData, QStringLiteral("messageField")); }, KSceneTimeout))
             return nullptr;
         return uiData;
     }
@@ -218,6 +300,74 @@ private slots:
             QVERIFY(button->width() >= button->property("compactWidth").toReal());
         saveShot(mainWindow(), QStringLiteral("hubheader-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
         mainWindow()->resize(before);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    void closingWhileThePageIsMade_data()
+    {
+        QTest::addColumn<bool>("endSession");
+        QTest::newRow("hub hidden") << false;
+        QTest::newRow("session closed") << true;
+    }
+
+    // The hub opens with a chat's scene, whose host builds it over several frames: hiding the hub,
+    // or closing the chat, before its web view is complete leaves the program running, and a hub
+    // hidden so is made again when the user opens it.
+    void closingWhileThePageIsMade()
+    {
+        QFETCH(bool, endSession);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
+            .setValue(QStringLiteral("settings/hub/hub_view_visible"), true);
+        const QList<QPointer<QQuickItem>> before = hubWebViews();
+
+        SteppedIncubation incubation(mainWindow()->engine());
+        incubation.pause();
+        m_Session = comms()->simulateIncomingChat(address("kwame.asante"), QStringLiteral("Are you free?"));
+        QVERIFY(m_Session && m_Session->getChat());
+        m_Session->getChat()->setPeerAnswers(false);
+        QVERIFY(TestSupport::Road::waitForUi(m_Session));
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(m_Session);
+        QVERIFY(uiData->isHubEnabled() && uiData->isHubVisible());
+        TestSupport::Demo::commsManager()->showCommsUi(m_Session, true);
+
+        // The scene is built a step at a time until the hub's web view exists.
+        QPointer<QQuickItem> web;
+        int steps = 0;
+        const auto buildUntilWebView = [&] {
+            for (int i = 0; i < 100 && incubation.incubatingObjectCount() > 0 && !web; ++i, ++steps) {
+                incubation.step();
+                for (const QPointer<QQuickItem>& view : hubWebViews()) {
+                    if (!before.contains(view))
+                        web = view;
+                }
+            }
+            return !web.isNull();
+        };
+        QVERIFY2(QTest::qWaitFor(buildUntilWebView, KSceneTimeout),
+            qPrintable(QStringLiteral("no hub web view after %1 steps").arg(steps)));
+
+        if (endSession) {
+            m_Session->close();
+            QTRY_VERIFY(TestSupport::Demo::commsManager()->getAllCommsSessionUiData().isEmpty());
+            QTRY_VERIFY(!web);
+        } else {
+            uiData->setHubVisible(false);
+            incubation.resume();
+            QTRY_VERIFY(!web);
+            QQuickItem* pane = nullptr;
+            QTRY_VERIFY((pane = sessionItem(uiData, QStringLiteral("hubPane"))) && !pane->isVisible());
+            QVERIFY(!sessionItem(uiData, QStringLiteral("hubWebView")));
+            // Opened again, the hub loads its page.
+            QQuickItem* toggle = sessionItem(uiData, QStringLiteral("hubToggleButton"));
+            QVERIFY(toggle);
+            QTRY_VERIFY(toggle->isVisible());
+            QVERIFY(click(mainWindow(), toggle));
+            QTRY_VERIFY_WITH_TIMEOUT((web = sessionItem(uiData, QStringLiteral("hubWebView"))), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(web->property("title").toString().startsWith(QLatin1Char('{')), 60000);
+        }
+        incubation.resume();
+        QTRY_COMPARE(incubation.incubatingObjectCount(), 0);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

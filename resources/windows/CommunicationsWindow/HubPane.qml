@@ -26,22 +26,43 @@ Rectangle {
         color: newZorvStyle.getColor("Separators")
     }
 
-    Loader {
-        id: page
+    // The page is wanted while the pane is open on an address it can reach.
+    readonly property bool pageWanted: visible && loader !== null && loader.url.toString() !== "" && !offline
+    // The web view, while the page is made.
+    property Item page: null
+
+    onPageWantedChanged: updatePage()
+    Component.onCompleted: updatePage()
+
+    // The web view is made whole in one call, never by a loader: a loader opened while the scene
+    // around it is still being built builds its item over later frames, and closing the pane or the
+    // session meanwhile would destroy a web view that never completed, which the web engine does
+    // not survive.
+    function updatePage() {
+        if (pageWanted && page === null) {
+            page = hubView.createObject(pageHost)
+        } else if (!pageWanted && page !== null) {
+            page.destroy()
+            page = null
+        }
+    }
+
+    Item {
+        id: pageHost
         objectName: "hubPage"
         anchors.fill: parent
         anchors.leftMargin: 1
-        active: pane.visible && pane.loader !== null && pane.loader.url.toString() !== "" && !pane.offline
         visible: !pane.pageFailed
-        source: "HubView.qml"
-        onLoaded: {
-            item.uiData = Qt.binding(function () { return pane.uiData })
-            item.loader = Qt.binding(function () { return pane.loader })
-        }
-        Connections {
-            target: page.item
-            ignoreUnknownSignals: true
-            function onPageFailedChanged() { pane.pageFailed = page.item.pageFailed }
+    }
+
+    Component {
+        id: hubView
+
+        HubView {
+            anchors.fill: parent
+            uiData: pane.uiData
+            loader: pane.loader
+            onPageFailedChanged: pane.pageFailed = pageFailed
         }
     }
 
@@ -76,8 +97,8 @@ Rectangle {
                 pane.pageFailed = false
                 if (pane.failed)
                     pane.loader.reload()
-                else if (page.item)
-                    page.item.reload()
+                else if (pane.page !== null)
+                    pane.page.reload()
             }
         }
     }
