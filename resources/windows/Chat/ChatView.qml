@@ -19,13 +19,6 @@ Item {
     // A loader around the view that has not finished building what it loads, if any: the list
     // makes its rows once it has.
     property Item buildingLoader: null
-    function loaderStillBuilding() {
-        for (var up = chatView.parent; up; up = up.parent) {
-            if (up.item !== undefined && up.asynchronous !== undefined && up.status === Loader.Loading)
-                return up
-        }
-        return null
-    }
     Connections {
         target: chatView.buildingLoader
         function onStatusChanged() { messageList.noteLaidOut() }
@@ -107,8 +100,14 @@ Item {
                 Qt.callLater(noteLaidOut)
                 return
             }
-            chatView.buildingLoader = chatView.loaderStillBuilding()
-            if (!chatView.buildingLoader)
+            // Looked up here: a call queued before the view went away finds no functions of it any more.
+            var building = null
+            for (var up = chatView.parent; up && !building; up = up.parent) {
+                if (up.item !== undefined && up.asynchronous !== undefined && up.status === Loader.Loading)
+                    building = up
+            }
+            chatView.buildingLoader = building
+            if (!building)
                 laidOut = true
         }
         onWidthChanged: noteLaidOut()
