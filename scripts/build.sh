@@ -14,8 +14,6 @@ case "$asan-$ubsan" in
   OFF-ON) dir=build-ubsan ;;
   *) dir=build ;;
 esac
-# ccache (when present) serves the tests' precompiled header too.
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOFTPHONE_WERROR=ON -DSOFTPHONE_ASAN=$asan -DSOFTPHONE_UBSAN=$ubsan)
 cmake -S . -B "$dir" "${options[@]}" >&2
 cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2

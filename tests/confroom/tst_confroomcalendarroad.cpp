@@ -122,6 +122,7 @@ void TestConfRoomCalendarRoad::setUpWithCalendarShowsTodaysMeetings()
     QTRY_COMPARE(wizard->currentPage(), Admin::CalendarSelectionPage);
     QTRY_VERIFY(shown(wizard, "setupCalendar0"));
     QVERIFY(clickItem(wizard, QStringLiteral("setupCalendar0")));
+    const QTime bookedAt = QTime::currentTime();
     while (wizard->currentPage() != Admin::ExitPage) {
         const Admin::Page page = wizard->currentPage();
         QTRY_VERIFY(shown(wizard, "setupNextButton"));
@@ -144,7 +145,15 @@ void TestConfRoomCalendarRoad::setUpWithCalendarShowsTodaysMeetings()
         qPrintable(textOf(room, QStringLiteral("meetingTime0"))));
     // The dial-in code that the invitation names after one of the window's keywords.
     QCOMPARE(textOf(room, QStringLiteral("meetingOrganizer0")), QStringLiteral("Ravi Iyer, access code 482913"));
-    QCOMPARE(textOf(room, QStringLiteral("meetingSubject1")), QStringLiteral("Design review"));
+    // The simulated calendar books the review an hour after the current quarter: from 23:00 on it
+    // falls on tomorrow and today's list must leave it out. A clock turning 23:00 meanwhile decides nothing.
+    const bool reviewToday = QTime::currentTime() < QTime(23, 0);
+    if (reviewToday == (bookedAt < QTime(23, 0))) {
+        if (reviewToday)
+            QCOMPARE(textOf(room, QStringLiteral("meetingSubject1")), QStringLiteral("Design review"));
+        else
+            QVERIFY(!shown(room, "meeting1"));
+    }
     QVERIFY(!shown(room, "noMeetings"));
     QVERIFY(calendar()->accessCodeKeywords().contains(QStringLiteral("Conference PIN")));
     QCOMPARE(calendar()->myRoomWords().value(0), QStringLiteral("My Room"));
