@@ -7,7 +7,7 @@
 #include "qmlwarnings.h"
 #include "testmain.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 

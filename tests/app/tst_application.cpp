@@ -3,9 +3,9 @@
 #include "messagebox_answerer.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/preferences_watcher.h"
 #include "Utils/Settings/settings_model.h"
-#include "Utils/app_logging.h"
-#include "Utils/preferences_watcher.h"
 #include "Utils/zorv_url_handler.h"
 #include "application.h"
 #include "i18n.h"

@@ -8,7 +8,7 @@
 #include "Models/Chat/newest_first_model.h"
 #include "Models/Chat/recent_messages_model.h"
 #include "Models/Chat/sorted_message_model.h"
-#include "Utils/string_helper.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/text_selection_helper.h"
 
 #include <Orq/Data/CommsSessionParticipant.h>

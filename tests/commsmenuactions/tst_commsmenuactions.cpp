@@ -4,9 +4,9 @@
 #include "testmain.h"
 
 #include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/Base/qobject_language_change.h"
 #include "Utils/comms_ui_defs.h"
 #include "Utils/communication_session_ui_data.h"
-#include "Utils/qobject_language_change.h"
 #include "libqml/window/qml_window.h"
 
 #include <Orq/Configuration/Config.h>

@@ -4,12 +4,12 @@
 #include "logwatch.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
 #include "Utils/textfield_actions_handler.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>

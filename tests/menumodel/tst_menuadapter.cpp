@@ -2,10 +2,10 @@
 
 #include "logwatch.h"
 
+#include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
 
 #include <QAction>
 #include <QMenu>

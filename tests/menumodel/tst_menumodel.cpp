@@ -3,9 +3,9 @@
 #include "eventturns.h"
 #include "logwatch.h"
 
+#include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 #include "testmain.h"
 
+#include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -2,8 +2,8 @@
 
 #include "logwatch.h"
 
-#include "Utils/functor.h"
-#include "Utils/property_notifier_11.h"
+#include "Utils/Base/functor.h"
+#include "Utils/Base/property_notifier_11.h"
 
 #include <QAction>
 #include <QPointer>

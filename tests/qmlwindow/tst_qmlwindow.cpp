@@ -4,8 +4,8 @@
 #include "qmlwarnings.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Base/functor.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/functor.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/qml_window.h"

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "Utils/aggregation_enabler.h"
+#include "Utils/Base/aggregation_enabler.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "Utils/preferences_watcher.h"
-#include "Utils/qobject_language_change.h"
+#include "Utils/Base/preferences_watcher.h"
+#include "Utils/Base/qobject_language_change.h"
 
 #include <Orq/Settings.h>
 

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "Utils/string_helper.h"
+#include "Utils/Base/string_helper.h"
 
 #include <Orq/Settings.h>
 

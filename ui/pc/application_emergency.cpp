@@ -1,5 +1,5 @@
 #include "Providers/menu_action_provider.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/external_service_verification.h"
 #include "application.h"
 

@@ -1,9 +1,9 @@
 #include "application.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/preferences_watcher.h"
 #include "Utils/Settings/settings_model.h"
-#include "Utils/app_logging.h"
-#include "Utils/preferences_watcher.h"
 #include "Utils/windowmanager.h"
 #include "libqml/components/loginwindow.h"
 

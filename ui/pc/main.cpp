@@ -1,4 +1,4 @@
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/huge_page_heap.h"
 #include "Utils/single_instance_notice.h"
 #include "application.h"

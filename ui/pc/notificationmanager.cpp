@@ -1,7 +1,7 @@
 #include "notificationmanager.h"
 
 #include "Providers/factory.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/windowmanager.h"
 #include "libqml/components/communication_notification.h"

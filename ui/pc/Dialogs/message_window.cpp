@@ -2,7 +2,7 @@
 
 #include "message_window_form.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/windowmanager.h"
 #include "libqml/utils/style.h"
 

@@ -1,6 +1,6 @@
 #include "tabbed_communications_model.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/comms_ui_defs.h"
 #include "Utils/communication_session_ui_data.h"
 

@@ -1,7 +1,7 @@
 #include "actions_helper.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/string_helper.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Provider.h>

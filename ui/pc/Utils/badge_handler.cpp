@@ -1,6 +1,6 @@
 #include "Utils/badge_handler.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "libqml/utils/style.h"
 
 #include <Orq/Models/Timeline.h>

@@ -1,7 +1,7 @@
 #include "Utils/blf_call_alert_handler.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Sounds/blf_ring_player.h"
-#include "Utils/app_logging.h"
 #include "Utils/team_telephony_settings.h"
 
 #include <Orq/Contacts/IContact.h>

@@ -1,7 +1,7 @@
 #include "Utils/blf_contacts_drag_drop_handler.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
 
 #include <Orq/Contacts/Contacts.h>

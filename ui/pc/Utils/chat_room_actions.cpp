@@ -1,6 +1,6 @@
 #include "chat_room_actions.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/window_manager_chat_helper.h"
 
 #include <Orq/Controllers/CommsSessionController.h>

@@ -1,6 +1,6 @@
 #include "communication_session_ui_data.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "libqml/window/call_debug_window.h"
 
 #include <Orq/Controllers/CommunicationSession.h>

@@ -1,5 +1,5 @@
 // The hub panel of a session and the context document its page receives.
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/contact_card_data.h"
 

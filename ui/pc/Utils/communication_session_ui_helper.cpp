@@ -2,7 +2,7 @@
 
 #include <Orq/Controllers/CommsSessionController.h>
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "libqml/items/video_item.h"
 

@@ -4,7 +4,7 @@
 #include "Models/contact_card_fields_model.h"
 #include "Models/field_data.h"
 #include "Providers/factory.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/field_proxy_model.h"
 
 #include <Orq/Actions/Action.h>

@@ -1,6 +1,6 @@
 #include "default_apps.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Os/Registry.h>
 

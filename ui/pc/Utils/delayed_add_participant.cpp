@@ -1,6 +1,6 @@
 #include "delayed_add_participant.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
 

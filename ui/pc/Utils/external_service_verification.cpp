@@ -1,7 +1,7 @@
 #include "Utils/external_service_verification.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Settings.h>
 #include <Orq/Utils/System.h>

@@ -2,7 +2,7 @@
 
 #include "Models/contact_card_fields_model.h"
 #include "Models/field_data.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Models/Helper.h>
 

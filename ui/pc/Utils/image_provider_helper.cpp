@@ -3,7 +3,7 @@
 #include "Providers/avatar_image_provider.h"
 #include "Providers/factory.h"
 #include "Providers/scrape_preview_provider.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/shared_qml_engine.h"
 
 #include <QQmlEngine>

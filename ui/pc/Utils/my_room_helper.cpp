@@ -1,6 +1,6 @@
 #include "my_room_helper.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "application.h"
 
 #include <Orq/Configuration/Config.h>

@@ -1,14 +1,14 @@
 #include "presence_helper.h"
 
 #include "Dialogs/location_publish.h"
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/qobject_language_change.h"
-#include "app_logging.h"
 
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Presence/PresenceData.h>

@@ -1,6 +1,6 @@
 #include "Utils/selection_handler_base.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Models/Roles.h>
 

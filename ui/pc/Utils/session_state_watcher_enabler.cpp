@@ -1,7 +1,7 @@
 #include "session_state_watcher_enabler.h"
 
-#include "aggregation_enabler.h"
-#include "app_logging.h"
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 

@@ -1,6 +1,6 @@
 #include "shared_qml_engine.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>

@@ -1,7 +1,7 @@
 #include "Utils/shortcut_handler.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
-#include "Utils/app_logging.h"
 #include "application.h"
 #include "libqml/window/style_view.h"
 

@@ -1,7 +1,7 @@
 #include "single_instance_notice.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "application.h"
 
 #include <qtsingleapplication.h>

@@ -1,6 +1,6 @@
 #include "text_selection.h"
 
-#include "Utils/string_helper.h"
+#include "Utils/Base/string_helper.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "textfield_actions_handler.h"
 
-#include "app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QAction>
 #include <QByteArray>

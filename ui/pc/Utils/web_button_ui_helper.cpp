@@ -1,7 +1,7 @@
 #include "Utils/web_button_ui_helper.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "application.h"
 
 #include <Orq/Services/WebButtonHandler.h>

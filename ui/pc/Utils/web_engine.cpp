@@ -1,6 +1,6 @@
 #include "Utils/web_engine.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>

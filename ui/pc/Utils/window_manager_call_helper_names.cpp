@@ -3,7 +3,7 @@
 #include "window_manager_call_helper.h"
 
 #include "Providers/factory.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
 
 #include <Orq/Contacts/Contacts.h>

@@ -1,6 +1,6 @@
 #include "windowmanager.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QApplication>
 #include <QGuiApplication>

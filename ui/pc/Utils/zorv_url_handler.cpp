@@ -1,7 +1,7 @@
 #include "zorv_url_handler.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/Properties.h>

@@ -1,8 +1,8 @@
 #include "Utils/Actions/participant_menu_actions.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/actions_helper.h"
-#include "Utils/app_logging.h"
 #include "Utils/my_room_helper.h"
 #include "application.h"
 

@@ -1,6 +1,6 @@
 #include "libqml/components/about.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/shortcut_handler.h"
 #include "Utils/windowmanager.h"
 

@@ -2,7 +2,7 @@
 
 #include "Dialogs/team_telephony_close_dialog.h"
 #include "Providers/factory.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/blf_call_alert_handler.h"
 #include "Utils/blf_contacts_drag_drop_handler.h"
 #include "Utils/blf_selection_handler.h"

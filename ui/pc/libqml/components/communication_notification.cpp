@@ -1,6 +1,6 @@
 #include "communication_notification.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 
 #include "Utils/communication_session_ui_helper.h"

@@ -1,7 +1,7 @@
 #include "libqml/window/contact_mouse_over.h"
 
 #include "Providers/factory.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/presence_helper.h"
 
 #include <Orq/Actions/ActionId.h>

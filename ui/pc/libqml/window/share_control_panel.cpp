@@ -1,6 +1,6 @@
 #include "share_control_panel.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/windowmanager.h"
 

@@ -1,6 +1,6 @@
 #include "yrm_share_selector.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/windowmanager.h"
 #include "libqml/window/share_selector_tooltip.h"
 

@@ -1,6 +1,6 @@
 #include "conference_room_admin_ui.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/conference_room_size_helper.h"
 #include "Utils/windowmanager.h"
 

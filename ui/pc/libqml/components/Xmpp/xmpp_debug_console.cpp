@@ -1,6 +1,6 @@
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/windowmanager.h"
 
 #include <Orq/Services/Xmpp/XmppClient.h>

@@ -1,6 +1,6 @@
-#include "qobject_language_change.h"
+#include "Utils/Base/qobject_language_change.h"
 
-#include "app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QApplication>
 #include <QEvent>

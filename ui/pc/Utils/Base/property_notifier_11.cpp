@@ -1,4 +1,4 @@
-#include "property_notifier_11.h"
+#include "Utils/Base/property_notifier_11.h"
 
 #include <utility>
 

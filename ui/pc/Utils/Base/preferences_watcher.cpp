@@ -1,6 +1,6 @@
-#include "preferences_watcher.h"
+#include "Utils/Base/preferences_watcher.h"
 
-#include "app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Settings.h>
 

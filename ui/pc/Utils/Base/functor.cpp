@@ -1,6 +1,6 @@
-#include "functor.h"
+#include "Utils/Base/functor.h"
 
-#include "app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "Utils/string_helper.h"
+#include "Utils/Base/string_helper.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Settings.h>
 

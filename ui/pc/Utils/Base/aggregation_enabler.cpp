@@ -1,6 +1,6 @@
-#include "aggregation_enabler.h"
+#include "Utils/Base/aggregation_enabler.h"
 
-#include "app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QAction>
 #include <QMenu>
