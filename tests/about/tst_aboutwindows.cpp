@@ -2,7 +2,7 @@
 
 #include "qmlwarnings.h"
 
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "Utils/shortcut_handler.h"
 #include "application.h"
 #include "libqml/components/about.h"

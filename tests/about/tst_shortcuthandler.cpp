@@ -2,7 +2,7 @@
 
 #include "logwatch.h"
 
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "Utils/shortcut_handler.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/style_view.h"

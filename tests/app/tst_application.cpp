@@ -6,7 +6,7 @@
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/preferences_watcher.h"
 #include "Utils/Settings/settings_model.h"
-#include "Utils/zorv_url_handler.h"
+#include "Utils/Shell/zorv_url_handler.h"
 #include "application.h"
 #include "i18n.h"
 #include "libqml/components/connector_notification.h"

@@ -9,8 +9,8 @@
 
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "Utils/call_settings_toolbar_helper.h"
-#include "Utils/shared_qml_engine.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 

@@ -6,8 +6,8 @@
 
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "Utils/communication_session_ui_data.h"
-#include "Utils/shared_qml_engine.h"
 #include "Utils/window_manager_chat_helper.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/qml_window.h"

@@ -5,7 +5,7 @@
 #include "session_fixture.h"
 #include "testmain.h"
 
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/qml_window.h"

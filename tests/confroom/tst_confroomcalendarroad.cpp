@@ -6,7 +6,7 @@
 #include "confroomitems.h"
 #include "roommodemain.h"
 
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/utils/style.h"

@@ -6,7 +6,7 @@
 #include "../common/testmain.h"
 #include "confroomitems.h"
 
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "i18n.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/utils/style.h"

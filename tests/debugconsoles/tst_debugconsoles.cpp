@@ -3,7 +3,7 @@
 #include "../common/qmlwarnings.h"
 #include "../common/testmain.h"
 
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "application.h"
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 #include "libqml/components/session_debug_window.h"

@@ -8,7 +8,7 @@
 #include "../common/testmain.h"
 
 #include "Providers/menu_action_provider.h"
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "application.h"
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 #include "libqml/components/session_debug_window.h"

@@ -1,4 +1,4 @@
-#include "Utils/default_apps.h"
+#include "Utils/Shell/default_apps.h"
 #include "testmain.h"
 
 #include <Os/Registry.h>

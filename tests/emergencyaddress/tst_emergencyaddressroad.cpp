@@ -10,7 +10,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
-#include "Utils/external_service_verification.h"
+#include "Utils/Shell/external_service_verification.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"

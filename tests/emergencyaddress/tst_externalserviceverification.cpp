@@ -6,7 +6,7 @@
 #include "urlcatcher.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/external_service_verification.h"
+#include "Utils/Shell/external_service_verification.h"
 
 #include <QElapsedTimer>
 #include <QHash>

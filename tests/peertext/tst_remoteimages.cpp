@@ -3,7 +3,7 @@
 #include "../common/logwatch.h"
 #include "../common/testmain.h"
 
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 
 #include <QImage>
 #include <QQmlComponent>

@@ -8,7 +8,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/qml_window.h"

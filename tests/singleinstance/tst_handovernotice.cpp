@@ -2,7 +2,7 @@
 #include "messagebox_answerer.h"
 #include "testmain.h"
 
-#include "Utils/single_instance_notice.h"
+#include "Utils/Shell/single_instance_notice.h"
 #include "application.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 
 #include "qmlwarnings.h"
 
-#include "Utils/huge_page_heap.h"
-#include "Utils/shared_qml_engine.h"
-#include "Utils/web_engine.h"
+#include "Utils/Shell/huge_page_heap.h"
+#include "Utils/Shell/shared_qml_engine.h"
+#include "Utils/Shell/web_engine.h"
 #include "application.h"
 
 #include <QCryptographicHash>

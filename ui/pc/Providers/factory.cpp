@@ -12,9 +12,9 @@
 #include "Utils/Base/functor.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Shell/default_apps.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_window_manager.h"
-#include "Utils/default_apps.h"
 #include "Utils/presence_helper.h"
 #include "Utils/session_state_watcher_enabler.h"
 

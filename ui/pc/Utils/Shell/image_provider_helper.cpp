@@ -1,10 +1,10 @@
-#include "image_provider_helper.h"
+#include "Utils/Shell/image_provider_helper.h"
 
 #include "Providers/avatar_image_provider.h"
 #include "Providers/factory.h"
 #include "Providers/scrape_preview_provider.h"
 #include "Utils/Base/app_logging.h"
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "Utils/external_service_verification.h"
+#include "Utils/Shell/external_service_verification.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"

@@ -1,4 +1,4 @@
-#include "default_apps.h"
+#include "Utils/Shell/default_apps.h"
 
 #include "Utils/Base/app_logging.h"
 

@@ -1,4 +1,4 @@
-#include "help_interface.h"
+#include "Utils/Shell/help_interface.h"
 
 #include <Orq/Settings.h>
 

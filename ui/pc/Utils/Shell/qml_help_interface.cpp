@@ -1,6 +1,6 @@
-#include "qml_help_interface.h"
+#include "Utils/Shell/qml_help_interface.h"
 
-#include "Utils/shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 
 namespace Utils {
 

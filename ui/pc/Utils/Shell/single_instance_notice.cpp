@@ -1,4 +1,4 @@
-#include "single_instance_notice.h"
+#include "Utils/Shell/single_instance_notice.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"

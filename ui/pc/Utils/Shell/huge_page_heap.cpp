@@ -1,4 +1,4 @@
-#include "huge_page_heap.h"
+#include "Utils/Shell/huge_page_heap.h"
 
 #include <climits>
 #include <cstdlib>

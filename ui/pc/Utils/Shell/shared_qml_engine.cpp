@@ -1,4 +1,4 @@
-#include "shared_qml_engine.h"
+#include "Utils/Shell/shared_qml_engine.h"
 
 #include "Utils/Base/app_logging.h"
 

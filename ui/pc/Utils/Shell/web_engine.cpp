@@ -1,4 +1,4 @@
-#include "Utils/web_engine.h"
+#include "Utils/Shell/web_engine.h"
 
 #include "Utils/Base/app_logging.h"
 

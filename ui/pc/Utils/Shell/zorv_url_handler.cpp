@@ -1,4 +1,4 @@
-#include "zorv_url_handler.h"
+#include "Utils/Shell/zorv_url_handler.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"
