@@ -8,7 +8,7 @@
 #include "confroomitems.h"
 
 #include "Models/conf_room_error_info_model.h"
-#include "Utils/conference_room_size_helper.h"
+#include "Utils/Windows/conference_room_size_helper.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
 #include "libqml/utils/style.h"

@@ -2,7 +2,7 @@
 // side margins of a 4K display, truncation, and names out of range.
 #include "../common/testmain.h"
 
-#include "Utils/conference_room_size_helper.h"
+#include "Utils/Windows/conference_room_size_helper.h"
 
 #include <QtTest>
 

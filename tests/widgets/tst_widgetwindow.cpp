@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "Providers/menu_action_provider.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 #include "Widgets/popupwindow.h"
 #include "Widgets/window.h"
 #include "application.h"

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "Utils/windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include <QCloseEvent>
 #include <QPointer>

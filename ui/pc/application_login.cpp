@@ -4,7 +4,7 @@
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/preferences_watcher.h"
 #include "Utils/Settings/settings_model.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 #include "libqml/components/loginwindow.h"
 
 #include <Orq/ApiProvider/Controller.h>

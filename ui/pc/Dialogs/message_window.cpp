@@ -3,7 +3,7 @@
 #include "message_window_form.h"
 
 #include "Utils/Base/app_logging.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 #include "libqml/utils/style.h"
 
 #include <QAbstractButton>

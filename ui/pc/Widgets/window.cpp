@@ -4,7 +4,7 @@
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 #include "application.h"
 
 #include <Orq/Settings.h>

@@ -3,6 +3,7 @@
 #include "Dialogs/team_telephony_close_dialog.h"
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Windows/windowmanager.h"
 #include "Utils/blf_call_alert_handler.h"
 #include "Utils/blf_contacts_drag_drop_handler.h"
 #include "Utils/blf_selection_handler.h"
@@ -10,7 +11,6 @@
 #include "Utils/menu_handler.h"
 #include "Utils/team_telephony_settings.h"
 #include "Utils/window_manager_call_helper.h"
-#include "Utils/windowmanager.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>

@@ -27,6 +27,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Shell/default_apps.h"
+#include "Utils/Windows/windowmanager.h"
 #include "Utils/active_selection_handler.h"
 #include "Utils/avatar_chooser.h"
 #include "Utils/communications_window_manager.h"
@@ -36,7 +37,6 @@
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/web_button_ui_helper.h"
-#include "Utils/windowmanager.h"
 #include "application.h"
 #include "libqml/window/contact_mouse_over.h"
 

@@ -23,6 +23,7 @@
 #include "Utils/Search/search_manager.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
+#include "Utils/Windows/windowmanager.h"
 #include "Utils/active_selection_handler.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
@@ -30,7 +31,6 @@
 #include "Utils/presence_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
-#include "Utils/windowmanager.h"
 #include "application.h"
 
 #include <Orq/Actions/Action.h>

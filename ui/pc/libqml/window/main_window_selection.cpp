@@ -23,6 +23,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
+#include "Utils/Windows/windowmanager.h"
 #include "Utils/actions_helper.h"
 #include "Utils/active_selection_handler.h"
 #include "Utils/communications_window_manager.h"
@@ -32,7 +33,6 @@
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/timeline_ui_helper.h"
-#include "Utils/windowmanager.h"
 #include "application.h"
 
 #include <Orq/Actions/Action.h>

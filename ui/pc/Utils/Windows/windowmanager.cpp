@@ -1,4 +1,4 @@
-#include "windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include "Utils/Base/app_logging.h"
 

@@ -1,4 +1,4 @@
-#include "conference_room_size_helper.h"
+#include "Utils/Windows/conference_room_size_helper.h"
 
 #include <QMetaEnum>
 #include <QScreen>
