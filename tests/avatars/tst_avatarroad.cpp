@@ -9,12 +9,12 @@
 #include "../common/testmain.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Shell/shared_qml_engine.h"
-#include "Utils/communications_window_manager.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"

@@ -3,8 +3,8 @@
 #include "demosession.h"
 #include "testmain.h"
 
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 

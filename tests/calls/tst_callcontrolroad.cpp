@@ -11,9 +11,9 @@
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/selection_handler_base.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"

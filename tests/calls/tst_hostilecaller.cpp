@@ -5,7 +5,7 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"

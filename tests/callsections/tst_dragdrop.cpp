@@ -4,8 +4,8 @@
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
+#include "Utils/Comms/delayed_add_participant.h"
 #include "Utils/active_comms_drag_drop_handler.h"
-#include "Utils/delayed_add_participant.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 

@@ -4,8 +4,8 @@
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"

@@ -4,12 +4,12 @@
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Menu/transfer_conference_handler.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 

@@ -13,10 +13,10 @@
 
 #include "Models/Chat/message_model.h"
 #include "Models/tabbed_communications_model.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
 #include "Utils/selection_handler_base.h"
 #include "Utils/textfield_actions_handler.h"
 #include "application.h"

@@ -6,9 +6,9 @@
 
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/window_manager_chat_helper.h"
 #include "Utils/Shell/shared_qml_engine.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/window_manager_chat_helper.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/qml_window.h"
 #include "notificationmanager.h"

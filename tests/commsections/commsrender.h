@@ -3,10 +3,10 @@
 // Reads the entries of one section of a session's Communication menu as the user sees them: in
 // menu order, hidden ones left out, a greyed one marked "!", a checked one "*".
 
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/communication_session_ui_data.h"
 
 #include <QMap>
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "../common/testmain.h"
 
 #include "Models/tabbed_communications_model.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"

@@ -5,8 +5,8 @@
 
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Base/qobject_language_change.h"
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "libqml/window/qml_window.h"
 
 #include <Orq/Configuration/Config.h>

@@ -4,9 +4,9 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/factory.h"
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communication_session_ui_helper.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>

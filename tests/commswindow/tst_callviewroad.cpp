@@ -5,7 +5,7 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "libqml/utils/style.h"
 
 #include <Orq/Contacts/Contacts.h>

@@ -3,8 +3,8 @@
 #include "testmain.h"
 
 #include "Models/tabbed_communications_model.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Shell/shared_qml_engine.h"
-#include "Utils/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"

@@ -8,8 +8,8 @@
 #include "Models/contact_card_fields_model.h"
 #include "Models/field_data.h"
 #include "Providers/factory.h"
-#include "Utils/contact_card_data.h"
-#include "Utils/field_proxy_model.h"
+#include "Utils/Comms/contact_card_data.h"
+#include "Utils/Comms/field_proxy_model.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>

@@ -7,9 +7,9 @@
 #include "../common/testmain.h"
 #include "../transferroad/tabmenu.h"
 
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
-#include "Utils/communications_window_manager.h"
 #include "libqml/utils/style.h"
 
 #include <Orq/Controllers/CommsSessionController.h>

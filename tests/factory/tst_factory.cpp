@@ -6,7 +6,7 @@
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
 #include "Utils/Base/aggregation_enabler.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/presence_helper.h"
 
 #include <Orq/Actions/Action.h>

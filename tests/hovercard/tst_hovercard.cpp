@@ -12,8 +12,8 @@
 #include "../common/testmain.h"
 
 #include "Providers/profile_picture_helper.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/contact_mouse_over.h"

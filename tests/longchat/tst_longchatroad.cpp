@@ -11,10 +11,10 @@
 #include "../common/testmain.h"
 
 #include "Models/Chat/message_model.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Shell/shared_qml_engine.h"
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"

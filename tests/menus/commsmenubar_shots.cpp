@@ -5,9 +5,9 @@
 #include "../common/menuwalk.h"
 #include "../common/testmain.h"
 
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
 

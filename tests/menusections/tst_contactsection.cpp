@@ -6,11 +6,11 @@
 #include "../common/testmain.h"
 #include "sectionrender.h"
 
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 

@@ -4,8 +4,8 @@
 #include "testmain.h"
 
 #include "Providers/factory.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communication_session_ui_helper.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Provider.h>

@@ -5,7 +5,7 @@
 
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Actions/participant_menu_actions.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Controllers/CommsSessionController.h>

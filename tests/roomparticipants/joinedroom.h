@@ -4,8 +4,8 @@
 
 #include "../common/demosession.h"
 #include "Utils/Actions/participant_menu_actions.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "application.h"
 
 #include <Orq/Controllers/ChatInterface.h>

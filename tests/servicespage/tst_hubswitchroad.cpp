@@ -8,7 +8,7 @@
 #include "../common/testmain.h"
 #include "../webvideo/shots.h"
 
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 

@@ -8,9 +8,9 @@
 #include "../common/testmain.h"
 
 #include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/communication_session_ui_data.h"
 #include "libqml/utils/style.h"
 
 #include <Orq/Controllers/CommunicationSession.h>

@@ -6,10 +6,10 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/factory.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
+#include "Utils/Comms/contact_card_data.h"
 #include "Utils/Network/hub_url_loader.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communication_session_ui_helper.h"
-#include "Utils/contact_card_data.h"
 
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>

@@ -9,9 +9,9 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"

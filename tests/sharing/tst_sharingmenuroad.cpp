@@ -9,10 +9,10 @@
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
-#include "Utils/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"

@@ -9,7 +9,7 @@
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/share_control_panel.h"

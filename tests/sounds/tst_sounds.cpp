@@ -1,12 +1,12 @@
 #include "logwatch.h"
 #include "testmain.h"
 
+#include "Utils/Comms/window_manager_chat_helper.h"
 #include "Utils/Sounds/blf_ring_player.h"
 #include "Utils/Sounds/incoming_call_player.h"
 #include "Utils/Sounds/incoming_message_player.h"
 #include "Utils/Sounds/settings_bool_player.h"
 #include "Utils/Sounds/temporary_file_player.h"
-#include "Utils/window_manager_chat_helper.h"
 #include "notificationmanager.h"
 
 #include <Orq/Configuration/Config.h>

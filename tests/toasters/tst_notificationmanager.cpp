@@ -5,8 +5,8 @@
 
 #include "logwatch.h"
 
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Windows/windowmanager.h"
-#include "Utils/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"

@@ -7,9 +7,9 @@
 #include "../common/quickitems.h"
 #include "../common/roadfixture.h"
 
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/communication_session_ui_data.h"
 #include "libqml/window/main_window.h"
 
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "../common/testmain.h"
 #include "shots.h"
 
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"

@@ -9,8 +9,8 @@
 #include "../common/sceneturns.h"
 #include "../common/testmain.h"
 
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Network/hub_url_loader.h"
-#include "Utils/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"

@@ -8,8 +8,8 @@
 #include "shots.h"
 
 #include "Models/tabbed_communications_model.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/items/video_item.h"

@@ -3,7 +3,7 @@
 
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
-#include "Utils/window_manager_call_helper.h"
+#include "Utils/Comms/window_manager_call_helper.h"
 #include "i18n.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"

@@ -2,8 +2,8 @@
 
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Windows/windowmanager.h"
-#include "Utils/communication_session_ui_data.h"
 #include "libqml/components/communication_notification.h"
 
 #include <Orq/Controllers/CommunicationSession.h>

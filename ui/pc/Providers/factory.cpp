@@ -10,11 +10,11 @@
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/functor.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Shell/default_apps.h"
-#include "Utils/communication_session_ui_helper.h"
-#include "Utils/communications_window_manager.h"
 #include "Utils/presence_helper.h"
 #include "Utils/session_state_watcher_enabler.h"
 

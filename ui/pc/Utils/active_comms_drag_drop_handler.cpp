@@ -2,8 +2,8 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"
-#include "Utils/communication_session_ui_helper.h"
-#include "Utils/delayed_add_participant.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
+#include "Utils/Comms/delayed_add_participant.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>

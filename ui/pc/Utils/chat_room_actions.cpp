@@ -1,7 +1,7 @@
 #include "chat_room_actions.h"
 
 #include "Utils/Base/app_logging.h"
-#include "Utils/window_manager_chat_helper.h"
+#include "Utils/Comms/window_manager_chat_helper.h"
 
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/XmppChatController.h>

@@ -6,10 +6,10 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Settings/settings_vocabulary.h"
 #include "Utils/actions_helper.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
 #include "Utils/presence_helper.h"
 
 #include <Orq/Actions/Action.h>

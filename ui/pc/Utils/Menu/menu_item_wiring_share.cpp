@@ -4,9 +4,9 @@
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/functor.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/communication_session_ui_data.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/YrmHandler.h>

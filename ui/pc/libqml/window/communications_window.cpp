@@ -5,9 +5,9 @@
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/functor.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Windows/windowmanager.h"
-#include "Utils/communication_session_ui_data.h"
 #include "Utils/presence_helper.h"
 
 #include <Orq/Controllers/CommunicationSession.h>

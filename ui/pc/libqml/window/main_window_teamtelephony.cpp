@@ -1,7 +1,7 @@
 #include "libqml/window/main_window.h"
 
 #include "Utils/Base/app_logging.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/team_telephony_settings.h"
 #include "libqml/components/blf_window.h"
 

@@ -1,4 +1,4 @@
-#include "delayed_add_participant.h"
+#include "Utils/Comms/delayed_add_participant.h"
 
 #include "Utils/Base/app_logging.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Utils/Comms/comms_ui_defs.h"
 #include "Utils/Settings/settings_vocabulary.h"
-#include "Utils/comms_ui_defs.h"
 
 #include <Orq/Utils/ContactCardModes.h>
 

@@ -1,7 +1,7 @@
 // The hub panel of a session and the context document its page receives.
 #include "Utils/Base/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/contact_card_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/contact_card_data.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>

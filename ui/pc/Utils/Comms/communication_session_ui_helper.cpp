@@ -1,9 +1,9 @@
-#include "communication_session_ui_helper.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
 
 #include <Orq/Controllers/CommsSessionController.h>
 
 #include "Utils/Base/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "libqml/items/video_item.h"
 
 #include <Orq/Actions/Enabler.h>

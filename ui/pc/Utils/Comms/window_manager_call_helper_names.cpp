@@ -1,10 +1,10 @@
 // The name under which a caller is shown: written into the call and, for a temporary contact,
 // into the contact.
-#include "window_manager_call_helper.h"
+#include "Utils/Comms/window_manager_call_helper.h"
 
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
-#include "Utils/communication_session_ui_helper.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>

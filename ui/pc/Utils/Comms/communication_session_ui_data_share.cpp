@@ -1,10 +1,10 @@
 // Desktop sharing of a session: the target selector, the control panel and the share's errors.
-#include "communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
-#include "Utils/communication_session_ui_helper.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
 #include "application.h"
 #include "libqml/window/main_window.h"
 #include "libqml/window/share_control_panel.h"

@@ -1,4 +1,4 @@
-#include "communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 
 #include "Utils/Base/app_logging.h"
 #include "libqml/window/call_debug_window.h"

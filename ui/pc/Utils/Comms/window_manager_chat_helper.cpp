@@ -1,4 +1,4 @@
-#include "window_manager_chat_helper.h"
+#include "Utils/Comms/window_manager_chat_helper.h"
 
 #include "Dialogs/configure_room.h"
 #include "Dialogs/delete_room_dialog.h"
@@ -6,9 +6,9 @@
 #include "Models/Chat/message_model.h"
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Comms/alert_options.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Sounds/incoming_message_player.h"
-#include "Utils/alert_options.h"
-#include "Utils/communication_session_ui_data.h"
 #include "Widgets/Conference/xmpp_password_dialog.h"
 #include "libqml/components/communication_notification.h"
 #include "notificationmanager.h"

@@ -1,11 +1,11 @@
-#include "Utils/contact_card_data.h"
+#include "Utils/Comms/contact_card_data.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/contact_card_fields_model.h"
 #include "Models/field_data.h"
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
-#include "Utils/field_proxy_model.h"
+#include "Utils/Comms/field_proxy_model.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>

@@ -1,4 +1,4 @@
-#include "Utils/field_proxy_model.h"
+#include "Utils/Comms/field_proxy_model.h"
 
 #include "Models/contact_card_fields_model.h"
 #include "Models/field_data.h"

@@ -1,4 +1,4 @@
-#include "alert_options.h"
+#include "Utils/Comms/alert_options.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Sessions/SessionManagerBase.h>
