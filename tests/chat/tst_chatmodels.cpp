@@ -9,7 +9,7 @@
 #include "Models/Chat/recent_messages_model.h"
 #include "Models/Chat/sorted_message_model.h"
 #include "Utils/Base/string_helper.h"
-#include "Utils/text_selection_helper.h"
+#include "Utils/Chat/text_selection_helper.h"
 
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/Models/CommsSessionParticipants.h>

@@ -7,8 +7,8 @@
 #include "Dialogs/delete_room_dialog.h"
 #include "Dialogs/message_window.h"
 #include "Models/Chat/room_members_model.h"
+#include "Utils/Chat/chat_room_actions.h"
 #include "Utils/Comms/window_manager_chat_helper.h"
-#include "Utils/chat_room_actions.h"
 #include "Widgets/Conference/xmpp_password_dialog.h"
 
 #include <Orq/Contacts/Contacts.h>

@@ -1,6 +1,6 @@
 #include "menu_handler.h"
 
-#include "Utils/chat_room_actions.h"
+#include "Utils/Chat/chat_room_actions.h"
 
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"

@@ -13,6 +13,7 @@
 #include "Utils/Actions/participant_menu_actions.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/qobject_language_change.h"
+#include "Utils/Chat/text_selection_helper.h"
 #include "Utils/Comms/communication_session_ui_helper.h"
 #include "Utils/Comms/contact_card_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
@@ -21,7 +22,6 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/participant_selection_handler.h"
-#include "Utils/text_selection_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "application.h"
 

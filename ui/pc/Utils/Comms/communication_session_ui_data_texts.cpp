@@ -12,12 +12,12 @@
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/qobject_language_change.h"
+#include "Utils/Chat/text_selection_helper.h"
 #include "Utils/Comms/communication_session_ui_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/text_selection_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "application.h"
 

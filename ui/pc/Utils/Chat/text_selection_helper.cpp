@@ -1,6 +1,6 @@
-#include "text_selection_helper.h"
+#include "Utils/Chat/text_selection_helper.h"
 
-#include "Utils/text_selection.h"
+#include "Utils/Chat/text_selection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

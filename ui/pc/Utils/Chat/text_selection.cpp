@@ -1,4 +1,4 @@
-#include "text_selection.h"
+#include "Utils/Chat/text_selection.h"
 
 #include "Utils/Base/string_helper.h"
 

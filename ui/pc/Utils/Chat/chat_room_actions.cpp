@@ -1,4 +1,4 @@
-#include "chat_room_actions.h"
+#include "Utils/Chat/chat_room_actions.h"
 
 #include "Utils/Base/app_logging.h"
 #include "Utils/Comms/window_manager_chat_helper.h"
