@@ -7,10 +7,10 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
+#include "Utils/Calls/call_settings_toolbar_helper.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Shell/shared_qml_engine.h"
-#include "Utils/call_settings_toolbar_helper.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 

@@ -7,10 +7,10 @@
 #include "../common/testmain.h"
 
 #include "Providers/media_volume_helper.h"
+#include "Utils/Calls/call_settings_toolbar_helper.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Shell/shared_qml_engine.h"
-#include "Utils/call_settings_toolbar_helper.h"
 #include "libqml/items/qml_tool_tip.h"
 #include "libqml/items/tool_tip_view.h"
 #include "libqml/utils/qml_clipboard_adapter.h"

@@ -4,7 +4,7 @@
 
 #include "../common/testmain.h"
 
-#include "Utils/team_telephony_settings.h"
+#include "Utils/Calls/team_telephony_settings.h"
 #include "application.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/utils/style.h"

@@ -1,8 +1,8 @@
 #include "logwatch.h"
 #include "testmain.h"
 
-#include "Utils/blf_call_alert_handler.h"
-#include "Utils/team_telephony_settings.h"
+#include "Utils/Calls/blf_call_alert_handler.h"
+#include "Utils/Calls/team_telephony_settings.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>

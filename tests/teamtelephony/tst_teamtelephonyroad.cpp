@@ -11,6 +11,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Dialogs/team_telephony_close_dialog.h"
+#include "Utils/Calls/team_telephony_settings.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
@@ -18,7 +19,6 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Shell/shared_qml_engine.h"
 #include "Utils/blf_contacts_drag_drop_handler.h"
-#include "Utils/team_telephony_settings.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/utils/style.h"
 

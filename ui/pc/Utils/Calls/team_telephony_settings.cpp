@@ -1,4 +1,4 @@
-#include "Utils/team_telephony_settings.h"
+#include "Utils/Calls/team_telephony_settings.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>

@@ -1,4 +1,4 @@
-#include "call_settings_toolbar_helper.h"
+#include "Utils/Calls/call_settings_toolbar_helper.h"
 
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"

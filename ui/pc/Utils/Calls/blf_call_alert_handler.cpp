@@ -1,8 +1,8 @@
-#include "Utils/blf_call_alert_handler.h"
+#include "Utils/Calls/blf_call_alert_handler.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Calls/team_telephony_settings.h"
 #include "Utils/Sounds/blf_ring_player.h"
-#include "Utils/team_telephony_settings.h"
 
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Models/Roles.h>
