@@ -7,7 +7,7 @@
 #include "Providers/media_volume_helper.h"
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Comms/communications_window_manager.h"
-#include "Utils/presence_helper.h"
+#include "Utils/MainWindow/presence_helper.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>

@@ -2,7 +2,7 @@
 
 #include "Providers/config_xml.h"
 #include "Providers/profile_picture_helper.h"
-#include "Utils/presence_helper.h"
+#include "Utils/MainWindow/presence_helper.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Presence/PresenceData.h>

@@ -4,7 +4,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Models/timeline_tabs_model.h"
-#include "Utils/timeline_ui_helper.h"
+#include "Utils/MainWindow/timeline_ui_helper.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Models/TimelineFilter.h>

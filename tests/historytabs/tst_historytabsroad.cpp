@@ -7,7 +7,7 @@
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/timeline_ui_helper.h"
+#include "Utils/MainWindow/timeline_ui_helper.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

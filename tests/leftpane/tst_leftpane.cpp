@@ -8,7 +8,7 @@
 
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
-#include "Utils/badge_handler.h"
+#include "Utils/MainWindow/badge_handler.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

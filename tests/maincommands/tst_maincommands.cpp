@@ -10,10 +10,10 @@
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
 
+#include "Utils/MainWindow/avatar_chooser.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Settings/settings_vocabulary.h"
-#include "Utils/avatar_chooser.h"
 #include "Utils/menu_handler.h"
 #include "Utils/selection_handler_base.h"
 #include "application.h"

@@ -11,10 +11,10 @@
 #include "../common/testmain.h"
 
 #include "Providers/factory.h"
+#include "Utils/MainWindow/presence_helper.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Settings/settings_vocabulary.h"
-#include "Utils/presence_helper.h"
 #include "Utils/selection_handler_base.h"
 #include "application.h"
 #include "libqml/utils/style.h"

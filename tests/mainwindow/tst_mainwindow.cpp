@@ -8,7 +8,7 @@
 
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/factory.h"
-#include "Utils/presence_helper.h"
+#include "Utils/MainWindow/presence_helper.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

@@ -13,12 +13,12 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/factory.h"
+#include "Utils/MainWindow/my_room_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Shell/zorv_url_handler.h"
-#include "Utils/my_room_helper.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

@@ -3,7 +3,7 @@
 #include "../common/testmain.h"
 
 #include "Dialogs/location_publish.h"
-#include "Utils/presence_helper.h"
+#include "Utils/MainWindow/presence_helper.h"
 
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/Presence/PresenceData.h>

@@ -2,9 +2,9 @@
 // "Availability Rules" added once, and what choosing an entry publishes.
 #include "../common/testmain.h"
 
+#include "Utils/MainWindow/presence_helper.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/presence_helper.h"
 
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>

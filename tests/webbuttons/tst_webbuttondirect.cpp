@@ -4,7 +4,7 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
-#include "Utils/web_button_ui_helper.h"
+#include "Utils/MainWindow/web_button_ui_helper.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

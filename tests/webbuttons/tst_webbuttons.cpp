@@ -8,11 +8,11 @@
 #include "../common/testmain.h"
 
 #include "Dialogs/message_window.h"
+#include "Utils/MainWindow/web_button_ui_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/web_button_ui_helper.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

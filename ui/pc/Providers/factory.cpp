@@ -12,10 +12,10 @@
 #include "Utils/Base/functor.h"
 #include "Utils/Comms/communication_session_ui_helper.h"
 #include "Utils/Comms/communications_window_manager.h"
+#include "Utils/MainWindow/presence_helper.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Shell/default_apps.h"
-#include "Utils/presence_helper.h"
 #include "Utils/session_state_watcher_enabler.h"
 
 #include <Orq/Actions/Action.h>

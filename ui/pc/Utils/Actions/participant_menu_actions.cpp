@@ -2,8 +2,8 @@
 
 #include "Providers/menu_action_provider.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/MainWindow/my_room_helper.h"
 #include "Utils/actions_helper.h"
-#include "Utils/my_room_helper.h"
 #include "application.h"
 
 #include <Orq/Actions/Action.h>

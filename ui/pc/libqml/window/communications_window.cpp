@@ -6,9 +6,9 @@
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/functor.h"
 #include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/MainWindow/presence_helper.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Windows/windowmanager.h"
-#include "Utils/presence_helper.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>

@@ -2,7 +2,7 @@
 
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
-#include "Utils/presence_helper.h"
+#include "Utils/MainWindow/presence_helper.h"
 
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/Provider.h>

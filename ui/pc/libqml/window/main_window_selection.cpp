@@ -16,6 +16,8 @@
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/functor.h"
 #include "Utils/Comms/communications_window_manager.h"
+#include "Utils/MainWindow/presence_helper.h"
+#include "Utils/MainWindow/timeline_ui_helper.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
@@ -29,10 +31,8 @@
 #include "Utils/active_selection_handler.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/menu_handler.h"
-#include "Utils/presence_helper.h"
 #include "Utils/textfield_actions_handler.h"
 #include "Utils/timeline_selection_handler.h"
-#include "Utils/timeline_ui_helper.h"
 #include "application.h"
 
 #include <Orq/Actions/Action.h>

@@ -1,4 +1,4 @@
-#include "presence_helper.h"
+#include "Utils/MainWindow/presence_helper.h"
 
 #include "Dialogs/location_publish.h"
 #include "Utils/Base/aggregation_enabler.h"

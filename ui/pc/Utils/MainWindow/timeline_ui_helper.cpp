@@ -1,4 +1,4 @@
-#include "Utils/timeline_ui_helper.h"
+#include "Utils/MainWindow/timeline_ui_helper.h"
 
 #include "Dialogs/message_window.h"
 

@@ -1,4 +1,4 @@
-#include "Utils/avatar_chooser.h"
+#include "Utils/MainWindow/avatar_chooser.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"

@@ -1,4 +1,4 @@
-#include "Utils/badge_handler.h"
+#include "Utils/MainWindow/badge_handler.h"
 
 #include "Utils/Base/app_logging.h"
 #include "libqml/utils/style.h"

@@ -1,4 +1,4 @@
-#include "my_room_helper.h"
+#include "Utils/MainWindow/my_room_helper.h"
 
 #include "Utils/Base/app_logging.h"
 #include "application.h"

@@ -1,4 +1,4 @@
-#include "Utils/web_button_ui_helper.h"
+#include "Utils/MainWindow/web_button_ui_helper.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"
