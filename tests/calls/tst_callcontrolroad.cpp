@@ -14,7 +14,7 @@
 #include "Utils/Comms/comms_ui_defs.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
-#include "Utils/selection_handler_base.h"
+#include "Utils/Selection/selection_handler_base.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"

@@ -5,7 +5,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/Comms/delayed_add_participant.h"
-#include "Utils/active_comms_drag_drop_handler.h"
+#include "Utils/Selection/active_comms_drag_drop_handler.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 

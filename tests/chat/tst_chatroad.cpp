@@ -17,7 +17,7 @@
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/selection_handler_base.h"
+#include "Utils/Selection/selection_handler_base.h"
 #include "Utils/textfield_actions_handler.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"

@@ -6,7 +6,7 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
-#include "Utils/selection_handler_base.h"
+#include "Utils/Selection/selection_handler_base.h"
 #include "application.h"
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/utils/style.h"

@@ -7,7 +7,7 @@
 #include "../common/quickitems.h"
 #include "../common/testmain.h"
 
-#include "Utils/selection_handler_base.h"
+#include "Utils/Selection/selection_handler_base.h"
 #include "application.h"
 #include "libqml/items/qml_tool_tip.h"
 #include "libqml/items/tool_tip_view.h"

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "Utils/selection_handler_base.h"
+#include "Utils/Selection/selection_handler_base.h"
 
 #include <Orq/Models/Roles.h>
 

@@ -1,10 +1,10 @@
 #include "testmain.h"
 
-#include "Utils/active_selection_handler.h"
-#include "Utils/blf_selection_handler.h"
-#include "Utils/contact_selection_handler.h"
-#include "Utils/participant_selection_handler.h"
-#include "Utils/timeline_selection_handler.h"
+#include "Utils/Selection/active_selection_handler.h"
+#include "Utils/Selection/blf_selection_handler.h"
+#include "Utils/Selection/contact_selection_handler.h"
+#include "Utils/Selection/participant_selection_handler.h"
+#include "Utils/Selection/timeline_selection_handler.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>

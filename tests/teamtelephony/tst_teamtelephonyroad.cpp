@@ -17,8 +17,8 @@
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Selection/blf_contacts_drag_drop_handler.h"
 #include "Utils/Shell/shared_qml_engine.h"
-#include "Utils/blf_contacts_drag_drop_handler.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/utils/style.h"
 

@@ -23,14 +23,14 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
+#include "Utils/Selection/active_selection_handler.h"
+#include "Utils/Selection/contact_selection_handler.h"
+#include "Utils/Selection/timeline_selection_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Windows/windowmanager.h"
-#include "Utils/active_selection_handler.h"
-#include "Utils/contact_selection_handler.h"
 #include "Utils/menu_handler.h"
 #include "Utils/textfield_actions_handler.h"
-#include "Utils/timeline_selection_handler.h"
 #include "application.h"
 
 #include <Orq/Actions/Action.h>

@@ -24,15 +24,15 @@
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Selection/active_selection_handler.h"
+#include "Utils/Selection/contact_selection_handler.h"
+#include "Utils/Selection/timeline_selection_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Windows/windowmanager.h"
 #include "Utils/actions_helper.h"
-#include "Utils/active_selection_handler.h"
-#include "Utils/contact_selection_handler.h"
 #include "Utils/menu_handler.h"
 #include "Utils/textfield_actions_handler.h"
-#include "Utils/timeline_selection_handler.h"
 #include "application.h"
 
 #include <Orq/Actions/Action.h>

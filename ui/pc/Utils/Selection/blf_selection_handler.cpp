@@ -1,4 +1,4 @@
-#include "Utils/blf_selection_handler.h"
+#include "Utils/Selection/blf_selection_handler.h"
 
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Models/Roles.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/selection_handler_base.h"
+#include "Utils/Selection/selection_handler_base.h"
 
 namespace Utils {
 

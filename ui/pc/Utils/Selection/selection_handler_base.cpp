@@ -1,4 +1,4 @@
-#include "Utils/selection_handler_base.h"
+#include "Utils/Selection/selection_handler_base.h"
 
 #include "Utils/Base/app_logging.h"
 

@@ -1,4 +1,4 @@
-#include "Utils/timeline_selection_handler.h"
+#include "Utils/Selection/timeline_selection_handler.h"
 
 #include <Orq/Models/Roles.h>
 #include <Orq/Models/TimelineEntry.h>

@@ -1,4 +1,4 @@
-#include "Utils/participant_selection_handler.h"
+#include "Utils/Selection/participant_selection_handler.h"
 
 #include <Orq/Models/Roles.h>
 

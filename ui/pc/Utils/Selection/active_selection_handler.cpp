@@ -1,4 +1,4 @@
-#include "Utils/active_selection_handler.h"
+#include "Utils/Selection/active_selection_handler.h"
 
 #include "Utils/Base/app_logging.h"
 

@@ -1,4 +1,4 @@
-#include "Utils/contact_selection_handler.h"
+#include "Utils/Selection/contact_selection_handler.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>

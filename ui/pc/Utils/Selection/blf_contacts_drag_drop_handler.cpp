@@ -1,4 +1,4 @@
-#include "Utils/blf_contacts_drag_drop_handler.h"
+#include "Utils/Selection/blf_contacts_drag_drop_handler.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"

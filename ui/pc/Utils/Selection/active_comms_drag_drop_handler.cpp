@@ -1,4 +1,4 @@
-#include "active_comms_drag_drop_handler.h"
+#include "Utils/Selection/active_comms_drag_drop_handler.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"
