@@ -3,7 +3,7 @@
 // "decided" shows the list of every add-in without acceptance buttons, with one add-in enabled.
 #include "../common/testmain.h"
 
-#include "Utils/shortcut_handler.h"
+#include "Utils/Menu/shortcut_handler.h"
 #include "application.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"

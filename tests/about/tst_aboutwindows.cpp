@@ -2,8 +2,8 @@
 
 #include "qmlwarnings.h"
 
+#include "Utils/Menu/shortcut_handler.h"
 #include "Utils/Shell/shared_qml_engine.h"
-#include "Utils/shortcut_handler.h"
 #include "application.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"

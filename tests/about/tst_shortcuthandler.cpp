@@ -2,8 +2,8 @@
 
 #include "logwatch.h"
 
+#include "Utils/Menu/shortcut_handler.h"
 #include "Utils/Shell/shared_qml_engine.h"
-#include "Utils/shortcut_handler.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/style_view.h"
 

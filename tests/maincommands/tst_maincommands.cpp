@@ -11,11 +11,11 @@
 #include "../common/testmain.h"
 
 #include "Utils/MainWindow/avatar_chooser.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Selection/selection_handler_base.h"
 #include "Utils/Settings/settings_vocabulary.h"
-#include "Utils/menu_handler.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

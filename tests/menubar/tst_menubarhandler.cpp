@@ -10,7 +10,7 @@
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/textfield_actions_handler.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "Utils/Base/aggregation_enabler.h"
-#include "Utils/session_state_watcher_enabler.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 

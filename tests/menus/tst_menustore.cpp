@@ -11,10 +11,10 @@
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/menu_handler.h"
-#include "Utils/textfield_actions_handler.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>

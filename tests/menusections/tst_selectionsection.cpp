@@ -6,8 +6,8 @@
 #include "sectionrender.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
-#include "Utils/menu_handler.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

@@ -3,7 +3,7 @@
 //   popup_shots
 #include "../common/testmain.h"
 
-#include "Utils/menu_handler.h"
+#include "Utils/Menu/menu_handler.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

@@ -7,9 +7,9 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_vocabulary.h"
-#include "Utils/menu_handler.h"
 #include "libqml/utils/style.h"
 
 #include <Orq/Actions/ActiveCommsSourceComposite.h>

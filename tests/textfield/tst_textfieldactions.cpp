@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include <Utils/textfield_actions_handler.h>
+#include <Utils/Menu/textfield_actions_handler.h>
 
 #include <ZQ/Core/Logging/ApacheLogger.h>
 

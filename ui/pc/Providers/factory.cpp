@@ -15,8 +15,8 @@
 #include "Utils/MainWindow/presence_helper.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Shell/default_apps.h"
-#include "Utils/session_state_watcher_enabler.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>

@@ -21,8 +21,8 @@
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/Selection/participant_selection_handler.h"
-#include "Utils/textfield_actions_handler.h"
 #include "application.h"
 
 #include <Orq/Actions/Provider.h>

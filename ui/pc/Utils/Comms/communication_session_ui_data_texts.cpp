@@ -18,7 +18,7 @@
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/textfield_actions_handler.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 #include "application.h"
 
 #include <Orq/Contacts/Contacts.h>

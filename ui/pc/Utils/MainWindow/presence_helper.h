@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/session_state_watcher_enabler.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Utils/Location/Info.h>

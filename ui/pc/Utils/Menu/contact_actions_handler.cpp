@@ -6,10 +6,10 @@
 #include "Utils/Base/qobject_language_change.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/actions_helper.h"
-#include "Utils/menu_handler.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Enabler.h>

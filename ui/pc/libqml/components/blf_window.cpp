@@ -7,10 +7,10 @@
 #include "Utils/Calls/team_telephony_settings.h"
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Comms/window_manager_call_helper.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Selection/blf_contacts_drag_drop_handler.h"
 #include "Utils/Selection/blf_selection_handler.h"
 #include "Utils/Windows/windowmanager.h"
-#include "Utils/menu_handler.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>

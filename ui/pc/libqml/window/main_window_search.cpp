@@ -19,8 +19,10 @@
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_bar_layout_filter.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Selection/active_selection_handler.h"
@@ -29,8 +31,6 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Windows/windowmanager.h"
-#include "Utils/menu_handler.h"
-#include "Utils/textfield_actions_handler.h"
 #include "application.h"
 
 #include <Orq/Actions/Action.h>

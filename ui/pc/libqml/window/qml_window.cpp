@@ -7,7 +7,7 @@
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/textfield_actions_handler.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 #include "application.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/utils/style.h"

@@ -4,10 +4,10 @@
 #include "Utils/Base/qobject_language_change.h"
 #include "Utils/Base/string_helper.h"
 #include "Utils/Calls/team_telephony_settings.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Sounds/temporary_file_player.h"
-#include "Utils/session_state_watcher_enabler.h"
 #include "application.h"
 #include "libqml/window/main_window.h"
 

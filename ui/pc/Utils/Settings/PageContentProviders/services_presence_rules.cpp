@@ -2,10 +2,10 @@
 #include "services_page_handler.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/Helpers/server_error_text.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/session_state_watcher_enabler.h"
 
 #include <Orq/Models/PresenceRules.h>
 #include <Orq/Services/PresenceRulesData.h>

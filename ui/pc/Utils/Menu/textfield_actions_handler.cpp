@@ -1,4 +1,4 @@
-#include "textfield_actions_handler.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 
 #include "Utils/Base/app_logging.h"
 

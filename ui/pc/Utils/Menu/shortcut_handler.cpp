@@ -1,4 +1,4 @@
-#include "Utils/shortcut_handler.h"
+#include "Utils/Menu/shortcut_handler.h"
 
 #include "Utils/Base/app_logging.h"
 #include "Utils/Menu/keyboard_shortcuts.h"

@@ -1,4 +1,4 @@
-#include "menu_handler.h"
+#include "Utils/Menu/menu_handler.h"
 
 #include "Utils/Chat/chat_room_actions.h"
 

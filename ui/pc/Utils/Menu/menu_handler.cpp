@@ -1,4 +1,4 @@
-#include "menu_handler.h"
+#include "Utils/Menu/menu_handler.h"
 
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
@@ -6,8 +6,8 @@
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/actions_helper.h"
-#include "Utils/textfield_actions_handler.h"
 
 #include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/ContactSourceComposite.h>

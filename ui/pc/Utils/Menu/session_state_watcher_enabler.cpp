@@ -1,4 +1,4 @@
-#include "session_state_watcher_enabler.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"
