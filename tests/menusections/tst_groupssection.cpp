@@ -3,10 +3,10 @@
 // and move.
 #include "../common/testmain.h"
 
+#include "Utils/Actions/actions_helper.h"
 #include "Utils/Menu/groups_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/actions_helper.h"
 
 #include <Orq/Contacts/Contacts.h>
 

@@ -9,11 +9,11 @@
 #include "../common/testmain.h"
 
 #include "Dialogs/group_name_input.h"
+#include "Utils/Actions/actions_helper.h"
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Selection/selection_handler_base.h"
-#include "Utils/actions_helper.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"

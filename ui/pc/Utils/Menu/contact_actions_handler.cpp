@@ -1,6 +1,7 @@
 #include "contact_actions_handler.h"
 
 #include "Providers/factory.h"
+#include "Utils/Actions/actions_helper.h"
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/qobject_language_change.h"
@@ -9,7 +10,6 @@
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/actions_helper.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Enabler.h>

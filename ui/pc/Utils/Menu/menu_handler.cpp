@@ -2,12 +2,12 @@
 
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/Actions/actions_helper.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Menu/textfield_actions_handler.h"
-#include "Utils/actions_helper.h"
 
 #include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/ContactSourceComposite.h>

@@ -4,13 +4,13 @@
 
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/Actions/actions_helper.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/MainWindow/presence_helper.h"
 #include "Utils/Settings/settings_vocabulary.h"
-#include "Utils/actions_helper.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActiveCommsSourceComposite.h>

@@ -12,6 +12,7 @@
 #include "Providers/media_volume_helper.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/profile_picture_helper.h"
+#include "Utils/Actions/actions_helper.h"
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/functor.h"
@@ -32,7 +33,6 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Windows/windowmanager.h"
-#include "Utils/actions_helper.h"
 #include "application.h"
 
 #include <Orq/Actions/Action.h>

@@ -1,4 +1,4 @@
-#include "actions_helper.h"
+#include "Utils/Actions/actions_helper.h"
 
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
