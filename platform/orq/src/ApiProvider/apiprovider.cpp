@@ -2,7 +2,7 @@
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Settings.h>
 
-#include "apiproviderconnectormodel.h"
+#include "ApiProvider/apiproviderconnectormodel.h"
 #include "orqlog.h"
 
 namespace Orq {

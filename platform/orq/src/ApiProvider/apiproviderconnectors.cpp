@@ -1,7 +1,7 @@
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>
 
-#include "apiproviderconnectormodel.h"
+#include "ApiProvider/apiproviderconnectormodel.h"
 #include "orqlog.h"
 
 namespace Orq {
