@@ -1,4 +1,4 @@
-#include "addressindex.h"
+#include "Contacts/addressindex.h"
 
 namespace Orq {
 namespace Contacts {

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "addressindex.h"
+#include "Contacts/addressindex.h"
 #include "asciicase.h"
 #include "numberdigits.h"
 #include "orqlog.h"
