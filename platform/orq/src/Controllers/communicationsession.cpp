@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "callmetatypes.h"
+#include "MediaEngine/callmetatypes.h"
 #include "orqlog.h"
 
 namespace Orq {

@@ -2,7 +2,7 @@
 
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 
-#include "callmetatypes.h"
+#include "MediaEngine/callmetatypes.h"
 #include "orqlog.h"
 
 namespace Orq {
