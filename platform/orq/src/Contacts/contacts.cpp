@@ -15,8 +15,8 @@
 #include <algorithm>
 
 #include "Contacts/addressindex.h"
-#include "asciicase.h"
-#include "numberdigits.h"
+#include "Utils/asciicase.h"
+#include "Utils/numberdigits.h"
 #include "orqlog.h"
 
 namespace Orq {

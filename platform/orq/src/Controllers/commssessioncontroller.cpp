@@ -28,7 +28,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "numberdigits.h"
+#include "Utils/numberdigits.h"
 #include "orqlog.h"
 
 namespace Orq {

@@ -3,7 +3,7 @@
 #include <Orq/Models/SearchFilter.h>
 #include <Orq/Utils/PhoneNumberParser.h>
 
-#include "numberdigits.h"
+#include "Utils/numberdigits.h"
 
 namespace Orq {
 namespace Models {

@@ -1,4 +1,4 @@
-#include "asciicase.h"
+#include "Utils/asciicase.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>

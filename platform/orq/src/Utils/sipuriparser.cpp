@@ -3,8 +3,8 @@
 #include <Orq/Utils/PhoneNumberParser.h>
 #include <Orq/Utils/SipUriParser.h>
 
-#include "asciicase.h"
-#include "numberdigits.h"
+#include "Utils/asciicase.h"
+#include "Utils/numberdigits.h"
 
 #include <QVector>
 
