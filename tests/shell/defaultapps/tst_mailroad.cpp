@@ -1,10 +1,10 @@
 // E-mail to a contact as a user with a mail program meets it: the desktop lists a program for
 // mailto links, so after sign-in the contact's menu offers Email, and choosing it hands the
 // contact's address to that program.
-#include "../common/hoverpointer.h"
-#include "../common/qmlwarnings.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/hoverpointer.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "application.h"
 #include "libqml/utils/style.h"

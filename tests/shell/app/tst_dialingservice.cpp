@@ -1,9 +1,9 @@
 // The default call kind of a signed-in user, chosen in the "Dialing Service" menu: the choice is
 // kept in the user's store and announced to the add-ins of the local API as well as to the main
 // window.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/testmain.h"
 
 #include "Providers/default_call_action_provider.h"
 

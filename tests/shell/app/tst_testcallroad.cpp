@@ -1,10 +1,10 @@
 // The test call as a signed-in user places it: Calls > Test Call in the main window's menu bar
 // calls the service's test number for the user's language.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"

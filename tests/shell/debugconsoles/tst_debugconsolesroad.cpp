@@ -2,10 +2,10 @@
 // chord, listing the connections and stopping and starting one with its button; the XMPP console
 // from its chord, injecting a typed stanza, refusing text that is no stanza, running a script
 // chosen in the file dialog, and closing when the user signs out.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Providers/menu_action_provider.h"
 #include "Utils/Shell/shared_qml_engine.h"

@@ -2,8 +2,8 @@
 // of the module "Kelvandor" 2.0 is known, object types name properties, enumeration holders give
 // their values, creatable types make objects, the others refuse with their reason, and the logger
 // is one object per engine.
-#include "../common/qmlwarnings.h"
-#include "../common/testmain.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/testmain.h"
 
 #include "application.h"
 

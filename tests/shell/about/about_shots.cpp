@@ -1,7 +1,7 @@
 // Puts the About window (shortcut links revealed) and the add-ins window on screen, for looking
 // at them:   about_shots [about|addins|both] [decided]
 // "decided" shows the list of every add-in without acceptance buttons, with one add-in enabled.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Menu/shortcut_handler.h"
 #include "application.h"

@@ -1,7 +1,7 @@
 // The debug consoles' own rules: what a traffic row shows under which filters, which injected
 // text counts as stanzas, the script file's checks, and the session window's model handling.
-#include "../common/qmlwarnings.h"
-#include "../common/testmain.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Shell/shared_qml_engine.h"
 #include "application.h"

@@ -1,7 +1,7 @@
 // End to end: alice chooses Japanese on the General page; names then go by their phonetic
 // reading, so the first/last name sort entries leave the menus; back in English they return.
-#include "../common/preferencesroad.h"
-#include "../common/testmain.h"
+#include "../../common/preferencesroad.h"
+#include "../../common/testmain.h"
 
 #include "Providers/menu_action_provider.h"
 #include "application.h"

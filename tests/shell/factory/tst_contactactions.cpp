@@ -1,9 +1,9 @@
 // The contact and group actions that the providers factory performs itself, on a signed-in demo
 // session: what reaches the simulated service after the user's pick and answer.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/messagebox_answerer.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/messagebox_answerer.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/group_name_input.h"
 #include "Providers/factory.h"
