@@ -1,7 +1,7 @@
 // The pointer items and small helpers that QML scenes use: the drag source of list rows, the press
 // area that closes popups, the centred flow, the selection focus item and the blank-removing
 // validator.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"

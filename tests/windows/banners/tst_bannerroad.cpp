@@ -1,9 +1,9 @@
 // The banners as a signed-in user meets them: a lost connection shows the network banner above
 // the contacts and greys their presence, its return removes it, and "More" on a directory banner
 // opens one detail window whose Ok opens the credential settings once.
-#include "../common/qmlwarnings.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/error_info_model.h"

@@ -2,10 +2,10 @@
 // offers video, the service allows a video call and a camera is there; its Chat button leaves the
 // call unanswered for a chat with the caller; its "More Information" button opens the caller's page
 // when the service offers a valid one.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Providers/factory.h"
 #include "application.h"

@@ -1,12 +1,12 @@
 // The main window's selection popups: what the menus of contacts, groups, history entries and
 // mixed selections hold for the cases that decide it, and the roads a user takes to them with the
 // mouse and the menu key in the signed-in main window.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/menuwalk.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/menuwalk.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/group_name_input.h"
 #include "Utils/Actions/actions_helper.h"

@@ -1,8 +1,8 @@
 // The Outlook add-in as a user meets it when Outlook disabled it: right after sign-in the main
 // window shows the add-in's banner, and "More" explains what mends it.
-#include "../common/qmlwarnings.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/error_info_model.h"

@@ -1,7 +1,7 @@
 // The level bar's colour zones, and the new-group question of the signed-in main window, whose Ok
 // waits for the chat connection that stores groups.
-#include "../common/demosession.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/group_name_input.h"
 #include "Widgets/level_indicator_widget.h"

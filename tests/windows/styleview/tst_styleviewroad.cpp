@@ -2,11 +2,11 @@
 // main window, a colour typed into its row changes the theme, the level selector refills the list,
 // a second chord inside shows the font row, whose state decides what an export holds and how its
 // file is proposed, and Escape closes the window.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "application.h"
 #include "libqml/utils/style.h"

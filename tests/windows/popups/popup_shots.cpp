@@ -1,7 +1,7 @@
 // Signs in as the demo user, selects the first contact and opens its popup menu as a widget menu,
 // for looking at it:
 //   popup_shots
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_handler.h"
 #include "application.h"

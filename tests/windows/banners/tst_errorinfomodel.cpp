@@ -1,6 +1,6 @@
 // The banners' rules: which outages of a signed-in session give which banner, what a lost
 // connection clears, and what the detail window of "More" does.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/error_info_model.h"

@@ -1,5 +1,5 @@
 // Puts the style view on screen for looking at it:   styleview_shots [font] [standard|advanced]
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "application.h"
 #include "libqml/utils/style.h"

@@ -1,11 +1,11 @@
 // Blanks typed into the proxy fields of the preferences are dropped as they are typed, and the
 // address is stored without them.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/menuwalk.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/menuwalk.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
