@@ -2,13 +2,13 @@
 // left pane follows the service's room, adding a directory result who is already a contact says
 // so instead of storing a second one, and the Delete key in the history asks about the selected
 // voice messages and deletes them.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/messagebox_answerer.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/messagebox_answerer.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Providers/factory.h"
 #include "Utils/MainWindow/presence_helper.h"

@@ -1,10 +1,10 @@
 // A number that belongs to no contact, typed into the call view's Add picker, joins the call as it
 // is typed: the picker offers no contact, Enter hands on the typed number.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"

@@ -1,8 +1,8 @@
 // The open communications at the end of the main window's Conversations menu: a heading that says
 // whether any is open, then one entry per session, titled as the session and opening its own
 // Communication menu; entries follow the titles and leave with their sessions.
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"

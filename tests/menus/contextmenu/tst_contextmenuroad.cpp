@@ -4,10 +4,10 @@
 // click elsewhere, the widget menu deleted once the drawn one is gone; with QML menus switched off the widget menu
 // itself pops up. A tap of Alt gives the bar the keys (underlined letters, a lit header), which a click in the window
 // or Escape take back.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"

@@ -1,8 +1,8 @@
 // The contact section of the main window's Contacts menu, which acts on the window's selection:
 // its heading names the selection, its entries run on the selected contacts, and they step aside
 // while an active communication is selected.
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 #include "sectionrender.h"
 
 #include "Utils/Menu/menu_bar_handler.h"

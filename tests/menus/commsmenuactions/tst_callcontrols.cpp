@@ -1,9 +1,9 @@
 // The call controls of a call's window as a user meets them, signed in against the simulated
 // service: Mute, Hold and End show on a connected call, follow it, and End ends it.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"

@@ -2,8 +2,8 @@
 // and of a session's bar reaches the view, the history, the call or the session it names, and the
 // entries that follow a state (mute, volume, Always on Top, the tab entries, the session entries)
 // are enabled and checked exactly while it holds.
-#include "../common/demosession.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/group_name_input.h"
 #include "Models/Chat/message_model.h"

@@ -2,8 +2,8 @@
 // session's contact, shown while they apply and greyed while they cannot run, the phone-number
 // submenu of a contact with several numbers, the group submenus of a stored contact, and entries
 // that follow the contact when it changes.
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 #include "sectionrender.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"

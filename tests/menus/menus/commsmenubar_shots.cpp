@@ -1,9 +1,9 @@
 // Puts a call's window on screen with its Communication menu open, for looking at the menu bar
 // (see /work/shared/tools/screenshot): signs the demo user in, takes a call from Hannah, opens
 // the call in a window of its own and opens the menu.
-#include "../common/demosession.h"
-#include "../common/menuwalk.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/menuwalk.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Comms/comms_ui_defs.h"
 #include "Utils/Comms/communication_session_ui_data.h"

@@ -1,9 +1,9 @@
 // The contact section of the main window's Contacts menu, worked with the mouse: a contact
 // clicked in the list is named at the head of the section, Chat picked there opens a chat with
 // that contact, and a group picked in the section's Add to Group submenu takes the contact in.
-#include "../common/qmlwarnings.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"

@@ -1,8 +1,8 @@
 // The user's contact groups in the main window's Contacts menu, worked with the mouse: the Groups
 // submenu lists them in the store's order, and a group's command picked there reaches the store.
-#include "../common/qmlwarnings.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"

@@ -1,7 +1,7 @@
 // The groups section of a menu: one entry per group in the groups' order, each opening the group's
 // own commands as far as its place allows, and following the store as groups come, go, are renamed
 // and move.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Actions/actions_helper.h"
 #include "Utils/Menu/groups_handler.h"

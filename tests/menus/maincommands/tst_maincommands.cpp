@@ -2,13 +2,13 @@
 // requests reach the service, the removal question names who goes, the profile photo is set from
 // a picture file and cleared, calls go out on an executive's behalf, the hub's links open only
 // web pages, and the own contact's menu leads to a new profile photo through the window.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/messagebox_answerer.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/messagebox_answerer.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Utils/MainWindow/avatar_chooser.h"
 #include "Utils/Menu/menu_handler.h"

@@ -3,8 +3,8 @@
 // video call and the media engine has a camera, following cameras as they come and go; Accept and
 // Decline for a call of the desk phone. The entries act on the one call that rings, whichever
 // calls stopped ringing or went away before.
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 #include "sectionrender.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"

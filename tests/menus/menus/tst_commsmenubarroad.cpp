@@ -3,14 +3,14 @@
 // is shown, enabled and dead while the call rings, runs or a chat is open, the main window's
 // Availability menu publishes what the user picks, and Sign Out picked with the mouse in the
 // communication's window signs the user out of the service.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/menuwalk.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/roadfixture.h"
-#include "../common/sceneturns.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/menuwalk.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/sceneturns.h"
+#include "../../common/testmain.h"
 
 #include "Providers/factory.h"
 #include "Utils/Comms/comms_ui_defs.h"

@@ -3,12 +3,12 @@
 // whether the user is idle, a call rings, a call runs or a chat is open; Escape closes a menu and
 // leaves no header lit; a disabled entry does nothing when clicked; the sort marks follow the
 // user's own store.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/menuwalk.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/menuwalk.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Providers/menu_action_provider.h"
 #include "Utils/Comms/communication_session_ui_data.h"
