@@ -1,10 +1,10 @@
 // Contacts dragged with the mouse from the main window's contact list onto a group header join
 // that group and keep the groups they were in; the header is outlined while the drag hovers over
 // it, and the groups the user does not edit take no contacts.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Selection/selection_handler_base.h"
 #include "application.h"
