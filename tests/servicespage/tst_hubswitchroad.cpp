@@ -6,7 +6,7 @@
 #include "../common/hubserver.h"
 #include "../common/roadfixture.h"
 #include "../common/testmain.h"
-#include "../webvideo/shots.h"
+#include "../comms/webvideo/shots.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "application.h"

@@ -5,7 +5,7 @@
 
 #include "../../common/qmlwarnings.h"
 #include "../../common/testmain.h"
-#include "../../transferroad/tabmenu.h"
+#include "../../comms/transferroad/tabmenu.h"
 
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_bar_handler.h"
