@@ -1,9 +1,9 @@
 // What an add-in asks of the signed-in client through the local API: bring a call's session to the
 // front, and show the calls' controls itself.
-#include "../common/demosession.h"
-#include "../common/roadfixture.h"
-#include "../common/sceneturns.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/roadfixture.h"
+#include "../../common/sceneturns.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"

@@ -5,11 +5,11 @@
 // its newest message. Chats start from the contact list's menu, its shortcut and the history; the
 // user selects across messages and copies them, and what the user has seen no longer counts as
 // unread.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Models/Chat/message_model.h"
 #include "Models/tabbed_communications_model.h"

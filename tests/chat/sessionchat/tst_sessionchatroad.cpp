@@ -2,12 +2,12 @@
 // windows: deleting the chat's history after the question, files dropped on the conversation (a
 // type the service refuses is turned away and its box lists the refused types), a guest asking to
 // join from a toaster, and the chat toaster's time, which is when the peer wrote.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/messagebox_answerer.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/messagebox_answerer.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/Chat/message_model.h"

@@ -1,7 +1,7 @@
 // A view on the shared engine loads its own local pictures, but a picture or a rich text that names a
 // remote address never makes the program connect to it: such addresses come from peers.
-#include "../common/logwatch.h"
-#include "../common/testmain.h"
+#include "../../common/logwatch.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Shell/shared_qml_engine.h"
 

@@ -3,12 +3,12 @@
 // message and meets every older message once, in order; older rows coming in leave the rows in
 // sight where they are; and a message that arrives while older ones are still not loaded lands at
 // the bottom of the conversation.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Models/Chat/message_model.h"
 #include "Utils/Comms/comms_ui_defs.h"

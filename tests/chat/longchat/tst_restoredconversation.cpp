@@ -2,7 +2,7 @@
 // instants as its UTC times, with the system's offset of each instant, on both sides of a
 // daylight-saving change; and the chat's store, which makes a long one's older messages only as
 // they are read, lists every message once in time order whatever is read or added first.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include <Orq/Data/Message.h>
 #include <Orq/Models/ChatModel.h>

@@ -1,7 +1,7 @@
 // Every text item of the shipped QML that shows a bound value shows it as plain text, so that what
 // another person typed (a name, a status, a subject) can never turn into markup or load an image.
 // Only the few items that show the program's own markup are let through, by name.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -2,12 +2,12 @@
 // are markup with a remote image calls and chats through the simulated service, and every place
 // that shows them (toasters, the call's tab and view, the chat, the contact list, the history)
 // shows the characters as typed, while the image's server never hears from the program.
-#include "../common/demosession.h"
-#include "../common/eventturns.h"
-#include "../common/logwatch.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/eventturns.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Comms/communication_session_ui_data.h"
