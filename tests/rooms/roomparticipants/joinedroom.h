@@ -2,7 +2,7 @@
 // program as a user joins it.
 #pragma once
 
-#include "../common/demosession.h"
+#include "../../common/demosession.h"
 #include "Utils/Actions/participant_menu_actions.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"

@@ -1,8 +1,8 @@
 // The participants section of a session's Communication menu: one submenu per participant in the
 // list's order, following joins, departures, renames and reorders, shown while the session is a
 // group, and gone with a participant that dies without leaving the list.
-#include "../common/demosession.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Menu/comms_participants_handler.h"
 #include "Utils/Menu/menu_item.h"

@@ -1,9 +1,9 @@
 // The room's people in the session's menu bar: each has a submenu whose entries the user's own
 // rank offers (the room's owner names and removes moderators, a moderator dismisses) and that act
 // at the room server.
-#include "../common/qmlwarnings.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 #include "joinedroom.h"
 
 #include "Utils/Menu/menu_bar_handler.h"

@@ -2,11 +2,11 @@
 // them: the rooms view from the left pane, a members-only room made from its Add menu, people
 // invited into it from its chat, the room edited and at last deleted from its menu, and a room
 // behind a password joined after a refused first try.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/configure_room.h"
 #include "Dialogs/delete_room_dialog.h"

@@ -2,11 +2,11 @@
 // ranks of both, what its entries do at the room server (promote, demote, dismiss, a private group
 // chat), the user's own row in a My Room and with a share, and the whole road in the room's
 // window: a participant promoted with the mouse and then removed from the room.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 #include "joinedroom.h"
 
 #include "Dialogs/configure_room.h"

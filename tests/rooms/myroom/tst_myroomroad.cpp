@@ -2,14 +2,14 @@
 // clipboard forms, the mail invitation survives its URL, and a click-to-join link handed over by a
 // second start of the program asks before it joins, waits for the session, and is refused when
 // malformed. The URL scheme's desktop entry is written and removed.
-#include "../common/demosession.h"
-#include "../common/eventturns.h"
-#include "../common/logwatch.h"
-#include "../common/menuwalk.h"
-#include "../common/messagebox_answerer.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/eventturns.h"
+#include "../../common/logwatch.h"
+#include "../../common/menuwalk.h"
+#include "../../common/messagebox_answerer.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/factory.h"
