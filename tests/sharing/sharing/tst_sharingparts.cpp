@@ -1,8 +1,8 @@
 // The pieces of desktop sharing on their own: the "previews" images, the capture item that paints
 // a capture when it arrives, the view of a received share, and the geometry rules of the selector's
 // tooltip and the control panel.
-#include "../common/eventturns.h"
-#include "../common/testmain.h"
+#include "../../common/eventturns.h"
+#include "../../common/testmain.h"
 
 #include "Providers/scrape_preview_provider.h"
 #include "libqml/items/future_image.h"

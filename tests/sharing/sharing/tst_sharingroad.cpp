@@ -3,11 +3,11 @@
 // control panel in the screen's top-right corner, whose Stop Sharing ends it; a share that the
 // service refuses shows its error under the call; and another participant's share is drawn in
 // the call's view.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "application.h"

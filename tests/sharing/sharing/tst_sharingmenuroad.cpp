@@ -3,11 +3,11 @@
 // windows; the user picks the chat's own window and starts, the control panel comes, and Pause,
 // Resume and End Sharing of the same menu move the share. An add-in's request to share with a
 // person opens a chat with them and asks what to share.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
