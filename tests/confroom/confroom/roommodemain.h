@@ -3,7 +3,7 @@
 // The entry point of a test whose program starts as a room device would: with the
 // conference-room option on its command line, on a temporary data folder.
 
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "application.h"
 

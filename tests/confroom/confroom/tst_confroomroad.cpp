@@ -1,10 +1,10 @@
 // The conference-room window as a room's account meets it: signed in through the application, at
 // the screen sizes of room displays, with the service's outages shown as banners and cleared when
 // the service returns, and the log upload behind its shortcut, sent and refused.
-#include "../common/demosession.h"
-#include "../common/logwatch.h"
-#include "../common/qmlwarnings.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/testmain.h"
 #include "confroomitems.h"
 
 #include "Models/conf_room_error_info_model.h"

@@ -1,8 +1,8 @@
 // A meeting-room device from its first start: the program runs with --conference-room, the setup
 // wizard signs the room in and ends, the room's window shows the room, and a call placed on its
 // dialpad and a call that comes in run in the room's call view until they are hung up.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
 #include "confroomitems.h"
 #include "roommodemain.h"
 

@@ -1,8 +1,8 @@
 // A meeting-room device with a calendar and a branding: the setup connects the room's Exchange
 // account, the room's window lists today's meetings, a calendar that refuses the room shows a
 // notice instead, and the organisation's colour file recolours the room.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
 #include "confroomitems.h"
 #include "roommodemain.h"
 

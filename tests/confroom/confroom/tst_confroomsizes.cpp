@@ -1,6 +1,6 @@
 // The conference-room sizes as fractions of the screen: which names follow the width, the smaller
 // side margins of a 4K display, truncation, and names out of range.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Windows/conference_room_size_helper.h"
 

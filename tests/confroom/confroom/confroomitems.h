@@ -2,7 +2,7 @@
 
 // The items of a conference-room window by name, and its picture for a person to look at.
 
-#include "../common/quickitems.h"
+#include "../../common/quickitems.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 // The setup of a conference-room device from its first sign-in to its end: the room's account
 // signs in through the application, the agreement is accepted, an Exchange calendar connected and
 // the room's calendar, language and session behaviour chosen; and the pages' rules around it.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/testmain.h"
 #include "confroomitems.h"
 
 #include "Utils/Shell/shared_qml_engine.h"
