@@ -5,8 +5,8 @@
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
 
-#include "../common/logwatch.h"
-#include "../common/testmain.h"
+#include "../../common/logwatch.h"
+#include "../../common/testmain.h"
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>

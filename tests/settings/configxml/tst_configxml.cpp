@@ -1,6 +1,6 @@
 // The session's configuration as QML reads it: each property from its numbered item, the
 // transfer kind by its exact text, the banner's loader, and the three call-control flags read anew.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "Providers/config_xml.h"
 #include "Utils/Network/url_loader.h"

@@ -2,7 +2,7 @@
 // window follows: hidden and shown again, off and on top.
 #include "servicesroad.h"
 
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Calls/team_telephony_settings.h"
 #include "application.h"

@@ -1,10 +1,10 @@
 // The user's call services: the quick call-settings menu (its entries as the configuration and the
 // server offer them, the switches, the badge and the tooltip) and what the service then does with
 // calls; pasting numbers into the dial pad; the output volume kept for the next session.
-#include "../common/demosession.h"
-#include "../common/qmlwarnings.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Providers/media_volume_helper.h"
 #include "Utils/Calls/call_settings_toolbar_helper.h"

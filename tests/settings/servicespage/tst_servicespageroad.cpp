@@ -2,8 +2,8 @@
 // and her call-centre agent state and queues; the simulated service receives what she chooses.
 #include "servicesroad.h"
 
-#include "../common/sceneturns.h"
-#include "../common/testmain.h"
+#include "../../common/sceneturns.h"
+#include "../../common/testmain.h"
 
 #include "Utils/Settings/settings_model.h"
 #include "application.h"

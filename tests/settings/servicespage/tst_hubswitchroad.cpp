@@ -3,10 +3,10 @@
 // window's hub.
 #include "servicesroad.h"
 
-#include "../common/hubserver.h"
-#include "../common/roadfixture.h"
-#include "../common/testmain.h"
-#include "../comms/webvideo/shots.h"
+#include "../../common/hubserver.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
+#include "../../comms/webvideo/shots.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "application.h"

@@ -9,8 +9,8 @@
 
 #include "testhandlers.h"
 
-#include "../common/messagebox_answerer.h"
-#include "../common/testmain.h"
+#include "../../common/messagebox_answerer.h"
+#include "../../common/testmain.h"
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>

@@ -5,7 +5,7 @@
 #include "application.h"
 #include "testhandlers.h"
 
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>

@@ -1,9 +1,9 @@
 // What the credential store keeps of a sign-in through the login window, seen by the next start of
 // the program; and the modes of the files and folders that start makes.
-#include "../common/logwatch.h"
-#include "../common/messagebox_answerer.h"
-#include "../common/quickitems.h"
-#include "../common/testmain.h"
+#include "../../common/logwatch.h"
+#include "../../common/messagebox_answerer.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
 
 #include "Providers/menu_action_provider.h"
 #include "application.h"

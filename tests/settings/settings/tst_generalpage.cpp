@@ -3,7 +3,7 @@
 #include "Utils/Settings/settings_section.h"
 #include "i18n.h"
 
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Sessions/PasswordChange.h>

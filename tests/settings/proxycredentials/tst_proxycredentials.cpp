@@ -1,9 +1,9 @@
 // The proxy credentials popup: each way out answers the platform exactly once, with what was typed
 // for OK and two empty strings otherwise; and, signed in, a proxy the service meets asks the user,
 // whose typed credentials reach the platform object that asked.
-#include "../common/demosession.h"
-#include "../common/eventturns.h"
-#include "../common/testmain.h"
+#include "../../common/demosession.h"
+#include "../../common/eventturns.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/simple_credentials_dialog.h"
 #include "Utils/Menu/keyboard_shortcuts.h"

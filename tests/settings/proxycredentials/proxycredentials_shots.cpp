@@ -1,5 +1,5 @@
 // Puts the proxy credentials popup on screen, as a secured proxy asks for it, for looking at it.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/simple_credentials_dialog.h"
 #include "application.h"

@@ -3,8 +3,8 @@
 // The Services page of the signed-in preferences as a user works it: the page opened from the
 // menu bar, its drawn controls clicked and chosen from with the mouse and keys.
 
-#include "../common/preferencesroad.h"
-#include "../common/qmlwarnings.h"
+#include "../../common/preferencesroad.h"
+#include "../../common/qmlwarnings.h"
 
 #include <QRegularExpression>
 
