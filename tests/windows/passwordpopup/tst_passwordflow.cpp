@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "../../platform/tst_signin_fixture.h"
+#include "../../platform/platform/tst_signin_fixture.h"
 #include "popup_fixture.h"
 
 #include <Orq/Client.h>

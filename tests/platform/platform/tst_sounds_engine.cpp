@@ -1,6 +1,6 @@
 // The media engine's sounds: players only for files that exist, and a play that fails at once,
 // reported with its stop, when there is no audio output (as on the test machines).
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include <Orq/Client.h>
 #include <Orq/MediaEngine/MediaHandlerBase.h>

@@ -1,5 +1,5 @@
 // The signed-in session's communications and the events file that drives the simulated service.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 #include "tst_signin_fixture.h"
 
 #include <Orq/Contacts/Contacts.h>
@@ -205,7 +205,7 @@ private slots:
     // The shipped file reads whole, and the people it names are in the demo directory.
     void demoEventsFile()
     {
-        const QString path = QFINDTESTDATA("../../demo/demo-events.txt");
+        const QString path = QFINDTESTDATA("../../../demo/demo-events.txt");
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         EventPlayer player(nullptr, nullptr);

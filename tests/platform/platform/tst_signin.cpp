@@ -1,7 +1,7 @@
 // Signing in to the simulated service, the session's end and the service's drivers.
-#include "../common/eventturns.h"
-#include "../common/logwatch.h"
-#include "../common/testmain.h"
+#include "../../common/eventturns.h"
+#include "../../common/logwatch.h"
+#include "../../common/testmain.h"
 #include "tst_signin_fixture.h"
 
 #include <Orq/Configuration/Config.h>

@@ -1,5 +1,5 @@
 // The base library's XML parser: elements, attributes, own text, malformed documents.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include <ZQ/Xml/Parser.h>
 

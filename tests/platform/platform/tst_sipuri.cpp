@@ -1,6 +1,6 @@
 // Addresses of calls: parsing and printing SIP and tel URIs, percent-decoding, the names and the
 // matchable forms made of them, phone numbers, and finding the contact an address belongs to.
-#include "../common/testmain.h"
+#include "../../common/testmain.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Utils/PhoneNumberParser.h>

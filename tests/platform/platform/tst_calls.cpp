@@ -2,8 +2,8 @@
 // while another call runs, opened and closed, the caller's address, emergency numbers and
 // whether any call runs; mute, hold and closing the chat of a session; tones, the call's start,
 // the history the service keeps and the consultation of a transfer.
-#include "../common/eventturns.h"
-#include "../common/testmain.h"
+#include "../../common/eventturns.h"
+#include "../../common/testmain.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
