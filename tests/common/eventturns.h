@@ -6,8 +6,8 @@
 #include <QAbstractEventDispatcher>
 #include <QObject>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <algorithm>
 

@@ -21,7 +21,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include <Orq/Settings.h>
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;

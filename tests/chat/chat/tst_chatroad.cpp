@@ -41,7 +41,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::ChatInterface;
 using Orq::Controllers::CommunicationSession;

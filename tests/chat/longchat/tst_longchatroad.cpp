@@ -33,9 +33,10 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <utility>
 

@@ -35,7 +35,7 @@
 #include <QQuickItem>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include <initializer_list>
 

@@ -11,7 +11,7 @@
 #include <QQuickItem>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -14,8 +14,8 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallStatistics.h>
 
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 int main(int argc, char** argv)
 {

@@ -25,7 +25,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::MorvessantAnywhereController;
 using Orq::Controllers::QYRLocation;

@@ -25,7 +25,7 @@
 #include <QKeySequence>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Services::CallSettingsObject;
 using TestSupport::Demo::app;

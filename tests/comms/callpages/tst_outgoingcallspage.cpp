@@ -18,7 +18,7 @@
 #include <QKeySequence>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace Utils::Settings;
 using Id = SettingsItemTextId;

@@ -14,7 +14,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Utils::Settings;
 using Id = SettingsItemTextId;

@@ -35,7 +35,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

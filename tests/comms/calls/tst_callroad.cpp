@@ -33,7 +33,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommsSessionController;
 using Orq::Controllers::CommunicationSession;

@@ -17,7 +17,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 

@@ -29,7 +29,7 @@
 #include <QQuickItem>
 #include <QStandardItemModel>
 #include <QStringListModel>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::Controllers::SecurityClassificationController;

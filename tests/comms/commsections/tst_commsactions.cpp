@@ -28,7 +28,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Actions::ActionIds;
 using Orq::Controllers::CommunicationSession;

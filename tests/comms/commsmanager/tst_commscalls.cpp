@@ -13,7 +13,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommsSessionController;
 using Orq::Controllers::CommunicationSession;

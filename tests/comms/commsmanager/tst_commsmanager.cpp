@@ -27,7 +27,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommsSessionController;
 using Orq::Controllers::CommunicationSession;

@@ -25,8 +25,9 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 using TestSupport::Demo::app;
 

@@ -17,9 +17,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include <functional>
 

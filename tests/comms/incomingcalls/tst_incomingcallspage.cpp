@@ -18,7 +18,7 @@
 #include <Orq/Settings.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::MorvessantAnywhereController;
 using Orq::Controllers::QYRLocation;

@@ -25,7 +25,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -22,7 +22,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

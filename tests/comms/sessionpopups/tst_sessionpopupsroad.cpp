@@ -22,7 +22,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 namespace TestSupport {
 namespace TabMenu {

@@ -22,7 +22,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;

@@ -20,7 +20,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Models::TimelineEntry;
 using Orq::Models::TimelineEntryVoiceMail;

@@ -33,8 +33,8 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::click;

@@ -19,8 +19,8 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QQuickItem>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 using TestSupport::click;
 using TestSupport::Demo::app;

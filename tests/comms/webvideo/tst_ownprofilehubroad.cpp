@@ -27,8 +27,8 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::click;

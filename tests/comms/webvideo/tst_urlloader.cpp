@@ -17,8 +17,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 using Orq::Sessions::SessionManagerBase;
 using Orq::Simulation::TokenIssuer;

@@ -26,7 +26,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;

@@ -23,7 +23,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Utils/Windows/conference_room_size_helper.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Size = Utils::ConferenceRoomSizeHelper;
 

@@ -11,7 +11,7 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QtTest>
+#include <QTest>
 
 using Providers::AvatarImageProvider;
 

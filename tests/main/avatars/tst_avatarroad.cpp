@@ -28,7 +28,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::Demo::address;

@@ -23,7 +23,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::findItem;

@@ -21,7 +21,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;

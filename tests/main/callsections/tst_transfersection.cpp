@@ -21,7 +21,7 @@
 #include <ZQ/Sip/Uri.h>
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;

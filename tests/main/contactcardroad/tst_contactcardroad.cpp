@@ -41,7 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

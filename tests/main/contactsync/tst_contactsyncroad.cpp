@@ -20,7 +20,7 @@
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

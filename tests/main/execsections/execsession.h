@@ -13,7 +13,7 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 namespace TestSupport {
 namespace Assistant {

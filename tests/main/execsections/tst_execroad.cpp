@@ -18,7 +18,7 @@
 #include <Orq/Models/ExecutiveContacts.h>
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;

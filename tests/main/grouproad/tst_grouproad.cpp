@@ -33,7 +33,8 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 

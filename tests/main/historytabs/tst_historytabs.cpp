@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using Models::TimeLineTabsModel;
 using Orq::Models::TimelineFilter;

@@ -22,7 +22,7 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

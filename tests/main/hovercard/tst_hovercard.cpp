@@ -35,9 +35,9 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QtTest>
 
 using Orq::Controllers::CommunicationSession;
 using QML::ContactMouseOver;

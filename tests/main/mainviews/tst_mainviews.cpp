@@ -29,7 +29,7 @@
 
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Utils::PhoneNumberParser;
 using TestSupport::findItem;

@@ -20,7 +20,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

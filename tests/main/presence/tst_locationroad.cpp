@@ -26,7 +26,7 @@
 #include <QQuickItem>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Presence::PresenceData;
 using Orq::Sessions::SessionManagerBase;

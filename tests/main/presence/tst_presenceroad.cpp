@@ -13,7 +13,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include <QAbstractItemModel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 using Orq::Presence::PresenceOnDemandHandler;
 

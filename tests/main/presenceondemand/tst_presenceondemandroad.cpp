@@ -18,7 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -18,8 +18,9 @@
 #include <Orq/Models/SearchGroups.h>
 
 #include <QScopedPointer>
+#include <QSignalSpy>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 using namespace Orq::Contacts::Search;
 using Orq::Controllers::Search::ContactSearchResult;

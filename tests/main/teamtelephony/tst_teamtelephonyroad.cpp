@@ -35,7 +35,7 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

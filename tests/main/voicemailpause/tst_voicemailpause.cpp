@@ -15,7 +15,7 @@
 #include <Orq/Models/TimelineEntry.h>
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <QDesktopServices>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

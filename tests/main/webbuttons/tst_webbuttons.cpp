@@ -26,7 +26,7 @@
 #include <QDesktopServices>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -43,7 +43,7 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

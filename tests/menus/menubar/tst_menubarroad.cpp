@@ -35,7 +35,7 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -33,7 +33,8 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QPointer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::Demo::address;

@@ -39,7 +39,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::Models::TimelineEntry;

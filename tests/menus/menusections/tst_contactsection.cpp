@@ -21,7 +21,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Contacts::IContact;
 using Orq::Controllers::CommunicationSession;

@@ -21,7 +21,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Contacts::IContact;
 using TestSupport::clickNow;

@@ -17,7 +17,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::Demo::address;

@@ -16,7 +16,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 using TestSupport::clickNow;
 using TestSupport::drawnEntries;

@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Contacts::IGroup;
 using Utils::Menu::MenuItem;

@@ -23,7 +23,8 @@
 #include <Orq/Vek/VekCallController.h>
 
 #include <QPointer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;

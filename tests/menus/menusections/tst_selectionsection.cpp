@@ -20,7 +20,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
-#include <QtTest>
+#include <QTest>
 
 using Orq::Contacts::IContact;
 using TestSupport::Demo::address;

@@ -4,7 +4,7 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QScopedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace TestSupport {
 

@@ -38,7 +38,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::XmppChatController;
 using TestSupport::click;

@@ -44,9 +44,9 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QUrlQuery>
-#include <QtTest>
 
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;

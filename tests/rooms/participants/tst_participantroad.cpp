@@ -27,7 +27,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::Data::CommsSessionParticipant;

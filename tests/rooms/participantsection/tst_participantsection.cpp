@@ -21,7 +21,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

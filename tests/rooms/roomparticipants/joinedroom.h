@@ -16,7 +16,7 @@
 #include <Orq/Models/CommsSessionParticipants.h>
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace RoomFixture {
 

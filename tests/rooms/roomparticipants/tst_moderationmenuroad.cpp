@@ -16,7 +16,7 @@
 #include <Orq/Configuration/ConfigId.h>
 
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -24,7 +24,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStyleHints>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Contacts::IContact;
 using Orq::Contacts::IGroup;

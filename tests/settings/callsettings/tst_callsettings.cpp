@@ -31,7 +31,7 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Services::CallSettingsObject;
 using TestSupport::findItem;

@@ -11,7 +11,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Sessions::SessionManagerBase;
 using Values = QHash<int, QVariant>;

@@ -21,7 +21,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

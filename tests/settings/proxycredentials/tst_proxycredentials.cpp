@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Dialogs::SimpleCredentialsDialog;
 

@@ -15,7 +15,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ServicesRoad;
 using Id = Utils::Settings::SettingsItemTextId;

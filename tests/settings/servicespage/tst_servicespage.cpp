@@ -18,7 +18,7 @@
 #include <Orq/Simulation/PresenceRulesServer.h>
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace Utils::Settings;
 using Id = SettingsItemTextId;

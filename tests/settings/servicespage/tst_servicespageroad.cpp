@@ -12,7 +12,7 @@
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Simulation/PresenceRulesServer.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

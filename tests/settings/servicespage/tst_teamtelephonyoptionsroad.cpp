@@ -12,7 +12,7 @@
 
 #include <Orq/Settings.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ServicesRoad;
 using TestSupport::Demo::app;

@@ -30,7 +30,8 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::Webcollab::WebcollabNew;

@@ -28,7 +28,7 @@
 #include <QPixmap>
 #include <QRasterWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using YRMClient::Future;
 using YRMClient::ScrapingObject;

@@ -23,7 +23,7 @@
 #include <QQuickItem>
 #include <QQuickPaintedItem>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::Webcollab::WebcollabNew;

@@ -22,7 +22,7 @@
 
 #include <QQmlListReference>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 using TestSupport::findItem;
 using TestSupport::Demo::app;

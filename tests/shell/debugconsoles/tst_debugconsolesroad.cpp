@@ -24,7 +24,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Orq::Sessions::SubSession;
 using TestSupport::findItem;

@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <Orq/Settings.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport::Preferences;
 using TestSupport::Demo::app;

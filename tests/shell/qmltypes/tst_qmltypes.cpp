@@ -10,7 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

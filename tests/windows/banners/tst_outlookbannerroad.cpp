@@ -16,7 +16,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

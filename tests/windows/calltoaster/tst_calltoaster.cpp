@@ -23,8 +23,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTest>
 #include <QUrl>
-#include <QtTest>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;

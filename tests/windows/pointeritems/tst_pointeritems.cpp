@@ -15,7 +15,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QStyleHints>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

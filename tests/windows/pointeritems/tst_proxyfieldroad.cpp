@@ -22,7 +22,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QtTest>
+#include <QTest>
 
 using TestSupport::Demo::app;
 

@@ -35,7 +35,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using QML::StyleView;
 using TestSupport::findItem;
