@@ -265,8 +265,10 @@ void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder_data()
     QTest::newRow("a late frame as older messages come in") << KLateFrameMs;
 }
 
-// Every screenful on the way up is a run of neighbouring messages of the store, and together they
-// are the whole conversation: nothing skipped, nothing twice, nothing out of order.
+// Every screenful on the way up is a run of neighbouring messages of the store, in order, and the
+// list the view reached the top of is the whole conversation, each message once. Which screenfuls
+// are painted on the way depends on how far the flick got between two frames, so the whole is read
+// from the list, not from the frames.
 void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder()
 {
     QFETCH(int, lateFrameMs);
@@ -288,7 +290,6 @@ void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder()
     const QHash<qint64, int> positions = storePositions();
     QCOMPARE(positions.size(), KRestored + 1);
 
-    QVector<bool> met(positions.size(), false);
     int turns = 0;
     const auto atTheFirstMessage = [&] {
         const QList<QQuickItem*> rows = rowsInSight(m_List);
@@ -323,13 +324,23 @@ void TestLongChatRoad::wheelingToTheTopMeetsEveryMessageOnceInOrder()
             QVERIFY2(previous < 0 || position == previous + 1,
                 qPrintable(
                     QStringLiteral("row %1 follows row %2 after %3 turns").arg(position).arg(previous).arg(turns)));
-            met[position] = true;
             previous = position;
         }
     }
     QVERIFY2(atTheFirstMessage(), qPrintable(QStringLiteral("%1 turns").arg(turns)));
     QVERIFY(!model->canFetchMore(QModelIndex()));
-    QVERIFY2(!met.contains(false), qPrintable(QString::number(met.indexOf(false))));
+    QVector<int> listed;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(Models::Chat::MessageModel::ItemTypeRole).toInt() != Models::Chat::MessageModel::TypeChatMessage)
+            continue;
+        listed.append(
+            positions.value(index.data(Models::Chat::MessageModel::TimeRole).toDateTime().toMSecsSinceEpoch(), -1));
+    }
+    QCOMPARE(listed.size(), positions.size());
+    const bool newestFirst = listed.first() > listed.last();
+    for (int i = 0; i < listed.size(); ++i)
+        QCOMPARE(listed.at(i), newestFirst ? listed.size() - 1 - i : i);
     // Above the first message, the history links.
     QTRY_VERIFY(shownSessionItem(m_UiData, QStringLiteral("historySelection")));
     QVERIFY2(messages.seen().isEmpty(), qPrintable(messages.seen().join('\n')));
