@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <map>
 
-#include "addressindex.h"
+#include "Contacts/addressindex.h"
 #include "testmain.h"
 
 using namespace Orq;
