@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QQmlContext> // declares QList<QObject*> as a meta type before any moc output asks for it
 #include <QString>
 #include <QUrl>
 #include <QVariant>

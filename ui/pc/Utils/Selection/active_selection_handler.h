@@ -2,6 +2,8 @@
 
 #include "Utils/Selection/selection_handler_base.h"
 
+#include <QQmlContext> // declares QList<QObject*> as a meta type before any moc output asks for it
+
 namespace Utils {
 
 // Selection of the active communications list; its text is the ids of the sessions' contacts.

@@ -4,6 +4,8 @@
 
 #include <Orq/Utils/SharedPointer.h>
 
+#include <QQmlContext> // declares QList<QObject*> as a meta type before any moc output asks for it
+
 namespace Orq {
 namespace Contacts {
 class Contacts;

@@ -2,6 +2,8 @@
 
 #include "Utils/Selection/selection_handler_base.h"
 
+#include <QQmlContext> // declares QList<QObject*> as a meta type before any moc output asks for it
+
 namespace Utils {
 
 // Selection of a communications window's participant list.
