@@ -4,6 +4,7 @@
 // guesses a time.
 
 #include <QAbstractEventDispatcher>
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QTest>

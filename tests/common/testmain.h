@@ -2,6 +2,7 @@
 
 // Test entry points that run every test on a temporary data folder, never the user's.
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>

@@ -18,6 +18,7 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Settings.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 

@@ -33,11 +33,17 @@
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/TimelineEntry.h>
 
+#include <QAbstractItemModel>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>

@@ -8,10 +8,14 @@
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Utils/UnicodeHelper.h>
 
+#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QRegExp>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 

@@ -27,9 +27,14 @@
 #include <Orq/Data/Message.h>
 #include <Orq/Models/ChatModel.h>
 
+#include <QAbstractItemModel>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>

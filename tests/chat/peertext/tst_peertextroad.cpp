@@ -30,7 +30,9 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTcpServer>

@@ -3,6 +3,7 @@
 // Only the few items that show the program's own markup are let through, by name.
 #include "../../common/testmain.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>

@@ -34,17 +34,27 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
+#include <QMetaObject>
 #include <QMimeData>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
+#include <QUrl>
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::click;

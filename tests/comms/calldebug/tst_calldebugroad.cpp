@@ -23,6 +23,7 @@
 #include <Orq/MediaEngine/WebRTC/CallDebugInfo.h>
 
 #include <QGuiApplication>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>

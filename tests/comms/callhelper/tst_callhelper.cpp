@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -23,6 +23,8 @@
 
 #include <QAbstractItemModel>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QPointF>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>

@@ -23,7 +23,9 @@
 #include <Orq/Settings.h>
 
 #include <QKeySequence>
+#include <QPointF>
 #include <QQuickItem>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTest>
 

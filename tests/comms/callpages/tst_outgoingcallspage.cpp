@@ -16,6 +16,7 @@
 #include <Orq/Settings.h>
 
 #include <QKeySequence>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>

@@ -29,11 +29,15 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTest>
 

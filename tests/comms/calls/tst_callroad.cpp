@@ -30,8 +30,10 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRect>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -11,6 +11,7 @@
 #include <Orq/Models/FTModel.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>

@@ -24,9 +24,12 @@
 #include <Orq/Settings.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTest>
 
 using Orq::Controllers::CommsSessionController;

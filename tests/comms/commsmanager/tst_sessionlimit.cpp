@@ -17,6 +17,7 @@
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Controllers/CommunicationSession.h>
 
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>

@@ -13,6 +13,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
 
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>

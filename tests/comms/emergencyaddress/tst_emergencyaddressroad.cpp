@@ -21,12 +21,14 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <QUrlQuery>
 
 using TestSupport::Demo::app;

@@ -8,6 +8,7 @@
 #include "Dialogs/message_window.h"
 #include "Utils/Shell/external_service_verification.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonDocument>
@@ -19,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <functional>

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPoint>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>

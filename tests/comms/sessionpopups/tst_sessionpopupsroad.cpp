@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>

@@ -16,11 +16,13 @@
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 
+#include <QDateTime>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 using Orq::Models::TimelineEntry;
 using Orq::Models::TimelineEntryVoiceMail;

@@ -26,14 +26,19 @@
 #include <Orq/Settings.h>
 
 #include <QBasicTimer>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
+#include <QRectF>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTest>
+#include <QTimerEvent>
+#include <QUrl>
 #include <QUrlQuery>
 
 using Orq::Controllers::CommunicationSession;

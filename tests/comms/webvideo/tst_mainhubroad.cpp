@@ -19,7 +19,10 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QQuickItem>
+#include <QRect>
+#include <QRectF>
 #include <QTest>
+#include <QUrl>
 #include <QUrlQuery>
 
 using TestSupport::click;

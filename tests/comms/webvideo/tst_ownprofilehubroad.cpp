@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+#include <QUrl>
 #include <QUrlQuery>
 
 using Orq::Controllers::CommunicationSession;

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QUrlQuery>
 
 using Orq::Sessions::SessionManagerBase;

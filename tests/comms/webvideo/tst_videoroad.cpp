@@ -21,6 +21,9 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/IVideoRenderer.h>
 
+#include <QCoreApplication>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -18,11 +18,17 @@
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/BrandingHandler.h>
 
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
+#include <QUrl>
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include <Orq/Utils/ScreensaverHandler.h>
 
 #include <QApplication>
+#include <QPoint>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>

@@ -18,10 +18,16 @@
 #include <Orq/Simulation/LogUploadServer.h>
 
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QPointF>
 #include <QQuickItem>
+#include <QRectF>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QSize>
+#include <QSizeF>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>

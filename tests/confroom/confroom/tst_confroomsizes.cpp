@@ -4,6 +4,8 @@
 
 #include "Utils/Windows/conference_room_size_helper.h"
 
+#include <QMetaEnum>
+#include <QSize>
 #include <QTest>
 
 using Size = Utils::ConferenceRoomSizeHelper;

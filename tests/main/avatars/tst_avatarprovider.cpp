@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QTest>
 
 using Providers::AvatarImageProvider;

@@ -19,7 +19,10 @@
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QCoreApplication>
 #include <QMimeData>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -20,7 +20,9 @@
 #include <Orq/Models/Helper.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>

@@ -36,11 +36,16 @@
 #include <Orq/Models/Roles.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QPushButton>
 #include <QQuickItem>
+#include <QRectF>
 #include <QTest>
 
 #include <algorithm>

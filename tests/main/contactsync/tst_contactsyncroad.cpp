@@ -19,6 +19,9 @@
 #include <Orq/Models/TimelineEntry.h>
 
 #include <QAbstractItemModel>
+#include <QDateTime>
+#include <QMetaObject>
+#include <QPointF>
 #include <QQuickItem>
 #include <QTest>
 

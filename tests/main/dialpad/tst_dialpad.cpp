@@ -7,6 +7,8 @@
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Provider.h>
 
+#include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>

@@ -26,9 +26,12 @@
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QPointF>
 #include <QPointer>
 #include <QPushButton>
 #include <QQuickItem>

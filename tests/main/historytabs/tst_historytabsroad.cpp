@@ -19,7 +19,9 @@
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QDateTime>
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>

@@ -29,12 +29,18 @@
 #include <Orq/Models/Roles.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRect>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>

@@ -20,10 +20,14 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
+#include <QDateTime>
 #include <QImage>
+#include <QMetaObject>
+#include <QPointF>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTest>
 
 namespace {

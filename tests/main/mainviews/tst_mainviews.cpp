@@ -27,6 +27,10 @@
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Utils/PhoneNumberParser.h>
 
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QMetaObject>
+#include <QPointF>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>

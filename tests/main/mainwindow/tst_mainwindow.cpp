@@ -29,12 +29,23 @@
 #include <Orq/Settings.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QAbstractItemModel>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRect>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSize>
+#include <QSizeF>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>

@@ -17,6 +17,10 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/SettingsValue.h>
 
+#include <QAbstractItemModel>
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointF>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScopeGuard>

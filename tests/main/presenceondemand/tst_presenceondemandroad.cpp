@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QSize>
 #include <QTest>
 
 namespace {

@@ -15,7 +15,12 @@
 #include <Orq/Models/Roles.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModel>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointF>
+#include <QPointer>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>

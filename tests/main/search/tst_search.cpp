@@ -17,6 +17,7 @@
 #include <Orq/Models/SearchFilter.h>
 #include <Orq/Models/SearchGroups.h>
 
+#include <QAbstractItemModel>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>

@@ -17,6 +17,8 @@
 #include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Models/Roles.h>
 
+#include <QAbstractItemModel>
+#include <QPointF>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>

@@ -13,8 +13,10 @@
 #include <Orq/Services/WebButtonHandler.h>
 
 #include <QDesktopServices>
+#include <QPointF>
 #include <QQuickItem>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 

@@ -24,9 +24,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPoint>
+#include <QPointF>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 

@@ -23,10 +23,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QRect>
+#include <QRectF>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>

@@ -35,15 +35,21 @@
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Settings.h>
 
+#include <QAbstractItemModel>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QPointF>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>

@@ -36,9 +36,13 @@
 #include <Orq/Settings.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
+#include <QMetaObject>
+#include <QPointF>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlListReference>
 #include <QQuickItem>

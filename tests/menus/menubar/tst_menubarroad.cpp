@@ -29,12 +29,17 @@
 
 #include <QAbstractProxyModel>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QRectF>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTest>
 
 #include <functional>

@@ -35,6 +35,8 @@
 #include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPointer>
 #include <QQuickItem>

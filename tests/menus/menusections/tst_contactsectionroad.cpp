@@ -19,6 +19,8 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QMetaObject>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>

@@ -10,6 +10,7 @@
 
 #include <Orq/Contacts/Contacts.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPointF>
 #include <QPointer>
 #include <QPushButton>
 #include <QQmlContext>

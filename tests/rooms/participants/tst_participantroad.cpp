@@ -25,6 +25,7 @@
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QPoint>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>

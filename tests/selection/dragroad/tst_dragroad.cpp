@@ -17,8 +17,11 @@
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>

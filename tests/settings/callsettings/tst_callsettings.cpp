@@ -26,10 +26,14 @@
 #include <Orq/Settings.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QRectF>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -8,10 +8,13 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScopedPointer>
 #include <QTest>
+#include <QUrl>
 
 using Orq::Sessions::SessionManagerBase;
 using Values = QHash<int, QVariant>;

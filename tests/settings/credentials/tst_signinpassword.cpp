@@ -17,10 +17,14 @@
 #include <Orq/Utils/Path.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointF>
 #include <QProcess>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>

@@ -15,6 +15,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
 
+#include <QPointer>
 #include <QTest>
 
 using namespace ServicesRoad;

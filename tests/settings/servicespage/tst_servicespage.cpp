@@ -17,6 +17,7 @@
 #include <Orq/Settings.h>
 #include <Orq/Simulation/PresenceRulesServer.h>
 
+#include <QRegExp>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -26,8 +26,14 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QPoint>
 #include <QRasterWindow>
+#include <QRect>
+#include <QRectF>
+#include <QSharedPointer>
 #include <QSignalSpy>
+#include <QSize>
+#include <QSizeF>
 #include <QTest>
 
 using YRMClient::Future;

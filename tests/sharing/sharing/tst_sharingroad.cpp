@@ -19,10 +19,13 @@
 #include <Orq/Webcollab/WebcollabNew.h>
 
 #include <QPainter>
+#include <QPoint>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickPaintedItem>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QTest>
 
 using Orq::Controllers::CommunicationSession;

@@ -20,6 +20,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QPointF>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QTest>

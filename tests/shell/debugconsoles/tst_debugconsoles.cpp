@@ -13,10 +13,13 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
 
+#include <QAbstractItemModel>
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 

@@ -18,13 +18,16 @@
 #include <Orq/Sessions/SubSession.h>
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using Orq::Sessions::SubSession;
 using TestSupport::findItem;

@@ -15,9 +15,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QMetaObject>
+#include <QPointF>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QScopedPointer>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -16,7 +16,10 @@
 #include <Orq/Vek/VekCredentialsControl.h>
 #include <Os/Registry.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>

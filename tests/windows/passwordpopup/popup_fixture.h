@@ -5,6 +5,7 @@
 
 #include "Dialogs/password_change_notification.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>

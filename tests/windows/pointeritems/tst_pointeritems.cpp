@@ -12,8 +12,11 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 
+#include <QPoint>
 #include <QQuickView>
+#include <QRegExp>
 #include <QSignalSpy>
+#include <QSizeF>
 #include <QStyleHints>
 #include <QTest>
 

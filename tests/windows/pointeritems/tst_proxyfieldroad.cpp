@@ -21,7 +21,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QPointF>
 #include <QQuickItem>
+#include <QRectF>
 #include <QTest>
 
 using TestSupport::Demo::app;

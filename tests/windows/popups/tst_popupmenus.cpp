@@ -28,13 +28,19 @@
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaObject>
+#include <QPointF>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>

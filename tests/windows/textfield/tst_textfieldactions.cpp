@@ -8,12 +8,16 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageLogContext>
+#include <QMetaObject>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
