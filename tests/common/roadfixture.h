@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QPair>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>

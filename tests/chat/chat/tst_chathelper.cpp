@@ -18,6 +18,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
 

@@ -14,8 +14,14 @@
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 
+#include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTime>
 
 using namespace ChatFixture;
 using Models::Chat::ChatInfoModel;

@@ -21,8 +21,14 @@
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QMetaObject>
+#include <QPointF>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTime>
 
 #include <algorithm>
 #include <memory>

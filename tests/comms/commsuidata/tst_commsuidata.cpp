@@ -19,6 +19,9 @@
 #include <Orq/Settings.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>

@@ -10,6 +10,8 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/qml_window.h"
 
+#include <QFile>
+#include <QMetaObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>

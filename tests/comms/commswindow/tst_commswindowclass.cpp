@@ -13,8 +13,11 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Settings.h>
 
+#include <QPoint>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QSize>
+#include <QSizeF>
 
 #include <memory>
 

@@ -16,7 +16,13 @@
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Services/CallSettingsHandler.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QScopedPointer>
 
 using namespace TestSupport::Demo;
 using MediaPage::choosePage;

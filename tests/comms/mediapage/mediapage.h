@@ -17,6 +17,7 @@
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Settings.h>
 
+#include <QMetaObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>

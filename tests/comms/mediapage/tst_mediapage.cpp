@@ -11,6 +11,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommunicationSession.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QPointer>
 #include <QScopeGuard>

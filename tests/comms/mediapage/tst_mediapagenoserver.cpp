@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace MediaPage;
 using Orq::Controllers::CommunicationSession;

@@ -28,10 +28,13 @@
 #include <Orq/Settings.h>
 #include <Orq/Webcollab/WebcollabNew.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 

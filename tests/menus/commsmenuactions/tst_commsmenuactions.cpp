@@ -18,6 +18,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>

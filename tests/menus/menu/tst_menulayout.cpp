@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <climits>
 #include <memory>

@@ -17,10 +17,12 @@
 #include <Orq/Utils/Path.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTranslator>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "Utils/Menu/menu_model.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 

@@ -9,7 +9,10 @@
 
 #include <QTimer>
 
+#include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QPointer>
 
 #include <memory>

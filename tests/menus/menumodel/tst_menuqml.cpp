@@ -4,12 +4,17 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 
+#include <QCoreApplication>
+#include <QMessageLogContext>
+#include <QMetaObject>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>

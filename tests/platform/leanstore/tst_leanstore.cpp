@@ -12,8 +12,11 @@
 #include <Orq/Services/Xmpp/XmppContactDataService.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -16,6 +16,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModelTester>
+#include <QScopedPointer>
 
 #include "testmain.h"
 

@@ -19,11 +19,14 @@
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QRandomGenerator>
+#include <QScopedPointer>
 #include <QStringListModel>
 
 #include "modelevents.h"

@@ -15,7 +15,9 @@
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QDateTime>
 #include <QPointer>
+#include <QScopedPointer>
 #include <QSignalSpy>
 
 using Orq::Controllers::CommsSessionController;

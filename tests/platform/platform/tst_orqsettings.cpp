@@ -10,8 +10,10 @@
 #include <Os/Registry.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 

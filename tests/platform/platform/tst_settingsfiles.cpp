@@ -6,10 +6,15 @@
 #include <ZQ/Core/Logging/ApacheLogger.h>
 
 #include <QDataStream>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPoint>
 #include <QRect>
 #include <QSettings>
+#include <QSize>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 

@@ -16,10 +16,13 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 
+#include <QByteArrayList>
+#include <QDateTime>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTimer>
 

@@ -12,6 +12,7 @@
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Vek/VekCallController.h>
 
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -2,11 +2,16 @@
 #include "singleinstanceframe.h"
 #include "testmain.h"
 
+#include <QByteArrayList>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageLogContext>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>

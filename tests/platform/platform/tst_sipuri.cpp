@@ -8,6 +8,7 @@
 #include <ZQ/Core/Bytes.h>
 #include <ZQ/Sip/Uri.h>
 
+#include <QScopedPointer>
 #include <QSignalSpy>
 
 using Orq::Utils::PhoneNumberParser;

@@ -6,7 +6,10 @@
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 
 #include <QAudioDeviceInfo>
+#include <QDataStream>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 

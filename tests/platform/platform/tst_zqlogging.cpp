@@ -3,9 +3,11 @@
 #include <ZQ/Core/LocalOffsets.h>
 #include <ZQ/Core/Logging/ApacheLogger.h>
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedPointer>
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTime>
 #include <QTimer>
 
 #include <climits>

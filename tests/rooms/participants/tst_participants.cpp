@@ -17,6 +17,7 @@
 #include <Orq/Models/Helper.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QMenu>
 #include <QPointer>

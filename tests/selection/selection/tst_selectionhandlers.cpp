@@ -13,7 +13,9 @@
 #include <Orq/Models/Roles.h>
 #include <Orq/Models/TimelineEntry.h>
 
+#include <QDateTime>
 #include <QItemSelectionModel>
+#include <QMetaObject>
 #include <QStandardItemModel>
 
 #include <memory>

@@ -16,6 +16,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 using Utils::Settings::SettingsPageType;

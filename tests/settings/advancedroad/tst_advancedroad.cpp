@@ -22,6 +22,7 @@
 #include <ZQ/Core/Logging/ApacheLogger.h>
 
 #include <QFile>
+#include <QPointer>
 
 #include <memory>
 

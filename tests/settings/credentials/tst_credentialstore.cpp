@@ -5,6 +5,7 @@
 #include <Orq/Client.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 

@@ -13,6 +13,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
+#include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 

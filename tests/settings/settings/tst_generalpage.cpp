@@ -12,10 +12,13 @@
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Os/Registry.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace Utils::Settings;
 using Id = SettingsItemTextId;

@@ -9,8 +9,10 @@
 #include <Orq/Utils/Path.h>
 #include <Os/Registry.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 // The program starting over damaged settings files: it starts on the seeded defaults, keeps the
 // damaged files aside and tells the user once, after the login window shows.

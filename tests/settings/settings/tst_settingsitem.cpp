@@ -3,9 +3,13 @@
 #include "logwatch.h"
 #include "testhandlers.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
+#include <QRegExp>
 #include <QSignalSpy>
+#include <QUrl>
 
 using namespace Utils::Settings;
 using TestSupport::LogWatch;

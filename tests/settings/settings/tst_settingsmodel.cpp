@@ -10,12 +10,16 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QMetaObject>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScopedPointer>
 #include <QSignalSpy>
+#include <QUrl>
 
 using namespace Utils::Settings;
 using TestSupport::LogWatch;

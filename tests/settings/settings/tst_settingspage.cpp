@@ -8,6 +8,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QQmlComponent>
@@ -15,7 +16,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopedPointer>
+#include <QSharedPointer>
 #include <QSignalSpy>
+#include <QUrl>
 
 using namespace Utils::Settings;
 using TestSupport::LogWatch;

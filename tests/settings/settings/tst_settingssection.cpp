@@ -6,9 +6,11 @@
 
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QSignalSpy>
 
 using namespace Utils::Settings;

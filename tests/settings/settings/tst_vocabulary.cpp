@@ -200,3 +200,5 @@ private slots:
 SOFTPHONE_TEST_MAIN_CORE(TestVocabulary)
 
 #include "tst_vocabulary.moc"
+
+#include <QMetaEnum>

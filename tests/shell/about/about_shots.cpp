@@ -13,6 +13,7 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
 
+#include <QPointF>
 #include <QQuickItem>
 #include <QTimer>
 

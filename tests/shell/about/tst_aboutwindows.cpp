@@ -16,10 +16,14 @@
 #include <Orq/Utils/Path.h>
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QSize>
+#include <QUrl>
 
 #include <memory>
 

@@ -8,6 +8,8 @@
 #include <Orq/Utils/Path.h>
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <functional>

@@ -11,6 +11,7 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>

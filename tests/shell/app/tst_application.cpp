@@ -23,11 +23,18 @@
 #include <ZQ/Core/Logging/ApacheLogger.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QWindow>
 
 namespace {

@@ -17,7 +17,9 @@
 #include <qtsingleapplication.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 
 using namespace Providers;
 using Config = Orq::Configuration::ConfigId;

@@ -11,7 +11,9 @@
 #include <Orq/Settings.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>

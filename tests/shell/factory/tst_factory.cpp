@@ -28,7 +28,10 @@
 #include <Os/Registry.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 

@@ -14,6 +14,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QScopedPointer>
 #include <QUrl>
 
 using QML::Logger;

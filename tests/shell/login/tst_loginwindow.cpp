@@ -14,9 +14,17 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageLogContext>
+#include <QMetaObject>
+#include <QPointF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 

@@ -12,12 +12,17 @@
 #include <Orq/Utils/System.h>
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QMetaObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTime>
 #include <QTranslator>
 #include <QtCore/private/qlocale_p.h>
 

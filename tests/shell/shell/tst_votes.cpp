@@ -3,6 +3,7 @@
 #include "Utils/Base/aggregation_enabler.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <map>

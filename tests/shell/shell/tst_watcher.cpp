@@ -5,6 +5,9 @@
 
 #include <Orq/Settings.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <functional>

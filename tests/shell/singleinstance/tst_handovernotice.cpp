@@ -5,7 +5,9 @@
 #include "Utils/Shell/single_instance_notice.h"
 #include "application.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 namespace {
 

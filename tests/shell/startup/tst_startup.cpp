@@ -7,7 +7,9 @@
 #include "Utils/Shell/web_engine.h"
 #include "application.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QQmlComponent>
@@ -15,6 +17,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <climits>
 

@@ -4,9 +4,13 @@
 
 #include <Orq/Settings.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QRect>
 #include <QScopedPointer>
+#include <QTemporaryDir>
+#include <QTime>
 #include <QTranslator>
 #include <QUrl>
 #include <QUrlQuery>

@@ -5,10 +5,13 @@
 #include <ZQ/Core/Logging/ApacheLogger.h>
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QMessageLogContext>
 #include <QMetaObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -6,7 +6,10 @@
 #include "tray.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMessageLogContext>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 

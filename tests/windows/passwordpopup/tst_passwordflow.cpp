@@ -167,3 +167,7 @@ private:
 
 SOFTPHONE_TEST_MAIN_GUI(TestPasswordFlow)
 #include "tst_passwordflow.moc"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTemporaryDir>

@@ -5,8 +5,13 @@
 #include <Orq/Settings.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QScopedPointer>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QUrl>
 
 using namespace TestSupport;
 using Orq::Vek::VekErrorInfo;

@@ -15,6 +15,7 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QCursor>
+#include <QPoint>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTimer>

@@ -13,9 +13,13 @@
 #include <Orq/Settings.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QPoint>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSize>
 
 namespace {
 

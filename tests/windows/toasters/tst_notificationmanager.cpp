@@ -15,10 +15,16 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
 
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRect>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTimeLine>
 
 #include <memory>

@@ -6,10 +6,15 @@
 #include "libqml/utils/style.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPoint>
+#include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 using Button = QDialogButtonBox::StandardButton;

@@ -10,11 +10,14 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSize>
 #include <QSpacerItem>
+#include <QUrl>
 #include <QUrlQuery>
 
 namespace {

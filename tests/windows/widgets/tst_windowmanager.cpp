@@ -3,8 +3,13 @@
 #include "Utils/Windows/windowmanager.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMargins>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
