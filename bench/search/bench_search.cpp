@@ -8,7 +8,7 @@
 #include "../common/measures.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
-#include "Utils/huge_page_heap.h"
+#include "Utils/Shell/huge_page_heap.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
@@ -20,9 +20,11 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>

@@ -5,7 +5,7 @@
 //   bench_updates [contacts...]   (QT_QPA_PLATFORM=offscreen works; software Qt Quick is used)
 #include "../common/measures.h"
 #include "Providers/menu_action_provider.h"
-#include "Utils/huge_page_heap.h"
+#include "Utils/Shell/huge_page_heap.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"

@@ -4,7 +4,7 @@
 // a demo user and the session objects those tests reach for.
 
 #include "Providers/factory.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "application.h"
 #include "libqml/window/main_window.h"
 

@@ -4,10 +4,11 @@
 // guesses a time.
 
 #include <QAbstractEventDispatcher>
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <algorithm>
 

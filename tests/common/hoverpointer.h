@@ -14,6 +14,9 @@
 #include <QAbstractItemModel>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointF>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTest>

@@ -12,9 +12,12 @@
 #include "Utils/Settings/settings_model.h"
 #include "libqml/window/main_window.h"
 
+#include <QAbstractItemModel>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QTest>
 
 namespace TestSupport {

@@ -4,6 +4,7 @@
 // find them. Items made by repeaters and loaders are visual children only, so the search follows
 // the item tree rather than the object tree.
 
+#include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>

@@ -8,8 +8,8 @@
 #include "menuwalk.h"
 #include "quickitems.h"
 
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "libqml/window/communications_window.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QPair>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>

@@ -2,8 +2,10 @@
 
 // Test entry points that run every test on a temporary data folder, never the user's.
 
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #ifdef QT_WIDGETS_LIB
 #include <QApplication>
 #endif

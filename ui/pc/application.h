@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "Utils/Settings/settings_vocabulary.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/SharedPointer.h>

@@ -2,8 +2,8 @@
 #include "application.h"
 
 #include "Providers/factory.h"
-#include "Utils/app_logging.h"
-#include "Utils/window_manager_call_helper.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Comms/window_manager_call_helper.h"
 #include "i18n.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"

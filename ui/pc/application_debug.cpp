@@ -1,4 +1,4 @@
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "application.h"
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 #include "libqml/components/session_debug_window.h"

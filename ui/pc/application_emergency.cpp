@@ -1,6 +1,6 @@
 #include "Providers/menu_action_provider.h"
-#include "Utils/app_logging.h"
-#include "Utils/external_service_verification.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Shell/external_service_verification.h"
 #include "application.h"
 
 #include <Orq/Client.h>

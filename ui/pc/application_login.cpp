@@ -1,10 +1,10 @@
 #include "application.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/preferences_watcher.h"
 #include "Utils/Settings/settings_model.h"
-#include "Utils/app_logging.h"
-#include "Utils/preferences_watcher.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 #include "libqml/components/loginwindow.h"
 
 #include <Orq/ApiProvider/Controller.h>

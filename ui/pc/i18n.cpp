@@ -1,6 +1,6 @@
 #include "i18n.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Os/Registry.h>
 

@@ -1,6 +1,6 @@
-#include "Utils/app_logging.h"
-#include "Utils/huge_page_heap.h"
-#include "Utils/single_instance_notice.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Shell/huge_page_heap.h"
+#include "Utils/Shell/single_instance_notice.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 

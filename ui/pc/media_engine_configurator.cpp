@@ -1,7 +1,7 @@
 #include "media_engine_configurator.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/preferences_watcher.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/preferences_watcher.h"
 
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Sessions/SessionManagerBase.h>

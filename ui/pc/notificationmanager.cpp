@@ -1,9 +1,9 @@
 #include "notificationmanager.h"
 
 #include "Providers/factory.h"
-#include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Windows/windowmanager.h"
 #include "libqml/components/communication_notification.h"
 
 #include <Orq/Controllers/CommunicationSession.h>

@@ -1,6 +1,6 @@
 #include "tray.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Models/Chat/room_members_model.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QCloseEvent>
 #include <QRegExpValidator>

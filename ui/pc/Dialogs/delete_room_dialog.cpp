@@ -2,7 +2,7 @@
 
 #include "delete_room_dialog_form.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>

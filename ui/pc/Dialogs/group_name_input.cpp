@@ -1,7 +1,7 @@
 #include "group_name_input.h"
 
 #include "Dialogs/input_widget_form.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>

@@ -1,7 +1,7 @@
 #include "input_widget.h"
 
 #include "Dialogs/input_widget_form.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #include "location_publish.h"
 
 #include "Dialogs/location_publish_form.h"
-#include "Utils/app_logging.h"
-#include "Utils/string_helper.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>

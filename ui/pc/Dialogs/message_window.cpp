@@ -2,8 +2,8 @@
 
 #include "message_window_form.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Windows/windowmanager.h"
 #include "libqml/utils/style.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,8 @@
 
 #include "password_change_notification_form.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/string_helper.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 
 #include <Orq/Settings.h>
 

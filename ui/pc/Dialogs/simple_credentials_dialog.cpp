@@ -2,7 +2,7 @@
 
 #include "simple_credentials_dialog_form.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QDialog>
 

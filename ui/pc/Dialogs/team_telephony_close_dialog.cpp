@@ -2,8 +2,8 @@
 
 #include "team_telephony_close_dialog_form.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/team_telephony_settings.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Calls/team_telephony_settings.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 

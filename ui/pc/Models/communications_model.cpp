@@ -1,7 +1,7 @@
 #include "communications_model.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 
 namespace Models {
 

@@ -1,6 +1,6 @@
 #include "Models/dialpad_buttons_model.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Actions/Action.h>
 

@@ -1,8 +1,8 @@
 #include "error_info_model.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/app_logging.h"
-#include "Utils/qobject_language_change.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
 
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Configuration/Config.h>

@@ -1,6 +1,6 @@
 #include "Models/left_pane_buttons_model.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Sessions/SessionManagerBase.h>

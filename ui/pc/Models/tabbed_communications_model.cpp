@@ -1,8 +1,8 @@
 #include "tabbed_communications_model.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 
 #include <QWindow>
 

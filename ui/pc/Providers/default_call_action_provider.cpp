@@ -1,6 +1,6 @@
 #include "Providers/default_call_action_provider.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Actions/ActionsProviderFactory.h>
 #include <Orq/Actions/Provider.h>

@@ -1,7 +1,7 @@
 #include "menu_action_provider.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
-#include "Utils/app_logging.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionId.h>

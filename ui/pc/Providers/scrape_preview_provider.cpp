@@ -1,6 +1,6 @@
 #include "scrape_preview_provider.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Webcollab/ApplicationIcons.h>
 #include <Orq/Webcollab/WebcollabControllerNew.h>

@@ -1,10 +1,10 @@
 #include "window.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
-#include "Utils/app_logging.h"
-#include "Utils/string_helper.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 #include "application.h"
 
 #include <Orq/Settings.h>

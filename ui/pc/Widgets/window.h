@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/help_interface.h"
+#include "Utils/Shell/help_interface.h"
 
 namespace Widgets {
 

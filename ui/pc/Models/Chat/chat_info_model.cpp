@@ -1,7 +1,7 @@
 #include "chat_info_model.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/string_helper.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 
 #include <Orq/Contacts/Contacts.h>
 

@@ -2,7 +2,7 @@
 
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/recent_messages_model.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "application.h"
 
 #include <Orq/Contacts/Contacts.h>

@@ -1,6 +1,6 @@
 #include "newest_first_model.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 namespace Models {
 namespace Chat {

@@ -1,6 +1,6 @@
 #include "recent_messages_model.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <algorithm>
 

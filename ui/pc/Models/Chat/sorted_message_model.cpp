@@ -2,8 +2,8 @@
 
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/newest_first_model.h"
-#include "Utils/app_logging.h"
-#include "Utils/text_selection.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Chat/text_selection.h"
 
 #include <QDateTime>
 

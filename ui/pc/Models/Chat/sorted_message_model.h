@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/text_selection.h"
+#include "Utils/Chat/text_selection.h"
 
 #include <QMap>
 #include <QSortFilterProxyModel>

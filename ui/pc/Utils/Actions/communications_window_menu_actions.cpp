@@ -1,10 +1,10 @@
 #include "Utils/Actions/communications_window_menu_actions.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/comms_ui_defs.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communication_session_ui_helper.h"
-#include "Utils/qobject_language_change.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
 #include "libqml/window/qml_window.h"
 
 #include <Orq/Actions/ActionId.h>

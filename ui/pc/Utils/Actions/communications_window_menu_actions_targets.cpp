@@ -2,7 +2,7 @@
 // team for an executive call, as QActions that ask the platform to carry the action out.
 #include "Utils/Actions/communications_window_menu_actions.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>

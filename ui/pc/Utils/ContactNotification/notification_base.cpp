@@ -1,6 +1,6 @@
 #include "notification_base.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Models/Roles.h>

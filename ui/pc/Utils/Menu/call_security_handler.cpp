@@ -1,8 +1,8 @@
 #include "call_security_handler.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/app_logging.h"
 
 #include <QAbstractItemModel>
 

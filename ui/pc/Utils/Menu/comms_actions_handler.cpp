@@ -1,10 +1,10 @@
 #include "comms_actions_handler.h"
 
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/app_logging.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Provider.h>

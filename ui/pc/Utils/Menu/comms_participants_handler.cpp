@@ -1,15 +1,15 @@
 #include "comms_participants_handler.h"
 
 #include "Providers/factory.h"
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/functor.h"
+#include "Utils/Base/qobject_language_change.h"
 #include "Utils/Menu/contact_actions_handler.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/app_logging.h"
-#include "Utils/functor.h"
-#include "Utils/qobject_language_change.h"
 #include "application.h"
 
 #include <Orq/Actions/Provider.h>

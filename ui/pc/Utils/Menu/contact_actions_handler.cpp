@@ -1,15 +1,15 @@
 #include "contact_actions_handler.h"
 
 #include "Providers/factory.h"
+#include "Utils/Actions/actions_helper.h"
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/actions_helper.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/app_logging.h"
-#include "Utils/menu_handler.h"
-#include "Utils/qobject_language_change.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Enabler.h>

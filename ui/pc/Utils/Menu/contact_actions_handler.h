@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlContext> // declares QList<QObject*> as a meta type before any moc output asks for it
 
 namespace Orq {
 namespace Actions {

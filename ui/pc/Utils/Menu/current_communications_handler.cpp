@@ -1,13 +1,13 @@
 #include "current_communications_handler.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/functor.h"
+#include "Utils/Base/qobject_language_change.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
-#include "Utils/functor.h"
-#include "Utils/qobject_language_change.h"
 
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>

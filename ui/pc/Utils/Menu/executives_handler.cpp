@@ -1,12 +1,12 @@
 #include "executives_handler.h"
 
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/functor.h"
+#include "Utils/Base/qobject_language_change.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/app_logging.h"
-#include "Utils/functor.h"
-#include "Utils/qobject_language_change.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>

@@ -1,10 +1,10 @@
 #include "groups_handler.h"
 
+#include "Utils/Actions/actions_helper.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/actions_helper.h"
-#include "Utils/app_logging.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Utils/PropertyNotifier.h>

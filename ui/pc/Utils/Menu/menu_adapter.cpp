@@ -1,11 +1,11 @@
 #include "menu_adapter.h"
 
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/functor.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/app_logging.h"
-#include "Utils/functor.h"
 
 #include <Orq/Utils/PropertyNotifier.h>
 

@@ -6,7 +6,7 @@
 
 #include "Providers/menu_action_provider.h"
 #include "Utils/Menu/menu_bar_layout.h"
-#include "Utils/session_state_watcher_enabler.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Utils/SharedPointer.h>

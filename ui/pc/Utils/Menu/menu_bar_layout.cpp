@@ -1,7 +1,7 @@
 #include "Utils/Menu/menu_bar_layout.h"
 
 #include "Providers/menu_action_provider.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Actions/ActionId.h>
 

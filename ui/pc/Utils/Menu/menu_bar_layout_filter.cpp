@@ -1,8 +1,8 @@
 #include "Utils/Menu/menu_bar_layout_filter.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/Menu/menu_bar_layout.h"
-#include "Utils/app_logging.h"
 
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/Helper.h>

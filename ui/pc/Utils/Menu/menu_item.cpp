@@ -1,8 +1,8 @@
 #include "menu_item.h"
 
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/app_logging.h"
 
 namespace Utils {
 namespace Menu {

@@ -1,12 +1,12 @@
 // The Sharing menu of a session's window: what its entries run and when they are offered.
 #include "menu_bar_handler.h"
 
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/functor.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/functor.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/YrmHandler.h>

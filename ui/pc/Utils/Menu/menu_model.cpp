@@ -1,9 +1,9 @@
 #include "menu_model.h"
 
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_item.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/app_logging.h"
 
 #include <QAction>
 #include <QMenu>

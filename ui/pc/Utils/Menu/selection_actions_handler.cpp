@@ -1,10 +1,10 @@
 #include "selection_actions_handler.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/app_logging.h"
-#include "Utils/menu_handler.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Actions/ActiveCommsSourceComposite.h>

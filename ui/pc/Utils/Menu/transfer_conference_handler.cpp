@@ -1,11 +1,11 @@
 #include "transfer_conference_handler.h"
 
+#include "Utils/Base/aggregation_enabler.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
 
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>

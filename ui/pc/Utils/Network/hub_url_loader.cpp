@@ -1,6 +1,6 @@
 #include "Utils/Network/hub_url_loader.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>

@@ -1,11 +1,11 @@
 #include "Utils/Search/search.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Search/search_ldap.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Search/search_outlook.h"
 #include "Utils/Search/search_vek.h"
 #include "Utils/Search/search_vek_enterprise.h"
-#include "Utils/app_logging.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/ContactsImpl.h>

@@ -1,7 +1,7 @@
 #include "Utils/Search/search_manager.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Search/search.h"
-#include "Utils/app_logging.h"
 
 #include <Orq/Contacts/ContactsImpl.h>
 #include <Orq/Controllers/Search/SearchController.h>

@@ -1,6 +1,6 @@
 #include "page_content_provider.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 namespace Utils {
 namespace Settings {

@@ -1,7 +1,7 @@
 #include "settings_file_notice.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Settings.h>
 

@@ -1,8 +1,8 @@
 #include "settings_item.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
 #include "Utils/Settings/page_content_provider.h"
-#include "Utils/app_logging.h"
-#include "Utils/qobject_language_change.h"
 
 #include <QEvent>
 

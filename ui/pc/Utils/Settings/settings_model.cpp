@@ -1,7 +1,7 @@
 #include "settings_model.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Settings/settings_page.h"
-#include "Utils/app_logging.h"
 
 namespace Utils {
 namespace Settings {

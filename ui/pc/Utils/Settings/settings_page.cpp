@@ -1,11 +1,11 @@
 #include "settings_page.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
 #include "Utils/Settings/page_content_provider.h"
 #include "Utils/Settings/page_handler_factory.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
-#include "Utils/qobject_language_change.h"
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>

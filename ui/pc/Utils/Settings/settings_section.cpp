@@ -1,10 +1,10 @@
 #include "settings_section.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Settings/page_content_provider.h"
 #include "Utils/Settings/settings_item.h"
-#include "Utils/app_logging.h"
-#include "Utils/qobject_language_change.h"
-#include "Utils/string_helper.h"
 
 #include <QEvent>
 #include <QPointer>

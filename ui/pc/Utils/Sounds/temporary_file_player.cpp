@@ -1,6 +1,6 @@
 #include "Utils/Sounds/temporary_file_player.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>

@@ -2,7 +2,7 @@
 
 #include "xmpp_password_dialog_form.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Controllers/ChatError.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>

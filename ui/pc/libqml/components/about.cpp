@@ -1,8 +1,8 @@
 #include "libqml/components/about.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/shortcut_handler.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Menu/shortcut_handler.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -2,15 +2,15 @@
 
 #include "Dialogs/team_telephony_close_dialog.h"
 #include "Providers/factory.h"
-#include "Utils/app_logging.h"
-#include "Utils/blf_call_alert_handler.h"
-#include "Utils/blf_contacts_drag_drop_handler.h"
-#include "Utils/blf_selection_handler.h"
-#include "Utils/communications_window_manager.h"
-#include "Utils/menu_handler.h"
-#include "Utils/team_telephony_settings.h"
-#include "Utils/window_manager_call_helper.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Calls/blf_call_alert_handler.h"
+#include "Utils/Calls/team_telephony_settings.h"
+#include "Utils/Comms/communications_window_manager.h"
+#include "Utils/Comms/window_manager_call_helper.h"
+#include "Utils/Menu/menu_handler.h"
+#include "Utils/Selection/blf_contacts_drag_drop_handler.h"
+#include "Utils/Selection/blf_selection_handler.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>

@@ -1,9 +1,9 @@
 #include "communication_notification.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 
-#include "Utils/communication_session_ui_helper.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Provider.h>

@@ -1,6 +1,6 @@
 #include "libqml/components/connector_notification.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "libqml/components/loginwindow.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
-#include "Utils/app_logging.h"
-#include "Utils/string_helper.h"
-#include "Utils/textfield_actions_handler.h"
 #include "application.h"
 
 #include <Orq/Settings.h>

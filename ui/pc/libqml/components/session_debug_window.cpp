@@ -1,6 +1,6 @@
 #include "libqml/components/session_debug_window.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QQmlContext> // declares QList<QObject*> as a meta type before any moc output asks for it
 #include <QQuickItem>
 
 // The press, click and drag source of list rows: reports presses, clicks and double clicks, and

@@ -1,6 +1,6 @@
 #include "libqml/items/full_screen_video.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "libqml/window/full_screen_video_window.h"
 
 #include <Orq/Models/TimelineEntry.h>

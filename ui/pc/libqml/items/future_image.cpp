@@ -1,6 +1,6 @@
 #include "future_image.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <YRMClient/ScrapingObject.h>
 #include <YRMClient/ScrapingObjectManager.h>

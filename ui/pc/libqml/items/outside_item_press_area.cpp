@@ -1,6 +1,6 @@
 #include "outside_item_press_area.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
 #include "libqml/items/qml_logger.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Settings.h>
 #include <Orq/Utils/HashedHex.h>

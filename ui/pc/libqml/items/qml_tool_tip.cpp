@@ -1,6 +1,6 @@
 #include "libqml/items/qml_tool_tip.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "application.h"
 #include "libqml/items/tool_tip_view.h"
 

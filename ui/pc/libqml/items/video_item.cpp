@@ -1,6 +1,6 @@
 #include "libqml/items/video_item.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/MediaEngine/IVideoRenderer.h>
 

@@ -1,6 +1,6 @@
 #include "view_share_yrm.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Webcollab/WebcollabNew.h>
 

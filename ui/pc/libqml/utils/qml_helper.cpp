@@ -1,8 +1,8 @@
 #include "libqml/utils/qml_helper.h"
 
-#include "Utils/actions_helper.h"
-#include "Utils/app_logging.h"
-#include "Utils/string_helper.h"
+#include "Utils/Actions/actions_helper.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 #include "application.h"
 
 #include <Orq/Actions/Provider.h>

@@ -1,6 +1,6 @@
 #include "libqml/utils/style.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "libqml/window/call_debug_window.h"
 
+#include "Utils/Base/functor.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
-#include "Utils/functor.h"
 
 #include <Orq/MediaEngine/WebRTC/CallDebugInfo.h>
 

@@ -3,12 +3,12 @@
 #include "Models/tabbed_communications_model.h"
 #include "Providers/factory.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/functor.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/MainWindow/presence_helper.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
-#include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/functor.h"
-#include "Utils/presence_helper.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>

@@ -1,8 +1,8 @@
 #include "libqml/window/contact_mouse_over.h"
 
 #include "Providers/factory.h"
-#include "Utils/app_logging.h"
-#include "Utils/presence_helper.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/MainWindow/presence_helper.h"
 
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/Provider.h>

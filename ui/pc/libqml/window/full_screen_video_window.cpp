@@ -1,6 +1,6 @@
 #include "libqml/window/full_screen_video_window.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Models/TimelineEntry.h>
 

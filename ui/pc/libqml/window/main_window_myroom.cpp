@@ -1,6 +1,6 @@
 #include "libqml/window/main_window.h"
 
-#include "Utils/my_room_helper.h"
+#include "Utils/MainWindow/my_room_helper.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Contacts/Contacts.h>

@@ -1,8 +1,8 @@
 #include "libqml/window/main_window.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/communications_window_manager.h"
-#include "Utils/team_telephony_settings.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Calls/team_telephony_settings.h"
+#include "Utils/Comms/communications_window_manager.h"
 #include "libqml/components/blf_window.h"
 
 #include <Orq/Configuration/Config.h>

@@ -1,6 +1,6 @@
 #include "libqml/window/presence_request_dialog.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "application.h"
 
 #include <Orq/Contacts/IContact.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/qml_help_interface.h"
+#include "Utils/Shell/qml_help_interface.h"
 
 #include <QKeySequence>
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "share_control_panel.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_helper.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>

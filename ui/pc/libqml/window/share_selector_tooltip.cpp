@@ -1,6 +1,6 @@
 #include "share_selector_tooltip.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <YRMClient/ScrapingObject.h>
 #include <YRMClient/WindowInformationObject.h>

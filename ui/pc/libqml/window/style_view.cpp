@@ -1,8 +1,8 @@
 #include "libqml/window/style_view.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/functor.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
-#include "Utils/app_logging.h"
-#include "Utils/functor.h"
 #include "libqml/utils/style.h"
 
 #include <QFileDialog>

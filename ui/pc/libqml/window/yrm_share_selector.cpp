@@ -1,7 +1,7 @@
 #include "yrm_share_selector.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Windows/windowmanager.h"
 #include "libqml/window/share_selector_tooltip.h"
 
 #include <Orq/Controllers/CommunicationSession.h>

@@ -1,6 +1,6 @@
 #include "Utils/Settings/Helpers/ring_signal_helper.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>

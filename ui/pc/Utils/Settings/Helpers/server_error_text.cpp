@@ -1,6 +1,6 @@
 #include "server_error_text.h"
 
-#include "Utils/string_helper.h"
+#include "Utils/Base/string_helper.h"
 
 namespace Utils {
 namespace Settings {

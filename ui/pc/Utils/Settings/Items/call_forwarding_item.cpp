@@ -1,6 +1,6 @@
 #include "call_forwarding_item.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Services/CallSettingsObject.h>
 

@@ -1,6 +1,6 @@
 #include "morvessant_anywhere_location_item.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 

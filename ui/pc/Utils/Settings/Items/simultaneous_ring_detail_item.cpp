@@ -1,6 +1,6 @@
 #include "simultaneous_ring_detail_item.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 
 #include <Orq/Controllers/SimultaneousRingController.h>
 

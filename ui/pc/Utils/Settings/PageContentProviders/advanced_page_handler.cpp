@@ -1,13 +1,13 @@
 #include "advanced_page_handler.h"
 
 #include "Dialogs/message_window.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Settings/Items/proxy_selection_item.h"
 #include "Utils/Settings/Items/settings_credential_item.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
-#include "Utils/string_helper.h"
 #include "application.h"
 #include "libqml/window/qml_window.h"
 

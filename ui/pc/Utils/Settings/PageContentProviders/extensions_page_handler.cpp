@@ -1,9 +1,9 @@
 #include "extensions_page_handler.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
 
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>

@@ -1,12 +1,12 @@
 #include "general_page_handler.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
+#include "Utils/Base/string_helper.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
-#include "Utils/qobject_language_change.h"
-#include "Utils/session_state_watcher_enabler.h"
-#include "Utils/string_helper.h"
 #include "application.h"
 #include "i18n.h"
 

@@ -1,14 +1,14 @@
 #include "incomingcalls.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/Items/call_forwarding_item.h"
 #include "Utils/Settings/Items/morvessant_anywhere_location_item.h"
 #include "Utils/Settings/Items/simultaneous_ring_detail_item.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
-#include "Utils/session_state_watcher_enabler.h"
-#include "Utils/string_helper.h"
 
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/MorvessantAnywhereController.h>

@@ -1,13 +1,13 @@
 #include "media_page_handler.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Sounds/temporary_file_player.h"
-#include "Utils/app_logging.h"
-#include "Utils/qobject_language_change.h"
-#include "Utils/string_helper.h"
 #include "application.h"
 
 #include <Orq/Configuration/ConfigId.h>

@@ -1,11 +1,11 @@
 #include "outgoing_calls_handler.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/Helpers/server_error_text.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
-#include "Utils/session_state_watcher_enabler.h"
 
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Services/CallSettingsHandler.h>

@@ -1,13 +1,13 @@
 #include "services_page_handler.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
+#include "Utils/Base/string_helper.h"
+#include "Utils/Calls/team_telephony_settings.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Sounds/temporary_file_player.h"
-#include "Utils/app_logging.h"
-#include "Utils/qobject_language_change.h"
-#include "Utils/session_state_watcher_enabler.h"
-#include "Utils/string_helper.h"
-#include "Utils/team_telephony_settings.h"
 #include "application.h"
 #include "libqml/window/main_window.h"
 

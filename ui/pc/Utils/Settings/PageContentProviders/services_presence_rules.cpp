@@ -1,11 +1,11 @@
 // The availability rules of the Services page.
 #include "services_page_handler.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/Helpers/server_error_text.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
-#include "Utils/session_state_watcher_enabler.h"
 
 #include <Orq/Models/PresenceRules.h>
 #include <Orq/Services/PresenceRulesData.h>

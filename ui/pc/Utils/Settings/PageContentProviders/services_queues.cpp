@@ -1,10 +1,10 @@
 // The call-centre agent state and queues of the Services page.
 #include "services_page_handler.h"
 
+#include "Utils/Base/app_logging.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
-#include "Utils/session_state_watcher_enabler.h"
 
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/CallCenterAgentQueue.h>

@@ -1,9 +1,9 @@
 #include "voicemail.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Settings/Helpers/server_error_text.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
-#include "Utils/app_logging.h"
 
 #include <Orq/Services/VoicemailSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>

@@ -1,8 +1,8 @@
 #include "conference_room_admin_ui.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/conference_room_size_helper.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Windows/conference_room_size_helper.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include <Orq/Services/CalendarManager.h>
 #include <Orq/Settings.h>

@@ -1,7 +1,7 @@
 // The room's calendar and branding, which come with the session.
 #include "conference_room_app_window.h"
 
-#include "Utils/app_logging.h"
+#include "Utils/Base/app_logging.h"
 #include "i18n.h"
 
 #include <Orq/Configuration/Config.h>

@@ -1,8 +1,8 @@
 #include "logs_uploader_dialog.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/conference_room_size_helper.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Windows/conference_room_size_helper.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include <Orq/Utils/Path.h>
 #include <Os/Registry.h>

@@ -1,7 +1,7 @@
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 
-#include "Utils/app_logging.h"
-#include "Utils/windowmanager.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Windows/windowmanager.h"
 
 #include <Orq/Services/Xmpp/XmppClient.h>
 

@@ -1,0 +1,732 @@
+// Chats through the signed-in application and the simulated service, as a user meets them: a
+// message comes in, the user opens the chat from its toaster, writes in the chat's input and sends
+// with Return or the Send button; the message shows in the conversation and reaches the service.
+// The chat keeps what the user was writing when its tab becomes a window and back, and opens at
+// its newest message. Chats start from the contact list's menu, its shortcut and the history; the
+// user selects across messages and copies them, and what the user has seen no longer counts as
+// unread.
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
+
+#include "Models/Chat/message_model.h"
+#include "Models/tabbed_communications_model.h"
+#include "Utils/Comms/comms_ui_defs.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Selection/selection_handler_base.h"
+#include "application.h"
+#include "libqml/components/communication_notification.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/communications_window.h"
+#include "libqml/window/main_window.h"
+#include "notificationmanager.h"
+
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Data/Message.h>
+#include <Orq/Models/ChatModel.h>
+#include <Orq/Models/TimelineEntry.h>
+
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTest>
+
+using Orq::Controllers::ChatInterface;
+using Orq::Controllers::CommunicationSession;
+using TestSupport::click;
+using TestSupport::collect;
+using TestSupport::findItem;
+using TestSupport::typeText;
+
+namespace {
+
+const int KConfigWindowPolicy = 5;
+const int KChatToaster = 1;
+
+using TestSupport::Demo::address;
+using TestSupport::Demo::app;
+using TestSupport::Demo::comms;
+using TestSupport::Demo::setConfig;
+using TestSupport::Demo::toasters;
+constexpr auto manager = &TestSupport::Demo::commsManager;
+
+// The scene of the session in the window (a window holds the scenes of all its tabs), once it is
+// shown: a scene still being built holds items not yet complete.
+QQuickItem* sessionScene(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData)
+{
+    if (!window || !uiData)
+        return nullptr;
+    QList<QQuickItem*> scenes;
+    collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
+    for (QQuickItem* scene : scenes) {
+        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData)
+            return scene;
+    }
+    return nullptr;
+}
+
+// The item of that name inside the session's shown scene.
+QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
+{
+    QQuickItem* scene = sessionScene(window, uiData);
+    QQuickItem* item = scene ? findItem(scene, name) : nullptr;
+    return item && item->isVisible() ? item : nullptr;
+}
+
+// The texts of the chat rows the view draws, top to bottom.
+QStringList shownMessages(QQuickItem* list)
+{
+    QList<QQuickItem*> rows;
+    collect(list, QStringLiteral("chatMessageDelegate"), rows);
+    std::sort(rows.begin(), rows.end(),
+        [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
+    QStringList texts;
+    for (QQuickItem* row : rows) {
+        const QPointF top = row->mapToItem(list, QPointF());
+        if (row->isVisible() && top.y() + row->height() > 0 && top.y() < list->height())
+            texts << row->property("messageText").toString();
+    }
+    return texts;
+}
+
+// Typing, key by key, into the item with the window's focus.
+
+// The chat session with the address, once the program shows it as the main window's tab.
+Utils::CommunicationSessionUiData* shownChatWith(const QString& peer)
+{
+    for (Utils::CommunicationSessionUiData* uiData : manager()->getAllCommsSessionUiData()) {
+        CommunicationSession* session = uiData->getSession();
+        if (session && session->address() == peer && (session->getState() & CommunicationSession::Chat))
+            return uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab ? uiData : nullptr;
+    }
+    return nullptr;
+}
+
+int sessionsWithCall()
+{
+    int calls = 0;
+    for (Utils::CommunicationSessionUiData* uiData : manager()->getAllCommsSessionUiData()) {
+        if (uiData->getSession() && (uiData->getSession()->getState() & CommunicationSession::Call))
+            ++calls;
+    }
+    return calls;
+}
+
+Models::Chat::MessageModel* messagesOf(Utils::CommunicationSessionUiData* uiData)
+{
+    auto* sorted = qobject_cast<QSortFilterProxyModel*>(uiData->property("messageModel").value<QObject*>());
+    return sorted ? qobject_cast<Models::Chat::MessageModel*>(sorted->sourceModel()) : nullptr;
+}
+
+QQuickItem* mainItem(const char* name)
+{
+    return findItem(qobject_cast<QQuickItem*>(app()->getMainWindow()->rootObject()), QString::fromLatin1(name));
+}
+
+QQuickItem* rowOf(QQuickItem* list, int row)
+{
+    QQuickItem* found = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, row));
+    return found;
+}
+
+// The chat message rows of the view that are on screen, top to bottom.
+QList<QQuickItem*> shownMessageRows(QQuickItem* list)
+{
+    QList<QQuickItem*> rows;
+    collect(list, QStringLiteral("chatMessageDelegate"), rows);
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](QQuickItem* row) { return !row->isVisible(); }), rows.end());
+    std::sort(rows.begin(), rows.end(),
+        [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
+    return rows;
+}
+
+// "&Chat" as the menu shows it, without mnemonic marks or markup.
+QString shownText(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text.remove(QLatin1Char('&'));
+}
+
+QQuickItem* itemWithText(QQuickItem* item, const QString& text)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->property("text").isValid() && shownText(item->property("text").toString()) == text)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = itemWithText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// An entry of the menu bar's menu picked as the menu does when the user clicks it; false when the
+// entry is not there or is disabled.
+bool chooseFromMenuBar(const QString& menu, const QString& entry)
+{
+    QQuickItem* bar = mainItem("menuBar");
+    auto* model = bar ? qobject_cast<QAbstractItemModel*>(bar->property("menuModel").value<QObject*>()) : nullptr;
+    const auto find = [](QAbstractItemModel* in, const QString& text) -> QObject* {
+        for (int row = 0; in && row < in->rowCount(); ++row) {
+            QObject* item = in->index(row, 0).data(Utils::Menu::MenuModel::MenuItemRole).value<QObject*>();
+            if (item && item->property("visible").toBool() && shownText(item->property("text").toString()) == text)
+                return item;
+        }
+        return nullptr;
+    };
+    QObject* top = find(model, menu);
+    QObject* item
+        = top ? find(qobject_cast<QAbstractItemModel*>(top->property("menuModel").value<QObject*>()), entry) : nullptr;
+    if (!item || !item->property("enabled").toBool())
+        return false;
+    return QMetaObject::invokeMethod(item, "deferredTrigger");
+}
+
+// The plain texts of the user's own messages in the chat's model.
+QStringList sentTexts(ChatInterface* chat)
+{
+    QStringList texts;
+    const QVector<Orq::Data::Message::Data> messages = chat->getChatModel()->getMessages();
+    for (const Orq::Data::Message::Data& message : messages) {
+        if (message.direction == Orq::Data::Message::Outgoing)
+            texts << message.text;
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestChatRoad : public QObject
+{
+    Q_OBJECT
+
+    // The program's theme, as main() makes it.
+    QML::Style m_Style;
+    QPointer<CommunicationSession> m_Session;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::startLog());
+        QVERIFY(TestSupport::Demo::signIn());
+    }
+
+    void init()
+    {
+        // Sessions open as tabs of the main window.
+        setConfig(KConfigWindowPolicy, QString());
+        manager()->onDesktopVisibleChanged(true);
+    }
+
+    void cleanup()
+    {
+        comms()->endAllSessions();
+        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(manager()->getCommsWindows().isEmpty());
+    }
+
+    void returnSendsAndShiftReturnAddsALine();
+    void sendButtonSends();
+    void draftSurvivesMovingTheTabToAWindowAndBack();
+    void longChatOpensAtTheNewestMessage();
+    void chatStartsFromTheSelectedContact_data();
+    void chatStartsFromTheSelectedContact();
+    void chatInTheHistoryOpensTheChat();
+    void selectedMessagesAreCopied_data();
+    void selectedMessagesAreCopied();
+    void seenMessagesAreNoLongerUnread();
+    void typingGoesOnWhileAToasterAppears();
+
+private:
+    Utils::CommunicationSessionUiData* openChatFromToaster(const QString& peer, const QString& text);
+    QQuickWindow* mainWindow() const { return app()->getMainWindow(); }
+    // Clicks the contact row of the person in the contact list; the row's address, or empty.
+    QString selectContact(int nth);
+};
+
+// A message from the peer shows a toaster; its chat icon opens the chat as the main window's tab.
+Utils::CommunicationSessionUiData* TestChatRoad::openChatFromToaster(const QString& peer, const QString& text)
+{
+    m_Session = comms()->simulateIncomingChat(address(peer), text);
+    if (!m_Session || !m_Session->getChat())
+        return nullptr;
+    m_Session->getChat()->setPeerAnswers(false);
+    auto* toaster
+        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
+    if (!toaster || !QTest::qWaitForWindowExposed(toaster))
+        return nullptr;
+    QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
+    if (!icon || !click(toaster, icon))
+        return nullptr;
+    Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(m_Session);
+    if (!uiData || !QTest::qWaitFor([uiData] { return uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab; }))
+        return nullptr;
+    if (!QTest::qWaitFor([this, uiData] { return sessionItem(mainWindow(), uiData, QStringLiteral("messageField")); }))
+        return nullptr;
+    return uiData;
+}
+
+void TestChatRoad::returnSendsAndShiftReturnAddsALine()
+{
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    Utils::CommunicationSessionUiData* uiData
+        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
+    QVERIFY(uiData);
+    ChatInterface* chat = m_Session->getChat();
+    QSignalSpy sent(chat, &ChatInterface::messageSent);
+    QQuickItem* field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QVERIFY(click(mainWindow(), field));
+    QTRY_VERIFY(field->hasActiveFocus());
+
+    typeText(mainWindow(), QStringLiteral("first line"));
+    QTest::keyClick(mainWindow(), Qt::Key_Return, Qt::ShiftModifier);
+    typeText(mainWindow(), QStringLiteral("second line"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("first line\nsecond line"));
+    QCOMPARE(sent.count(), 0);
+    QVERIFY(chat->isTyping());
+
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("first line\nsecond line"));
+    QCOMPARE(sentTexts(chat), QStringList{QStringLiteral("first line\nsecond line")});
+    QCOMPARE(field->property("text").toString(), QString());
+    QVERIFY(!chat->isTyping());
+
+    // The conversation shows the peer's message and the user's, the newest at the bottom.
+    QQuickItem* list = sessionItem(mainWindow(), uiData, QStringLiteral("messageList"));
+    QVERIFY(list);
+    QTRY_COMPARE(shownMessages(list).size(), 2);
+    QCOMPARE(shownMessages(list).at(0), QStringLiteral("Got a minute?"));
+    QCOMPARE(shownMessages(list).at(1), QStringLiteral("first line<br/>second line"));
+
+    // Return on an empty field sends nothing.
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
+    QCOMPARE(sent.count(), 1);
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+void TestChatRoad::sendButtonSends()
+{
+    Utils::CommunicationSessionUiData* uiData
+        = openChatFromToaster(QStringLiteral("hannah.lindqvist"), QStringLiteral("Lunch?"));
+    QVERIFY(uiData);
+    ChatInterface* chat = m_Session->getChat();
+    QSignalSpy sent(chat, &ChatInterface::messageSent);
+    QQuickItem* field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QQuickItem* send = sessionItem(mainWindow(), uiData, QStringLiteral("sendButton"));
+    QVERIFY(send);
+    QVERIFY(!send->isEnabled());
+    QVERIFY(click(mainWindow(), field));
+    typeText(mainWindow(), QStringLiteral("Yes, at noon"));
+    QTRY_VERIFY(send->isEnabled());
+
+    QVERIFY(click(mainWindow(), send));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("Yes, at noon"));
+    QCOMPARE(field->property("text").toString(), QString());
+    QVERIFY(!send->isEnabled());
+    QTRY_COMPARE(shownMessages(sessionItem(mainWindow(), uiData, QStringLiteral("messageList"))).size(), 2);
+}
+
+// The tab becomes a window of its own and goes back to the main window's bar; what the user was
+// writing goes along both ways, and the chat works in the window as in the tab.
+void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
+{
+    Utils::CommunicationSessionUiData* uiData
+        = openChatFromToaster(QStringLiteral("ines.carvalho"), QStringLiteral("Are you there?"));
+    QVERIFY(uiData);
+    ChatInterface* chat = m_Session->getChat();
+    QSignalSpy sent(chat, &ChatInterface::messageSent);
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QQuickItem* tabField = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QVERIFY(click(mainWindow(), tabField));
+    QTRY_VERIFY(tabField->hasActiveFocus());
+    typeText(mainWindow(), QStringLiteral("half a thought"));
+
+    emit uiData->detachTab();
+    QTRY_VERIFY(manager()->getCommsWindow(m_Session));
+    QML::CommunicationsWindow* window = manager()->getCommsWindow(m_Session);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QQuickItem* field = nullptr;
+    QTRY_VERIFY((field = sessionItem(window, uiData, QStringLiteral("messageField"))));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("half a thought"));
+    QCOMPARE(sent.count(), 0);
+
+    // Written on and sent from the window.
+    QVERIFY(click(window, field));
+    // A window just shown takes keys only once it is active.
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
+    typeText(window, QStringLiteral(", finished"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("half a thought, finished"));
+    QTRY_COMPARE(shownMessages(sessionItem(window, uiData, QStringLiteral("messageList"))).size(), 2);
+
+    // A new draft goes back to the tab with the session.
+    typeText(window, QStringLiteral("second thought"));
+    Models::TabbedCommunicationsModel* tabs = manager()->getTabbedCommunicationsModel();
+    tabs->setDraggedUiData(uiData);
+    tabs->finalizeDrag();
+    QTRY_COMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
+    QTRY_VERIFY(!manager()->getCommsWindow(m_Session));
+    uiData->setIsActiveTab(true);
+    QTRY_VERIFY((field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"))));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("second thought"));
+    QVERIFY(click(mainWindow(), field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
+    QCOMPARE(sent.count(), 2);
+    QCOMPARE(sent.at(1).at(0).toString(), QStringLiteral("second thought"));
+}
+
+// The nth person of the contact list (group headers left out), selected with a click on the row.
+QString TestChatRoad::selectContact(int nth)
+{
+    QML::MainWindow* window = app()->getMainWindow();
+    window->showContactList();
+    QQuickItem* list = mainItem("contactList");
+    if (!list || !QTest::qWaitFor([list] { return list->isVisible() && list->property("count").toInt() > 0; }))
+        return QString();
+    const QAbstractItemModel* model = window->contactModel();
+    const int headerRole = model->roleNames().key("isGroupHeader", -1);
+    const int addressRole = model->roleNames().key("imAddress", -1);
+    int row = -1;
+    for (int r = 0, people = 0; r < model->rowCount(); ++r) {
+        if (model->index(r, 0).data(headerRole).toBool())
+            continue;
+        if (people++ == nth) {
+            row = r;
+            break;
+        }
+    }
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* ListView.Center */));
+    QQuickItem* delegate = nullptr;
+    // The window narrows again once the tabs of earlier chats have gone.
+    const auto inWindow = [&] {
+        delegate = rowOf(list, row);
+        return delegate && delegate->isVisible()
+            && delegate->mapToScene(QPointF(delegate->width(), 0)).x() <= window->width();
+    };
+    if (row < 0 || !QTest::qWaitFor(inWindow))
+        return QString();
+    // The list lies under the drop area of the left pane, which lets clicks through.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+        delegate->mapToScene(QPointF(delegate->width() / 2, delegate->height() / 2)).toPoint());
+    return model->index(row, 0).data(addressRole).toString();
+}
+
+enum class ChatStart { MenuBar, Shortcut };
+Q_DECLARE_METATYPE(ChatStart)
+
+void TestChatRoad::chatStartsFromTheSelectedContact_data()
+{
+    QTest::addColumn<ChatStart>("start");
+    QTest::addColumn<int>("person");
+    QTest::newRow("Contacts > Chat") << ChatStart::MenuBar << 1;
+    QTest::newRow("its shortcut") << ChatStart::Shortcut << 2;
+}
+
+// A contact selected in the list: the chat with the person opens as a tab, and no call is placed.
+void TestChatRoad::chatStartsFromTheSelectedContact()
+{
+    QFETCH(ChatStart, start);
+    QFETCH(int, person);
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    const QString peer = selectContact(person);
+    QVERIFY2(!peer.isEmpty(), "no contact with an address to select");
+
+    switch (start) {
+    case ChatStart::MenuBar:
+        QVERIFY(chooseFromMenuBar(QStringLiteral("Contacts"), QStringLiteral("Chat")));
+        break;
+    case ChatStart::Shortcut:
+        QTest::keyClick(mainWindow(), Qt::Key_1, Qt::ControlModifier);
+        break;
+    }
+
+    Utils::CommunicationSessionUiData* uiData = nullptr;
+    QTRY_VERIFY((uiData = shownChatWith(peer)));
+    QQuickItem* field = nullptr;
+    QTRY_VERIFY((field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"))));
+    QCOMPARE(sessionsWithCall(), 0);
+    // The new chat takes the keyboard: typing goes into its message, not to the list (whose Return calls).
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(mainWindow(), Qt::Key_H);
+    QTest::keyClick(mainWindow(), Qt::Key_I);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("hi"));
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// A chat of the history, double-clicked, opens the chat with that person rather than calling.
+void TestChatRoad::chatInTheHistoryOpensTheChat()
+{
+    QML::MainWindow* window = app()->getMainWindow();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->showChatHistory();
+    QQuickItem* list = mainItem("historyView");
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);
+    const QAbstractItemModel* history = window->proxyTimelineModel();
+    const int typeRole = history->roleNames().key("entryType", -1);
+    const int addressRole = history->roleNames().key("imAddress", -1);
+    int chatRow = 0;
+    while (chatRow < history->rowCount()
+        && history->index(chatRow, 0).data(typeRole).toInt() != Orq::Models::TimelineEntry::Chat)
+        ++chatRow;
+    QVERIFY2(chatRow < history->rowCount(), "the history holds no chat");
+    const QString peer = history->index(chatRow, 0).data(addressRole).toString();
+    QVERIFY(!peer.isEmpty());
+
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, chatRow), Q_ARG(int, 1 /* ListView.Center */));
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY((row = rowOf(list, chatRow)) && row->isVisible());
+    // The list lies under the drop area of the left pane, which lets clicks through.
+    const QPoint centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+
+    Utils::CommunicationSessionUiData* uiData = nullptr;
+    QTRY_VERIFY((uiData = shownChatWith(peer)));
+    QCOMPARE(sessionsWithCall(), 0);
+    QTRY_VERIFY(sessionItem(mainWindow(), uiData, QStringLiteral("messageField")));
+}
+
+enum class SelectWith { Drag, SelectAllKey, EditMenu };
+Q_DECLARE_METATYPE(SelectWith)
+
+void TestChatRoad::selectedMessagesAreCopied_data()
+{
+    QTest::addColumn<SelectWith>("selectWith");
+    QTest::newRow("drag across the messages, Ctrl+C") << SelectWith::Drag;
+    QTest::newRow("Ctrl+A, Ctrl+C") << SelectWith::SelectAllKey;
+    QTest::newRow("Select All and Copy of the Edit commands") << SelectWith::EditMenu;
+}
+
+// Three messages selected together copy as one line each, with time and sender; a drag inside one
+// message copies just the part it covers.
+void TestChatRoad::selectedMessagesAreCopied()
+{
+    QFETCH(SelectWith, selectWith);
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    const QStringList texts{
+        QStringLiteral("Got a minute?"), QStringLiteral("It is about the release"), QStringLiteral("Call me back")};
+    Utils::CommunicationSessionUiData* uiData = openChatFromToaster(QStringLiteral("chloe.dubois"), texts.at(0));
+    QVERIFY(uiData);
+    // The main window widens for its first tab while the chat is still being built: the chat is laid
+    // out at the tab's width from the moment it shows, or presses would land on the wrong characters.
+    QQuickItem* scene = sessionScene(mainWindow(), uiData);
+    QVERIFY(scene && scene->parentItem());
+    QCOMPARE(scene->size(), scene->parentItem()->size());
+    m_Session->getChat()->receiveMessage(address("chloe.dubois"), texts.at(1));
+    m_Session->getChat()->receiveMessage(address("chloe.dubois"), texts.at(2));
+    QQuickItem* list = sessionItem(mainWindow(), uiData, QStringLiteral("messageList"));
+    QVERIFY(list);
+    QTRY_COMPARE(shownMessages(list), texts);
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QGuiApplication::clipboard()->clear();
+
+    QList<QQuickItem*> rows = shownMessageRows(list);
+    QCOMPARE(rows.size(), 3);
+    const auto textOf = [](QQuickItem* row) { return findItem(row, QStringLiteral("messageText")); };
+    QQuickItem* first = textOf(rows.first());
+    QQuickItem* last = textOf(rows.last());
+    const QPoint start = first->mapToScene(QPointF(1, first->height() / 2)).toPoint();
+    const QPoint end = last->mapToScene(QPointF(last->width() - 1, last->height() / 2)).toPoint();
+    switch (selectWith) {
+    case SelectWith::Drag:
+        QTest::mousePress(mainWindow(), Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(mainWindow(), (start + end) / 2);
+        QTest::mouseMove(mainWindow(), end);
+        QTest::mouseRelease(mainWindow(), Qt::LeftButton, Qt::NoModifier, end);
+        QTest::keyClick(mainWindow(), Qt::Key_C, Qt::ControlModifier);
+        break;
+    case SelectWith::SelectAllKey:
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, start);
+        QTest::keyClick(mainWindow(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(mainWindow(), Qt::Key_C, Qt::ControlModifier);
+        break;
+    case SelectWith::EditMenu: {
+        // The Edit commands act on the messages once the user has clicked into them.
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, start);
+        auto* edit = qobject_cast<Utils::TextFieldActionsHandler*>(app()->getMainWindow()->textFieldActionsHandler());
+        QVERIFY(edit);
+        QVERIFY(edit->canSelectAll());
+        edit->selectAll();
+        QVERIFY(edit->canCopy());
+        edit->copy();
+        break;
+    }
+    }
+
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY2(lines.at(i).startsWith(QLatin1Char('[')), qPrintable(lines.at(i)));
+        QVERIFY2(lines.at(i).endsWith(QStringLiteral("] %1: %2").arg(uiData->getTitle(), texts.at(i))),
+            qPrintable(lines.at(i)));
+    }
+    // Every row shows its selection.
+    rows = shownMessageRows(list);
+    for (QQuickItem* row : qAsConst(rows))
+        QVERIFY(!textOf(row)->property("selectedText").toString().isEmpty());
+
+    // A new press starts anew: a drag within the middle message copies only its part, bare.
+    QQuickItem* middle = textOf(rows.at(1));
+    const QPoint from = middle->mapToScene(QPointF(1, middle->height() / 2)).toPoint();
+    QRectF fifth;
+    QVERIFY(QMetaObject::invokeMethod(middle, "positionToRectangle", Q_RETURN_ARG(QRectF, fifth), Q_ARG(int, 5)));
+    const QPoint to = middle->mapToScene(QPointF(fifth.x(), middle->height() / 2)).toPoint();
+    QTest::mousePress(mainWindow(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(mainWindow(), to);
+    QTest::mouseRelease(mainWindow(), Qt::LeftButton, Qt::NoModifier, to);
+    QTest::keyClick(mainWindow(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("It is"));
+    QVERIFY(textOf(rows.first())->property("selectedText").toString().isEmpty());
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// A message that arrives while its chat is behind another tab stays unread; bringing the chat's
+// tab to the front reads it.
+void TestChatRoad::seenMessagesAreNoLongerUnread()
+{
+    Utils::CommunicationSessionUiData* first
+        = openChatFromToaster(QStringLiteral("arjun.mehta"), QStringLiteral("Morning!"));
+    QVERIFY(first);
+    QPointer<CommunicationSession> firstSession = m_Session;
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    Models::Chat::MessageModel* firstMessages = messagesOf(first);
+    QVERIFY(firstMessages);
+    // Shown in front, the first message is read.
+    QTRY_COMPARE(firstMessages->unreadMessageCount(), 0);
+
+    Utils::CommunicationSessionUiData* second
+        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Quick question"));
+    QVERIFY(second);
+    QTRY_VERIFY(second->isActiveTab());
+    QVERIFY(!first->isActiveTab());
+    QTRY_COMPARE(messagesOf(second)->unreadMessageCount(), 0);
+
+    firstSession->getChat()->receiveMessage(address("arjun.mehta"), QStringLiteral("Are you in today?"));
+    QCOMPARE(firstMessages->unreadMessageCount(), 1);
+    // The chat in front reads a newer message of its own; the one behind it reads nothing.
+    m_Session->getChat()->receiveMessage(address("tomasz.wielgosz"), QStringLiteral("Still there?"));
+    QCOMPARE(messagesOf(second)->unreadMessageCount(), 1);
+    QTRY_COMPARE(messagesOf(second)->unreadMessageCount(), 0);
+    QCOMPARE(firstMessages->unreadMessageCount(), 1);
+
+    QQuickItem* tab = nullptr;
+    QList<QQuickItem*> tabs;
+    collect(mainWindow()->contentItem(), QStringLiteral("communicationTab"), tabs);
+    for (QQuickItem* candidate : qAsConst(tabs)) {
+        if (candidate->property("uiData").value<QObject*>() == first)
+            tab = candidate;
+    }
+    QVERIFY(tab);
+    // The tab bar lies under a drop area, which lets clicks through.
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
+        tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+    QTRY_VERIFY(first->isActiveTab());
+    QTRY_COMPARE(firstMessages->unreadMessageCount(), 0);
+}
+
+void TestChatRoad::longChatOpensAtTheNewestMessage()
+{
+    m_Session = comms()->simulateIncomingChat(address("yuki.tanaka"), QStringLiteral("first of many"));
+    QVERIFY(m_Session && m_Session->getChat());
+    ChatInterface* chat = m_Session->getChat();
+    chat->setPeerAnswers(false);
+    QVector<Orq::Data::Message::Data> older;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-2 * 3600);
+    for (int i = 0; i < 300; ++i) {
+        Orq::Data::Message::Data message;
+        message.sender = i % 2 ? address("yuki.tanaka") : QString();
+        message.direction = i % 2 ? Orq::Data::Message::Incoming : Orq::Data::Message::Outgoing;
+        message.text = QStringLiteral("message %1").arg(i);
+        message.localTime = start.addSecs(i);
+        older << message;
+    }
+    chat->getChatModel()->addMessages(older);
+    chat->receiveMessage(address("yuki.tanaka"), QStringLiteral("the newest"));
+
+    auto* toaster
+        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
+    QVERIFY(toaster);
+    QVERIFY(QTest::qWaitForWindowExposed(toaster));
+    QVERIFY(click(toaster, findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"))));
+    Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(m_Session);
+    QVERIFY(uiData);
+    QQuickItem* list = nullptr;
+    QTRY_VERIFY((list = sessionItem(mainWindow(), uiData, QStringLiteral("messageList"))));
+    // The delegates are rebuilt while the view settles: read the last one only when there is one.
+    const auto lastShown = [list] {
+        const QStringList shown = shownMessages(list);
+        return shown.isEmpty() ? QString() : shown.constLast();
+    };
+    // Rows are built and measured a few per frame, so on a busy machine the end takes a while.
+    QTRY_COMPARE_WITH_TIMEOUT(lastShown(), QStringLiteral("the newest"), 20000);
+    QVERIFY(list->property("atYEnd").toBool());
+}
+
+// A message from someone else while the user writes in a chat: its toaster shows, the keys go on
+// into the chat, and the toaster's own button still opens the new chat with a click.
+void TestChatRoad::typingGoesOnWhileAToasterAppears()
+{
+    Utils::CommunicationSessionUiData* uiData
+        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
+    QVERIFY(uiData);
+    QQuickItem* field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QVERIFY(click(mainWindow(), field));
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QTRY_VERIFY(field->hasActiveFocus());
+    // Keys go where the user's desktop sends them: to the window with the focus.
+    typeText(QGuiApplication::focusWindow(), QStringLiteral("Be right "));
+
+    QPointer<CommunicationSession> other
+        = comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"));
+    QVERIFY(other);
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(other, KChatToaster));
+    QVERIFY(toaster);
+    QVERIFY(QTest::qWaitForWindowExposed(toaster));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow());
+    typeText(QGuiApplication::focusWindow(), QStringLiteral("there"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("Be right there"));
+    QVERIFY(field->hasActiveFocus());
+    QVERIFY(toaster->isVisible());
+
+    QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
+    QVERIFY(icon);
+    QVERIFY(click(toaster, icon));
+    QTRY_VERIFY(shownChatWith(address("hannah.lindqvist")));
+}
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestChatRoad)
+#include "tst_chatroad.moc"

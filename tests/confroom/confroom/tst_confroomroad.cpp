@@ -1,0 +1,315 @@
+// The conference-room window as a room's account meets it: signed in through the application, at
+// the screen sizes of room displays, with the service's outages shown as banners and cleared when
+// the service returns, and the log upload behind its shortcut, sent and refused.
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/testmain.h"
+#include "confroomitems.h"
+
+#include "Models/conf_room_error_info_model.h"
+#include "Utils/Windows/conference_room_size_helper.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
+#include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
+#include "libqml/utils/style.h"
+
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Simulation/LogUploadServer.h>
+
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QPointF>
+#include <QQuickItem>
+#include <QRectF>
+#include <QScopedPointer>
+#include <QSignalSpy>
+#include <QSize>
+#include <QSizeF>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using TestSupport::findItem;
+using TestSupport::ConfRoom::itemOf;
+using TestSupport::ConfRoom::saveShot;
+using TestSupport::ConfRoom::textOf;
+using TestSupport::Demo::app;
+namespace Upload = Orq::Simulation::LogUploadServer;
+
+const char* const KScreenVariable = "QUORVANDEL_ROOM_SCREEN_SIZE";
+
+// The window's timer that hides an idle pointer: its only one-shot timer of its own.
+QTimer* idleTimer(QObject* window)
+{
+    QTimer* found = nullptr;
+    for (QTimer* timer : window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!timer->isSingleShot())
+            continue;
+        if (found)
+            return nullptr;
+        found = timer;
+    }
+    return found;
+}
+
+} // namespace
+
+class TestConfRoomRoad : public QObject
+{
+    Q_OBJECT
+    QML::Style m_Style;
+    QScopedPointer<QML::ConferenceRoomAppWindow> m_Window;
+    QStringList m_QmlWarnings;
+    // The program's temporary files go here, so that copies of the test running at once do not
+    // see each other's upload scripts.
+    QTemporaryDir m_Temp;
+
+    // The room's window, signed in, laid out for that screen; null when it did not load.
+    QML::ConferenceRoomAppWindow* openRoom(const QSize& screen);
+    // The Upload logs window as its shortcut on the room's window opens it; null when it did not show.
+    static QML::LogsUploaderDialog* openUploader(QML::ConferenceRoomAppWindow* window);
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowFitsEachScreen_data();
+    void windowFitsEachScreen();
+    void outageBannerShownAndCleared();
+    void onlyOutageBannersAreShown();
+    void logUploadSucceeds();
+    void logUploadFails();
+    void pointerHidesWhenIdleButNotDuringUpload();
+};
+
+void TestConfRoomRoad::initTestCase()
+{
+    QVERIFY(m_Temp.isValid());
+    qputenv("TMPDIR", m_Temp.path().toLocal8Bit());
+    QVERIFY(TestSupport::startLog());
+    QVERIFY(TestSupport::Demo::signIn());
+}
+
+void TestConfRoomRoad::cleanup()
+{
+    m_Window.reset();
+    qunsetenv(KScreenVariable);
+    Upload::reset();
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QML::ConferenceRoomAppWindow* TestConfRoomRoad::openRoom(const QSize& screen)
+{
+    qputenv(KScreenVariable, QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toUtf8());
+    m_Window.reset(new QML::ConferenceRoomAppWindow(true, false));
+    TestSupport::QmlWarnings warnings(m_Window->engine());
+    m_Window->initialize();
+    m_Window->setSessionManager(app()->currentSession());
+    if (!QTest::qWaitForWindowExposed(m_Window.data()))
+        return nullptr;
+    m_Window->requestActivate();
+    m_QmlWarnings = warnings.seen;
+    return m_Window->rootObject() ? m_Window.data() : nullptr;
+}
+
+QML::LogsUploaderDialog* TestConfRoomRoad::openUploader(QML::ConferenceRoomAppWindow* window)
+{
+    if (!window || !QTest::qWaitForWindowActive(window))
+        return nullptr;
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QML::LogsUploaderDialog* dialog = window->logsUploader();
+    return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+}
+
+void TestConfRoomRoad::windowFitsEachScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("small panel") << QSize(1280, 720);
+    QTest::newRow("full HD") << QSize(1920, 1080);
+    QTest::newRow("4K") << QSize(3840, 2160);
+}
+
+void TestConfRoomRoad::windowFitsEachScreen()
+{
+    QFETCH(QSize, screen);
+    QML::ConferenceRoomAppWindow* window = openRoom(screen);
+    QVERIFY(window);
+    QVERIFY2(m_QmlWarnings.isEmpty(), qPrintable(m_QmlWarnings.join(QLatin1Char('\n'))));
+    QCOMPARE(window->size(), screen);
+
+    const Orq::Contacts::IContact* own = app()->currentSession()->contactsManager()->getContact(0);
+    QVERIFY(own);
+    QCOMPARE(textOf(window, QStringLiteral("roomName")), own->displayName());
+    QVERIFY(!own->displayName().isEmpty());
+
+    // Text grows with the display; the room's name keeps inside the content column.
+    QQuickItem* name = itemOf(window, QStringLiteral("roomName"));
+    const int expectedFont = int(screen.height() * 0.033);
+    QCOMPARE(name->property("font").value<QFont>().pixelSize(), expectedFont);
+    for (const QString& item : {QStringLiteral("roomName"), QStringLiteral("clock"), QStringLiteral("version")}) {
+        QQuickItem* shown = itemOf(window, item);
+        QVERIFY2(shown && shown->isVisible(), qPrintable(item));
+        const QRectF box = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(screen)).contains(box), qPrintable(item));
+    }
+    saveShot(window, QStringLiteral("room-%1x%2").arg(screen.width()).arg(screen.height()));
+}
+
+void TestConfRoomRoad::outageBannerShownAndCleared()
+{
+    QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
+    QVERIFY(window);
+    QQuickItem* banners = itemOf(window, QStringLiteral("sessionErrorsBox"));
+    QVERIFY(banners);
+    QCOMPARE(banners->height(), 0.0);
+
+    app()->client()->service()->dropConnection();
+    const QString networkText = QStringLiteral(
+        "All network-based features are unavailable. Check your network connection. If the problem persists, "
+        "contact your administrator.");
+    // The banners as the window shows them, top down.
+    const auto shownTexts = [window] {
+        QStringList texts;
+        for (int row = 0; QQuickItem* banner = itemOf(window, QStringLiteral("sessionError%1").arg(row)); ++row)
+            texts << findItem(banner, QStringLiteral("sessionErrorText"))->property("text").toString();
+        return texts;
+    };
+    QTRY_VERIFY2(shownTexts().contains(networkText), qPrintable(shownTexts().join(QLatin1Char('\n'))));
+    QVERIFY(!shownTexts().contains(QStringLiteral("Network connection lost")));
+    auto* model = qobject_cast<Models::ErrorInfoModel*>(window->errorInfoModel());
+    QVERIFY(model && model->hasData(Models::ErrorInfoModel::Network));
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->data(model->index(row, 0), Qt::StatusTipRole).toString(), QString());
+    QTRY_VERIFY(banners->height() > 0);
+    saveShot(window, QStringLiteral("room-banner"));
+    QVERIFY(window->sessionOffline());
+    QVERIFY(itemOf(window, QStringLiteral("offlineNotice"))->isVisible());
+
+    app()->client()->service()->restoreConnection();
+    QTRY_COMPARE(window->errorInfoModel()->rowCount(), 0);
+    QTRY_COMPARE(banners->height(), 0.0);
+    QVERIFY(!window->sessionOffline());
+}
+
+void TestConfRoomRoad::onlyOutageBannersAreShown()
+{
+    Models::ConfRoomErrorInfoModel model(app()->currentSession(), true, nullptr);
+    const QList<int> others = {Models::ErrorInfoModel::VEK, Models::ErrorInfoModel::LDAP,
+        Models::ErrorInfoModel::Outlook, Models::ErrorInfoModel::VEKCredentials};
+    for (int id : others) {
+        Models::ErrorInfoModel::Data entry(id, QString(), QString());
+        model.setDataTexts(entry);
+        model.addData(entry);
+    }
+    QCOMPARE(model.rowCount(), 0);
+    Models::ErrorInfoModel::Data calls(Models::ErrorInfoModel::XMPPAndSIP, QString(), QString());
+    model.setDataTexts(calls);
+    model.addData(calls);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.data(model.index(0, 0)).toString(),
+        QStringLiteral(
+            "Calls and chat are currently unavailable. If the problem persists, contact your administrator."));
+}
+
+void TestConfRoomRoad::logUploadSucceeds()
+{
+    Upload::setStepDelay(50);
+    QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
+    QML::LogsUploaderDialog* dialog = openUploader(window);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->width(), 480);
+    QCOMPARE(textOf(dialog, QStringLiteral("uploadLogsCloseButton")), QStringLiteral("Cancel"));
+
+    dialog->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTRY_VERIFY(itemOf(dialog, QStringLiteral("uploadLogsDescription"))->hasActiveFocus());
+    TestSupport::typeText(dialog, QStringLiteral("No sound in the room"));
+    saveShot(dialog, QStringLiteral("upload-description"));
+    QVERIFY(TestSupport::click(dialog, itemOf(dialog, QStringLiteral("uploadLogsUploadButton"))));
+    QTRY_COMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), QStringLiteral("Log upload is in progress."));
+    QCOMPARE(textOf(dialog, QStringLiteral("uploadLogsCloseButton")), QStringLiteral("Close"));
+    QTRY_COMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), QStringLiteral("Logs successfully uploaded."));
+    saveShot(dialog, QStringLiteral("upload-success"));
+    QCOMPARE(dialog->state(), QML::LogsUploaderDialog::Success);
+
+    const QList<Upload::Upload> received = Upload::uploads();
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.constFirst().description, QStringLiteral("No sound in the room"));
+    QCOMPARE(received.constFirst().host, QString::fromLatin1(QML::LogsUploaderDialog::KUploadHost));
+    QVERIFY(received.constFirst().files.size() > 1);
+
+    // Closing hides the window for the next time, empty again.
+    QVERIFY(TestSupport::click(dialog, itemOf(dialog, QStringLiteral("uploadLogsCloseButton"))));
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->state(), QML::LogsUploaderDialog::None);
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(window->logsUploader(), dialog);
+    QCOMPARE(itemOf(dialog, QStringLiteral("uploadLogsDescription"))->property("text").toString(), QString());
+}
+
+void TestConfRoomRoad::logUploadFails()
+{
+    Upload::setStepDelay(50);
+    Upload::setReachable(false);
+    QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
+    QML::LogsUploaderDialog* dialog = openUploader(window);
+    QVERIFY(dialog);
+    const TestSupport::LogWatch log;
+
+    // A second press while the script runs starts nothing more.
+    QVERIFY(TestSupport::click(dialog, itemOf(dialog, QStringLiteral("uploadLogsUploadButton"))));
+    dialog->uploadLogs(QString());
+    QTRY_COMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), QStringLiteral("Log upload failed. (301)"));
+    QCOMPARE(dialog->state(), QML::LogsUploaderDialog::FailedUploadFailure);
+    saveShot(dialog, QStringLiteral("upload-failed"));
+    QVERIFY(Upload::uploads().isEmpty());
+    QVERIFY(log.texts(2).contains(QStringLiteral("Task is already started/running")));
+    QVERIFY(log.texts(4).contains(QStringLiteral("SFTP connection/action error. Uploading failed.")));
+
+    // Escape closes it; the temporary script is gone.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(QDir::temp().entryList({QStringLiteral("conf_*.ps1")}).isEmpty());
+}
+
+void TestConfRoomRoad::pointerHidesWhenIdleButNotDuringUpload()
+{
+    QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
+    QVERIFY(window);
+    QTimer* idle = idleTimer(window);
+    QVERIFY(idle);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::overrideCursor(), 5000);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+
+    QTest::keyClick(window, Qt::Key_A);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QTest::mouseMove(window, QPoint(100, 100));
+    QTRY_VERIFY(!QGuiApplication::overrideCursor());
+
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(window->logsUploader() && window->logsUploader()->isVisible());
+    // While the uploader shows, the pointer's idle time is not counted, whatever the user does.
+    QVERIFY(!idle->isActive());
+    QTest::mouseMove(window, QPoint(120, 120));
+    QTest::keyClick(window, Qt::Key_A);
+    QVERIFY(!idle->isActive());
+    // Nor does anything hide it once the idle time has passed: a timer like the window's, started
+    // now, runs out after any the window could have started.
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(idle->timerType());
+    later.setInterval(idle->interval());
+    QSignalSpy passed(&later, &QTimer::timeout);
+    later.start();
+    QVERIFY(passed.wait(2 * idle->interval()));
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestConfRoomRoad)
+#include "tst_confroomroad.moc"

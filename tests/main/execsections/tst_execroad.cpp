@@ -1,0 +1,126 @@
+// An assistant answers a call for an executive in a tab of the main window and, from the tab's
+// context menu, hands it back to the executive with the mouse: Transfer to lists the executive
+// first and the rest of the team after it; the service reports the call pushed to the executive.
+#include "execsession.h"
+
+#include "../../common/qmlwarnings.h"
+#include "../../common/testmain.h"
+#include "../../comms/transferroad/tabmenu.h"
+
+#include "Utils/Comms/communications_window_manager.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
+#include "libqml/utils/style.h"
+
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Models/ExecutiveContacts.h>
+
+#include <QPointer>
+#include <QTest>
+
+using Orq::Controllers::CommunicationSession;
+using Orq::MediaEngine::CallBase;
+using TestSupport::Demo::address;
+using TestSupport::Demo::comms;
+using namespace TestSupport::TabMenu;
+constexpr auto manager = &TestSupport::Demo::commsManager;
+
+namespace {
+
+const int KConfigWindowPolicy = 5;
+
+QStringList texts(const Utils::Menu::MenuModel* model)
+{
+    QStringList rows;
+    for (const Utils::Menu::MenuItem* entry : model->getItems()) {
+        if (entry->isVisible())
+            rows << (entry->isSeparator() ? QStringLiteral("-") : entry->getText());
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestExecRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::Assistant::signIn());
+        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
+        window()->resize(1000, 700);
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+    void pushCallBackToExecutive()
+    {
+        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::Assistant::setExecutives({"rafael.moreno", "chloe.dubois"});
+        QPointer<CommunicationSession> session
+            = comms()->simulateIncomingExecutiveCall(address("yuki.tanaka"), address("rafael.moreno"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+        QVERIFY(uiData);
+        emit session->activated();
+        uiData->answerCall();
+        QTRY_VERIFY(session && session->callActive() && uiData->isConnected() && tabOf(uiData));
+        QPointer<CallBase> call = session->getCall().data();
+        auto* executives = qobject_cast<Orq::Models::ExecutiveContacts*>(
+            TestSupport::Assistant::store().getModel(Orq::Contacts::Contacts::Executives));
+        QVERIFY(executives);
+        const int pushedBefore = executives->pushedCalls().size();
+
+        Utils::Menu::MenuModel* model = nullptr;
+        QObject* transferMenu = openTransferMenu(uiData, model);
+        QVERIFY2(transferMenu, "the tab's menu offers Transfer to");
+        QCOMPARE(texts(model), (QStringList{"Rafael Moreno", "-", "Chloe Dubois", "-", "New"}));
+        QQuickItem* visual = drawnItem(transferMenu, 0);
+        QVERIFY(visual);
+        TestSupport::clickNow(visual->window(), visual);
+
+        QTRY_COMPARE(executives->pushedCalls().mid(pushedBefore), QStringList{address("rafael.moreno")});
+        QTRY_VERIFY(!call || call->getCallState() == CallBase::Ended);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+        QVERIFY(TestSupport::closeMenus());
+    }
+
+    // The call's Transfer to Executive entry of the menu bar reads as the executive's name and
+    // follows a change of it.
+    void menuBarEntryNamesTheExecutive()
+    {
+        TestSupport::Assistant::setExecutives({"rafael.moreno", "chloe.dubois"});
+        QPointer<CommunicationSession> session
+            = comms()->simulateIncomingExecutiveCall(address("yuki.tanaka"), address("chloe.dubois"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+        QVERIFY(uiData);
+        emit session->activated();
+        uiData->answerCall();
+        QTRY_VERIFY(session && session->callActive() && uiData->isConnected());
+        auto* store = qobject_cast<Utils::MenuBarHandler*>(uiData->getMenuBarHandler());
+        QVERIFY(store);
+        auto* entry
+            = qobject_cast<Utils::Menu::MenuItem*>(store->getMenuItem(Utils::MenuBar::ActionId::ETransferToExecutive));
+        QVERIFY(entry);
+        QTRY_COMPARE(entry->getText(), QStringLiteral("Chloe Dubois"));
+
+        Orq::Contacts::IContact* executive = TestSupport::Assistant::person("chloe.dubois");
+        QVERIFY(executive);
+        const QString first = executive->firstName();
+        executive->setFirstName(QStringLiteral("Chlo\u00e9"));
+        QCOMPARE(entry->getText(), QStringLiteral("Chlo\u00e9 Dubois"));
+        executive->setFirstName(first);
+        QCOMPARE(entry->getText(), QStringLiteral("Chloe Dubois"));
+        comms()->endAllSessions();
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestExecRoad)
+#include "tst_execroad.moc"

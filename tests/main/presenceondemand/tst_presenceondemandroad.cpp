@@ -1,0 +1,123 @@
+// A signed-in user searches for a colleague outside the contact list: the directory's row shows up
+// without presence, then the presence and photo the service publishes for the person arrive in the
+// row.
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
+
+#include "application.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
+
+#include <Orq/Models/Roles.h>
+#include <Orq/Presence/PresenceOnDemandHandler.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QSize>
+#include <QTest>
+
+namespace {
+
+using TestSupport::Demo::app;
+
+const QColor KPhotoColour(200, 40, 120);
+
+QML::MainWindow* window()
+{
+    return app()->getMainWindow();
+}
+
+QQuickItem* root()
+{
+    return qobject_cast<QQuickItem*>(window()->rootObject());
+}
+
+// The avatar of the contact list's row of that person, or null while the list shows none.
+QQuickItem* avatarOf(const QString& name)
+{
+    QList<QQuickItem*> avatars;
+    TestSupport::collect(root(), QStringLiteral("contactAvatar"), avatars);
+    for (QQuickItem* avatar : avatars) {
+        if (avatar->property("name").toString() == name && avatar->isVisible())
+            return avatar;
+    }
+    return nullptr;
+}
+
+int shownPresence(const QString& name)
+{
+    QQuickItem* avatar = avatarOf(name);
+    return avatar ? avatar->property("presenceState").toInt() : -100;
+}
+
+} // namespace
+
+class TestPresenceOnDemandRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::startLog());
+        QVERIFY(TestSupport::Demo::signIn());
+        window()->show();
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+    void searchedColleagueGetsPresenceAndPhoto()
+    {
+        TestSupport::QmlMessages qml(window()->engine());
+        Orq::Presence::PresenceOnDemandHandler* handler = app()->currentSession()->presenceOnDemandHandler();
+        QVERIFY2(handler, "the service enabled presence on demand at sign-in");
+        const QString zoe = TestSupport::Demo::address(QStringLiteral("zoe.adler"));
+        QImage photo(24, 24, QImage::Format_ARGB32);
+        photo.fill(KPhotoColour);
+        handler->setServicePresence(zoe, Orq::Models::PresenceBusy, QStringLiteral("On a call"), photo);
+        // The service holds its answer until the row has been seen without presence.
+        handler->setDelay(600000);
+        // The directory view's people were asked for at sign-in already.
+        const int asked = handler->requestsMade().count(zoe);
+
+        window()->showContactList();
+        QQuickItem* field = TestSupport::findItem(root(), QStringLiteral("searchField"));
+        QVERIFY(field);
+        QVERIFY(TestSupport::click(window(), field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        TestSupport::typeText(window(), QStringLiteral("zoe"));
+
+        const QString name = QStringLiteral("Zoe Adler");
+        QTRY_VERIFY_WITH_TIMEOUT(avatarOf(name), 5000);
+        QCOMPARE(shownPresence(name), int(Orq::Models::PresenceUnknown));
+        QCOMPARE(handler->requestsMade().count(zoe), asked);
+        handler->setDelay(0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(shownPresence(name), int(Orq::Models::PresenceBusy), 5000);
+        QVERIFY(handler->requestsMade().count(zoe) > asked);
+        QQuickItem* avatar = avatarOf(name);
+        QCOMPARE(avatar->property("source").toString(), QStringLiteral("image://avatars/") + zoe);
+        QQuickItem* picture = TestSupport::findItem(avatar, QStringLiteral("avatarPhoto"));
+        QVERIFY(picture);
+        QTRY_VERIFY(picture->isVisible());
+        // The session's avatars provider hands out the published photo.
+        auto* avatars = static_cast<QQuickImageProvider*>(window()->engine()->imageProvider(QStringLiteral("avatars")));
+        QVERIFY(avatars);
+        QSize size;
+        const QImage shown = avatars->requestPixmap(zoe, &size, QSize()).toImage();
+        QCOMPARE(size, photo.size());
+        QCOMPARE(shown.pixelColor(12, 12), KPhotoColour);
+
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestPresenceOnDemandRoad)
+#include "tst_presenceondemandroad.moc"

@@ -1,0 +1,402 @@
+// The team telephony window through the signed-in application: bob's service reports the lines he
+// monitors and the window lists them with their states; a line that starts ringing rings and shows
+// its caller, unless bob's own call rings; bob picks the call up from the window and is in the
+// call; the ring stops with the line's ringing; a hidden window opens while a line rings.
+#include "../../common/demosession.h"
+#include "../../common/logwatch.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
+
+#include "Dialogs/message_window.h"
+#include "Dialogs/team_telephony_close_dialog.h"
+#include "Utils/Calls/team_telephony_settings.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/Selection/blf_contacts_drag_drop_handler.h"
+#include "Utils/Shell/shared_qml_engine.h"
+#include "libqml/components/blf_window.h"
+#include "libqml/utils/style.h"
+
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/BlfController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/MediaHandlerBase.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using Orq::Contacts::IContact;
+using Orq::MediaEngine::SoundHandler;
+using TestSupport::click;
+using TestSupport::collect;
+using TestSupport::findItem;
+using TestSupport::Demo::address;
+using TestSupport::Demo::app;
+using TestSupport::Demo::comms;
+namespace Keys = Utils::TeamTelephonySettings;
+
+namespace {
+
+const QString KTeamRinger = QStringLiteral(":/sounds/digital2.wav");
+
+QML::BlfWindow* blfWindow()
+{
+    QML::MainWindow* main = app()->getMainWindow();
+    return main ? main->getBlfWindow() : nullptr;
+}
+
+Orq::Controllers::BlfController* lines()
+{
+    return app()->currentSession()->getBlfController();
+}
+
+IContact* line(const QString& person)
+{
+    return lines()->findLine(address(person));
+}
+
+QList<QQuickItem*> rows()
+{
+    QList<QQuickItem*> found;
+    if (QML::BlfWindow* window = blfWindow())
+        collect(window->contentItem(), QStringLiteral("blfRow"), found);
+    return found;
+}
+
+QQuickItem* rowOf(const QString& name)
+{
+    for (QQuickItem* row : rows()) {
+        if (row->property("name").toString() == name)
+            return row;
+    }
+    return nullptr;
+}
+
+QString textIn(QQuickItem* row, const QString& name)
+{
+    QQuickItem* item = findItem(row, name);
+    return item && item->isVisible() ? item->property("text").toString() : QString();
+}
+
+SoundHandler* sounds()
+{
+    return Orq::MediaEngine::MediaHandlerBase::m_This->sound();
+}
+
+} // namespace
+
+class TestTeamTelephonyRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void theWindowListsTheMonitoredLinesWithTheirStates();
+    void aRingingLineRingsAndShowsItsCaller();
+    void aLineStaysQuietWhileTheUsersOwnCallRings();
+    void theUserPicksUpTheCallFromTheWindow();
+    void theRingStopsWhenTheLineStopsRinging();
+    void aHiddenWindowOpensWhileALineRings();
+    void aRunningCallDroppedOnALineGoesThereOnceTheUserAgrees();
+    void closingTheWindowAsksFirstUnlessTheUserSaidNotTo();
+    void theWindowMenuBringsAHiddenWindowBack();
+
+private:
+    QML::Style m_Style;
+    QStringList m_SignInWarnings;
+};
+
+void TestTeamTelephonyRoad::initTestCase()
+{
+    QVERIFY(TestSupport::startLog());
+    TestSupport::QmlMessages qml(Utils::SharedQmlEngineHelper::engine());
+    QVERIFY(TestSupport::Demo::signIn(QStringLiteral("bob")));
+    QVERIFY(QTest::qWaitFor([] { return blfWindow() && blfWindow()->isVisible(); }));
+    QVERIFY(QTest::qWaitForWindowExposed(blfWindow()));
+    QVERIFY(QTest::qWaitFor([] { return rows().size() == 5; }));
+    m_SignInWarnings = qml.seen();
+}
+
+void TestTeamTelephonyRoad::cleanup()
+{
+    comms()->endAllSessions();
+    QVERIFY(QTest::qWaitFor([] { return TestSupport::Demo::commsManager()->getAllCommsSessionUiData().isEmpty(); }));
+    lines()->setLineState(line(QStringLiteral("priya.raman")), IContact::BlfAvailable);
+    Keys::set(app()->currentSession(), Keys::KShowWindow, true);
+    blfWindow()->preferencesChanged();
+}
+
+void TestTeamTelephonyRoad::theWindowListsTheMonitoredLinesWithTheirStates()
+{
+    QVERIFY2(m_SignInWarnings.isEmpty(), qPrintable(m_SignInWarnings.join(QLatin1Char('\n'))));
+    QML::BlfWindow* window = blfWindow();
+    QCOMPARE(window->title(), QStringLiteral("Team Telephony"));
+    QVERIFY(window->width() >= QML::BlfWindow::KMinimumWidth);
+
+    // Sorted by last name, as bob's contact list is.
+    QStringList names;
+    QList<QQuickItem*> shown = rows();
+    std::sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    for (QQuickItem* row : qAsConst(shown))
+        names << row->property("name").toString();
+    QCOMPARE(names,
+        (QStringList{QStringLiteral("Kwame Asante"), QStringLiteral("Ines Carvalho"), QStringLiteral("Mateo Ibarra"),
+            QStringLiteral("Priya Raman"), QStringLiteral("Tomasz Wielgosz")}));
+
+    const QList<QPair<QString, QString>> lamps{{QStringLiteral("Kwame Asante"), QStringLiteral("blf_ringing.png")},
+        {QStringLiteral("Ines Carvalho"), QStringLiteral("blf_available.png")},
+        {QStringLiteral("Mateo Ibarra"), QStringLiteral("blf_offline.png")},
+        {QStringLiteral("Tomasz Wielgosz"), QStringLiteral("blf_incall.png")}};
+    for (const auto& lamp : lamps) {
+        QQuickItem* icon = findItem(rowOf(lamp.first), QStringLiteral("blfLamp"));
+        QVERIFY2(icon, qPrintable(lamp.first));
+        QVERIFY2(icon->property("source").toUrl().toString().endsWith(lamp.second), qPrintable(lamp.first));
+    }
+    // The line that rang before sign-in shows its caller, a number without a contact.
+    QCOMPARE(textIn(rowOf(QStringLiteral("Kwame Asante")), QStringLiteral("blfCaller")),
+        QStringLiteral("+15550147 is calling"));
+    QCOMPARE(textIn(rowOf(QStringLiteral("Ines Carvalho")), QStringLiteral("blfCaller")), QString());
+}
+
+void TestTeamTelephonyRoad::aRingingLineRingsAndShowsItsCaller()
+{
+    QSignalSpy played(sounds(), &SoundHandler::played);
+    QVERIFY(lines()->setLineState(
+        line(QStringLiteral("priya.raman")), IContact::BlfIncomingCall, address(QStringLiteral("hannah.lindqvist"))));
+
+    QVERIFY(QTest::qWaitFor([&played] { return !played.isEmpty(); }));
+    QCOMPARE(played.first().at(0).toString(), KTeamRinger);
+    QQuickItem* row = rowOf(QStringLiteral("Priya Raman"));
+    QVERIFY(row);
+    QTRY_COMPARE(textIn(row, QStringLiteral("blfCaller")), QStringLiteral("Hannah Lindqvist is calling"));
+    QVERIFY(findItem(row, QStringLiteral("blfRingingWash"))->isVisible());
+    QVERIFY(findItem(row, QStringLiteral("blfPickUp"))->isVisible());
+    QVERIFY(
+        blfWindow()->ringingAccessibleText().contains(QStringLiteral("Hannah Lindqvist is calling to Priya Raman")));
+}
+
+void TestTeamTelephonyRoad::aLineStaysQuietWhileTheUsersOwnCallRings()
+{
+    QSignalSpy played(sounds(), &SoundHandler::played);
+    QVERIFY(comms()->simulateIncomingCall(address(QStringLiteral("rafael.moreno"))));
+    QVERIFY(QTest::qWaitFor([&played] { return !played.isEmpty(); }));
+    QVERIFY(played.first().at(0).toString() != KTeamRinger);
+    played.clear();
+
+    QVERIFY(lines()->setLineState(
+        line(QStringLiteral("priya.raman")), IContact::BlfIncomingCall, address(QStringLiteral("hannah.lindqvist"))));
+    QTRY_COMPARE(textIn(rowOf(QStringLiteral("Priya Raman")), QStringLiteral("blfCaller")),
+        QStringLiteral("Hannah Lindqvist is calling"));
+    for (const QList<QVariant>& play : qAsConst(played))
+        QVERIFY(play.at(0).toString() != KTeamRinger);
+
+    // Once the user's own call stops ringing, the line that still rings is heard.
+    comms()->endAllSessions();
+    QVERIFY(QTest::qWaitFor([&played] {
+        return std::any_of(played.cbegin(), played.cend(),
+            [](const QList<QVariant>& play) { return play.at(0).toString() == KTeamRinger; });
+    }));
+}
+
+void TestTeamTelephonyRoad::theUserPicksUpTheCallFromTheWindow()
+{
+    const QString hannah = address(QStringLiteral("hannah.lindqvist"));
+    QVERIFY(lines()->setLineState(line(QStringLiteral("priya.raman")), IContact::BlfIncomingCall, hannah));
+    QQuickItem* row = rowOf(QStringLiteral("Priya Raman"));
+    QQuickItem* pickUp = findItem(row, QStringLiteral("blfPickUp"));
+    QVERIFY(QTest::qWaitFor([pickUp] { return pickUp->isVisible(); }));
+
+    QVERIFY(click(blfWindow(), pickUp));
+
+    // The caller's call comes to the user, connected, and the colleague's line is free again.
+    QPointer<Orq::Controllers::CommunicationSession> session;
+    QVERIFY(QTest::qWaitFor([&session, &hannah] {
+        for (Orq::Controllers::CommunicationSession* each : comms()->sessions()) {
+            if (each->address() == hannah && each->getCall())
+                session = each;
+        }
+        return session != nullptr;
+    }));
+    QVERIFY(QTest::qWaitFor([&session] {
+        const Utils::CommunicationSessionUiData* uiData
+            = session ? TestSupport::Demo::commsManager()->getCommsSessionUiData(session) : nullptr;
+        return uiData && uiData->isConnected();
+    }));
+    QCOMPARE(line(QStringLiteral("priya.raman"))->blfState(), IContact::BlfAvailable);
+    QTRY_VERIFY(!findItem(rowOf(QStringLiteral("Priya Raman")), QStringLiteral("blfPickUp"))->isVisible());
+    QVERIFY(lines()->getBlfRemoteCallerName(line(QStringLiteral("priya.raman"))->getId()).isEmpty());
+}
+
+void TestTeamTelephonyRoad::theRingStopsWhenTheLineStopsRinging()
+{
+    QSignalSpy played(sounds(), &SoundHandler::played);
+    QSignalSpy stopped(sounds(), &SoundHandler::stopped);
+    IContact* priya = line(QStringLiteral("priya.raman"));
+    QVERIFY(lines()->setLineState(priya, IContact::BlfIncomingCall, address(QStringLiteral("hannah.lindqvist"))));
+    QVERIFY(QTest::qWaitFor([&played] { return !played.isEmpty(); }));
+    stopped.clear();
+
+    QVERIFY(lines()->setLineState(priya, IContact::BlfBusyInCall));
+    QVERIFY(QTest::qWaitFor([&stopped] {
+        return std::any_of(stopped.cbegin(), stopped.cend(),
+            [](const QList<QVariant>& stop) { return stop.at(0).toString() == KTeamRinger; });
+    }));
+    QQuickItem* row = rowOf(QStringLiteral("Priya Raman"));
+    QTRY_VERIFY(!findItem(row, QStringLiteral("blfRingingWash"))->isVisible());
+    QCOMPARE(textIn(row, QStringLiteral("blfCaller")), QString());
+    QVERIFY(findItem(row, QStringLiteral("blfLamp"))
+                ->property("source")
+                .toUrl()
+                .toString()
+                .endsWith(QStringLiteral("blf_incall.png")));
+}
+
+void TestTeamTelephonyRoad::aHiddenWindowOpensWhileALineRings()
+{
+    Keys::set(app()->currentSession(), Keys::KShowWindow, false);
+    blfWindow()->preferencesChanged();
+    QTRY_VERIFY(!blfWindow()->isVisible());
+
+    IContact* priya = line(QStringLiteral("priya.raman"));
+    QVERIFY(lines()->setLineState(priya, IContact::BlfIncomingCall, address(QStringLiteral("hannah.lindqvist"))));
+    QTRY_VERIFY(blfWindow()->isVisible());
+
+    // Opened by the ring, it goes again when no line rings.
+    QVERIFY(lines()->setLineState(line(QStringLiteral("kwame.asante")), IContact::BlfBusyInCall));
+    QVERIFY(lines()->setLineState(priya, IContact::BlfAvailable));
+    QTRY_VERIFY(!blfWindow()->isVisible());
+}
+
+void TestTeamTelephonyRoad::aRunningCallDroppedOnALineGoesThereOnceTheUserAgrees()
+{
+    comms()->setPeerAnswerDelay(-1);
+    const QPointer<Orq::Controllers::CommunicationSession> session
+        = TestSupport::Road::answeredCall(QStringLiteral("rafael.moreno"));
+    QVERIFY(session);
+    const QString id = QString::number(session->getContact()->getId());
+    auto* handler = blfWindow()->findChild<Utils::BlfContactsDragDropHandler*>();
+    QVERIFY(handler);
+    IContact* priya = line(QStringLiteral("priya.raman"));
+
+    // One running call goes to a line; several items, or no call, do not.
+    QVERIFY(handler->checkDropAllowed(priya, id));
+    QVERIFY(!handler->checkDropAllowed(priya, id + QStringLiteral(",") + id));
+    QVERIFY(!handler->checkDropAllowed(priya, QString::number(priya->getId())));
+    QVERIFY(!handler->checkDropAllowed(nullptr, id));
+
+    handler->handleDrop(priya, id);
+    QPointer<Dialogs::MessageWindow> box = handler->question();
+    QVERIFY(box);
+    QPushButton* transfer = nullptr;
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Transfer"))
+            transfer = button;
+    }
+    QVERIFY(transfer);
+    QTest::mouseClick(transfer, Qt::LeftButton);
+
+    QTRY_COMPARE(session ? session->lastTransferTarget() : QString(), QStringLiteral("2101"));
+    QTRY_VERIFY(!box);
+}
+
+namespace {
+
+QList<Dialogs::TeamTelephonyCloseDialog*> closeDialogs()
+{
+    QList<Dialogs::TeamTelephonyCloseDialog*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<Dialogs::TeamTelephonyCloseDialog*>(widget);
+        if (dialog && dialog->isVisible())
+            shown << dialog;
+    }
+    return shown;
+}
+
+QAbstractButton* buttonOf(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+void TestTeamTelephonyRoad::closingTheWindowAsksFirstUnlessTheUserSaidNotTo()
+{
+    Orq::Sessions::SessionManagerBase* session = app()->currentSession();
+    Keys::set(session, Keys::KConfirmClose, true);
+    const QPointer<QML::BlfWindow> window = blfWindow();
+
+    // A second close while the question is open brings the same question back.
+    window->close();
+    QTRY_COMPARE(closeDialogs().size(), 1);
+    const QPointer<Dialogs::TeamTelephonyCloseDialog> dialog = closeDialogs().first();
+    window->close();
+    QCOMPARE(closeDialogs(), QList<Dialogs::TeamTelephonyCloseDialog*>{dialog.data()});
+    QVERIFY(window && window->isVisible());
+
+    // "No" keeps the window and the question for next time.
+    QTest::mouseClick(buttonOf(dialog, "noButton"), Qt::LeftButton);
+    QTRY_VERIFY(closeDialogs().isEmpty());
+    QVERIFY(window && window->isVisible());
+    QVERIFY(Keys::isOn(session, Keys::KConfirmClose));
+
+    // "Yes" without "Always ask" hides the window, and the next close asks nothing.
+    window->close();
+    QTRY_COMPARE(closeDialogs().size(), 1);
+    QWidget* asked = closeDialogs().first();
+    buttonOf(asked, "alwaysAskCheckBox")->setChecked(false);
+    QTest::mouseClick(buttonOf(asked, "yesButton"), Qt::LeftButton);
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(!Keys::isOn(session, Keys::KShowWindow));
+    QVERIFY(!Keys::isOn(session, Keys::KConfirmClose));
+
+    window->show();
+    window->close();
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(closeDialogs().isEmpty());
+    QVERIFY(window);
+    Keys::set(session, Keys::KConfirmClose, true);
+}
+
+void TestTeamTelephonyRoad::theWindowMenuBringsAHiddenWindowBack()
+{
+    Orq::Sessions::SessionManagerBase* session = app()->currentSession();
+    Keys::set(session, Keys::KShowWindow, false);
+    blfWindow()->preferencesChanged();
+    QTRY_VERIFY(!blfWindow()->isVisible());
+
+    QML::MainWindow* main = app()->getMainWindow();
+    // Wide enough for the Window menu to stand in the bar rather than behind its overflow.
+    main->resize(1000, main->height());
+    main->show();
+    main->requestActivate();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    auto* top
+        = qobject_cast<Utils::Menu::MenuItem*>(main->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EWindow));
+    QVERIFY(top);
+    Utils::Menu::MenuItem* entry = TestSupport::findShown(
+        top->getMenuModel(), Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("&Team Telephony"));
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+
+    QVERIFY(TestSupport::clickBarEntry(main, entry));
+    QTRY_VERIFY(blfWindow()->isVisible());
+    QVERIFY(Keys::isOn(session, Keys::KShowWindow));
+}
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestTeamTelephonyRoad)
+#include "tst_teamtelephonyroad.moc"

@@ -1,0 +1,95 @@
+// A web button configured with one link that opens outside the window: a click on the left pane's
+// button opens the link at once, and the main window keeps the view it showed.
+#include "../../common/demosession.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
+
+#include "Utils/MainWindow/web_button_ui_helper.h"
+#include "application.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
+
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/Services/WebButtonHandler.h>
+
+#include <QDesktopServices>
+#include <QPointF>
+#include <QQuickItem>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+using TestSupport::Demo::app;
+
+class Browser : public QObject
+{
+    Q_OBJECT
+public:
+    Browser() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+QML::MainWindow* window()
+{
+    return app()->getMainWindow();
+}
+
+QQuickItem* item(const QString& name)
+{
+    return TestSupport::findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
+}
+
+} // namespace
+
+class TestWebButtonDirect : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+
+private slots:
+    void signIn()
+    {
+        QVERIFY(app()->initialize());
+        Orq::Simulation::Service* service = app()->client()->service();
+        Orq::Simulation::Account alice = service->account(TestSupport::Demo::address(QStringLiteral("alice")));
+        alice.configuration.insert(Orq::Configuration::ConfigId::WebLinksConfiguration,
+            QVariantMap{
+                {QStringLiteral("url"), QStringLiteral("https://portal.demo.quorvandel.example/?u=%(UserName)")},
+                {QStringLiteral("target"), QStringLiteral("browser")}});
+        service->addAccount(alice);
+        service->setStepDelay(0);
+        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
+        QVERIFY(QTest::qWaitFor([] { return window() && TestSupport::Demo::commsManager(); }));
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QTRY_VERIFY(window()->getWebButtonHandler() && window()->getWebButtonHandler()->getReady());
+    }
+
+    void clickOpensTheLinkAtOnce()
+    {
+        Browser browser;
+        QQuickItem* button = item(QStringLiteral("leftPaneButton6"));
+        QVERIFY(button);
+        // The server gives no tool tip of its own.
+        QCOMPARE(button->property("toolTip").toString(), QStringLiteral("Web Link"));
+        const QString before = item(QStringLiteral("activeView"))->property("state").toString();
+        QVERIFY(before != QLatin1String("webButtonView"));
+
+        const QPointF centre(button->width() / 2, button->height() / 2);
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, button->mapToScene(centre).toPoint());
+        QTRY_COMPARE(browser.opened.size(), 1);
+        QCOMPARE(browser.opened.at(0),
+            QUrl(QStringLiteral("https://portal.demo.quorvandel.example/?u=alice%40demo.quorvandel.example")));
+        QCOMPARE(item(QStringLiteral("activeView"))->property("state").toString(), before);
+        QCOMPARE(window()->getWebButtonUiHelper()->url(), QString());
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestWebButtonDirect)
+#include "tst_webbuttondirect.moc"

@@ -1,0 +1,328 @@
+// The signed-in session's communications and the events file that drives the simulated service.
+#include "../../common/testmain.h"
+#include "tst_signin_fixture.h"
+
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/BlfController.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
+#include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Vek/VekCallController.h>
+
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using Orq::Controllers::CommsSessionController;
+using Orq::Controllers::CommunicationSession;
+using Orq::MediaEngine::CallBase;
+using Orq::Sessions::SessionManagerBase;
+using Orq::Simulation::EventPlayer;
+
+namespace {
+
+const QString KPeer = QStringLiteral("peer.one@demo.quorvandel.example");
+
+Orq::Contacts::IContact* addPeer(SessionManagerBase& session)
+{
+    Orq::Contacts::ContactInfo info;
+    info.firstName = QStringLiteral("Peer");
+    info.lastName = QStringLiteral("One");
+    info.displayName = QStringLiteral("Peer One");
+    info.imAddress = KPeer;
+    return session.contactsManager()->addContact(info, nullptr);
+}
+
+QString describe(const QList<EventPlayer::Event>& events)
+{
+    QStringList lines;
+    for (const EventPlayer::Event& event : events)
+        lines << QStringLiteral("%1 %2 [%3]").arg(event.msecs).arg(event.name, event.args.join(QLatin1Char('|')));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestSigninSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<CommunicationSession*>(); }
+
+    void callsAndChats()
+    {
+        SessionManagerBase session(QStringLiteral("alice@demo.quorvandel.example"));
+        Orq::Contacts::IContact* peer = addPeer(session);
+        CommsSessionController* comms = session.commsSessionController();
+        QSignalSpy created(comms, &CommsSessionController::sessionCreated);
+        QSignalSpy starting(comms, &CommsSessionController::callStarting);
+        QSignalSpy sessionStarting(&session, &SessionManagerBase::callStarting);
+
+        comms->createCall(KPeer, false);
+        comms->createCall(QStringLiteral("+15550123"), true);
+        QCOMPARE(created.size(), 2);
+        QCOMPARE(starting.size(), 2);
+        QCOMPARE(starting.at(0).at(0).toInt(), 1);
+        QCOMPARE(starting.at(1).at(0).toInt(), 2);
+        QCOMPARE(sessionStarting.at(1), QVariantList({2, true}));
+        auto* call = created.at(0).at(0).value<CommunicationSession*>();
+        QCOMPARE(call->getState(), uint(CommunicationSession::Call));
+        QCOMPARE(call->getCall()->getCallState(), int(CallBase::Calling));
+        QCOMPARE(call->getContact(), peer);
+        QVERIFY(!created.at(1).at(0).value<CommunicationSession*>()->getContact()); // nobody's number
+        QVERIFY(created.at(1).at(0).value<CommunicationSession*>()->getCall()->isVideo());
+        QVERIFY(comms->hasActiveCall());
+
+        CommunicationSession* ringing = comms->simulateIncomingCall(KPeer);
+        QVERIFY(ringing->isIncoming());
+        QCOMPARE(ringing->getCall()->getCallState(), int(CallBase::Ringing));
+        QCOMPARE(ringing->getCall()->getCallId(), 3);
+        QCOMPARE(sessionStarting.last(), QVariantList({3, false}));
+        QCOMPARE(starting.size(), 2); // the controller announces the calls it makes
+
+        comms->createChat(KPeer);
+        comms->createChat(KPeer); // the open chat is reused
+        QCOMPARE(created.size(), 4);
+        CommunicationSession* chat = comms->simulateIncomingChat(KPeer, QStringLiteral("hello"));
+        QCOMPARE(chat, created.last().at(0).value<CommunicationSession*>());
+        QCOMPARE(chat->lastMessage(), QStringLiteral("hello"));
+        QVERIFY(!chat->callActive());
+        QCOMPARE(comms->sessions().size(), 4);
+    }
+
+    void endSessionAnnouncesOnce()
+    {
+        SessionManagerBase session(QStringLiteral("alice@demo.quorvandel.example"));
+        addPeer(session);
+        CommsSessionController* comms = session.commsSessionController();
+        comms->createCall(KPeer, false);
+        comms->createChat(QStringLiteral("someone@demo.quorvandel.example"));
+        CommunicationSession* call = comms->sessions().first();
+        QPointer<CallBase> media = call->getCall().data();
+        QStringList order;
+        connect(call, &CommunicationSession::aboutToBeDestroyed, this, [&] {
+            // Still answers queries while it goes.
+            order << QStringLiteral("about to go ") + call->getContact()->displayName();
+        });
+        connect(comms, &CommsSessionController::sessionRemoved, this,
+            [&](CommunicationSession* s) { order << (s == call ? "removed" : "removed other"); });
+
+        call->close();
+        QCOMPARE(order, QStringList({"about to go Peer One", "removed"}));
+        QCOMPARE(comms->sessions().size(), 1);
+        QVERIFY(!comms->hasActiveCall());
+        // Ended at once, deleted on the next turn with its call.
+        QVERIFY(call->hasEnded());
+        QCOMPARE(media->getCallState(), int(CallBase::Ended));
+        QTRY_VERIFY(media.isNull());
+
+        comms->closeLastSessionWithChatOnly();
+        QCOMPARE(order.last(), QStringLiteral("removed other"));
+        QVERIFY(comms->sessions().isEmpty());
+        comms->closeLastSessionWithChatOnly(); // nothing left
+        QCOMPARE(order.size(), 3);
+    }
+
+    // A receiver of a server connection's state change removes that connection (as a reconnect
+    // replaces it): the session reads null at once and no longer speaks for it; the connection goes
+    // once its signal has been delivered.
+    void subSessionRemovedByItsOwnStateChange()
+    {
+        using Orq::Sessions::SubSession;
+        SessionManagerBase session(QStringLiteral("alice@demo.quorvandel.example"));
+        QPointer<SubSession> xmpp = session.addSubSession(SubSession::Xmpp, SubSession::Connecting);
+        QStringList seen;
+        connect(xmpp.data(), &SubSession::stateChanged, this, [&](SubSession::State state) {
+            session.removeSubSession(SubSession::Xmpp);
+            seen << QStringLiteral("removed at %1").arg(int(state));
+        });
+        connect(xmpp.data(), &SubSession::stateChanged, this,
+            [&] { seen << QStringLiteral("later receiver reads %1").arg(int(xmpp->getState())); });
+        QSignalSpy announced(&session, &SessionManagerBase::subSessionStateChanged);
+
+        xmpp->setState(SubSession::Disconnected);
+        QCOMPARE(seen, QStringList({"removed at 4", "later receiver reads 4"}));
+        QVERIFY(!session.xmppSession());
+        QCOMPARE(announced.size(), 0);
+        QTRY_VERIFY(xmpp.isNull());
+    }
+
+    void parseEvents_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("skipped");
+
+        QTest::newRow("every event")
+            << "# demo\n"
+               "0 presence a@x away In a  meeting\n"
+               "1.5 call a@x\n"
+               "2 chat a@x Hello,   there  # comment\n"
+               "3 disconnect\n4 RECONNECT\n5 forcelogout\n\n"
+            << "0 presence [a@x|away|In a  meeting]\n1500 call [a@x]\n2000 chat [a@x|Hello,   there]\n"
+               "3000 disconnect []\n4000 reconnect []\n5000 forcelogout []"
+            << 0;
+        QTest::newRow("desk phone call") << "1 deskcall 4711\n2 deskcall\n3 deskcall 4711 4712"
+                                         << "1000 deskcall [4711]" << 2;
+        QTest::newRow("room events")
+            << "1 room r@rooms a@x Plans  for Q3\n2 subject r@rooms Plans for Q4\n3 kick r@rooms Ann  A\n"
+               "4 room r@rooms a@x\n5 subject r@rooms\n6 kick\n"
+            << "1000 room [r@rooms|a@x|Plans  for Q3]\n2000 subject [r@rooms|Plans for Q4]\n3000 kick [r@rooms|Ann  A]"
+            << 3;
+        QTest::newRow("team line") << "1 teamline a@x RINGING c@y\n2 teamline 2101 busy\n3 teamline a@x ringing\n"
+                                      "4 teamline a@x loud\n5 teamline a@x busy c@y\n6 teamline a@x"
+                                   << "1000 teamline [a@x|RINGING|c@y]\n2000 teamline [2101|busy]" << 4;
+        QTest::newRow("presence without text") << "0 presence a@x offline"
+                                               << "0 presence [a@x|offline|]" << 0;
+        QTest::newRow("guest") << "6 guest a@x g@y Robin  Fell\n6 guest a@x g@y"
+                               << "6000 guest [a@x|g@y|Robin  Fell]" << 1;
+        QTest::newRow("presence request") << "8 request j@y Jun  Okafor\n8 request j@y"
+                                          << "8000 request [j@y|Jun  Okafor]" << 1;
+        QTest::newRow("played in time order") << "5 call b@x\n1 call a@x\n5 call c@x"
+                                              << "1000 call [a@x]\n5000 call [b@x]\n5000 call [c@x]" << 0;
+        QTest::newRow("bad lines skipped")
+            << "call a@x\n-1 call a@x\nsoon call a@x\n9e99 call a@x\n0\n0 ring a@x\n"
+               "0 presence a@x sleepy\n0 presence a@x\n0 call\n0 call a@x b@x\n0 chat a@x\n0 disconnect now\n"
+               "7 call ok@x"
+            << "7000 call [ok@x]" << 12;
+    }
+
+    void parseEvents()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, events);
+        QFETCH(int, skipped);
+
+        EventPlayer player(nullptr, nullptr);
+        QCOMPARE(player.parse(text), skipped);
+        QCOMPARE(describe(player.events()), events);
+    }
+
+    // The shipped file reads whole, and the people it names are in the demo directory.
+    void demoEventsFile()
+    {
+        const QString path = QFINDTESTDATA("../../../demo/demo-events.txt");
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        EventPlayer player(nullptr, nullptr);
+        QCOMPARE(player.parse(QString::fromUtf8(file.readAll())), 0);
+        QVERIFY(player.events().size() > 5);
+
+        TestSupport::SigninFixture f;
+        SessionManagerBase* session = f.signedIn();
+        QVERIFY(session);
+        for (const EventPlayer::Event& event : player.events()) {
+            // A room's address names no person; the member who brings the user in is one.
+            const bool room = event.name == QLatin1String("room") || event.name == QLatin1String("subject")
+                || event.name == QLatin1String("kick");
+            const QString address = event.name == QLatin1String("room") ? event.args.value(1)
+                : room                                                  ? QString()
+                                                                        : event.args.value(0);
+            // Who asks for the user's availability is a stranger until accepted.
+            if (event.name == QLatin1String("request"))
+                continue;
+            if (address.contains(QLatin1Char('@')))
+                QVERIFY2(session->contactsManager()->getContactByJid(address), qPrintable(address));
+        }
+    }
+
+    // The service's pick-up: the code and a ringing line's address bring the caller to the user,
+    // connected, and free the line; a line that does not ring is dialled as it stands.
+    void teamLinePickUp()
+    {
+        TestSupport::SigninFixture f;
+        SessionManagerBase* session = f.signedIn(QStringLiteral("bob"), QStringLiteral("bob"));
+        QVERIFY(session);
+        Orq::Controllers::BlfController* lines = session->getBlfController();
+        QVERIFY(lines);
+        QCOMPARE(session->contactsManager()->getModel(Orq::Contacts::Contacts::MonitoredLines)->rowCount(), 5);
+        Orq::Contacts::IContact* kwame = lines->findLine(QStringLiteral("2104"));
+        QVERIFY(kwame);
+        QCOMPARE(kwame->blfState(), Orq::Contacts::IContact::BlfIncomingCall);
+        QCOMPARE(lines->getBlfRemoteCallerName(kwame->getId()), QStringLiteral("+15550147"));
+
+        Orq::Controllers::CommsSessionController* comms = session->commsSessionController();
+        comms->setPeerAnswerDelay(-1);
+        comms->createCall(QStringLiteral("*982101"), false);
+        QCOMPARE(comms->sessions().constLast()->address(), QStringLiteral("*982101"));
+
+        comms->createCall(QStringLiteral("*982104"), false);
+        CommunicationSession* picked = comms->sessions().constLast();
+        QCOMPARE(picked->address(), QStringLiteral("+15550147"));
+        QTRY_COMPARE(picked->getCall()->getCallState(), int(CallBase::Connected));
+        QCOMPARE(kwame->blfState(), Orq::Contacts::IContact::BlfAvailable);
+        QVERIFY(lines->getRemoteCallerMap().isEmpty());
+        // The free line's call is an ordinary one, still waiting for an answer.
+        QCOMPARE(comms->sessions().at(comms->sessions().size() - 2)->getCall()->getCallState(), int(CallBase::Calling));
+    }
+
+    void loadMissingFile()
+    {
+        EventPlayer player(nullptr, nullptr);
+        QVERIFY(!player.load(QStringLiteral("/nonexistent/events.txt")));
+        QVERIFY(player.events().isEmpty());
+    }
+
+    // The client plays the file that the environment names, from sign-in on.
+    void playsEventsFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("events.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("0 presence %1 busy On a call\n"
+                                  "0 chat %1 Are you there?\n"
+                                  "0 call +15550199\n"
+                                  "0 deskcall +15550188\n"
+                                  "0 bogus line\n"
+                                  "0 disconnect\n"
+                                  "0.2 reconnect\n"
+                                  "0.3 forcelogout\n")
+                       .arg(KPeer)
+                       .toUtf8());
+        file.close();
+        qputenv("QUORVANDEL_DEMO_EVENTS", path.toUtf8());
+
+        TestSupport::SigninFixture f;
+        Orq::Contacts::IContact* peer = nullptr;
+        QPointer<SessionManagerBase> session;
+        QList<bool> reconnecting;
+        connect(f.client.data(), &Orq::Client::sessionOpened, this, [&](SessionManagerBase& s) {
+            session = &s;
+            peer = addPeer(s);
+            connect(&s, &SessionManagerBase::reconnectionStateChanged, this,
+                [&](SessionManagerBase*, bool on) { reconnecting << on; });
+        });
+        QVERIFY(f.signin("alice", "alice"));
+        QTRY_VERIFY(session);
+        qunsetenv("QUORVANDEL_DEMO_EVENTS");
+
+        // The 0-second events have played by the time the session is open.
+        QCOMPARE(peer->presenceState(), 19);
+        QCOMPARE(peer->statusText(), QStringLiteral("On a call"));
+        const QList<CommunicationSession*> comms = session->commsSessionController()->sessions();
+        QCOMPARE(comms.size(), 2);
+        QCOMPARE(comms.at(0)->getState(), uint(CommunicationSession::Chat));
+        QCOMPARE(comms.at(0)->lastMessage(), QStringLiteral("Are you there?"));
+        QCOMPARE(comms.at(0)->getContact(), peer);
+        QCOMPARE(comms.at(1)->getCall()->getCallState(), int(CallBase::Ringing));
+        QCOMPARE(reconnecting, QList<bool>({true}));
+        QVERIFY(f.client->eventPlayer());
+        const QList<Orq::MediaEngine::Call> deskCalls = session->vekCallController()->getCalls();
+        QCOMPARE(deskCalls.size(), 1);
+        QCOMPARE(deskCalls.first()->getPhoneNumber(), QStringLiteral("+15550188"));
+        QCOMPARE(f.client->eventPlayer()->events().size(), 7);
+
+        QTRY_COMPARE(reconnecting, QList<bool>({true, false}));
+        QTRY_VERIFY(f.record.contains("closed"));
+        QTRY_VERIFY(session.isNull());
+    }
+};
+
+SOFTPHONE_TEST_MAIN_GUI(TestSigninSession)
+#include "tst_signinsession.moc"

@@ -1,0 +1,382 @@
+// Chat rooms through the signed-in application and the simulated room server, as a user meets
+// them: the rooms view from the left pane, a members-only room made from its Add menu, people
+// invited into it from its chat, the room edited and at last deleted from its menu, and a room
+// behind a password joined after a refused first try.
+#include "../../common/demosession.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
+
+#include "Dialogs/configure_room.h"
+#include "Dialogs/delete_room_dialog.h"
+#include "Dialogs/message_window.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/communications_window_manager.h"
+#include "Widgets/Conference/xmpp_password_dialog.h"
+#include "application.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
+
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/XmppChatController.h>
+#include <Orq/Models/ChatRoomsFilter.h>
+#include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Settings.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPointF>
+#include <QPointer>
+#include <QPushButton>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRadioButton>
+#include <QTest>
+
+using Orq::Controllers::XmppChatController;
+using TestSupport::click;
+using TestSupport::collect;
+using TestSupport::findItem;
+using TestSupport::Demo::app;
+using TestSupport::Road::sessionItem;
+
+namespace {
+
+QML::MainWindow* mainWindow()
+{
+    return app()->getMainWindow();
+}
+
+XmppChatController* rooms()
+{
+    return app()->currentSession()->xmppChatController();
+}
+
+template <typename T> T* shownWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<T*>(widget)) {
+            if (window->isVisible())
+                return window;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T> T* child(QWidget* window, const char* name)
+{
+    return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+QQuickItem* roomRow(const QString& name)
+{
+    QList<QQuickItem*> rows;
+    collect(mainWindow()->contentItem(), QStringLiteral("roomRow"), rows);
+    for (QQuickItem* row : rows) {
+        if (row->isVisible() && row->property("roomName").toString() == name)
+            return row;
+    }
+    return nullptr;
+}
+
+QMenu* openPopupMenu()
+{
+    QMenu* menu = nullptr;
+    (void)QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->isVisible();
+    });
+    return menu;
+}
+
+// Clicks the entry of the open widget menu that reads text.
+bool pick(QMenu* menu, const QString& text)
+{
+    if (!menu)
+        return false;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text && action->isEnabled()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+// Opens the room's menu with a right click on its row and picks the entry.
+bool pickRoomEntry(const QString& room, const QString& entry)
+{
+    QQuickItem* row = nullptr;
+    if (!QTest::qWaitFor([&] {
+            return (row = roomRow(room))
+                && TestSupport::waitUntilReachable(mainWindow(), row, [] { return QPointF(20, 10); });
+        }))
+        return false;
+    QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, row->mapToScene(QPointF(20, 10)).toPoint());
+    return pick(openPopupMenu(), entry);
+}
+
+Orq::Controllers::ChatInterface* roomChat(const QString& roomJid)
+{
+    for (Orq::Controllers::CommunicationSession* session : TestSupport::Demo::comms()->sessions()) {
+        if (!session->hasEnded() && session->isGroup() && session->getChat()
+            && session->address().compare(roomJid, Qt::CaseInsensitive) == 0)
+            return session->getChat();
+    }
+    return nullptr;
+}
+
+// The picker row of the contact with that name.
+QQuickItem* pickerRow(QQuickItem* picker, const QString& name)
+{
+    QList<QQuickItem*> rows;
+    collect(picker, QStringLiteral("pickerRow"), rows);
+    for (QQuickItem* row : qAsConst(rows)) {
+        if (row->isVisible() && row->property("name").toString() == name)
+            return row;
+    }
+    return nullptr;
+}
+
+// With CHATROOM_SHOTS_DIR set, the windows of the road are saved there as pictures to look at.
+void shot(const QImage& image, const char* name)
+{
+    const QString folder = qEnvironmentVariable("CHATROOM_SHOTS_DIR");
+    if (!folder.isEmpty())
+        image.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestChatRoomRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+    // The room the user makes, followed through the road.
+    QString m_RoomJid;
+    // Invited people: display name to address.
+    QMap<QString, QString> m_Invited;
+
+private slots:
+    void initTestCase()
+    {
+        // The widget menus stand in for the drawn ones, which have their own tests.
+        Orq::Settings(Orq::Settings::ApplicationSettings).setValue(QStringLiteral("settings/use_qml_menus"), false);
+        QVERIFY(TestSupport::Demo::signIn());
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(rooms());
+    }
+
+    void init()
+    {
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        QQuickItem* button = findItem(mainWindow()->contentItem(), QStringLiteral("leftPaneRoomsButton"));
+        QVERIFY(button);
+        QVERIFY(click(mainWindow(), button));
+        QQuickItem* view = findItem(mainWindow()->contentItem(), QStringLiteral("roomsView"));
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible() && view->property("count").toInt() > 0);
+    }
+
+    void cleanup()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                widget->close();
+        }
+    }
+
+    void createsAMembersOnlyRoom()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QQuickItem* add = findItem(mainWindow()->contentItem(), QStringLiteral("addRoomButton"));
+        QVERIFY(add);
+        QVERIFY(click(mainWindow(), add));
+        QVERIFY(pick(openPopupMenu(), QStringLiteral("Add Room")));
+
+        Dialogs::ConfigureRoom* dialog = nullptr;
+        QTRY_VERIFY((dialog = shownWindow<Dialogs::ConfigureRoom>()));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Create Room"));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* create = child<QPushButton>(dialog, "createButton");
+        QVERIFY(!create->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(dialog, "nameEdit"), QStringLiteral("Launch Plan"));
+        QVERIFY(create->isEnabled());
+        // A new room is private unless the user says otherwise.
+        QVERIFY(child<QRadioButton>(dialog, "privateRoomButton")->isChecked());
+        shot(dialog->grab().toImage(), "create-room");
+        QTest::mouseClick(create, Qt::LeftButton);
+
+        QTRY_VERIFY(roomRow(QStringLiteral("Launch Plan")));
+        shot(mainWindow()->grabWindow(), "rooms-view");
+        for (const QString& room : rooms()->roomJids()) {
+            if (rooms()->room(room).name == QLatin1String("Launch Plan"))
+                m_RoomJid = room;
+        }
+        QVERIFY(!m_RoomJid.isEmpty());
+        QVERIFY(rooms()->room(m_RoomJid).membersOnly);
+        QCOMPARE(rooms()->room(m_RoomJid).maxHistory, 20);
+        Orq::Controllers::ChatInterface* chat = roomChat(m_RoomJid);
+        QVERIFY(chat);
+        QCOMPARE(chat->status(), int(Orq::Controllers::ChatInterface::Active));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    void invitesPeopleFromTheRoomsChat()
+    {
+        QVERIFY(!m_RoomJid.isEmpty());
+        Orq::Controllers::ChatInterface* chat = roomChat(m_RoomJid);
+        QVERIFY(chat);
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QTRY_VERIFY((uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(
+                         qobject_cast<Orq::Controllers::CommunicationSession*>(chat->parent()))));
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+
+        for (const QString& person : {QStringLiteral("Priya Raman"), QStringLiteral("Bob Tennant")}) {
+            QQuickWindow* host = nullptr;
+            QQuickItem* invite = nullptr;
+            QTRY_VERIFY(
+                (invite = sessionItem(uiData, QStringLiteral("roomInviteButton"), &host)) && invite->isVisible());
+            host->requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(host));
+            QVERIFY(click(host, invite));
+            QQuickItem* picker = sessionItem(uiData, QStringLiteral("roomInvitePicker"), &host);
+            QTRY_VERIFY(picker && picker->isVisible());
+            // The search field has the keys: the person is found by the start of the name.
+            QQuickItem* search = findItem(picker, QStringLiteral("pickerSearch"));
+            const auto describe = [](QObject* object) {
+                QString text;
+                QDebug(&text) << object;
+                return text;
+            };
+            QTRY_VERIFY2(search && search->hasActiveFocus(),
+                qPrintable(QStringLiteral("the keys are with %1 in %2, the picker is in %3")
+                               .arg(describe(host->activeFocusItem()), describe(QGuiApplication::focusWindow()),
+                                   describe(host))));
+            for (const QChar c : person.left(4))
+                QTest::keyClick(host, c.toLatin1());
+            QQuickItem* row = nullptr;
+            QTRY_VERIFY2((row = pickerRow(picker, person)),
+                qPrintable(QStringLiteral("search '%1', %2 rows, the keys with %3 in %4")
+                               .arg(search->property("text").toString())
+                               .arg(findItem(picker, QStringLiteral("pickerList"))->property("count").toInt())
+                               .arg(describe(host->activeFocusItem()), describe(QGuiApplication::focusWindow()))));
+            const QString address = row->property("address").toString();
+            QVERIFY(!address.isEmpty());
+            QVERIFY(click(host, row));
+            QTRY_VERIFY(!picker->isVisible());
+            m_Invited.insert(person, address.toLower());
+        }
+        const QStringList members = rooms()->room(m_RoomJid).members;
+        for (const QString& address : qAsConst(m_Invited))
+            QVERIFY2(members.contains(address, Qt::CaseInsensitive), qPrintable(members.join(QLatin1Char(' '))));
+        QCOMPARE(chat->getParticipants()->rowCount(), 2);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    void editsTheRoom()
+    {
+        QCOMPARE(m_Invited.size(), 2);
+        QCOMPARE(rooms()->room(m_RoomJid).maxHistory, 20);
+        QVERIFY(pickRoomEntry(QStringLiteral("Launch Plan"), QStringLiteral("Edit Room")));
+
+        Dialogs::ConfigureRoom* dialog = nullptr;
+        QTRY_VERIFY((dialog = shownWindow<Dialogs::ConfigureRoom>()));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Room"));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* members = child<QListView>(dialog, "membersList");
+        QTRY_COMPARE(members->model()->rowCount(), 2);
+        int bob = -1;
+        for (int row = 0; row < members->model()->rowCount(); ++row) {
+            if (members->model()->index(row, 0).data().toString() == QLatin1String("Bob Tennant"))
+                bob = row;
+        }
+        QVERIFY(bob >= 0);
+        const QModelIndex bobIndex = members->model()->index(bob, 0);
+        QTest::mouseClick(members->viewport(), Qt::LeftButton, Qt::NoModifier, members->visualRect(bobIndex).center());
+        QTest::keyClick(members, Qt::Key_Space);
+        QCOMPARE(bobIndex.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        shot(dialog->grab().toImage(), "edit-room");
+        QTest::mouseClick(child<QPushButton>(dialog, "removeButton"), Qt::LeftButton);
+        QTRY_VERIFY(!rooms()->room(m_RoomJid).members.contains(m_Invited.value(QStringLiteral("Bob Tennant"))));
+        QVERIFY(rooms()->room(m_RoomJid).members.contains(m_Invited.value(QStringLiteral("Priya Raman"))));
+        QCOMPARE(members->model()->rowCount(), 1);
+
+        auto* history = child<QCheckBox>(dialog, "enableHistory");
+        QVERIFY(history->isChecked());
+        QTest::mouseClick(history, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "editButton"), Qt::LeftButton);
+        QCOMPARE(rooms()->room(m_RoomJid).maxHistory, 0);
+        QVERIFY(rooms()->room(m_RoomJid).membersOnly);
+        QCOMPARE(rooms()->room(m_RoomJid).name, QStringLiteral("Launch Plan"));
+    }
+
+    void joinsAPasswordRoomAfterARefusal()
+    {
+        const QString jid = rooms()->roomAddress(QStringLiteral("board-room"));
+        QVERIFY(pickRoomEntry(QStringLiteral("Board Room"), QStringLiteral("Join Room")));
+
+        for (const QString& tried : {QStringLiteral("guess"), QStringLiteral("secret")}) {
+            Widgets::Conference::XmppPasswordDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = shownWindow<Widgets::Conference::XmppPasswordDialog>()));
+            const QString refusal = tried == QLatin1String("guess")
+                ? QStringLiteral("A password is required to enter this room")
+                : QStringLiteral("Incorrect password");
+            QCOMPARE(child<QLabel>(dialog, "errorLabel")->text(), refusal);
+            QCOMPARE(dialog->windowTitle(), jid);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            auto* edit = child<QLineEdit>(dialog, "passwordEdit");
+            QTest::keyClicks(edit, tried);
+            if (tried == QLatin1String("secret"))
+                shot(dialog->grab().toImage(), "room-password");
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (tried == QLatin1String("guess"))
+                QTRY_VERIFY(shownWindow<Widgets::Conference::XmppPasswordDialog>() != dialog);
+        }
+        Orq::Controllers::ChatInterface* chat = nullptr;
+        QTRY_VERIFY((chat = roomChat(jid)) && chat->status() == Orq::Controllers::ChatInterface::Active);
+        QCOMPARE(chat->roomName(), QStringLiteral("Board Room"));
+        QVERIFY(!shownWindow<Widgets::Conference::XmppPasswordDialog>());
+    }
+
+    void refusesARoomForMembersOnly()
+    {
+        const QString jid = rooms()->roomAddress(QStringLiteral("team-leads"));
+        QVERIFY(pickRoomEntry(QStringLiteral("Team Leads"), QStringLiteral("Join Room")));
+        Dialogs::MessageWindow* box = nullptr;
+        QTRY_VERIFY((box = shownWindow<Dialogs::MessageWindow>()));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Private Room"));
+        QTRY_VERIFY(!roomChat(jid));
+    }
+
+    void deletesTheRoomAfterTheQuestion()
+    {
+        QVERIFY(rooms()->hasRoom(m_RoomJid));
+        QVERIFY(pickRoomEntry(QStringLiteral("Launch Plan"), QStringLiteral("Delete Room")));
+
+        Dialogs::DeleteRoomDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = shownWindow<Dialogs::DeleteRoomDialog>()));
+        QCOMPARE(
+            child<QLabel>(dialog, "label")->text(), QStringLiteral("Are you sure you want to delete Launch Plan?"));
+        QVERIFY(rooms()->hasRoom(m_RoomJid));
+        QTest::mouseClick(child<QPushButton>(dialog, "yesButton"), Qt::LeftButton);
+        QVERIFY(!rooms()->hasRoom(m_RoomJid));
+        QTRY_VERIFY(!roomRow(QStringLiteral("Launch Plan")));
+        // The room's chat ends with the room.
+        QTRY_VERIFY(!roomChat(m_RoomJid));
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestChatRoomRoad)
+#include "tst_chatroomroad.moc"

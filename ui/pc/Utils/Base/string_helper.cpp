@@ -1,0 +1,217 @@
+#include "Utils/Base/string_helper.h"
+
+#include "Utils/Base/app_logging.h"
+
+#include <Orq/Settings.h>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QWidget>
+#include <QWindow>
+
+#include <climits>
+
+namespace Utils {
+
+namespace {
+
+const qint64 KiB = 1024;
+const qint64 MiB = KiB * 1024;
+const qint64 GiB = MiB * 1024;
+
+QString sizeWithUnit(qint64 size, qint64 unit, const QString& pattern)
+{
+    return pattern.arg(double(size) / double(unit), 0, 'f', 1);
+}
+
+} // namespace
+
+QString StringHelper::credentialsTypeName(int type)
+{
+    switch (type) {
+    case 0:
+        return tr("SIP");
+    case 1:
+        return tr("IM Address (xmpp)");
+    case 2:
+        return tr("Morvessant ID");
+    case 3:
+        return tr("Corporate Directory (LDAP)");
+    default:
+        return tr("Unknown credentials type");
+    }
+}
+
+QString StringHelper::hubName(bool visibleUi)
+{
+    return visibleUi ? tr("Hub", "In UI/, a localized Hub name")
+                     : tr("hub", "In Accessibility UI/, a localized Hub name");
+}
+
+QString StringHelper::hubMenuName()
+{
+    return tr("&Hub", "In Menus/, a localized Hub name with mnemonic added to to it");
+}
+
+QString StringHelper::passwordExpiryText(int days)
+{
+    if (days == INT_MIN)
+        return tr("You must change your password before logging in.");
+    if (days < 0)
+        return tr("Your password expired %1 day(s) ago. Please update your password.").arg(-days);
+    if (days == 0)
+        return tr("Your password expires today. Please update your password.");
+    return tr("Your password expires in %1 day(s). Please update your password.").arg(days);
+}
+
+QString StringHelper::byteSizeText(qint64 size)
+{
+    if (size < KiB)
+        return tr("%1 B").arg(size);
+    if (size < MiB)
+        return sizeWithUnit(size, KiB, tr("%1 KB"));
+    if (size < GiB)
+        return sizeWithUnit(size, MiB, tr("%1 MB"));
+    return sizeWithUnit(size, GiB, tr("%1 GB"));
+}
+
+QString StringHelper::videoSizeName(int level)
+{
+    switch (level) {
+    case 12:
+        return tr("Small");
+    case 20:
+        return tr("Medium");
+    case 30:
+        return tr("Large");
+    case 31:
+        return tr("HD");
+    default:
+        return QString();
+    }
+}
+
+QString StringHelper::timeToString(const QTime& time)
+{
+    QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+    const int seconds = format.indexOf(QLatin1Char('s'));
+    if (seconds >= 0) {
+        // The character before the first 's' is the separator in front of the seconds.
+        const int from = qMax(0, seconds - 1);
+        format.remove(from, seconds + 1 - from);
+        format.remove(QLatin1Char('s'));
+    }
+    return time.toString(format);
+}
+
+QString StringHelper::shareInitiateErrorText(unsigned int code)
+{
+    return tr("Error initiating share. (%1)", "ERROR").arg(code);
+}
+
+QString StringHelper::shareConnectErrorText(unsigned int code)
+{
+    if (code == 409)
+        return tr("You are already in the share. Please log out from your other clients. (%1)", "ERROR").arg(code);
+    return tr("Unable to connect to share session. (%1)", "ERROR").arg(code);
+}
+
+QString StringHelper::shareStartErrorText(unsigned int code)
+{
+    return tr("Error starting share. (%1)", "ERROR").arg(code);
+}
+
+QString StringHelper::vekErrorText(int code)
+{
+    // Disambiguations stay literal so that lupdate finds them.
+    switch (code) {
+    case 1:
+        return tr("Please set your credentials", "ERROR DESCRIPTION GENERIC ERROR for VEK call");
+    case 2:
+        return tr("Authentication failed", "ERROR DESCRIPTION GENERIC ERROR for VEK call");
+    case 3:
+        return tr("Network error", "ERROR DESCRIPTION GENERIC ERROR for VEK call");
+    case 6:
+        return tr(
+            "Field is empty. Please enter a valid email address.", "ERROR DESCRIPTION GENERIC ERROR for voicemail");
+    case 100019:
+        return tr("Client encountered an error when trying to add participant. Maximum active call count reached.",
+            "ERROR DESCRIPTION GENERIC ERROR for VEK call");
+    case 101002:
+        return tr("Client encountered an error when trying locate participant. Call/Participant not found.",
+            "ERROR DESCRIPTION GENERIC ERROR for VEK call");
+    case 110649:
+        return tr("Client encountered an error when trying to add participant. Maximum participant count reached.",
+            "ERROR DESCRIPTION GENERIC ERROR for VEK call");
+    default:
+        return QString();
+    }
+}
+
+QUrl StringHelper::passwordHelpUrl()
+{
+    QUrl url = QUrl::fromUserInput(Orq::Settings::KForgotPasswordUrl.trimmed());
+    if (url.isEmpty())
+        return url;
+
+    const QString language = Orq::Settings(Orq::Settings::ApplicationSettings)
+                                 .value(QStringLiteral("settings/language/active"))
+                                 .toString();
+    if (!language.isEmpty()) {
+        QUrlQuery query(url);
+        // Encoded in full, so the server reads back exactly the stored value: no '&' or '#' that ends the
+        // item, no '+' read as a blank, no '%' sequence decoded on the way.
+        query.addQueryItem(QStringLiteral("lang"), QString::fromLatin1(QUrl::toPercentEncoding(language)));
+        url.setQuery(query);
+    }
+    return url;
+}
+
+QDateTime StringHelper::dateTimeFromUtcOffset(const QString& offset)
+{
+    QDateTime result = QDateTime::currentDateTimeUtc();
+
+    QString hoursAndMinutes = offset;
+    int sign = 1;
+    if (hoursAndMinutes.startsWith(QLatin1Char('-')) || hoursAndMinutes.startsWith(QLatin1Char('+'))) {
+        sign = hoursAndMinutes.startsWith(QLatin1Char('-')) ? -1 : 1;
+        hoursAndMinutes.remove(0, 1);
+    }
+    const QTime time = QTime::fromString(hoursAndMinutes, QStringLiteral("hh:mm"));
+    if (!time.isValid()) {
+        APP_LOG(3) << "Not a UTC offset: \"" << offset << "\"";
+        return QDateTime();
+    }
+
+    result = result.addSecs(qint64(sign) * (time.hour() * 60 + time.minute()) * 60);
+    result.setTimeSpec(Qt::LocalTime);
+    return result;
+}
+
+bool setWindowTopMost(QWindow* window, bool onTop)
+{
+    APP_ASSERT_RETURN(window, false);
+    APP_ASSERT_RETURN(window->isTopLevel(), false);
+    // The platform applies a changed hint to a shown window in place: no hide, move or activation.
+    window->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    return window->flags().testFlag(Qt::WindowStaysOnTopHint) == onTop;
+}
+
+bool setWindowTopMost(QWidget* widget, bool onTop)
+{
+    APP_ASSERT_RETURN(widget, false);
+    APP_ASSERT_RETURN(widget->isWindow(), false);
+    // QWidget::setWindowFlags would re-create the native window and hide the widget; telling the
+    // widget and its native window separately keeps it shown where it is.
+    Qt::WindowFlags flags = widget->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    widget->overrideWindowFlags(flags);
+    if (QWindow* handle = widget->windowHandle())
+        handle->setFlags(flags);
+    return widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop;
+}
+
+} // namespace Utils

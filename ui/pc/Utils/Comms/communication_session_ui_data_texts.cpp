@@ -1,0 +1,119 @@
+#include "Utils/Comms/communication_session_ui_data.h"
+
+#include <Orq/Models/FTModel.h>
+
+#include "Dialogs/message_window.h"
+#include "Models/Chat/message_model.h"
+#include "Models/Chat/sorted_message_model.h"
+#include "Providers/config_xml.h"
+#include "Providers/factory.h"
+#include "Providers/media_volume_helper.h"
+#include "Providers/profile_picture_helper.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
+#include "Utils/Chat/text_selection_helper.h"
+#include "Utils/Comms/communication_session_ui_helper.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/textfield_actions_handler.h"
+#include "application.h"
+
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Models/SearchFilter.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
+#include <Orq/Settings.h>
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QQmlEngine>
+#include <QTimer>
+#include <QWindow>
+
+using Orq::Controllers::CommunicationSession;
+
+namespace Utils {
+
+void CommunicationSessionUiData::contactChanged()
+{
+    if (!m_Session)
+        return;
+    if (Orq::Contacts::IContact* contact = m_Session->getContact())
+        connect(contact, &Orq::Contacts::IContact::changed, this, &CommunicationSessionUiData::contactNameChanged,
+            Qt::UniqueConnection);
+    if (!(m_Session->getState() & CommunicationSession::Group))
+        contactNameChanged();
+}
+
+void CommunicationSessionUiData::contactNameChanged()
+{
+    if (!m_Session) {
+        APP_LOG(4) << "No session!";
+        return;
+    }
+    const Orq::Controllers::ChatInterface* chat = m_Session->getChat();
+    if (m_Session->isMyRoomSession() || m_Session->isGroup() || (chat && chat->isBroadcast())) {
+        setRoomTitle();
+        return;
+    }
+    if (m_Session->getState() & CommunicationSession::Group)
+        return;
+    const Orq::MediaEngine::CallBasePtr call = m_Session->getCall();
+    QString name;
+    // An assistant sees whom an executive's caller is, not the executive.
+    if (call && call->isExecutiveCall() && call->isIncoming())
+        name = CommunicationSessionUiHelper::remoteName(call);
+    else if (Orq::Contacts::IContact* contact = m_Session->getContact())
+        name = contact->name();
+    else
+        // A number or address that belongs to no contact still names the other party.
+        name = m_Session->address();
+    if (name.isEmpty())
+        return;
+    // The person's own initials: the title may carry a prefix or a rewritten caller text.
+    const Orq::Contacts::IContact* contact = m_Session->getContact();
+    setInitials(contact ? contact->initials() : Orq::Contacts::IContact::initialsOf(QString(), QString(), name));
+    setAvatarId(contact && contact->presence() ? contact->avatar() : QString());
+    if (call && call->isExecutiveCall() && m_ProvidersFactory)
+        if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
+            helper->formExecutiveCallName(name, call);
+    const QString title = m_Session->getHasAssociatedFirstCall() ? tr("%1: %2").arg(tr("Transfer Call"), name) : name;
+    APP_LOG(1) << objectToString(m_Session);
+    setTitle(title);
+}
+
+void CommunicationSessionUiData::setRoomTitle()
+{
+    APP_LOG(1) << objectToString(m_Session);
+    // A room is no one person: its avatar has no initials.
+    setInitials(QString());
+    setAvatarId(QString());
+    if (!m_ProvidersFactory)
+        return;
+    if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
+        setTitle(helper->formCommunicationTitle(m_Session));
+}
+
+void CommunicationSessionUiData::onContactDisplayNameChanged()
+{
+    setRoomTitle();
+}
+
+void CommunicationSessionUiData::setTitle(const QString& title)
+{
+    if (title == m_Title)
+        return;
+    m_Title = title;
+    emit titleChanged(title);
+}
+
+} // namespace Utils

@@ -1,0 +1,261 @@
+#include "Utils/Comms/communication_session_ui_helper.h"
+
+#include <Orq/Controllers/CommsSessionController.h>
+
+#include "Utils/Base/app_logging.h"
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "libqml/items/video_item.h"
+
+#include <Orq/Actions/Enabler.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/ExecutiveHandler.h>
+#include <Orq/MediaEngine/IVideoRenderer.h>
+#include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+
+#include <QQuickItem>
+
+#include <algorithm>
+
+using Orq::Controllers::CommunicationSession;
+
+namespace Utils {
+
+CommunicationSessionUiHelper::CommunicationSessionUiHelper(
+    Orq::Sessions::SessionManagerBase* session, Orq::Actions::CallServicesEnabler* callServicesEnabler, QObject* parent)
+    : QObject(parent)
+    , m_Session(session)
+    , m_CallServicesEnabler(callServicesEnabler)
+{
+}
+
+Orq::Sessions::SessionManagerBase* CommunicationSessionUiHelper::getSession() const
+{
+    return m_Session;
+}
+
+Orq::Actions::CallServicesEnabler* CommunicationSessionUiHelper::getCallServicesEnabler() const
+{
+    return m_CallServicesEnabler;
+}
+
+QString CommunicationSessionUiHelper::getCallStateText(int callState) const
+{
+    // The platform's state numbers: its variants of one state read alike.
+    switch (callState) {
+    case 1:
+    case 11:
+        return tr("Calling");
+    case 2:
+    case 12:
+        return tr("Incoming Call");
+    case 3:
+    case 5:
+        return tr("Call Active");
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        return tr("On Hold");
+    default:
+        return tr("Disconnected");
+    }
+}
+
+QString CommunicationSessionUiHelper::getFormCommunicationTitle(QObject* commsSession) const
+{
+    return formCommunicationTitle(qobject_cast<CommunicationSession*>(commsSession));
+}
+
+QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSession* session) const
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    if (!contacts || !session || session->getState() == 0)
+        return QString();
+
+    Orq::Controllers::ChatInterface* chat = session->getChat();
+    Orq::Contacts::IContact* contact = session->getContact();
+    QString title;
+
+    if (session->isGroup() || (chat && chat->isBroadcast())) {
+        if (session->isMyRoomSession()) {
+            if (contact && contact->getId() == 0)
+                return tr("My Room") + QLatin1Char(' ') + tr("(Owner)");
+            if (contact)
+                return tr("Room - %1").arg(contact->displayName());
+            if (!chat)
+                return QString();
+            const QString room = chat->roomName().isEmpty() ? chat->roomJid() : chat->roomName();
+            return room.isEmpty() ? QString() : tr("Room - %1").arg(room);
+        }
+        if (chat) {
+            switch (chat->getChatType()) {
+            case Orq::Controllers::ChatType::AdHoc: {
+                const QString names = participantNames(session);
+                title = names.isEmpty() ? tr("Chat") : tr("Chat (%1)").arg(names);
+                break;
+            }
+            case Orq::Controllers::ChatType::Broadcast: {
+                const QString names = participantNames(session);
+                title = names.isEmpty() ? tr("Broadcast") : tr("Broadcast (%1)").arg(names);
+                break;
+            }
+            case Orq::Controllers::ChatType::GroupBroadcast:
+                title = contact ? tr("Broadcast (%1)").arg(contact->displayName()) : tr("Broadcast");
+                break;
+            default:
+                title = chat->subject();
+                break;
+            }
+        }
+        if (title.isEmpty())
+            title = tr("Group");
+        if (chat && chat->isRoomOwner())
+            title += QLatin1Char(' ') + tr("(Owner)");
+        return title;
+    }
+
+    const Orq::MediaEngine::CallBasePtr call = session->getCall();
+    if (call && call->isExecutiveCall() && call->isIncoming())
+        title = remoteName(call);
+    if (title.isEmpty() && contact)
+        title = session->getHasAssociatedFirstCall() ? tr("Transfer Call: %1").arg(contact->displayName())
+                                                     : contact->name();
+    // A number that belongs to nobody (a feature code among them) names the other party itself.
+    if (title.isEmpty() && !contact)
+        title = session->address();
+    // A call to a feature code is named by what the code does.
+    if (!title.isEmpty() && m_CallServicesEnabler) {
+        if (title == m_CallServicesEnabler->getRetrieveCallParkCode())
+            title = tr("Retrieve Parked Call");
+        else if (title == m_CallServicesEnabler->getCallPullCode())
+            title = tr("Pull Call");
+    }
+    return title;
+}
+
+QString CommunicationSessionUiHelper::participantNames(CommunicationSession* session) const
+{
+    Orq::Controllers::ChatInterface* chat = session->getChat();
+    Orq::Models::CommsSessionParticipants* participants = chat ? chat->getParticipants() : nullptr;
+    if (!participants)
+        return QString();
+    // The list holds the other people only; the user is never among them.
+    QStringList names;
+    for (Orq::Data::CommsSessionParticipant* participant : participants->getParticipants()) {
+        Orq::Contacts::IContact* contact = participant->getContact();
+        QString name = contact ? contact->name() : QString();
+        if (name.isEmpty())
+            name = participant->name();
+        names << name;
+    }
+    return joinNames(names);
+}
+
+QString CommunicationSessionUiHelper::joinNames(QStringList names) const
+{
+    if (names.isEmpty())
+        return QString();
+    std::sort(names.begin(), names.end());
+    return names.join(tr(", "));
+}
+
+QString CommunicationSessionUiHelper::formParticipantList(const QStringList& participantJids) const
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    if (!contacts)
+        return QString();
+    QStringList names;
+    for (const QString& jid : participantJids) {
+        Orq::Contacts::IContact* contact = contacts->getCreateContact(jid, true, false);
+        if (!contact || contact->getId() == 0)
+            continue;
+        // Someone who is no contact is named by the address.
+        if (contact->isTemporary() && contact->imAddress().isEmpty()) {
+            Orq::Contacts::ContactInfo info = contact->info();
+            info.imAddress = jid;
+            contact->setInfo(info);
+        }
+        names << contact->name();
+    }
+    return joinNames(names);
+}
+
+QString CommunicationSessionUiHelper::getDisplayNameFromJid(const QString& jid) const
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    Orq::Contacts::IContact* contact = contacts && !jid.isEmpty() ? contacts->getContactByJid(jid) : nullptr;
+    return contact ? contact->name() : QString();
+}
+
+QString CommunicationSessionUiHelper::getAvatarIdFromJid(const QString& jid) const
+{
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    Orq::Contacts::IContact* contact = contacts && !jid.isEmpty() ? contacts->getContactByJid(jid) : nullptr;
+    return contact && contact->presence() ? contact->avatar() : QString();
+}
+
+QString CommunicationSessionUiHelper::remoteName(const Orq::MediaEngine::CallBasePtr& call)
+{
+    const ZQ::Sip::UriPtr remote = call->getRemoteUri();
+    if (!remote)
+        return QString();
+    return BTQS(remote->DisplayName().isNull() ? remote->Username() : remote->DisplayName());
+}
+
+void CommunicationSessionUiHelper::formExecutiveCallName(QString& name, const Orq::MediaEngine::CallBasePtr& call) const
+{
+    Orq::Controllers::ExecutiveHandler* handler = m_Session ? m_Session->getExecutiveHandler() : nullptr;
+    if (!handler || !call)
+        return;
+    if (!call->isIncoming()) {
+        if (Orq::Contacts::IContact* executive = handler->getExecutiveCallContact())
+            name = tr("%1 on behalf of %2").arg(name, executive->displayName());
+        return;
+    }
+    const ZQ::Sip::UriPtr executiveUri = call->getExecutiveUri();
+    const QString executiveUser = executiveUri ? BTQS(executiveUri->Username()) : QString();
+    if (executiveUser.isEmpty())
+        return;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_Session->contactsManager();
+    // The executive is one of the user's contacts; nobody else has calls taken for them.
+    Orq::Contacts::IContact* executive = contacts ? contacts->getCreateContact(executiveUser, false, false) : nullptr;
+    if (!executive)
+        return;
+    const int nameMode = handler->getNameMode(executive->getId());
+    const bool executiveNumber
+        = handler->getNumberMode(executive->getId()) == Orq::Controllers::ExecutiveHandler::NumberExecutive;
+    const ZQ::Sip::UriPtr remote = call->getRemoteUri();
+    const QString remoteUser = remote ? BTQS(remote->Username()) : QString();
+    if (nameMode == Orq::Controllers::ExecutiveHandler::NameOriginator)
+        name = tr("%1%2 is calling for %3")
+                   .arg(name, executiveNumber ? QString() : QStringLiteral(" (%1)").arg(remoteUser),
+                       executive->displayName());
+    else if (!executiveNumber)
+        name += QStringLiteral(" (%1)").arg(remoteUser);
+}
+
+void CommunicationSessionUiHelper::setVideoRenderer(bool local, QQuickItem* item, QObject* call) const
+{
+    auto* callObject = qobject_cast<Orq::MediaEngine::CallBase*>(call);
+    if (!callObject)
+        return;
+    APP_LOG(1) << (local ? "local" : "remote") << " " << objectToString(item);
+    const char* method = local ? "setLocalRenderer" : "setRemoteRenderer";
+    // Calls without video have no renderer slots; asking Qt to invoke one would warn on every call.
+    if (callObject->metaObject()->indexOfMethod(QByteArray(method).append("(QVariant)").constData()) < 0) {
+        APP_LOG(3) << "The call offers no " << method;
+        return;
+    }
+    auto* video = qobject_cast<QML::VideoItem*>(item);
+    const QVariant renderer = video ? QVariant::fromValue<QObject*>(video->videoRenderer()) : QVariant();
+    QMetaObject::invokeMethod(callObject, method, Q_ARG(QVariant, renderer));
+}
+
+} // namespace Utils

@@ -1,0 +1,78 @@
+#include "Utils/Shell/shared_qml_engine.h"
+
+#include "Utils/Base/app_logging.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+
+namespace Utils {
+
+namespace {
+
+// Views show what peers send; a picture or a rich text must never make the program contact an address
+// that a peer chose. Remote pictures come through the image providers, which fetch them themselves.
+class LocalOnlyNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override
+    {
+        if (isLocal(request.url()))
+            return QNetworkAccessManager::createRequest(op, request, data);
+        APP_LOG(4) << "Refused a remote resource for a view: " << request.url().scheme() << ": "
+                   << request.url().host();
+        QNetworkRequest refused(request);
+        refused.setUrl(QUrl());
+        return QNetworkAccessManager::createRequest(op, refused, data);
+    }
+
+private:
+    static bool isLocal(const QUrl& url)
+    {
+        const QString scheme = url.scheme().toLower();
+        return scheme == QLatin1String("file") || scheme == QLatin1String("qrc") || scheme == QLatin1String("data");
+    }
+};
+
+class LocalOnlyNetworkAccessManagerFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager* create(QObject* parent) override { return new LocalOnlyNetworkAccessManager(parent); }
+};
+
+} // namespace
+
+QQmlEngine* SharedQmlEngineHelper::m_QmlEngine = nullptr;
+
+SharedQmlEngineHelper::SharedQmlEngineHelper(QObject* parent)
+    : QObject(parent)
+{
+    APP_CHECK(!m_QmlEngine);
+    m_QmlEngine = new QQmlEngine(this);
+    m_QmlEngine->addImportPath(QStringLiteral("qrc:/modules"));
+    m_NetworkFactory.reset(new LocalOnlyNetworkAccessManagerFactory);
+    m_QmlEngine->setNetworkAccessManagerFactory(m_NetworkFactory.get());
+    CHECKED_CONNECT(m_QmlEngine, &QObject::destroyed, this, &SharedQmlEngineHelper::engineDestroyed);
+}
+
+SharedQmlEngineHelper::~SharedQmlEngineHelper()
+{
+    // The engine asks its factory for managers until it is gone, so it goes before the factory.
+    delete m_QmlEngine;
+}
+
+QQmlEngine* SharedQmlEngineHelper::engine()
+{
+    return m_QmlEngine;
+}
+
+void SharedQmlEngineHelper::engineDestroyed()
+{
+    m_QmlEngine = nullptr;
+}
+
+} // namespace Utils
