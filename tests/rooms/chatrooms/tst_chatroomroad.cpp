@@ -134,13 +134,23 @@ Orq::Controllers::ChatInterface* roomChat(const QString& roomJid)
     return nullptr;
 }
 
-// The picker row of the contact with that name.
+// The picker row of the contact with that name, as the list has placed it. While the search
+// replaces rows, delegates the list has let go still stand at their old place until they are deleted:
+// a click there lands on whatever row is there now.
 QQuickItem* pickerRow(QQuickItem* picker, const QString& name)
 {
+    QQuickItem* list = findItem(picker, QStringLiteral("pickerList"));
     QList<QQuickItem*> rows;
     collect(picker, QStringLiteral("pickerRow"), rows);
     for (QQuickItem* row : qAsConst(rows)) {
-        if (row->isVisible() && row->property("name").toString() == name)
+        if (!row->isVisible() || row->property("name").toString() != name)
+            continue;
+        QQmlContext* context = qmlContext(row);
+        QQuickItem* placed = nullptr;
+        if (list && context
+            && QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, placed),
+                Q_ARG(int, context->contextProperty(QStringLiteral("index")).toInt()))
+            && placed == row)
             return row;
     }
     return nullptr;
