@@ -15,6 +15,8 @@ case "$asan-$ubsan" in
   *) dir=build ;;
 esac
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOFTPHONE_WERROR=ON -DSOFTPHONE_ASAN=$asan -DSOFTPHONE_UBSAN=$ubsan)
+# Ninja starts a fresh folder; one configured earlier keeps the generator it was made with.
+[ -f "$dir/CMakeCache.txt" ] || options+=(-G Ninja)
 cmake -S . -B "$dir" "${options[@]}" >&2
 cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
 echo "$dir"

@@ -1,4 +1,5 @@
 #include "menu_action_provider.h"
+#include "profile_picture_helper.h"
 
 #include "Utils/Base/app_logging.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
@@ -28,7 +29,6 @@ namespace {
 const char* const KSortKey = "contactlist/sort";
 const char* const KSortByFirstName = "first name";
 const char* const KShowOfflineKey = "contactlist/showOfflineContacts";
-const char* const KShowPhotosKey = "contactlist/showProfilePhotos";
 
 using Config = Orq::Configuration::ConfigId;
 using PlatformAction = Orq::Actions::ActionIds;
@@ -260,7 +260,8 @@ void MenuActionProvider::updateSortChecks()
         {ActionSortByFirstName, byFirstName},
         {ActionSortByLastName, !byFirstName},
         {ActionShowOfflineContacts, settings.value(QString::fromLatin1(KShowOfflineKey), true).toBool()},
-        {ActionShowProfilePhotos, settings.value(QString::fromLatin1(KShowPhotosKey), true).toBool()},
+        {ActionShowProfilePhotos,
+            settings.value(QString::fromLatin1(ProfilePictureHelper::ShowPhotosKey), true).toBool()},
     };
     // A pick toggles the mark of the entry it was made in; the store says which order and which
     // contacts the list shows, and changed() puts that on every entry, also where the action's own

@@ -7,8 +7,6 @@ namespace Providers {
 
 namespace {
 
-const QString KShowPhotosKey = QStringLiteral("contactlist/showProfilePhotos");
-
 Orq::Databases::UserLocalData* sessionUserData(const Orq::Sessions::SessionManagerBase* session)
 {
     return session ? session->userLocalData() : nullptr;
@@ -21,13 +19,13 @@ ProfilePictureHelper::ProfilePictureHelper(Orq::Sessions::SessionManagerBase* se
     , m_Session(sessionManager)
 {
     const Orq::Settings settings(Orq::Settings::UserSettings, sessionUserData(m_Session));
-    setShowProfilePictures(settings.value(KShowPhotosKey, true).toBool());
+    setShowProfilePictures(settings.value(QLatin1String(ShowPhotosKey), true).toBool());
 }
 
 void ProfilePictureHelper::setShowProfilePictures(bool show)
 {
     m_ShowProfilePictures = show;
-    Orq::Settings(Orq::Settings::UserSettings, sessionUserData(m_Session)).setValue(KShowPhotosKey, show);
+    Orq::Settings(Orq::Settings::UserSettings, sessionUserData(m_Session)).setValue(QLatin1String(ShowPhotosKey), show);
     emit showProfilePicturesChanged();
 }
 

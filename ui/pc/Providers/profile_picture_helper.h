@@ -19,6 +19,9 @@ class ProfilePictureHelper : public QObject
     // 0 or 1, as QML compares it.
     Q_PROPERTY(int showProfilePictures READ showProfilePictures NOTIFY showProfilePicturesChanged)
 public:
+    // Where the choice is kept in the user's settings.
+    static constexpr const char* ShowPhotosKey = "contactlist/showProfilePhotos";
+
     ProfilePictureHelper(Orq::Sessions::SessionManagerBase* sessionManager, QObject* parent);
 
     bool showProfilePictures() const { return m_ShowProfilePictures; }

@@ -60,7 +60,7 @@ void AddressIndex::grow()
     std::vector<Slot> old(m_Slots.empty() ? 16 : m_Slots.size() * 2);
     old.swap(m_Slots);
     m_Shift = 32;
-    for (size_t slots = m_Slots.size(); slots > 1; slots /= 2)
+    for (size_t count = m_Slots.size(); count > 1; count /= 2)
         --m_Shift;
     m_Size = 0;
     for (const Slot& slot : old) {

@@ -9,6 +9,8 @@
 #include <Orq/Utils/Path.h>
 #include <ZQ/Core/LocalOffsets.h>
 
+#include "Simulation/demotexts.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLinearGradient>
@@ -23,8 +25,6 @@ namespace Orq {
 namespace Simulation {
 
 namespace {
-
-const QString kDomain = QStringLiteral("demo.quorvandel.example");
 
 struct DemoPerson
 {
@@ -151,7 +151,7 @@ QString address(const QString& first, const QString& last)
 {
     QString local = (first + QLatin1Char('.') + last).toLower();
     local.remove(QLatin1Char('\''));
-    return local + QLatin1Char('@') + kDomain;
+    return local + QLatin1Char('@') + demoDomain();
 }
 
 const DemoUser* demoUser(const QString& userName)
@@ -315,15 +315,6 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
     history.endAppend();
 }
 
-template <int N> QVector<QString> texts(const char* const (&table)[N], bool lower = false)
-{
-    QVector<QString> made;
-    made.reserve(N);
-    for (const char* text : table)
-        made.append(lower ? QString::fromUtf8(text).toLower() : QString::fromUtf8(text));
-    return made;
-}
-
 // "+1 555 2" and n in at least six digits, written in place.
 QString generatedNumber(int n)
 {
@@ -353,14 +344,14 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
         groups.append(contacts.addGroup(name));
     }
     // Each name is made once and shared by every person who has it.
-    const QVector<QString> firstNames = texts(kFirstNames);
-    const QVector<QString> lastNames = texts(kLastNames);
-    const QVector<QString> lowerFirstNames = texts(kFirstNames, true);
-    const QVector<QString> lowerLastNames = texts(kLastNames, true);
-    const QVector<QString> titles = texts(kTitles);
+    const QVector<QString> firstNames = demoTexts(kFirstNames);
+    const QVector<QString> lastNames = demoTexts(kLastNames);
+    const QVector<QString> lowerFirstNames = demoTexts(kFirstNames, true);
+    const QVector<QString> lowerLastNames = demoTexts(kLastNames, true);
+    const QVector<QString> titles = demoTexts(kTitles);
     // Few first and last names make few full names: each is made once and shared too.
     QVector<QString> fullNames(firstNames.size() * lastNames.size());
-    const QString addressTail = QStringLiteral("@gen.") + kDomain;
+    const QString addressTail = QStringLiteral("@gen.") + demoDomain();
     const int states = int(sizeof(kStates) / sizeof(*kStates));
     // What the history takes of each person, kept while the person is at hand: reading it again
     // from 50,000 contacts in random order misses the cache for every entry.

@@ -5,6 +5,8 @@
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
 
+#include "Simulation/demotexts.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -15,8 +17,6 @@ namespace Simulation {
 namespace {
 
 using Entry = Controllers::Search::SearchController::Entry;
-
-const QString kDomain = QStringLiteral("demo.quorvandel.example");
 
 struct Colleague
 {
@@ -59,13 +59,14 @@ const Colleague kCorporate[] = {
     {"Priscilla", "Moore", "Group Controller", "Group Finance", "+44 20 5550164"},
 };
 
-const char* const kFirstNames[] = {"Ada", "Bruno", "Carla", "Dmitri", "Eva", "Farid", "Greta", "Hugo", "Ingrid",
-    "Jamal", "Keiko", "Liam", "Marta", "Nils", "Olga", "Pablo", "Quinn", "Rania", "Sven", "Tara", "Umar", "Vera", "Wen",
-    "Ximena", "Yara", "Zoltan", "Aisha", "Carlos", "Céline", "Dario", "Emil", "Fatima", "Carlo", "Carly"};
-const char* const kLastNames[] = {"Abbott", "Becker", "Castillo", "Dahl", "Eriksen", "Ferreira", "Gallo", "Hoffmann",
-    "Ivanova", "Jensen", "Kowalski", "Lam", "Mancini", "Nakamura", "Ortiz", "Petrov", "Quinlan", "Rossi", "Schmidt",
-    "Takahashi", "Underwood", "Varga", "Weber", "Xu", "Yilmaz", "Zimmer", "Albrecht", "Novak", "Carlsen"};
-const char* const kDepartments[] = {"Engineering", "Finance", "Marketing", "Operations", "Legal", "Research",
+const char* const kDirectoryFirstNames[]
+    = {"Ada", "Bruno", "Carla", "Dmitri", "Eva", "Farid", "Greta", "Hugo", "Ingrid", "Jamal", "Keiko", "Liam", "Marta",
+        "Nils", "Olga", "Pablo", "Quinn", "Rania", "Sven", "Tara", "Umar", "Vera", "Wen", "Ximena", "Yara", "Zoltan",
+        "Aisha", "Carlos", "Céline", "Dario", "Emil", "Fatima", "Carlo", "Carly"};
+const char* const kDirectoryLastNames[] = {"Abbott", "Becker", "Castillo", "Dahl", "Eriksen", "Ferreira", "Gallo",
+    "Hoffmann", "Ivanova", "Jensen", "Kowalski", "Lam", "Mancini", "Nakamura", "Ortiz", "Petrov", "Quinlan", "Rossi",
+    "Schmidt", "Takahashi", "Underwood", "Varga", "Weber", "Xu", "Yilmaz", "Zimmer", "Albrecht", "Novak", "Carlsen"};
+const char* const kDirectoryDepartments[] = {"Engineering", "Finance", "Marketing", "Operations", "Legal", "Research",
     "Logistics", "Procurement", "Facilities", "Training"};
 
 QString addressOf(const QString& first, const QString& last, const QString& tail)
@@ -82,22 +83,13 @@ Entry entryOf(const Colleague& colleague)
     entry.firstName = QString::fromUtf8(colleague.first);
     entry.lastName = QString::fromUtf8(colleague.last);
     entry.displayName = entry.firstName + QLatin1Char(' ') + entry.lastName;
-    entry.uri = addressOf(entry.firstName, entry.lastName, QLatin1Char('@') + kDomain);
+    entry.uri = addressOf(entry.firstName, entry.lastName, QLatin1Char('@') + demoDomain());
     // The company's mail addresses are its chat addresses.
     entry.email = entry.uri;
     entry.phone = QString::fromUtf8(colleague.number);
     entry.title = QString::fromUtf8(colleague.title);
     entry.department = QString::fromUtf8(colleague.department);
     return entry;
-}
-
-template <int N> QVector<QString> texts(const char* const (&table)[N])
-{
-    QVector<QString> made;
-    made.reserve(N);
-    for (const char* text : table)
-        made.append(QString::fromUtf8(text));
-    return made;
 }
 
 // The same account always gets the same people.
@@ -110,10 +102,10 @@ void addGenerated(QVector<Entry>& entries, int count, quint32 seed)
         state ^= state << 5;
         return int(state % quint32(n));
     };
-    const QVector<QString> firstNames = texts(kFirstNames);
-    const QVector<QString> lastNames = texts(kLastNames);
-    const QVector<QString> departments = texts(kDepartments);
-    const QString tail = QStringLiteral("@dir.") + kDomain;
+    const QVector<QString> firstNames = demoTexts(kDirectoryFirstNames);
+    const QVector<QString> lastNames = demoTexts(kDirectoryLastNames);
+    const QVector<QString> departments = demoTexts(kDirectoryDepartments);
+    const QString tail = QStringLiteral("@dir.") + demoDomain();
     entries.reserve(entries.size() + count);
     for (int n = 0; n < count; ++n) {
         Entry entry;

@@ -10,6 +10,7 @@
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/Helper.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/ChatInterface.h>
@@ -50,7 +51,6 @@ void connectIfOffered(QObject* sender, const char* signal, QObject* receiver, co
 }
 
 // Configuration values of the service, read as booleans.
-const int KConfigTransfer = 94;
 const int KConfigCallRecording = 97;
 const int KConfigHoldFirst = 106;
 const int KConfigHoldSecond = 110;
@@ -186,7 +186,7 @@ void CommunicationsWindowMenuActions::createActions()
                 QOverload<bool>::of(&CommunicationSessionUiData::showAndActivateWindow));
         }
 
-        if (configValue(KConfigTransfer)) {
+        if (configValue(Orq::Configuration::ConfigId::CallTransfer)) {
             QAction* transfer = createAction(ActionTransferCall);
             QAction* transferNew = createAction(ActionTransferCallNew);
             if (ui) {

@@ -5,6 +5,7 @@
 #include "Utils/Base/app_logging.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -26,7 +27,6 @@ namespace Actions {
 namespace {
 
 // Configuration values of the service, read as booleans.
-const int KConfigTransfer = 94;
 const int KConfigSeveralConferences = 80;
 
 // The contacts model of the executives the user assists.
@@ -149,7 +149,7 @@ QList<QAction*> CommunicationsWindowMenuActions::getTransferConferenceMenus(
         kinds = {ActionTransferCall, ActionAddParticipants};
     else
         kinds = {ActionType(type)};
-    if (!configValue(KConfigTransfer))
+    if (!configValue(Orq::Configuration::ConfigId::CallTransfer))
         kinds.removeAll(ActionTransferCall);
 
     const QString identity = callerIdentity();

@@ -20,7 +20,7 @@ using Orq::MediaEngine::CallBase;
 
 namespace {
 
-const QChar KSeparator = QLatin1Char(',');
+const QChar KPayloadSeparator = QLatin1Char(',');
 
 // Where a call handed to the line goes: the line's own address, else the person's.
 QString transferAddress(const Orq::Contacts::IContact* contact)
@@ -63,7 +63,7 @@ CommunicationSession* BlfContactsDragDropHandler::transferableCall(const QString
 bool BlfContactsDragDropHandler::checkDropAllowed(QObject* targetContact, const QString& id) const
 {
     const auto* line = qobject_cast<const Orq::Contacts::IContact*>(targetContact);
-    return !id.contains(KSeparator) && m_TransferEnabled && !transferAddress(line).isEmpty()
+    return !id.contains(KPayloadSeparator) && m_TransferEnabled && !transferAddress(line).isEmpty()
         && transferableCall(id) != nullptr;
 }
 
@@ -90,7 +90,7 @@ void BlfContactsDragDropHandler::handleDrop(QObject* targetContact, const QStrin
     m_Question = box;
     if (CallBase* call = session->getCall().data())
         CHECKED_CONNECT(call, &CallBase::closed, box, &QWidget::close);
-    const QString payload = QString::number(line->getId()) + KSeparator + id;
+    const QString payload = QString::number(line->getId()) + KPayloadSeparator + id;
     QPushButton* button = box->addButton(tr("Transfer"), QDialogButtonBox::AcceptRole, false);
     CHECKED_CONNECT(button, &QPushButton::clicked, this, [this, payload] { transferButtonClicked(payload); });
     box->setFocusButton(QDialogButtonBox::Cancel);
@@ -98,7 +98,7 @@ void BlfContactsDragDropHandler::handleDrop(QObject* targetContact, const QStrin
 
 void BlfContactsDragDropHandler::transferButtonClicked(const QString& payload)
 {
-    const QStringList parts = payload.split(KSeparator);
+    const QStringList parts = payload.split(KPayloadSeparator);
     if (parts.size() < 2 || !m_Contacts)
         return;
     CommunicationSession* session = transferableCall(parts.at(1));
