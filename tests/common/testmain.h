@@ -31,10 +31,23 @@ private:
     QTemporaryDir m_Dir;
 };
 
+// The tests of a feature share one executable: each test file registers its entry point under the
+// test's name (SOFTPHONE_TEST_NAME, set by the build), and the executable's main runs the one its first
+// argument names.
+using TestEntry = int (*)(int argc, char** argv);
+bool registerTest(const char* name, TestEntry entry);
+
 } // namespace TestSupport
 
+// Opens the test's entry point, written as a main would be.
+#define SOFTPHONE_TEST_ENTRY(argc, argv)                                                                               \
+    static int softphoneTestEntry(int argc, char** argv);                                                              \
+    [[maybe_unused]] static const bool softphoneTestRegistered                                                         \
+        = TestSupport::registerTest(SOFTPHONE_TEST_NAME, softphoneTestEntry);                                          \
+    static int softphoneTestEntry(int argc, char** argv)
+
 #define SOFTPHONE_TEST_MAIN_IMPL(AppClass, TestObject)                                                                 \
-    int main(int argc, char** argv)                                                                                    \
+    SOFTPHONE_TEST_ENTRY(argc, argv)                                                                                   \
     {                                                                                                                  \
         TestSupport::TemporaryDataFolder dataFolder;                                                                   \
         AppClass app(argc, argv);                                                                                      \

@@ -36,9 +36,9 @@ Orq::Settings userStore()
 
 // The page of a session with the configuration values and the server services of a case; the
 // server answers changes only when the test says so.
-struct Fixture
+struct OutgoingPageFixture
 {
-    explicit Fixture(const QList<int>& flags = {ConfigId::SoftphoneCalls},
+    explicit OutgoingPageFixture(const QList<int>& flags = {ConfigId::SoftphoneCalls},
         const QList<int>& services = {CallSettingsObject::AutomaticCallback, CallSettingsObject::HideNumber})
         : session(QStringLiteral("alice@example.com"))
         , page(SettingsPageType::OutgoingCalls, &apiController, nullptr)
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QList<int>, flags);
         QFETCH(QList<int>, services);
         QFETCH(QList<int>, expected);
-        Fixture f(flags, services);
+        OutgoingPageFixture f(flags, services);
         QVERIFY(f.servicesReady);
         QCOMPARE(ids(f.items()), expected);
     }
@@ -186,7 +186,7 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(int, type);
-        Fixture f;
+        OutgoingPageFixture f;
         SettingsItem* item = f.item(Id::Value(id));
         CallSettingsObject* service = f.service(type);
         QVERIFY(item && service);
@@ -214,7 +214,7 @@ private slots:
     // A page built while the service is on shows it once the page is shown and the server answers.
     void switchShowsTheServerAnswer()
     {
-        Fixture f;
+        OutgoingPageFixture f;
         CallSettingsObject* service = f.service(CallSettingsObject::HideNumber);
         service->setActive(true);
         QVERIFY(service->answerPendingRequest());
@@ -227,7 +227,7 @@ private slots:
 
     void pendingRequestWhenThePageOpens()
     {
-        Fixture busy;
+        OutgoingPageFixture busy;
         busy.service(CallSettingsObject::AutomaticCallback)->setActive(true);
         busy.page.configure(&busy.session);
         SettingsItem* item = busy.item(Id::AutomaticCallback);
@@ -255,7 +255,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        Fixture f;
+        OutgoingPageFixture f;
         SettingsItem* item = f.item(Id::HideNumber);
         CallSettingsObject* service = f.service(CallSettingsObject::HideNumber);
         service->failNextRequest(kind, code, message);
@@ -274,7 +274,7 @@ private slots:
 
     void serviceGoneTakesItsSwitch()
     {
-        Fixture f;
+        OutgoingPageFixture f;
         QPointer<SettingsItem> item = f.item(Id::AutomaticCallback);
         f.session.getCallSettingsHandler()->withdrawService(CallSettingsObject::AutomaticCallback);
         QTRY_VERIFY(!item);
@@ -297,13 +297,13 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(int, type);
-        Fixture f;
+        OutgoingPageFixture f;
         QCOMPARE(f.handler()->getCallSettingsObjectForTextId(Id::Value(id)), type < 0 ? nullptr : f.service(type));
     }
 
     void hotKeyChoices()
     {
-        Fixture f;
+        OutgoingPageFixture f;
         SettingsItem* keys = f.item(Id::HighlightCallKeySequence);
         QVERIFY(keys);
         QCOMPARE(keys->getType(), SettingsItemType::DropDown);
@@ -339,7 +339,7 @@ private slots:
         QFETCH(QString, shown);
         if (!stored.isEmpty())
             userStore().setValue(ShortcutDialController::KShortcutKey, stored);
-        Fixture f;
+        OutgoingPageFixture f;
         QCOMPARE(f.item(Id::HighlightCallKeySequence)->getValue(false), shown);
         QCOMPARE(userStore().value(ShortcutDialController::KShortcutKey).toString(), shown);
     }
@@ -347,7 +347,7 @@ private slots:
     // The switch and the choice reach the store, and the hot-key watcher reads them each time.
     void hotKeyReachesTheWatcher()
     {
-        Fixture f;
+        OutgoingPageFixture f;
         SettingsItem* highlight = f.item(Id::HighlightCall);
         SettingsItem* keys = f.item(Id::HighlightCallKeySequence);
         QVERIFY(!highlight->isOn());
@@ -387,7 +387,7 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(QString, text);
-        Fixture f;
+        OutgoingPageFixture f;
         QCOMPARE(f.item(Id::Value(id))->getDescription(false), text);
     }
 };

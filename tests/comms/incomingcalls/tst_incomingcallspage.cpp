@@ -57,9 +57,9 @@ Config forwardingConfig()
 
 // The page's section built on a session whose server answers without delay (still from the event
 // loop), once the server has reported the services.
-struct Fixture
+struct IncomingPageFixture
 {
-    explicit Fixture(const Config& values = forwardingConfig(), const QList<int>& types = KAllTypes,
+    explicit IncomingPageFixture(const Config& values = forwardingConfig(), const QList<int>& types = KAllTypes,
         const QStringList& ringNumbers = {}, const QStringList& locations = {})
         : session(QStringLiteral("alice"))
         , section(SettingsSectionType::IncomingCalls, nullptr)
@@ -227,7 +227,7 @@ private slots:
         QFETCH(Config, config);
         QFETCH(QList<int>, types);
         QFETCH(Ids, expected);
-        Fixture f(config, types);
+        IncomingPageFixture f(config, types);
         QCOMPARE(f.topLevelIds(), expected);
     }
 
@@ -247,7 +247,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, textId);
-        Fixture f;
+        IncomingPageFixture f;
         SettingsItem* toggle = f.item(Id::Value(textId));
         QVERIFY(toggle);
         QVERIFY(!toggle->isOn());
@@ -281,7 +281,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, expected);
-        Fixture f(forwardingConfig(), KAllTypes, {QStringLiteral("+15550177")});
+        IncomingPageFixture f(forwardingConfig(), KAllTypes, {QStringLiteral("+15550177")});
         auto* column = qobject_cast<SettingsItem*>(f.item(Id::SimultaneousRing)->parent());
         QVERIFY(column);
         emit f.ring()->operationFailed(
@@ -296,7 +296,7 @@ private slots:
     // its number; a good one clears it.
     void refusedForwardingNumber()
     {
-        Fixture f;
+        IncomingPageFixture f;
         auto* always = qobject_cast<CallForwardingItem*>(f.item(Id::CallForwardingAlways));
         QVERIFY(always);
         const QString before = always->getForwardToPhoneNumber();
@@ -317,7 +317,7 @@ private slots:
     // The ring selector shows for the kinds that count rings; a ring count is sent as a number.
     void ringsOfForwarding()
     {
-        Fixture f;
+        IncomingPageFixture f;
         auto* noAnswer = qobject_cast<CallForwardingItem*>(f.item(Id::CallForwardingWhenUnaswered));
         auto* busy = qobject_cast<CallForwardingItem*>(f.item(Id::CallForwardingWhenBusy));
         QVERIFY(noAnswer && busy);
@@ -333,7 +333,7 @@ private slots:
     // a forwarding switched on elsewhere opens the group without a request.
     void forwardingGroupSwitch()
     {
-        Fixture f;
+        IncomingPageFixture f;
         SettingsItem* group = f.item(Id::CallForwarding);
         QVERIFY(group && !group->isOn());
         QCOMPARE(group->childItemList().size(), 4);
@@ -368,7 +368,7 @@ private slots:
     // "Reset" under a failed forwarding asks the server again, which clears the error.
     void resetLinkFetchesAgain()
     {
-        Fixture f;
+        IncomingPageFixture f;
         SettingsItem* busy = f.item(Id::CallForwardingWhenBusy);
         qobject_cast<CallForwardingItem*>(busy)->setForwardToPhoneNumber(QStringLiteral("nope"));
         QTRY_COMPARE(busy->getErrorTextId(), Id::CallForwardingWhenBusyError);
@@ -398,7 +398,7 @@ private slots:
         QFETCH(QStringList, numbers);
         QFETCH(int, rows);
         QFETCH(bool, entryRow);
-        Fixture f(forwardingConfig(), KAllTypes, numbers);
+        IncomingPageFixture f(forwardingConfig(), KAllTypes, numbers);
         const QList<SimultaneousRingDetailItem*> shown = f.ringRows();
         QCOMPARE(shown.size(), rows);
         QCOMPARE(shown.last()->getPhoneNumber().isEmpty(), entryRow);
@@ -408,7 +408,7 @@ private slots:
 
     void simultaneousRingAnswerConfirmationFollowsConfiguration()
     {
-        Fixture f(Config{{208, true}}, KAllTypes, {QStringLiteral("+15550177")});
+        IncomingPageFixture f(Config{{208, true}}, KAllTypes, {QStringLiteral("+15550177")});
         QVERIFY(!f.ringRows().first()->getShowAnswerConfirmation());
     }
 
@@ -416,7 +416,7 @@ private slots:
     // and the service stays off.
     void simultaneousRingSwitchAndEntryRow()
     {
-        Fixture f;
+        IncomingPageFixture f;
         SettingsItem* toggle = f.item(Id::SimultaneousRing);
         QSignalSpy sent(f.ring(), &SimultaneousRingController::activeChanged);
         toggle->setOn(true);
@@ -449,7 +449,8 @@ private slots:
     // A reported change of the services builds the blocks anew instead of a second copy.
     void servicesReportedTwice()
     {
-        Fixture f(forwardingConfig(), KAllTypes, {QStringLiteral("+15550177")}, {QStringLiteral("+15550142")});
+        IncomingPageFixture f(
+            forwardingConfig(), KAllTypes, {QStringLiteral("+15550177")}, {QStringLiteral("+15550142")});
         QSignalSpy ready(f.server(), &Orq::Services::CallSettingsHandler::servicesReady);
         f.server()->requestServices();
         QVERIFY(ready.wait());
@@ -462,7 +463,7 @@ private slots:
 
     void anywhereLocationAddedFromTheEntryRow()
     {
-        Fixture f;
+        IncomingPageFixture f;
         MorvessantAnywhereLocationItem* entry = f.entryRow();
         QVERIFY(entry);
         entry->setPhoneNumber(QStringLiteral("+15550166"));
@@ -483,7 +484,7 @@ private slots:
     // number removes the location.
     void anywhereLocationEdited()
     {
-        Fixture f(forwardingConfig(), KAllTypes, {}, {QStringLiteral("+15550142")});
+        IncomingPageFixture f(forwardingConfig(), KAllTypes, {}, {QStringLiteral("+15550142")});
         MorvessantAnywhereLocationItem* row = f.locationRows().first();
         QCOMPARE(row->getPhoneNumber(), QStringLiteral("+15550142"));
         row->setDescription(QStringLiteral("Mobile"));
@@ -508,7 +509,8 @@ private slots:
     // The switch opens by itself for an active location; closing it saves every location off.
     void anywhereSwitch()
     {
-        Fixture f(forwardingConfig(), KAllTypes, {}, {QStringLiteral("+15550142"), QStringLiteral("+15550143")});
+        IncomingPageFixture f(
+            forwardingConfig(), KAllTypes, {}, {QStringLiteral("+15550142"), QStringLiteral("+15550143")});
         SettingsItem* toggle = f.item(Id::MorvessantAnywhere);
         QVERIFY(!toggle->isOn());
         f.locations().first()->setActive(true);
@@ -541,7 +543,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(bool, error);
-        Fixture f(Config{{427, true}, {428, true}}, {});
+        IncomingPageFixture f(Config{{427, true}, {428, true}}, {});
         SettingsItem* field = f.item(Id::WebpopURL);
         QVERIFY(field && field->isEnabled());
         field->setValue(QStringLiteral("ftp:bad"));
@@ -554,7 +556,7 @@ private slots:
 
     void webpopAddressNotEditable()
     {
-        Fixture f(Config{{427, true}}, {});
+        IncomingPageFixture f(Config{{427, true}}, {});
         Orq::Settings(Orq::Settings::UserSettings, f.session.userLocalData())
             .setValue(QStringLiteral("webpop/url"), QStringLiteral("https://crm.example.com"));
         SettingsItem* field = f.item(Id::WebpopURL);
@@ -564,7 +566,7 @@ private slots:
 
     void unservedTextIsRefused()
     {
-        Fixture f;
+        IncomingPageFixture f;
         QVERIFY(!f.handler.setText(*f.item(Id::DoNotDisturb), QStringLiteral("x")));
     }
 

@@ -410,7 +410,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder dataFolder;
     std::unique_ptr<TestSupport::PrivatePulse> server;

@@ -103,7 +103,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder dataFolder;
     // Set before anything asks Qt for audio: its backend connects once per process.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #define SOFTPHONE_ROOM_MODE_TEST_MAIN(TestObject)                                                                      \
-    int main(int argc, char** argv)                                                                                    \
+    SOFTPHONE_TEST_ENTRY(argc, argv)                                                                                   \
     {                                                                                                                  \
         TestSupport::TemporaryDataFolder dataFolder;                                                                   \
         QByteArray option(Application::KConferenceRoomOption);                                                         \

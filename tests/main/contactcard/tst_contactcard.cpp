@@ -80,9 +80,9 @@ QPushButton* buttonNamed(Dialogs::MessageWindow* box, const QString& text)
     return nullptr;
 }
 
-struct Fixture
+struct ContactCardFixture
 {
-    Fixture()
+    ContactCardFixture()
     {
         configureFields(config, false);
         config.setValue(Orq::Configuration::ConfigId::XmppEnabled, true);
@@ -261,7 +261,7 @@ private slots:
         QFETCH(bool, listReadOnly);
         QFETCH(int, mode);
         QFETCH(int, expected);
-        Fixture f;
+        ContactCardFixture f;
         f.contacts().setReadOnly(listReadOnly);
         auto card = f.card(whose == QLatin1String("own") ? f.contacts().getContact(0) : f.bob());
         card->setMode(Modes::ReadOnlyMode);
@@ -275,7 +275,7 @@ private slots:
     // goes with the card.
     void sessionContactChoice()
     {
-        Fixture f;
+        ContactCardFixture f;
         std::unique_ptr<Orq::Contacts::IContact> caller(f.contacts().createContact(-1));
         caller->setTemporary(true);
         caller->setJid(KBob.toUpper());
@@ -311,7 +311,7 @@ private slots:
     {
         QFETCH(bool, storedHolder);
         QFETCH(bool, refused);
-        Fixture f;
+        ContactCardFixture f;
         const QString address = storedHolder ? KBob : QStringLiteral("temp@demo.example");
         if (!storedHolder)
             QVERIFY(f.contacts().getCreateContact(address, true, true));
@@ -355,7 +355,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, answer);
         QFETCH(QString, shown);
-        Fixture f;
+        ContactCardFixture f;
         QPointer<Orq::Contacts::IContact> bob = f.bob();
         bob->setDisplayName(QString(length, QLatin1Char('n')));
         auto card = f.card(bob);
@@ -394,7 +394,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, imported);
         QFETCH(bool, closed);
-        Fixture f;
+        ContactCardFixture f;
         f.config.setValue(Orq::Configuration::ConfigId::ProvisioningMode, directoryMode);
         auto card = f.card(nullptr);
         QVERIFY(card->isSyncingPossible());
@@ -446,7 +446,7 @@ private slots:
         QFETCH(bool, xmpp);
         QFETCH(int, field);
         QFETCH(QList<QList<int>>, asked);
-        Fixture f;
+        ContactCardFixture f;
         f.config.setValue(Orq::Configuration::ConfigId::XmppEnabled, xmpp);
         auto card = f.card(nullptr);
         card->setMode(Modes::AddMode);
@@ -462,7 +462,7 @@ private slots:
     // Several people in the directory with the typed number: the user is told to search instead.
     void severalMatchesAreNotImported()
     {
-        Fixture f;
+        ContactCardFixture f;
         f.config.setValue(Orq::Configuration::ConfigId::XmppEnabled, false);
         auto card = f.card(nullptr);
         card->setMode(Modes::AddMode);

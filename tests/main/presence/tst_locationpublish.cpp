@@ -60,14 +60,14 @@ template <typename T> T* part(const char* name)
 }
 
 // A session whose stored answers are cleared, its own presence and the helper over both.
-struct Fixture
+struct LocationFixture
 {
     SessionManagerBase session{QStringLiteral("alice")};
     PresenceData presence;
     std::unique_ptr<PresenceHelper> helper;
     std::unique_ptr<QSignalSpy> published;
 
-    explicit Fixture(bool superPresence = false)
+    explicit LocationFixture(bool superPresence = false)
     {
         Orq::Settings settings(Orq::Settings::UserSettings, session.userLocalData());
         for (const QString& key : {LocationPublish::KDontAskAgain, LocationPublish::KAccepted,
@@ -173,7 +173,7 @@ void TestLocationPublish::networkLocationIsHandled()
     QFETCH(bool, asked);
     QFETCH(QString, storedAddress);
 
-    Fixture f(superPresence);
+    LocationFixture f(superPresence);
     if (accepted >= 0)
         f.store(LocationPublish::KAccepted, accepted == 1);
     f.store(LocationPublish::KDontAskAgain, dontAskAgain);
@@ -199,7 +199,7 @@ void TestLocationPublish::networkLocationIsHandled()
 
 void TestLocationPublish::theSameAddressIsHandledOnceUntilAReconnection()
 {
-    Fixture f;
+    LocationFixture f;
     f.helper->cbSoapActionLocationReceived(porto());
     QCOMPARE(f.published->count(), 1);
     f.presence.setLocation(Info());
@@ -216,7 +216,7 @@ void TestLocationPublish::theSameAddressIsHandledOnceUntilAReconnection()
 
 void TestLocationPublish::superPresenceWaitsForTheServersEcho()
 {
-    Fixture f(true);
+    LocationFixture f(true);
     f.helper->cbSoapActionLocationReceived(porto());
     QCOMPARE(f.published->count(), 0);
 
@@ -250,7 +250,7 @@ void TestLocationPublish::blankOverBlankNeedsForce()
     QFETCH(bool, force);
     QFETCH(int, publishes);
 
-    Fixture f;
+    LocationFixture f;
     f.helper->setLocation(blank ? Info() : porto(), force);
     QCOMPARE(f.published->count(), publishes);
     QCOMPARE(f.location().city, blank ? QString() : QStringLiteral("Porto"));
@@ -304,7 +304,7 @@ void TestLocationPublish::displayText()
 
 void TestLocationPublish::timeListRunsFromTheHeadThroughTheTable()
 {
-    Fixture f;
+    LocationFixture f;
     f.helper->showLocationPublish();
     auto* combo = part<QComboBox>("timeComboBox");
     QVERIFY(combo);
@@ -347,7 +347,7 @@ void TestLocationPublish::daylightSavingMovesTheOffset()
     QFETCH(bool, daylightSaving);
     QFETCH(QString, zone);
 
-    Fixture f;
+    LocationFixture f;
     f.helper->showLocationPublish();
     auto* combo = part<QComboBox>("timeComboBox");
     QVERIFY(combo);
@@ -362,7 +362,7 @@ void TestLocationPublish::daylightSavingMovesTheOffset()
 
 void TestLocationPublish::publishNeedsAPlaceOrATime()
 {
-    Fixture f;
+    LocationFixture f;
     f.helper->showLocationPublish();
     auto* publish = part<QPushButton>("setLocationButton");
     QVERIFY(publish);
@@ -380,7 +380,7 @@ void TestLocationPublish::publishNeedsAPlaceOrATime()
 
 void TestLocationPublish::publishingAManualLocationKeepsTheAnswer()
 {
-    Fixture f;
+    LocationFixture f;
     f.helper->cbSoapActionLocationReceived(porto());
     QCOMPARE(f.published->count(), 1);
     f.helper->showLocationPublish();
@@ -419,7 +419,7 @@ void TestLocationPublish::publishingAManualLocationKeepsTheAnswer()
 
 void TestLocationPublish::noLocationPublishesAnEmptyOne()
 {
-    Fixture f;
+    LocationFixture f;
     f.helper->cbSoapActionLocationReceived(porto());
     QCOMPARE(f.location().city, QStringLiteral("Porto"));
     f.helper->showLocationPublish();

@@ -77,14 +77,14 @@ void closeBoxes()
 }
 
 // A handler over a session of its own, with a configuration the test gives.
-struct Fixture
+struct WebButtonsFixture
 {
     Orq::Configuration::Config config;
     Orq::Sessions::SessionManagerBase session{QStringLiteral("erin")};
     std::unique_ptr<WebButtonHandler> handler;
     std::unique_ptr<Utils::WebButtonUiHelper> helper;
 
-    explicit Fixture(const QVariantMap& links = {})
+    explicit WebButtonsFixture(const QVariantMap& links = {})
     {
         config.setValue(Orq::Configuration::ConfigId::WebLinksConfiguration, links);
         session.setConfiguration(&config);
@@ -225,7 +225,7 @@ private slots:
         QFETCH(bool, targetMain);
         QFETCH(int, groups);
         QFETCH(int, error);
-        Fixture fixture(links);
+        WebButtonsFixture fixture(links);
         QVERIFY(!fixture.handler->getReady());
         QVERIFY(fixture.waitReady());
         QCOMPARE(fixture.handler->isDirect(), direct);
@@ -237,7 +237,7 @@ private slots:
     // Before the configuration has arrived a link does nothing at all.
     void notReadyIgnoresLinks()
     {
-        Fixture fixture(directLink(QStringLiteral("https://a.example")));
+        WebButtonsFixture fixture(directLink(QStringLiteral("https://a.example")));
         QSignalSpy unresolved(fixture.helper.get(), &Utils::WebButtonUiHelper::unresolvedUrlChanged);
         fixture.helper->handleLink(QStringLiteral("https://a.example"), true);
         QCOMPARE(unresolved.count(), 0);
@@ -269,7 +269,7 @@ private slots:
         QFETCH(QString, relayed);
         QFETCH(QString, opened);
         Browser browser(QStringLiteral("https"));
-        Fixture fixture(directLink(link));
+        WebButtonsFixture fixture(directLink(link));
         QVERIFY(fixture.waitReady());
         QSignalSpy zorv(fixture.helper.get(), &Utils::WebButtonUiHelper::zorvLinkClicked);
         fixture.helper->handleLink(link, targetMain);
@@ -284,7 +284,7 @@ private slots:
     // Showing the same page again does not reload it behind the user's back.
     void samePageAnnouncedOnce()
     {
-        Fixture fixture(directLink(QStringLiteral("https://a.example")));
+        WebButtonsFixture fixture(directLink(QStringLiteral("https://a.example")));
         QVERIFY(fixture.waitReady());
         QSignalSpy changed(fixture.helper.get(), &Utils::WebButtonUiHelper::urlChanged);
         fixture.helper->handleLink(QStringLiteral("https://a.example"), true);
@@ -297,7 +297,7 @@ private slots:
     void linksWaitForTheirTokens()
     {
         Browser browser(QStringLiteral("https"));
-        Fixture fixture(directLink(QStringLiteral("https://a.example")));
+        WebButtonsFixture fixture(directLink(QStringLiteral("https://a.example")));
         QVERIFY(fixture.waitReady());
         fixture.handler->setTokensHeld(true);
         fixture.helper->handleLink(QStringLiteral("https://inside.example/?t=%(LoginToken)"), true);
@@ -325,7 +325,7 @@ private slots:
     // Without a program for the link the user is told, once however often it fails.
     void noBrowserTellsTheUser()
     {
-        Fixture fixture(directLink(QStringLiteral("https://a.example")));
+        WebButtonsFixture fixture(directLink(QStringLiteral("https://a.example")));
         QVERIFY(fixture.waitReady());
         closeBoxes();
         fixture.helper->handleLink(QStringLiteral("nobrowser://a.example"), false);

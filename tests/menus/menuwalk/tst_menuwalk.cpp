@@ -1,4 +1,5 @@
 #include "menuwalk.h"
+#include "testmain.h"
 
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Menu/menu_item.h"
@@ -66,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMenuWalk)
+SOFTPHONE_TEST_MAIN_GUI(TestMenuWalk)
 #include "tst_menuwalk.moc"

@@ -899,7 +899,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder dataFolder;
     // Declared before the application so the lock is released before the folder goes.

@@ -67,15 +67,15 @@ struct Session
 };
 
 // The view over a signed-out model, in a window of its own.
-struct Fixture
+struct PrefViewFixture
 {
     Orq::ApiProvider::Controller apiController;
     SettingsModel model{&apiController, nullptr};
     std::unique_ptr<QML::Window> window;
 
-    Fixture() { model.configure(nullptr); }
+    PrefViewFixture() { model.configure(nullptr); }
     // Every page, each with one label in each of its sections.
-    explicit Fixture(Session& session) { model.configure(&session.session); }
+    explicit PrefViewFixture(Session& session) { model.configure(&session.session); }
 
     bool load()
     {
@@ -202,7 +202,7 @@ void TestPreferencesView::cleanupTestCase()
 void TestPreferencesView::opensOnGeneralWithoutWarnings()
 {
     QmlWarnings warnings(Utils::SharedQmlEngineHelper::engine());
-    Fixture fixture;
+    PrefViewFixture fixture;
     QVERIFY(fixture.load());
     QCOMPARE(fixture.model.activePageType(), int(SettingsPageType::General));
     QCOMPARE(fixture.selectorTitle(), QStringLiteral("General"));
@@ -218,7 +218,7 @@ void TestPreferencesView::opensOnTheActivePage()
 {
     const TestSupport::TestHandlers handlers(TestSupport::oneLabelEach);
     Session session;
-    Fixture fixture(session);
+    PrefViewFixture fixture(session);
     QVERIFY(fixture.model.rowCount() >= 2);
     const auto second
         = SettingsPageType::Value(fixture.model.data(fixture.model.index(1), SettingsModel::TypeRole).toInt());
@@ -230,7 +230,7 @@ void TestPreferencesView::opensOnTheActivePage()
 
 void TestPreferencesView::closingDeactivatesThePages()
 {
-    Fixture fixture;
+    PrefViewFixture fixture;
     QVERIFY(fixture.load());
     QVERIFY(fixture.model.getActivePage());
     QSignalSpy changes(&fixture.model, &SettingsModel::activePageChanged);
@@ -252,7 +252,7 @@ void TestPreferencesView::switchReachesItemAndStore()
     QFETCH(bool, stored);
     const QString key = QStringLiteral("login/savepassword");
     Orq::Settings(Orq::Settings::ApplicationSettings).setValue(key, stored);
-    Fixture fixture;
+    PrefViewFixture fixture;
     QVERIFY(fixture.load());
     SettingsItem* item = fixture.itemWithText(SettingsItemTextId::RememberPassword);
     QVERIFY(item);
@@ -271,7 +271,7 @@ void TestPreferencesView::pageListChoosesAPage()
 {
     const TestSupport::TestHandlers handlers(TestSupport::oneLabelEach);
     Session session;
-    Fixture fixture(session);
+    PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     QQuickItem* view = fixture.item("preferencesView");
     QQuickItem* selector = fixture.item("pageSelector");
@@ -300,7 +300,7 @@ void TestPreferencesView::arrowKeysStepThroughPages()
 {
     const TestSupport::TestHandlers handlers(TestSupport::oneLabelEach);
     Session session;
-    Fixture fixture(session);
+    PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     const int last = fixture.model.rowCount() - 1;
     QVERIFY(last >= 1);
@@ -344,7 +344,7 @@ void TestPreferencesView::everyPageHasItsIcons()
 
 void TestPreferencesView::iconsFollowTheActivePage()
 {
-    Fixture fixture;
+    PrefViewFixture fixture;
     QVERIFY(fixture.load());
     QQuickItem* icon = fixture.item("pageSelectorIcon");
     QCOMPARE(icon->property("source").toUrl(), QUrl("qrc:/windows/MainWindow/settings_general_normal.png"));
@@ -397,7 +397,7 @@ void TestPreferencesView::controlsDriveTheirItems()
     QFETCH(QString, typed);
     const OneItem one(SettingsItemType::Value(type), SettingsItemTextId::DoNotDisturb);
     Session session;
-    Fixture fixture(session);
+    PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     SettingsItem* item = nullptr;
     for (auto* candidate : fixture.model.getActivePage()->findChildren<SettingsItem*>())
@@ -428,7 +428,7 @@ void TestPreferencesView::dropDownOffersOnlyItsEntries()
 {
     const OneItem one(SettingsItemType::DropDown, SettingsItemTextId::VideoSizes);
     Session session;
-    Fixture fixture(session);
+    PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     QList<QQuickItem*> boxes
         = itemsNamed(qobject_cast<QQuickItem*>(fixture.window->rootObject()), QStringLiteral("settingsDropDown"));
@@ -470,7 +470,7 @@ void TestPreferencesView::focusedControlIsScrolledIntoView()
 {
     const TestSupport::TestHandlers handlers(manySwitches);
     Session session;
-    Fixture fixture(session);
+    PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     QQuickItem* content = fixture.item("preferencesContent");
     QList<QQuickItem*> switches
@@ -504,7 +504,7 @@ void TestPreferencesView::activationFocusesTheItem()
 {
     const TestSupport::TestHandlers handlers(manySwitches);
     Session session;
-    Fixture fixture(session);
+    PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     fixture.model.activatePage(SettingsPageType::General, Utils::Settings::SettingsSectionType::Language,
         SettingsItemTextId::SignInAutomatically);
@@ -522,7 +522,7 @@ void TestPreferencesView::advancedPageWithoutWarnings()
 {
     QmlWarnings warnings(Utils::SharedQmlEngineHelper::engine());
     Orq::Settings(Orq::Settings::ProxySettings).setValue("proxy_settings/type", 2);
-    Fixture fixture;
+    PrefViewFixture fixture;
     QVERIFY(fixture.load());
     fixture.model.activatePage(SettingsPageType::Advanced);
     QCOMPARE(fixture.selectorTitle(), QStringLiteral("Advanced"));
@@ -557,7 +557,7 @@ void TestPreferencesView::advancedPageWithoutWarnings()
 void TestPreferencesView::settingsViewShowsThePreferences()
 {
     QmlWarnings warnings(Utils::SharedQmlEngineHelper::engine());
-    Fixture fixture;
+    PrefViewFixture fixture;
     QVERIFY(fixture.load());
     fixture.model.activatePage(SettingsPageType::Invalid);
     QQmlComponent component(Utils::SharedQmlEngineHelper::engine());

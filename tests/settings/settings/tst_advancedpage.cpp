@@ -86,16 +86,16 @@ struct Accounts
 };
 
 // The Advanced page built for a session with the given configuration values, or signed out.
-struct Fixture
+struct AdvancedPageFixture
 {
-    explicit Fixture(bool signedIn, QList<int> flags = {})
-        : Fixture(signedIn, flags, [](Fixture&) {})
+    explicit AdvancedPageFixture(bool signedIn, QList<int> flags = {})
+        : AdvancedPageFixture(signedIn, flags, [](AdvancedPageFixture&) {})
     {
     }
 
     // prepare gives the session what the test needs before the page is built.
     template <typename Prepare>
-    Fixture(bool signedIn, QList<int> flags, Prepare prepare)
+    AdvancedPageFixture(bool signedIn, QList<int> flags, Prepare prepare)
         : session(KUser)
         , page(SettingsPageType::Advanced, &apiController, nullptr)
     {
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QList<int>, configuration);
         QFETCH(QList<int>, sections);
         QFETCH(QList<int>, troubleshooting);
-        Fixture f(signedIn, configuration);
+        AdvancedPageFixture f(signedIn, configuration);
         QCOMPARE(TestSupport::sectionTypes(f.page), sections);
         QCOMPARE(ids(f.section(SettingsSectionType::Troubleshoot)), troubleshooting);
         QCOMPARE(ids(f.section(SettingsSectionType::Proxy)), QList<int>{Id::ProxyRestartText});
@@ -248,7 +248,7 @@ private slots:
             appStore().setValue(KBasic, basic);
         if (advanced.isValid())
             appStore().setValue(KAdvanced, advanced);
-        Fixture f(false);
+        AdvancedPageFixture f(false);
         QTEST(f.item(Id::EnableBasicLogging)->isOn(), "basicOn");
         QTEST(f.item(Id::EnableAdvancedLogging)->isOn(), "advancedOn");
         QTEST(f.item(Id::EnableAdvancedLogging)->isEnabled(), "advancedEnabled");
@@ -258,7 +258,7 @@ private slots:
     {
         appStore().setValue(KBasic, true);
         appStore().setValue(KAdvanced, true);
-        Fixture f(false);
+        AdvancedPageFixture f(false);
         SettingsItem* basic = f.item(Id::EnableBasicLogging);
         SettingsItem* detailed = f.item(Id::EnableAdvancedLogging);
         QStringList heard;
@@ -290,7 +290,7 @@ private slots:
     {
         appStore().setValue(KHubService, false);
         appStore().setValue(KAnalytics, true);
-        Fixture f(true, {404, 394});
+        AdvancedPageFixture f(true, {404, 394});
         SettingsItem* analytics = f.item(Id::EnableHubAnalytics);
         QVERIFY(analytics);
         QVERIFY(analytics->isOn());
@@ -316,7 +316,7 @@ private slots:
     void hubServiceDefaultsToTheConfiguration()
     {
         QFETCH(QList<int>, configuration);
-        Fixture f(true, configuration);
+        AdvancedPageFixture f(true, configuration);
         QTEST(f.item(Id::EnableHubAnalytics)->isEnabled(), "enabled");
     }
 
@@ -332,7 +332,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(int, cleared);
-        Fixture f(false);
+        AdvancedPageFixture f(false);
         UrlCatcher desktop;
         QSignalSpy clears(f.handler(), &AdvancedPageHandler::clearAllLogs);
         emit f.item(Id::OpenFolder)->clicked();
@@ -357,7 +357,7 @@ private slots:
 
     void proxyItemReadsAndWritesTheStore()
     {
-        Fixture f(false);
+        AdvancedPageFixture f(false);
         auto* proxy = qobject_cast<ProxySelectionItem*>(f.item(Id::ProxyRestartText));
         QVERIFY(proxy);
         QVERIFY(proxy->isNoProxy());
@@ -390,7 +390,7 @@ private slots:
 
         // A new page reads the stored choice.
         store.setValue("proxy_settings/type", 1);
-        Fixture again(false);
+        AdvancedPageFixture again(false);
         auto* reread = qobject_cast<ProxySelectionItem*>(again.item(Id::ProxyRestartText));
         QVERIFY(reread->isSystemProxy());
         QCOMPARE(reread->getSecurePort(), QStringLiteral("8443"));
@@ -399,7 +399,7 @@ private slots:
     void configurationAddressIsShownReadOnly()
     {
         appStore().setValue("defaults/dm_config_file", "https://dm.example.com/config");
-        Fixture f(true);
+        AdvancedPageFixture f(true);
         const QList<SettingsItem*> items = f.section(SettingsSectionType::Credentials)->getItemsList();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(0)->getType(), SettingsItemType::Label);
@@ -418,10 +418,10 @@ private slots:
     void onlyTheSignedInPageReportsLogging()
     {
         // Reported toward the API provider: the switches of the troubleshooting section only.
-        Fixture signedOut(false);
+        AdvancedPageFixture signedOut(false);
         QVERIFY(signedOut.page.getApiItems().isEmpty());
         appStore().setValue(KBasic, true);
-        Fixture signedIn(true, {404, 394});
+        AdvancedPageFixture signedIn(true, {404, 394});
         const QMap<QString, QString> reported = signedIn.page.getApiItems();
         QCOMPARE(reported.keys(), (QStringList{"EnableAdvancedLogging", "EnableBasicLogging", "EnableHubAnalytics"}));
         QCOMPARE(reported.value("EnableBasicLogging"), QStringLiteral("true"));
@@ -458,7 +458,7 @@ private slots:
         for (int type : types)
             offered << Type(type);
         Accounts accounts(offered, QStringLiteral("dir-user"), QStringLiteral("dir-pass"));
-        Fixture f(true, {}, [&](Fixture& built) {
+        AdvancedPageFixture f(true, {}, [&](AdvancedPageFixture& built) {
             built.session.setCredentialsManager(accounts.session);
             built.config.setHasLdapCredentials(provisionedDirectory);
         });
@@ -497,7 +497,7 @@ private slots:
     void credentialLabels()
     {
         QFETCH(int, textId);
-        Fixture f(false);
+        AdvancedPageFixture f(false);
         SettingsItem probe(SettingsItemType::Label, f.handler(), Id::Value(textId), nullptr);
         QTEST(probe.getDescription(false), "label");
     }
@@ -526,7 +526,8 @@ private slots:
     {
         QFETCH(QStringList, steps);
         Accounts accounts({VEK, LDAP}, QStringLiteral("dir-user"), QStringLiteral("dir-pass"));
-        Fixture f(true, {}, [&](Fixture& built) { built.session.setCredentialsManager(accounts.session); });
+        AdvancedPageFixture f(
+            true, {}, [&](AdvancedPageFixture& built) { built.session.setCredentialsManager(accounts.session); });
         QSignalSpy announced(&f.session, &Orq::Sessions::SessionManagerBase::credentialsChanged);
         SettingsCredentialItem* directory = f.credentialItem(Id::LDAPCredentials);
         QVERIFY(directory);
@@ -554,7 +555,8 @@ private slots:
     void directoryCredentialsWithoutSessionCredentials()
     {
         Accounts accounts({LDAP}, QStringLiteral("dir-user"));
-        Fixture f(true, {}, [&](Fixture& built) { built.session.setCredentialsManager(accounts.session); });
+        AdvancedPageFixture f(
+            true, {}, [&](AdvancedPageFixture& built) { built.session.setCredentialsManager(accounts.session); });
         SettingsCredentialItem* directory = f.credentialItem(Id::LDAPCredentials);
         QVERIFY(directory);
         // The session's credentials went away: nothing is stored, nothing is announced.
@@ -584,7 +586,7 @@ private slots:
     {
         QFETCH(QList<int>, configuration);
         QFETCH(bool, readOnly);
-        Fixture f(true, configuration, [](Fixture& built) {
+        AdvancedPageFixture f(true, configuration, [](AdvancedPageFixture& built) {
             Orq::Sessions::SessionManagerBase& session = built.session;
             Orq::Settings(Orq::Settings::UserSettings, session.userLocalData())
                 .setValue(QStringLiteral("security/myRoomPin1"), QStringLiteral("1111"));
@@ -604,7 +606,7 @@ private slots:
 
     void myRoomDataFromTheServiceReplacesTheFields()
     {
-        Fixture f(true, {}, [](Fixture& built) {
+        AdvancedPageFixture f(true, {}, [](AdvancedPageFixture& built) {
             Orq::Sessions::SessionManagerBase& session = built.session;
             Orq::Settings(Orq::Settings::UserSettings, session.userLocalData())
                 .setValue(QStringLiteral("security/myRoomHostPin"), QStringLiteral("9999"));
@@ -657,7 +659,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        Fixture f(true, {}, [](Fixture& built) {
+        AdvancedPageFixture f(true, {}, [](AdvancedPageFixture& built) {
             Orq::Sessions::SessionManagerBase& session = built.session;
             Orq::Settings store(Orq::Settings::UserSettings, session.userLocalData());
             for (const char* stored :

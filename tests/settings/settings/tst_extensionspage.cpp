@@ -32,9 +32,9 @@ Orq::Settings appStore()
 }
 
 // The Extensions page over an API provider that already knows the connectors of the test.
-struct Fixture
+struct ExtensionsPageFixture
 {
-    Fixture(bool signedIn, const QHash<int, QVariant>& values, bool outlook = false)
+    ExtensionsPageFixture(bool signedIn, const QHash<int, QVariant>& values, bool outlook = false)
         : session(QStringLiteral("alice@example.com"))
     {
         apiController.InitializeController();
@@ -135,7 +135,7 @@ private slots:
         QFETCH(bool, outlook);
         if (apiStored.isValid())
             appStore().setValue(KApiEnabled, apiStored);
-        Fixture f(signedIn, {{319, true}, {191, true}}, outlook);
+        ExtensionsPageFixture f(signedIn, {{319, true}, {191, true}}, outlook);
         f.apiController.addConnector("Calendar bridge", "Acme", "Puts calls in the diary", "2.1");
         QTEST(f.sectionTypes(), "sections");
     }
@@ -158,7 +158,7 @@ private slots:
         QHash<int, QVariant> values{{319, true}};
         for (int id : configuration)
             values.insert(id, true);
-        Fixture f(true, values, true);
+        ExtensionsPageFixture f(true, values, true);
         Orq::Settings user(Orq::Settings::UserSettings, f.session.userLocalData());
         user.setValue(QStringLiteral("settings/outlook_search_enabled"), false);
         user.setValue(QStringLiteral("settings/outlook_calendar_enabled"), true);
@@ -182,7 +182,7 @@ private slots:
     void connectorRows()
     {
         ConnectorData* accepted = nullptr;
-        Fixture f(true, {{319, true}});
+        ExtensionsPageFixture f(true, {{319, true}});
         accepted = f.apiController.addConnector("Calendar bridge", "Acme", "Puts calls in the diary", "2.1");
         accepted->setState(ConnectorData::Accepted);
         accepted->setConnected(true);
@@ -201,7 +201,7 @@ private slots:
 
     void switchingAConnectorSetsItsState()
     {
-        Fixture f(true, {{319, true}});
+        ExtensionsPageFixture f(true, {{319, true}});
         ConnectorData* connector = f.apiController.addConnector("Recorder", "Contoso", "Records calls", "1.0");
         SettingsItem* row = f.connectorRows().value(0);
         QVERIFY(row);
@@ -220,7 +220,7 @@ private slots:
 
     void connectorsComeAndGo()
     {
-        Fixture f(true, {{319, true}});
+        ExtensionsPageFixture f(true, {{319, true}});
         QCOMPARE(f.help(), QStringLiteral("You have no extensions installed."));
         QSignalSpy helpTexts(f.items(SettingsSectionType::ManageExtensions).at(0), &SettingsItem::descriptionChanged);
 
@@ -267,7 +267,7 @@ private slots:
         // Signed out the API is on only when the user switched it on.
         if (!signedIn)
             appStore().setValue(KApiEnabled, true);
-        Fixture f(signedIn, {{319, true}, {320, servicePolicy}});
+        ExtensionsPageFixture f(signedIn, {{319, true}, {320, servicePolicy}});
         f.page();
         QTEST(appStore().value(KAllowConnectors).toString(), "expected");
         QVERIFY(!f.sectionTypes().contains(SettingsSectionType::ExtensionSettings));

@@ -65,9 +65,9 @@ void writeFile(const QString& path, const QByteArray& content)
 }
 
 // A signed-in session with stored sign-in credentials and the handler's sections built on it.
-struct Fixture
+struct GeneralPageFixture
 {
-    explicit Fixture(bool withSession = true, QList<int> flags = {423})
+    explicit GeneralPageFixture(bool withSession = true, QList<int> flags = {423})
         : session(KUser)
         , credentials(dir.path() + "/key", dir.path() + "/credentials")
         , login(SettingsSectionType::Login, nullptr)
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QList<int>, flags);
         QFETCH(QList<int>, top);
         QFETCH(QList<int>, children);
-        Fixture f(withSession, flags);
+        GeneralPageFixture f(withSession, flags);
         QCOMPARE(ids(f.login.getItemsList()), top);
         if (!children.isEmpty()) {
             SettingsItem* update = f.item(Id::UpdatePassword);
@@ -252,7 +252,7 @@ private slots:
     {
         QFETCH(QList<int>, flags);
         QFETCH(QList<int>, expected);
-        Fixture f(true, flags);
+        GeneralPageFixture f(true, flags);
         QCOMPARE(ids(f.notifications.getItemsList()), expected);
         QCOMPARE(ids(f.accessibility.getItemsList()), (QList<int>{Id::EnablePopupErrors, Id::EnableTooltips}));
     }
@@ -291,7 +291,7 @@ private slots:
         Orq::Sessions::SessionManagerBase owner(KUser);
         Orq::Settings store(static_cast<Orq::Settings::SettingsType>(kind), owner.userLocalData());
         store.remove(key);
-        Fixture f(true, {134, 371, 106});
+        GeneralPageFixture f(true, {134, 371, 106});
         SettingsItem* item = f.item(static_cast<Id::Value>(id));
         QVERIFY(item);
         QCOMPARE(item->isOn(), defaultValue != inverted);
@@ -308,7 +308,7 @@ private slots:
         Orq::Settings store(Orq::Settings::ApplicationSettings);
         store.setValue("login/savepassword", true);
         store.setValue("login/autologin", true);
-        Fixture f;
+        GeneralPageFixture f;
         SettingsItem* remember = f.item(Id::RememberPassword);
         SettingsItem* autoLogin = f.item(Id::SignInAutomatically);
         QVERIFY(autoLogin->isEnabled());
@@ -328,7 +328,7 @@ private slots:
 
     void automaticSignInStartsDisabledWithoutRememberedPassword()
     {
-        Fixture f(false);
+        GeneralPageFixture f(false);
         QVERIFY(!f.item(Id::SignInAutomatically)->isEnabled());
     }
 
@@ -386,7 +386,7 @@ private slots:
         if (machineApproved.isValid())
             Os::Registry::setValue(KMachineApproved, KName, machineApproved);
 
-        Fixture f(false);
+        GeneralPageFixture f(false);
         SettingsItem* item = f.item(Id::RunOnStartup);
         QCOMPARE(item->isOn(), on);
         QCOMPARE(item->isEnabled(), enabled);
@@ -399,7 +399,7 @@ private slots:
     {
         Os::Registry::setValue(KUserApproved, KName, QByteArray("\x03", 1));
         Os::Registry::setValue(KUserRun, KName, "C:\\old.exe");
-        Fixture f(false);
+        GeneralPageFixture f(false);
         SettingsItem* item = f.item(Id::RunOnStartup);
         QVERIFY(!item->isOn());
 
@@ -424,7 +424,7 @@ private slots:
     void runOnStartupReadOnlyWritesNothing()
     {
         writeFile(machineAutostartFile(), "[Desktop Entry]\nType=Application\n");
-        Fixture f(false);
+        GeneralPageFixture f(false);
         SettingsItem* item = f.item(Id::RunOnStartup);
         QVERIFY(!item->isEnabled());
         item->setOn(false);
@@ -435,7 +435,7 @@ private slots:
 
     void newPasswordFieldsFollowCurrentPassword()
     {
-        Fixture f;
+        GeneralPageFixture f;
         SettingsItem* current = f.item(Id::CurrentPassword);
         SettingsItem* fresh = f.item(Id::NewPassword);
         SettingsItem* verify = f.item(Id::VerifyNewPassword);
@@ -476,7 +476,7 @@ private slots:
         QFETCH(QString, verify);
         QFETCH(int, currentError);
         QFETCH(int, verifyError);
-        Fixture f;
+        GeneralPageFixture f;
         QSignalSpy sent(&f.handler, &GeneralPageHandler::updatePassword);
         f.item(Id::UpdatePassword)->setOn(true);
         // The later fields are enabled as they would be after a correct current password.
@@ -494,7 +494,7 @@ private slots:
 
     void passwordUpdateSucceedsWithTheSentPassword()
     {
-        Fixture f;
+        GeneralPageFixture f;
         SettingsItem* update = f.item(Id::UpdatePassword);
         update->setOn(true);
         f.enter(Id::CurrentPassword, "old");
@@ -519,7 +519,7 @@ private slots:
 
     void passwordUpdateFailureShowsServerError()
     {
-        Fixture f;
+        GeneralPageFixture f;
         SettingsItem* update = f.item(Id::UpdatePassword);
         update->setOn(true);
         f.enter(Id::CurrentPassword, "old");

@@ -96,7 +96,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder data;
     // Damaged before the program starts: its settings, its registry and the demo user's settings.

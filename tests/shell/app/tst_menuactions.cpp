@@ -408,7 +408,7 @@ private:
     MenuActionProvider* m_Provider = nullptr;
 };
 
-int main(int argc, char** argv)
+SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder dataFolder;
     QtSingleApplication app(QStringLiteral("menu-actions-test"), argc, argv);

@@ -88,14 +88,14 @@ QStringList QmlWarnings::s_Seen;
 QtMessageHandler QmlWarnings::s_Previous = nullptr;
 
 // A window on credential stores of its own.
-struct Fixture
+struct LoginFixture
 {
     QTemporaryDir dir;
     CredentialsManager manager{dir.filePath("credentials_encrypted.db"), dir.filePath("credentials.dat")};
     Utils::Settings::SettingsModel settingsModel{nullptr, nullptr};
     std::unique_ptr<LoginWindow> window;
 
-    Fixture() { settingsModel.configure(nullptr); }
+    LoginFixture() { settingsModel.configure(nullptr); }
 
     LoginWindow* load(QObject* model = nullptr)
     {
@@ -225,7 +225,7 @@ void TestLoginWindow::registeredForQml()
 
 void TestLoginWindow::loadsWithoutWarnings()
 {
-    Fixture fixture;
+    LoginFixture fixture;
     QmlWarnings warnings(Utils::SharedQmlEngineHelper::engine());
     LoginWindow* window = fixture.load();
     QVERIFY(window);
@@ -256,7 +256,7 @@ void TestLoginWindow::loadsWithoutWarnings()
 
 void TestLoginWindow::controlsFollowThemeChanges()
 {
-    Fixture fixture;
+    LoginFixture fixture;
     QVERIFY(fixture.load());
     fixture.item("usernameBox")->setProperty("editText", "alice@demo.example");
     fixture.item("passwordField")->setProperty("text", "secret");
@@ -292,7 +292,7 @@ void TestLoginWindow::loginStatesFollowTheClient()
 {
     QFETCH(int, platformState);
     QFETCH(int, expected);
-    Fixture fixture;
+    LoginFixture fixture;
     LoginWindow* window = fixture.load();
     QVERIFY(window);
     Orq::Client client(nullptr, nullptr, QString(), false);
@@ -337,7 +337,7 @@ void TestLoginWindow::choicesAreStoredAtOnce()
 {
     QFETCH(QString, checkBox);
     QFETCH(QString, key);
-    Fixture fixture;
+    LoginFixture fixture;
     LoginWindow* window = fixture.load();
     QVERIFY(window);
     QObject* box = fixture.item(checkBox.toLatin1().constData());
@@ -363,7 +363,7 @@ void TestLoginWindow::obsoleteKeysAreRemoved()
 {
     appSettings().setValue("login/username", "old@demo.example");
     appSettings().setValue("login/displayname", "Old");
-    Fixture fixture;
+    LoginFixture fixture;
     QVERIFY(fixture.load());
     QVERIFY(!appSettings().contains("login/username"));
     QVERIFY(!appSettings().contains("login/displayname"));
@@ -407,7 +407,7 @@ void TestLoginWindow::signinCarriesTheTypedValues()
     QFETCH(bool, emitted);
     QFETCH(QString, user);
     QFETCH(QString, address);
-    Fixture fixture;
+    LoginFixture fixture;
     LoginWindow* window = fixture.load();
     QVERIFY(window);
     QSignalSpy signins(window, QOverload<QString, QString, QString>::of(&LoginWindow::signin));
@@ -434,7 +434,7 @@ void TestLoginWindow::signinCarriesTheTypedValues()
 
 void TestLoginWindow::anotherUserClearsPasswordAndChoices()
 {
-    Fixture fixture;
+    LoginFixture fixture;
     LoginWindow* window = fixture.load();
     QVERIFY(window);
     window->setUsername("alice");
@@ -471,7 +471,7 @@ void TestLoginWindow::userNamesOfTheServerAddress()
 {
     QFETCH(QString, address);
     QFETCH(QStringList, expected);
-    Fixture fixture;
+    LoginFixture fixture;
     fixture.storeUser("zed@demo.example", "z", "https://a.example");
     fixture.storeUser("alice@demo.example", "a", "https://a.example", true, "Alice");
     fixture.storeUser("bob@demo.example", "b", "https://a.example");
@@ -512,7 +512,7 @@ void TestLoginWindow::storedUserIsFilledIn()
     QFETCH(bool, lastUserKnown);
     QFETCH(QString, user);
     QFETCH(QString, password);
-    Fixture fixture;
+    LoginFixture fixture;
     appSettings().setValue(KDmConfigFile, "https://a.example");
     appSettings().setValue(KSavePassword, savePasswordKey);
     appSettings().setValue(KAutologin, true);
@@ -552,7 +552,7 @@ void TestLoginWindow::autoSigninAtStart()
     QFETCH(bool, passwordStored);
     QFETCH(bool, requested);
     QFETCH(int, signins);
-    Fixture fixture;
+    LoginFixture fixture;
     appSettings().setValue(KAutologin, autologinKey);
     appSettings().setValue(KSavePassword, true);
     fixture.storeUser("alice@demo.example", "a-pw", QString(), passwordStored);
@@ -571,7 +571,7 @@ void TestLoginWindow::autoSigninAtStart()
 
 void TestLoginWindow::rememberPasswordOffClearsThePassword()
 {
-    Fixture fixture;
+    LoginFixture fixture;
     fixture.storeUser("alice@demo.example", "a-pw", "https://a.example");
     LoginWindow* window = fixture.load();
     QVERIFY(window);
@@ -597,7 +597,7 @@ void TestLoginWindow::rememberPasswordOffClearsThePassword()
 
 void TestLoginWindow::passwordsAreNeverStoredInPlainText()
 {
-    Fixture fixture;
+    LoginFixture fixture;
     const QString password = QStringLiteral("correct horse battery staple");
     fixture.storeUser("alice@demo.example", password, "https://a.example");
 
@@ -623,7 +623,7 @@ void TestLoginWindow::passwordsAreNeverStoredInPlainText()
 
 void TestLoginWindow::quittingWindowIgnoresTheEndOfTheSession()
 {
-    Fixture fixture;
+    LoginFixture fixture;
     fixture.storeUser("alice@demo.example", "a-pw", QString());
     fixture.signedInAs("alice@demo.example");
     LoginWindow* window = fixture.load();
@@ -644,7 +644,7 @@ void TestLoginWindow::quittingWindowIgnoresTheEndOfTheSession()
 
 void TestLoginWindow::settingsPanel()
 {
-    Fixture fixture;
+    LoginFixture fixture;
     LoginWindow* window = fixture.load();
     QVERIFY(window);
     window->show();

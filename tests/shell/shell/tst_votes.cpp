@@ -36,10 +36,10 @@ using Steps = QVector<Step>;
 
 // An enabler on an action, with the state its signals announced and a log of them in order.
 // (The action itself is no witness of the enabled state: Qt disables a hidden action.)
-class Fixture
+class VotesFixture
 {
 public:
-    explicit Fixture(bool requireAll = true)
+    explicit VotesFixture(bool requireAll = true)
         : action(nullptr)
         , enabler(new AggregationEnabler(&action, requireAll))
     {
@@ -218,7 +218,7 @@ void TestVotes::state()
     QFETCH(bool, enabled);
     QFETCH(bool, visible);
 
-    Fixture f(requireAll);
+    VotesFixture f(requireAll);
     f.run(steps);
     QCOMPARE(f.enabledState, enabled);
     QCOMPARE(f.visibleState, visible);
@@ -251,14 +251,14 @@ void TestVotes::signalsOnlyOnChange()
     QFETCH(Steps, steps);
     QFETCH(QStringList, log);
 
-    Fixture f;
+    VotesFixture f;
     f.run(steps);
     QCOMPARE(f.log, log);
 }
 
 void TestVotes::directSlotCallHasNoVoter()
 {
-    Fixture f;
+    VotesFixture f;
     f.enabler->setEnabled(false);
     f.enabler->setHidden(true);
     f.enabler->setEnabledBySender(false, nullptr);
@@ -324,7 +324,7 @@ void TestVotes::voterRegistrations()
 
     // Votes written before registering reach the enabler at once...
     {
-        Fixture f;
+        VotesFixture f;
         QObject owner;
         AggregationVoter voter(&owner);
         voter.setProperty("enabled", enabledVote);
@@ -335,7 +335,7 @@ void TestVotes::voterRegistrations()
     }
     // ...and so do votes written afterwards.
     {
-        Fixture f;
+        VotesFixture f;
         QObject owner;
         AggregationVoter voter(&owner);
         voter.addAggregator(f.enabler, votesEnabled, votesVisible);
@@ -348,8 +348,8 @@ void TestVotes::voterRegistrations()
 
 void TestVotes::voterLeavesEnabler()
 {
-    Fixture first;
-    Fixture second;
+    VotesFixture first;
+    VotesFixture second;
     QObject owner;
     AggregationVoter voter(&owner);
     voter.addAggregator(first.enabler, true, true);
@@ -387,7 +387,7 @@ void TestVotes::voterOutlivesEnabler()
     voter.addAggregator(enabler, true, true);
     target.reset();
 
-    Fixture other;
+    VotesFixture other;
     voter.addAggregator(other.enabler, true, true);
     voter.setEnabled(false);
     voter.setVisible(false);
@@ -408,7 +408,7 @@ void TestVotes::voteCastWhileVoterIsDestroyed()
 {
     QFETCH(QString, then);
 
-    Fixture f;
+    VotesFixture f;
     auto* doomed = new QObject;
     QObject::connect(doomed, &QObject::destroyed, [&f, doomed] { f.enabler->setEnabledBySender(false, doomed); });
     QObject* const address = doomed;
@@ -440,7 +440,7 @@ void TestVotes::voteCastWhileVoterIsDestroyed()
 
 void TestVotes::chainedEnablers()
 {
-    Fixture outer;
+    VotesFixture outer;
     QObject innerTarget;
     auto* inner = new AggregationEnabler(&innerTarget, true);
     QObject voter;
@@ -496,7 +496,7 @@ void TestVotes::receiverVotesDuringSignal()
     QFETCH(bool, visible);
     QFETCH(QStringList, log);
 
-    Fixture f;
+    VotesFixture f;
     QObject voter;
     QObject receiver;
     QObject::connect(f.enabler, &AggregationEnabler::enabled, &receiver, [&](bool state) {

@@ -49,7 +49,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder dataFolder;
     const QString runtime = QDir(dataFolder.path()).filePath(QString(120, QLatin1Char('r')));
