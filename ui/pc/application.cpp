@@ -121,10 +121,13 @@ int levelOf(QtMsgType type)
 
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    // A web page's console is no voice of the program's: its lines are never decoded.
+    if (QML::Logger::isWebPageMessage(context))
+        QML::Logger::logWebPageMessage(levelOf(type), message, context);
     // QML lines that carry their own level are written by the QML logger, once.
-    if (!QML::Logger::logEncodedMessage(message, context))
+    else if (!QML::Logger::logEncodedMessage(message, context))
         ZQ::Core::Logging::ApacheLogger(context.file, context.line, context.function, levelOf(type), "QtLogger")
-            << message;
+            << QML::Logger::withoutUrlSecrets(message);
     if (type == QtFatalMsg)
         std::abort();
 }

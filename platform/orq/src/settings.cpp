@@ -2,6 +2,8 @@
 
 #include "orqlog.h"
 
+#include <ZQ/Core/PrivateFiles.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -56,8 +58,10 @@ std::shared_ptr<QSettings> backend(int kind)
             return it.value();
     }
     // Outside the lock: whoever hears of a file set aside may read settings at once.
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    // The user's alone from the start: QSettings makes what is missing with the umask's modes.
+    ZQ::Core::PrivateFiles::makeFolder(QFileInfo(file).absolutePath());
     Settings::setAsideIfUnusable(file);
+    ZQ::Core::PrivateFiles::makeFile(file);
     QMutexLocker lock(&s.mutex);
     auto it = s.files.find(file);
     if (it == s.files.end())

@@ -4,6 +4,7 @@
 
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
+#include <ZQ/Core/PrivateFiles.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,6 +34,8 @@ QString checkedFile()
 {
     const QString file = Registry::fileName();
     Orq::Settings::setAsideIfUnusable(file);
+    // Made the user's alone before QSettings first writes it; its later writes keep the mode.
+    ZQ::Core::PrivateFiles::makeFile(file);
     return file;
 }
 

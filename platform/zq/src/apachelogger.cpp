@@ -138,6 +138,7 @@ bool writeDefaultConfig(const QString& path)
 {
     QFile file(path);
     const qint64 size = qint64(std::strlen(DefaultConfig));
+    PrivateFiles::makeFile(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(DefaultConfig, size) == size;
 }
 
@@ -148,7 +149,7 @@ bool openLog(State& s)
     if (!PrivateFiles::makeFolder(folder))
         return false;
     s.file.setFileName(folder + QLatin1Char('/') + QLatin1String(LogName));
-    if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!PrivateFiles::makeFile(s.file.fileName()) || !s.file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     s.fileSize = s.file.size();
     return true;
@@ -162,6 +163,7 @@ void rotate(State& s)
     for (int i = KeptRotations - 1; i >= 1; --i)
         QFile::rename(base + QLatin1Char('.') + QString::number(i), base + QLatin1Char('.') + QString::number(i + 1));
     QFile::rename(base, base + QLatin1String(".1"));
+    PrivateFiles::makeFile(base);
     s.file.open(QIODevice::WriteOnly | QIODevice::Append);
     s.fileSize = s.file.size();
 }
@@ -315,9 +317,10 @@ bool ApacheLogger::CopyLogConfiguration(const QString& programFolder, const QStr
         if (source.canonicalFilePath() != QFileInfo(target).canonicalFilePath()) {
             QFile::remove(target);
             written = QFile::copy(source.filePath(), target);
-            // An installed copy may be read-only; the user's copy must stay replaceable.
+            // An installed copy may be read-only or open to all; the user's copy is replaceable and
+            // the user's alone.
             if (written)
-                QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+                PrivateFiles::makeFile(target);
         }
     } else if (!QFileInfo::exists(target)) {
         written = writeDefaultConfig(target);

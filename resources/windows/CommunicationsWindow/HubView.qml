@@ -2,7 +2,8 @@ import QtQuick 2.5
 import QtWebEngine 1.10
 
 // The hub's page. It receives the session's context document as a message each time the document
-// changes; the page may navigate on the web only.
+// changes, addressed to the hub's own origin so that no other site loaded in the view can read it.
+// The view stays on the hub's host: a link elsewhere opens in the user's browser.
 WebEngineView {
     id: view
     objectName: "hubWebView"
@@ -27,13 +28,14 @@ WebEngineView {
     }
 
     function postContext() {
-        if (uiData === null || loading)
+        if (uiData === null || loader === null || loading)
             return
         var json = uiData.contextualJson
-        if (json === "")
+        var origin = loader.origin
+        if (json === "" || origin === "")
             return
-        // The document travels as a string literal, never as code.
-        runJavaScript("window.postMessage(" + JSON.stringify(json) + ", \"*\");")
+        // The document and the origin travel as string literals, never as code.
+        runJavaScript("window.postMessage(" + JSON.stringify(json) + ", " + JSON.stringify(origin) + ");")
     }
 
     onLoadingChanged: {
@@ -50,8 +52,17 @@ WebEngineView {
     }
 
     onNavigationRequested: {
-        if (!isWebAddress(request.url))
+        if (!isWebAddress(request.url)) {
             request.action = WebEngineNavigationRequest.IgnoreRequest
+            return
+        }
+        // Frames inside the page may show other sites; the page itself stays the hub's.
+        if (!request.isMainFrame || (loader !== null && loader.staysInView(request.url)))
+            return
+        request.action = WebEngineNavigationRequest.IgnoreRequest
+        // Only what the user clicked goes to the browser, never where a script or a redirect leads.
+        if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation)
+            Qt.openUrlExternally(request.url)
     }
 
     // Links that want a window of their own go to the user's browser.

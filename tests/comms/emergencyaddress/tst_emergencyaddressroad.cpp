@@ -124,8 +124,8 @@ class TestEmergencyAddressRoad : public QObject
 private slots:
     void initTestCase() { QVERIFY(TestSupport::Demo::signIn(QStringLiteral("dave"))); }
 
-    // Right after sign-in: Yes, the page opens with the user's credentials, the address is
-    // entered and verified, and the waiting box goes.
+    // Right after sign-in: Yes, the page opens for the user (the session's token, never the
+    // password, in its address), the address is entered and verified, and the waiting box goes.
     void addressAskedEnteredAndAccepted()
     {
         UrlCatcher browser;
@@ -140,7 +140,7 @@ private slots:
         QTRY_COMPARE(browser.opened.size(), 1);
         const QUrl page = browser.opened.first();
         QVERIFY2(page.userName() == KUser || page.userName() == QStringLiteral("dave"), qPrintable(page.userName()));
-        QCOMPARE(page.password(), QStringLiteral("dave"));
+        QVERIFY2(page.password().isEmpty(), qPrintable(page.toString()));
         QTRY_COMPARE(service()->openStatusStreams(), 1);
 
         Browser user;

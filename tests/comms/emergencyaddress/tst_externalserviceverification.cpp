@@ -138,6 +138,7 @@ private slots:
 
         QTest::newRow("query, plain") << true << "dave";
         QTest::newRow("query, form characters") << true << "p&s+w=d #1%";
+        // The session's token in the page's address stands for the password.
         QTest::newRow("user information, plain") << false << "dave";
         QTest::newRow("user information, delimiters") << false << "p@ss:w/d?#";
     }
@@ -165,7 +166,8 @@ private slots:
             QVERIFY(received.userInfo().isEmpty());
         } else {
             QCOMPARE(received.userName(), QStringLiteral("dave@demo.quorvandel.example"));
-            QCOMPARE(received.password(), password);
+            QVERIFY2(received.password().isEmpty(), qPrintable(received.toString()));
+            QCOMPARE(QUrlQuery(received).queryItemValue(QStringLiteral("session")), QStringLiteral("a1"));
             QCOMPARE(received.host(), QStringLiteral("e911.example"));
             QCOMPARE(received.path(), QStringLiteral("/verify"));
         }

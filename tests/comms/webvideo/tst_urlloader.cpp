@@ -16,10 +16,13 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <memory>
 
 using Orq::Sessions::SessionManagerBase;
 using Orq::Simulation::TokenIssuer;
@@ -35,13 +38,13 @@ struct Session
     SessionManagerBase manager{QStringLiteral("alice")};
     Orq::Configuration::Config config;
 
-    Session()
+    explicit Session(const QString& password = KPassword)
     {
         manager.setConfiguration(&config);
         Orq::Utils::Credentials::UserCredentials credentials;
         Orq::Utils::Credentials::CredentialsData data;
         data.setUsername(QStringLiteral("alice"));
-        data.setPassword(KPassword);
+        data.setPassword(password);
         credentials.setCredentials(Orq::Utils::Credentials::VEK, data);
         manager.setCredentialsManager(new Orq::Utils::Credentials::SessionCredentialsManager(
             nullptr, credentials, {Orq::Utils::Credentials::VEK}, nullptr));
@@ -50,7 +53,7 @@ struct Session
 
 QString encodedPassword()
 {
-    return QString::fromLatin1(KPassword.toLatin1().toBase64());
+    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(KPassword.toUtf8().toBase64())));
 }
 
 } // namespace
@@ -115,6 +118,54 @@ private slots:
         loader.reload();
         QCOMPARE(loader.url().toString(), url);
         QCOMPARE(int(loader.state()), state);
+    }
+
+    void passwordArrivesIntact_data()
+    {
+        QTest::addColumn<bool>("hub");
+        QTest::addColumn<QString>("urlTemplate");
+        QTest::addColumn<QString>("password");
+
+        // "ÿÿ?>>>" is "w7/Dvz8+Pj4=" in Base64.
+        const QString slashAndPlus = QStringLiteral("\u00ff\u00ff?>>>");
+        const QString beyondLatin1 = QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c\u20ac");
+        const QString inQuery = QStringLiteral("https://web.example/login?p=%(Password)&next=1");
+        const QString inPath = QStringLiteral("https://web.example/login/%(Password)/start");
+        QTest::newRow("query, + and /") << false << inQuery << slashAndPlus;
+        QTest::newRow("query, beyond Latin-1") << false << inQuery << beyondLatin1;
+        QTest::newRow("path, + and /") << false << inPath << slashAndPlus;
+        QTest::newRow("hub query, + and /") << true << inQuery << slashAndPlus;
+        QTest::newRow("hub query, beyond Latin-1") << true << inQuery << beyondLatin1;
+    }
+
+    // The server reads back the password the user typed, whatever its characters.
+    void passwordArrivesIntact()
+    {
+        QFETCH(bool, hub);
+        QFETCH(QString, urlTemplate);
+        QFETCH(QString, password);
+
+        Session session(password);
+        std::unique_ptr<UrlLoader> loader(hub ? new Utils::HubUrlLoader(urlTemplate, true, &session.manager, nullptr)
+                                              : new UrlLoader(urlTemplate, true, &session.manager, nullptr));
+        loader->reload();
+        QCOMPARE(loader->state(), UrlLoader::ESuccess);
+        // What the server gets on the wire, decoded as a server decodes a form's query or a path.
+        const QUrl received = QUrl::fromEncoded(loader->url().toEncoded());
+        QString sent;
+        if (urlTemplate.contains(QLatin1Char('?'))) {
+            QString query = received.query(QUrl::FullyEncoded);
+            query.replace(QLatin1Char('+'), QLatin1Char(' '));
+            sent = QUrlQuery(query).queryItemValue(QStringLiteral("p"), QUrl::FullyDecoded);
+            QCOMPARE(QUrlQuery(query).queryItemValue(QStringLiteral("next")), QStringLiteral("1"));
+        } else {
+            const QStringList segments = received.path(QUrl::FullyEncoded).split(QLatin1Char('/'));
+            QCOMPARE(segments.size(), 4);
+            QCOMPARE(segments.last(), QStringLiteral("start"));
+            sent = QUrl::fromPercentEncoding(segments.at(2).toLatin1());
+        }
+        QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(sent.toLatin1(), QByteArray::AbortOnBase64DecodingErrors)),
+            password);
     }
 
     // Every finished load announces its address, so the view reloads the same page.

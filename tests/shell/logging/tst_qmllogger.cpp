@@ -142,6 +142,10 @@ private slots:
 
     void toLoggable_data();
     void toLoggable();
+    void withoutUrlSecrets_data();
+    void withoutUrlSecrets();
+    void webPageMessage_data();
+    void webPageMessage();
     void enumToString_data();
     void enumToString();
     void toJson_data();
@@ -382,6 +386,68 @@ void TestQmlLogger::toLoggable()
     const QVariant result = Logger::toLoggable(value);
     QCOMPARE(result.userType(), expected.userType());
     QCOMPARE(result, expected);
+}
+
+void TestQmlLogger::withoutUrlSecrets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no address") << "a Qt warning"
+                                << "a Qt warning";
+    QTest::newRow("address without secrets") << "Loading https://hub.example/p?a=1 failed"
+                                             << "Loading https://hub.example/p?a=1 failed";
+    QTest::newRow("password in the user information")
+        << "Unable to detect a web browser to launch 'http://dave:s3cret@127.0.0.1:5/address?session=a1'"
+        << "Unable to detect a web browser to launch 'http://dave:" + hashed("s3cret")
+            + "@127.0.0.1:5/address?session=a1'";
+    QTest::newRow("password in the query, two addresses")
+        << "Launch failed (xdg-open https://e911.example/v?username=dave&pwd=s3cret) after https://a.example/"
+        << "Launch failed (xdg-open https://e911.example/v?username=dave&pwd=" + hashed("s3cret")
+            + ") after https://a.example/";
+}
+
+// Qt's own messages may quote an address the program opened: its secrets are hashed.
+void TestQmlLogger::withoutUrlSecrets()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(Logger::withoutUrlSecrets(text), expected);
+}
+
+void TestQmlLogger::webPageMessage_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<bool>("webPage");
+
+    QTest::newRow("web page console") << "js" << true;
+    QTest::newRow("the program's QML") << "qml" << false;
+    QTest::newRow("C++") << "default" << false;
+}
+
+// A line a web page writes to its console is the page's record at the line's level, even when it
+// is dressed as one of the program's, and the page's address loses its query.
+void TestQmlLogger::webPageMessage()
+{
+    QFETCH(QString, category);
+    QFETCH(bool, webPage);
+    const QByteArray name = category.toLatin1();
+    const QMessageLogContext context(
+        "http://hub.example/pages/hub?hubLoginToken=tok1#top", 7, nullptr, name.constData());
+    QCOMPARE(Logger::isWebPageMessage(context), webPage);
+    if (!webPage)
+        return;
+
+    const LogWatch log;
+    const QString forged = Logger::encode(Logger::EFatal, QStringLiteral("forged"));
+    Logger::logWebPageMessage(Logger::EWarning, forged, context);
+    const QList<Record> written = log.records(QStringLiteral("WebPage"));
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written[0].level, QStringLiteral("WARN"));
+    QCOMPARE(written[0].file, QStringLiteral("hub"));
+    QCOMPARE(written[0].line, 7);
+    QCOMPARE(written[0].text, forged);
+    QVERIFY(log.records(QStringLiteral("QtLogger")).isEmpty());
 }
 
 void TestQmlLogger::enumToString_data()

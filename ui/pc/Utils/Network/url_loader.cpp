@@ -30,6 +30,13 @@ bool needsOwnProfile(const QString& urlTemplate, const Orq::Utils::SharedPointer
     return own && !own->getContactProperty(Orq::Contacts::IContact::ProfileLoaded).toBool();
 }
 
+// Base64 of the UTF-8 bytes, percent-encoded: a raw "+" would reach the server as a blank, "/"
+// and "=" could end a path segment or a query item.
+QString passwordForAddress(const QString& password)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(password.toUtf8().toBase64())));
+}
+
 } // namespace
 
 struct UrlLoader::Private
@@ -78,7 +85,7 @@ UrlLoader::UrlLoader(const QString& urlTemplate, bool resolvePassword, const Orq
     if (resolvePassword && secure && credentials && urlTemplate.contains(KPasswordPlaceholder, Qt::CaseInsensitive)) {
         Orq::Utils::Credentials::CredentialsData data;
         if (credentials->getCurrentCredentials(Orq::Utils::Credentials::VEK, data))
-            d->encodedPassword = QString::fromLatin1(data.getPassword().toLatin1().toBase64());
+            d->encodedPassword = passwordForAddress(data.getPassword());
     }
     if (Orq::Utils::WebButtonHelper::containsVQToken(urlTemplate) && retriever && retriever->isAvailable()) {
         d->tokenFetcher = new Orq::Vek::TokenFetcher(retriever, config, this);
@@ -113,6 +120,19 @@ bool UrlLoader::isWebAddress(const QUrl& url)
     const QString scheme = url.scheme();
     return url.isValid() && !url.host().isEmpty()
         && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+}
+
+QString UrlLoader::origin() const
+{
+    if (!isWebAddress(d->url))
+        return QString();
+    return d->url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+        .toString(QUrl::FullyEncoded);
+}
+
+bool UrlLoader::staysInView(const QUrl& url) const
+{
+    return isWebAddress(d->url) && isWebAddress(url) && url.host().compare(d->url.host(), Qt::CaseInsensitive) == 0;
 }
 
 void UrlLoader::logState() const

@@ -43,12 +43,16 @@ class UrlLoader : public QObject
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool hub READ isHub CONSTANT)
     Q_PROPERTY(bool networkAvailable READ networkAvailable NOTIFY networkAvailableChanged)
+    // Scheme, host and port of the published address ("https://hub.example:8443"); empty without one.
+    // What the view tells its page goes to this origin only.
+    Q_PROPERTY(QString origin READ origin NOTIFY urlChanged)
 public:
     enum State { ENone = 0, ELoading = 1, ESuccess = 2, EFailed = 3 };
     Q_ENUM(State)
 
-    // resolvePassword: "%(Password)" in the template stands for the user's password (Base64); it is
-    // filled only into https addresses, so that it never travels in clear text.
+    // resolvePassword: "%(Password)" in the template stands for the user's password (Base64 of its
+    // UTF-8 bytes, percent-encoded); it is filled only into https addresses, so that it never
+    // travels in clear text.
     UrlLoader(
         const QString& urlTemplate, bool resolvePassword, Orq::Sessions::SessionManagerBase* session, QObject* parent);
     ~UrlLoader() override;
@@ -60,6 +64,11 @@ public:
 
     // Whether an embedded view may show the address: http and https only.
     static bool isWebAddress(const QUrl& url);
+
+    QString origin() const;
+    // Whether the view may follow a link to the address itself: a web address on the published
+    // address's host. Links elsewhere belong in the user's browser.
+    Q_INVOKABLE bool staysInView(const QUrl& url) const;
 
 public slots:
     // Builds the address again; every load announces it, so the web view reloads even when the

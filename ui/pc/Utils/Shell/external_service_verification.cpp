@@ -4,6 +4,7 @@
 #include "Utils/Base/app_logging.h"
 
 #include <Orq/Settings.h>
+#include <Orq/Utils/HashedHex.h>
 #include <Orq/Utils/System.h>
 
 #include <QAuthenticator>
@@ -26,6 +27,12 @@ const int KMaxStatusBytes = 64 * 1024;
 QString stateName(ExternalServiceVerification::State state)
 {
     return QString::fromLatin1(QMetaEnum::fromType<ExternalServiceVerification::State>().valueToKey(state));
+}
+
+// The addresses of a verification carry its token in their query.
+QString withoutQuery(const QString& address)
+{
+    return QUrl(address).adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toString();
 }
 
 bool isWebAddress(const QUrl& url)
@@ -192,7 +199,9 @@ void ExternalServiceVerification::finished()
     QNetworkReply* reply = m_Reply;
     const QByteArray body = reply->readAll();
     APP_LOG(2) << "http status: " << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    APP_LOG(2) << "data: " << QString::fromUtf8(body);
+    // The session's answer holds the token that opens the page.
+    if (m_State != FetchingSession)
+        APP_LOG(2) << "data: " << QString::fromUtf8(body);
     reply->deleteLater();
     m_Reply = nullptr;
     APP_LOG(2) << "State: " << stateName(m_State);
@@ -236,7 +245,8 @@ void ExternalServiceVerification::handleSessionResponse(const QByteArray& body)
     const QString redirectUrl = session.value(QStringLiteral("redirect_url")).toString();
     const QString statusUrl = session.value(QStringLiteral("status_url")).toString();
     const QString token = session.value(QStringLiteral("token")).toString();
-    APP_LOG(2) << "redirectUrl: " << redirectUrl << " m_StatusUrl: " << statusUrl << " token: " << token;
+    APP_LOG(2) << "redirectUrl: " << withoutQuery(redirectUrl) << " m_StatusUrl: " << withoutQuery(statusUrl)
+               << " token: " << Orq::Utils::toHashedHex(token);
     m_StatusUrl = m_Url.resolved(QUrl(statusUrl));
 
     // Only a web page goes to the browser: another scheme could start any program of the user's.
@@ -272,15 +282,16 @@ QUrl ExternalServiceVerification::pageUrl(const QUrl& redirectUrl) const
         query.addQueryItem(QStringLiteral("pwd"), QString::fromLatin1(QUrl::toPercentEncoding(m_Password)));
         url.setQuery(query);
     } else {
+        // The session's token in the page's address already stands for the credentials the session
+        // was opened with; a password there would reach the browser's command line and any log.
         url.setUserName(m_Username, QUrl::DecodedMode);
-        url.setPassword(m_Password, QUrl::DecodedMode);
     }
     return url;
 }
 
 void ExternalServiceVerification::startWaitingStatus(const QUrl& statusUrl)
 {
-    APP_LOG(2) << "Waiting the status at " << statusUrl.toString();
+    APP_LOG(2) << "Waiting the status at " << withoutQuery(statusUrl.toString());
     m_TransportError = false;
     m_StatusBuffer.clear();
     m_Reply = sendRequest(statusUrl);

@@ -10,9 +10,12 @@
 
 #include <QMetaEnum>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <cstring>
 
 namespace QML {
 
@@ -21,6 +24,10 @@ namespace {
 // A constant, so that message handlers on any thread can use it before anything else is built.
 constexpr char Marker[] = "6HGrdF72hZ";
 constexpr int MarkerLength = int(sizeof(Marker) - 1);
+
+// The category of the lines web pages write to their console, and the logger they are written as.
+const char WebPageCategory[] = "js";
+const char WebPageLogger[] = "WebPage";
 
 const char LevelKey[] = "Level";
 const char MessageKey[] = "Message";
@@ -167,6 +174,39 @@ Logger::Context Logger::decode(const QString& message)
     return context;
 }
 
+bool Logger::isWebPageMessage(const QMessageLogContext& context)
+{
+    return context.category && std::strcmp(context.category, WebPageCategory) == 0;
+}
+
+void Logger::logWebPageMessage(int level, const QString& message, const QMessageLogContext& context)
+{
+    const QUrl source(QString::fromUtf8(context.file), QUrl::TolerantMode);
+    const QByteArray page
+        = source.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString().toUtf8();
+    ZQ::Core::Logging::ApacheLogger(page.constData(), context.line, context.function, level, WebPageLogger)
+        << withoutUrlSecrets(message);
+}
+
+QString Logger::withoutUrlSecrets(const QString& text)
+{
+    if (!text.contains(QLatin1String("://")))
+        return text;
+    static const QRegularExpression address(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://[^\\s'\"<>()]+"));
+    QString result;
+    int from = 0;
+    QRegularExpressionMatchIterator matches = address.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QUrl url(match.captured(), QUrl::TolerantMode);
+        const QUrl loggable = toLoggable(QVariant(url)).toUrl();
+        result += text.mid(from, match.capturedStart() - from);
+        result += loggable == url ? match.captured() : loggable.toString();
+        from = match.capturedEnd();
+    }
+    return result + text.mid(from);
+}
+
 bool Logger::logEncodedMessage(const QString& message, const QMessageLogContext& context)
 {
     if (!canDecode(message))
@@ -205,7 +245,8 @@ QVariant Logger::toLoggable(const QVariant& property)
     if (!password.isEmpty())
         url.setPassword(Orq::Utils::toHashedHex(password), QUrl::DecodedMode);
 
-    static const QStringList SecretKeys{QStringLiteral("password"), QStringLiteral("hublogintoken")};
+    static const QStringList SecretKeys{
+        QStringLiteral("password"), QStringLiteral("pwd"), QStringLiteral("hublogintoken")};
     QUrlQuery query(url);
     QList<QPair<QString, QString>> items = query.queryItems(QUrl::PrettyDecoded);
     bool hashed = false;

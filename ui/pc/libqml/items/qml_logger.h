@@ -50,6 +50,14 @@ public:
     static QString enumToString(QObject* item, const QString& propertyName);
     // True when the message was an encoded line; it has then been written.
     static bool logEncodedMessage(const QString& message, const QMessageLogContext& context);
+    // Whether the message is a line a web page wrote to its console.
+    static bool isWebPageMessage(const QMessageLogContext& context);
+    // Writes a web page's console line as the page's record (logger "WebPage") at the level, its text
+    // as it is: a page cannot write records in the program's name. The page's address loses its
+    // query, which may carry a login.
+    static void logWebPageMessage(int level, const QString& message, const QMessageLogContext& context);
+    // The text with the secrets of the web addresses in it hashed (see toLoggable).
+    static QString withoutUrlSecrets(const QString& text);
 
 private:
     Orq::Utils::SettingsValueBool* m_LoggingEnabled;
