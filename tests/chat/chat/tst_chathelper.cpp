@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -69,6 +70,7 @@ private:
     CommunicationSession* newSession(uint state, const QString& address);
 
     QML::Style* m_Style = nullptr;
+    QTemporaryDir m_Home;
     std::unique_ptr<Orq::Sessions::SessionManagerBase> m_SessionManager;
     std::unique_ptr<Orq::Configuration::Config> m_Config;
     std::unique_ptr<NotificationManager> m_Notifications;
@@ -79,6 +81,10 @@ private:
 void TestChatHelper::initTestCase()
 {
     m_Style = new QML::Style;
+    // Received files go to the download folder, which follows the home folder.
+    QVERIFY(m_Home.isValid());
+    qputenv("HOME", m_Home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_Home.filePath(QStringLiteral(".config")).toUtf8());
 }
 
 void TestChatHelper::cleanupTestCase()

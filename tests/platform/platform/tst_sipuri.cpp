@@ -405,6 +405,23 @@ private slots:
         QTest::newRow("short tail") << "tel:0101" << false << true << "";
         QTest::newRow("same short number") << "tel:4711" << false << true << "Desk";
         QTest::newRow("different number") << "tel:+15550102" << false << true << "";
+        // Anyone may put a number in front of their own host: it is a contact's only at the contact's domain.
+        QTest::newRow("number at a foreign host") << "sip:+15550101@attacker.example" << false << true << "";
+        QTest::newRow("number at a foreign host, as a phone")
+            << "<sip:+1-555-0101@attacker.example;user=phone>" << false << true << "";
+        QTest::newRow("national number at a foreign host") << "sip:5550101@attacker.example" << false << true << "";
+        QTest::newRow("number at a host like the contact's")
+            << "sip:+15550101@demo.example.attacker.example" << false << true << "";
+        QTest::newRow("number at the contact's domain")
+            << "sip:+15550101@Demo.Example" << false << true << "Alice Marsh";
+        QTest::newRow("number of a contact without a domain, at a host")
+            << "sip:4711@demo.example" << false << true << "";
+        QTest::newRow("bare number") << "+1 555 0101" << false << true << "Alice Marsh";
+        // Two numbers in international form are the same number or none: a longer one is another.
+        QTest::newRow("longer international number") << "tel:+9915550101" << false << true << "";
+        QTest::newRow("longer international number, bare") << "+9915550101" << false << true << "";
+        QTest::newRow("longer international number, matchable") << "+9915550101" << true << true << "";
+        QTest::newRow("longer national number") << "tel:9915550101" << false << true << "Alice Marsh";
         QTest::newRow("unknown address") << "sip:nobody@demo.example" << false << true << "";
         QTest::newRow("empty") << "" << false << true << "";
         QTest::newRow("blank before the parameters")

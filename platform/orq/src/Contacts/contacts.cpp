@@ -78,11 +78,27 @@ QString numberTail(const QString& digits)
     return digits.right(KMinimumDigits);
 }
 
+// Digits with the leading "+" of a number in international form: two such numbers match only
+// when they are the same, else "+9915550102" would pass for "+15550102".
 bool sameNumber(const QString& a, const QString& b)
 {
-    const QString& shorter = a.size() < b.size() ? a : b;
-    const QString& longer = a.size() < b.size() ? b : a;
+    if (a.startsWith(QLatin1Char('+')) && b.startsWith(QLatin1Char('+')))
+        return a == b;
+    const QString x = a.startsWith(QLatin1Char('+')) ? a.mid(1) : a;
+    const QString y = b.startsWith(QLatin1Char('+')) ? b.mid(1) : b;
+    const QString& shorter = x.size() < y.size() ? x : y;
+    const QString& longer = x.size() < y.size() ? y : x;
     return shorter == longer || (shorter.size() >= KMinimumDigits && longer.endsWith(shorter));
+}
+
+// The host part of an IM address, ASCII letters in lower case; empty without one.
+QString domainOf(const IContact* contact)
+{
+    if (!contact)
+        return QString();
+    const QString address = contact->imAddress();
+    const int at = address.lastIndexOf(QLatin1Char('@'));
+    return at < 0 ? QString() : Utils::asciiLower(address.mid(at + 1));
 }
 
 } // namespace
@@ -202,10 +218,15 @@ Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, b
         return byAddress;
     if (!matchNumbers || !Utils::PhoneNumberParser::isValidPhoneNumber(key))
         return {};
-    const QString digits = Utils::numberDigits(key, false);
-    return lowestMatching(m_Indexes->byNumberTail, numberTail(digits), *this, [&digits](const IContact* contact) {
-        return sameNumber(Utils::numberDigits(contact->phoneNumber(), false), digits);
-    });
+    const QString digits = Utils::numberDigits(key, true);
+    // A number at some host is the contact's only at the contact's own domain or the user's.
+    const QString host = matchable ? QString() : Utils::SipUriParser().numberHost(address);
+    const bool anyDomain = host.isEmpty() || host == domainOf(m_Own);
+    return lowestMatching(
+        m_Indexes->byNumberTail, numberTail(Utils::numberDigits(key, false)), *this, [&](const IContact* contact) {
+            return (anyDomain || domainOf(contact) == host)
+                && sameNumber(Utils::numberDigits(contact->phoneNumber(), true), digits);
+        });
 }
 
 IGroup* Contacts::getGroup(int id) const

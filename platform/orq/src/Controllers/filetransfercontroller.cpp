@@ -8,12 +8,73 @@
 
 #include "orqlog.h"
 
+#include <ZQ/Core/PrivateFiles.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace Orq {
 namespace Controllers {
+
+namespace {
+
+// The simulated content of a received file: zeros of the announced size, up to this many bytes.
+const qlonglong KMaxReceivedContent = 1024 * 1024;
+// Numbered names a received file tries ("name (1).pdf", ...) when its own is taken.
+const int KMaxNumberedNames = 999;
+
+// Characters that show nothing but are not format characters; like those, a name hides them.
+bool isIgnorableInFileName(uint c)
+{
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x3164 || c == 0xFFA0
+        || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+QString numberedName(const QString& name, int number)
+{
+    if (number == 0)
+        return name;
+    // The number goes before the whole extension ("report (1).tar.gz"), so the type stays what it was.
+    const int dot = name.indexOf(QLatin1Char('.'), 1);
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    return QStringLiteral("%1 (%2)%3").arg(stem).arg(number).arg(extension);
+}
+
+enum class CreatedFile { Created, Taken, Failed };
+
+// Creates the file only when no file, folder or link has that name: a link planted under the name
+// is never followed. It is readable by the user only from its first moment.
+CreatedFile createPrivateFile(QFile& file, const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor
+        = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return errno == EEXIST ? CreatedFile::Taken : CreatedFile::Failed;
+    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return CreatedFile::Failed;
+    }
+    return CreatedFile::Created;
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QFileInfo::exists(path) ? CreatedFile::Taken : CreatedFile::Failed;
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ? CreatedFile::Created
+                                                                                 : CreatedFile::Failed;
+#endif
+}
+
+} // namespace
 
 FileTransferController* FileTransferController::forSession(Sessions::SessionManagerBase* session)
 {
@@ -47,22 +108,80 @@ Data::FTAdapter* FileTransferController::simulateIncomingFile(
     Models::FTModel* model = getCreateFTModel(contact);
     if (!model)
         return nullptr;
-    auto* ft = new Data::FTAdapter(QString::number(m_NextId++), QFileInfo(fileName).fileName(), size,
-        Data::FTAdapter::Incoming, contact->imAddress());
+    const QString name = receivedFileName(fileName);
+    auto* ft
+        = new Data::FTAdapter(QString::number(m_NextId++), name, size, Data::FTAdapter::Incoming, contact->imAddress());
+    ft->setState(Data::FTAdapter::Offered);
     model->addTransfer(ft);
-    // The received file: zeros of the announced size (at most 1 MB) in the temporary folder.
-    const QString path
-        = QDir(QDir::tempPath()).filePath(QStringLiteral("received-%1-%2").arg(ft->id(), ft->fileName()));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QByteArray(int(qMin<qlonglong>(size, 1024 * 1024)), '\0'));
-        ft->setLocalFilePath(path);
-        ft->setState(Data::FTAdapter::Completed);
-    } else {
-        ORQ_LOG(3) << "Cannot write the received file " << path;
-        ft->setState(Data::FTAdapter::Failed);
+    if (!isAcceptedFile(name)) {
+        ORQ_LOG(2) << "Refused the received file " << name << " because of a prohibited extension";
+        ft->reject(Data::FTAdapter::RejectProhibitedType);
+        return ft;
     }
+    QFile file;
+    const QString path = createReceivedFile(file, name);
+    if (path.isEmpty()) {
+        ft->setState(Data::FTAdapter::Failed);
+        return ft;
+    }
+    if (file.write(QByteArray(int(qBound<qlonglong>(0, size, KMaxReceivedContent)), '\0')) < 0 || !file.flush()) {
+        ORQ_LOG(3) << "Cannot write the received file " << path << ": " << file.errorString();
+        ft->setState(Data::FTAdapter::Failed);
+        return ft;
+    }
+    ft->setLocalFilePath(path);
+    ft->setState(Data::FTAdapter::Completed);
     return ft;
+}
+
+QString FileTransferController::createReceivedFile(QFile& file, const QString& name)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    // A folder the user keeps is left as it is; one the program makes is the user's only.
+    if (folder.isEmpty() || (!QFileInfo(folder).isDir() && !ZQ::Core::PrivateFiles::makeFolder(folder))) {
+        ORQ_LOG(3) << "No download folder for the received file " << name << ": " << folder;
+        return QString();
+    }
+    const QDir dir(folder);
+    for (int number = 0; number <= KMaxNumberedNames; ++number) {
+        const QString path = dir.filePath(numberedName(name, number));
+        switch (createPrivateFile(file, path)) {
+        case CreatedFile::Created:
+            return path;
+        case CreatedFile::Taken:
+            continue;
+        case CreatedFile::Failed:
+            ORQ_LOG(3) << "Cannot create the received file " << path;
+            return QString();
+        }
+    }
+    ORQ_LOG(3) << "No free name for the received file " << name << " in " << folder;
+    return QString();
+}
+
+QString FileTransferController::receivedFileName(const QString& name)
+{
+    QString result = name.left(name.indexOf(QChar(0)));
+    // A peer on another system may send its own folder separators.
+    result = result.mid(qMax(result.lastIndexOf(QLatin1Char('/')), result.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (result.trimmed().isEmpty() || result == QLatin1String(".") || result == QLatin1String(".."))
+        return QStringLiteral("received file");
+    return result;
+}
+
+QString FileTransferController::typeCheckedName(const QString& name)
+{
+    QString result;
+    result.reserve(name.size());
+    const QVector<uint> characters = name.toUcs4();
+    for (uint c : characters) {
+        if (QChar::category(c) == QChar::Other_Format || isIgnorableInFileName(c))
+            continue;
+        result.append(QString::fromUcs4(&c, 1));
+    }
+    while (!result.isEmpty() && (result.endsWith(QLatin1Char('.')) || result.back().isSpace()))
+        result.chop(1);
+    return result;
 }
 
 bool FileTransferController::isAcceptedFile(const QString& path) const
@@ -71,7 +190,7 @@ bool FileTransferController::isAcceptedFile(const QString& path) const
     const Configuration::Config* config = session ? session->configuration() : nullptr;
     if (!config)
         return true;
-    const QString suffix = QFileInfo(path).suffix();
+    const QString suffix = QFileInfo(typeCheckedName(QFileInfo(path).fileName())).suffix();
     const QStringList prohibited = config->value(Configuration::ConfigId::ProhibitedFileExtensions).toStringList();
     return suffix.isEmpty() || !prohibited.contains(suffix, Qt::CaseInsensitive);
 }

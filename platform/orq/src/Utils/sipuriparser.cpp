@@ -105,5 +105,15 @@ QString SipUriParser::matchableUri(const QString& uriText) const
     return asciiLower(address);
 }
 
+QString SipUriParser::numberHost(const QString& uriText) const
+{
+    const ZQ::Sip::UriPtr uri = ZQ::Sip::Uri::parse(uriText);
+    QString user;
+    if (!uri || uri->scheme() == QLatin1String("tel") || !decodedUser(uri, &user) || user.isEmpty()
+        || !PhoneNumberParser::isValidPhoneNumber(user))
+        return QString();
+    return asciiLower(uri->host());
+}
+
 } // namespace Utils
 } // namespace Orq

@@ -3,6 +3,7 @@
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/recent_messages_model.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 #include "application.h"
 
 #include <Orq/Contacts/Contacts.h>
@@ -175,6 +176,13 @@ QVariant MessageModel::data(const QModelIndex& index, int role) const
         case SenderRole:
         case ContactRole:
             return personData(source, true, role);
+        case Qt::DisplayRole:
+        case PlainTextRole:
+        case Orq::Models::FTModel::FileNameRole: {
+            // The sender chose the name.
+            const QVariant name = source.data(role);
+            return name.isValid() ? QVariant(Utils::displayablePeerText(name.toString())) : name;
+        }
         default:
             return source.data(role);
         }
@@ -357,7 +365,7 @@ void MessageModel::addFiletransfer(Orq::Data::FTAdapter* ft)
         return;
     connectTransfer(ft);
     if (ft->direction() == Orq::Data::FTAdapter::Incoming)
-        emit incomingFTMessage(ft->senderAddress(), ft->fileName(), ft->fileSize());
+        emit incomingFTMessage(ft->senderAddress(), Utils::displayablePeerText(ft->fileName()), ft->fileSize());
 }
 
 void MessageModel::connectTransfer(Orq::Data::FTAdapter* ft)
@@ -390,8 +398,9 @@ void MessageModel::onFileTransferPartial(Orq::Data::FTAdapter::PartialReason rea
     auto* ft = qobject_cast<Orq::Data::FTAdapter*>(sender());
     if (!ft || reason != Orq::Data::FTAdapter::PartialCorrupted)
         return;
-    addTransferLine(
-        tr("Received file %1 appears to be corrupted.", "WARNING").arg(ChatInfoModel::boldName(ft->fileName())), false);
+    addTransferLine(tr("Received file %1 appears to be corrupted.", "WARNING")
+                        .arg(ChatInfoModel::boldName(Utils::displayablePeerText(ft->fileName()))),
+        false);
 }
 
 void MessageModel::onFileTransferRejected(Orq::Data::FTAdapter::RejectReason reason)
@@ -405,7 +414,7 @@ void MessageModel::onFileTransferRejected(Orq::Data::FTAdapter::RejectReason rea
             false);
     else if (reason == Orq::Data::FTAdapter::RejectFileInUse)
         addTransferLine(tr("You tried to send a file %1 that is being used by someone else.", "ERROR")
-                            .arg(ChatInfoModel::boldName(ft->fileName())),
+                            .arg(ChatInfoModel::boldName(Utils::displayablePeerText(ft->fileName()))),
             false);
 }
 

@@ -3,6 +3,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "libqml/items/video_item.h"
 
@@ -89,7 +90,7 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
             if (!chat)
                 return QString();
             const QString room = chat->roomName().isEmpty() ? chat->roomJid() : chat->roomName();
-            return room.isEmpty() ? QString() : tr("Room - %1").arg(room);
+            return room.isEmpty() ? QString() : tr("Room - %1").arg(Utils::displayablePeerText(room));
         }
         if (chat) {
             switch (chat->getChatType()) {
@@ -107,7 +108,8 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
                 title = contact ? tr("Broadcast (%1)").arg(contact->displayName()) : tr("Broadcast");
                 break;
             default:
-                title = chat->subject();
+                // Any member may set the subject.
+                title = Utils::displayablePeerText(chat->subject());
                 break;
             }
         }
@@ -126,7 +128,7 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
                                                      : contact->name();
     // A number that belongs to nobody (a feature code among them) names the other party itself.
     if (title.isEmpty() && !contact)
-        title = session->address();
+        title = Utils::displayablePeerText(session->address());
     // A call to a feature code is named by what the code does.
     if (!title.isEmpty() && m_CallServicesEnabler) {
         if (title == m_CallServicesEnabler->getRetrieveCallParkCode())

@@ -4,6 +4,7 @@
 
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Comms/communication_session_ui_helper.h"
 
 #include <Orq/Contacts/Contacts.h>
@@ -119,6 +120,8 @@ QString WindowManagerCallHelper::getDisplayName(const CallBasePtr& call, bool* i
     }
 
     APP_LOG(2) << "Caller name: " + name;
+    // Past the contact, the caller chose every part of the name.
+    name = displayablePeerText(name);
     const bool unknown = replaceUnknown(name);
     if (isUnknown)
         *isUnknown = unknown;
