@@ -17,5 +17,9 @@ if ! "$qmllint" "${qml[@]}"; then
   echo "check-style: qmllint found faults" >&2
   status=1
 fi
+if ! scripts/check-test-classes.py; then
+  status=1
+fi
+
 [ $status -eq 0 ] && echo "check-style: ${#cpp[@]} C++ and ${#qml[@]} QML files clean"
 exit $status

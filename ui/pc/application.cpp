@@ -240,6 +240,12 @@ Application::~Application()
     delete m_SharedQmlEngine;
 }
 
+const Orq::Configuration::Config* Application::config()
+{
+    const Application* application = instance();
+    return application ? application->getConfig() : nullptr;
+}
+
 Application* Application::instance()
 {
     return qobject_cast<Application*>(QCoreApplication::instance());

@@ -136,6 +136,8 @@ public:
 
     // Service-locator getters; none creates anything.
     const Orq::Configuration::Config* getConfig() const;
+    // The running application's configuration; none without an application.
+    static const Orq::Configuration::Config* config();
     Providers::MenuActionProvider* getMenuActionProvider() const { return m_MenuActionProvider; }
     Orq::Utils::NativeEventObserver* getNativeEventObserver() const;
     Orq::Sessions::SessionManagerBase* currentSession() const { return m_CurrentSession; }

@@ -41,3 +41,15 @@
         if (!(condition))                                                                                              \
             APP_LOG(4) << #condition " failed";                                                                        \
     } while (false)
+
+namespace Utils {
+
+// An object's address as log records show it.
+inline QString addressText(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("NULL");
+    return QStringLiteral("0x%1").arg(quintptr(object), 8, 16, QLatin1Char('0'));
+}
+
+} // namespace Utils

@@ -45,7 +45,8 @@ class IContact;
 }
 namespace Controllers {
 class CommunicationSession;
-}
+class YrmHandler;
+} // namespace Controllers
 namespace Models {
 class CommsSessionParticipants;
 class CommsSessionParticipantsSort;
@@ -57,6 +58,9 @@ class JsonBuilder;
 }
 namespace Sessions {
 class SessionManagerBase;
+}
+namespace Webcollab {
+class WebcollabNew;
 }
 } // namespace Orq
 
@@ -188,6 +192,10 @@ public:
         Providers::Factory* providersFactory = nullptr, Orq::Sessions::SessionManagerBase* sessionManager = nullptr,
         Utils::Menu::MenuModel* invitationMenuModel = nullptr, QObject* parent = nullptr);
     ~CommunicationSessionUiData() override;
+
+    // The session's desktop share and the handler of its capture; none when the session has none.
+    static Orq::Webcollab::WebcollabNew* shareOf(const Orq::Controllers::CommunicationSession* session);
+    static Orq::Controllers::YrmHandler* shareHandlerOf(const Orq::Controllers::CommunicationSession* session);
 
     // Null once the platform library has deleted the session.
     Orq::Controllers::CommunicationSession* getSession() const;

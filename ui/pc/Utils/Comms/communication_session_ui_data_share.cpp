@@ -22,17 +22,18 @@ using Orq::Webcollab::WebcollabNew;
 
 namespace {
 
-WebcollabNew* shareOf(const Orq::Controllers::CommunicationSession* session)
+} // namespace
+
+WebcollabNew* CommunicationSessionUiData::shareOf(const Orq::Controllers::CommunicationSession* session)
 {
     return session ? qobject_cast<WebcollabNew*>(session->getWebCollab()) : nullptr;
 }
 
-Orq::Controllers::YrmHandler* shareHandlerOf(const Orq::Controllers::CommunicationSession* session)
+Orq::Controllers::YrmHandler* CommunicationSessionUiData::shareHandlerOf(
+    const Orq::Controllers::CommunicationSession* session)
 {
     return session ? qobject_cast<Orq::Controllers::YrmHandler*>(session->getYrmHandler()) : nullptr;
 }
-
-} // namespace
 
 void CommunicationSessionUiData::connectShare()
 {

@@ -36,12 +36,6 @@ Orq::Data::CommsSessionParticipant* participantAt(const QAbstractItemModel* mode
         model->index(row, 0).data(Orq::Models::ParticipantRole).value<QObject*>());
 }
 
-const Orq::Configuration::Config* applicationConfig()
-{
-    const Application* application = Application::instance();
-    return application ? application->getConfig() : nullptr;
-}
-
 } // namespace
 
 CommsParticipantsHandler::CommsParticipantsHandler(Menu::MenuModel* menu, QAbstractItemModel* model,
@@ -59,7 +53,7 @@ CommsParticipantsHandler::CommsParticipantsHandler(Menu::MenuModel* menu, QAbstr
 {
     APP_LOG(2) << this;
     APP_ASSERT(m_Layout.getSubItems().count() == 1);
-    MenuBarLayoutFilter::filter(applicationConfig(), m_Layout);
+    MenuBarLayoutFilter::filter(Application::config(), m_Layout);
     APP_CHECK(m_Session);
     APP_ASSERT(m_Menu && m_Model);
 

@@ -33,13 +33,6 @@ using Orq::Contacts::IContact;
 
 const char* const KHiddenMenuProperty = "QMenu";
 
-QString addressText(const QObject* object)
-{
-    if (!object)
-        return QStringLiteral("NULL");
-    return QStringLiteral("0x%1").arg(quintptr(object), 8, 16, QLatin1Char('0'));
-}
-
 // "{ a, b }"
 template <typename List, typename Format> QString bracedList(const List& list, Format format)
 {

@@ -69,13 +69,6 @@ QObject* parentOfClass(QObject* window, const char* className)
     return window && window->inherits(className) ? window : nullptr;
 }
 
-QString addressText(const QObject* object)
-{
-    if (!object)
-        return QStringLiteral("NULL");
-    return QStringLiteral("0x%1").arg(quintptr(object), 8, 16, QLatin1Char('0'));
-}
-
 // The id of a layout item as its type reads it, for log records.
 QString idText(const LayoutItem& item)
 {
@@ -100,12 +93,6 @@ QString idText(const LayoutItem& item)
     default:
         return QStringLiteral("no id");
     }
-}
-
-const Orq::Configuration::Config* applicationConfig()
-{
-    const Application* application = Application::instance();
-    return application ? application->getConfig() : nullptr;
 }
 
 } // namespace
@@ -523,7 +510,7 @@ void MenuActionStore::addContactListStyle(MenuModel* menu)
 void MenuActionStore::addVoiceMailCommsActions(MenuModel* menu, const LayoutItem& item)
 {
     MenuBarLayout layout(item.getWindowContext(), MenuBar::Context::EVoiceMailCommsActions);
-    MenuBarLayoutFilter::filter(applicationConfig(), layout);
+    MenuBarLayoutFilter::filter(Application::config(), layout);
     auto* nested = new MenuBarHandler(layout, nullptr, nullptr, menu);
     nested->createActions(menu);
     if (!m_ProvidersFactory) {
@@ -544,7 +531,7 @@ void MenuActionStore::populateNestedLayout(MenuModel* menu, const LayoutItem& it
 {
     const auto context = static_cast<MenuBar::Context::Value>(item.getId());
     MenuBarLayout layout(item.getWindowContext(), context);
-    MenuBarLayoutFilter::filter(applicationConfig(), layout);
+    MenuBarLayoutFilter::filter(Application::config(), layout);
     // A layout naming itself would nest without end.
     APP_CHECK(layout.countItems(item.getType(), item.getId()) == 0);
 

@@ -24,19 +24,9 @@ using Orq::Webcollab::WebcollabNew;
 
 namespace {
 
-WebcollabNew* shareOf(const CommunicationSession* session)
-{
-    return session ? qobject_cast<WebcollabNew*>(session->getWebCollab()) : nullptr;
-}
-
-YrmHandler* shareHandlerOf(const CommunicationSession* session)
-{
-    return session ? qobject_cast<YrmHandler*>(session->getYrmHandler()) : nullptr;
-}
-
 int shareState(const CommunicationSession* session)
 {
-    const WebcollabNew* share = shareOf(session);
+    const WebcollabNew* share = CommunicationSessionUiData::shareOf(session);
     return share ? share->getState() : int(WebcollabNew::Idle);
 }
 
@@ -56,9 +46,9 @@ void followShare(QObject* watcher, CommunicationSession* session, const std::fun
     auto attach = [guarded, watcher, update, stateConnection, permissionConnection] {
         QObject::disconnect(*stateConnection);
         QObject::disconnect(*permissionConnection);
-        if (WebcollabNew* share = shareOf(guarded))
+        if (WebcollabNew* share = CommunicationSessionUiData::shareOf(guarded))
             *stateConnection = QObject::connect(share, &WebcollabNew::stateChanged, watcher, update);
-        if (YrmHandler* handler = shareHandlerOf(guarded))
+        if (YrmHandler* handler = CommunicationSessionUiData::shareHandlerOf(guarded))
             *permissionConnection = QObject::connect(handler, &YrmHandler::enabledChanged, watcher, update);
         update();
     };
@@ -101,7 +91,7 @@ void MenuActionStore::connectShareMenuItem(MenuItem* menuItem, MenuBar::ActionId
     switch (id) {
     case ActionId::EStartShare:
         runOnTrigger(menuItem, [guarded, uiData] {
-            if (guarded && shareHandlerOf(guarded) && uiData)
+            if (guarded && CommunicationSessionUiData::shareHandlerOf(guarded) && uiData)
                 uiData->openYrmTargetSelector();
             else if (guarded)
                 guarded->startWebCollab();
@@ -113,14 +103,14 @@ void MenuActionStore::connectShareMenuItem(MenuItem* menuItem, MenuBar::ActionId
         break;
     case ActionId::EPauseShare:
         runOnTrigger(menuItem, [guarded] {
-            if (WebcollabNew* share = shareOf(guarded))
+            if (WebcollabNew* share = CommunicationSessionUiData::shareOf(guarded))
                 share->stopShare();
         });
         voteEnabledOnShare(menuItem, session, [](int state) { return state == WebcollabNew::Sharing; });
         break;
     case ActionId::EResumeShare:
         runOnTrigger(menuItem, [guarded] {
-            if (YrmHandler* handler = shareHandlerOf(guarded))
+            if (YrmHandler* handler = CommunicationSessionUiData::shareHandlerOf(guarded))
                 handler->start();
             else if (guarded)
                 guarded->startWebCollab();
@@ -129,14 +119,14 @@ void MenuActionStore::connectShareMenuItem(MenuItem* menuItem, MenuBar::ActionId
         break;
     case ActionId::EStopShare:
         runOnTrigger(menuItem, [guarded] {
-            if (WebcollabNew* share = shareOf(guarded))
+            if (WebcollabNew* share = CommunicationSessionUiData::shareOf(guarded))
                 share->stop();
         });
         voteEnabledOnShare(menuItem, session, ownShareRuns);
         break;
     case ActionId::EStopParticipantShare: {
         runOnTrigger(menuItem, [guarded] {
-            if (WebcollabNew* share = shareOf(guarded))
+            if (WebcollabNew* share = CommunicationSessionUiData::shareOf(guarded))
                 share->stop();
         });
         // Only the session's owner ends what another participant shows.
@@ -150,7 +140,7 @@ void MenuActionStore::connectShareMenuItem(MenuItem* menuItem, MenuBar::ActionId
     case ActionId::EAllowParticipantShare: {
         menuItem->setIsCheckable(true);
         CHECKED_CONNECT(menuItem, &MenuItem::triggered, menuItem, [guarded](bool checked) {
-            if (YrmHandler* handler = shareHandlerOf(guarded))
+            if (YrmHandler* handler = CommunicationSessionUiData::shareHandlerOf(guarded))
                 handler->setEnabled(checked);
         });
         // The owner decides, once the session has a share to decide for.
@@ -158,7 +148,7 @@ void MenuActionStore::connectShareMenuItem(MenuItem* menuItem, MenuBar::ActionId
         AggregationEnabler* aggregator = menuItem->getAggregator();
         const QPointer<MenuItem> entry(menuItem);
         followShare(voter, session, [aggregator, voter, guarded, entry] {
-            YrmHandler* handler = shareHandlerOf(guarded);
+            YrmHandler* handler = CommunicationSessionUiData::shareHandlerOf(guarded);
             aggregator->setEnabledBySender(handler && handler->isSessionOwner(), voter);
             if (entry)
                 entry->setIsChecked(handler && handler->isEnabled());

@@ -16,7 +16,7 @@ namespace Utils {
 namespace {
 
 // The application's main window, which exists only while a user is signed in.
-QWindow* mainWindow()
+QWindow* mainQuickWindow()
 {
     const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
     for (QWindow* window : windows) {
@@ -88,7 +88,7 @@ void WindowManager::cbSigningOut()
 QRect WindowManager::availableGeometry(QScreen** screen)
 {
     QScreen* chosen = nullptr;
-    if (QWindow* main = mainWindow())
+    if (QWindow* main = mainQuickWindow())
         chosen = main->screen();
     if (!chosen)
         chosen = QGuiApplication::primaryScreen();
@@ -181,7 +181,7 @@ void WindowManager::centerOver(QWidget* widget, QWindow* owner)
     if (!widget)
         return;
     if (!owner)
-        owner = mainWindow();
+        owner = mainQuickWindow();
     const QRect over = owner && !owner->geometry().isEmpty() ? owner->frameGeometry() : availableGeometry();
     QRect frame = widget->frameGeometry();
     frame.moveCenter(over.center());
@@ -227,7 +227,7 @@ QList<QPoint> windowPositions(QWindow* window, QScreen* screen, QSize& frameExtr
     const QString kind = windowKind(window);
     if (kind.isEmpty())
         return positions;
-    QWindow* main = mainWindow();
+    QWindow* main = mainQuickWindow();
     const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
     for (QWindow* other : windows) {
         if (!other || other == window || other == main || other->screen() != screen)

@@ -35,21 +35,21 @@ namespace {
 const char* const KObsoleteUsernameKey = "login/username";
 const char* const KObsoleteDisplaynameKey = "login/displayname";
 const char* const KHelpContext = "loginWindow";
-const QSize KWindowSize(285, 445);
+const QSize KLoginWindowSize(285, 445);
 
-QString key(const char* name)
+QString settingsKey(const char* name)
 {
     return QString::fromLatin1(name);
 }
 
 bool storedBool(const char* name)
 {
-    return Application::readBool(Orq::Settings(Orq::Settings::ApplicationSettings).value(key(name)), false);
+    return Application::readBool(Orq::Settings(Orq::Settings::ApplicationSettings).value(settingsKey(name)), false);
 }
 
 void storeValue(const char* name, const QVariant& value)
 {
-    Orq::Settings(Orq::Settings::ApplicationSettings).setValue(key(name), value);
+    Orq::Settings(Orq::Settings::ApplicationSettings).setValue(settingsKey(name), value);
 }
 
 // "QML::LoginWindow::LoginState(SigningIn)", or the number in place of the key it lacks.
@@ -84,9 +84,9 @@ LoginWindow::LoginWindow(CredentialsManager* manager, QObject* settingsModel, QW
 
     // Every change of a choice is stored at once, and a change made elsewhere reaches the form.
     m_RememberPasswordValue = new Orq::Utils::SettingsValueBool(
-        Orq::Settings::ApplicationSettings, key(KSavePasswordKey), savePassword, nullptr, this);
+        Orq::Settings::ApplicationSettings, settingsKey(KSavePasswordKey), savePassword, nullptr, this);
     m_AutoSigninValue = new Orq::Utils::SettingsValueBool(
-        Orq::Settings::ApplicationSettings, key(KAutologinKey), autologin, nullptr, this);
+        Orq::Settings::ApplicationSettings, settingsKey(KAutologinKey), autologin, nullptr, this);
     CHECKED_CONNECT(
         m_RememberPasswordValue, &Orq::Utils::SettingsValueBool::valueChanged, this, &LoginWindow::setRememberPassword);
     CHECKED_CONNECT(m_AutoSigninValue, &Orq::Utils::SettingsValueBool::valueChanged, this, &LoginWindow::setAutologin);
@@ -109,7 +109,7 @@ bool LoginWindow::handleClose()
 
 QSize LoginWindow::minimumWindowSize() const
 {
-    return KWindowSize;
+    return KLoginWindowSize;
 }
 
 QSize LoginWindow::maximumWindowSize() const
@@ -138,7 +138,7 @@ QString LoginWindow::helpContext() const
             }
         }
     }
-    return key(KHelpContext);
+    return settingsKey(KHelpContext);
 }
 
 // Loading and showing
@@ -146,7 +146,7 @@ QString LoginWindow::helpContext() const
 bool LoginWindow::loadQml()
 {
     qDebug() << "Loading QML";
-    if (!loadQML(key(KQmlUrl), true))
+    if (!loadQML(settingsKey(KQmlUrl), true))
         return false;
     initVekAddress();
     initLoginUser();
@@ -160,7 +160,7 @@ void LoginWindow::initVekAddress()
         setVekAddress(Orq::Settings::KDefaultDmUrl);
     } else {
         setShowVekField(true);
-        setVekAddress(Orq::Settings(Orq::Settings::ApplicationSettings).value(key(KDmConfigFileKey)).toString());
+        setVekAddress(Orq::Settings(Orq::Settings::ApplicationSettings).value(settingsKey(KDmConfigFileKey)).toString());
     }
 }
 
@@ -171,8 +171,8 @@ void LoginWindow::initLoginUser()
     updateUsernames();
 
     Orq::Settings settings(Orq::Settings::ApplicationSettings);
-    settings.remove(key(KObsoleteUsernameKey));
-    settings.remove(key(KObsoleteDisplaynameKey));
+    settings.remove(settingsKey(KObsoleteUsernameKey));
+    settings.remove(settingsKey(KObsoleteDisplaynameKey));
 
     // The last user when the store still has that user's credentials, else the one before.
     CredentialsManager* manager = m_CredentialsManager;
@@ -363,10 +363,10 @@ void LoginWindow::signin()
 {
     APP_LOG(2) << "Sign in requested in the login window";
     Orq::Settings settings(Orq::Settings::ApplicationSettings);
-    settings.setValue(key(KAutologinKey), m_AutologinChecked);
-    settings.setValue(key(KSavePasswordKey), m_RememberPasswordChecked);
+    settings.setValue(settingsKey(KAutologinKey), m_AutologinChecked);
+    settings.setValue(settingsKey(KSavePasswordKey), m_RememberPasswordChecked);
     if (!m_VekAddress.isEmpty())
-        settings.setValue(key(KDmConfigFileKey), m_VekAddress);
+        settings.setValue(settingsKey(KDmConfigFileKey), m_VekAddress);
     proceedSignin();
 }
 

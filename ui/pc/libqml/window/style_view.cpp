@@ -15,7 +15,7 @@ const char* const StyleView::KQmlUrl = "qrc:/windows/StyleView.qml";
 
 namespace {
 
-StyleView* s_Instance = nullptr;
+StyleView* s_StyleView = nullptr;
 
 } // namespace
 
@@ -23,7 +23,7 @@ StyleView::StyleView(QWindow* parent)
     : Window(false, true, parent)
 {
     setWindowTitle(tr("Style view"));
-    s_Instance = this;
+    s_StyleView = this;
     if (Style* style = Style::instance())
         CHECKED_CONNECT(style, &Style::fontFamilyChanged, this, &StyleView::onFontFamilyChanged);
     else
@@ -34,14 +34,14 @@ StyleView::StyleView(QWindow* parent)
 
 StyleView::~StyleView()
 {
-    if (s_Instance == this)
-        s_Instance = nullptr;
+    if (s_StyleView == this)
+        s_StyleView = nullptr;
     delete m_FileDialog;
 }
 
 StyleView* StyleView::instance()
 {
-    return s_Instance;
+    return s_StyleView;
 }
 
 void StyleView::loadQml()
