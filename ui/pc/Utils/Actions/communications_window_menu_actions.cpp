@@ -50,12 +50,7 @@ void connectIfOffered(QObject* sender, const char* signal, QObject* receiver, co
     CHECKED_CONNECT(sender, signal, receiver, slot);
 }
 
-// Configuration values of the service, read as booleans.
-const int KConfigCallRecording = 97;
-const int KConfigHoldFirst = 106;
-const int KConfigHoldSecond = 110;
-const int KConfigHoldThird = 363;
-const int KConfigChatHistory = 134;
+using Config = Orq::Configuration::ConfigId;
 
 const auto KRecordModeStartPause = CommunicationSession::RecordAlways;
 const auto KRecordModeStart = CommunicationSession::RecordAlwaysWithPause;
@@ -133,7 +128,7 @@ bool CommunicationsWindowMenuActions::isBroadcast() const
     return chat && chat->isBroadcast();
 }
 
-bool CommunicationsWindowMenuActions::configValue(int id) const
+bool CommunicationsWindowMenuActions::configValue(Config::Id id) const
 {
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
     return config && config->value(id).toBool();
@@ -161,7 +156,8 @@ void CommunicationsWindowMenuActions::createActions()
         // The UI object hands out no platform action provider yet, so the actions that only the
         // provider offers (call park, "More Information") are not made.
 
-        if (configValue(KConfigHoldFirst) || configValue(KConfigHoldSecond) || configValue(KConfigHoldThird)) {
+        if (configValue(Config::SoftphoneCalls) || configValue(Config::VideoCalls)
+            || configValue(Config::DeskPhoneCalls)) {
             QAction* hold = createAction(ActionHoldCall);
             CHECKED_CONNECT(hold, &QAction::triggered, this, &CommunicationsWindowMenuActions::holdTriggered);
             QAction* ownVideo = createAction(ActionShowOwnVideo);
@@ -197,11 +193,11 @@ void CommunicationsWindowMenuActions::createActions()
             }
         }
 
-        if (configValue(KConfigCallRecording) && m_Session)
+        if (configValue(Config::CallRecording) && m_Session)
             createRecordingActions(m_Session);
     }
 
-    if (configValue(KConfigChatHistory)) {
+    if (configValue(Config::Chat)) {
         QAction* deleteHistory = createAction(ActionDeleteChatHistory);
         if (ui)
             connectIfOffered(deleteHistory, SIGNAL(triggered()), ui, SLOT(deleteChatHistory()));

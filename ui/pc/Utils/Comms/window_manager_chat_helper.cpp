@@ -33,8 +33,6 @@ namespace Utils {
 
 namespace {
 
-// Configuration values of the service.
-const int KLinkDetectionOff = 145;
 const QString KAskBeforeDeletingRoom = QStringLiteral("settings/confirmations/deleteChatRoom");
 
 } // namespace
@@ -85,7 +83,7 @@ Orq::Controllers::XmppChatController* WindowManagerChatHelper::chatController() 
     return m_SessionManager ? m_SessionManager->xmppChatController() : nullptr;
 }
 
-QVariant WindowManagerChatHelper::configValue(int id) const
+QVariant WindowManagerChatHelper::configValue(Orq::Configuration::ConfigId::Id id) const
 {
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
     return config ? config->value(id) : QVariant();
@@ -202,7 +200,7 @@ bool WindowManagerChatHelper::setupChat(CommunicationSessionUiData* uiData)
     APP_ASSERT_RETURN(chat, false);
 
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
-    const bool linkDetection = !(config && config->value(KLinkDetectionOff).toBool());
+    const bool linkDetection = !(config && config->value(Orq::Configuration::ConfigId::LinkDetectionOff).toBool());
 
     Orq::Models::FTModel* ftModel = nullptr;
     if (!chat->isGroupChat()) {

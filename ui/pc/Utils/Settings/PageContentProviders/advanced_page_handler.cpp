@@ -147,9 +147,10 @@ void AdvancedPageHandler::populateTroubleshoot(SettingsSection* section, QObject
     });
 
     Orq::Sessions::SessionManagerBase* session = m_Session.data();
-    if (session && SettingsPage::configurationValue(session, 404)) {
+    if (session && SettingsPage::configurationValue(session, ConfigId::HubAnalytics)) {
         Orq::Settings store(Orq::Settings::ApplicationSettings);
-        const bool hubEnabled = store.value(KHubServiceKey, SettingsPage::configurationValue(session, 394)).toBool();
+        const bool hubEnabled
+            = store.value(KHubServiceKey, SettingsPage::configurationValue(session, ConfigId::Hub)).toBool();
         auto* analytics = new SettingsItem(
             SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::EnableHubAnalytics, itemParent);
         const bool on = store.value(KHubAnalyticsKey, true).toBool();
