@@ -10,6 +10,7 @@
 #include "notificationmanager.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -23,6 +24,8 @@
 #include <QSignalSpy>
 
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::ChatInterface;
 using Orq::Controllers::CommunicationSession;
@@ -191,8 +194,8 @@ void TestChatHelper::toaster()
     QFETCH(int, expectedType);
     QFETCH(bool, sound);
 
-    m_Config->setValue(6, hideNotification);
-    m_Config->setValue(7, muteAlert);
+    m_Config->setValue(Config::HideNotificationAlerts, hideNotification);
+    m_Config->setValue(Config::MuteAlerts, muteAlert);
     CommunicationSession* session = newSession(CommunicationSession::Chat, KPeer);
     Utils::CommunicationSessionUiData uiData(session);
     QVERIFY(m_Helper->setupChat(&uiData));

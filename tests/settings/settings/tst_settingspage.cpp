@@ -6,6 +6,7 @@
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@
 #include <QSharedPointer>
 #include <QSignalSpy>
 #include <QUrl>
+
+using Config = Orq::Configuration::ConfigId;
 
 using namespace Utils::Settings;
 using TestSupport::LogWatch;
@@ -189,16 +192,16 @@ private slots:
         SettingsPage page(SettingsPageType::Services, nullptr, nullptr);
         page.configure(&session);
         QVERIFY(!page.hasSections());
-        QVERIFY(!SettingsPage::configurationValue(&session, 394));
-        QVERIFY(!SettingsPage::configurationValue(nullptr, 394));
+        QVERIFY(!SettingsPage::configurationValue(&session, Config::Hub));
+        QVERIFY(!SettingsPage::configurationValue(nullptr, Config::Hub));
 
         // Values come as the service sends them: texts too.
         Orq::Configuration::Config config;
-        config.setValue(394, QStringLiteral("true"));
-        config.setValue(13, QStringLiteral("false"));
+        config.setValue(Config::Hub, QStringLiteral("true"));
+        config.setValue(Config::PresenceRules, QStringLiteral("false"));
         session.setConfiguration(&config);
-        QVERIFY(SettingsPage::configurationValue(&session, 394));
-        QVERIFY(!SettingsPage::configurationValue(&session, 13));
+        QVERIFY(SettingsPage::configurationValue(&session, Config::Hub));
+        QVERIFY(!SettingsPage::configurationValue(&session, Config::PresenceRules));
     }
 
     void sectionsTheHandlerLeavesEmptyAreDropped()
