@@ -114,21 +114,22 @@ Factory::Factory(Orq::Sessions::SessionManagerBase* session,
         Orq::Contacts::IContact* own = m_Contacts ? m_Contacts->getContact(0) : nullptr;
         if (Orq::Presence::PresenceData* presence = own ? own->presence() : nullptr) {
             m_PresenceHelper = new Utils::PresenceHelper(session, presence, this);
-            CHECKED_CONNECT(
-                presence, SIGNAL(initialPresenceReceivedChanged()), this, SLOT(updateAvailabilityMenuEnabled()));
+            CHECKED_CONNECT(presence, &Orq::Presence::PresenceData::initialPresenceReceivedChanged, this,
+                &Factory::updateAvailabilityMenuEnabled);
         }
         if (Orq::Controllers::IPresenceController* presenceCtrl = session ? session->presenceController() : nullptr)
-            CHECKED_CONNECT(presenceCtrl, SIGNAL(offlineModeChanged()), this, SLOT(updateAvailabilityMenuEnabled()));
+            CHECKED_CONNECT(presenceCtrl, &Orq::Controllers::IPresenceController::offlineModeChanged, this,
+                &Factory::updateAvailabilityMenuEnabled);
         if (Orq::Sessions::XmppSession* xmppSession = session ? session->xmppSession() : nullptr) {
-            CHECKED_CONNECT(xmppSession, SIGNAL(stateChanged(Orq::Sessions::SubSession::State)), this,
-                SLOT(updateAvailabilityMenuEnabled()));
+            CHECKED_CONNECT(
+                xmppSession, &Orq::Sessions::SubSession::stateChanged, this, &Factory::updateAvailabilityMenuEnabled);
             updateAvailabilityMenuEnabled();
         }
     }
 
     if (Orq::Controllers::CommsSessionController* comms = session ? session->commsSessionController() : nullptr)
-        CHECKED_CONNECT(comms, SIGNAL(groupCommunicationError(int, bool)), this,
-            SLOT(cbGroupCommunicationError(int, bool)), Qt::QueuedConnection);
+        CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::groupCommunicationError, this,
+            &Factory::cbGroupCommunicationError, Qt::QueuedConnection);
 
     if (Orq::Actions::DefaultEmailAppEnabler* mail = getDefaultEmailAppEnabler())
         mail->setDefaultMailApp(Utils::DefaultApps::isDefaultAppSetForProtocol(QStringLiteral("mailto")));
@@ -140,10 +141,9 @@ Orq::Actions::Provider* Factory::createActionsProvider(QObject* parent, bool fla
 {
     Orq::Actions::Provider* p = Orq::Actions::ActionsProviderFactory::createActionsProvider(parent, flag);
     APP_ASSERT_RETURN(p, nullptr);
-    CHECKED_CONNECT(p, SIGNAL(actionTriggered(Orq::Actions::ActionData&, Orq::Actions::Source&)), this,
-        SLOT(onActionTriggered(Orq::Actions::ActionData&, Orq::Actions::Source&)));
-    CHECKED_CONNECT(p, SIGNAL(actionConfirmationRequired(Orq::Actions::Action&, Orq::Actions::ActionData&)), this,
-        SLOT(onActionConfirmationRequired(Orq::Actions::Action&, Orq::Actions::ActionData&)));
+    CHECKED_CONNECT(p, &Orq::Actions::Provider::actionTriggered, this, &Factory::onActionTriggered);
+    CHECKED_CONNECT(
+        p, &Orq::Actions::Provider::actionConfirmationRequired, this, &Factory::onActionConfirmationRequired);
     return p;
 }
 
@@ -488,10 +488,8 @@ void Factory::onActionConfirmationRequired(Orq::Actions::Action& a, Orq::Actions
                 action->trigger(request);
         },
         action.data());
-    if (!QObject::connect(dialog, SIGNAL(messageAccepted(bool)), functor, SLOT(exec())))
-        APP_LOG(4) << "QObject::connect( dialog, \"2\"\"messageAccepted( bool )\", functor, \"1\"\"exec()\" ) failed";
-    if (!QObject::connect(dialog, SIGNAL(destroyed()), functor, SLOT(deleteLater())))
-        APP_LOG(4) << "QObject::connect( dialog, \"2\"\"destroyed()\", functor, \"1\"\"deleteLater()\" ) failed";
+    CHECKED_CONNECT(dialog, &Dialogs::MessageWindow::messageAccepted, functor, &Utils::Functor::exec);
+    CHECKED_CONNECT(dialog, &QObject::destroyed, functor, &QObject::deleteLater);
 }
 
 void Factory::onCallSettingsServicesReady()

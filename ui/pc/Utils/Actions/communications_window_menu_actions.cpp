@@ -37,19 +37,6 @@ namespace Actions {
 
 namespace {
 
-// Some operations a trigger reaches come with later parts of the session's user interface. Until a
-// receiver offers one, the trigger stays unconnected and the refusal is logged as a failed
-// connection, without asking Qt for a slot that is not there.
-void connectIfOffered(QObject* sender, const char* signal, QObject* receiver, const char* slot)
-{
-    const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
-    if (!sender || !receiver || receiver->metaObject()->indexOfSlot(method.constData()) < 0) {
-        APP_LOG(4) << "QObject::connect(" << signal + 1 << ", " << method << ") failed";
-        return;
-    }
-    CHECKED_CONNECT(sender, signal, receiver, slot);
-}
-
 using Config = Orq::Configuration::ConfigId;
 
 const auto KRecordModeStartPause = CommunicationSession::RecordAlways;
@@ -177,7 +164,8 @@ void CommunicationsWindowMenuActions::createActions()
 
         QAction* conferenceNew = createAction(ActionAddParticipantsNew);
         if (ui) {
-            connectIfOffered(conferenceNew, SIGNAL(triggered(bool)), ui, SLOT(addParticipantsTriggered()));
+            CHECKED_CONNECT(
+                conferenceNew, &QAction::triggered, ui, &CommunicationSessionUiData::addParticipantsTriggered);
             CHECKED_CONNECT(conferenceNew, &QAction::triggered, ui,
                 QOverload<bool>::of(&CommunicationSessionUiData::showAndActivateWindow));
         }
@@ -186,8 +174,9 @@ void CommunicationsWindowMenuActions::createActions()
             QAction* transfer = createAction(ActionTransferCall);
             QAction* transferNew = createAction(ActionTransferCallNew);
             if (ui) {
-                connectIfOffered(transfer, SIGNAL(triggered()), ui, SLOT(transferCallTriggered()));
-                connectIfOffered(transferNew, SIGNAL(triggered()), ui, SLOT(transferCallTriggered()));
+                CHECKED_CONNECT(transfer, &QAction::triggered, ui, &CommunicationSessionUiData::transferCallTriggered);
+                CHECKED_CONNECT(
+                    transferNew, &QAction::triggered, ui, &CommunicationSessionUiData::transferCallTriggered);
                 CHECKED_CONNECT(transferNew, &QAction::triggered, ui,
                     QOverload<bool>::of(&CommunicationSessionUiData::showAndActivateWindow));
             }
@@ -200,7 +189,7 @@ void CommunicationsWindowMenuActions::createActions()
     if (configValue(Config::Chat)) {
         QAction* deleteHistory = createAction(ActionDeleteChatHistory);
         if (ui)
-            connectIfOffered(deleteHistory, SIGNAL(triggered()), ui, SLOT(deleteChatHistory()));
+            CHECKED_CONNECT(deleteHistory, &QAction::triggered, ui, &CommunicationSessionUiData::deleteChatHistory);
     }
 
     // The owner of a room edits it from here; who owns it is known once the server lets the user in.
@@ -229,7 +218,7 @@ void CommunicationsWindowMenuActions::createActions()
     if (broadcast) {
         QAction* invite = createAction(ActionInviteToMyRoom);
         if (ui)
-            connectIfOffered(invite, SIGNAL(triggered()), ui, SLOT(inviteParticipantsToMyRoom()));
+            CHECKED_CONNECT(invite, &QAction::triggered, ui, &CommunicationSessionUiData::inviteParticipantsToMyRoom);
     }
 }
 
@@ -238,7 +227,7 @@ void CommunicationsWindowMenuActions::createRecordingActions(CommunicationSessio
     const int mode = session->getCallRecordMode();
     if (mode == KRecordModeStartPause || mode == KRecordModeStart) {
         QAction* start = createAction(ActionCallRecordStart);
-        connectIfOffered(start, SIGNAL(triggered()), session, SLOT(callRecordClicked()));
+        CHECKED_CONNECT(start, &QAction::triggered, session, &CommunicationSession::callRecordClicked);
     } else if (mode == KRecordModeStartStop) {
         QAction* submenu = createAction(ActionCallRecordSubmenu);
         QAction* start = createAction(ActionCallRecordStart);
@@ -248,8 +237,8 @@ void CommunicationsWindowMenuActions::createRecordingActions(CommunicationSessio
         menu->addAction(stop);
         submenu->setMenu(menu);
         CHECKED_CONNECT(submenu, &QObject::destroyed, menu, &QObject::deleteLater);
-        connectIfOffered(start, SIGNAL(triggered()), session, SLOT(callRecordClicked()));
-        connectIfOffered(stop, SIGNAL(triggered()), session, SLOT(callRecordStopClicked()));
+        CHECKED_CONNECT(start, &QAction::triggered, session, &CommunicationSession::callRecordClicked);
+        CHECKED_CONNECT(stop, &QAction::triggered, session, &CommunicationSession::callRecordStopClicked);
     }
 }
 
@@ -551,8 +540,8 @@ void CommunicationsWindowMenuActions::addAlwaysOnTopAction(QML::Window* window)
     removeAlwaysOnTopAction();
     QAction* onTop = createAction(ActionAlwaysOnTop);
     onTop->setCheckable(true);
-    CHECKED_CONNECT(onTop, SIGNAL(triggered(bool)), window, SLOT(setAlwaysOnTop(bool)));
-    CHECKED_CONNECT(window, SIGNAL(alwaysOnTopChanged(bool)), onTop, SLOT(setChecked(bool)));
+    CHECKED_CONNECT(onTop, &QAction::triggered, window, &QML::Window::setAlwaysOnTop);
+    CHECKED_CONNECT(window, &QML::Window::alwaysOnTopChanged, onTop, &QAction::setChecked);
     onTop->setChecked(window->alwaysOnTop());
     setActionText(ActionAlwaysOnTop);
 }

@@ -118,8 +118,8 @@ bool CommunicationsWindowManager::Initialize(
     if (Orq::Controllers::CommsSessionController* comms = session->commsSessionController()) {
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::sessionCreated, this,
             &CommunicationsWindowManager::sessionCreated);
-        CHECKED_CONNECT(comms, SIGNAL(sessionReady(Orq::Controllers::CommunicationSession*)), this,
-            SLOT(showCommsUi(Orq::Controllers::CommunicationSession*)));
+        CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::sessionReady, this,
+            qOverload<Orq::Controllers::CommunicationSession*>(&CommunicationsWindowManager::showCommsUi));
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::failedToAddContacts, m_ChatHelper,
             &WindowManagerChatHelper::failedToAddContacts);
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::changeHubVisibility, this,
@@ -416,7 +416,7 @@ QML::CommunicationsWindow* CommunicationsWindowManager::createAndShowCommsWindow
             = m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
         window = new QML::CommunicationsWindow(
             m_Session, uiData, m_ProvidersFactory, alwaysOnTop, uiHelper, m_TabbedCommsModel, nullptr);
-        CHECKED_CONNECT(window, SIGNAL(destroyed()), this, SLOT(comWindowDestroyed()));
+        CHECKED_CONNECT(window, &QObject::destroyed, this, &CommunicationsWindowManager::comWindowDestroyed);
         m_Windows.append(window);
         window->Activate();
         uiData->setUiShowMode(CommsUIDefs::ShownInWindow);

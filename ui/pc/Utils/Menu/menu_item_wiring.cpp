@@ -218,6 +218,7 @@ void MenuActionStore::connectMenuItem(MenuItem* menuItem, MenuBar::ActionId::Val
     case ActionId::ESignOut:
         connectMenuItem(menuItem, Providers::ActionSignOut, Qt::QueuedConnection);
         break;
+    // The login window is found by its class name, not its type: by signature.
     case ActionId::ESignIn:
         CHECKED_CONNECT(menuItem, SIGNAL(triggered()), getLoginWindow(), SLOT(signin()));
         break;
