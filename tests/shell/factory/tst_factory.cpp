@@ -567,9 +567,9 @@ void TestFactory::mediaVolumeHelperMade()
 
     QHash<int, QVariant> config;
     if (calls.isValid())
-        config.insert(106, calls);
+        config.insert(Config::SoftphoneCalls, calls);
     if (videoCalls.isValid())
-        config.insert(110, videoCalls);
+        config.insert(Config::VideoCalls, videoCalls);
     Session s(config);
     s.makeFactory();
     Providers::MediaVolumeHelper* volume = s.factory->getMediaVolumeHelper();
