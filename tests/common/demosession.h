@@ -10,6 +10,7 @@
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
@@ -41,7 +42,7 @@ inline Orq::Controllers::CommsSessionController* comms()
     return app()->currentSession()->commsSessionController();
 }
 
-inline void setConfig(int id, const QVariant& value)
+inline void setConfig(Orq::Configuration::ConfigId::Id id, const QVariant& value)
 {
     app()->client()->configuration()->setValue(id, value);
 }

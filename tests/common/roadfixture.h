@@ -12,6 +12,7 @@
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "libqml/window/communications_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommunicationSession.h>
 
 #include <QGuiApplication>
@@ -40,11 +41,7 @@ enum Need {
 };
 
 // Server configuration values set right after sign-in, by number.
-using ConfigValues = QList<QPair<int, QVariant>>;
-
-// The configuration text that says when a communication opens in a window of its own: "always", or
-// empty for a tab of the main window.
-constexpr int KCommsWindowPolicy = 5;
+using ConfigValues = QList<QPair<Orq::Configuration::ConfigId::Id, QVariant>>;
 
 inline QML::MainWindow* mainWindow()
 {

@@ -46,6 +46,7 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -1099,7 +1100,8 @@ void Application::onShowDisclaimerDialog()
     const Orq::Configuration::Config* config = getConfig();
     if (!config)
         APP_LOG(2) << "Config is NULL";
-    const QString policy = config ? config->value(374).toString() : QString();
+    const QString policy
+        = config ? config->value(Orq::Configuration::ConfigId::EmergencyDisclaimerPolicy).toString() : QString();
     const QDialogButtonBox::StandardButtons buttons
         = policy == QLatin1String("disabled") ? QDialogButtonBox::Ok : QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
     int answer = 0;
@@ -1114,7 +1116,7 @@ void Application::onShowDisclaimerDialog()
         return;
     }
     if (config)
-        QDesktopServices::openUrl(QUrl(config->value(375).toString()));
+        QDesktopServices::openUrl(QUrl(config->value(Orq::Configuration::ConfigId::EmergencyDisclaimerUrl).toString()));
     if (policy == QLatin1String("exit")) {
         QCoreApplication::quit();
         return;

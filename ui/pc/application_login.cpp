@@ -32,7 +32,7 @@ QML::LoginWindow* Application::createLoginWindow()
     CHECKED_CONNECT(
         action(Providers::ActionOpenApplication), &QAction::triggered, window, &QML::LoginWindow::showAndActivate);
     // By signature: the Exit action's own trigger never asks to keep an empty password.
-    CHECKED_CONNECT(action(Providers::ActionQuit), SIGNAL(triggered()), window, SLOT(cbActionQuit()));
+    CHECKED_CONNECT(action(Providers::ActionQuit), &QAction::triggered, window, [window] { window->cbActionQuit(); });
     CHECKED_CONNECT(action(Providers::ActionSignOut), &QAction::triggered, window, &QML::LoginWindow::cbActionSignout);
     CHECKED_CONNECT(m_Client, &Orq::Client::sessionClosed, window, &QML::LoginWindow::cbSessionClosed);
     CHECKED_CONNECT(m_Client, &Orq::Client::sessionError, window, &QML::LoginWindow::cbSessionClosed);

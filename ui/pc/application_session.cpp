@@ -31,6 +31,7 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -57,10 +58,9 @@
 
 namespace {
 
-// When a call starting should bring up a dial pad: "always", or "api" for calls an add-in starts.
-const int KConfigDialpadShowPolicy = 102;
+using Config = Orq::Configuration::ConfigId;
 
-bool configValue(const Orq::Sessions::SessionManagerBase& session, int id)
+bool configValue(const Orq::Sessions::SessionManagerBase& session, Config::Id id)
 {
     const Orq::Configuration::Config* config = session.configuration();
     return config && config->value(id).toBool();
@@ -229,7 +229,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
         Qt::QueuedConnection);
     CHECKED_CONNECT(&session, &Session::vekAuthorizationFailed, this, &Application::startingLogout);
 
-    if (configValue(session, 0)) {
+    if (configValue(session, Config::NoMainWindow)) {
         if (m_LoginWindow)
             m_LoginWindow->close();
         return;
@@ -527,7 +527,7 @@ void Application::ensureCommunicationControlsAreVisible(int callId)
     if (m_CommWindowManager && !m_CommWindowManager->areCommunicationControlsVisible(callId))
         showAndActivateWindow();
     const Orq::Configuration::Config* config = getConfig();
-    if (!config || !matchesShowPolicy(config->value(KConfigDialpadShowPolicy).toString()))
+    if (!config || !matchesShowPolicy(config->value(Config::DialpadShowPolicy).toString()))
         return;
     // The call's own dial pad where its window or tab shows, else the main window's.
     if (m_CommWindowManager && m_CommWindowManager->activateDialpad(callId))
@@ -566,7 +566,7 @@ void Application::createAndShowMainWindow()
     CHECKED_CONNECT(this, &Application::customHubUrlClicked, window, &QML::MainWindow::customHubUrlClicked);
 
     window->activate();
-    if (m_CurrentSession && configValue(*m_CurrentSession, 4))
+    if (m_CurrentSession && configValue(*m_CurrentSession, Config::StartMinimized))
         window->showMinimized();
     else
         window->show();
@@ -667,7 +667,7 @@ Providers::Factory* Application::providersFactory() const
 void Application::checkIfPasswordUpdateNeeded(int days)
 {
     const Orq::Configuration::Config* config = getConfig();
-    if (!config || config->value(352).toString().isEmpty()) {
+    if (!config || config->value(Config::ProfileUrl).toString().isEmpty()) {
         APP_LOG(4) << "Vek profile path not configured";
         return;
     }

@@ -27,8 +27,8 @@ NotificationManager::NotificationManager()
 {
     // The ease-in curve shape of the time line.
     m_TimeLine->setEasingCurve(QEasingCurve::InCurve);
-    CHECKED_CONNECT(m_TimeLine, SIGNAL(frameChanged(int)), this, SLOT(moveNotifications(int)));
-    CHECKED_CONNECT(m_TimeLine, SIGNAL(finished()), this, SLOT(repositionNotifications()));
+    CHECKED_CONNECT(m_TimeLine, &QTimeLine::frameChanged, this, &NotificationManager::moveNotifications);
+    CHECKED_CONNECT(m_TimeLine, &QTimeLine::finished, this, &NotificationManager::repositionNotifications);
     CHECKED_CONNECT(QApplication::desktop(), SIGNAL(resized(int)), this, SLOT(repositionNotifications()));
     CHECKED_CONNECT(QApplication::desktop(), SIGNAL(screenCountChanged(int)), this, SLOT(repositionNotifications()));
 }
@@ -70,7 +70,7 @@ CommunicationNotification* NotificationManager::showNotification(Utils::Communic
     QObject* key = toaster;
     m_Heights.insert(key, toaster->height());
     CHECKED_CONNECT(toaster, &QWindow::heightChanged, this, [this, key](int height) { m_Heights[key] = height; });
-    CHECKED_CONNECT(toaster, SIGNAL(destroyed(QObject*)), this, SLOT(closed(QObject*)));
+    CHECKED_CONNECT(toaster, &QObject::destroyed, this, &NotificationManager::closed);
     repositionNotifications();
     return toaster;
 }

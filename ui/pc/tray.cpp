@@ -22,8 +22,7 @@ Tray::Tray(QAction* first, QAction* second, QAction* third, QAction* fourth, QOb
     updateToolTip();
     m_Menu->setWindowOpacity(0.9);
     m_Icon->setContextMenu(m_Menu);
-    CHECKED_CONNECT(m_Icon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), this,
-        SLOT(activated(QSystemTrayIcon::ActivationReason)));
+    CHECKED_CONNECT(m_Icon, &QSystemTrayIcon::activated, this, &Tray::activated);
     updateIcon();
 
     // Desktops without a notification area are common on Linux; the menu's actions are then

@@ -13,6 +13,7 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/ApiProvider/Controller.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -22,13 +23,13 @@
 #include <QPointer>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Road::mainWindow;
 
 namespace {
-
-const int KConfigDialpadShowPolicy = 102;
 
 Orq::ApiProvider::Controller* api()
 {
@@ -158,7 +159,7 @@ private slots:
         QFETCH(bool, byAddIn);
         QFETCH(bool, shown);
 
-        TestSupport::Demo::setConfig(KConfigDialpadShowPolicy, policy);
+        TestSupport::Demo::setConfig(Config::DialpadShowPolicy, policy);
         mainWindow()->showContactList();
         const QString bob = TestSupport::Demo::address(QStringLiteral("bob"));
         if (byAddIn)
@@ -183,7 +184,7 @@ private slots:
             QVERIFY(TestSupport::nextFrame(mainWindow()));
             QVERIFY(!dialPadShown());
         }
-        TestSupport::Demo::setConfig(KConfigDialpadShowPolicy, QString());
+        TestSupport::Demo::setConfig(Config::DialpadShowPolicy, QString());
     }
 
     void requestsWithoutASessionAreRefused()

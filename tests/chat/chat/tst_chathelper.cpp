@@ -10,6 +10,7 @@
 #include "notificationmanager.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::ChatInterface;
 using Orq::Controllers::CommunicationSession;
@@ -197,8 +200,8 @@ void TestChatHelper::toaster()
     QFETCH(int, expectedType);
     QFETCH(bool, sound);
 
-    m_Config->setValue(6, hideNotification);
-    m_Config->setValue(7, muteAlert);
+    m_Config->setValue(Config::HideNotificationAlerts, hideNotification);
+    m_Config->setValue(Config::MuteAlerts, muteAlert);
     CommunicationSession* session = newSession(CommunicationSession::Chat, KPeer);
     Utils::CommunicationSessionUiData uiData(session);
     QVERIFY(m_Helper->setupChat(&uiData));

@@ -26,6 +26,7 @@
 #include "libqml/window/main_window.h"
 #include "notificationmanager.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -49,6 +50,8 @@
 #include <QSortFilterProxyModel>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::ChatInterface;
 using Orq::Controllers::CommunicationSession;
 using TestSupport::click;
@@ -57,8 +60,6 @@ using TestSupport::findItem;
 using TestSupport::typeText;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 const int KChatToaster = 1;
 
 using TestSupport::Demo::address;
@@ -234,7 +235,7 @@ private slots:
     void init()
     {
         // Sessions open as tabs of the main window.
-        setConfig(KConfigWindowPolicy, QString());
+        setConfig(Config::CommsWindowPolicy, QString());
         manager()->onDesktopVisibleChanged(true);
     }
 

@@ -21,6 +21,7 @@
 #include "libqml/window/main_window.h"
 #include "notificationmanager.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -45,6 +46,8 @@
 
 #include <utility>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::ChatInterface;
 using Orq::Controllers::CommunicationSession;
 using TestSupport::collect;
@@ -57,8 +60,6 @@ using TestSupport::Demo::toasters;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 const int KChatToaster = 1;
 const QString KPeer = QStringLiteral("yuki.tanaka");
 const QString KOpening = QStringLiteral("first of many");
@@ -197,7 +198,7 @@ private slots:
     void init()
     {
         // Sessions open as tabs of the main window.
-        setConfig(KConfigWindowPolicy, QString());
+        setConfig(Config::CommsWindowPolicy, QString());
         manager()->onDesktopVisibleChanged(true);
         QVERIFY(openChat());
     }

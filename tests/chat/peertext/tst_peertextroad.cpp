@@ -19,6 +19,7 @@
 #include "libqml/window/main_window.h"
 #include "notificationmanager.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/ChatInterface.h>
@@ -41,13 +42,13 @@
 
 #include <algorithm>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using TestSupport::click;
 using TestSupport::findItem;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 const int KCallToaster = 0;
 const int KChatToaster = 1;
 // Text.PlainText of Qt Quick's text items.
@@ -192,7 +193,7 @@ private slots:
 
     void init()
     {
-        setConfig(KConfigWindowPolicy, QString());
+        setConfig(Config::CommsWindowPolicy, QString());
         manager()->onDesktopVisibleChanged(true);
     }
 

@@ -23,6 +23,7 @@
 #include "libqml/window/main_window.h"
 #include "notificationmanager.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -56,6 +57,8 @@
 #include <QTime>
 #include <QUrl>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using TestSupport::click;
 using TestSupport::collect;
@@ -67,9 +70,6 @@ using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigChat = 134;
 const int KChatToaster = 1;
 const int KGuestToaster = 3;
 const char* const KHistoryRecordKey = "settings/confirmations/historyRecord";
@@ -166,12 +166,12 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
         // The chat history's commands.
-        setConfig(KConfigChat, true);
+        setConfig(Config::Chat, true);
     }
 
     void init()
     {
-        setConfig(KConfigWindowPolicy, QString());
+        setConfig(Config::CommsWindowPolicy, QString());
         manager()->onDesktopVisibleChanged(true);
         userSettings().setValue(KHistoryRecordKey, true);
     }

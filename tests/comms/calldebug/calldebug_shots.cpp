@@ -8,6 +8,7 @@
 #include "application.h"
 #include "libqml/utils/style.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -16,6 +17,8 @@
 
 #include <QTest>
 #include <QTimer>
+
+using Config = Orq::Configuration::ConfigId;
 
 int main(int argc, char** argv)
 {
@@ -26,7 +29,7 @@ int main(int argc, char** argv)
         return 1;
     using TestSupport::Demo::address;
     using TestSupport::Demo::comms;
-    TestSupport::Demo::setConfig(5, QStringLiteral("always"));
+    TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QStringLiteral("always"));
 
     comms()->setPeerAnswerDelay(-1);
     comms()->createCall(address(QStringLiteral("priya.raman")), true);

@@ -16,6 +16,7 @@
 #include "libqml/window/call_debug_window.h"
 #include "libqml/window/communications_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -28,6 +29,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using TestSupport::click;
@@ -39,8 +42,6 @@ using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 const Qt::KeyboardModifiers KCtrlAltShift = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
@@ -87,7 +88,7 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
         // Each call in a window of its own, where the debug shortcut lives.
-        setConfig(KConfigWindowPolicy, QStringLiteral("always"));
+        setConfig(Config::CommsWindowPolicy, QStringLiteral("always"));
     }
 
     void cleanup()

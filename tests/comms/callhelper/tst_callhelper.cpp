@@ -18,6 +18,7 @@
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -39,6 +40,8 @@
 
 #include <memory>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommsSessionController;
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
@@ -46,10 +49,6 @@ using Utils::CommunicationSessionUiData;
 using Utils::WindowManagerCallHelper;
 
 namespace {
-
-const int KConfigHideNotification = 6;
-const int KConfigMuteAlert = 7;
-const int KConfigAudioCallUiAtOnce = 101;
 const int KCallToaster = 0;
 const char* const KHoldCallKey = "settings/confirmations/holdCall";
 // A caller name the call had before the helper looked at it.
@@ -187,9 +186,9 @@ private slots:
 
     void init()
     {
-        setConfig(KConfigHideNotification, QString());
-        setConfig(KConfigMuteAlert, QString());
-        setConfig(KConfigAudioCallUiAtOnce, true);
+        setConfig(Config::HideNotificationAlerts, QString());
+        setConfig(Config::MuteAlerts, QString());
+        setConfig(Config::ShowCallControlsAtOnce, true);
         setHoldCallQuestion(true);
         app()->currentSession()->setCallPickupCode(QString());
         manager()->onDesktopVisibleChanged(true);
@@ -522,8 +521,8 @@ private slots:
         QFETCH(QString, muteAlert);
         QFETCH(bool, toaster);
         QFETCH(bool, rings);
-        setConfig(KConfigHideNotification, hideNotification);
-        setConfig(KConfigMuteAlert, muteAlert);
+        setConfig(Config::HideNotificationAlerts, hideNotification);
+        setConfig(Config::MuteAlerts, muteAlert);
         QSignalSpy playing(helper(), &WindowManagerCallHelper::playingIncomingCallAlert);
         QSignalSpy play(soundAction("playIncomingSound"), &QAction::triggered);
         TestSupport::LogWatch log;
@@ -594,7 +593,7 @@ private slots:
         QFETCH(bool, audioUiAtOnce);
         QFETCH(bool, video);
         QFETCH(bool, shown);
-        setConfig(KConfigAudioCallUiAtOnce, audioUiAtOnce);
+        setConfig(Config::ShowCallControlsAtOnce, audioUiAtOnce);
 
         CommunicationSession* session = incomingCall(QStringLiteral("caller"), video);
         QVERIFY(session);
@@ -654,7 +653,7 @@ private slots:
         QFETCH(bool, answered);
         QFETCH(bool, shown);
         setHoldCallQuestion(ask);
-        setConfig(KConfigAudioCallUiAtOnce, audioUiAtOnce);
+        setConfig(Config::ShowCallControlsAtOnce, audioUiAtOnce);
 
         CommunicationSession* first = incomingCall(QStringLiteral("first"));
         QVERIFY(first->getCall()->answer());

@@ -15,6 +15,7 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Services/CallSettingsHandler.h>
@@ -28,6 +29,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::MorvessantAnywhereController;
 using Orq::Controllers::QYRLocation;
@@ -44,7 +47,8 @@ struct Session
 {
     Session()
     {
-        config.setValues({{376, true}, {378, true}, {379, true}});
+        config.setValues(
+            {{Config::QuickCallSettings, true}, {Config::QuickAnywhere, true}, {Config::QuickSimultaneousRing, true}});
         session.setConfiguration(&config);
         session.getCallSettingsHandler()->setProvisionedTypes({});
     }

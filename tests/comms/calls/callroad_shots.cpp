@@ -15,6 +15,7 @@
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -23,6 +24,8 @@
 
 #include <QPointer>
 #include <QTimer>
+
+using Config = Orq::Configuration::ConfigId;
 
 int main(int argc, char** argv)
 {
@@ -46,7 +49,7 @@ int main(int argc, char** argv)
         poll->stop();
         window->setPosition(40, 40);
         // A window of its own for every session.
-        app.client()->configuration()->setValue(5, QStringLiteral("always"));
+        app.client()->configuration()->setValue(Config::CommsWindowPolicy, QStringLiteral("always"));
         Orq::Controllers::CommsSessionController* comms = app.currentSession()->commsSessionController();
         QPointer<Orq::Controllers::CommunicationSession> session
             = comms->simulateIncomingCall(QStringLiteral("hannah.lindqvist@demo.quorvandel.example"));

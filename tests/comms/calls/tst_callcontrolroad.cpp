@@ -22,6 +22,7 @@
 #include "libqml/window/main_window.h"
 #include "notificationmanager.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -44,15 +45,14 @@
 #include <algorithm>
 #include <functional>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using TestSupport::collect;
 using TestSupport::findItem;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigAudioCallUiAtOnce = 101;
 const int KCallToaster = 0;
 
 using TestSupport::Demo::address;
@@ -249,8 +249,8 @@ private slots:
     void init()
     {
         // Sessions open as tabs of the main window.
-        setConfig(KConfigWindowPolicy, QString());
-        setConfig(KConfigAudioCallUiAtOnce, true);
+        setConfig(Config::CommsWindowPolicy, QString());
+        setConfig(Config::ShowCallControlsAtOnce, true);
         manager()->onDesktopVisibleChanged(true);
     }
 

@@ -22,6 +22,7 @@
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -37,15 +38,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommsSessionController;
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using Orq::MediaEngine::SoundHandler;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigAudioCallUiAtOnce = 101;
 const int KCallToaster = 0;
 const int KChatToaster = 1;
 const QString KRinger = QStringLiteral(":/sounds/ringing.wav");
@@ -125,8 +125,8 @@ private slots:
 
     void init()
     {
-        setConfig(KConfigWindowPolicy, QString());
-        setConfig(KConfigAudioCallUiAtOnce, true);
+        setConfig(Config::CommsWindowPolicy, QString());
+        setConfig(Config::ShowCallControlsAtOnce, true);
         manager()->onDesktopVisibleChanged(true);
     }
 

@@ -19,6 +19,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/SecurityClassificationController.h>
@@ -30,6 +31,8 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::CommunicationSession;
 using Orq::Controllers::SecurityClassificationController;
@@ -47,9 +50,6 @@ namespace MenuBar = Utils::MenuBar;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigCallSecurity = 98;
 const int KIsCurrentRole = 351;
 
 SecurityClassificationController* classifications()
@@ -120,8 +120,8 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
-        TestSupport::Demo::setConfig(KConfigCallSecurity, true);
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
+        TestSupport::Demo::setConfig(Config::CallSecurity, true);
     }
 
     void cleanup()
@@ -235,7 +235,7 @@ private slots:
     // moves the mark.
     void pickFromTheCallsMenu()
     {
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QStringLiteral("always"));
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QStringLiteral("always"));
         QPointer<CommunicationSession> session = answeredCall(QStringLiteral("ines.carvalho"));
         QVERIFY(session);
         QML::CommunicationsWindow* window = nullptr;
@@ -257,7 +257,7 @@ private slots:
 
         classifications()->setCallClassification(session, QStringLiteral("Secret"));
         QCOMPARE(TestSupport::renderMenu(levelsMenu), QStringLiteral("Unclassified|Restricted|Confidential|*Secret"));
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

@@ -22,6 +22,7 @@
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -30,6 +31,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Actions::ActionIds;
 using Orq::Controllers::CommunicationSession;
@@ -43,9 +46,6 @@ namespace MenuBar = Utils::MenuBar;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigModeration = 90;
 
 Utils::CommunicationSessionUiData* uiData(CommunicationSession* session)
 {
@@ -85,8 +85,8 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
-        TestSupport::Demo::setConfig(KConfigModeration, true);
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
+        TestSupport::Demo::setConfig(Config::ConferenceModeration, true);
     }
 
     void cleanup()
@@ -243,7 +243,7 @@ private slots:
     // ends it the same way; the chat goes on.
     void addAndEndCallFromTheMenu()
     {
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QStringLiteral("always"));
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QStringLiteral("always"));
         QPointer<CommunicationSession> session = chat(QStringLiteral("ines.carvalho"));
         QVERIFY(session);
         QML::CommunicationsWindow* window = nullptr;
@@ -266,7 +266,7 @@ private slots:
         QTRY_VERIFY(session && !session->getCall());
         QVERIFY(session->getState() & CommunicationSession::Chat);
         QTRY_COMPARE(call->getText(), QStringLiteral("Add C&all"));
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
         // The program's own scenes stay silent; the stock menu's scroller may report a binding
         // loop of its own while the long menu reopens.
         const QStringList ours = qml.seen().filter(QStringLiteral("qrc:"));

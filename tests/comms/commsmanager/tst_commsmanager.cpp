@@ -16,6 +16,7 @@
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -32,15 +33,14 @@
 #include <QSize>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommsSessionController;
 using Orq::Controllers::CommunicationSession;
 using Utils::CommsUIDefs;
 using Utils::CommunicationSessionUiData;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigAudioCallUiAtOnce = 101;
 const int KCallToaster = 0;
 
 Application* app()
@@ -63,7 +63,7 @@ Models::TabbedCommunicationsModel* tabs()
     return manager()->getTabbedCommunicationsModel();
 }
 
-void setConfig(int id, const QVariant& value)
+void setConfig(Config::Id id, const QVariant& value)
 {
     app()->client()->configuration()->setValue(id, value);
 }
@@ -143,8 +143,8 @@ private slots:
 
     void init()
     {
-        setConfig(KConfigWindowPolicy, QString());
-        setConfig(KConfigAudioCallUiAtOnce, true);
+        setConfig(Config::CommsWindowPolicy, QString());
+        setConfig(Config::ShowCallControlsAtOnce, true);
         Orq::Settings settings(Orq::Settings::ApplicationSettings);
         settings.remove(QString::fromLatin1(QML::CommunicationsWindow::KDetachedWidthKey));
         settings.remove(QString::fromLatin1(QML::CommunicationsWindow::KDetachedHeightKey));
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, policy);
         QFETCH(QString, kind);
         QFETCH(bool, inWindow);
-        setConfig(KConfigWindowPolicy, policy);
+        setConfig(Config::CommsWindowPolicy, policy);
         const bool incoming = kind.startsWith(QLatin1String("incoming"));
         const QString peer = address(QStringLiteral("peer"));
 
@@ -229,7 +229,7 @@ private slots:
         }
 
         // The option counts for the first show only.
-        setConfig(KConfigWindowPolicy, inWindow ? QString() : QStringLiteral("always"));
+        setConfig(Config::CommsWindowPolicy, inWindow ? QString() : QStringLiteral("always"));
         manager()->showCommsUi(session, false);
         QCOMPARE(uiData->getUiShowMode(), inWindow ? CommsUIDefs::ShownInWindow : CommsUIDefs::ShownInTab);
         QCOMPARE(manager()->getCommsWindows().size(), inWindow ? 1 : 0);
@@ -253,7 +253,7 @@ private slots:
         QFETCH(bool, audioAtOnce);
         QFETCH(bool, video);
         QFETCH(bool, shownAtCreation);
-        setConfig(KConfigAudioCallUiAtOnce, audioAtOnce);
+        setConfig(Config::ShowCallControlsAtOnce, audioAtOnce);
 
         comms()->createCall(address(QStringLiteral("peer")), video);
         CommunicationSession* session = comms()->sessions().constLast();
@@ -293,7 +293,7 @@ private slots:
         QPointer<CommunicationSessionUiData> uiData = uiDataOf(session);
         QVERIFY(uiData);
         if (place != QLatin1String("none")) {
-            setConfig(KConfigWindowPolicy, place == QLatin1String("window") ? "always" : "");
+            setConfig(Config::CommsWindowPolicy, place == QLatin1String("window") ? "always" : "");
             QVERIFY(session->getCall()->answer());
             manager()->showCommsUi(session, false);
         }
@@ -577,9 +577,9 @@ private slots:
         QVERIFY(!uiData->dialpadVisible());
 
         // Not shown yet: an audio-only call is shown by the main window unless shown at once.
-        setConfig(KConfigAudioCallUiAtOnce, false);
+        setConfig(Config::ShowCallControlsAtOnce, false);
         QVERIFY(!manager()->ensureCommunicationControlsAreVisible(callId, true));
-        setConfig(KConfigAudioCallUiAtOnce, true);
+        setConfig(Config::ShowCallControlsAtOnce, true);
         QVERIFY(manager()->ensureCommunicationControlsAreVisible(callId, true));
         QVERIFY(!manager()->ensureCommunicationControlsAreVisible(callId, false));
 

@@ -15,12 +15,15 @@
 #include "notificationmanager.h"
 
 #include <Orq/Actions/Enabler.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommunicationSession.h>
 
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::Demo::address;
@@ -32,8 +35,6 @@ using TestSupport::Demo::toasters;
 using Utils::CommunicationSessionUiData;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 const int KChatToaster = 1;
 
 Orq::Actions::CommsSessionWatcherEnabler* watcher()
@@ -95,7 +96,7 @@ private slots:
     {
         QFETCH(QString, policy);
         QFETCH(bool, inWindows);
-        setConfig(KConfigWindowPolicy, policy);
+        setConfig(Config::CommsWindowPolicy, policy);
         TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
         // The watcher allows sessions while fewer than its limit are open: the session that
         // reaches the limit is the one it ends.

@@ -8,6 +8,7 @@
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "libqml/utils/style.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -18,15 +19,14 @@
 #include <QQuickItem>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigAudioCallUiAtOnce = 101;
 const QString KCaller = QStringLiteral("b.tennant@elsewhere.example");
 
 QQuickWindow* mainWindow()
@@ -70,8 +70,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Demo::signIn());
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
-        TestSupport::Demo::setConfig(KConfigAudioCallUiAtOnce, true);
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
+        TestSupport::Demo::setConfig(Config::ShowCallControlsAtOnce, true);
         // A caller whose name comes with quotes, as a From header may give it.
         Orq::Contacts::ContactInfo caller;
         caller.displayName = QStringLiteral("\"Bob\" Tennant");

@@ -11,6 +11,7 @@
 #include "Utils/Settings/settings_section.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Services/CallSettingsHandler.h>
@@ -21,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::MorvessantAnywhereController;
 using Orq::Controllers::QYRLocation;
@@ -35,10 +38,10 @@ using Utils::Settings::SettingsSection;
 using Utils::Settings::SettingsSectionType;
 using Utils::Settings::SimultaneousRingDetailItem;
 using Id = Utils::Settings::SettingsItemTextId;
-using Config = QHash<int, QVariant>;
+using ConfigValues = QHash<int, QVariant>;
 using Ids = QList<int>;
 
-Q_DECLARE_METATYPE(Config)
+Q_DECLARE_METATYPE(ConfigValues)
 
 namespace {
 
@@ -50,16 +53,16 @@ const QList<int> KAllTypes{CallSettingsObject::DoNotDisturb, CallSettingsObject:
 const QList<int> KForwardingTypes{CallSettingsObject::CallForwardingAlways, CallSettingsObject::CallForwardingBusy,
     CallSettingsObject::CallForwardingNoAnswer, CallSettingsObject::CallForwardingNotReachable};
 
-Config forwardingConfig()
+ConfigValues forwardingConfig()
 {
-    return {{208, true}, {215, true}};
+    return {{Config::CallForwardingSettings1, true}, {Config::SimultaneousRingAnswerConfirmation, true}};
 }
 
 // The page's section built on a session whose server answers without delay (still from the event
 // loop), once the server has reported the services.
 struct IncomingPageFixture
 {
-    explicit IncomingPageFixture(const Config& values = forwardingConfig(), const QList<int>& types = KAllTypes,
+    explicit IncomingPageFixture(const ConfigValues& values = forwardingConfig(), const QList<int>& types = KAllTypes,
         const QStringList& ringNumbers = {}, const QStringList& locations = {})
         : session(QStringLiteral("alice"))
         , section(SettingsSectionType::IncomingCalls, nullptr)
@@ -199,7 +202,7 @@ private slots:
     // the configuration offers it and a forwarding service exists.
     void itemsFollowServicesAndConfiguration_data()
     {
-        QTest::addColumn<Config>("config");
+        QTest::addColumn<ConfigValues>("config");
         QTest::addColumn<QList<int>>("types");
         QTest::addColumn<Ids>("expected");
 
@@ -210,21 +213,21 @@ private slots:
         withoutDnd.removeOne(CallSettingsObject::DoNotDisturb);
         QTest::newRow("no do not disturb") << forwardingConfig() << withoutDnd << all.mid(1);
         for (int flag : {209, 210, 211})
-            QTest::addRow("forwarding offered by %d", flag) << Config{{flag, true}} << KAllTypes << all;
+            QTest::addRow("forwarding offered by %d", flag) << ConfigValues{{flag, true}} << KAllTypes << all;
         Ids noForwarding = all;
         noForwarding.removeOne(Id::CallForwarding);
-        QTest::newRow("forwarding not offered") << Config() << KAllTypes << noForwarding;
+        QTest::newRow("forwarding not offered") << ConfigValues() << KAllTypes << noForwarding;
         QList<int> noForwardingServices = KAllTypes;
         for (int type : KForwardingTypes)
             noForwardingServices.removeOne(type);
         QTest::newRow("no forwarding service") << forwardingConfig() << noForwardingServices << noForwarding;
-        QTest::newRow("web pop") << Config{{427, true}} << QList<int>{CallSettingsObject::CallWaiting}
+        QTest::newRow("web pop") << ConfigValues{{Config::WebPop, true}} << QList<int>{CallSettingsObject::CallWaiting}
                                  << Ids{Id::CallWaiting, Id::WebpopSwitch};
     }
 
     void itemsFollowServicesAndConfiguration()
     {
-        QFETCH(Config, config);
+        QFETCH(ConfigValues, config);
         QFETCH(QList<int>, types);
         QFETCH(Ids, expected);
         IncomingPageFixture f(config, types);
@@ -408,7 +411,7 @@ private slots:
 
     void simultaneousRingAnswerConfirmationFollowsConfiguration()
     {
-        IncomingPageFixture f(Config{{208, true}}, KAllTypes, {QStringLiteral("+15550177")});
+        IncomingPageFixture f(ConfigValues{{Config::CallForwardingSettings1, true}}, KAllTypes, {QStringLiteral("+15550177")});
         QVERIFY(!f.ringRows().first()->getShowAnswerConfirmation());
     }
 
@@ -449,8 +452,7 @@ private slots:
     // A reported change of the services builds the blocks anew instead of a second copy.
     void servicesReportedTwice()
     {
-        IncomingPageFixture f(
-            forwardingConfig(), KAllTypes, {QStringLiteral("+15550177")}, {QStringLiteral("+15550142")});
+        IncomingPageFixture f(forwardingConfig(), KAllTypes, {QStringLiteral("+15550177")}, {QStringLiteral("+15550142")});
         QSignalSpy ready(f.server(), &Orq::Services::CallSettingsHandler::servicesReady);
         f.server()->requestServices();
         QVERIFY(ready.wait());
@@ -509,8 +511,7 @@ private slots:
     // The switch opens by itself for an active location; closing it saves every location off.
     void anywhereSwitch()
     {
-        IncomingPageFixture f(
-            forwardingConfig(), KAllTypes, {}, {QStringLiteral("+15550142"), QStringLiteral("+15550143")});
+        IncomingPageFixture f(forwardingConfig(), KAllTypes, {}, {QStringLiteral("+15550142"), QStringLiteral("+15550143")});
         SettingsItem* toggle = f.item(Id::MorvessantAnywhere);
         QVERIFY(!toggle->isOn());
         f.locations().first()->setActive(true);
@@ -543,7 +544,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(bool, error);
-        IncomingPageFixture f(Config{{427, true}, {428, true}}, {});
+        IncomingPageFixture f(ConfigValues{{Config::WebPop, true}, {Config::WebPopAddressEditable, true}}, {});
         SettingsItem* field = f.item(Id::WebpopURL);
         QVERIFY(field && field->isEnabled());
         field->setValue(QStringLiteral("ftp:bad"));
@@ -556,7 +557,7 @@ private slots:
 
     void webpopAddressNotEditable()
     {
-        IncomingPageFixture f(Config{{427, true}}, {});
+        IncomingPageFixture f(ConfigValues{{Config::WebPop, true}}, {});
         Orq::Settings(Orq::Settings::UserSettings, f.session.userLocalData())
             .setValue(QStringLiteral("webpop/url"), QStringLiteral("https://crm.example.com"));
         SettingsItem* field = f.item(Id::WebpopURL);

@@ -14,6 +14,7 @@
 
 #include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/ContactSourceComposite.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -28,24 +29,14 @@
 
 #include <memory>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using WindowAction = Utils::Actions::CommunicationsWindowMenuActions;
 
 namespace {
-
-const int KConfigMyRoomSettingsHidden = 80;
-const int KConfigMyRoom = 81;
-const int KConfigRooms = 82;
-const int KConfigRoomCreation = 83;
-const int KConfigMyRoomSettingsLocked = 88;
-const int KConfigMyRoomConfigurable = 106;
-const int KConfigVoicemail = 131;
-const int KConfigChatHistory = 134;
-const int KConfigTransferButton = 166;
-const int KConfigConferenceButton = 167;
-const int KConfigCallParkButton = 168;
 
 const int KOffline = 2;
 const int KAvailable = 12;
@@ -143,7 +134,7 @@ private slots:
     {
         QFETCH(bool, voicemail);
         QFETCH(QStringList, expected);
-        Handler popups({{KConfigVoicemail, voicemail}});
+        Handler popups({{Config::Voicemail, voicemail}});
         popups.handler->showCallHistoryMenu();
         QVERIFY(popups.announcedFirst);
         QCOMPARE(entries(popups.menu), expected);
@@ -169,7 +160,7 @@ private slots:
         QFETCH(bool, chats);
         QFETCH(QString, text);
         QFETCH(QByteArray, signal);
-        Handler popups({{KConfigVoicemail, true}, {KConfigChatHistory, true}});
+        Handler popups({{Config::Voicemail, true}, {Config::Chat, true}});
         const char* const all[] = {SIGNAL(clearMissedCallsAndVoiceMails()), SIGNAL(clearMissedCalls()),
             SIGNAL(clearUnreadVoiceMails()), SIGNAL(clearMissedChats())};
         std::vector<std::unique_ptr<QSignalSpy>> spies;
@@ -198,7 +189,7 @@ private slots:
     {
         QFETCH(bool, chatHistory);
         QFETCH(QStringList, expected);
-        Handler popups({{KConfigChatHistory, chatHistory}});
+        Handler popups({{Config::Chat, chatHistory}});
         popups.handler->showChatHistoryMenu();
         QVERIFY(popups.announcedFirst);
         QVERIFY(popups.menu);
@@ -260,23 +251,23 @@ private slots:
         const QStringList room{QStringLiteral("Join My Room"), QStringLiteral("-"),
             QStringLiteral("Copy My Room Invitation"), QStringLiteral("Email My Room Invitation"), QStringLiteral("-"),
             QStringLiteral("Copy &Guest Join Link"), QStringLiteral("&Reset Guest Join Link")};
-        const Values configurable{{KConfigMyRoom, true}, {KConfigMyRoomConfigurable, true}};
-        QTest::newRow("no room, left pane") << Values{{KConfigRooms, true}, {KConfigRoomCreation, true}} << true
-                                            << QStringList{QStringLiteral("Add Room")};
+        const Values configurable{{Config::MyRoom, true}, {Config::SoftphoneCalls, true}};
+        QTest::newRow("no room, left pane") << Values{{Config::ChatRooms, true}, {Config::ChatRoomCreation, true}}
+                                            << true << QStringList{QStringLiteral("Add Room")};
         QTest::newRow("no room, rooms list")
-            << Values{{KConfigRooms, true}, {KConfigRoomCreation, true}} << false << QStringList();
-        QTest::newRow("room") << Values{{KConfigMyRoom, true}} << false << room;
+            << Values{{Config::ChatRooms, true}, {Config::ChatRoomCreation, true}} << false << QStringList();
+        QTest::newRow("room") << Values{{Config::MyRoom, true}} << false << room;
         QTest::newRow("room, configurable")
             << configurable << false << room + QStringList{QStringLiteral("-"), QStringLiteral("Configure My Room")};
         Values locked = configurable;
-        locked.insert(KConfigMyRoomSettingsLocked, true);
+        locked.insert(Config::MyRoomDataReadOnly, true);
         QTest::newRow("room, settings locked") << locked << false << room;
         Values hidden = configurable;
-        hidden.insert(KConfigMyRoomSettingsHidden, true);
+        hidden.insert(Config::MyRoomPinsPrivate, true);
         QTest::newRow("room, settings hidden") << hidden << false << room;
         Values rooms = configurable;
-        rooms.insert(KConfigRooms, true);
-        rooms.insert(KConfigRoomCreation, true);
+        rooms.insert(Config::ChatRooms, true);
+        rooms.insert(Config::ChatRoomCreation, true);
         QTest::newRow("room, left pane with rooms") << rooms << true
                                                     << room
                 + QStringList{QStringLiteral("-"), QStringLiteral("Configure My Room"), QStringLiteral("-"),
@@ -311,7 +302,7 @@ private slots:
         QVERIFY(settings);
         settings->activatePage(SettingsPageType::General, SettingsSectionType::Invalid, SettingsItemTextId::Invalid);
 
-        Handler popups({{KConfigMyRoom, true}, {KConfigMyRoomConfigurable, true}});
+        Handler popups({{Config::MyRoom, true}, {Config::SoftphoneCalls, true}});
         popups.handler->showMyRoomMenu(false);
         QVERIFY(popups.menu);
         const char* const requests[]
@@ -333,7 +324,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("contacts and groups")
             << Values() << QStringList{QStringLiteral("New Contact"), QStringLiteral("New Group")};
-        QTest::newRow("with rooms") << Values{{KConfigRooms, true}, {KConfigRoomCreation, true}}
+        QTest::newRow("with rooms") << Values{{Config::ChatRooms, true}, {Config::ChatRoomCreation, true}}
                                     << QStringList{QStringLiteral("New Contact"), QStringLiteral("New Group"),
                                            QStringLiteral("-"), QStringLiteral("Add Room")};
     }
@@ -359,17 +350,18 @@ private slots:
         QTest::addColumn<int>("actionId");
         QTest::addColumn<Values>("values");
         QTest::addColumn<bool>("expected");
-        const Values all{{KConfigTransferButton, true}, {KConfigConferenceButton, true}, {KConfigCallParkButton, true}};
+        const Values all{
+            {Config::TransferButton, true}, {Config::ConferenceButton, true}, {Config::CallParkButton, true}};
         QTest::newRow("transfer on") << int(WindowAction::ActionTransferCallNew)
-                                     << Values{{KConfigTransferButton, true}} << true;
+                                     << Values{{Config::TransferButton, true}} << true;
         QTest::newRow("transfer off") << int(WindowAction::ActionTransferCallNew)
-                                      << Values{{KConfigConferenceButton, true}, {KConfigCallParkButton, true}}
+                                      << Values{{Config::ConferenceButton, true}, {Config::CallParkButton, true}}
                                       << false;
         QTest::newRow("conference on") << int(WindowAction::ActionAddParticipantsNew)
-                                       << Values{{KConfigConferenceButton, true}} << true;
+                                       << Values{{Config::ConferenceButton, true}} << true;
         QTest::newRow("conference off") << int(WindowAction::ActionAddParticipantsNew)
-                                        << Values{{KConfigTransferButton, true}} << false;
-        QTest::newRow("park on") << int(WindowAction::ActionCallPark) << Values{{KConfigCallParkButton, true}} << true;
+                                        << Values{{Config::TransferButton, true}} << false;
+        QTest::newRow("park on") << int(WindowAction::ActionCallPark) << Values{{Config::CallParkButton, true}} << true;
         QTest::newRow("park off") << int(WindowAction::ActionCallPark) << Values() << false;
         QTest::newRow("hold, whatever the switches") << int(WindowAction::ActionHoldCall) << all << false;
     }

@@ -13,6 +13,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "libqml/utils/style.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using Orq::Models::TimelineEntry;
 using TestSupport::Demo::app;
@@ -36,8 +39,6 @@ using TestSupport::Road::tabOf;
 using WindowAction = Utils::Actions::CommunicationsWindowMenuActions;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 
 QML::MainWindow* window()
 {
@@ -174,7 +175,7 @@ private slots:
     {
         QVERIFY(TestSupport::Demo::signIn());
         // Sessions go to tabs of the main window.
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
         // A tab with a running call closes without the question whether to end it.
         Orq::Settings(Orq::Settings::UserSettings, app()->currentSession()->userLocalData())
             .setValue(QStringLiteral("settings/confirmations/endCommunication"), false);

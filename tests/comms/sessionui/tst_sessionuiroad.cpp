@@ -19,6 +19,7 @@
 #include "libqml/window/main_window.h"
 #include "notificationmanager.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -26,6 +27,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::click;
@@ -38,8 +41,6 @@ using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 const int KChatToaster = 1;
 const QString KRoom = QStringLiteral("planning@rooms.demo.quorvandel.example");
 constexpr auto manager = &TestSupport::Demo::commsManager;
@@ -134,7 +135,7 @@ void TestSessionUiRoad::titlesFollowTheRoomSubject()
 {
     QFETCH(QString, policy);
     QFETCH(bool, inWindow);
-    setConfig(KConfigWindowPolicy, policy);
+    setConfig(Config::CommsWindowPolicy, policy);
     TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
 
     // Markup in a subject is someone else's text: it shows as typed.
@@ -160,7 +161,7 @@ void TestSessionUiRoad::titlesFollowTheRoomSubject()
 
 void TestSessionUiRoad::dismissedFromTheChatRoom()
 {
-    setConfig(KConfigWindowPolicy, QString());
+    setConfig(Config::CommsWindowPolicy, QString());
     Utils::CommunicationSessionUiData* uiData = openRoomFromToaster(QStringLiteral("Release"));
     QVERIFY(uiData);
     QQuickWindow* mainWindow = app()->getMainWindow();

@@ -16,6 +16,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -26,6 +27,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
@@ -43,9 +46,6 @@ constexpr auto manager = &TestSupport::Demo::commsManager;
 using namespace TestSupport::TabMenu;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigTransfer = 94;
 
 } // namespace
 
@@ -70,8 +70,8 @@ private slots:
     {
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
-        setConfig(KConfigWindowPolicy, QString());
-        setConfig(KConfigTransfer, true);
+        setConfig(Config::CommsWindowPolicy, QString());
+        setConfig(Config::CallTransfer, true);
         window()->resize(1000, 700);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));

@@ -10,6 +10,7 @@
 #include "application.h"
 #include "libqml/utils/style.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -24,6 +25,8 @@
 #include <QPointer>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using TestSupport::Demo::address;
@@ -33,9 +36,6 @@ using TestSupport::Demo::setConfig;
 using MenuActions = Utils::Actions::CommunicationsWindowMenuActions;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigTransfer = 94;
 
 MenuActions* actionsOf(CommunicationSession* session)
 {
@@ -96,13 +96,13 @@ private slots:
     {
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
-        setConfig(KConfigWindowPolicy, QString());
-        setConfig(KConfigTransfer, true);
+        setConfig(Config::CommsWindowPolicy, QString());
+        setConfig(Config::CallTransfer, true);
     }
 
     void cleanup()
     {
-        setConfig(KConfigTransfer, true);
+        setConfig(Config::CallTransfer, true);
         comms()->endAllSessions();
         QTRY_VERIFY(TestSupport::Demo::commsManager()->getAllCommsSessionUiData().isEmpty());
     }
@@ -283,7 +283,7 @@ private slots:
             QVERIFY(kwame->isConference());
             QVERIFY(call(address("yuki.tanaka"), true));
         }
-        setConfig(KConfigTransfer, transferAllowed);
+        setConfig(Config::CallTransfer, transferAllowed);
 
         QMenu popup;
         const QList<QAction*> actions = actionsOf(own)->getTransferConferenceMenus(&popup, own, type, asSubmenu);

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Sessions::SessionManagerBase;
 using Orq::Simulation::TokenIssuer;
 using Utils::UrlLoader;
@@ -335,8 +337,9 @@ private slots:
         QFETCH(QString, query);
 
         Session session;
-        session.config.setValues({{Orq::Configuration::ConfigId::HubAnalytics, configured}, {405, QStringLiteral("sp")},
-            {406, QStringLiteral("rs")}, {407, QStringLiteral("co")}});
+        session.config.setValues({{Orq::Configuration::ConfigId::HubAnalytics, configured},
+            {Config::HubServiceProviderId, QStringLiteral("sp")}, {Config::HubResellerId, QStringLiteral("rs")},
+            {Config::HubCompanyId, QStringLiteral("co")}});
         Orq::Settings(Orq::Settings::ApplicationSettings)
             .setValue(QStringLiteral("settings/hub/hub_analytics_enabled"), userAllows);
         Utils::HubUrlLoader loader(QStringLiteral("https://hub.example/start?keep=1"), true, &session.manager, nullptr);

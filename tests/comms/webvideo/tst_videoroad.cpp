@@ -17,6 +17,7 @@
 #include "libqml/window/communications_window.h"
 #include "notificationmanager.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/IVideoRenderer.h>
@@ -31,6 +32,8 @@
 #include <QSet>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using TestSupport::click;
@@ -42,7 +45,6 @@ using TestSupport::Road::sessionItem;
 namespace {
 
 const int KCallToaster = 0;
-const int KConfigWindowPolicy = 5;
 
 QML::VideoItem* videoOf(Utils::CommunicationSessionUiData* uiData, const char* name)
 {
@@ -144,7 +146,7 @@ private slots:
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
         // Sessions open as tabs of the main window.
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
         QPointer<CommunicationSession> session
             = comms()->simulateIncomingCall(address("hannah.lindqvist"), QString(), false, true);
         QVERIFY(session && session->getCall());

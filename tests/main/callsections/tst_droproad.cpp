@@ -89,7 +89,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::PeersAnswerOnRequest,
-            {{TestSupport::Road::KCommsWindowPolicy, QStringLiteral("always")}, {Config::ConferenceModeration, true}}));
+            {{Orq::Configuration::ConfigId::CommsWindowPolicy, QStringLiteral("always")},
+                {Config::ConferenceModeration, true}}));
     }
 
     void cleanup() { QVERIFY(TestSupport::Road::endCommunications()); }

@@ -58,7 +58,8 @@ private slots:
     {
         // Each call in a window of its own, with its own menu bar.
         QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::PeersAnswerOnRequest,
-            {{TestSupport::Road::KCommsWindowPolicy, QStringLiteral("always")}, {Config::CallTransfer, true}}));
+            {{Orq::Configuration::ConfigId::CommsWindowPolicy, QStringLiteral("always")},
+                {Config::CallTransfer, true}}));
     }
 
     void cleanup()

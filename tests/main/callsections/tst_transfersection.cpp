@@ -84,7 +84,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::PeersAnswerOnRequest,
-            {{TestSupport::Road::KCommsWindowPolicy, QString()}, {Config::ConferenceModeration, true},
+            {{Orq::Configuration::ConfigId::CommsWindowPolicy, QString()}, {Config::ConferenceModeration, true},
                 {Config::CallTransfer, true}}));
     }
 

@@ -244,7 +244,7 @@ private slots:
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
         // Communications open as tabs of the main window.
-        TestSupport::Demo::setConfig(TestSupport::Road::KCommsWindowPolicy, QString());
+        TestSupport::Demo::setConfig(Orq::Configuration::ConfigId::CommsWindowPolicy, QString());
         window()->setPosition(0, 0);
         window()->resize(1200, 860);
         window()->show();

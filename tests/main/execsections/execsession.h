@@ -7,6 +7,7 @@
 #include "application.h"
 
 #include <Orq/Client.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -17,8 +18,6 @@
 
 namespace TestSupport {
 namespace Assistant {
-
-const int KConfigExecutiveAssistant = 419;
 
 // Bob of the demo service, working as an assistant.
 inline bool signIn()
@@ -31,7 +30,7 @@ inline bool signIn()
     Orq::Simulation::Account account = service->account(bob);
     if (account.userName != bob)
         return false;
-    account.configuration.insert(KConfigExecutiveAssistant, true);
+    account.configuration.insert(Orq::Configuration::ConfigId::ExecutiveAssistant, true);
     service->addAccount(account);
     service->setStepDelay(0);
     app()->signin(QStringLiteral("bob"), QStringLiteral("bob"), QString());

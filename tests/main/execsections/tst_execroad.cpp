@@ -12,6 +12,7 @@
 #include "Utils/Menu/menu_item.h"
 #include "libqml/utils/style.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -19,6 +20,8 @@
 
 #include <QPointer>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
@@ -28,8 +31,6 @@ using namespace TestSupport::TabMenu;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 
 QStringList texts(const Utils::Menu::MenuModel* model)
 {
@@ -53,7 +54,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Assistant::signIn());
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QString());
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
         window()->resize(1000, 700);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));

@@ -14,6 +14,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -21,6 +22,8 @@
 
 #include <QPointer>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
@@ -35,8 +38,6 @@ namespace MenuBar = Utils::MenuBar;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 
 // The shown rows of a menu, separators left out, a checked one marked with a leading "*".
 QStringList shown(const MenuModel* model)
@@ -75,7 +76,7 @@ private slots:
     {
         QVERIFY(TestSupport::Assistant::signIn());
         comms()->setPeerAnswerDelay(-1);
-        TestSupport::Demo::setConfig(KConfigWindowPolicy, QStringLiteral("always"));
+        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QStringLiteral("always"));
     }
 
     void cleanup()

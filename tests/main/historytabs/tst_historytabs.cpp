@@ -7,11 +7,14 @@
 #include "Utils/MainWindow/timeline_ui_helper.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Models/TimelineFilter.h>
 
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Models::TimeLineTabsModel;
 using Orq::Models::TimelineFilter;
@@ -78,7 +81,8 @@ private slots:
         QFETCH(QList<int>, orders);
 
         Orq::Configuration::Config config;
-        config.setValues({{131, voicemail}, {226, callsOrder}, {227, voicemailOrder}});
+        config.setValues({{Config::Voicemail, voicemail}, {Config::CallsTabOrder, callsOrder},
+            {Config::VoicemailTabOrder, voicemailOrder}});
         TimeLineTabsModel model(&config, nullptr);
         QCOMPARE(tabTypes(model), types);
         QCOMPARE(tabOrders(model), orders);
@@ -118,7 +122,7 @@ private slots:
         QFETCH(int, type);
 
         Orq::Configuration::Config config;
-        config.setValues({{131, true}, {226, 5}});
+        config.setValues({{Config::Voicemail, true}, {Config::CallsTabOrder, 5}});
         TimeLineTabsModel model(&config, nullptr);
         QCOMPARE(model.getToolTip(index), toolTip);
         QCOMPARE(model.tabTypeAt(index), type);
@@ -127,7 +131,7 @@ private slots:
     void rolesAndRows()
     {
         Orq::Configuration::Config config;
-        config.setValues({{131, true}});
+        config.setValues({{Config::Voicemail, true}});
         TimeLineTabsModel model(&config, nullptr);
         QCOMPARE(model.roleNames().value(TimeLineTabsModel::FilterTypeRole), QByteArray("filterType"));
         QVERIFY(!model.roleNames().contains(TimeLineTabsModel::OrderRole));

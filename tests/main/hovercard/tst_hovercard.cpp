@@ -20,6 +20,7 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Actions/Provider.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -45,6 +46,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using QML::ContactMouseOver;
 using TestSupport::collect;
@@ -56,8 +59,6 @@ using TestSupport::Demo::setConfig;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
 using TestSupport::Hover::cardItem;
 using TestSupport::Hover::nowhere;
 using TestSupport::Hover::pointAt;
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
-        setConfig(KConfigWindowPolicy, QString());
+        setConfig(Config::CommsWindowPolicy, QString());
         // At the screen's left, so that cards opening right of its rows have room.
         window()->setPosition(0, 0);
         window()->show();

@@ -14,6 +14,7 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
@@ -29,6 +30,8 @@
 #include <QSignalSpy>
 #include <QSize>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 namespace {
 
@@ -149,8 +152,8 @@ private slots:
         const auto restore = qScopeGuard([key] { Orq::Settings(Orq::Settings::ApplicationSettings).remove(key); });
 
         Orq::Configuration::Config config;
-        config.setValue(160, true);
-        config.setValue(394, offered);
+        config.setValue(Config::EnterpriseDirectory, true);
+        config.setValue(Config::Hub, offered);
         Orq::Sessions::SessionManagerBase standalone(QStringLiteral("erin"));
         standalone.setConfiguration(&config);
         Models::LeftPaneButtonsModel model(&standalone, nullptr);

@@ -16,6 +16,7 @@
 #include <Orq/Actions/ContactSourceComposite.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
@@ -49,6 +50,8 @@
 #include <QTest>
 
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using QML::MainWindow;
 
@@ -654,7 +657,7 @@ private slots:
         auto restore = qScopeGuard([&userFolder] { Orq::Settings::setPath(Orq::Settings::UserSettings, userFolder); });
 
         Orq::Configuration::Config config;
-        config.setValue(14, configuredDefault);
+        config.setValue(Config::DefaultLeftPaneButton, configuredDefault);
         Orq::Sessions::SessionManagerBase standalone(QStringLiteral("dave"));
         standalone.setConfiguration(&config);
         {

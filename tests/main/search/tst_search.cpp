@@ -7,6 +7,7 @@
 #include "Utils/Search/search_outlook.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/ContactsImpl.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
@@ -22,6 +23,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using namespace Orq::Contacts::Search;
 using Orq::Controllers::Search::ContactSearchResult;
@@ -106,7 +109,7 @@ class TestSearch : public QObject
 
         Fixture()
         {
-            config.setValue(198, 2);
+            config.setValue(Config::SearchMinimumLength, 2);
             controller.setDelay(0);
             controller.setEntries(Vek, people(3));
             controller.setEntries(Ldap, people(2, QStringLiteral("Carla")));
@@ -350,7 +353,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, limit);
         Fixture f;
-        f.config.setValue(161, limit);
+        f.config.setValue(Config::DirectorySearchResultLimit, limit);
         f.controller.setBatchSize(40);
         f.controller.setEntries(VekEnterprise, people(count));
         QScopedPointer<Search> search(f.make(VekEnterprise));

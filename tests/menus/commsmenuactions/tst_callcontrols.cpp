@@ -10,6 +10,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -19,6 +20,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using TestSupport::Demo::address;
@@ -27,9 +30,6 @@ using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigHold = 106;
 
 QQuickItem* control(QML::CommunicationsWindow* window, const QString& name)
 {
@@ -70,8 +70,8 @@ private slots:
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
         // A window of its own for every session.
-        setConfig(KConfigWindowPolicy, QStringLiteral("always"));
-        setConfig(KConfigHold, true);
+        setConfig(Config::CommsWindowPolicy, QStringLiteral("always"));
+        setConfig(Config::SoftphoneCalls, true);
     }
 
     void cleanup()

@@ -10,6 +10,7 @@
 #include "libqml/window/qml_window.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -27,6 +28,8 @@
 #include <functional>
 #include <memory>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using Utils::CommsUIDefs;
@@ -39,11 +42,6 @@ using ConfigValues = QMap<int, bool>;
 namespace {
 
 const QString KPeer = QStringLiteral("peer.one@demo.quorvandel.example");
-
-const int KTransfer = 94;
-const int KRecording = 97;
-const int KHold = 106;
-const int KChatHistory = 134;
 
 const char* const KD1 = "In Communication/any_communication/ and Conversations/any_communication/ menus";
 const char* const KD2 = "In ../Transfer To/ and ../Conference With/ menus";
@@ -198,27 +196,30 @@ void TestCommsMenuActions::actionsPerConfiguration_data()
     QTest::newRow("call, nothing configured") << int(ConnectedCall) << ConfigValues() << 0 << false << always;
     QTest::newRow("chat alone, nothing configured") << int(ChatOnly) << ConfigValues() << 0 << false << always;
     // 106 and 363 also let the user call, so a call can be conferenced with others (6).
-    QTest::newRow("hold by 106") << int(ConnectedCall) << ConfigValues{{KHold, true}} << 0 << false
+    QTest::newRow("hold by 106") << int(ConnectedCall) << ConfigValues{{Config::SoftphoneCalls, true}} << 0 << false
                                  << IntList{0, 2, 3, 6, 7, 12, 21, 22, 23};
-    QTest::newRow("hold by 110") << int(ConnectedCall) << ConfigValues{{110, true}} << 0 << false
+    QTest::newRow("hold by 110") << int(ConnectedCall) << ConfigValues{{Config::VideoCalls, true}} << 0 << false
                                  << IntList{0, 2, 3, 7, 12, 21, 22, 23};
-    QTest::newRow("hold by 363") << int(ConnectedCall) << ConfigValues{{KHold, false}, {363, true}} << 0 << false
-                                 << IntList{0, 2, 3, 6, 7, 12, 21, 22, 23};
-    QTest::newRow("transfer") << int(ConnectedCall) << ConfigValues{{KTransfer, true}} << 0 << false
+    QTest::newRow("hold by 363") << int(ConnectedCall)
+                                 << ConfigValues{{Config::SoftphoneCalls, false}, {Config::DeskPhoneCalls, true}} << 0
+                                 << false << IntList{0, 2, 3, 6, 7, 12, 21, 22, 23};
+    QTest::newRow("transfer") << int(ConnectedCall) << ConfigValues{{Config::CallTransfer, true}} << 0 << false
                               << IntList{0, 2, 4, 5, 7, 21, 22, 23};
-    QTest::newRow("transfer off") << int(ConnectedCall) << ConfigValues{{KTransfer, false}} << 0 << false << always;
-    QTest::newRow("recording, no mode") << int(ConnectedCall) << ConfigValues{{KRecording, true}} << 0 << false
-                                        << always;
-    QTest::newRow("recording, mode 3") << int(ConnectedCall) << ConfigValues{{KRecording, true}} << 3 << false
-                                       << IntList{0, 2, 7, 10, 21, 22, 23};
-    QTest::newRow("recording, mode 4") << int(ConnectedCall) << ConfigValues{{KRecording, true}} << 4 << false
-                                       << IntList{0, 2, 7, 10, 21, 22, 23};
-    QTest::newRow("recording, mode 5") << int(ConnectedCall) << ConfigValues{{KRecording, true}} << 5 << false
-                                       << IntList{0, 2, 7, 9, 10, 11, 21, 22, 23};
+    QTest::newRow("transfer off") << int(ConnectedCall) << ConfigValues{{Config::CallTransfer, false}} << 0 << false
+                                  << always;
+    QTest::newRow("recording, no mode") << int(ConnectedCall) << ConfigValues{{Config::CallRecording, true}} << 0
+                                        << false << always;
+    QTest::newRow("recording, mode 3") << int(ConnectedCall) << ConfigValues{{Config::CallRecording, true}} << 3
+                                       << false << IntList{0, 2, 7, 10, 21, 22, 23};
+    QTest::newRow("recording, mode 4") << int(ConnectedCall) << ConfigValues{{Config::CallRecording, true}} << 4
+                                       << false << IntList{0, 2, 7, 10, 21, 22, 23};
+    QTest::newRow("recording, mode 5") << int(ConnectedCall) << ConfigValues{{Config::CallRecording, true}} << 5
+                                       << false << IntList{0, 2, 7, 9, 10, 11, 21, 22, 23};
     QTest::newRow("mode 5, recording off") << int(ConnectedCall) << ConfigValues() << 5 << false << always;
-    QTest::newRow("chat history") << int(ChatOnly) << ConfigValues{{KChatHistory, true}} << 0 << false
+    QTest::newRow("chat history") << int(ChatOnly) << ConfigValues{{Config::Chat, true}} << 0 << false
                                   << IntList{0, 2, 7, 13, 21, 22, 23};
-    const ConfigValues all{{KHold, true}, {KTransfer, true}, {KRecording, true}, {KChatHistory, true}};
+    const ConfigValues all{{Config::SoftphoneCalls, true}, {Config::CallTransfer, true}, {Config::CallRecording, true},
+        {Config::Chat, true}};
     QTest::newRow("everything") << int(CallWithChat) << all << 5 << false
                                 << IntList{0, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 21, 22, 23};
     QTest::newRow("broadcast chat") << int(ChatOnly) << all << 5 << true << IntList{0, 1, 13, 21, 22, 23};
@@ -250,7 +251,7 @@ void TestCommsMenuActions::actionsPerConfiguration()
 // Mode 5 puts start and stop into the submenu; the menu goes with the actions.
 void TestCommsMenuActions::recordSubmenu()
 {
-    Fixture f({{KRecording, true}});
+    Fixture f({{Config::CallRecording, true}});
     f.open(ConnectedCall)->setCallRecordMode(5);
     f.ui();
     QMenu* menu = f.action(MenuActions::ActionCallRecordSubmenu)->menu();
@@ -325,7 +326,8 @@ void TestCommsMenuActions::texts()
 
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    Fixture f({{KHold, true}, {KTransfer, true}, {KRecording, true}, {KChatHistory, true}});
+    Fixture f({{Config::SoftphoneCalls, true}, {Config::CallTransfer, true}, {Config::CallRecording, true},
+        {Config::Chat, true}});
     f.open(Kind(kind))->setCallRecordMode(recordMode);
     f.session->setChatActive(true);
     f.ui();
@@ -372,7 +374,8 @@ void TestCommsMenuActions::enabled()
     QFETCH(int, recordingState);
     QFETCH(IntList, types);
 
-    Fixture f({{KHold, true}, {KTransfer, true}, {KRecording, true}, {KChatHistory, true}});
+    Fixture f({{Config::SoftphoneCalls, true}, {Config::CallTransfer, true}, {Config::CallRecording, true},
+        {Config::Chat, true}});
     f.open(Kind(kind))->setCallRecordMode(5);
     f.session->setChatActive(true);
     f.ui();
@@ -391,7 +394,7 @@ void TestCommsMenuActions::enabled()
 // neither transfer nor park.
 void TestCommsMenuActions::callActionsWaitForActivation()
 {
-    Fixture f({{KHold, true}, {KTransfer, true}});
+    Fixture f({{Config::SoftphoneCalls, true}, {Config::CallTransfer, true}});
     f.open(ConnectedCall);
     f.ui(false);
     QCOMPARE(f.enabled(), (IntList{0, 21, 22, 23}));
@@ -435,7 +438,7 @@ void TestCommsMenuActions::endTrigger()
 
 void TestCommsMenuActions::muteAndHoldToggle()
 {
-    Fixture f({{KHold, true}});
+    Fixture f({{Config::SoftphoneCalls, true}});
     f.open(ConnectedCall);
     f.ui();
     CallBase* call = f.call();
@@ -463,7 +466,7 @@ void TestCommsMenuActions::muteAndHoldToggle()
 // Without a call the call actions leave the session as it is.
 void TestCommsMenuActions::triggersWithoutCall()
 {
-    Fixture f({{KHold, true}});
+    Fixture f({{Config::SoftphoneCalls, true}});
     f.open(ChatOnly);
     f.ui();
     const uint state = f.session->getState();
@@ -476,7 +479,7 @@ void TestCommsMenuActions::triggersWithoutCall()
 // Once the session is gone the actions neither act nor change.
 void TestCommsMenuActions::vanishedSession()
 {
-    Fixture f({{KHold, true}});
+    Fixture f({{Config::SoftphoneCalls, true}});
     f.open(ConnectedCall);
     // A UI object the session does not take with it.
     auto uiData = std::make_unique<CommunicationSessionUiData>(f.session, nullptr, &f.manager, nullptr, nullptr);
@@ -509,7 +512,7 @@ void TestCommsMenuActions::vanishedSession()
 
 void TestCommsMenuActions::languageChangeRetexts()
 {
-    Fixture f({{KHold, true}});
+    Fixture f({{Config::SoftphoneCalls, true}});
     f.open(ConnectedCall);
     f.ui();
     QML::Window window(false, false);

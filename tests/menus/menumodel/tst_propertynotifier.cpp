@@ -90,7 +90,7 @@ void TestPropertyNotifier::connectAndExecRunsOnceThenOnSignal()
     Source source;
     QObject parent;
     int runs = 0;
-    Functor::connectAndExec([&runs] { ++runs; }, &parent, &source, SIGNAL(textChanged(QString)));
+    Functor::connectAndExec([&runs] { ++runs; }, &parent, &source, &Source::textChanged);
     QCOMPARE(runs, 1);
     source.setText(QStringLiteral("a"));
     source.setText(QStringLiteral("b"));
@@ -101,21 +101,20 @@ void TestPropertyNotifier::connectAndExecRunsOnceThenOnSignal()
 void TestPropertyNotifier::connectAndExecWithBadSignalOrParent_data()
 {
     QTest::addColumn<bool>("withParent");
-    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<bool>("withTarget");
     QTest::addColumn<QString>("logged");
     QTest::addColumn<int>("runsAfterSignal");
 
-    QTest::newRow("unknown signal") << true << QByteArray(SIGNAL(noSuchSignal()))
-                                    << QStringLiteral(
-                                           "QObject::connect( target, signal, functor, \"1\"\"exec()\" ) failed")
-                                    << 1;
-    QTest::newRow("no parent") << false << QByteArray(SIGNAL(modeChanged())) << QStringLiteral("parent failed") << 2;
+    QTest::newRow("no target") << true << false
+                               << QStringLiteral("QObject::connect(target, signal, functor, &Functor::exec) failed")
+                               << 1;
+    QTest::newRow("no parent") << false << true << QStringLiteral("parent failed") << 2;
 }
 
 void TestPropertyNotifier::connectAndExecWithBadSignalOrParent()
 {
     QFETCH(bool, withParent);
-    QFETCH(QByteArray, signal);
+    QFETCH(bool, withTarget);
     QFETCH(QString, logged);
     QFETCH(int, runsAfterSignal);
 
@@ -123,9 +122,10 @@ void TestPropertyNotifier::connectAndExecWithBadSignalOrParent()
     QObject parent;
     int runs = 0;
     const TestSupport::LogWatch log;
-    if (withParent)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QObject::connect: No such signal .*noSuchSignal.*"));
-    Functor::connectAndExec([&runs] { ++runs; }, withParent ? &parent : nullptr, &source, signal.constData());
+    if (!withTarget)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QObject::connect.*invalid nullptr parameter"));
+    Functor::connectAndExec(
+        [&runs] { ++runs; }, withParent ? &parent : nullptr, withTarget ? &source : nullptr, &Source::modeChanged);
     // The single run happens whatever went wrong.
     QCOMPARE(runs, 1);
     QVERIFY2(log.texts(4).contains(logged), qPrintable(log.texts().join('\n')));
@@ -139,7 +139,7 @@ void TestPropertyNotifier::functorGoesWithParent()
     auto captured = std::make_shared<int>(0);
     std::weak_ptr<int> watch = captured;
     auto* parent = new QObject;
-    Functor::connectAndExec([captured] { ++*captured; }, parent, &source, SIGNAL(modeChanged()));
+    Functor::connectAndExec([captured] { ++*captured; }, parent, &source, &Source::modeChanged);
     const int* counter = captured.get();
     captured.reset();
     QCOMPARE(*counter, 1);

@@ -17,6 +17,7 @@
 #include "Utils/Menu/textfield_actions_handler.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Actions::ActionIds;
 using Orq::Controllers::CommunicationSession;
@@ -41,14 +44,13 @@ namespace {
 
 const int KNoCall = -1;
 // The service offers call security levels.
-const int KCallSecurityEnabled = 98;
 
 struct Fixture
 {
     Fixture()
     {
         manager.setConfiguration(&config);
-        config.setValue(KCallSecurityEnabled, true);
+        config.setValue(Config::CallSecurity, true);
     }
 
     std::unique_ptr<CommunicationSession> session(uint state)

@@ -12,6 +12,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -23,6 +24,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::CommunicationSession;
 using TestSupport::collect;
@@ -36,9 +39,6 @@ using TestSupport::Road::participantRow;
 using TestSupport::Road::sessionItem;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigModeration = 90;
 
 QML::MainWindow* window()
 {
@@ -58,8 +58,8 @@ private slots:
     {
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
-        setConfig(KConfigWindowPolicy, QString());
-        setConfig(KConfigModeration, true);
+        setConfig(Config::CommsWindowPolicy, QString());
+        setConfig(Config::ConferenceModeration, true);
         window()->resize(1000, 700);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));

@@ -2,6 +2,7 @@
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/DestructionObserver.h>
 #include <Orq/Utils/Path.h>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Settings;
 
@@ -231,10 +234,10 @@ private slots:
     {
         Orq::Configuration::Config config;
         QSignalSpy spy(&config, &Orq::Configuration::Config::configurationChanged);
-        QVERIFY(!config.value(374).isValid());
-        config.setValue(374, "exit");
-        config.setValue(374, "exit");
-        QCOMPARE(config.value(374).toString(), QString("exit"));
+        QVERIFY(!config.value(Config::EmergencyDisclaimerPolicy).isValid());
+        config.setValue(Config::EmergencyDisclaimerPolicy, "exit");
+        config.setValue(Config::EmergencyDisclaimerPolicy, "exit");
+        QCOMPARE(config.value(Config::EmergencyDisclaimerPolicy).toString(), QString("exit"));
         QCOMPARE(spy.count(), 1);
     }
 

@@ -5,6 +5,7 @@
 #include "tst_signin_fixture.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -25,6 +26,8 @@
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTimer>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Sessions::SessionManagerBase;
 using Orq::Sessions::SubSession;
@@ -138,10 +141,10 @@ private slots:
 
         // The account's configuration is the client's and the session's.
         QCOMPARE(session->configuration(), f.client->getConfig());
-        QCOMPARE(session->configuration()->value(10), QVariant(true));
-        QCOMPARE(
-            session->configuration()->value(92).toList().value(0).toStringList(), QStringList({"en", "+15550100"}));
-        QVERIFY(!session->configuration()->contains(0));
+        QCOMPARE(session->configuration()->value(Config::Presence), QVariant(true));
+        QCOMPARE(session->configuration()->value(Config::TestCallNumbers).toList().value(0).toStringList(),
+            QStringList({"en", "+15550100"}));
+        QVERIFY(!session->configuration()->contains(Config::NoMainWindow));
         QVERIFY(session->contactsManager());
         QVERIFY(session->commsSessionController());
         QVERIFY(session->presenceController());
@@ -566,7 +569,7 @@ private slots:
         QCOMPARE(account.failWithError, -1);
         for (int id : {10, 336, 131})
             QCOMPARE(account.configuration.value(id), QVariant(true));
-        QCOMPARE(account.configuration.value(92).toList().value(0).toStringList().size(), 2);
+        QCOMPARE(account.configuration.value(Config::TestCallNumbers).toList().value(0).toStringList().size(), 2);
 
         // The account's directory is the session's.
         SessionManagerBase* session = f.signedIn(user, user);

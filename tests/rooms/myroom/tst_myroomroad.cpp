@@ -24,6 +24,7 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Actions/Enabler.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/Properties.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -52,6 +53,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+using Config = Orq::Configuration::ConfigId;
+
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
@@ -59,10 +62,6 @@ using Utils::Menu::MenuItem;
 namespace MenuBar = Utils::MenuBar;
 
 namespace {
-
-const int KConfigSoftphoneCalls = 106;
-const int KConfigChat = 134;
-const int KConfigChatProtocols = 136;
 
 enum Answer { AnswerYesWithTheMouse, AnswerWithEnter, AnswerWithEscape };
 
@@ -190,8 +189,8 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
         QVERIFY(myRoom() && myRoom()->isReady());
-        setConfig(KConfigChat, true);
-        setConfig(KConfigChatProtocols, QStringLiteral("im"));
+        setConfig(Config::Chat, true);
+        setConfig(Config::ChatProtocols, QStringLiteral("im"));
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_Mail, "open");
         // The catcher stands for the user's mail program.
         app()->providersFactory()->getDefaultEmailAppEnabler()->setDefaultMailApp(true);
@@ -296,12 +295,12 @@ private slots:
         QFETCH(QString, protocols);
         QFETCH(bool, hasCall);
         QFETCH(bool, hasChat);
-        setConfig(KConfigSoftphoneCalls, calls);
-        setConfig(KConfigChatProtocols, protocols);
+        setConfig(Config::SoftphoneCalls, calls);
+        setConfig(Config::ChatProtocols, protocols);
         const Utils::MyRoomHelper helper(session(), nullptr);
         const QString html = helper.composeInvitation(ownContact(), true, false, QString());
-        setConfig(KConfigSoftphoneCalls, true);
-        setConfig(KConfigChatProtocols, QStringLiteral("im"));
+        setConfig(Config::SoftphoneCalls, true);
+        setConfig(Config::ChatProtocols, QStringLiteral("im"));
 
         const QString payload = QRegularExpression(QStringLiteral("href=\"zorv:([^\"]+)\"")).match(html).captured(1);
         const QString attributes = Utils::ZorvUrlHandler::decodePayload(payload);

@@ -16,6 +16,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -29,6 +30,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Controllers::CommunicationSession;
 using Orq::Data::CommsSessionParticipant;
@@ -44,10 +47,6 @@ using TestSupport::Road::sessionItem;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-const int KConfigWindowPolicy = 5;
-const int KConfigModeration = 90;
-const int KConfigTransfer = 94;
 
 QML::MainWindow* window()
 {
@@ -109,9 +108,9 @@ private slots:
     {
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
-        setConfig(KConfigWindowPolicy, QString());
-        setConfig(KConfigModeration, true);
-        setConfig(KConfigTransfer, true);
+        setConfig(Config::CommsWindowPolicy, QString());
+        setConfig(Config::ConferenceModeration, true);
+        setConfig(Config::CallTransfer, true);
         window()->resize(1000, 700);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));

@@ -8,6 +8,7 @@
 #include "Utils/Comms/communication_session_ui_data.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Data/CommsSessionParticipant.h>
@@ -25,6 +26,8 @@
 
 #include <memory>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Controllers::CommunicationSession;
 using Orq::Data::CommsSessionParticipant;
 using Orq::MediaEngine::CallBase;
@@ -37,13 +40,10 @@ const QString KPeer = QStringLiteral("peer.one@demo.quorvandel.example");
 const QString KSecond = QStringLiteral("peer.two@demo.quorvandel.example");
 const QString KThird = QStringLiteral("peer.three@demo.quorvandel.example");
 
-const int KModeration = 90;
-const int KRecording = 97;
-
 // A connected call of the simulated service and its UI object.
 struct Fixture
 {
-    explicit Fixture(const QMap<int, bool>& values = {{KModeration, true}})
+    explicit Fixture(const QMap<int, bool>& values = {{Config::ConferenceModeration, true}})
     {
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             config.setValue(it.key(), it.value());
@@ -258,7 +258,7 @@ void TestParticipants::participantMenu()
     QFETCH(QStringList, selected);
     QFETCH(bool, muted);
     QFETCH(QStringList, expected);
-    Fixture f({{KModeration, moderation}});
+    Fixture f({{Config::ConferenceModeration, moderation}});
     f.connectedCall();
     f.conference({KSecond, KThird});
     if (!moderator)
@@ -509,7 +509,7 @@ void TestParticipants::recordIcon()
     QFETCH(int, mode);
     QFETCH(int, state);
     QFETCH(QString, start);
-    Fixture f({{KRecording, true}});
+    Fixture f({{Config::CallRecording, true}});
     CommunicationSessionUiData* ui = f.connectedCall(mode);
     f.call()->setCallRecordingState(state);
     QAction* record = ui->getMenuActions()->getAction(MenuActions::ActionCallRecordStart);
@@ -521,7 +521,7 @@ void TestParticipants::recordIcon()
 // With a recording submenu the start entry is reached through it, next to the stop entry.
 void TestParticipants::recordSubMenu()
 {
-    Fixture f({{KRecording, true}});
+    Fixture f({{Config::CallRecording, true}});
     CommunicationSessionUiData* ui = f.connectedCall(5);
     QCOMPARE(ui->getCallMenuAction(MenuActions::ActionCallRecordStart), static_cast<QObject*>(nullptr));
     const QList<QObject*> entries = ui->getCallSubMenu(MenuActions::ActionCallRecordSubmenu);

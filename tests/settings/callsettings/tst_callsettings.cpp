@@ -18,6 +18,7 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Services/CallSettingsHandler.h>
@@ -37,6 +38,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using Config = Orq::Configuration::ConfigId;
+
 using Orq::Services::CallSettingsObject;
 using TestSupport::findItem;
 using TestSupport::Demo::address;
@@ -45,9 +48,9 @@ using TestSupport::Demo::comms;
 using Utils::CallSettingsToolbarHelper;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
-using Config = QHash<int, QVariant>;
+using ConfigValues = QHash<int, QVariant>;
 
-Q_DECLARE_METATYPE(Config)
+Q_DECLARE_METATYPE(ConfigValues)
 
 namespace {
 
@@ -58,7 +61,7 @@ const QList<int> KAllTypes{CallSettingsObject::DoNotDisturb, CallSettingsObject:
 // A signed-in session of its own, with the configuration and the services of a case.
 struct Session
 {
-    Session(const Config& values, const QList<int>& types)
+    Session(const ConfigValues& values, const QList<int>& types)
     {
         config.setValues(values);
         session.setConfiguration(&config);
@@ -101,10 +104,12 @@ MenuItem* entryNamed(const MenuModel* model, const QString& text)
 }
 
 // The full quick menu of the demo server.
-Config fullConfig()
+ConfigValues fullConfig()
 {
-    return {{376, true}, {377, true}, {380, true}, {381, true}, {382, true}, {383, true}, {384, true}, {385, true},
-        {386, true}, {387, true}};
+    return {{Config::QuickCallSettings, true}, {Config::CallSettingsCommandsHidden, true},
+        {Config::QuickRemoteOffice, true}, {Config::QuickCallForwarding, true}, {Config::QuickForwardAlways, true},
+        {Config::QuickForwardBusy, true}, {Config::QuickForwardNoAnswer, true},
+        {Config::QuickForwardNotReachable, true}, {Config::QuickDoNotDisturb, true}, {Config::QuickHideNumber, true}};
 }
 
 // The drawn menus of the application, innermost last.
@@ -246,7 +251,7 @@ private slots:
     // the button is there at all.
     void entriesFollowConfiguration_data()
     {
-        QTest::addColumn<Config>("config");
+        QTest::addColumn<ConfigValues>("config");
         QTest::addColumn<QList<int>>("provisioned");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<bool>("toolbarEnabled");
@@ -256,26 +261,32 @@ private slots:
             QStringLiteral("Outgoing Calls")};
         QTest::newRow("everything") << fullConfig() << KAllTypes << all << true;
         QTest::newRow("do not disturb only")
-            << Config{{376, true}, {386, true}} << KAllTypes << QStringList{QStringLiteral("Do Not Disturb")} << true;
-        QTest::newRow("do not disturb, no quick menu")
-            << Config{{386, true}} << KAllTypes << QStringList{QStringLiteral("Do Not Disturb")} << false;
+            << ConfigValues{{Config::QuickCallSettings, true}, {Config::QuickDoNotDisturb, true}} << KAllTypes
+            << QStringList{QStringLiteral("Do Not Disturb")} << true;
+        QTest::newRow("do not disturb, no quick menu") << ConfigValues{{Config::QuickDoNotDisturb, true}} << KAllTypes
+                                                       << QStringList{QStringLiteral("Do Not Disturb")} << false;
         QTest::newRow("do not disturb not provisioned")
-            << Config{{376, true}, {386, true}} << QList<int>{CallSettingsObject::HideNumber} << QStringList() << true;
+            << ConfigValues{{Config::QuickCallSettings, true}, {Config::QuickDoNotDisturb, true}}
+            << QList<int>{CallSettingsObject::HideNumber} << QStringList() << true;
         QTest::newRow("forwarding without a kind")
-            << Config{{376, true}, {381, true}} << KAllTypes << QStringList() << false;
+            << ConfigValues{{Config::QuickCallSettings, true}, {Config::QuickCallForwarding, true}} << KAllTypes
+            << QStringList() << false;
         // The forwarding step has no entry to fill; the services after it still get theirs.
         QTest::newRow("forwarding without a kind, then the rest")
-            << Config{{376, true}, {377, true}, {381, true}, {387, true}} << QList<int>{CallSettingsObject::HideNumber}
+            << ConfigValues{{Config::QuickCallSettings, true}, {Config::CallSettingsCommandsHidden, true},
+                   {Config::QuickCallForwarding, true}, {Config::QuickHideNumber, true}}
+            << QList<int>{CallSettingsObject::HideNumber}
             << QStringList{QStringLiteral("Block My Caller ID"), QStringLiteral("Outgoing Calls")} << true;
         QTest::newRow("outgoing calls from this computer's calls")
-            << Config{{376, true}, {377, true}, {381, true}, {106, true}}
+            << ConfigValues{{Config::QuickCallSettings, true}, {Config::CallSettingsCommandsHidden, true},
+                   {Config::QuickCallForwarding, true}, {Config::SoftphoneCalls, true}}
             << QList<int>{CallSettingsObject::DoNotDisturb}
             << QStringList{QStringLiteral("Incoming Calls"), QStringLiteral("Outgoing Calls")} << true;
     }
 
     void entriesFollowConfiguration()
     {
-        QFETCH(Config, config);
+        QFETCH(ConfigValues, config);
         QFETCH(QList<int>, provisioned);
         QFETCH(QStringList, shown);
         QFETCH(bool, toolbarEnabled);
@@ -394,7 +405,7 @@ private slots:
         QFETCH(bool, invalid);
         QFETCH(bool, warned);
 
-        Config config = fullConfig();
+        ConfigValues config = fullConfig();
         config.insert(221, watched);
         Session s(config, KAllTypes);
         s.voicemail()->setServerActive(serverActive);
@@ -415,7 +426,7 @@ private slots:
     // A change made elsewhere reaches the button's state once.
     void voiceMessagingChangeIsReported()
     {
-        Config config = fullConfig();
+        ConfigValues config = fullConfig();
         config.insert(221, true);
         Session s(config, KAllTypes);
         CallSettingsToolbarHelper helper(&s.session, nullptr);

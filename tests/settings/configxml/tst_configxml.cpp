@@ -6,6 +6,7 @@
 #include "Utils/Network/url_loader.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QScopedPointer>
 #include <QTest>
 #include <QUrl>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Sessions::SessionManagerBase;
 using Values = QHash<int, QVariant>;
@@ -43,12 +46,15 @@ private slots:
         {
             int item;
             const char* property;
-        } table[] = {{107, "playingFileIntoCall"}, {137, "offlineMsgIndicatorEnabled"},
-            {88, "conferenceBridgeAutoDetect"}, {80, "roomsUseOJT"}, {90, "conferenceModeratorControls"},
-            {10, "presenceEnabled"}, {371, "locationEnabled"}, {82, "projectRoomsEnabled"}, {81, "myRoomEnabled"},
-            {131, "visualVoiceMailEnabled"}, {134, "chatEnabled"}, {149, "chatImSyncEnabled"},
-            {106, "audioCallsEnabled"}, {166, "transferButtonEnabled"}, {167, "conferenceButtonEnabled"},
-            {168, "callParkButtonEnabled"}};
+        } table[] = {{Config::PlayingFileIntoCall, "playingFileIntoCall"},
+            {Config::OfflineMessageIndicator, "offlineMsgIndicatorEnabled"},
+            {Config::MyRoomDataReadOnly, "conferenceBridgeAutoDetect"}, {Config::MyRoomPinsPrivate, "roomsUseOJT"},
+            {Config::ConferenceModeration, "conferenceModeratorControls"}, {Config::Presence, "presenceEnabled"},
+            {Config::Location, "locationEnabled"}, {Config::ChatRooms, "projectRoomsEnabled"},
+            {Config::MyRoom, "myRoomEnabled"}, {Config::Voicemail, "visualVoiceMailEnabled"},
+            {Config::Chat, "chatEnabled"}, {Config::ChatImSync, "chatImSyncEnabled"},
+            {Config::SoftphoneCalls, "audioCallsEnabled"}, {Config::TransferButton, "transferButtonEnabled"},
+            {Config::ConferenceButton, "conferenceButtonEnabled"}, {Config::CallParkButton, "callParkButtonEnabled"}};
         for (const auto& row : table)
             QTest::newRow(row.property) << row.item << QByteArray(row.property);
     }
@@ -88,7 +94,7 @@ private slots:
 
         SessionManagerBase session(QStringLiteral("alice"));
         Orq::Configuration::Config values;
-        values.setValue(95, text);
+        values.setValue(Config::CallTransferKind, text);
         session.setConfiguration(&values);
         Providers::ConfigXML config(&session, nullptr);
         QCOMPARE(config.property("callTransferType").toInt(), expected);
@@ -101,12 +107,14 @@ private slots:
         QTest::addColumn<bool>("vekOnly");
 
         QTest::newRow("nothing") << Values{} << false << true;
-        QTest::newRow("a blank voicemail number") << Values{{133, QStringLiteral(" ")}} << true << true;
-        QTest::newRow("visual voicemail without a number") << Values{{131, true}, {133, QString()}} << false << true;
-        QTest::newRow("chat") << Values{{134, true}} << false << false;
-        QTest::newRow("softphone calls") << Values{{106, true}} << false << false;
-        QTest::newRow("presence") << Values{{10, true}} << false << false;
-        QTest::newRow("screen sharing") << Values{{314, true}} << false << false;
+        QTest::newRow("a blank voicemail number")
+            << Values{{Config::VoicemailNumber, QStringLiteral(" ")}} << true << true;
+        QTest::newRow("visual voicemail without a number")
+            << Values{{Config::Voicemail, true}, {Config::VoicemailNumber, QString()}} << false << true;
+        QTest::newRow("chat") << Values{{Config::Chat, true}} << false << false;
+        QTest::newRow("softphone calls") << Values{{Config::SoftphoneCalls, true}} << false << false;
+        QTest::newRow("presence") << Values{{Config::Presence, true}} << false << false;
+        QTest::newRow("screen sharing") << Values{{Config::ScreenSharing, true}} << false << false;
     }
 
     void derived()
@@ -131,14 +139,16 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<int>("height");
 
-        const Values templates{{369, QStringLiteral("https://banner.example/ad")}, {370, 60},
-            {399, QStringLiteral("https://hub.example/banner?pw=%(PASSWORD)")}, {400, 80}};
+        const Values templates{{Config::ConfiguredBannerUrl, QStringLiteral("https://banner.example/ad")},
+            {Config::ConfiguredBannerHeight, 60},
+            {Config::HubBannerUrl, QStringLiteral("https://hub.example/banner?pw=%(PASSWORD)")},
+            {Config::HubBannerHeight, 80}};
         Values hub = templates;
         hub.insert(397, true);
         hub.insert(368, true);
         Values configured = templates;
         configured.insert(368, true);
-        Values emptyTemplate{{368, true}, {370, 40}};
+        Values emptyTemplate{{Config::ConfiguredBanner, true}, {Config::ConfiguredBannerHeight, 40}};
 
         // The hub's banner carries the hub's own items (analytics off: no identifiers).
         QTest::newRow("hub wins") << hub << true
@@ -175,8 +185,9 @@ private slots:
     {
         SessionManagerBase session(QStringLiteral("alice"));
         Orq::Configuration::Config config;
-        config.setValues(
-            {{369, QStringLiteral("https://banner.example/ad")}, {370, 60}, {399, QStringLiteral("x")}, {400, 80}});
+        config.setValues({{Config::ConfiguredBannerUrl, QStringLiteral("https://banner.example/ad")},
+            {Config::ConfiguredBannerHeight, 60}, {Config::HubBannerUrl, QStringLiteral("x")},
+            {Config::HubBannerHeight, 80}});
         session.setConfiguration(&config);
         Providers::ConfigXML flags(&session, nullptr);
         QVERIFY(!flags.bannerUrlLoader());
@@ -188,10 +199,10 @@ private slots:
     {
         SessionManagerBase session(QStringLiteral("alice"));
         Orq::Configuration::Config config;
-        config.setValues({{10, true}, {166, false}});
+        config.setValues({{Config::Presence, true}, {Config::TransferButton, false}});
         session.setConfiguration(&config);
         Providers::ConfigXML flags(&session, nullptr);
-        config.setValues({{10, false}, {166, true}});
+        config.setValues({{Config::Presence, false}, {Config::TransferButton, true}});
         QCOMPARE(flags.presenceEnabled(), true);
         QCOMPARE(flags.transferButtonEnabled(), true);
     }
@@ -215,7 +226,7 @@ private slots:
         qmlRegisterUncreatableType<QML::ConfigXML>("TestConfig", 1, 0, "ConfigXML", QStringLiteral("no"));
         SessionManagerBase session(QStringLiteral("alice"));
         Orq::Configuration::Config config;
-        config.setValues({{95, QStringLiteral("full")}, {10, true}});
+        config.setValues({{Config::CallTransferKind, QStringLiteral("full")}, {Config::Presence, true}});
         session.setConfiguration(&config);
         Providers::ConfigXML flags(&session, nullptr);
 

@@ -14,6 +14,7 @@
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -27,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+
+using Config = Orq::Configuration::ConfigId;
 
 using namespace Utils::Settings;
 using Id = SettingsItemTextId;
@@ -203,11 +206,12 @@ private slots:
         const QList<int> withAnalytics{Id::EnableBasicLogging, Id::EnableAdvancedLogging, Id::EnableHubAnalytics,
             Id::OpenFolder, Id::ClearAllLogs};
         // Cookies stays empty and never shows.
-        QTest::newRow("signed out") << false << QList<int>{404} << QList<int>{S::Troubleshoot, S::Proxy} << logging;
+        QTest::newRow("signed out") << false << QList<int>{Config::HubAnalytics}
+                                    << QList<int>{S::Troubleshoot, S::Proxy} << logging;
         QTest::newRow("signed in") << true << QList<int>() << QList<int>{S::Troubleshoot, S::Proxy, S::Credentials}
                                    << logging;
-        QTest::newRow("signed in, analytics")
-            << true << QList<int>{404} << QList<int>{S::Troubleshoot, S::Proxy, S::Credentials} << withAnalytics;
+        QTest::newRow("signed in, analytics") << true << QList<int>{Config::HubAnalytics}
+                                              << QList<int>{S::Troubleshoot, S::Proxy, S::Credentials} << withAnalytics;
     }
 
     void sectionsAndItems()
@@ -309,8 +313,8 @@ private slots:
     {
         QTest::addColumn<QList<int>>("configuration");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("394 set") << QList<int>{404, 394} << true;
-        QTest::newRow("394 not set") << QList<int>{404} << false;
+        QTest::newRow("394 set") << QList<int>{Config::HubAnalytics, Config::Hub} << true;
+        QTest::newRow("394 not set") << QList<int>{Config::HubAnalytics} << false;
     }
 
     void hubServiceDefaultsToTheConfiguration()
@@ -578,8 +582,8 @@ private slots:
         const QList<int> room{
             Id::CallBridge, Id::MyRoomDialInNumber, Id::MyRoomHostPin, Id::MyRoomPin1, Id::MyRoomPin2};
         QTest::newRow("editable") << QList<int>() << url + room << false;
-        QTest::newRow("service's data") << QList<int>{88} << url + room << true;
-        QTest::newRow("PINs private") << QList<int>{80} << url << false;
+        QTest::newRow("service's data") << QList<int>{Config::MyRoomDataReadOnly} << url + room << true;
+        QTest::newRow("PINs private") << QList<int>{Config::MyRoomPinsPrivate} << url << false;
     }
 
     void myRoomBlock()

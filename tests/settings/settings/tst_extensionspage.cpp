@@ -10,12 +10,15 @@
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+using Config = Orq::Configuration::ConfigId;
 
 using namespace Utils::Settings;
 using Id = SettingsItemTextId;
@@ -145,10 +148,12 @@ private slots:
     {
         QTest::addColumn<QList<int>>("configuration");
         QTest::addColumn<QStringList>("switches");
-        QTest::newRow("search") << QList<int>{191} << QStringList{"Enable Outlook contact search"};
-        QTest::newRow("calendar") << QList<int>{367, 10} << QStringList{"Enable Outlook calendar"};
-        QTest::newRow("calendar without presence") << QList<int>{367} << QStringList();
-        QTest::newRow("both") << QList<int>{191, 367, 10}
+        QTest::newRow("search") << QList<int>{Config::OutlookContactSearch}
+                                << QStringList{"Enable Outlook contact search"};
+        QTest::newRow("calendar") << QList<int>{Config::OutlookCalendar, Config::Presence}
+                                  << QStringList{"Enable Outlook calendar"};
+        QTest::newRow("calendar without presence") << QList<int>{Config::OutlookCalendar} << QStringList();
+        QTest::newRow("both") << QList<int>{Config::OutlookContactSearch, Config::OutlookCalendar, Config::Presence}
                               << QStringList{"Enable Outlook contact search", "Enable Outlook calendar"};
     }
 

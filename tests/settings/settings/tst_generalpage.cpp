@@ -6,6 +6,7 @@
 #include "../../common/testmain.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/PasswordChange.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+using Config = Orq::Configuration::ConfigId;
 
 using namespace Utils::Settings;
 using Id = SettingsItemTextId;
@@ -188,9 +191,10 @@ private slots:
         QTest::addColumn<QList<int>>("top");
         QTest::addColumn<QList<int>>("children");
         const QList<int> base = {Id::RememberPassword, Id::SignInAutomatically, Id::RunOnStartup};
-        QTest::newRow("signed out") << false << QList<int>{423} << base << QList<int>{};
+        QTest::newRow("signed out") << false << QList<int>{Config::PasswordUpdate} << base << QList<int>{};
         QTest::newRow("no password update") << true << QList<int>{} << base << QList<int>{};
-        QTest::newRow("password update") << true << QList<int>{423} << (base + QList<int>{Id::UpdatePassword})
+        QTest::newRow("password update") << true << QList<int>{Config::PasswordUpdate}
+                                         << (base + QList<int>{Id::UpdatePassword})
                                          << QList<int>{Id::CurrentPassword, Id::ForgotPassword, Id::NewPassword,
                                                 Id::VerifyNewPassword};
     }
@@ -240,9 +244,9 @@ private slots:
         QTest::addColumn<QList<int>>("flags");
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("none") << QList<int>{} << QList<int>{Id::AskBeforeDeletingContact};
-        QTest::newRow("314 only") << QList<int>{314}
+        QTest::newRow("314 only") << QList<int>{Config::ScreenSharing}
                                   << QList<int>{Id::AskBeforeDeletingContact, Id::AskBeforeEndingCommunication};
-        QTest::newRow("all") << QList<int>{134, 371, 106}
+        QTest::newRow("all") << QList<int>{Config::Chat, Config::Location, Config::SoftphoneCalls}
                              << QList<int>{Id::AskBeforeDeletingContact, Id::AskBeforeDeletingHistoryInformation,
                                     Id::AskBeforePublishingLocation, Id::AskBeforeEndingCommunication,
                                     Id::AskBeforeHoldingCall};

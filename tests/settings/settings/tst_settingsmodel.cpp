@@ -8,6 +8,7 @@
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModel>
@@ -20,6 +21,8 @@
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QUrl>
+
+using Config = Orq::Configuration::ConfigId;
 
 using namespace Utils::Settings;
 using TestSupport::LogWatch;
@@ -116,15 +119,20 @@ private slots:
         QTest::newRow("signed out") << false << KEveryPageConfiguration << QList<int>{P::General, P::Advanced};
         QTest::newRow("nothing configured") << true << QList<int>() << QList<int>{P::General, P::Advanced};
         QTest::newRow("106: media and outgoing calls")
-            << true << QList<int>{106} << QList<int>{P::General, P::Media, P::OutgoingCalls, P::Advanced};
-        QTest::newRow("134: media") << true << QList<int>{134} << QList<int>{P::General, P::Media, P::Advanced};
+            << true << QList<int>{Config::SoftphoneCalls}
+            << QList<int>{P::General, P::Media, P::OutgoingCalls, P::Advanced};
+        QTest::newRow("134: media") << true << QList<int>{Config::Chat}
+                                    << QList<int>{P::General, P::Media, P::Advanced};
         QTest::newRow("363 without 204 and 106")
-            << true << QList<int>{363} << QList<int>{P::General, P::OutgoingCalls, P::Advanced};
+            << true << QList<int>{Config::DeskPhoneCalls} << QList<int>{P::General, P::OutgoingCalls, P::Advanced};
         QTest::newRow("204: both call pages")
-            << true << QList<int>{204} << QList<int>{P::General, P::IncomingCalls, P::OutgoingCalls, P::Advanced};
-        QTest::newRow("221: voicemail") << true << QList<int>{221} << QList<int>{P::General, P::Voicemail, P::Advanced};
-        QTest::newRow("394: services") << true << QList<int>{394} << QList<int>{P::General, P::Services, P::Advanced};
-        QTest::newRow("319: extensions") << true << QList<int>{319}
+            << true << QList<int>{Config::ServerCallSettings}
+            << QList<int>{P::General, P::IncomingCalls, P::OutgoingCalls, P::Advanced};
+        QTest::newRow("221: voicemail") << true << QList<int>{Config::VoicemailSettings}
+                                        << QList<int>{P::General, P::Voicemail, P::Advanced};
+        QTest::newRow("394: services") << true << QList<int>{Config::Hub}
+                                       << QList<int>{P::General, P::Services, P::Advanced};
+        QTest::newRow("319: extensions") << true << QList<int>{Config::ApiProvider}
                                          << QList<int>{P::General, P::Extensions, P::Advanced};
         QTest::newRow("everything") << true << KEveryPageConfiguration
                                     << QList<int>{P::General, P::Media, P::IncomingCalls, P::OutgoingCalls,

@@ -6,6 +6,7 @@
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@
 #include <QSharedPointer>
 #include <QSignalSpy>
 #include <QUrl>
+
+using Config = Orq::Configuration::ConfigId;
 
 using namespace Utils::Settings;
 using TestSupport::LogWatch;
@@ -130,26 +133,35 @@ private slots:
         QTest::newRow("General signed out") << int(P::General) << false << none << QList<int>{S::Language, S::Login};
         QTest::newRow("General signed in")
             << int(P::General) << true << none << QList<int>{S::Language, S::Login, S::Notifications, S::Accessibility};
-        QTest::newRow("Media signed out") << int(P::Media) << false << QList<int>{110, 106, 91} << none;
+        QTest::newRow("Media signed out")
+            << int(P::Media) << false << QList<int>{Config::VideoCalls, Config::SoftphoneCalls, Config::TestCall}
+            << none;
         QTest::newRow("Media, audio needs only the session") << int(P::Media) << true << none << QList<int>{S::Audio};
-        QTest::newRow("Media with video") << int(P::Media) << true << QList<int>{110} << QList<int>{S::Audio, S::Video};
+        QTest::newRow("Media with video")
+            << int(P::Media) << true << QList<int>{Config::VideoCalls} << QList<int>{S::Audio, S::Video};
         QTest::newRow("Media, test call needs 106 and 91")
-            << int(P::Media) << true << QList<int>{106} << QList<int>{S::Audio};
+            << int(P::Media) << true << QList<int>{Config::SoftphoneCalls} << QList<int>{S::Audio};
         QTest::newRow("Media with test call")
-            << int(P::Media) << true << QList<int>{106, 91} << QList<int>{S::Audio, S::TestCall};
-        QTest::newRow("Incoming calls") << int(P::IncomingCalls) << true << QList<int>{204}
+            << int(P::Media) << true << QList<int>{Config::SoftphoneCalls, Config::TestCall}
+            << QList<int>{S::Audio, S::TestCall};
+        QTest::newRow("Incoming calls") << int(P::IncomingCalls) << true << QList<int>{Config::ServerCallSettings}
                                         << QList<int>{S::IncomingCalls};
-        QTest::newRow("Incoming calls without 204") << int(P::IncomingCalls) << true << QList<int>{106, 363} << none;
+        QTest::newRow("Incoming calls without 204")
+            << int(P::IncomingCalls) << true << QList<int>{Config::SoftphoneCalls, Config::DeskPhoneCalls} << none;
         QTest::newRow("Outgoing calls by 363")
-            << int(P::OutgoingCalls) << true << QList<int>{363} << QList<int>{S::OutgoingCalls};
+            << int(P::OutgoingCalls) << true << QList<int>{Config::DeskPhoneCalls} << QList<int>{S::OutgoingCalls};
         QTest::newRow("Outgoing calls by 204")
-            << int(P::OutgoingCalls) << true << QList<int>{204} << QList<int>{S::OutgoingCalls};
-        QTest::newRow("Outgoing calls without") << int(P::OutgoingCalls) << true << QList<int>{221} << none;
-        QTest::newRow("Voicemail") << int(P::Voicemail) << true << QList<int>{221} << QList<int>{S::Voicemail};
-        QTest::newRow("Services, all") << int(P::Services) << true << QList<int>{420, 13, 162, 394}
+            << int(P::OutgoingCalls) << true << QList<int>{Config::ServerCallSettings} << QList<int>{S::OutgoingCalls};
+        QTest::newRow("Outgoing calls without")
+            << int(P::OutgoingCalls) << true << QList<int>{Config::VoicemailSettings} << none;
+        QTest::newRow("Voicemail") << int(P::Voicemail) << true << QList<int>{Config::VoicemailSettings}
+                                   << QList<int>{S::Voicemail};
+        QTest::newRow("Services, all") << int(P::Services) << true
+                                       << QList<int>{Config::CallCenterQueues, Config::PresenceRules,
+                                              Config::TeamTelephony, Config::Hub}
                                        << QList<int>{S::Hub, S::TeamTelephony, S::PresenceRules, S::Queues};
         QTest::newRow("Services, rules only")
-            << int(P::Services) << true << QList<int>{13} << QList<int>{S::PresenceRules};
+            << int(P::Services) << true << QList<int>{Config::PresenceRules} << QList<int>{S::PresenceRules};
         QTest::newRow("Services, none") << int(P::Services) << true << none << none;
         QTest::newRow("Extensions signed out")
             << int(P::Extensions) << false << none << QList<int>{S::ExtensionSettings, S::ManageExtensions};
@@ -189,16 +201,16 @@ private slots:
         SettingsPage page(SettingsPageType::Services, nullptr, nullptr);
         page.configure(&session);
         QVERIFY(!page.hasSections());
-        QVERIFY(!SettingsPage::configurationValue(&session, 394));
-        QVERIFY(!SettingsPage::configurationValue(nullptr, 394));
+        QVERIFY(!SettingsPage::configurationValue(&session, Config::Hub));
+        QVERIFY(!SettingsPage::configurationValue(nullptr, Config::Hub));
 
         // Values come as the service sends them: texts too.
         Orq::Configuration::Config config;
-        config.setValue(394, QStringLiteral("true"));
-        config.setValue(13, QStringLiteral("false"));
+        config.setValue(Config::Hub, QStringLiteral("true"));
+        config.setValue(Config::PresenceRules, QStringLiteral("false"));
         session.setConfiguration(&config);
-        QVERIFY(SettingsPage::configurationValue(&session, 394));
-        QVERIFY(!SettingsPage::configurationValue(&session, 13));
+        QVERIFY(SettingsPage::configurationValue(&session, Config::Hub));
+        QVERIFY(!SettingsPage::configurationValue(&session, Config::PresenceRules));
     }
 
     void sectionsTheHandlerLeavesEmptyAreDropped()

@@ -12,10 +12,13 @@
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 
 #include <QPointF>
 #include <QQuickItem>
 #include <QTimer>
+
+using Config = Orq::Configuration::ConfigId;
 
 int main(int argc, char** argv)
 {
@@ -30,7 +33,7 @@ int main(int argc, char** argv)
 
     Utils::ShortcutHandler handler(&app);
     Orq::Configuration::Config config;
-    config.setValue(336, true);
+    config.setValue(Config::XmppEnabled, true);
     handler.enableSessionShortcuts(&config);
 
     Orq::ApiProvider::Controller controller;

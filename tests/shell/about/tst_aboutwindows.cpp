@@ -12,6 +12,7 @@
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
 
@@ -26,6 +27,8 @@
 #include <QUrl>
 
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::ApiProvider::ConnectorData;
 using Orq::ApiProvider::Controller;
@@ -272,7 +275,7 @@ void TestAboutWindows::shortcutLinks()
 
     // Signing in adds the session's links; the window reads the list again.
     Orq::Configuration::Config config;
-    config.setValue(336, true);
+    config.setValue(Config::XmppEnabled, true);
     handler.enableSessionShortcuts(&config);
     QCOMPARE(shortcutsChanged.count(), 1);
     QCOMPARE(linkTexts(flow), (QStringList{"Show session debug", "Show XMPP debug console", "Show style view"}));

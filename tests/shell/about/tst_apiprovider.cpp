@@ -3,6 +3,7 @@
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
@@ -14,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::ApiProvider::ConnectorData;
 using Orq::ApiProvider::Controller;
@@ -28,7 +31,7 @@ struct SessionFixture
     explicit SessionFixture(const QVariant& apiConfig = true)
     {
         if (apiConfig.isValid())
-            config.setValue(319, apiConfig);
+            config.setValue(Config::ApiProvider, apiConfig);
         session.setConfiguration(&config);
         controller.InitializeController();
     }
@@ -212,7 +215,7 @@ void TestApiProvider::guestLinkReachesTheAddinWhileSignedIn()
 void TestApiProvider::sessionGoneIsNoSession()
 {
     Orq::Configuration::Config config;
-    config.setValue(319, true);
+    config.setValue(Config::ApiProvider, true);
     Controller controller;
     controller.InitializeController();
     auto session = std::make_unique<Orq::Sessions::SessionManagerBase>(QStringLiteral("alice"));

@@ -8,6 +8,7 @@
 #include "libqml/window/style_view.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
 
@@ -18,6 +19,8 @@
 #include <QSignalSpy>
 
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Utils::ShortcutHandler;
 
@@ -143,7 +146,7 @@ void TestShortcutHandler::activeShortcutsFollowTheSession()
     QCOMPARE(changed.count(), 0);
 
     Orq::Configuration::Config config;
-    config.setValue(336, xmppConsole);
+    config.setValue(Config::XmppEnabled, xmppConsole);
     handler.enableSessionShortcuts(&config);
     QCOMPARE(handler.activeShortcuts(), signedIn);
     QCOMPARE(changed.count(), 1);
@@ -202,7 +205,7 @@ void TestShortcutHandler::chords()
 
     ShortcutHandler handler(nullptr);
     Orq::Configuration::Config config;
-    config.setValue(336, true);
+    config.setValue(Config::XmppEnabled, true);
     if (signedIn)
         handler.enableSessionShortcuts(&config);
     QSignalSpy xmppSpy(&handler, &ShortcutHandler::showXmppDebugConsole);

@@ -15,6 +15,7 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/CrashHandling/CrashReporter.h>
@@ -36,6 +37,8 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QWindow>
+
+using Config = Orq::Configuration::ConfigId;
 
 namespace {
 
@@ -555,8 +558,8 @@ private slots:
         QFETCH(bool, quits);
         QFETCH(bool, opensAddress);
         Orq::Client* client = app()->client();
-        client->configuration()->setValue(374, policy);
-        client->configuration()->setValue(375, "softphone-test://rejected");
+        client->configuration()->setValue(Config::EmergencyDisclaimerPolicy, policy);
+        client->configuration()->setValue(Config::EmergencyDisclaimerUrl, "softphone-test://rejected");
         client->service()->setDisclaimerAnswer(0);
         UrlRecorder urls;
         TestSupport::MessageBoxAnswerer answerer({Button(answer)});

@@ -7,6 +7,7 @@
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionsProviderFactory.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
@@ -19,6 +20,8 @@
 #include <QTranslator>
 
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Actions::Action;
 using Providers::DefaultCallActionProvider;
@@ -35,9 +38,9 @@ struct Fixture
     Fixture(bool callOff, bool videoOff)
     {
         if (callOff)
-            config.setValue(106, false);
+            config.setValue(Config::SoftphoneCalls, false);
         if (videoOff)
-            config.setValue(110, false);
+            config.setValue(Config::VideoCalls, false);
         session.setConfiguration(&config);
     }
 

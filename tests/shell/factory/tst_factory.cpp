@@ -15,6 +15,7 @@
 #include <Orq/Actions/Provider.h>
 #include <Orq/Actions/Source.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -36,6 +37,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Actions::Action;
 using Orq::Actions::ActionData;
@@ -399,7 +402,7 @@ void TestFactory::presenceHelperMade()
     QFETCH(bool, ownContact);
     QFETCH(bool, made);
 
-    Session s({{10, presenceConfig}});
+    Session s({{Config::Presence, presenceConfig}});
     s.session.addSubSession(SubSession::Xmpp, SubSession::Connected);
     if (ownContact)
         setOwnContact(s.contacts());
@@ -443,7 +446,7 @@ void TestFactory::availabilityMenuAtConstruction()
     QFETCH(bool, offline);
     QFETCH(bool, enabled);
 
-    Session s({{10, true}});
+    Session s({{Config::Presence, true}});
     setOwnContact(s.contacts());
     s.contacts().getContact(0)->presence()->setInitialPresenceReceived(received);
     s.session.presenceController()->setOfflineMode(offline);
@@ -458,7 +461,7 @@ void TestFactory::availabilityMenuAtConstruction()
 
 void TestFactory::availabilityMenuFollowsSession()
 {
-    Session s({{10, true}});
+    Session s({{Config::Presence, true}});
     setOwnContact(s.contacts());
     Orq::Presence::PresenceData* own = s.contacts().getContact(0)->presence();
     own->setInitialPresenceReceived(false);
@@ -564,9 +567,9 @@ void TestFactory::mediaVolumeHelperMade()
 
     QHash<int, QVariant> config;
     if (calls.isValid())
-        config.insert(106, calls);
+        config.insert(Config::SoftphoneCalls, calls);
     if (videoCalls.isValid())
-        config.insert(110, videoCalls);
+        config.insert(Config::VideoCalls, videoCalls);
     Session s(config);
     s.makeFactory();
     Providers::MediaVolumeHelper* volume = s.factory->getMediaVolumeHelper();
@@ -590,11 +593,11 @@ void TestFactory::mediaVolumeHelperMade()
 void TestFactory::mediaVolumeKeptAcrossSessions()
 {
     {
-        Session first({{106, true}});
+        Session first({{Config::SoftphoneCalls, true}});
         first.makeFactory();
         first.factory->getMediaVolumeHelper()->setSystemVolume(42);
     }
-    Session second({{106, true}});
+    Session second({{Config::SoftphoneCalls, true}});
     second.makeFactory();
     QCOMPARE(second.session.callController()->GetMediaHandlerAudio()->outputVolume(), 42);
     QCOMPARE(second.factory->getMediaVolumeHelper()->systemVolume(), 42);
@@ -703,7 +706,7 @@ void TestFactory::outlookQuestion()
 
 void TestFactory::outlookQuestionClosesOnSetting()
 {
-    Session s({{191, true}});
+    Session s({{Config::OutlookContactSearch, true}});
     Orq::Settings settings(Orq::Settings::UserSettings, s.session.userLocalData());
     settings.remove(QStringLiteral("settings/outlook_search_enabled"));
     settings.remove(QStringLiteral("settings/outlook_calendar_enabled"));

@@ -5,6 +5,7 @@
 #include "Utils/MainWindow/presence_helper.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -14,6 +15,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::Presence::PresenceData;
 using Orq::Sessions::SessionManagerBase;
@@ -309,7 +312,8 @@ void TestSessionHelpers::configValues()
     }
 
     Orq::Configuration::Config values;
-    values.setValues({{10, true}, {133, QStringLiteral("+49 30 1234")}, {166, true}});
+    values.setValues({{Config::Presence, true}, {Config::VoicemailNumber, QStringLiteral("+49 30 1234")},
+        {Config::TransferButton, true}});
     session.setConfiguration(&values);
     Providers::ConfigXML config(&session, nullptr);
     QCOMPARE(config.property("presenceEnabled").toBool(), true);

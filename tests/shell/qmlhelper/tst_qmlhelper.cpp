@@ -6,6 +6,7 @@
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Models/TimelineEntry.h>
@@ -28,6 +29,8 @@
 
 #include <functional>
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using QML::QmlHelper;
 
@@ -995,8 +998,9 @@ void TestQmlHelper::nameToDisplay()
     if (!app()->client())
         QVERIFY(app()->initialize());
     Orq::Configuration::Config* config = app()->client()->configuration();
-    config->setValue(224, QStringList{QStringLiteral("anonymous"), QStringLiteral("withheld")});
-    config->setValue(225, QStringList{QStringLiteral("unknown"), QStringLiteral("withheld")});
+    config->setValue(Config::PrivateCallerNames, QStringList{QStringLiteral("anonymous"), QStringLiteral("withheld")});
+    config->setValue(
+        Config::UnavailableCallerNames, QStringList{QStringLiteral("unknown"), QStringLiteral("withheld")});
 
     QCOMPARE(m_Helper.getNameToDisplay(name), expected);
 }

@@ -10,6 +10,7 @@
 #include "notificationmanager.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Models/SmileysPtr.h>
@@ -24,6 +25,8 @@
 #include <QtEndian>
 
 #include <memory>
+
+using Config = Orq::Configuration::ConfigId;
 
 using Orq::MediaEngine::MediaHandlerBase;
 using Orq::MediaEngine::SoundHandler;
@@ -472,7 +475,7 @@ void TestSounds::chatHelperMessageSound()
 
     Orq::Sessions::SessionManagerBase session(QStringLiteral("alice"));
     Orq::Configuration::Config config;
-    config.setValue(7, muteAlert);
+    config.setValue(Config::MuteAlerts, muteAlert);
     session.setConfiguration(&config);
     NotificationManager notifications;
     Utils::WindowManagerChatHelper helper(&notifications);

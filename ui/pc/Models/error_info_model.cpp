@@ -250,7 +250,7 @@ void ErrorInfoModel::addFilled(int id, bool allowIgnore)
     addData(entry);
 }
 
-bool ErrorInfoModel::configFlag(int id) const
+bool ErrorInfoModel::configFlag(ConfigId::Id id) const
 {
     const Orq::Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
     return config && config->value(id).toBool();

@@ -2,6 +2,7 @@
 
 #include "Utils/Settings/settings_vocabulary.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Vek/VekCallHistoryController.h>
 
 #include <QAbstractListModel>
@@ -127,7 +128,7 @@ private:
     bool hasOutlookPluginError() const;
     bool isVekSessionAvailable() const;
     bool checkPasswordExpiryNotification() const;
-    bool configFlag(int id) const;
+    bool configFlag(Orq::Configuration::ConfigId::Id id) const;
     QList<Data> getCreateMissingServices();
     void getCreateMissingLDAPServices(QList<Data>& list);
     Data getLdapCredentialsErrorData() const;

@@ -3,6 +3,7 @@
 #include "Models/left_pane_buttons_model.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
 
 namespace Models {
@@ -22,7 +23,7 @@ bool LeftPaneButtonFilter::filterAcceptsRow(int sourceRow, const QModelIndex& so
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     if (index.data(LeftPaneButtonsModel::ButtonTypeRole).toInt() != LeftPaneButtonsModel::HubButton)
         return true;
-    if (!m_Config || !m_Config->value(394).toBool())
+    if (!m_Config || !m_Config->value(Orq::Configuration::ConfigId::Hub).toBool())
         return false;
     return m_Settings.value(QString::fromLatin1(KHubServiceEnabledKey), true).toBool();
 }

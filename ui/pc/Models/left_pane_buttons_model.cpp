@@ -3,10 +3,12 @@
 #include "Utils/Base/app_logging.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Models {
 
@@ -14,24 +16,34 @@ const char* const LeftPaneButtonsModel::KLastViewKey = "mainWindow/leftpane";
 
 namespace {
 
+using Config = Orq::Configuration::ConfigId;
+
 struct ButtonDefinition
 {
     int type;
     const char* configName;
-    int presentWhen; // configuration value that must be true; 0 for always
-    int orderValue;
+    // The configuration value that must be true, none for always; and the one of the button's place.
+    std::optional<Config::Id> presentWhen;
+    Config::Id orderValue;
     const char* icon;
 };
 
 // In the order that running default positions are handed out.
 const ButtonDefinition KButtons[] = {
-    {LeftPaneButtonsModel::ContactsButton, "contacts", 0, 15, "qrc:/windows/MainWindow/lp_contacts"},
-    {LeftPaneButtonsModel::ChatHistoryButton, "chat-history", 134, 18, "qrc:/windows/MainWindow/lp_history_chat"},
-    {LeftPaneButtonsModel::CallHistoryButton, "history", 0, 17, "qrc:/windows/MainWindow/lp_history_call"},
-    {LeftPaneButtonsModel::DialpadButton, "dialpad", 0, 19, "qrc:/windows/MainWindow/lp_dialpad"},
-    {LeftPaneButtonsModel::DirectoryButton, "directory", 160, 20, "qrc:/windows/MainWindow/lp_directory"},
-    {LeftPaneButtonsModel::WebButton, "web-button", 388, 21, "qrc:/windows/MainWindow/lp_extapp"},
-    {LeftPaneButtonsModel::HubButton, "hub-button", 394, 22, "qrc:/windows/MainWindow/lp_hub"},
+    {LeftPaneButtonsModel::ContactsButton, "contacts", {}, Config::ContactsButtonOrder,
+        "qrc:/windows/MainWindow/lp_contacts"},
+    {LeftPaneButtonsModel::ChatHistoryButton, "chat-history", Config::Chat, Config::ChatHistoryButtonOrder,
+        "qrc:/windows/MainWindow/lp_history_chat"},
+    {LeftPaneButtonsModel::CallHistoryButton, "history", {}, Config::CallHistoryButtonOrder,
+        "qrc:/windows/MainWindow/lp_history_call"},
+    {LeftPaneButtonsModel::DialpadButton, "dialpad", {}, Config::DialpadButtonOrder,
+        "qrc:/windows/MainWindow/lp_dialpad"},
+    {LeftPaneButtonsModel::DirectoryButton, "directory", Config::EnterpriseDirectory, Config::DirectoryButtonOrder,
+        "qrc:/windows/MainWindow/lp_directory"},
+    {LeftPaneButtonsModel::WebButton, "web-button", Config::WebLinks, Config::WebButtonOrder,
+        "qrc:/windows/MainWindow/lp_extapp"},
+    {LeftPaneButtonsModel::HubButton, "hub-button", Config::Hub, Config::HubButtonOrder,
+        "qrc:/windows/MainWindow/lp_hub"},
 };
 
 QString iconOf(int type)
@@ -79,7 +91,7 @@ void LeftPaneButtonsModel::buildButtons()
 {
     int runningDefault = 1;
     for (const ButtonDefinition& definition : KButtons) {
-        if (definition.presentWhen != 0 && !m_Config->value(definition.presentWhen).toBool())
+        if (definition.presentWhen && !m_Config->value(*definition.presentWhen).toBool())
             continue;
         int order = m_Config->value(definition.orderValue).toInt();
         if (order == 0)
@@ -128,7 +140,7 @@ QString LeftPaneButtonsModel::getToolTip(int button) const
 
 QString LeftPaneButtonsModel::getConfDefaultButtonAsString() const
 {
-    return m_Config ? m_Config->value(14).toString() : QString();
+    return m_Config ? m_Config->value(Config::DefaultLeftPaneButton).toString() : QString();
 }
 
 int LeftPaneButtonsModel::confNameToButtonType(const QString& configName) const

@@ -2,6 +2,8 @@
 
 #include "libqml/utils/config_xml.h"
 
+#include <Orq/Configuration/ConfigId.h>
+
 #include <QPointer>
 
 namespace Orq {
@@ -47,7 +49,7 @@ public:
     bool callParkButtonEnabled() const override;
 
 private:
-    bool currentFlag(int id) const;
+    bool currentFlag(Orq::Configuration::ConfigId::Id id) const;
 
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     bool m_PlayingFileIntoCall = false;

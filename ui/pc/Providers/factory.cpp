@@ -25,6 +25,7 @@
 #include <Orq/Actions/Provider.h>
 #include <Orq/Actions/Source.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
@@ -53,16 +54,16 @@ namespace Providers {
 
 namespace {
 
-const int KPresenceConfig = 10;
-const int KCallsConfig = 106;
-const int KVideoCallsConfig = 110;
+using Config = Orq::Configuration::ConfigId;
+
 // The call-settings services the server offers at all, then the single services of which one is
 // enough for the call-settings entries.
-const int KCallSettingsConfigs[] = {204, 205, 346};
-const int KCallSettingsServiceConfigs[] = {206, 208, 209, 210, 211, 213, 212, 207, 214};
-// Outlook contact search, and the calendar (which needs presence too).
-const int KOutlookSearchConfig = 191;
-const int KOutlookCalendarConfig = 367;
+const Config::Id KCallSettingsConfigs[]
+    = {Config::ServerCallSettings, Config::CallSettingsServices, Config::CallSettingsCommands};
+const Config::Id KCallSettingsServiceConfigs[]
+    = {Config::CallSettingsService1, Config::CallForwardingSettings1, Config::CallForwardingSettings2,
+        Config::CallForwardingSettings3, Config::CallForwardingSettings4, Config::CallSettingsService4,
+        Config::CallSettingsService3, Config::CallSettingsService2, Config::CallSettingsService5};
 const QString KOutlookSearchKey = QStringLiteral("settings/outlook_search_enabled");
 const QString KOutlookCalendarKey = QStringLiteral("settings/outlook_calendar_enabled");
 
@@ -74,7 +75,7 @@ QString shortened(const QString& name)
     return name.size() > KMaxNameLength ? name.left(KMaxNameLength) + QStringLiteral("...") : name;
 }
 
-bool configFlag(const Orq::Sessions::SessionManagerBase* session, int id)
+bool configFlag(const Orq::Sessions::SessionManagerBase* session, Config::Id id)
 {
     const Orq::Configuration::Config* config = session ? session->configuration() : nullptr;
     return config && config->value(id).toBool();
@@ -94,7 +95,7 @@ Factory::Factory(Orq::Sessions::SessionManagerBase* session,
     if (Orq::Controllers::CommsSessionController* sessions = session ? session->commsSessionController() : nullptr)
         m_WebcollabController = new Orq::Webcollab::WebcollabControllerNew(sessions, this);
 
-    const bool calls = configFlag(session, KCallsConfig) || configFlag(session, KVideoCallsConfig);
+    const bool calls = configFlag(session, Config::SoftphoneCalls) || configFlag(session, Config::VideoCalls);
     Orq::MediaEngine::CallController* callController = session ? session->callController() : nullptr;
     if (Orq::MediaEngine::IMediaHandlerAudio* audio = callController ? callController->GetMediaHandlerAudio() : nullptr;
         calls && audio)
@@ -109,25 +110,26 @@ Factory::Factory(Orq::Sessions::SessionManagerBase* session,
     // replaces this vote.
     m_CallSettingsEnabler->setEnabledBySender(false, this);
 
-    if (configFlag(session, KPresenceConfig)) {
+    if (configFlag(session, Config::Presence)) {
         Orq::Contacts::IContact* own = m_Contacts ? m_Contacts->getContact(0) : nullptr;
         if (Orq::Presence::PresenceData* presence = own ? own->presence() : nullptr) {
             m_PresenceHelper = new Utils::PresenceHelper(session, presence, this);
-            CHECKED_CONNECT(
-                presence, SIGNAL(initialPresenceReceivedChanged()), this, SLOT(updateAvailabilityMenuEnabled()));
+            CHECKED_CONNECT(presence, &Orq::Presence::PresenceData::initialPresenceReceivedChanged, this,
+                &Factory::updateAvailabilityMenuEnabled);
         }
         if (Orq::Controllers::IPresenceController* presenceCtrl = session ? session->presenceController() : nullptr)
-            CHECKED_CONNECT(presenceCtrl, SIGNAL(offlineModeChanged()), this, SLOT(updateAvailabilityMenuEnabled()));
+            CHECKED_CONNECT(presenceCtrl, &Orq::Controllers::IPresenceController::offlineModeChanged, this,
+                &Factory::updateAvailabilityMenuEnabled);
         if (Orq::Sessions::XmppSession* xmppSession = session ? session->xmppSession() : nullptr) {
-            CHECKED_CONNECT(xmppSession, SIGNAL(stateChanged(Orq::Sessions::SubSession::State)), this,
-                SLOT(updateAvailabilityMenuEnabled()));
+            CHECKED_CONNECT(
+                xmppSession, &Orq::Sessions::SubSession::stateChanged, this, &Factory::updateAvailabilityMenuEnabled);
             updateAvailabilityMenuEnabled();
         }
     }
 
     if (Orq::Controllers::CommsSessionController* comms = session ? session->commsSessionController() : nullptr)
-        CHECKED_CONNECT(comms, SIGNAL(groupCommunicationError(int, bool)), this,
-            SLOT(cbGroupCommunicationError(int, bool)), Qt::QueuedConnection);
+        CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::groupCommunicationError, this,
+            &Factory::cbGroupCommunicationError, Qt::QueuedConnection);
 
     if (Orq::Actions::DefaultEmailAppEnabler* mail = getDefaultEmailAppEnabler())
         mail->setDefaultMailApp(Utils::DefaultApps::isDefaultAppSetForProtocol(QStringLiteral("mailto")));
@@ -139,10 +141,9 @@ Orq::Actions::Provider* Factory::createActionsProvider(QObject* parent, bool fla
 {
     Orq::Actions::Provider* p = Orq::Actions::ActionsProviderFactory::createActionsProvider(parent, flag);
     APP_ASSERT_RETURN(p, nullptr);
-    CHECKED_CONNECT(p, SIGNAL(actionTriggered(Orq::Actions::ActionData&, Orq::Actions::Source&)), this,
-        SLOT(onActionTriggered(Orq::Actions::ActionData&, Orq::Actions::Source&)));
-    CHECKED_CONNECT(p, SIGNAL(actionConfirmationRequired(Orq::Actions::Action&, Orq::Actions::ActionData&)), this,
-        SLOT(onActionConfirmationRequired(Orq::Actions::Action&, Orq::Actions::ActionData&)));
+    CHECKED_CONNECT(p, &Orq::Actions::Provider::actionTriggered, this, &Factory::onActionTriggered);
+    CHECKED_CONNECT(
+        p, &Orq::Actions::Provider::actionConfirmationRequired, this, &Factory::onActionConfirmationRequired);
     return p;
 }
 
@@ -487,10 +488,8 @@ void Factory::onActionConfirmationRequired(Orq::Actions::Action& a, Orq::Actions
                 action->trigger(request);
         },
         action.data());
-    if (!QObject::connect(dialog, SIGNAL(messageAccepted(bool)), functor, SLOT(exec())))
-        APP_LOG(4) << "QObject::connect( dialog, \"2\"\"messageAccepted( bool )\", functor, \"1\"\"exec()\" ) failed";
-    if (!QObject::connect(dialog, SIGNAL(destroyed()), functor, SLOT(deleteLater())))
-        APP_LOG(4) << "QObject::connect( dialog, \"2\"\"destroyed()\", functor, \"1\"\"deleteLater()\" ) failed";
+    CHECKED_CONNECT(dialog, &Dialogs::MessageWindow::messageAccepted, functor, &Utils::Functor::exec);
+    CHECKED_CONNECT(dialog, &QObject::destroyed, functor, &QObject::deleteLater);
 }
 
 void Factory::onCallSettingsServicesReady()
@@ -499,14 +498,14 @@ void Factory::onCallSettingsServicesReady()
     const Orq::Configuration::Config* config = session ? session->configuration() : nullptr;
     bool offered = true;
     if (config) {
-        for (int id : KCallSettingsConfigs)
+        for (Config::Id id : KCallSettingsConfigs)
             offered = offered && config->value(id).toBool();
     }
     auto* watcher
         = new Utils::SessionStateWatcherEnabler(getSession(), Utils::SessionStateWatcherEnabler::EVekSession, this);
     bool anyService = false;
     if (session && session->getCallSettingsHandler() && offered && config) {
-        for (int id : KCallSettingsServiceConfigs) {
+        for (Config::Id id : KCallSettingsServiceConfigs) {
             if (config->value(id).toBool()) {
                 anyService = true;
                 break;
@@ -521,8 +520,8 @@ void Factory::showOutlookFirstRunDialog()
 {
     Orq::Sessions::SessionManagerBase* session = getSession();
     const Orq::Settings settings(Orq::Settings::UserSettings, session ? session->userLocalData() : nullptr);
-    const bool askSearch = configFlag(session, KOutlookSearchConfig) && !settings.contains(KOutlookSearchKey);
-    const bool askCalendar = configFlag(session, KOutlookCalendarConfig) && configFlag(session, KPresenceConfig)
+    const bool askSearch = configFlag(session, Config::OutlookContactSearch) && !settings.contains(KOutlookSearchKey);
+    const bool askCalendar = configFlag(session, Config::OutlookCalendar) && configFlag(session, Config::Presence)
         && !settings.contains(KOutlookCalendarKey);
     if (!askSearch && !askCalendar)
         return;

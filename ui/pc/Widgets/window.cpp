@@ -61,7 +61,10 @@ Window::Window(QWidget* parent, bool alwaysOnTop, bool registerWithWindowManager
             QAction* action = provider ? provider->getAction(standard.action) : nullptr;
             auto* shortcut = new QShortcut(
                 Utils::KeyboardShortcuts::getShortcut(standard.shortcut), this, nullptr, nullptr, Qt::WindowShortcut);
-            CHECKED_CONNECT(shortcut, SIGNAL(activated()), action, SIGNAL(triggered()));
+            if (action)
+                CHECKED_CONNECT(shortcut, &QShortcut::activated, action, [action] { emit action->triggered(); });
+            else
+                APP_LOG(4) << "No action for a standard shortcut";
         }
         if (registerWithWindowManager) {
             Utils::WindowManager* manager = Utils::WindowManager::instance();

@@ -37,25 +37,7 @@ namespace Actions {
 
 namespace {
 
-// Some operations a trigger reaches come with later parts of the session's user interface. Until a
-// receiver offers one, the trigger stays unconnected and the refusal is logged as a failed
-// connection, without asking Qt for a slot that is not there.
-void connectIfOffered(QObject* sender, const char* signal, QObject* receiver, const char* slot)
-{
-    const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
-    if (!sender || !receiver || receiver->metaObject()->indexOfSlot(method.constData()) < 0) {
-        APP_LOG(4) << "QObject::connect(" << signal + 1 << ", " << method << ") failed";
-        return;
-    }
-    CHECKED_CONNECT(sender, signal, receiver, slot);
-}
-
-// Configuration values of the service, read as booleans.
-const int KConfigCallRecording = 97;
-const int KConfigHoldFirst = 106;
-const int KConfigHoldSecond = 110;
-const int KConfigHoldThird = 363;
-const int KConfigChatHistory = 134;
+using Config = Orq::Configuration::ConfigId;
 
 const auto KRecordModeStartPause = CommunicationSession::RecordAlways;
 const auto KRecordModeStart = CommunicationSession::RecordAlwaysWithPause;
@@ -133,7 +115,7 @@ bool CommunicationsWindowMenuActions::isBroadcast() const
     return chat && chat->isBroadcast();
 }
 
-bool CommunicationsWindowMenuActions::configValue(int id) const
+bool CommunicationsWindowMenuActions::configValue(Config::Id id) const
 {
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
     return config && config->value(id).toBool();
@@ -161,7 +143,8 @@ void CommunicationsWindowMenuActions::createActions()
         // The UI object hands out no platform action provider yet, so the actions that only the
         // provider offers (call park, "More Information") are not made.
 
-        if (configValue(KConfigHoldFirst) || configValue(KConfigHoldSecond) || configValue(KConfigHoldThird)) {
+        if (configValue(Config::SoftphoneCalls) || configValue(Config::VideoCalls)
+            || configValue(Config::DeskPhoneCalls)) {
             QAction* hold = createAction(ActionHoldCall);
             CHECKED_CONNECT(hold, &QAction::triggered, this, &CommunicationsWindowMenuActions::holdTriggered);
             QAction* ownVideo = createAction(ActionShowOwnVideo);
@@ -181,7 +164,8 @@ void CommunicationsWindowMenuActions::createActions()
 
         QAction* conferenceNew = createAction(ActionAddParticipantsNew);
         if (ui) {
-            connectIfOffered(conferenceNew, SIGNAL(triggered(bool)), ui, SLOT(addParticipantsTriggered()));
+            CHECKED_CONNECT(
+                conferenceNew, &QAction::triggered, ui, &CommunicationSessionUiData::addParticipantsTriggered);
             CHECKED_CONNECT(conferenceNew, &QAction::triggered, ui,
                 QOverload<bool>::of(&CommunicationSessionUiData::showAndActivateWindow));
         }
@@ -190,21 +174,22 @@ void CommunicationsWindowMenuActions::createActions()
             QAction* transfer = createAction(ActionTransferCall);
             QAction* transferNew = createAction(ActionTransferCallNew);
             if (ui) {
-                connectIfOffered(transfer, SIGNAL(triggered()), ui, SLOT(transferCallTriggered()));
-                connectIfOffered(transferNew, SIGNAL(triggered()), ui, SLOT(transferCallTriggered()));
+                CHECKED_CONNECT(transfer, &QAction::triggered, ui, &CommunicationSessionUiData::transferCallTriggered);
+                CHECKED_CONNECT(
+                    transferNew, &QAction::triggered, ui, &CommunicationSessionUiData::transferCallTriggered);
                 CHECKED_CONNECT(transferNew, &QAction::triggered, ui,
                     QOverload<bool>::of(&CommunicationSessionUiData::showAndActivateWindow));
             }
         }
 
-        if (configValue(KConfigCallRecording) && m_Session)
+        if (configValue(Config::CallRecording) && m_Session)
             createRecordingActions(m_Session);
     }
 
-    if (configValue(KConfigChatHistory)) {
+    if (configValue(Config::Chat)) {
         QAction* deleteHistory = createAction(ActionDeleteChatHistory);
         if (ui)
-            connectIfOffered(deleteHistory, SIGNAL(triggered()), ui, SLOT(deleteChatHistory()));
+            CHECKED_CONNECT(deleteHistory, &QAction::triggered, ui, &CommunicationSessionUiData::deleteChatHistory);
     }
 
     // The owner of a room edits it from here; who owns it is known once the server lets the user in.
@@ -233,7 +218,7 @@ void CommunicationsWindowMenuActions::createActions()
     if (broadcast) {
         QAction* invite = createAction(ActionInviteToMyRoom);
         if (ui)
-            connectIfOffered(invite, SIGNAL(triggered()), ui, SLOT(inviteParticipantsToMyRoom()));
+            CHECKED_CONNECT(invite, &QAction::triggered, ui, &CommunicationSessionUiData::inviteParticipantsToMyRoom);
     }
 }
 
@@ -242,7 +227,7 @@ void CommunicationsWindowMenuActions::createRecordingActions(CommunicationSessio
     const int mode = session->getCallRecordMode();
     if (mode == KRecordModeStartPause || mode == KRecordModeStart) {
         QAction* start = createAction(ActionCallRecordStart);
-        connectIfOffered(start, SIGNAL(triggered()), session, SLOT(callRecordClicked()));
+        CHECKED_CONNECT(start, &QAction::triggered, session, &CommunicationSession::callRecordClicked);
     } else if (mode == KRecordModeStartStop) {
         QAction* submenu = createAction(ActionCallRecordSubmenu);
         QAction* start = createAction(ActionCallRecordStart);
@@ -252,8 +237,8 @@ void CommunicationsWindowMenuActions::createRecordingActions(CommunicationSessio
         menu->addAction(stop);
         submenu->setMenu(menu);
         CHECKED_CONNECT(submenu, &QObject::destroyed, menu, &QObject::deleteLater);
-        connectIfOffered(start, SIGNAL(triggered()), session, SLOT(callRecordClicked()));
-        connectIfOffered(stop, SIGNAL(triggered()), session, SLOT(callRecordStopClicked()));
+        CHECKED_CONNECT(start, &QAction::triggered, session, &CommunicationSession::callRecordClicked);
+        CHECKED_CONNECT(stop, &QAction::triggered, session, &CommunicationSession::callRecordStopClicked);
     }
 }
 
@@ -555,8 +540,8 @@ void CommunicationsWindowMenuActions::addAlwaysOnTopAction(QML::Window* window)
     removeAlwaysOnTopAction();
     QAction* onTop = createAction(ActionAlwaysOnTop);
     onTop->setCheckable(true);
-    CHECKED_CONNECT(onTop, SIGNAL(triggered(bool)), window, SLOT(setAlwaysOnTop(bool)));
-    CHECKED_CONNECT(window, SIGNAL(alwaysOnTopChanged(bool)), onTop, SLOT(setChecked(bool)));
+    CHECKED_CONNECT(onTop, &QAction::triggered, window, &QML::Window::setAlwaysOnTop);
+    CHECKED_CONNECT(window, &QML::Window::alwaysOnTopChanged, onTop, &QAction::setChecked);
     onTop->setChecked(window->alwaysOnTop());
     setActionText(ActionAlwaysOnTop);
 }

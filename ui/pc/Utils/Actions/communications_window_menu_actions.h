@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Utils/SharedPointer.h>
 #include <ZQ/Sip/Uri.h>
 
@@ -126,7 +127,7 @@ private:
     QAction* createAction(ActionType type);
     void createRecordingActions(Orq::Controllers::CommunicationSession* session);
     bool isBroadcast() const;
-    bool configValue(int id) const;
+    bool configValue(Orq::Configuration::ConfigId::Id id) const;
     QString callerIdentity() const;
     void setActionText(ActionType type);
     void setEnabled(ActionType type, bool enabled);

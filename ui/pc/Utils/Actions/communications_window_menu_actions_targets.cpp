@@ -26,9 +26,6 @@ namespace Actions {
 
 namespace {
 
-// Configuration values of the service, read as booleans.
-const int KConfigSeveralConferences = 80;
-
 // The contacts model of the executives the user assists.
 const int KExecutivesModel = 32768;
 
@@ -173,7 +170,7 @@ QList<QAction*> CommunicationsWindowMenuActions::getTransferConferenceMenus(
                         otherConference = otherConference || (other != session && call && call->isConferenceCall());
                     }
                 }
-                offered = configValue(KConfigSeveralConferences) || !otherConference;
+                offered = configValue(Orq::Configuration::ConfigId::MyRoomPinsPrivate) || !otherConference;
             }
             if (offered)
                 menu->addAction(newAction);

@@ -86,7 +86,7 @@ void ParticipantMenuActions::setMeetMeVekActionsHandler(Orq::MyRoom::MeetMeVekAc
     m_VekActionsHandler = handler;
 }
 
-bool ParticipantMenuActions::configValue(int id) const
+bool ParticipantMenuActions::configValue(Config::Id id) const
 {
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
     return config && config->value(id).toBool();

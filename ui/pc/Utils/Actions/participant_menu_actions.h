@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/MyRoom/MeetMeVekActionsHandler.h>
 #include <Orq/Utils/ContactCardModes.h>
 
@@ -92,7 +93,7 @@ signals:
     void showParticipantProfile(QVariant participant, Orq::Utils::ContactCardModes::Mode mode);
 
 private:
-    bool configValue(int id) const;
+    bool configValue(Orq::Configuration::ConfigId::Id id) const;
     QList<Orq::Data::CommsSessionParticipant*> participantsFromIds(const QVariant& ids) const;
     QList<Orq::Data::CommsSessionParticipant*> allParticipants() const;
     void dismissParticipants(

@@ -12,14 +12,15 @@ Functor::Functor(std::function<void()> callable, QObject* parent)
 {
 }
 
-void Functor::connectAndExec(
-    const std::function<void()>& callable, QObject* parent, QObject* target, const char* signal)
+Functor* Functor::create(const std::function<void()>& callable, QObject* parent)
 {
     APP_CHECK(parent);
-    auto* functor = new Functor(callable, parent);
-    if (!QObject::connect(target, signal, functor, SLOT(exec())))
-        APP_LOG(4) << "QObject::connect( target, signal, functor, \"1\"\"exec()\" ) failed";
-    functor->exec();
+    return new Functor(callable, parent);
+}
+
+void Functor::logFailedConnect()
+{
+    APP_LOG(4) << "QObject::connect(target, signal, functor, &Functor::exec) failed";
 }
 
 void Functor::exec()

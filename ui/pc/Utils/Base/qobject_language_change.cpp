@@ -60,7 +60,7 @@ void QObjectLanguageChange::registerObject(QObject* object)
     if (std::any_of(objects.cbegin(), objects.cend(), [object](const QPointer<QObject>& o) { return o == object; }))
         return;
     objects.append(object);
-    CHECKED_CONNECT(object, SIGNAL(destroyed(QObject*)), s_Instance, SLOT(objectDestroyed(QObject*)));
+    CHECKED_CONNECT(object, &QObject::destroyed, s_Instance, &QObjectLanguageChange::objectDestroyed);
 }
 
 void QObjectLanguageChange::deleteInstance()

@@ -35,7 +35,7 @@ const char KIdProperty[] = "id";
 // The forwarding kinds in menu order, each with the configuration value that offers it.
 const struct
 {
-    int config;
+    Config::Id config;
     int type;
 } KForwardingKinds[] = {
     {Config::QuickForwardAlways, Service::CallForwardingAlways},
@@ -163,7 +163,7 @@ SimultaneousRingController* CallSettingsToolbarHelper::simultaneousRingControlle
     return SimultaneousRingController::ofSession(m_SessionManager);
 }
 
-bool CallSettingsToolbarHelper::configValue(int id) const
+bool CallSettingsToolbarHelper::configValue(Config::Id id) const
 {
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
     return config && config->value(id).toBool();

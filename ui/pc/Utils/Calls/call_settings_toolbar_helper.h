@@ -2,6 +2,7 @@
 
 #include "Utils/Settings/settings_vocabulary.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -103,7 +104,7 @@ private:
     Orq::Services::VoicemailSettingsHandler* voicemailHandler() const;
     Orq::Controllers::MorvessantAnywhereController* anywhereController() const;
     Orq::Controllers::SimultaneousRingController* simultaneousRingController() const;
-    bool configValue(int id) const;
+    bool configValue(Orq::Configuration::ConfigId::Id id) const;
     bool serviceActive(int type) const;
     Utils::Menu::MenuItem* createEntry(Utils::Menu::MenuModel* model, const QString& text, bool checkable);
     Utils::Menu::MenuItem* createHiddenEntry(const QString& text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Configuration/ConfigId.h>
 #include <QString>
 
 namespace Orq {
@@ -16,9 +17,9 @@ namespace AlertOptions {
 
 enum Option : int {
     // No toaster.
-    HideNotification = 6,
+    HideNotification = Orq::Configuration::ConfigId::HideNotificationAlerts,
     // No sound.
-    MuteAlert = 7
+    MuteAlert = Orq::Configuration::ConfigId::MuteAlerts
 };
 
 // The option as the session's configuration gives it; empty without session or value.

@@ -61,9 +61,6 @@ namespace {
 
 // The participant lists' item type for the selection handler.
 const int KParticipantItemType = 3;
-// Configuration values of the sort proxy's phonetic names: enabled, and their locale.
-const int KConfigPhoneticNames = 415;
-const int KConfigPhoneticLocale = 417;
 // The service's call states in which a consultation call may complete a transfer.
 const int KFirstHeld = 7;
 const int KSecondHeld = 8;
@@ -84,8 +81,8 @@ using Orq::Data::CommsSessionParticipant;
 void CommunicationSessionUiData::createParticipantModels()
 {
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
-    const bool phonetic = config && config->value(KConfigPhoneticNames).toBool()
-        && !config->value(KConfigPhoneticLocale).toString().isEmpty();
+    const bool phonetic = config && config->value(Orq::Configuration::ConfigId::PhoneticNames).toBool()
+        && !config->value(Orq::Configuration::ConfigId::PhoneticLocale).toString().isEmpty();
     m_Participants = new Orq::Models::CommsSessionParticipantsSort(
         Orq::Models::Helper::getPrimarySortField(m_SessionManager), phonetic, false, this);
     m_ParticipantsSelection = new Orq::Models::SelectionHandler(m_Participants, KParticipantItemType, this);

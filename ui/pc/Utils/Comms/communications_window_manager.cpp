@@ -22,6 +22,7 @@
 #include <Orq/Actions/ContactSourceComposite.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -40,18 +41,12 @@ using Orq::Controllers::CommunicationSession;
 
 namespace {
 
-// Audio-only calls get their user interface as soon as they are created.
-const int KConfigAudioCallUiAtOnce = 101;
-// Where a session is shown the first time: "always" (or "api" for an add-in's request) is a window.
-const int KConfigCommsWindowPolicy = 5;
+using Config = Orq::Configuration::ConfigId;
 
-// The voicemail number, and whether it is called with this computer's audio (else from the desk phone).
-const int KConfigVoiceMailNumber = 133;
-const int KConfigVoiceMailWithSoftphone = 106;
 // The platform's chat type that is never accepted on the user's behalf.
 const int KChatTypeNotAutoAccepted = 1;
 
-QVariant configValue(int id)
+QVariant configValue(Config::Id id)
 {
     Application* app = Application::instance();
     const Orq::Configuration::Config* config = app ? app->getConfig() : nullptr;
@@ -123,8 +118,8 @@ bool CommunicationsWindowManager::Initialize(
     if (Orq::Controllers::CommsSessionController* comms = session->commsSessionController()) {
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::sessionCreated, this,
             &CommunicationsWindowManager::sessionCreated);
-        CHECKED_CONNECT(comms, SIGNAL(sessionReady(Orq::Controllers::CommunicationSession*)), this,
-            SLOT(showCommsUi(Orq::Controllers::CommunicationSession*)));
+        CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::sessionReady, this,
+            qOverload<Orq::Controllers::CommunicationSession*>(&CommunicationsWindowManager::showCommsUi));
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::failedToAddContacts, m_ChatHelper,
             &WindowManagerChatHelper::failedToAddContacts);
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::changeHubVisibility, this,
@@ -194,7 +189,7 @@ QList<QML::CommunicationsWindow*> CommunicationsWindowManager::getCommsWindows()
 
 bool CommunicationsWindowManager::audioCallUiAtOnce() const
 {
-    return configValue(KConfigAudioCallUiAtOnce).toBool();
+    return configValue(Config::ShowCallControlsAtOnce).toBool();
 }
 
 // The road of a new session.
@@ -379,7 +374,7 @@ void CommunicationsWindowManager::showCommsUi(CommunicationSession* session, boo
         session->setChatActive(true);
 
     Application* app = Application::instance();
-    const bool windowFirst = app && app->matchesShowPolicy(configValue(KConfigCommsWindowPolicy).toString())
+    const bool windowFirst = app && app->matchesShowPolicy(configValue(Config::CommsWindowPolicy).toString())
         && uiData->getUiShowMode() == CommsUIDefs::NoUiShown;
     if (uiData->getUiShowMode() == CommsUIDefs::ShownInWindow || windowFirst) {
         createAndShowCommsWindow(uiData, forceShowWindow);
@@ -421,7 +416,7 @@ QML::CommunicationsWindow* CommunicationsWindowManager::createAndShowCommsWindow
             = m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
         window = new QML::CommunicationsWindow(
             m_Session, uiData, m_ProvidersFactory, alwaysOnTop, uiHelper, m_TabbedCommsModel, nullptr);
-        CHECKED_CONNECT(window, SIGNAL(destroyed()), this, SLOT(comWindowDestroyed()));
+        CHECKED_CONNECT(window, &QObject::destroyed, this, &CommunicationsWindowManager::comWindowDestroyed);
         m_Windows.append(window);
         window->Activate();
         uiData->setUiShowMode(CommsUIDefs::ShownInWindow);
@@ -659,7 +654,7 @@ bool CommunicationsWindowManager::ensureCommunicationControlsAreVisible(int call
 
 void CommunicationsWindowManager::initVoiceMail()
 {
-    const QString number = configValue(KConfigVoiceMailNumber).toString();
+    const QString number = configValue(Config::VoicemailNumber).toString();
     if (number.isEmpty())
         return;
     Orq::Contacts::IContact* contact = m_Contacts ? m_Contacts->createContact(-1) : nullptr;
@@ -687,7 +682,7 @@ void CommunicationsWindowManager::checkVoiceMails()
     if (!m_VoiceMailProvider)
         return;
     const Orq::Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
-    const bool withSoftphone = config && config->value(KConfigVoiceMailWithSoftphone).toBool();
+    const bool withSoftphone = config && config->value(Config::SoftphoneCalls).toBool();
     int action = Orq::Actions::ActionIds::VekCall;
     if (withSoftphone) {
         Orq::Actions::Action* video = m_VoiceMailProvider->getActionById(Orq::Actions::ActionIds::VideoCall);

@@ -29,12 +29,12 @@
 #include <Orq/Settings.h>
 #include <Orq/Webcollab/WebcollabControllerNew.h>
 
+#include <QWidget>
+
 namespace Utils {
 
 namespace {
 
-// Configuration values of the service.
-const int KLinkDetectionOff = 145;
 const QString KAskBeforeDeletingRoom = QStringLiteral("settings/confirmations/deleteChatRoom");
 
 } // namespace
@@ -85,7 +85,7 @@ Orq::Controllers::XmppChatController* WindowManagerChatHelper::chatController() 
     return m_SessionManager ? m_SessionManager->xmppChatController() : nullptr;
 }
 
-QVariant WindowManagerChatHelper::configValue(int id) const
+QVariant WindowManagerChatHelper::configValue(Orq::Configuration::ConfigId::Id id) const
 {
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
     return config ? config->value(id) : QVariant();
@@ -202,7 +202,7 @@ bool WindowManagerChatHelper::setupChat(CommunicationSessionUiData* uiData)
     APP_ASSERT_RETURN(chat, false);
 
     const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
-    const bool linkDetection = !(config && config->value(KLinkDetectionOff).toBool());
+    const bool linkDetection = !(config && config->value(Orq::Configuration::ConfigId::LinkDetectionOff).toBool());
 
     Orq::Models::FTModel* ftModel = nullptr;
     if (!chat->isGroupChat()) {
@@ -216,14 +216,16 @@ bool WindowManagerChatHelper::setupChat(CommunicationSessionUiData* uiData)
     auto* model
         = new Models::Chat::MessageModel(chat->getChatModel(), ftModel, m_Contacts, linkDetection, m_Smileys, uiData);
     model->setParticipants(chat->getParticipants());
-    connect(chat, SIGNAL(typersChanged(QStringList)), model, SLOT(typersChanged(QStringList)), Qt::UniqueConnection);
-    connect(chat, SIGNAL(ftRejectedByExtension()), model, SLOT(onFtRejectedByExtension()), Qt::UniqueConnection);
+    connect(chat, &Orq::Controllers::ChatInterface::typersChanged, model, &Models::Chat::MessageModel::typersChanged,
+        Qt::UniqueConnection);
+    connect(chat, &Orq::Controllers::ChatInterface::ftRejectedByExtension, model,
+        &Models::Chat::MessageModel::onFtRejectedByExtension, Qt::UniqueConnection);
     uiData->setMessageModel(model);
     // Unique: the toaster connects the same join error again, and one refusal is one dialog.
-    connect(chat, SIGNAL(authorizationFailed(const QString&, Orq::Controllers::ChatError::ChatRoomJoinError)), this,
-        SLOT(handleAuthFailError(const QString&, Orq::Controllers::ChatError::ChatRoomJoinError)),
-        Qt::UniqueConnection);
-    connect(chat, SIGNAL(messageSendingFailed()), this, SLOT(onMessageSendingFailed()), Qt::UniqueConnection);
+    connect(chat, &Orq::Controllers::ChatInterface::authorizationFailed, this,
+        &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
+    connect(chat, &Orq::Controllers::ChatInterface::messageSendingFailed, this,
+        &WindowManagerChatHelper::onMessageSendingFailed, Qt::UniqueConnection);
     return true;
 }
 
@@ -260,15 +262,15 @@ void WindowManagerChatHelper::showChatNotification(CommunicationSessionUiData* u
 
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, this,
         &WindowManagerChatHelper::chatNotificationAccepted, Qt::UniqueConnection);
-    CHECKED_CONNECT(uiData, SIGNAL(chatNotificationIgnored()), session, SLOT(closeChat()), Qt::UniqueConnection);
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationIgnored, session,
+        &Orq::Controllers::CommunicationSession::closeChat, Qt::UniqueConnection);
     CHECKED_CONNECT(
         uiData, &CommunicationSessionUiData::uiVisibleChanged, toaster, &QML::CommunicationNotification::dismiss);
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, session,
         &Orq::Controllers::CommunicationSession::acceptChat, Qt::UniqueConnection);
     CHECKED_CONNECT(chat, &Orq::Controllers::ChatInterface::closed, toaster, &QML::CommunicationNotification::dismiss);
-    CHECKED_CONNECT(chat, SIGNAL(authorizationFailed(const QString&, Orq::Controllers::ChatError::ChatRoomJoinError)),
-        this, SLOT(handleAuthFailError(const QString&, Orq::Controllers::ChatError::ChatRoomJoinError)),
-        Qt::UniqueConnection);
+    CHECKED_CONNECT(chat, &Orq::Controllers::ChatInterface::authorizationFailed, this,
+        &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
 }
 
 void WindowManagerChatHelper::showGuestNotification(
@@ -353,8 +355,8 @@ void WindowManagerChatHelper::showPasswordDialog(const QString& roomJid, int err
 
 void WindowManagerChatHelper::closeWithHelper(QObject* box)
 {
-    if (box)
-        CHECKED_CONNECT(this, SIGNAL(destroyed()), box, SLOT(close()));
+    if (auto* window = qobject_cast<QWidget*>(box))
+        CHECKED_CONNECT(this, &QObject::destroyed, window, &QWidget::close);
 }
 
 void WindowManagerChatHelper::roomConfigurationForbidden()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/ChatError.h>
 #include <Orq/Utils/SharedPointer.h>
@@ -105,7 +106,7 @@ private:
     void closeWithHelper(QObject* box);
 
     Orq::Controllers::XmppChatController* chatController() const;
-    QVariant configValue(int id) const;
+    QVariant configValue(Orq::Configuration::ConfigId::Id id) const;
 
     NotificationManager* m_NotificationManager;
     QHash<QString, Dialogs::ConfigureRoom*> m_RoomDialogs;

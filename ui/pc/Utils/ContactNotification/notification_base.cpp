@@ -26,13 +26,10 @@ NotificationBase::NotificationBase(
 {
     if (!m_Model)
         return;
-    CHECKED_CONNECT(
-        m_Model.data(), SIGNAL(rowsInserted(QModelIndex, int, int)), this, SLOT(rowsInserted(QModelIndex, int, int)));
+    CHECKED_CONNECT(m_Model.data(), &QAbstractItemModel::rowsInserted, this, &NotificationBase::rowsInserted);
     // Read before the rows are gone.
-    CHECKED_CONNECT(m_Model.data(), SIGNAL(rowsAboutToBeRemoved(QModelIndex, int, int)), this,
-        SLOT(rowsRemoved(QModelIndex, int, int)));
-    CHECKED_CONNECT(m_Model.data(), SIGNAL(dataChanged(QModelIndex, QModelIndex)), this,
-        SLOT(dataChanged(QModelIndex, QModelIndex)));
+    CHECKED_CONNECT(m_Model.data(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &NotificationBase::rowsRemoved);
+    CHECKED_CONNECT(m_Model.data(), &QAbstractItemModel::dataChanged, this, &NotificationBase::dataChanged);
 }
 
 void NotificationBase::rowPass(int first, int last, bool quiet)

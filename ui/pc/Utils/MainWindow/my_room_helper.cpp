@@ -4,6 +4,7 @@
 #include "application.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/Properties.h>
@@ -24,13 +25,7 @@ namespace Utils {
 
 namespace {
 
-enum ConfigItem : int {
-    KConfigMyRoomNumberDialIn = 80,
-    KConfigShowRoomUsers = 85,
-    KConfigSoftphoneCalls = 106,
-    KConfigChat = 134,
-    KConfigChatProtocols = 136
-};
+using Config = Orq::Configuration::ConfigId;
 
 const char KScheme[] = "zorv:";
 
@@ -77,7 +72,7 @@ MyRoomHelper::MyRoomHelper(Orq::Sessions::SessionManagerBase* session, QObject* 
     CHECKED_CONNECT(this, &MyRoomHelper::doOpenUrl, this, &MyRoomHelper::handleOpenUrl, Qt::QueuedConnection);
 }
 
-bool MyRoomHelper::configFlag(int id) const
+bool MyRoomHelper::configFlag(Config::Id id) const
 {
     const Orq::Configuration::Config* config = Application::instance() ? Application::instance()->getConfig() : nullptr;
     if (!config && m_Session)
@@ -96,9 +91,9 @@ const Orq::Contacts::IContact* MyRoomHelper::myRoomContact() const
 
 QString MyRoomHelper::callAddress(const Orq::Contacts::IContact* contact) const
 {
-    if (!configFlag(KConfigSoftphoneCalls))
+    if (!configFlag(Config::SoftphoneCalls))
         return QString();
-    QString address = contact->getMyRoomNumber(configFlag(KConfigMyRoomNumberDialIn));
+    QString address = contact->getMyRoomNumber(configFlag(Config::MyRoomPinsPrivate));
     if (!address.isEmpty()) {
         const Orq::Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
         const Orq::Utils::SipUriParser parser(config);
@@ -118,8 +113,8 @@ bool MyRoomHelper::chatConfigured() const
     const Orq::Configuration::Config* config = Application::instance() ? Application::instance()->getConfig() : nullptr;
     if (!config && m_Session)
         config = m_Session->configuration();
-    const QString protocols = config ? config->value(KConfigChatProtocols).toString() : QString();
-    return configFlag(KConfigChat) && protocols.contains(QRegularExpression(QStringLiteral("im|xmpp")));
+    const QString protocols = config ? config->value(Config::ChatProtocols).toString() : QString();
+    return configFlag(Config::Chat) && protocols.contains(QRegularExpression(QStringLiteral("im|xmpp")));
 }
 
 QString MyRoomHelper::chatAddress(const Orq::Contacts::IContact* contact) const
@@ -155,7 +150,7 @@ QString MyRoomHelper::sessionPart(
     const QString jid = jidAddress(contact);
     if (call.isEmpty() && chat.isEmpty() && jid.isEmpty())
         return QString();
-    const bool showUsers = honourUsersSetting ? configFlag(KConfigShowRoomUsers) : true;
+    const bool showUsers = honourUsersSetting ? configFlag(Config::MyRoomInvitationUsers) : true;
     const QString appName = QGuiApplication::applicationDisplayName();
     const QString name = html ? contact->displayName().toHtmlEscaped() : contact->displayName();
     QString part = openingBreak(html, before);

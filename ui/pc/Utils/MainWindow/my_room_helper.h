@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Configuration/ConfigId.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -55,7 +56,7 @@ private:
     bool requestGuestLink(GuestSlot slot);
     void finishGuestRequest(GuestSlot slot);
     const Orq::Contacts::IContact* myRoomContact() const;
-    bool configFlag(int id) const;
+    bool configFlag(Orq::Configuration::ConfigId::Id id) const;
 
     QString callAddress(const Orq::Contacts::IContact* contact) const;
     QString chatAddress(const Orq::Contacts::IContact* contact) const;

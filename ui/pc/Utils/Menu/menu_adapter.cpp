@@ -134,7 +134,7 @@ void MenuAdapter::linkToAction(MenuItem* item, QAction* action)
                 if (source)
                     action->setShortcut(source->getShortcut());
             },
-            action, item, SIGNAL(shortcutChanged(QKeySequence)));
+            action, item, &MenuItem::shortcutChanged);
     }
     Functor::connectAndExec(
         [source, action] {
@@ -142,7 +142,7 @@ void MenuAdapter::linkToAction(MenuItem* item, QAction* action)
             if (source && !source->getIconSource().isEmpty())
                 action->setIcon(QIcon(QStringLiteral(":%1").arg(source->getIconSource())));
         },
-        action, item, SIGNAL(iconSourceChanged(QString)));
+        action, item, &MenuItem::iconSourceChanged);
 
     if (item->getLayoutItemType() != MenuBar::ItemType::EInvalid)
         setActionDetails(item, action);

@@ -684,8 +684,8 @@ void MenuActionStore::setTextFieldActionsHandler(QObject* handler, bool disconne
     m_TextFieldActionsHandler = qobject_cast<TextFieldActionsHandler*>(handler);
     APP_CHECK(m_TextFieldActionsHandler || !handler);
     if (m_TextFieldActionsHandler) {
-        CHECKED_CONNECT(m_TextFieldActionsHandler, SIGNAL(destroyed(QObject*)), this,
-            SLOT(onTextFieldActionsHandlerDestroyed(QObject*)));
+        CHECKED_CONNECT(
+            m_TextFieldActionsHandler, &QObject::destroyed, this, &MenuBarHandler::onTextFieldActionsHandlerDestroyed);
     }
 }
 

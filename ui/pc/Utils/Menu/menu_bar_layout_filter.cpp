@@ -196,12 +196,12 @@ bool MenuBarLayoutFilter::isMenuEnabled(int menuId) const
     }
 }
 
-QVariant MenuBarLayoutFilter::value(int id) const
+QVariant MenuBarLayoutFilter::value(Config::Id id) const
 {
     return m_Config ? m_Config->value(id) : QVariant();
 }
 
-bool MenuBarLayoutFilter::isSet(int id) const
+bool MenuBarLayoutFilter::isSet(Config::Id id) const
 {
     return value(id).toBool();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Configuration/ConfigId.h>
 #include <QtCore/qcontainerfwd.h>
 
 class QVariant;
@@ -34,8 +35,8 @@ private:
     void filterItems(QList<MenuBar::LayoutItem>& items) const;
     bool isActionEnabled(int actionId) const;
     bool isMenuEnabled(int menuId) const;
-    QVariant value(int id) const;
-    bool isSet(int id) const;
+    QVariant value(Orq::Configuration::ConfigId::Id id) const;
+    bool isSet(Orq::Configuration::ConfigId::Id id) const;
 
     const Orq::Configuration::Config* m_Config;
 };

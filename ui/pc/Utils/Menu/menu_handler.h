@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QObject>
@@ -136,7 +137,7 @@ private:
     void addCustomTimeLineActionsToMenu(QMenu* menu, bool newComms, QAction* before);
 
     // Active-communication and fixed popups.
-    bool configValue(int id) const;
+    bool configValue(Orq::Configuration::ConfigId::Id id) const;
     // An entry that emits signal; disabled while nothing receives the signal.
     QAction* addSignalAction(QMenu* menu, const QString& text, void (MenuHandler::*signal)());
     // The session's window actions; null when it has none.

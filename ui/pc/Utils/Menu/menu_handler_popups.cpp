@@ -18,6 +18,7 @@
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -37,20 +38,7 @@ using WindowAction = Actions::CommunicationsWindowMenuActions;
 
 namespace {
 
-// The service's switches these menus read, named by what they switch here.
-enum ConfigId : int {
-    KConfigMyRoomSettingsHidden = 80,
-    KConfigMyRoom = 81,
-    KConfigRooms = 82,
-    KConfigRoomCreation = 83,
-    KConfigMyRoomSettingsLocked = 88,
-    KConfigMyRoomConfigurable = 106,
-    KConfigVoicemail = 131,
-    KConfigChatHistory = 134,
-    KConfigTransferButton = 166,
-    KConfigConferenceButton = 167,
-    KConfigCallParkButton = 168
-};
+using Config = Orq::Configuration::ConfigId;
 
 // The platform actions these menus look at (Orq::Actions::Action::Id).
 const int KAddContactAction = 20;
@@ -72,7 +60,7 @@ QAction* separator(QMenu* menu)
 
 } // namespace
 
-bool MenuHandler::configValue(int id) const
+bool MenuHandler::configValue(Config::Id id) const
 {
     return m_Config && m_Config->value(id).toBool();
 }
@@ -184,7 +172,7 @@ QList<QAction*> MenuHandler::createSessionMenuActions(
         add(WindowAction::ActionCallRecordStop);
     }
     // The call-park button stands in for the entry where it is shown.
-    if (!(moreButtonClicked && configValue(KConfigCallParkButton)))
+    if (!(moreButtonClicked && configValue(Config::CallParkButton)))
         add(WindowAction::ActionCallPark);
     return actions;
 }
@@ -211,11 +199,11 @@ bool MenuHandler::getButtonEnabled(int actionId)
 {
     switch (actionId) {
     case WindowAction::ActionTransferCallNew:
-        return configValue(KConfigTransferButton);
+        return configValue(Config::TransferButton);
     case WindowAction::ActionAddParticipantsNew:
-        return configValue(KConfigConferenceButton);
+        return configValue(Config::ConferenceButton);
     case WindowAction::ActionCallPark:
-        return configValue(KConfigCallParkButton);
+        return configValue(Config::CallParkButton);
     default:
         return false;
     }
@@ -258,7 +246,7 @@ void MenuHandler::showAddMenu(QPoint pos)
 
 QAction* MenuHandler::createAddRoomAction(QMenu* menu)
 {
-    if (!configValue(KConfigRooms) || !configValue(KConfigRoomCreation))
+    if (!configValue(Config::ChatRooms) || !configValue(Config::ChatRoomCreation))
         return nullptr;
     auto* action = new QAction(tr("Add Room"), menu);
     const Orq::Actions::Action* chat = m_Provider ? m_Provider->getActionById(Orq::Actions::Action::Chat) : nullptr;
@@ -278,7 +266,7 @@ void MenuHandler::showMyRoomMenu(bool forLeftPaneIcon)
     emit aboutToOpenMenu();
     setAcceptedActions(false);
     auto* menu = new QMenu;
-    if (configValue(KConfigMyRoom)) {
+    if (configValue(Config::MyRoom)) {
         addSignalAction(menu, tr("Join My Room"), &MenuHandler::startMyRoom);
         menu->addAction(separator(menu));
         addSignalAction(menu, tr("Copy My Room Invitation"), &MenuHandler::copyMyRoomInvitation);
@@ -297,8 +285,8 @@ void MenuHandler::showMyRoomMenu(bool forLeftPaneIcon)
             if (resetLink)
                 menu->addAction(resetLink);
         }
-        if (configValue(KConfigMyRoomConfigurable) && !configValue(KConfigMyRoomSettingsLocked)
-            && !configValue(KConfigMyRoomSettingsHidden)) {
+        if (configValue(Config::SoftphoneCalls) && !configValue(Config::MyRoomDataReadOnly)
+            && !configValue(Config::MyRoomPinsPrivate)) {
             QAction* options
                 = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::ActionPreferences) : nullptr;
             if (options) {
@@ -382,7 +370,7 @@ void MenuHandler::showCallHistoryMenu()
     auto* menu = new QMenu;
     QAction* clearCalls = menu->addAction(tr("Mark Calls as Viewed"));
     CHECKED_CONNECT(clearCalls, &QAction::triggered, this, &MenuHandler::clearMissedCalls);
-    if (configValue(KConfigVoicemail)) {
+    if (configValue(Config::Voicemail)) {
         QAction* clearVoicemails = menu->addAction(tr("Mark Voicemails as Viewed"));
         CHECKED_CONNECT(clearVoicemails, &QAction::triggered, this, &MenuHandler::clearUnreadVoiceMails);
     }
@@ -401,7 +389,7 @@ void MenuHandler::showChatHistoryMenu()
     emit aboutToOpenMenu();
     setAcceptedActions(false);
     auto* menu = new QMenu;
-    if (configValue(KConfigChatHistory)) {
+    if (configValue(Config::Chat)) {
         QAction* clearChats = menu->addAction(tr("Mark All as Read"));
         CHECKED_CONNECT(clearChats, &QAction::triggered, this, &MenuHandler::clearMissedChats);
     }

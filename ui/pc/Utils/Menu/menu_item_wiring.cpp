@@ -23,6 +23,7 @@
 
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/BlfController.h>
@@ -55,9 +56,6 @@ using MenuBar::LayoutItem;
 using Orq::Utils::PropertyNotifier;
 
 namespace {
-
-// Whether the moderator's entries also act on people who are only in the session's call.
-const int KConfigModerateCallParticipants = 365;
 
 // Votes on the entry while the notifier's value holds, now and on every change; the notifier is
 // the voter, so its vote goes when it goes.
@@ -220,6 +218,7 @@ void MenuActionStore::connectMenuItem(MenuItem* menuItem, MenuBar::ActionId::Val
     case ActionId::ESignOut:
         connectMenuItem(menuItem, Providers::ActionSignOut, Qt::QueuedConnection);
         break;
+    // The login window is found by its class name, not its type: by signature.
     case ActionId::ESignIn:
         CHECKED_CONNECT(menuItem, SIGNAL(triggered()), getLoginWindow(), SLOT(signin()));
         break;
@@ -657,7 +656,7 @@ void MenuActionStore::connectModerationMenuItem(MenuItem* menuItem, MenuBar::Act
     // Unless configured otherwise, only on someone in the chat part of the session.
     Application* app = Application::instance();
     const Orq::Configuration::Config* config = app ? app->getConfig() : nullptr;
-    if (config && !config->value(KConfigModerateCallParticipants).toBool()) {
+    if (config && !config->value(Orq::Configuration::ConfigId::ModerateCallParticipants).toBool()) {
         auto* state = new PropertyNotifier11(participant, "state", QMetaType::Int, menuItem);
         const QPointer<PropertyNotifier11> stateValue(state);
         state->setGetAsBool([stateValue] { return stateValue && (stateValue->getAsInt() & 1); });

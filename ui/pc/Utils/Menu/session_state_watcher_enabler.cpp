@@ -18,14 +18,10 @@ SessionStateWatcherEnabler::SessionStateWatcherEnabler(
 {
     // Without a session nothing can be served: the watcher stays disabled.
     APP_ASSERT(session);
-    CHECKED_CONNECT(session,
-        SIGNAL(subSessionStateChanged(
-            Orq::Sessions::SessionManagerBase*, const Orq::Sessions::SubSession*, Orq::Sessions::SubSession::State)),
-        this,
-        SLOT(cbSubSessionStateChanged(
-            Orq::Sessions::SessionManagerBase*, const Orq::Sessions::SubSession*, Orq::Sessions::SubSession::State)));
-    CHECKED_CONNECT(session, SIGNAL(reconnectionStateChanged(Orq::Sessions::SessionManagerBase*, bool)), this,
-        SLOT(cbReconnectionStateChanged(Orq::Sessions::SessionManagerBase*, bool)));
+    CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::subSessionStateChanged, this,
+        &SessionStateWatcherEnabler::cbSubSessionStateChanged);
+    CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
+        &SessionStateWatcherEnabler::cbReconnectionStateChanged);
 
     if (const Orq::Sessions::SubSession* subSession = session->getSubSession(type))
         setActive(subSession->getState() == ActiveState);
@@ -39,7 +35,8 @@ bool SessionStateWatcherEnabler::connectAggregator(Utils::AggregationEnabler* ag
     if (!aggregator)
         return false;
     aggregator->setEnabledBySender(isSessionEnabled(), this);
-    return connect(this, SIGNAL(sessionEnabled(bool)), aggregator, SLOT(setEnabled(bool)));
+    return connect(
+        this, &SessionStateWatcherEnabler::sessionEnabled, aggregator, &Utils::AggregationEnabler::setEnabled);
 }
 
 bool SessionStateWatcherEnabler::connectObject(QObject* target)

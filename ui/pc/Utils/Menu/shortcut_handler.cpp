@@ -6,6 +6,7 @@
 #include "libqml/window/style_view.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
 
 #include <QCoreApplication>
@@ -19,7 +20,6 @@ namespace Utils {
 namespace {
 
 const char* const KCrashingEnabledKey = "settings/crashing_enabled";
-const int KXmppConsoleConfigId = 336;
 
 bool heldKey(int key)
 {
@@ -72,7 +72,7 @@ bool ShortcutHandler::eventFilter(QObject* watched, QEvent* event)
 void ShortcutHandler::enableSessionShortcuts(const Orq::Configuration::Config* config)
 {
     APP_ASSERT(config);
-    if (config->value(KXmppConsoleConfigId).toBool())
+    if (config->value(Orq::Configuration::ConfigId::XmppEnabled).toBool())
         mapShortcut(KeyboardShortcuts::sShowXmppDebugConsole, "showXmppDebugConsole");
     mapShortcut(KeyboardShortcuts::sShowSessionDebugWindow, "showSessionDebugWindow");
     emit shortcutsChanged();

@@ -13,13 +13,6 @@
 
 namespace Utils {
 
-namespace {
-
-// The identifiers the hub's analytics count by.
-enum HubAnalyticsId { ServiceProviderId = 405, ResellerId = 406, CompanyId = 407 };
-
-} // namespace
-
 HubUrlLoader::HubUrlLoader(
     const QString& urlTemplate, bool resolvePassword, Orq::Sessions::SessionManagerBase* session, QObject* parent)
     : UrlLoader(urlTemplate, resolvePassword, session->configuration(), session->contactsManager(), nullptr,
@@ -92,12 +85,13 @@ QUrl HubUrlLoader::addQueries(const QString& text) const
         && settings.value(QStringLiteral("settings/hub/hub_analytics_enabled"), true).toBool();
     // An empty value still reads "key=": the hub tells an empty item from a missing one.
     const auto present = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
-    const auto item = [configuration, analytics, present](
-                          int id) { return present(analytics ? configuration->value(id).toString() : QString()); };
+    const auto item = [configuration, analytics, present](Orq::Configuration::ConfigId::Id id) {
+        return present(analytics ? configuration->value(id).toString() : QString());
+    };
     APP_LOG(1) << (analytics ? "Analytics enabled." : "Analytics disabled.");
-    query.addQueryItem(QStringLiteral("serviceProviderId"), item(ServiceProviderId));
-    query.addQueryItem(QStringLiteral("resellerId"), item(ResellerId));
-    query.addQueryItem(QStringLiteral("companyId"), item(CompanyId));
+    query.addQueryItem(QStringLiteral("serviceProviderId"), item(Orq::Configuration::ConfigId::HubServiceProviderId));
+    query.addQueryItem(QStringLiteral("resellerId"), item(Orq::Configuration::ConfigId::HubResellerId));
+    query.addQueryItem(QStringLiteral("companyId"), item(Orq::Configuration::ConfigId::HubCompanyId));
     if (!analytics)
         query.addQueryItem(QStringLiteral("nohubmetrics"), QStringLiteral("yes"));
     query.addQueryItem(QStringLiteral("app_name"), QCoreApplication::applicationName());

@@ -8,6 +8,7 @@
 #include "Utils/Search/search_vek_enterprise.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/ContactsImpl.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
@@ -25,7 +26,6 @@ namespace {
 
 // A batch larger than this closes its group, so that it does not push the rest out of sight.
 const int KMaxOpenGroupResults = 10;
-const int KMinimumLengthId = 198;
 
 struct AdditionalField
 {
@@ -79,7 +79,7 @@ Search::~Search()
 
 int Search::configuredMinimumLength(const Orq::Configuration::Config* configuration)
 {
-    return configuration ? configuration->value(KMinimumLengthId).toInt() : 0;
+    return configuration ? configuration->value(Orq::Configuration::ConfigId::SearchMinimumLength).toInt() : 0;
 }
 
 bool Search::isEnabled() const

@@ -1,6 +1,7 @@
 #include "Utils/Search/search_vek_enterprise.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 
 namespace Utils {
@@ -8,7 +9,6 @@ namespace Search {
 
 namespace {
 
-const int KResultLimitId = 161;
 // Above this many people, watching each one's presence costs more than it shows.
 const int KPresenceWatchLimit = 100;
 
@@ -18,7 +18,8 @@ SearchVekEnterprise::SearchVekEnterprise(Orq::Sessions::SessionManagerBase* sess
     Orq::Controllers::Search::SearchController* controller, const Orq::Configuration::Config* configuration,
     Orq::Models::SearchGroups* searchGroups, QObject* parent)
     : SearchVek(sessionManager, controller, configuration, searchGroups, true, parent)
-    , m_ResultLimit(configuration ? configuration->value(KResultLimitId).toInt() : 0)
+    , m_ResultLimit(
+          configuration ? configuration->value(Orq::Configuration::ConfigId::DirectorySearchResultLimit).toInt() : 0)
 {
     setMinimumSearchLength(0);
 }

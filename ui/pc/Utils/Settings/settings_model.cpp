@@ -60,22 +60,23 @@ void SettingsModel::configure(Orq::Sessions::SessionManagerBase* session)
     qDeleteAll(m_Pages);
     m_Pages.clear();
 
-    const auto config = [session](int id) { return SettingsPage::configurationValue(session, id); };
+    using Config = Orq::Configuration::ConfigId;
+    const auto config = [session](Config::Id id) { return SettingsPage::configurationValue(session, id); };
     QList<SettingsPageType::Value> types;
     if (!session) {
         types << SettingsPageType::General << SettingsPageType::Advanced;
     } else {
         types << SettingsPageType::General;
-        if (config(134) || config(106) || config(110))
+        if (config(Config::Chat) || config(Config::SoftphoneCalls) || config(Config::VideoCalls))
             types << SettingsPageType::Media;
-        if (config(204))
+        if (config(Config::ServerCallSettings))
             types << SettingsPageType::IncomingCalls;
-        if (config(204) || config(106) || config(363))
+        if (config(Config::ServerCallSettings) || config(Config::SoftphoneCalls) || config(Config::DeskPhoneCalls))
             types << SettingsPageType::OutgoingCalls;
-        if (config(221))
+        if (config(Config::VoicemailSettings))
             types << SettingsPageType::Voicemail;
         types << SettingsPageType::Services;
-        if (config(319))
+        if (config(Config::ApiProvider))
             types << SettingsPageType::Extensions;
         types << SettingsPageType::Advanced;
     }

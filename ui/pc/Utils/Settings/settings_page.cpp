@@ -9,6 +9,7 @@
 
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QEvent>
@@ -65,7 +66,8 @@ SettingsPage::~SettingsPage()
     delete m_ContentProvider;
 }
 
-bool SettingsPage::configurationValue(const Orq::Sessions::SessionManagerBase* session, int id)
+bool SettingsPage::configurationValue(
+    const Orq::Sessions::SessionManagerBase* session, Orq::Configuration::ConfigId::Id id)
 {
     const Orq::Configuration::Config* config = session ? session->configuration() : nullptr;
     return config && config->value(id).toBool();
@@ -73,7 +75,8 @@ bool SettingsPage::configurationValue(const Orq::Sessions::SessionManagerBase* s
 
 QList<SettingsSectionType::Value> SettingsPage::listSections(const Orq::Sessions::SessionManagerBase* session) const
 {
-    const auto config = [session](int id) { return configurationValue(session, id); };
+    using Config = Orq::Configuration::ConfigId;
+    const auto config = [session](Config::Id id) { return configurationValue(session, id); };
     QList<SettingsSectionType::Value> types;
     switch (m_Type) {
     case SettingsPageType::General:
@@ -88,32 +91,32 @@ QList<SettingsSectionType::Value> SettingsPage::listSections(const Orq::Sessions
     case SettingsPageType::Media:
         if (session) {
             types << SettingsSectionType::Audio;
-            if (config(110))
+            if (config(Config::VideoCalls))
                 types << SettingsSectionType::Video;
-            if (config(106) && config(91))
+            if (config(Config::SoftphoneCalls) && config(Config::TestCall))
                 types << SettingsSectionType::TestCall;
         }
         break;
     case SettingsPageType::IncomingCalls:
-        if (config(204))
+        if (config(Config::ServerCallSettings))
             types << SettingsSectionType::IncomingCalls;
         break;
     case SettingsPageType::OutgoingCalls:
-        if (config(204) || config(106) || config(363))
+        if (config(Config::ServerCallSettings) || config(Config::SoftphoneCalls) || config(Config::DeskPhoneCalls))
             types << SettingsSectionType::OutgoingCalls;
         break;
     case SettingsPageType::Voicemail:
-        if (config(221))
+        if (config(Config::VoicemailSettings))
             types << SettingsSectionType::Voicemail;
         break;
     case SettingsPageType::Services:
-        if (config(394))
+        if (config(Config::Hub))
             types << SettingsSectionType::Hub;
-        if (config(162))
+        if (config(Config::TeamTelephony))
             types << SettingsSectionType::TeamTelephony;
-        if (config(13))
+        if (config(Config::PresenceRules))
             types << SettingsSectionType::PresenceRules;
-        if (config(420))
+        if (config(Config::CallCenterQueues))
             types << SettingsSectionType::Queues;
         break;
     case SettingsPageType::Extensions:

@@ -2,6 +2,7 @@
 
 #include "Utils/Settings/settings_vocabulary.h"
 
+#include <Orq/Configuration/ConfigId.h>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -63,7 +64,8 @@ public:
     static bool isApiExposedSection(SettingsSectionType::Value sectionType);
     // Configuration value id of the session read as a boolean; false without a session or
     // without a configuration.
-    static bool configurationValue(const Orq::Sessions::SessionManagerBase* session, int id);
+    static bool configurationValue(
+        const Orq::Sessions::SessionManagerBase* session, Orq::Configuration::ConfigId::Id id);
 
     bool event(QEvent* event) override;
 

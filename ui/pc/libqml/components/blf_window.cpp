@@ -43,7 +43,7 @@ using namespace Utils::TeamTelephonySettings;
 
 namespace {
 
-bool configured(Orq::Sessions::SessionManagerBase* session, int id)
+bool configured(Orq::Sessions::SessionManagerBase* session, Orq::Configuration::ConfigId::Id id)
 {
     const Orq::Configuration::Config* config = session ? session->configuration() : nullptr;
     return config && config->value(id).toBool();

@@ -7,6 +7,7 @@
 
 #include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
 #include <Orq/Models/TimelineEntry.h>
@@ -32,10 +33,6 @@ namespace {
 const QString PresencePath = QStringLiteral("qrc:/presence/");
 const QString BlfPath = QStringLiteral("qrc:/windows/TeamTelephony/");
 const QString HistoryPath = QStringLiteral("qrc:/windows/MainWindow/History/");
-
-// Configuration items: names with which the service marks withheld callers.
-const int UnavailableCallerNamesConfig = 225;
-const int PrivateCallerNamesConfig = 224;
 
 // The sub-type names as the history shows them, for the translators.
 [[maybe_unused]] const char* const SubTypeNames[] = {QT_TRANSLATE_NOOP("QML::QmlHelper", "Audio"),
@@ -319,9 +316,13 @@ QString QmlHelper::getNameToDisplay(const QString& name) const
     const Orq::Configuration::Config* config = application ? application->getConfig() : nullptr;
     if (!config || name.isEmpty())
         return tr("Unavailable");
-    if (config->value(UnavailableCallerNamesConfig).toStringList().contains(name, Qt::CaseSensitive))
+    if (config->value(Orq::Configuration::ConfigId::UnavailableCallerNames)
+            .toStringList()
+            .contains(name, Qt::CaseSensitive))
         return tr("Unavailable");
-    if (config->value(PrivateCallerNamesConfig).toStringList().contains(name, Qt::CaseSensitive))
+    if (config->value(Orq::Configuration::ConfigId::PrivateCallerNames)
+            .toStringList()
+            .contains(name, Qt::CaseSensitive))
         return tr("Private");
     return name;
 }

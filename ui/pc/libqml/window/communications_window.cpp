@@ -14,6 +14,7 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -48,10 +49,12 @@ CommunicationsWindow::CommunicationsWindow(Orq::Sessions::SessionManagerBase* se
     if (Orq::Controllers::CommunicationSession* current = session()) {
         CHECKED_CONNECT(current, &Orq::Controllers::CommunicationSession::sessionStateChanged, this,
             &CommunicationsWindow::sessionStateChanged);
-        CHECKED_CONNECT(current, SIGNAL(backgroundActiveChanged()), this, SLOT(backgroundActivateWindow()));
-        CHECKED_CONNECT(current, SIGNAL(handleShareActivation()), this, SLOT(shareActiveInWindow()));
-        if (QObject* share = current->getWebCollab())
-            CHECKED_CONNECT(share, SIGNAL(stoppedForContentDestroyed()), this, SLOT(raise()));
+        CHECKED_CONNECT(current, &Orq::Controllers::CommunicationSession::backgroundActiveChanged, this,
+            &CommunicationsWindow::backgroundActivateWindow);
+        CHECKED_CONNECT(current, &Orq::Controllers::CommunicationSession::handleShareActivation, this,
+            &CommunicationsWindow::shareActiveInWindow);
+        if (auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(current->getWebCollab()))
+            CHECKED_CONNECT(share, &Orq::Webcollab::WebcollabNew::stoppedForContentDestroyed, this, &QWindow::raise);
     }
     if (uiData) {
         CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::alertUser, this,

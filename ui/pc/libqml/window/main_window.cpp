@@ -307,11 +307,11 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     // History.
     int voicemailType = 0;
     const Orq::Configuration::Config* sessionConfig = session ? session->configuration() : nullptr;
-    const bool voicemail = sessionConfig && sessionConfig->value(131).toBool();
+    const bool voicemail = sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::Voicemail).toBool();
     if (voicemail)
-        voicemailType = sessionConfig->value(132).toBool() ? 2 : 1;
-    m_TimelineModel = new Orq::Models::Timeline(
-        session, contactsManager, voicemailType, sessionConfig && sessionConfig->value(134).toBool(), this);
+        voicemailType = sessionConfig->value(Orq::Configuration::ConfigId::VoicemailSecondKind).toBool() ? 2 : 1;
+    m_TimelineModel = new Orq::Models::Timeline(session, contactsManager, voicemailType,
+        sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::Chat).toBool(), this);
     CHECKED_CONNECT(this, &MainWindow::fetchCallLogs, m_TimelineModel, &Orq::Models::Timeline::fetchCallLogs);
 
     const bool showOffline
@@ -392,7 +392,7 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::contactSortByFirstNameTriggered);
         if (QAction* action = menuActionProvider->getAction(Providers::ActionSortByLastName))
             CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::contactSortByLastNameTriggered);
-        if (config && config->value(336).toBool()) {
+        if (config && config->value(Orq::Configuration::ConfigId::XmppEnabled).toBool()) {
             if (QAction* action = menuActionProvider->getAction(Providers::ActionShowOfflineContacts))
                 CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::showOfflineContactsTriggered);
             QAction* photos = menuActionProvider->getAction(Providers::ActionShowProfilePhotos);
@@ -489,7 +489,7 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     }
 
     if (comms) {
-        if (!(config && config->value(101).toBool())) {
+        if (!(config && config->value(Orq::Configuration::ConfigId::ShowCallControlsAtOnce).toBool())) {
             APP_LOG(0) << "Connect signaling for background activation.";
             CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::handleBackgroundActivationChange, this,
                 &MainWindow::handleBackgroundActivation);

@@ -3,15 +3,11 @@
 #include "Utils/MainWindow/my_room_helper.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 namespace QML {
-
-namespace {
-const int KConfigMyRoomNumberDialIn = 80;
-const int KConfigMyRoomInvitations = 82;
-} // namespace
 
 Utils::MyRoomHelper* MainWindow::myRoomHelper()
 {
@@ -57,8 +53,9 @@ QString MainWindow::getMyRoomToolTip()
     const Orq::Contacts::IContact* own
         = current && current->contactsManager() ? current->contactsManager()->getContact(0) : nullptr;
     const Orq::Configuration::Config* config = current ? current->configuration() : nullptr;
-    const auto flag = [config](int id) { return config && config->value(id).toBool(); };
-    return Utils::MyRoomHelper::getMyRoomInfo(own, flag(KConfigMyRoomInvitations), flag(KConfigMyRoomNumberDialIn));
+    using Config = Orq::Configuration::ConfigId;
+    const auto flag = [config](Config::Id id) { return config && config->value(id).toBool(); };
+    return Utils::MyRoomHelper::getMyRoomInfo(own, flag(Config::ChatRooms), flag(Config::MyRoomPinsPrivate));
 }
 
 } // namespace QML

@@ -14,10 +14,7 @@ namespace QML {
 
 namespace {
 
-// The main window starts minimised.
-const int KStartMinimized = 4;
-
-bool configured(const Orq::Sessions::SessionManagerBase* session, int id)
+bool configured(const Orq::Sessions::SessionManagerBase* session, Orq::Configuration::ConfigId::Id id)
 {
     const Orq::Configuration::Config* config = session ? session->configuration() : nullptr;
     return config && config->value(id).toBool();
@@ -55,7 +52,7 @@ void MainWindow::showBlfWindow()
 
 void MainWindow::placeBlfWindow()
 {
-    if (!m_BlfWindow || configured(m_Session, KStartMinimized))
+    if (!m_BlfWindow || configured(m_Session, Orq::Configuration::ConfigId::StartMinimized))
         return;
     m_BlfWindow->positionNextTo(frameGeometry());
     m_BlfWindow->preferencesChanged();

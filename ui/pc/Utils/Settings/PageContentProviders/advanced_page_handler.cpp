@@ -81,10 +81,10 @@ AdvancedPageHandler::AdvancedPageHandler(QObject* parent)
 {
     // Only the program's own application keeps log files.
     if (auto* app = qobject_cast<Application*>(QCoreApplication::instance())) {
-        connect(this, SIGNAL(enableBasicLogging(bool)), app, SLOT(enableBasicLogging(bool)));
-        connect(this, SIGNAL(enableAdvancedLogging(bool)), app, SLOT(enableAdvancedLogging(bool)));
-        connect(this, SIGNAL(clearAllLogs()), app, SLOT(deleteLogFiles()));
-        connect(this, SIGNAL(openLogsFolder()), app, SLOT(openLogFolder()));
+        CHECKED_CONNECT(this, &AdvancedPageHandler::enableBasicLogging, app, &Application::enableBasicLogging);
+        CHECKED_CONNECT(this, &AdvancedPageHandler::enableAdvancedLogging, app, &Application::enableAdvancedLogging);
+        CHECKED_CONNECT(this, &AdvancedPageHandler::clearAllLogs, app, &Application::deleteLogFiles);
+        CHECKED_CONNECT(this, &AdvancedPageHandler::openLogsFolder, app, &Application::openLogFolder);
     }
 }
 
@@ -147,9 +147,10 @@ void AdvancedPageHandler::populateTroubleshoot(SettingsSection* section, QObject
     });
 
     Orq::Sessions::SessionManagerBase* session = m_Session.data();
-    if (session && SettingsPage::configurationValue(session, 404)) {
+    if (session && SettingsPage::configurationValue(session, ConfigId::HubAnalytics)) {
         Orq::Settings store(Orq::Settings::ApplicationSettings);
-        const bool hubEnabled = store.value(KHubServiceKey, SettingsPage::configurationValue(session, 394)).toBool();
+        const bool hubEnabled
+            = store.value(KHubServiceKey, SettingsPage::configurationValue(session, ConfigId::Hub)).toBool();
         auto* analytics = new SettingsItem(
             SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::EnableHubAnalytics, itemParent);
         const bool on = store.value(KHubAnalyticsKey, true).toBool();
@@ -182,13 +183,8 @@ void AdvancedPageHandler::populateCredentials(SettingsSection* section, QObject*
 {
     Orq::Sessions::SessionManagerBase* session = m_Session.data();
     APP_ASSERT(session);
-    if (!connect(this,
-            SIGNAL(credentialsChanged(const Orq::Utils::Credentials::UserCredentials&,
-                const Orq::Utils::Credentials::CredentialsData&, Orq::Utils::Credentials::Type)),
-            session,
-            SIGNAL(credentialsChanged(const Orq::Utils::Credentials::UserCredentials&,
-                const Orq::Utils::Credentials::CredentialsData&, Orq::Utils::Credentials::Type))))
-        APP_LOG(4) << "connect(this, SIGNAL(credentialsChanged(...)), session, SIGNAL(credentialsChanged(...))) failed";
+    CHECKED_CONNECT(this, &AdvancedPageHandler::credentialsChanged, session,
+        &Orq::Sessions::SessionManagerBase::credentialsChanged);
 
     // The platform's built-in address needs no showing; a provisioned one is shown, never edited.
     const bool builtInDm = !Orq::Settings::KDefaultDmUrl.isEmpty();

@@ -11,6 +11,7 @@
 #include "i18n.h"
 
 #include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Sessions/PasswordChange.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -227,7 +228,7 @@ void GeneralPageHandler::populateLogin(
     setRunOnStartup();
     section->addItem(m_RunOnStartupItem);
 
-    if (!session || !SettingsPage::configurationValue(session, 423))
+    if (!session || !SettingsPage::configurationValue(session, ConfigId::PasswordUpdate))
         return;
     m_UpdatePasswordItem
         = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::UpdatePassword, itemParent);
@@ -266,16 +267,17 @@ void GeneralPageHandler::populateNotifications(
     const int kind = Orq::Settings::UserSettings;
     addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforeDeletingContact, kind,
         "settings/confirmations/removeContact", true);
-    if (SettingsPage::configurationValue(session, 134))
+    if (SettingsPage::configurationValue(session, ConfigId::Chat))
         addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforeDeletingHistoryInformation, kind,
             "settings/confirmations/historyRecord", true);
-    if (SettingsPage::configurationValue(session, 371))
+    if (SettingsPage::configurationValue(session, ConfigId::Location))
         addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforePublishingLocation, kind,
             "presence/location_publish/dontAskAgain", true, true);
-    if (SettingsPage::configurationValue(session, 106) || SettingsPage::configurationValue(session, 314))
+    if (SettingsPage::configurationValue(session, ConfigId::SoftphoneCalls)
+        || SettingsPage::configurationValue(session, ConfigId::ScreenSharing))
         addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforeEndingCommunication, kind,
             "settings/confirmations/endCommunication", true);
-    if (SettingsPage::configurationValue(session, 106))
+    if (SettingsPage::configurationValue(session, ConfigId::SoftphoneCalls))
         addBoundSwitch(section, session, itemParent, SettingsItemTextId::AskBeforeHoldingCall, kind,
             "settings/confirmations/holdCall", true);
 }

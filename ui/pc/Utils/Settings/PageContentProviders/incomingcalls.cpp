@@ -59,7 +59,7 @@ const ForwardingKind KForwardingKinds[] = {
         SettingsItemTextId::CallForwardingWhenUnreachableError},
 };
 
-bool config(const Orq::Sessions::SessionManagerBase* session, int id)
+bool config(const Orq::Sessions::SessionManagerBase* session, ConfigId::Id id)
 {
     return SettingsPage::configurationValue(session, id);
 }
