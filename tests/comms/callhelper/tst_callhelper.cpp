@@ -369,9 +369,13 @@ private slots:
         QTest::newRow("honest, blank before the parameters") << "sip:" + bob + " ;tag=9"
                                                              << ""
                                                              << "Bob Tennant" << true;
-        QTest::newRow("honest number") << "sip:+15550102@far.example;user=phone"
+        QTest::newRow("honest number") << "sip:+15550102@demo.quorvandel.example;user=phone"
                                        << ""
                                        << "Bob Tennant" << true;
+        // Anyone may put a contact's number in front of their own host.
+        QTest::newRow("number at another host") << "sip:+15550102@far.example;user=phone"
+                                                << ""
+                                                << "+15550102" << false;
         QTest::newRow("honest other address") << "sip:m@evil.example"
                                               << "sip:" + bob << "Bob Tennant" << true;
         QTest::newRow("someone else") << "sip:" + kwame << ""

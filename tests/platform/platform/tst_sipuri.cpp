@@ -407,13 +407,8 @@ private slots:
         QTest::newRow("different number") << "tel:+15550102" << false << true << "";
         // Anyone may put a number in front of their own host: it is a contact's only at the contact's domain.
         QTest::newRow("number at a foreign host") << "sip:+15550101@attacker.example" << false << true << "";
-        // A telephone number is anyone's to call from, whatever gateway it comes through.
         QTest::newRow("number at a foreign host, as a phone")
-            << "<sip:+1-555-0101@gateway.example;user=phone>" << false << true << "Alice Marsh";
-        QTest::newRow("phone only in the display name")
-            << "\"x;user=phone\" <sip:+15550101@attacker.example>" << false << true << "";
-        QTest::newRow("phone only in a header")
-            << "sip:+15550101@attacker.example?h=;user=phone" << false << true << "";
+            << "<sip:+1-555-0101@attacker.example;user=phone>" << false << true << "";
         QTest::newRow("national number at a foreign host") << "sip:5550101@attacker.example" << false << true << "";
         QTest::newRow("number at a host like the contact's")
             << "sip:+15550101@demo.example.attacker.example" << false << true << "";

@@ -6,7 +6,6 @@
 #include "Utils/asciicase.h"
 #include "Utils/numberdigits.h"
 
-#include <QStringList>
 #include <QVector>
 
 namespace Orq {
@@ -108,18 +107,6 @@ QString SipUriParser::matchableUri(const QString& uriText) const
 
 QString SipUriParser::numberHost(const QString& uriText) const
 {
-    // "user=phone" declares the user part a telephone number, which no host vouches for. Only the
-    // address's own parameters count, not a display name's text.
-    QString address = uriText;
-    const int open = address.lastIndexOf(QLatin1Char('<'));
-    if (open >= 0)
-        address = address.mid(open + 1).section(QLatin1Char('>'), 0, 0);
-    const QStringList parameters
-        = address.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('@'), 1).split(QLatin1Char(';'));
-    for (int i = 1; i < parameters.size(); ++i) {
-        if (asciiLower(parameters.at(i).simplified().remove(QLatin1Char(' '))) == QLatin1String("user=phone"))
-            return QString();
-    }
     const ZQ::Sip::UriPtr uri = ZQ::Sip::Uri::parse(uriText);
     QString user;
     if (!uri || uri->scheme() == QLatin1String("tel") || !decodedUser(uri, &user) || user.isEmpty()

@@ -29,7 +29,7 @@ public:
     QString matchableUri(const QString& uriText) const;
     // The host, ASCII letters in lower case, of a SIP address whose user part is a number: anyone may
     // put any number in front of their own host, so such a number is only its host's to vouch for.
-    // Empty for a tel: address, a "user=phone" one, a bare number and an address whose user is no number.
+    // Empty for a tel: address, a bare number and an address whose user is no number.
     QString numberHost(const QString& uriText) const;
     // An address text, or a number that becomes a SIP address at the service's domain; null for
     // an empty text or one that reads as no address.
