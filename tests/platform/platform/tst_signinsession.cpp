@@ -181,6 +181,8 @@ private slots:
                                                << "0 presence [a@x|offline|]" << 0;
         QTest::newRow("guest") << "6 guest a@x g@y Robin  Fell\n6 guest a@x g@y"
                                << "6000 guest [a@x|g@y|Robin  Fell]" << 1;
+        QTest::newRow("file") << "9 file a@x release  notes.pdf\n9 file a@x"
+                              << "9000 file [a@x|release  notes.pdf]" << 1;
         QTest::newRow("presence request") << "8 request j@y Jun  Okafor\n8 request j@y"
                                           << "8000 request [j@y|Jun  Okafor]" << 1;
         QTest::newRow("played in time order") << "5 call b@x\n1 call a@x\n5 call c@x"

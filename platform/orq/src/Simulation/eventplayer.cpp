@@ -6,6 +6,7 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/FileTransferController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Vek/VekCallController.h>
@@ -159,6 +160,13 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         }
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
+    } else if (event.name == QLatin1String("file")) {
+        if (words.size() < 2) {
+            problem = QStringLiteral("file needs an address and a file name");
+            return false;
+        }
+        const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
+        event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
     } else if (event.name == QLatin1String("guest")) {
         if (words.size() < 3) {
             problem = QStringLiteral("guest needs the chat's address, the guest's address and a name");
@@ -271,6 +279,16 @@ void EventPlayer::play(const Event& event)
         lines->setLineState(line, teamLineState(event.args.at(1)), event.args.value(2));
     } else if (event.name == QLatin1String("chat")) {
         comms->simulateIncomingChat(event.args.at(0), event.args.at(1));
+    } else if (event.name == QLatin1String("file")) {
+        const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager();
+        Contacts::IContact* contact = contacts ? contacts->getContactByJid(event.args.at(0)) : nullptr;
+        if (!contact) {
+            ORQ_LOG(3) << "No contact " << event.args.at(0);
+            return;
+        }
+        // A small file; its contents are the service's own.
+        Controllers::FileTransferController::forSession(m_Session)->simulateIncomingFile(
+            contact, event.args.at(1), 48 * 1024);
     } else if (event.name == QLatin1String("guest")) {
         // The guest asks to join the open chat with the address.
         const QList<Controllers::CommunicationSession*> sessions = comms->sessions();
