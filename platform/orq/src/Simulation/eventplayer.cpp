@@ -286,6 +286,8 @@ void EventPlayer::play(const Event& event)
             ORQ_LOG(3) << "No contact " << event.args.at(0);
             return;
         }
+        // Files come within a chat: the peer's message opens it, then the file arrives there.
+        comms->simulateIncomingChat(event.args.at(0), QStringLiteral("Sending you %1").arg(event.args.at(1)));
         // A small file; its contents are the service's own.
         Controllers::FileTransferController::forSession(m_Session)->simulateIncomingFile(
             contact, event.args.at(1), 48 * 1024);
