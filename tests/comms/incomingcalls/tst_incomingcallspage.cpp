@@ -411,7 +411,8 @@ private slots:
 
     void simultaneousRingAnswerConfirmationFollowsConfiguration()
     {
-        IncomingPageFixture f(ConfigValues{{Config::CallForwardingSettings1, true}}, KAllTypes, {QStringLiteral("+15550177")});
+        IncomingPageFixture f(
+            ConfigValues{{Config::CallForwardingSettings1, true}}, KAllTypes, {QStringLiteral("+15550177")});
         QVERIFY(!f.ringRows().first()->getShowAnswerConfirmation());
     }
 
@@ -452,7 +453,8 @@ private slots:
     // A reported change of the services builds the blocks anew instead of a second copy.
     void servicesReportedTwice()
     {
-        IncomingPageFixture f(forwardingConfig(), KAllTypes, {QStringLiteral("+15550177")}, {QStringLiteral("+15550142")});
+        IncomingPageFixture f(
+            forwardingConfig(), KAllTypes, {QStringLiteral("+15550177")}, {QStringLiteral("+15550142")});
         QSignalSpy ready(f.server(), &Orq::Services::CallSettingsHandler::servicesReady);
         f.server()->requestServices();
         QVERIFY(ready.wait());
@@ -511,7 +513,8 @@ private slots:
     // The switch opens by itself for an active location; closing it saves every location off.
     void anywhereSwitch()
     {
-        IncomingPageFixture f(forwardingConfig(), KAllTypes, {}, {QStringLiteral("+15550142"), QStringLiteral("+15550143")});
+        IncomingPageFixture f(
+            forwardingConfig(), KAllTypes, {}, {QStringLiteral("+15550142"), QStringLiteral("+15550143")});
         SettingsItem* toggle = f.item(Id::MorvessantAnywhere);
         QVERIFY(!toggle->isOn());
         f.locations().first()->setActive(true);

@@ -160,7 +160,8 @@ void LoginWindow::initVekAddress()
         setVekAddress(Orq::Settings::KDefaultDmUrl);
     } else {
         setShowVekField(true);
-        setVekAddress(Orq::Settings(Orq::Settings::ApplicationSettings).value(settingsKey(KDmConfigFileKey)).toString());
+        setVekAddress(
+            Orq::Settings(Orq::Settings::ApplicationSettings).value(settingsKey(KDmConfigFileKey)).toString());
     }
 }
 
