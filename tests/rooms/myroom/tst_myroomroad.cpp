@@ -277,6 +277,50 @@ private slots:
             qPrintable(mail.toString()));
     }
 
+    // The dial-in part of the HTML invitation holds the room's numbers as text: markup in them is
+    // shown, never taken as the mail's own.
+    void invitationAudioPartIsText_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("conferenceId");
+
+        QTest::newRow("image in the number") << "+15550100 <img src=x onerror=alert(1)>"
+                                             << "4711";
+        QTest::newRow("script in the conference ID") << "+15550100"
+                                                     << "</b><script>alert(1)</script>";
+        QTest::newRow("link in the conference ID") << "+15550100"
+                                                   << "<a href=\"https://evil.example\">join</a>";
+        QTest::newRow("entities and quotes") << "+1 555 & \"0100\""
+                                             << "&lt;7&gt; 'x'";
+    }
+
+    void invitationAudioPartIsText()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, conferenceId);
+        namespace Properties = Orq::Contacts::Properties;
+        Orq::Contacts::IContact* own = ownContact();
+        const QVariant numberBefore = own->getContactProperty(Properties::ConferenceNumber);
+        const QVariant idBefore = own->getContactProperty(Properties::ConferenceId);
+        const auto restore = qScopeGuard([&] {
+            own->setContactProperty(Properties::ConferenceNumber, numberBefore);
+            own->setContactProperty(Properties::ConferenceId, idBefore);
+        });
+        own->setContactProperty(Properties::ConferenceNumber, number);
+        own->setContactProperty(Properties::ConferenceId, conferenceId);
+
+        const Utils::MyRoomHelper helper(session(), nullptr);
+        const QString html = helper.composeInvitation(own, true, false, QString());
+        QTextDocument shown;
+        shown.setHtml(html);
+        const QString rendered = shown.toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+        QVERIFY2(rendered.contains(QStringLiteral("Audio Only: ") + number), qPrintable(html));
+        QVERIFY2(
+            rendered.contains(QStringLiteral("Conference ID: ") + conferenceId + QLatin1Char('#')), qPrintable(html));
+        // The only link is the join link.
+        QCOMPARE(html.count(QStringLiteral("<a ")), 1);
+    }
+
     // Which addresses the join link carries follows the configuration.
     void joinLinkFollowsConfiguration_data()
     {
