@@ -37,9 +37,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -51,6 +53,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QtEndian>
 
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
@@ -472,6 +475,62 @@ private slots:
             QCOMPARE(answerer.seen().size(), 0);
         }
         QCOMPARE(myRoomSessionsWith(QStringLiteral("room-other@myroom.demo.quorvandel.example")), 0);
+    }
+
+    // Links a start hands over are each taken up (decoded, looked up); only the last of a hand-over
+    // can come to anything, and a hand-over of more than a start's few is refused whole.
+    void handOverTakesUpOnlyTheLastLink_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("takenUp");
+        QTest::newRow("one link") << 1 << 1;
+        QTest::newRow("three links") << 3 << 1;
+        QTest::newRow("1,500 links in one argument") << 1500 << 0;
+    }
+
+    void handOverTakesUpOnlyTheLastLink()
+    {
+        QFETCH(int, links);
+        QFETCH(int, takenUp);
+        const TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::No});
+        const TestSupport::LogWatch log;
+        QStringList pieces;
+        // Short ones, so that even the many fit into a command line of a start.
+        for (int i = 0; i < links; ++i)
+            pieces << QStringLiteral("p%1").arg(i);
+        // One argument: the pieces follow each other without a blank.
+        QVERIFY(secondStart(pieces.join(QStringLiteral("--zorv:"))));
+        QVERIFY(TestSupport::queuedCallsRan());
+        const QStringList decoded = log.texts(2).filter(QRegularExpression(QStringLiteral("^uri: ")));
+        QCOMPARE(decoded.size(), takenUp);
+        if (takenUp > 0)
+            QCOMPARE(app()->urlHandler()->payload(), pieces.constLast());
+    }
+
+    // A hand-over far larger than a command line is cut off unread.
+    void oversizedHandOverIsCutOff()
+    {
+        const TestSupport::LogWatch log;
+        const QString link
+            = QStringLiteral("--zorv:") + payloadOf(QStringLiteral("chat=\"room-big@myroom.demo.quorvandel.example\""));
+        QByteArray payload;
+        {
+            QDataStream out(&payload, QIODevice::WriteOnly);
+            out << (link + QLatin1Char(' ') + QString(900 * 1024, QLatin1Char('x')));
+        }
+        QByteArray frame(4, Qt::Uninitialized);
+        qToBigEndian(quint32(payload.size()), frame.data());
+        frame += payload;
+
+        QLocalSocket client;
+        client.connectToServer(app()->serverName());
+        QVERIFY(client.waitForConnected(5000));
+        QSignalSpy closed(&client, &QLocalSocket::disconnected);
+        client.write(frame);
+        QVERIFY(closed.wait());
+        QVERIFY(client.readAll().isEmpty());
+        QVERIFY(TestSupport::queuedCallsRan());
+        QCOMPARE(log.texts(2).filter(QRegularExpression(QStringLiteral("^uri: "))), QStringList());
     }
 
     // Values that are not what a link carries are never used: no question, nothing joined.
