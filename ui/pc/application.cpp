@@ -634,9 +634,9 @@ void Application::startDrag(QString mimeType, QByteArray data, QPixmap pixmap)
     if (mimeType.isEmpty() || data.isEmpty() || g_DragRunning)
         return;
     g_DragRunning = true;
-    if (!m_MainWindow)
-        APP_LOG(4) << "m_MainWindow failed";
-    auto* drag = new QDrag(m_MainWindow ? static_cast<QObject*>(m_MainWindow.data()) : this);
+    // Owned by the application: the main window may go while the drag runs (a forced sign-out),
+    // and the drag must not go with it under the platform's feet.
+    QPointer<QDrag> drag = new QDrag(this);
     auto* mime = new QMimeData;
     mime->setData(mimeType, data);
     mime->setText(QString::fromUtf8(data));
@@ -644,7 +644,8 @@ void Application::startDrag(QString mimeType, QByteArray data, QPixmap pixmap)
     if (!pixmap.isNull())
         drag->setPixmap(pixmap);
     drag->exec(Qt::MoveAction);
-    drag->deleteLater();
+    if (drag)
+        drag->deleteLater();
     g_DragRunning = false;
 }
 
