@@ -12,6 +12,8 @@
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
@@ -77,6 +79,15 @@ void makePrivateFolder(const QString& folder)
     ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU);
 }
 
+// qtsingleapp in one of the user's own folders (cache, data); empty when the user has none.
+QString folderInHome(QStandardPaths::StandardLocation location)
+{
+    const QString parent = QStandardPaths::writableLocation(location);
+    if (parent.isEmpty() || !QDir().mkpath(parent))
+        return QString();
+    return QDir(parent).filePath(QStringLiteral("qtsingleapp"));
+}
+
 RuntimeFolder runtimeFolder()
 {
     const QString overridden = qEnvironmentVariable("QTSINGLEAPP_LOCK_DIR");
@@ -84,17 +95,32 @@ RuntimeFolder runtimeFolder()
         makePrivateFolder(overridden);
         return {overridden, privacyProblem(overridden, true)};
     }
+    QStringList problems;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
         const QString problem = privacyProblem(runtime, true);
         if (problem.isEmpty())
             return {runtime, QString()};
         qCInfo(lcSingleApp).noquote() << "not using XDG_RUNTIME_DIR:" << problem;
+        problems << problem;
     }
-    // The name is easy to guess, so a folder that someone else made first is refused, not adopted.
-    const QString own = QDir(QDir::tempPath()).filePath(QStringLiteral("qtsingleapp-%1").arg(currentUid()));
-    makePrivateFolder(own);
-    return {own, privacyProblem(own, false)};
+    // Folders that only the user can make come first: a shared folder's name is easy to guess and
+    // another user could make it first, or make and remove it between two starts, which would
+    // send them to different folders. A folder someone else made is refused, not adopted.
+    const QString candidates[]
+        = {folderInHome(QStandardPaths::GenericCacheLocation), folderInHome(QStandardPaths::GenericDataLocation),
+            QDir(QDir::tempPath()).filePath(QStringLiteral("qtsingleapp-%1").arg(currentUid()))};
+    for (const QString& folder : candidates) {
+        if (folder.isEmpty())
+            continue;
+        makePrivateFolder(folder);
+        const QString problem = privacyProblem(folder, false);
+        if (problem.isEmpty())
+            return {folder, QString()};
+        qCInfo(lcSingleApp).noquote() << "not using" << folder << ":" << problem;
+        problems << problem;
+    }
+    return {QString(), problems.join(QLatin1String("; "))};
 }
 
 // The user id of the process listening at the other end of a connected socket; -1 when unknown.

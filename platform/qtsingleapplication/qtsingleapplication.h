@@ -15,9 +15,11 @@ class QLockFile;
 // Later instances find it running and can hand it a message (usually their command line).
 //
 // Lock and socket live in the user's private runtime folder: $XDG_RUNTIME_DIR when it is the
-// user's own and closed to everybody else, otherwise qtsingleapp-<uid> made so in the temporary
-// folder. A folder that is not private is never used: the instance then runs as a primary without
-// lock and hand-over, and handOverError() says why.
+// user's own and closed to everybody else, otherwise the first of qtsingleapp in the user's cache
+// folder, qtsingleapp in the user's data folder and qtsingleapp-<uid> in the temporary folder that
+// is the user's own and closed to others (made so when missing). A folder that is not private is
+// never used; only when none of them is does the instance run as a primary without lock and
+// hand-over, and handOverError() says why.
 // Setting QTSINGLEAPP_LOCK_DIR replaces the runtime folder (same conditions), so tests cannot meet
 // an instance the user is running.
 class QtSingleApplication : public QApplication

@@ -100,6 +100,9 @@ const char* const KTranslationsFolder = ":/translations";
 const char* const KFallbackLanguage = "en";
 const char* const KLoggingEnabledKey = "settings/loggingenabled";
 const int KUrlArgumentPrefixLength = 7;
+// A start hands over its command line: one link, perhaps with a few options. More is no start's.
+const int KMaxLinksPerHandOver = 8;
+const quint32 KMaxHandOverBytes = 64 * 1024;
 
 bool g_DragRunning = false;
 
@@ -161,6 +164,9 @@ QString settingsFile()
 Application::Application(int& argc, char** argv)
     : QtSingleApplication(QString::fromLatin1(KApplicationId), argc, argv)
 {
+    ConnectionLimits limits = connectionLimits();
+    limits.maxFrameSize = KMaxHandOverBytes;
+    setConnectionLimits(limits);
     m_ImageProviderHelper = new Utils::ImageProviderHelper(this);
     m_ShortcutDialController = new Orq::Services::ShortcutDialController(this);
     CHECKED_CONNECT(m_ShortcutDialController, &Orq::Services::ShortcutDialController::callToAddress, this,
@@ -638,9 +644,9 @@ void Application::startDrag(QString mimeType, QByteArray data, QPixmap pixmap)
     if (mimeType.isEmpty() || data.isEmpty() || g_DragRunning)
         return;
     g_DragRunning = true;
-    if (!m_MainWindow)
-        APP_LOG(4) << "m_MainWindow failed";
-    auto* drag = new QDrag(m_MainWindow ? static_cast<QObject*>(m_MainWindow.data()) : this);
+    // Owned by the application: the main window may go while the drag runs (a forced sign-out),
+    // and the drag must not go with it under the platform's feet.
+    QPointer<QDrag> drag = new QDrag(this);
     auto* mime = new QMimeData;
     mime->setData(mimeType, data);
     mime->setText(QString::fromUtf8(data));
@@ -648,7 +654,8 @@ void Application::startDrag(QString mimeType, QByteArray data, QPixmap pixmap)
     if (!pixmap.isNull())
         drag->setPixmap(pixmap);
     drag->exec(Qt::MoveAction);
-    drag->deleteLater();
+    if (drag)
+        drag->deleteLater();
     g_DragRunning = false;
 }
 
@@ -1001,7 +1008,8 @@ QStringList Application::urlPayloadsOfMessage(const QString& message)
 
     QStringList payloads;
     const QString prefix = QString::fromLatin1(KUrlArgumentPrefix);
-    for (int i = 0; i + 1 < cuts.size(); ++i) {
+    // One more than a hand-over may hold is enough to refuse it.
+    for (int i = 0; i + 1 < cuts.size() && payloads.size() <= KMaxLinksPerHandOver; ++i) {
         const QString piece = message.mid(cuts.at(i), cuts.at(i + 1) - cuts.at(i));
         if (piece.startsWith(prefix, Qt::CaseInsensitive))
             payloads << piece.mid(KUrlArgumentPrefixLength).trimmed();
@@ -1020,8 +1028,14 @@ void Application::onMessageReceived(QString message)
             m_MainWindow->showAndActivate();
         return;
     }
-    for (const QString& payload : urlPayloadsOfMessage(message))
-        handleUrl(payload);
+    const QStringList payloads = urlPayloadsOfMessage(message);
+    if (payloads.size() > KMaxLinksPerHandOver) {
+        APP_LOG(3) << "Hand-over refused: more than " << KMaxLinksPerHandOver << " links";
+        return;
+    }
+    // Each link replaces the one before it, so only the last can come to anything.
+    if (!payloads.isEmpty())
+        handleUrl(payloads.constLast());
 }
 
 // Answers to the platform client

@@ -125,7 +125,8 @@ public:
         const QString& systemLocaleName, const QMap<QString, QString>& available);
     // The single-instance message that a second start sends for its arguments (without argv[0]).
     static QString instanceMessage(const QStringList& arguments);
-    // The link payloads carried by a single-instance message, in order.
+    // The link payloads carried by a single-instance message, in order; past the most a hand-over
+    // may carry, one more at most.
     static QStringList urlPayloadsOfMessage(const QString& message);
     // Makes the settings file from the seed, or adds the seed's TLS choice to an existing one.
     static void seedSettingsFile(const QString& folder, const QString& seed);

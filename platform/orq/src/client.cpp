@@ -3,6 +3,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Services/CalendarManager.h>
+#include <Orq/Settings.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/NativeEventObserver.h>
 #include <ZQ/Core/PrivateFiles.h>
@@ -19,21 +20,43 @@ namespace Orq {
 
 namespace {
 
-// A credential store is usable when it can be opened for reading and writing (made when absent,
-// private from the start).
+// Made when absent (private from the start) and opened for reading and writing; the reason it is
+// unusable, empty when it is fine.
+QString storeProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    // Not opened unless it is a plain file: opening a pipe or a device could block or do worse.
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("is not a file");
+    if (!ZQ::Core::PrivateFiles::makeFile(path))
+        ORQ_LOG(4) << "Credential store " << path << " cannot be made private";
+    QFile store(path);
+    if (!store.open(QIODevice::ReadWrite))
+        return QStringLiteral("cannot be opened: ") + store.errorString();
+    return QString();
+}
+
+// A credential store is usable when it can be opened for reading and writing. One that cannot is
+// set aside like an unreadable settings file, and a new one made: the user signs in again.
 bool openStore(const QString& path)
 {
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!ZQ::Core::PrivateFiles::makeFile(path))
-        ORQ_LOG(4) << "Credential store " << path << " cannot be made private";
-    QFile store(path);
-    if (!store.open(QIODevice::ReadWrite)) {
-        ORQ_LOG(4) << "Credential store " << path << " cannot be opened: " << store.errorString();
+    const QString problem = storeProblem(path);
+    if (problem.isEmpty())
+        return true;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        ORQ_LOG(4) << "Credential store " << path << " " << problem;
         return false;
     }
-    return true;
+    if (Settings::setAside(path, problem).isEmpty())
+        return false;
+    const QString again = storeProblem(path);
+    if (!again.isEmpty())
+        ORQ_LOG(4) << "Credential store " << path << " " << again;
+    return again.isEmpty();
 }
 
 } // namespace

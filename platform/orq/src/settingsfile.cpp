@@ -604,11 +604,17 @@ bool Settings::setAsideIfUnusable(const QString& file)
     const SettingsFile::Fault fault = SettingsFile::inspect(file);
     if (fault == SettingsFile::Fault::None)
         return true;
+    setAside(file, SettingsFile::faultText(fault));
+    return false;
+}
+
+QString Settings::setAside(const QString& file, const QString& reason)
+{
     QString keptAs = SettingsFile::asideName(file);
     // std::rename moves folders and dangling links as well.
     if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(keptAs).constData()) != 0)
         keptAs.clear();
-    ORQ_LOG(4) << "Settings file " << file << " " << SettingsFile::faultText(fault) << "; going on with defaults"
+    ORQ_LOG(4) << "File " << file << " " << reason << "; going on with defaults"
                << (keptAs.isEmpty() ? QStringLiteral(", and it could not be moved aside")
                                     : QStringLiteral(", the file is kept as ") + keptAs);
     {
@@ -617,7 +623,7 @@ bool Settings::setAsideIfUnusable(const QString& file)
         record.files << file;
     }
     emit getNotifier()->settingsFileSetAside(file, keptAs);
-    return false;
+    return keptAs;
 }
 
 QStringList Settings::setAsideFiles()

@@ -308,15 +308,15 @@ private slots:
         verification.setUrl(server.url(QStringLiteral("/session")));
         verification.update();
 
-        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, ExternalServiceVerification::KRetryAfterErrorMs * 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, ExternalServiceVerification::KFirstRenewalPauseMs * 3);
         // Default timers may run out up to a twentieth early.
-        const qint64 KShortestPause = ExternalServiceVerification::KRetryAfterErrorMs * 19 / 20;
+        const qint64 KShortestPause = ExternalServiceVerification::KFirstRenewalPauseMs * 19 / 20;
         const qint64 pause = answered.at(1) - answered.at(0);
         QVERIFY2(pause >= KShortestPause, qPrintable(QString::number(pause)));
         QCOMPARE(verification.state(), ExternalServiceVerification::WaitingStatus);
     }
 
-    // A stream that ends without a final status is asked for again at once.
+    // A stream that ends without a final status is asked for again.
     void streamEndingWithoutStatusIsRenewed()
     {
         UrlCatcher browser;
@@ -331,11 +331,89 @@ private slots:
         });
         ExternalServiceVerification verification(nullptr);
         verification.setUrl(server.url(QStringLiteral("/session")));
+        verification.setRenewalLimits(1, 1, 10);
         QSignalSpy succeeded(&verification, &ExternalServiceVerification::verificationSuccessful);
         verification.update();
 
         QTRY_COMPARE(succeeded.count(), 1);
         QCOMPARE(server.requests(QStringLiteral("/status")), 3);
+    }
+
+    // A service that never gives a final status is asked again after growing pauses, a bounded
+    // number of times, and then the user is told that the verification failed.
+    void statusWithoutResultIsGivenUp_data()
+    {
+        QTest::addColumn<QByteArray>("response");
+
+        QTest::newRow("empty 200") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+        QTest::newRow("waiting, then the end")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\n{\"statusCode\":2}");
+        QTest::newRow("not found") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+        QTest::newRow("server error") << QByteArray("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n");
+    }
+
+    void statusWithoutResultIsGivenUp()
+    {
+        QFETCH(QByteArray, response);
+        const int KMaxRequests = 6;
+        UrlCatcher browser;
+        ScriptedServer server;
+        ExternalServiceVerification verification(nullptr);
+        server.on(QStringLiteral("/session"),
+            [&server](QTcpSocket* socket) { ScriptedServer::answer(socket, sessionBody(server)); });
+        // The pause that led to each request after the first.
+        QList<int> pauses;
+        server.on(QStringLiteral("/status"), [&](QTcpSocket* socket) {
+            if (server.requests(QStringLiteral("/status")) > 1)
+                pauses << verification.renewalPauseMs();
+            socket->write(response);
+            socket->disconnectFromHost();
+        });
+        verification.setUrl(server.url(QStringLiteral("/session")));
+        verification.setRenewalLimits(1, 8, KMaxRequests);
+        QSignalSpy succeeded(&verification, &ExternalServiceVerification::verificationSuccessful);
+        QSignalSpy failed(&verification, &ExternalServiceVerification::verificationFailed);
+        verification.update();
+
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(succeeded.count(), 0);
+        QCOMPARE(server.requests(QStringLiteral("/status")), KMaxRequests);
+        QCOMPARE(pauses, (QList<int>{1, 2, 4, 8, 8}));
+        QVERIFY(!verification.renewalPending());
+        QCOMPARE(verification.state(), ExternalServiceVerification::None);
+        QTRY_VERIFY(!verification.waitingWindow());
+        Dialogs::MessageWindow* box = boxTitled(QStringLiteral("Address Verification"));
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(QStringLiteral("could not be verified")), qPrintable(box->text()));
+    }
+
+    // Cancel during the pause before a renewal asks the service nothing more.
+    void cancelDuringThePauseStopsTheRenewal()
+    {
+        UrlCatcher browser;
+        ScriptedServer server;
+        server.on(QStringLiteral("/session"),
+            [&server](QTcpSocket* socket) { ScriptedServer::answer(socket, sessionBody(server)); });
+        server.on(QStringLiteral("/status"), [](QTcpSocket* socket) { ScriptedServer::answer(socket, QByteArray()); });
+        ExternalServiceVerification verification(nullptr);
+        verification.setUrl(server.url(QStringLiteral("/session")));
+        // Longer than any test: the renewal can only have been stopped, never have run.
+        verification.setRenewalLimits(10 * 60 * 1000, 10 * 60 * 1000, 3);
+        QSignalSpy failed(&verification, &ExternalServiceVerification::verificationFailed);
+        verification.update();
+        QTRY_VERIFY(verification.renewalPending());
+        QCOMPARE(server.requests(QStringLiteral("/status")), 1);
+
+        QPointer<Dialogs::MessageWindow> box = boxTitled(QStringLiteral("Waiting..."));
+        QVERIFY(box);
+        QTest::mouseClick(box->buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(!verification.renewalPending());
+        QCOMPARE(verification.state(), ExternalServiceVerification::None);
+        QTRY_VERIFY(!box);
+        // A cancel is the user's own: no failure box follows it.
+        QVERIFY(!boxTitled(QStringLiteral("Address Verification")));
     }
 
     // Cancel ends the wait: the stream is dropped and the failure reported once.

@@ -271,8 +271,11 @@ void TestConfRoomCalendarRoad::brandingFetch_data()
 
     QTest::newRow("relative to a folder") << QStringLiteral("<dir>") << QStringLiteral("c.csv") << true;
     QTest::newRow("relative to a file URL") << QStringLiteral("<url>") << QStringLiteral("c.csv") << true;
-    QTest::newRow("absolute path, no location") << QString() << QStringLiteral("<dir>/c.csv") << true;
-    QTest::newRow("file URL of its own") << QStringLiteral("<dir>/elsewhere") << QStringLiteral("<url>/c.csv") << true;
+    QTest::newRow("file URL inside the location") << QStringLiteral("<dir>") << QStringLiteral("<url>/c.csv") << true;
+    // Only the branding folder's files are taken (tst_brandingfiles has the ways out of it).
+    QTest::newRow("absolute path, no location") << QString() << QStringLiteral("<dir>/c.csv") << false;
+    QTest::newRow("file URL outside the location")
+        << QStringLiteral("<dir>/elsewhere") << QStringLiteral("<url>/c.csv") << false;
     QTest::newRow("missing file") << QStringLiteral("<dir>") << QStringLiteral("none.csv") << false;
     QTest::newRow("a folder, not a file") << QStringLiteral("<dir>") << QStringLiteral(".") << false;
     QTest::newRow("too large") << QStringLiteral("<dir>") << QStringLiteral("big.csv") << false;

@@ -1,6 +1,7 @@
 // The conference-room window as a room's account meets it: signed in through the application, at
 // the screen sizes of room displays, with the service's outages shown as banners and cleared when
-// the service returns, and the log upload behind its shortcut, sent and refused.
+// the service returns, and the log upload behind its shortcut, sent and refused, its password and
+// script kept from the machine's other users.
 #include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
@@ -13,16 +14,22 @@
 #include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
 #include "libqml/utils/style.h"
 
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Simulation/LogUploadServer.h>
 
 #include <QCursor>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QPointF>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QRectF>
 #include <QScopedPointer>
 #include <QSignalSpy>
@@ -57,6 +64,65 @@ QTimer* idleTimer(QObject* window)
     return found;
 }
 
+const QFile::Permissions KGroupOrOthers
+    = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+QString configured(Orq::Configuration::ConfigId::Id id)
+{
+    const Orq::Configuration::Config* config = app()->currentSession()->configuration();
+    return config ? config->value(id).toString() : QString();
+}
+
+// The folders of the upload task in the temporary folder.
+QStringList taskFolders()
+{
+    return QDir::temp().entryList({QStringLiteral("conf_*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// What in the running upload task another user of the machine could read, change or foresee.
+QStringList exposedTaskFiles(const QString& password)
+{
+    const QStringList folders = taskFolders();
+    if (folders.size() != 1)
+        return {QStringLiteral("task folders: %1").arg(folders.join(QLatin1Char(',')))};
+    QStringList exposed;
+    const QFileInfo folder(QDir::temp().filePath(folders.constFirst()));
+    if (folder.isSymLink() || folder.permissions() & KGroupOrOthers)
+        exposed << folder.filePath();
+    int scripts = 0;
+    QDirIterator files(folder.filePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        if (file.isSymLink() || file.permissions() & KGroupOrOthers)
+            exposed << file.filePath();
+        if (file.suffix() != QLatin1String("ps1"))
+            continue;
+        ++scripts;
+        QFile script(file.filePath());
+        if (!file.isExecutable() || !script.open(QIODevice::ReadOnly) || script.readAll().contains(password.toUtf8()))
+            exposed << QStringLiteral("script %1").arg(file.filePath());
+    }
+    if (scripts != 1)
+        exposed << QStringLiteral("%1 scripts").arg(scripts);
+    return exposed;
+}
+
+// Links at every name the script could get from a generator seeded with the current millisecond.
+QStringList plantLinks(const QString& target)
+{
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QStringList links;
+    for (quint32 millisecond = 0; millisecond < 1000; ++millisecond) {
+        QRandomGenerator generator(millisecond);
+        QString name;
+        for (int i = 0; i < 6; ++i)
+            name += letters.at(int(generator.generate() % quint32(letters.size())));
+        links << QDir::temp().filePath(QStringLiteral("conf_%1.ps1").arg(name));
+        QFile::link(target, links.constLast());
+    }
+    return links;
+}
+
 } // namespace
 
 class TestConfRoomRoad : public QObject
@@ -83,6 +149,8 @@ private slots:
     void onlyOutageBannersAreShown();
     void logUploadSucceeds();
     void logUploadFails();
+    void logUploadKeepsItsSecrets();
+    void logUploadRunnerFailureIsShown();
     void pointerHidesWhenIdleButNotDuringUpload();
 };
 
@@ -240,7 +308,8 @@ void TestConfRoomRoad::logUploadSucceeds()
     const QList<Upload::Upload> received = Upload::uploads();
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.constFirst().description, QStringLiteral("No sound in the room"));
-    QCOMPARE(received.constFirst().host, QString::fromLatin1(QML::LogsUploaderDialog::KUploadHost));
+    QCOMPARE(received.constFirst().host, configured(Orq::Configuration::ConfigId::LogUploadHost));
+    QCOMPARE(received.constFirst().user, configured(Orq::Configuration::ConfigId::LogUploadUser));
     QVERIFY(received.constFirst().files.size() > 1);
 
     // Closing hides the window for the next time, empty again.
@@ -275,7 +344,70 @@ void TestConfRoomRoad::logUploadFails()
     // Escape closes it; the temporary script is gone.
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(!dialog->isVisible());
-    QVERIFY(QDir::temp().entryList({QStringLiteral("conf_*.ps1")}).isEmpty());
+    QCOMPARE(taskFolders(), QStringList());
+}
+
+// The upload's password is the configuration's and reaches the script through a file of the
+// task's own folder; neither the command line nor the script holds it, and a link that another
+// user planted at a name the script could take is not followed.
+void TestConfRoomRoad::logUploadKeepsItsSecrets()
+{
+    Upload::setStepDelay(50);
+    const QString password = configured(Orq::Configuration::ConfigId::LogUploadPassword);
+    QVERIFY(!password.isEmpty());
+    const QString victim = QDir::temp().filePath(QStringLiteral("room-notes.txt"));
+    {
+        QFile notes(victim);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("the room's own notes");
+    }
+    const QFile::Permissions victimPermissions = QFileInfo(victim).permissions();
+    const QStringList links = plantLinks(victim);
+    QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
+    QML::LogsUploaderDialog* dialog = openUploader(window);
+    QVERIFY(dialog);
+
+    bool inspected = false;
+    QStringList exposed;
+    connect(dialog, &QML::LogsUploaderDialog::taskStateChanged, this, [&] {
+        if (!dialog->isTaskRunning() || inspected)
+            return;
+        inspected = true;
+        exposed = exposedTaskFiles(password);
+    });
+    QVERIFY(TestSupport::click(dialog, itemOf(dialog, QStringLiteral("uploadLogsUploadButton"))));
+    QTRY_COMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), QStringLiteral("Logs successfully uploaded."));
+    QCOMPARE(Upload::uploads().size(), 1);
+
+    QVERIFY(inspected);
+    QVERIFY2(exposed.isEmpty(), qPrintable(exposed.join(QLatin1Char('\n'))));
+    QVERIFY(!Upload::lastCommandLine().isEmpty());
+    QVERIFY2(!Upload::lastCommandLine().contains(password), qPrintable(Upload::lastCommandLine()));
+    QFile notes(victim);
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("the room's own notes"));
+    QCOMPARE(QFileInfo(victim).permissions(), victimPermissions);
+    QCOMPARE(taskFolders(), QStringList());
+    for (const QString& link : links)
+        QFile::remove(link);
+    QFile::remove(victim);
+}
+
+// A script that cannot be started ends the upload with a failure the window shows.
+void TestConfRoomRoad::logUploadRunnerFailureIsShown()
+{
+    Upload::setScriptRunnable(false);
+    QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
+    QML::LogsUploaderDialog* dialog = openUploader(window);
+    QVERIFY(dialog);
+
+    QVERIFY(TestSupport::click(dialog, itemOf(dialog, QStringLiteral("uploadLogsUploadButton"))));
+    QTRY_COMPARE(dialog->state(), QML::LogsUploaderDialog::NoRunnerFailure);
+    QTRY_COMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), QStringLiteral("Log upload failed. (5)"));
+    QVERIFY(!itemOf(dialog, QStringLiteral("uploadLogsUploadButton"))->isVisible());
+    QVERIFY(!dialog->isTaskRunning());
+    QVERIFY(Upload::uploads().isEmpty());
+    QCOMPARE(taskFolders(), QStringList());
 }
 
 void TestConfRoomRoad::pointerHidesWhenIdleButNotDuringUpload()

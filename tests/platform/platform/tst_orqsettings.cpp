@@ -13,10 +13,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Config = Orq::Configuration::ConfigId;
 
@@ -278,27 +281,66 @@ private slots:
         QVERIFY(Os::Registry::fileName().startsWith(Orq::Utils::Path::writableDataPath()));
     }
 
+    // A credential store that cannot be used is set aside like a settings file, and the client
+    // starts on a new one; only a store that cannot be made at all stops it.
     void clientInitialization_data()
     {
-        QTest::addColumn<bool>("storeIsFolder");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("planted"); // "folder", "pipe", "unreadable", or empty for nothing
         QTest::addColumn<bool>("expected");
-        QTest::newRow("stores can be opened") << false << true;
-        QTest::newRow("a store is a folder") << true << false;
+
+        QTest::newRow("stores can be opened") << "credentials.dat" << QString() << true;
+        QTest::newRow("store is a folder") << "credentials.dat"
+                                           << "folder" << true;
+        QTest::newRow("key store is a folder") << "credentials_encrypted.db"
+                                               << "folder" << true;
+        QTest::newRow("store is a pipe") << "credentials.dat"
+                                         << "pipe" << true;
+        QTest::newRow("store is unreadable") << "credentials.dat"
+                                             << "unreadable" << true;
+        QTest::newRow("data folder is a file") << "data/credentials.dat"
+                                               << "folder is a file" << false;
     }
 
     void clientInitialization()
     {
-        QFETCH(bool, storeIsFolder);
+        QFETCH(QString, store);
+        QFETCH(QString, planted);
         QFETCH(bool, expected);
-        QTemporaryDir folder;
-        if (storeIsFolder)
-            QVERIFY(QDir(folder.path()).mkdir("credentials.dat"));
+        QTemporaryDir base;
+        const QString storePath = base.filePath(store);
+        if (planted == "folder") {
+            QVERIFY(QDir().mkdir(storePath));
+        } else if (planted == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(storePath).constData(), 0600), 0);
+        } else if (planted == "unreadable") {
+            if (::geteuid() == 0)
+                QSKIP("root reads every file");
+            QFile file(storePath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setPermissions(QFileDevice::Permissions()));
+        } else if (planted == "folder is a file") {
+            QFile file(base.filePath("data"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString folder = QFileInfo(storePath).path();
+        QSignalSpy setAside(Orq::Settings::getNotifier(), &Orq::SettingsNotifier::settingsFileSetAside);
         QAction signOut, exit;
         Orq::Client client(&signOut, &exit, QString(), false);
-        QCOMPARE(client.Initialize(folder.path() + "/credentials_encrypted.db", folder.path() + "/credentials.dat"),
-            expected);
+        QCOMPARE(client.Initialize(folder + "/credentials_encrypted.db", folder + "/credentials.dat"), expected);
         QCOMPARE(client.isInitialized(), expected);
         QVERIFY(client.getConfig());
+        if (!expected)
+            return;
+        QVERIFY(QFileInfo(storePath).isFile());
+        const QStringList kept = QDir(folder).entryList(
+            {QFileInfo(storePath).fileName() + ".bad-*"}, QDir::AllEntries | QDir::System | QDir::Hidden);
+        QCOMPARE(kept.size(), planted.isEmpty() ? 0 : 1);
+        QCOMPARE(setAside.count(), planted.isEmpty() ? 0 : 1);
+        if (!planted.isEmpty()) {
+            QCOMPARE(setAside.at(0).at(0).toString(), storePath);
+            QCOMPARE(setAside.at(0).at(1).toString(), QDir(folder).filePath(kept.constFirst()));
+        }
     }
 
 private:

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariant>
 #include <QtEndian>
 
 #include <memory>
@@ -306,8 +307,16 @@ public:
     bool isValid() const { return m_Valid; }
     QString path(const QString& name) const { return QDir(m_Base.path()).filePath(name); }
     QString tempFolder() const { return path(QStringLiteral("tmp")); }
-    // The folder that user A makes when there is no private runtime folder.
-    QString fallbackFolder() const { return QDir(tempFolder()).filePath(QStringLiteral("qtsingleapp-%1").arg(kUserA)); }
+    // The folders that user A may fall back to when there is no private runtime folder, by their
+    // names in the test's data table.
+    QString fallbackFolder(const QString& kind) const
+    {
+        if (kind == QLatin1String("cache"))
+            return path(QStringLiteral("home-a/.cache/qtsingleapp"));
+        if (kind == QLatin1String("data"))
+            return path(QStringLiteral("home-a/.local/share/qtsingleapp"));
+        return QDir(tempFolder()).filePath(QStringLiteral("qtsingleapp-%1").arg(kUserA));
+    }
 
     bool makeFolder(const QString& name, uint owner, mode_t mode) const
     {
@@ -320,6 +329,8 @@ public:
         QProcessEnvironment env = peerEnvironment();
         env.remove(QStringLiteral("QTSINGLEAPP_LOCK_DIR"));
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
         if (!runtimeFolder.isEmpty())
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
         env.insert(QStringLiteral("TMPDIR"), tempFolder());
@@ -838,29 +849,37 @@ private slots:
     {
         QTest::addColumn<int>("runtimeOwner"); // -1: no XDG_RUNTIME_DIR
         QTest::addColumn<int>("runtimeMode");
-        QTest::addColumn<int>("fallbackOwner"); // -1: not there before the start
-        QTest::addColumn<int>("fallbackMode");
-        QTest::addColumn<bool>("runtimeUsed");
-        QTest::addColumn<bool>("handOver");
+        // Fallback folders there before the start, by kind ("cache", "data", "temp"): owner and mode.
+        QTest::addColumn<QVariantMap>("planted");
+        QTest::addColumn<QString>("used"); // "runtime", a fallback kind, or empty for none
 
         const int a = int(kUserA);
-        QTest::newRow("private runtime folder") << a << 0700 << -1 << 0 << true << true;
-        QTest::newRow("runtime folder open to all") << a << 0777 << -1 << 0 << false << true;
-        QTest::newRow("runtime folder of another user") << 0 << 0700 << -1 << 0 << false << true;
-        QTest::newRow("no runtime folder") << -1 << 0 << -1 << 0 << false << true;
-        QTest::newRow("fallback made by another user first") << -1 << 0 << int(kUserB) << 0777 << false << false;
-        QTest::newRow("fallback open to others") << -1 << 0 << a << 0755 << false << false;
+        const int b = int(kUserB);
+        const auto folder = [](int owner, int mode) { return QVariantList{owner, mode}; };
+        QTest::newRow("private runtime folder") << a << 0700 << QVariantMap() << "runtime";
+        QTest::newRow("runtime folder open to all") << a << 0777 << QVariantMap() << "cache";
+        QTest::newRow("runtime folder of another user") << 0 << 0700 << QVariantMap() << "cache";
+        QTest::newRow("no runtime folder") << -1 << 0 << QVariantMap() << "cache";
+        QTest::newRow("shared folder made by another user first")
+            << -1 << 0 << QVariantMap{{"temp", folder(b, 0777)}} << "cache";
+        QTest::newRow("cache folder made by another user")
+            << -1 << 0 << QVariantMap{{"cache", folder(b, 0777)}} << "data";
+        QTest::newRow("cache folder open to others") << -1 << 0 << QVariantMap{{"cache", folder(a, 0755)}} << "data";
+        QTest::newRow("only the shared folder left")
+            << -1 << 0 << QVariantMap{{"cache", folder(b, 0700)}, {"data", folder(b, 0700)}} << "temp";
+        QTest::newRow("no private folder at all")
+            << -1 << 0 << QVariantMap{{"cache", folder(b, 0700)}, {"data", folder(b, 0700)}, {"temp", folder(b, 0777)}}
+            << QString();
     }
 
-    // Lock and socket go only into a folder that nobody but the user can reach into.
+    // Lock and socket go only into a folder that nobody but the user can reach into, and a later
+    // start finds them there: no other user can make two instances run on the same data.
     void runtimeFolderMustBePrivate()
     {
         QFETCH(int, runtimeOwner);
         QFETCH(int, runtimeMode);
-        QFETCH(int, fallbackOwner);
-        QFETCH(int, fallbackMode);
-        QFETCH(bool, runtimeUsed);
-        QFETCH(bool, handOver);
+        QFETCH(QVariantMap, planted);
+        QFETCH(QString, used);
         REQUIRE_ROOT();
         TwoUsers users;
         QVERIFY(users.isValid());
@@ -869,30 +888,42 @@ private slots:
             QVERIFY(users.makeFolder(QStringLiteral("run-a"), uint(runtimeOwner), mode_t(runtimeMode)));
             runtime = users.path(QStringLiteral("run-a"));
         }
-        const QString fallback = users.fallbackFolder();
-        if (fallbackOwner >= 0)
-            QVERIFY(users.makeFolder(
-                QStringLiteral("tmp/") + QFileInfo(fallback).fileName(), uint(fallbackOwner), mode_t(fallbackMode)));
+        for (auto folder = planted.cbegin(); folder != planted.cend(); ++folder) {
+            const QVariantList ownerAndMode = folder.value().toList();
+            const QString path = users.fallbackFolder(folder.key());
+            QVERIFY(users.makeFolder(QDir(users.path(QString())).relativeFilePath(path), ownerAndMode.at(0).toUInt(),
+                mode_t(ownerAndMode.at(1).toInt())));
+        }
         const QProcessEnvironment env = users.environment(runtime);
         const QString appId = uniqueAppId();
 
         Peer primary(env);
         primary.setUser(kUserA);
         primary.startPrimary(appId);
-        if (!handOver) {
+        if (used.isEmpty()) {
             QCOMPARE(primary.nextLine(), QByteArray("PRIMARY:NOHANDOVER"));
-            QCOMPARE(entriesOf(fallback), QStringList());
+            for (const QString& kind : planted.keys())
+                QCOMPARE(entriesOf(users.fallbackFolder(kind)), QStringList());
             return;
         }
         QCOMPARE(primary.nextLine(), QByteArray("PRIMARY"));
+        const QString folder = used == QLatin1String("runtime") ? runtime : users.fallbackFolder(used);
         const QString socket = socketPathOf(appId, env, kUserA, users.tempFolder());
-        QCOMPARE(QFileInfo(socket).path(), runtimeUsed ? runtime : fallback);
-        if (!runtimeUsed) {
-            QCOMPARE(ownerOf(fallback).uid, qint64(kUserA));
-            QCOMPARE(ownerOf(fallback).mode, 0700);
-            if (!runtime.isEmpty())
-                QCOMPARE(entriesOf(runtime), QStringList());
+        QCOMPARE(QFileInfo(socket).path(), folder);
+        QCOMPARE(ownerOf(folder).uid, qint64(kUserA));
+        QCOMPARE(ownerOf(folder).mode, 0700);
+        // Nothing of ours in a folder that was refused.
+        if (!runtime.isEmpty() && folder != runtime)
+            QCOMPARE(entriesOf(runtime), QStringList());
+        for (const QString& kind : planted.keys()) {
+            if (users.fallbackFolder(kind) != folder)
+                QCOMPARE(entriesOf(users.fallbackFolder(kind)), QStringList());
         }
+        // A second start finds the first and hands its command line over.
+        Peer second(env);
+        second.setUser(kUserA);
+        second.startPrimary(appId);
+        QCOMPARE(second.nextLine(), QByteArray("SECONDARY"));
         const Delivery delivery = deliver(primary, appId, QStringLiteral("--zorv:abc"), env, kUserA);
         VERIFY_DELIVERED(delivery, QStringLiteral("--zorv:abc"));
         STOP_PRIMARY_AS(primary, appId, env, kUserA);

@@ -38,9 +38,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -52,6 +54,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QtEndian>
 
 using Config = Orq::Configuration::ConfigId;
 
@@ -276,6 +279,50 @@ private slots:
             qPrintable(mail.toString()));
     }
 
+    // The dial-in part of the HTML invitation holds the room's numbers as text: markup in them is
+    // shown, never taken as the mail's own.
+    void invitationAudioPartIsText_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("conferenceId");
+
+        QTest::newRow("image in the number") << "+15550100 <img src=x onerror=alert(1)>"
+                                             << "4711";
+        QTest::newRow("script in the conference ID") << "+15550100"
+                                                     << "</b><script>alert(1)</script>";
+        QTest::newRow("link in the conference ID") << "+15550100"
+                                                   << "<a href=\"https://evil.example\">join</a>";
+        QTest::newRow("entities and quotes") << "+1 555 & \"0100\""
+                                             << "&lt;7&gt; 'x'";
+    }
+
+    void invitationAudioPartIsText()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, conferenceId);
+        namespace Properties = Orq::Contacts::Properties;
+        Orq::Contacts::IContact* own = ownContact();
+        const QVariant numberBefore = own->getContactProperty(Properties::ConferenceNumber);
+        const QVariant idBefore = own->getContactProperty(Properties::ConferenceId);
+        const auto restore = qScopeGuard([&] {
+            own->setContactProperty(Properties::ConferenceNumber, numberBefore);
+            own->setContactProperty(Properties::ConferenceId, idBefore);
+        });
+        own->setContactProperty(Properties::ConferenceNumber, number);
+        own->setContactProperty(Properties::ConferenceId, conferenceId);
+
+        const Utils::MyRoomHelper helper(session(), nullptr);
+        const QString html = helper.composeInvitation(own, true, false, QString());
+        QTextDocument shown;
+        shown.setHtml(html);
+        const QString rendered = shown.toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+        QVERIFY2(rendered.contains(QStringLiteral("Audio Only: ") + number), qPrintable(html));
+        QVERIFY2(
+            rendered.contains(QStringLiteral("Conference ID: ") + conferenceId + QLatin1Char('#')), qPrintable(html));
+        // The only link is the join link.
+        QCOMPARE(html.count(QStringLiteral("<a ")), 1);
+    }
+
     // Which addresses the join link carries follows the configuration.
     void joinLinkFollowsConfiguration_data()
     {
@@ -427,6 +474,62 @@ private slots:
             QCOMPARE(answerer.seen().size(), 0);
         }
         QCOMPARE(myRoomSessionsWith(QStringLiteral("room-other@myroom.demo.quorvandel.example")), 0);
+    }
+
+    // Links a start hands over are each taken up (decoded, looked up); only the last of a hand-over
+    // can come to anything, and a hand-over of more than a start's few is refused whole.
+    void handOverTakesUpOnlyTheLastLink_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("takenUp");
+        QTest::newRow("one link") << 1 << 1;
+        QTest::newRow("three links") << 3 << 1;
+        QTest::newRow("1,500 links in one argument") << 1500 << 0;
+    }
+
+    void handOverTakesUpOnlyTheLastLink()
+    {
+        QFETCH(int, links);
+        QFETCH(int, takenUp);
+        const TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::No});
+        const TestSupport::LogWatch log;
+        QStringList pieces;
+        // Short ones, so that even the many fit into a command line of a start.
+        for (int i = 0; i < links; ++i)
+            pieces << QStringLiteral("p%1").arg(i);
+        // One argument: the pieces follow each other without a blank.
+        QVERIFY(secondStart(pieces.join(QStringLiteral("--zorv:"))));
+        QVERIFY(TestSupport::queuedCallsRan());
+        const QStringList decoded = log.texts(2).filter(QRegularExpression(QStringLiteral("^uri: ")));
+        QCOMPARE(decoded.size(), takenUp);
+        if (takenUp > 0)
+            QCOMPARE(app()->urlHandler()->payload(), pieces.constLast());
+    }
+
+    // A hand-over far larger than a command line is cut off unread.
+    void oversizedHandOverIsCutOff()
+    {
+        const TestSupport::LogWatch log;
+        const QString link
+            = QStringLiteral("--zorv:") + payloadOf(QStringLiteral("chat=\"room-big@myroom.demo.quorvandel.example\""));
+        QByteArray payload;
+        {
+            QDataStream out(&payload, QIODevice::WriteOnly);
+            out << (link + QLatin1Char(' ') + QString(900 * 1024, QLatin1Char('x')));
+        }
+        QByteArray frame(4, Qt::Uninitialized);
+        qToBigEndian(quint32(payload.size()), frame.data());
+        frame += payload;
+
+        QLocalSocket client;
+        client.connectToServer(app()->serverName());
+        QVERIFY(client.waitForConnected(5000));
+        QSignalSpy closed(&client, &QLocalSocket::disconnected);
+        client.write(frame);
+        QVERIFY(closed.wait());
+        QVERIFY(client.readAll().isEmpty());
+        QVERIFY(TestSupport::queuedCallsRan());
+        QCOMPARE(log.texts(2).filter(QRegularExpression(QStringLiteral("^uri: "))), QStringList());
     }
 
     // Values that are not what a link carries are never used: no question, nothing joined.

@@ -14,8 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-// The program starting over damaged settings files: it starts on the seeded defaults, keeps the
-// damaged files aside and tells the user once, after the login window shows.
+// The program starting over damaged settings files and an unreadable credential store: it starts
+// on the seeded defaults, keeps the damaged files aside and tells the user once, after the login
+// window shows.
 
 namespace {
 
@@ -75,6 +76,8 @@ private slots:
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Ok});
         QVERIFY(TestSupport::Demo::app()->initialize());
         QTRY_COMPARE(answerer.seen().size(), 1);
+        QCOMPARE(keptAside(dataFolder(), "credentials.dat").size(), 1);
+        QVERIFY(QFileInfo(dataFolder() + "/credentials.dat").isFile());
         QVERIFY(TestSupport::Demo::app()->loginWindow()->isVisible());
         QVERIFY2(answerer.seen().first().text.contains("settings could not be read"),
             qPrintable(answerer.seen().first().text));
@@ -99,11 +102,13 @@ private slots:
 SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder data;
-    // Damaged before the program starts: its settings, its registry and the demo user's settings.
+    // Damaged before the program starts: its settings, its registry, its credential store (a folder
+    // in its place) and the demo user's settings.
     QDir().mkpath(userFolder());
     if (!writeFile(dataFolder() + "/application_setting.ini", KGarbage)
         || !writeFile(dataFolder() + "/registry.ini", KGarbage)
-        || !writeFile(userFolder() + "/application_setting.ini", KGarbage))
+        || !writeFile(userFolder() + "/application_setting.ini", KGarbage)
+        || !QDir().mkpath(dataFolder() + "/credentials.dat"))
         return 1;
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

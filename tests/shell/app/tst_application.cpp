@@ -367,16 +367,22 @@ private slots:
         QCOMPARE(Utils::ZorvUrlHandler::getAttribute(withScheme, "webcollab"), QString("wc1"));
     }
 
+    // A data folder that cannot hold the credential stores at all (an unusable store in it is only
+    // set aside) stops the start.
     void initializeFailsWhenTheClientCannotStart()
     {
-        const QString store = dataFolder() + "/credentials.dat";
-        QVERIFY(QDir().mkpath(store));
+        QTemporaryDir scratch;
+        QFile blocker(scratch.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        const QByteArray dataDir = qgetenv("QUORVANDEL_DATA_DIR");
+        qputenv("QUORVANDEL_DATA_DIR", QFile::encodeName(scratch.filePath("file/data")));
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Ok});
-        QVERIFY(!app()->initialize());
+        const bool initialized = app()->initialize();
+        qputenv("QUORVANDEL_DATA_DIR", dataDir);
+        QVERIFY(!initialized);
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().first().text, QString("Initialization of the application failed!"));
         QCOMPARE(answerer.seen().first().title, QString("Quorvandel Softphone: Initialization Error"));
-        QVERIFY(QDir(store).removeRecursively());
     }
 
     void initialize()

@@ -87,6 +87,10 @@ public:
     // announced through the notifier, so that the program starts on defaults and the next write
     // makes a good file. Returns false for such a file.
     static bool setAsideIfUnusable(const QString& file);
+    // Sets a file of the program's (a settings file, a credential store) aside in the same way,
+    // for the reason given ("cannot be opened for reading"); the name it is kept under, empty when
+    // it could not be moved.
+    static QString setAside(const QString& file, const QString& reason);
     // Every file set aside since the program started.
     static QStringList setAsideFiles();
     // A value as a store of fileFormat() read it, as the type of defaultValue: a serialised value of

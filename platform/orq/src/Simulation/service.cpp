@@ -3,6 +3,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/AddressVerification.h>
+#include <Orq/Simulation/LogUploadServer.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/Location/Handler.h>
 #include <Orq/Vek/VekCallHistoryController.h>
@@ -340,6 +341,11 @@ Account demoAccount(const QString& name, const QString& displayName)
         if (item != 68 && item != 77)
             account.configuration.insert(item, true);
     }
+    // Where a room device sends its logs.
+    const LogUploadServer::Account logServer = LogUploadServer::provisionedAccount();
+    account.configuration.insert(Configuration::ConfigId::LogUploadHost, logServer.host);
+    account.configuration.insert(Configuration::ConfigId::LogUploadUser, logServer.user);
+    account.configuration.insert(Configuration::ConfigId::LogUploadPassword, logServer.password);
     return account;
 }
 

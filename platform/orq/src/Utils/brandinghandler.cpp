@@ -49,15 +49,26 @@ void BrandingHandler::setClientResources(
 QString BrandingHandler::sourcePath(const QString& name) const
 {
     const QString path = localPath(name);
-    if (path.isEmpty() || QDir::isAbsolutePath(path) || m_Location.isEmpty())
-        return path;
     const QString folder = localPath(m_Location);
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(path);
+    if (path.isEmpty() || folder.isEmpty())
+        return QString();
+    return QDir::isAbsolutePath(path) ? path : QDir(folder).filePath(path);
+}
+
+QString BrandingHandler::insideLocation(const QString& name) const
+{
+    // Canonical paths: neither ".." nor a link may lead out of the branding folder.
+    const QString folder = QFileInfo(localPath(m_Location)).canonicalFilePath();
+    const QString file = QFileInfo(sourcePath(name)).canonicalFilePath();
+    if (folder.isEmpty() || file.isEmpty())
+        return QString();
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return file.startsWith(prefix) ? file : QString();
 }
 
 QString BrandingHandler::fetch(const QString& name, const QString& target)
 {
-    const QString source = sourcePath(name);
+    const QString source = insideLocation(name);
     const QFileInfo info(source);
     QFile in(source);
     if (source.isEmpty() || !info.isFile() || info.size() > KMaxFileSize || !in.open(QIODevice::ReadOnly)) {

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -17,14 +18,19 @@ namespace LogUploadServer {
 
 namespace {
 
+Account makeProvisionedAccount()
+{
+    const quint64 secret = QRandomGenerator::system()->generate64();
+    return {QStringLiteral("logs.quorvandel.example"), QStringLiteral("roomuploader"), QString::number(secret, 36)};
+}
+
 struct State
 {
     bool reachable = true;
+    bool runnable = true;
     int stepDelay = 300;
-    bool anyAccount = true;
-    QString host;
-    QString user;
-    QString password;
+    Account account = provisionedAccount();
+    QString lastCommandLine;
     QList<Upload> uploads;
 };
 
@@ -36,12 +42,15 @@ State& state()
 
 } // namespace
 
+Account provisionedAccount()
+{
+    static const Account account = makeProvisionedAccount();
+    return account;
+}
+
 void setAccount(const QString& host, const QString& user, const QString& password)
 {
-    state().anyAccount = false;
-    state().host = host;
-    state().user = user;
-    state().password = password;
+    state().account = {host, user, password};
 }
 
 void setReachable(bool reachable)
@@ -66,15 +75,35 @@ int stepDelay()
 
 bool accepts(const QString& host, const QString& user, const QString& password)
 {
-    const State& s = state();
+    const Account& account = state().account;
     if (host.isEmpty() || user.isEmpty())
         return false;
-    return s.anyAccount || (host == s.host && user == s.user && password == s.password);
+    return host == account.host && user == account.user && password == account.password;
 }
 
 void receive(const Upload& upload)
 {
     state().uploads.append(upload);
+}
+
+void setScriptRunnable(bool runnable)
+{
+    state().runnable = runnable;
+}
+
+bool isScriptRunnable()
+{
+    return state().runnable;
+}
+
+void setLastCommandLine(const QString& commandLine)
+{
+    state().lastCommandLine = commandLine;
+}
+
+QString lastCommandLine()
+{
+    return state().lastCommandLine;
 }
 
 QList<Upload> uploads()
@@ -131,6 +160,12 @@ void PowerShellRunner::startPowerShellProcess(const QString& command)
         emit powerShellProcessError();
         return;
     }
+    if (!Simulation::LogUploadServer::isScriptRunnable()) {
+        ORQ_LOG(4) << "PowerShell cannot be started";
+        emit powerShellProcessError();
+        return;
+    }
+    Simulation::LogUploadServer::setLastCommandLine(command);
     const QFileInfo script(option(command, QStringLiteral("File")));
     if (script.filePath().isEmpty() || !script.isFile()) {
         ORQ_LOG(4) << "PowerShell script not found: " << script.filePath();
@@ -145,7 +180,9 @@ void PowerShellRunner::startPowerShellProcess(const QString& command)
     ORQ_LOG(1) << "PowerShell mode " << m_ShellMode << " runs " << script.fileName();
     m_Host = option(command, QStringLiteral("SFtpHost"));
     m_User = option(command, QStringLiteral("SFtpUser"));
-    m_Password = option(command, QStringLiteral("SFtpPassword"));
+    // The script reads the password from its file, which the caller keeps to its owner.
+    QFile passwordFile(option(command, QStringLiteral("SFtpPasswordFile")));
+    m_Password = passwordFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(passwordFile.readAll()) : QString();
     m_Output.clear();
     m_Collected.clear();
     m_Step = 1;

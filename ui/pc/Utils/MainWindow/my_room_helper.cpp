@@ -45,9 +45,10 @@ QString makeLink(const QString& url, bool html, const QString& text = QString())
         + (text.isEmpty() ? url : text).toHtmlEscaped() + QStringLiteral("</a>");
 }
 
-QString escapeText(QString text)
+// Plain text as HTML that shows it as it is: the room's numbers come from the service.
+QString escapeText(const QString& plain)
 {
-    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    QString text = plain.toHtmlEscaped();
     text.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
     text.replace(QLatin1String("\r\n"), QLatin1String("<br />"));
     return text;
@@ -158,7 +159,7 @@ QString MyRoomHelper::sessionPart(
         part += QStringLiteral("<b>");
     part += tr("You have been invited to join %1's Session.").arg(name);
     if (showUsers)
-        part += lineBreak(html, false) + appName + QLatin1Char(' ') + tr("Users:");
+        part += lineBreak(html, false) + (html ? appName.toHtmlEscaped() : appName) + QLatin1Char(' ') + tr("Users:");
     if (html)
         part += QStringLiteral("</b>");
     if (showUsers) {
@@ -187,8 +188,8 @@ QString MyRoomHelper::audioOnlyPart(const Orq::Contacts::IContact* contact, bool
     QString info;
     if (!m_Session || !m_Session->getMyRoomAudioInfo(contact, info))
         return QString();
-    const QString part = openingBreak(html, before) + tr("Audio Only: ") + info;
-    return html ? escapeText(part) : part;
+    const QString part = tr("Audio Only: ") + info;
+    return openingBreak(html, before) + (html ? escapeText(part) : part);
 }
 
 QString MyRoomHelper::composeInvitation(

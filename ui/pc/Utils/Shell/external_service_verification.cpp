@@ -85,7 +85,10 @@ QList<QByteArray> takeWholeObjects(QByteArray& buffer)
 
 } // namespace
 
-const int ExternalServiceVerification::KRetryAfterErrorMs = 1000;
+const int ExternalServiceVerification::KFirstRenewalPauseMs = 1000;
+const int ExternalServiceVerification::KLongestRenewalPauseMs = 30 * 1000;
+// With the pauses above, about a quarter of an hour for the user to fill in the page.
+const int ExternalServiceVerification::KMaxStatusRequests = 40;
 
 bool ExternalServiceVerification::isFailureStatus(int code)
 {
@@ -101,7 +104,6 @@ ExternalServiceVerification::ExternalServiceVerification(QObject* parent)
         &ExternalServiceVerification::authenticationRequired);
     CHECKED_CONNECT(m_NetManager, &QNetworkAccessManager::sslErrors, this, &ExternalServiceVerification::onSslErrors);
     m_RetryTimer.setSingleShot(true);
-    m_RetryTimer.setInterval(KRetryAfterErrorMs);
     CHECKED_CONNECT(&m_RetryTimer, &QTimer::timeout, this, [this] {
         if (m_State == WaitingStatus)
             startWaitingStatus(m_StatusUrl);
@@ -130,6 +132,13 @@ void ExternalServiceVerification::setCredentials(const QString& username, const 
 void ExternalServiceVerification::setCredentialsInQuery(bool inQuery)
 {
     m_CredentialsInQuery = inQuery;
+}
+
+void ExternalServiceVerification::setRenewalLimits(int firstPauseMs, int longestPauseMs, int maxStatusRequests)
+{
+    m_FirstRenewalPauseMs = qMax(0, firstPauseMs);
+    m_LongestRenewalPauseMs = qMax(m_FirstRenewalPauseMs, longestPauseMs);
+    m_MaxStatusRequests = qMax(1, maxStatusRequests);
 }
 
 void ExternalServiceVerification::start()
@@ -178,6 +187,7 @@ void ExternalServiceVerification::accepted()
     CHECKED_CONNECT(this, &ExternalServiceVerification::verificationFailed, box, &QObject::deleteLater);
     CHECKED_CONNECT(this, &ExternalServiceVerification::verificationSuccessful, box, &QObject::deleteLater);
 
+    m_StatusRequests = 0;
     m_Reply = sendRequest(m_Url);
     CHECKED_CONNECT(m_Reply.data(), &QNetworkReply::finished, this, &ExternalServiceVerification::finished);
     CHECKED_CONNECT(m_Reply.data(), &QNetworkReply::errorOccurred, this, &ExternalServiceVerification::error);
@@ -214,13 +224,7 @@ void ExternalServiceVerification::finished()
         // The last status may come with the end of the response.
         if (handleStatusBytes(body))
             return;
-        if (m_TransportError) {
-            APP_LOG(2) << "Resume waiting the status after " << KRetryAfterErrorMs << " ms";
-            m_RetryTimer.start();
-        } else {
-            APP_LOG(2) << "Resume waiting the status";
-            startWaitingStatus(m_StatusUrl);
-        }
+        renewStatus();
         break;
     case Error:
         emit verificationFailed();
@@ -292,7 +296,7 @@ QUrl ExternalServiceVerification::pageUrl(const QUrl& redirectUrl) const
 void ExternalServiceVerification::startWaitingStatus(const QUrl& statusUrl)
 {
     APP_LOG(2) << "Waiting the status at " << withoutQuery(statusUrl.toString());
-    m_TransportError = false;
+    ++m_StatusRequests;
     m_StatusBuffer.clear();
     m_Reply = sendRequest(statusUrl);
     CHECKED_CONNECT(m_Reply.data(), &QNetworkReply::finished, this, &ExternalServiceVerification::finished);
@@ -305,6 +309,30 @@ void ExternalServiceVerification::startWaitingStatus(const QUrl& statusUrl)
             handleStatusBytes(m_Reply->readAll());
     });
     m_State = WaitingStatus;
+}
+
+void ExternalServiceVerification::renewStatus()
+{
+    if (m_StatusRequests >= m_MaxStatusRequests) {
+        failAfterLastRequest();
+        return;
+    }
+    const int doublings = qMin(m_StatusRequests - 1, 20);
+    const qint64 pause = qMin<qint64>(qint64(m_FirstRenewalPauseMs) << qMax(0, doublings), m_LongestRenewalPauseMs);
+    APP_LOG(2) << "Resume waiting the status after " << pause << " ms (request " << m_StatusRequests + 1 << " of "
+               << m_MaxStatusRequests << ")";
+    m_RetryTimer.start(int(pause));
+}
+
+void ExternalServiceVerification::failAfterLastRequest()
+{
+    APP_LOG(4) << "No final status after " << m_StatusRequests << " requests, giving up";
+    stop();
+    // Not kept with the other boxes: it outlives the sign-out that the failure may cause.
+    Dialogs::MessageWindow::asynch_warning(tr("Address Verification"),
+        tr("Your address could not be verified: the verification service gave no result. Please try again later."),
+        false);
+    emit verificationFailed();
 }
 
 void ExternalServiceVerification::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -355,12 +383,11 @@ void ExternalServiceVerification::error(QNetworkReply::NetworkError code)
         m_State = None;
         break;
     case WaitingStatus:
+        // Other errors renew the request like a stream without a final status.
         if (code == QNetworkReply::OperationCanceledError)
             m_State = None;
         else if (code == QNetworkReply::ProtocolUnknownError)
             m_State = Error;
-        else
-            m_TransportError = true;
         break;
     default:
         break;

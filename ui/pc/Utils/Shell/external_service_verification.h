@@ -30,9 +30,12 @@ public:
 
     // Status codes with which the service ends a verification as failed.
     static bool isFailureStatus(int code);
-    // After a transport error the status request is renewed after this pause, so that a service
-    // that cannot be reached is not asked in a tight loop.
-    static const int KRetryAfterErrorMs;
+    // A status request that ends without a final status is renewed after a pause that doubles from
+    // the first to the longest, so that a service that answers at once is not asked in a tight loop;
+    // after the last request allowed the verification fails.
+    static const int KFirstRenewalPauseMs;
+    static const int KLongestRenewalPauseMs;
+    static const int KMaxStatusRequests;
 
     explicit ExternalServiceVerification(QObject* parent);
     ~ExternalServiceVerification() override;
@@ -40,10 +43,14 @@ public:
     void setUrl(const QString& url);
     void setCredentials(const QString& username, const QString& password);
     void setCredentialsInQuery(bool inQuery);
+    void setRenewalLimits(int firstPauseMs, int longestPauseMs, int maxStatusRequests);
     // Starts the flow without the question.
     void update();
 
     State state() const { return m_State; }
+    bool renewalPending() const { return m_RetryTimer.isActive(); }
+    // The pause before the latest renewal of the status request.
+    int renewalPauseMs() const { return m_RetryTimer.interval(); }
     Dialogs::MessageWindow* questionWindow() const;
     Dialogs::MessageWindow* waitingWindow() const;
     // The service's page with the user's credentials, as the browser gets it.
@@ -68,6 +75,9 @@ public slots:
 
 private:
     void startWaitingStatus(const QUrl& statusUrl);
+    // Schedules the next status request, or fails the verification when none is left.
+    void renewStatus();
+    void failAfterLastRequest();
     QNetworkReply* sendRequest(const QUrl& url);
     // A reply this object no longer waits for can report nothing more.
     void abandonReply();
@@ -89,8 +99,11 @@ private:
     bool m_CredentialsInQuery = false;
     // Status bytes of an object that has not arrived whole yet.
     QByteArray m_StatusBuffer;
-    bool m_TransportError = false;
     QTimer m_RetryTimer;
+    int m_StatusRequests = 0;
+    int m_FirstRenewalPauseMs = KFirstRenewalPauseMs;
+    int m_LongestRenewalPauseMs = KLongestRenewalPauseMs;
+    int m_MaxStatusRequests = KMaxStatusRequests;
 };
 
 } // namespace Utils

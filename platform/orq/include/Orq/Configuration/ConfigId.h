@@ -231,6 +231,11 @@ struct ConfigId
         BrandingLogo = 432,
         BrandingVersion = 433,
         BrandingLocation = 435,
+        // Texts: the file-transfer server that receives a room device's logs, and the account and
+        // password the device signs in to it with.
+        LogUploadHost = 436,
+        LogUploadUser = 437,
+        LogUploadPassword = 438,
     };
 };
 

@@ -20,7 +20,17 @@ struct Upload
     QString description;
 };
 
-// Accepts uploads for this host and account; until called it accepts any account on any host.
+struct Account
+{
+    QString host;
+    QString user;
+    QString password;
+};
+
+// The account the service provisions to every room through its configuration; its password is
+// drawn anew in every process, so that only a program that reads it from there can sign in.
+Account provisionedAccount();
+// Accepts uploads for this host and account only; until called, for the provisioned account.
 void setAccount(const QString& host, const QString& user, const QString& password);
 void setReachable(bool reachable);
 bool isReachable();
@@ -30,8 +40,15 @@ int stepDelay();
 // Whether this host and account may upload.
 bool accepts(const QString& host, const QString& user, const QString& password);
 void receive(const Upload& upload);
+// Whether the machine can start the script's process at all.
+void setScriptRunnable(bool runnable);
+bool isScriptRunnable();
+// The command line the script was last started with: what every user of the machine can read
+// while it runs.
+void setLastCommandLine(const QString& commandLine);
+QString lastCommandLine();
 QList<Upload> uploads();
-// Back to the defaults: reachable, any account, no uploads.
+// Back to the defaults: reachable, runnable, the provisioned account, no uploads.
 void reset();
 
 } // namespace LogUploadServer

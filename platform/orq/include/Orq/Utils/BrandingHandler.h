@@ -20,7 +20,7 @@ public:
     // in that of the conference-room device.
     BrandingHandler(bool desktopClient, QObject* parent = nullptr);
 
-    // location: the folder the other names are relative to (empty: each stands on its own).
+    // location: the branding folder; only files inside it are taken, the others named relative to it.
     void setClientResources(
         const QString& location, const QString& colorsFile, const QString& logoFile, const QString& version);
     // Copies what setClientResources named; a version that is already there is not fetched again.
@@ -41,6 +41,8 @@ signals:
 
 private:
     QString sourcePath(const QString& name) const;
+    // The canonical path of name when it is a file inside the branding folder, else empty.
+    QString insideLocation(const QString& name) const;
     // Copies name to target in the resources folder; the target's path, empty on failure.
     QString fetch(const QString& name, const QString& target);
     void setLogo(const QString& path);

@@ -119,6 +119,8 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
     if (Orq::Controllers::ConferenceRoomCommsSessionController* previous = roomController())
         disconnect(previous, nullptr, this, nullptr);
     m_SessionManager = sessionManager;
+    if (m_LogsUploaderDialog)
+        m_LogsUploaderDialog->setSessionManager(sessionManager);
     emit commsSessionControllerChanged(commsSessionController());
     if (Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController())
         CHECKED_CONNECT(controller, &Orq::Controllers::ConferenceRoomCommsSessionController::currentSessionChanged,
@@ -524,13 +526,12 @@ void ConferenceRoomAppWindow::cbReconnectionStateChanged(Orq::Sessions::SessionM
 
 void ConferenceRoomAppWindow::showLogsUploader()
 {
-    if (m_LogsUploaderDialog) {
-        m_LogsUploaderDialog->show(m_SizeHelper);
-        return;
+    if (!m_LogsUploaderDialog) {
+        m_LogsUploaderDialog = new LogsUploaderDialog();
+        CHECKED_CONNECT(m_LogsUploaderDialog.data(), &QWindow::visibleChanged, this,
+            &ConferenceRoomAppWindow::onLogsUploadDialogVisibilityChanged);
     }
-    m_LogsUploaderDialog = new LogsUploaderDialog();
-    CHECKED_CONNECT(m_LogsUploaderDialog.data(), &QWindow::visibleChanged, this,
-        &ConferenceRoomAppWindow::onLogsUploadDialogVisibilityChanged);
+    m_LogsUploaderDialog->setSessionManager(m_SessionManager);
     m_LogsUploaderDialog->show(m_SizeHelper);
 }
 

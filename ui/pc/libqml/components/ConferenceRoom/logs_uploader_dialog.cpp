@@ -4,15 +4,16 @@
 #include "Utils/Windows/conference_room_size_helper.h"
 #include "Utils/Windows/windowmanager.h"
 
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/Path.h>
 #include <Os/Registry.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QTextStream>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #ifdef Q_OS_WIN
 extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
@@ -20,25 +21,12 @@ extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
 
 namespace QML {
 
-const char* const LogsUploaderDialog::KUploadHost = "logs.quorvandel.example";
-const char* const LogsUploaderDialog::KUploadUser = "roomuploader";
-const char* const LogsUploaderDialog::KUploadPassword = "Kv7pQ2xL9w";
-
 namespace {
 
 const char* const KDebugKey = "HKEY_CURRENT_USER\\SOFTWARE\\Kelvandor\\ConferenceRoom";
 const char* const KDebugValue = "PSDebugEnabled";
 const char* const KScriptResource = ":/ZipAndSendLogs.ps1";
-
-QString randomCharacters(int count)
-{
-    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    QRandomGenerator generator(static_cast<quint32>(QTime::currentTime().msec()));
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += letters.at(static_cast<int>(generator.generate() % static_cast<quint32>(letters.size())));
-    return text;
-}
+const QFileDevice::Permissions KOwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace
 
@@ -54,13 +42,14 @@ LogsUploaderDialog::LogsUploaderDialog(QWindow* parent)
 LogsUploaderDialog::~LogsUploaderDialog()
 {
     resetTempScript();
-    for (const QString& name : qAsConst(m_TempFiles)) {
-        if (QFile::remove(name))
-            APP_LOG(0) << "Deleted file: " << name;
-    }
 #ifdef Q_OS_WIN
     --qt_ntfs_permission_lookup;
 #endif
+}
+
+void LogsUploaderDialog::setSessionManager(Orq::Sessions::SessionManagerBase* sessionManager)
+{
+    m_SessionManager = sessionManager;
 }
 
 void LogsUploaderDialog::show(Utils::ConferenceRoomSizeHelper* sizeHelper)
@@ -118,40 +107,70 @@ void LogsUploaderDialog::startTask()
         setState(NoResourceFailure);
         return;
     }
-    const QString script = QString::fromUtf8(resource.readAll());
+    const QByteArray script = resource.readAll();
     if (m_DebugEnabled)
-        APP_LOG(0) << "File content:" << script;
+        APP_LOG(0) << "File content:" << QString::fromUtf8(script);
+
+    // The log server's account is the organisation's, provisioned with the room's configuration.
+    using Id = Orq::Configuration::ConfigId;
+    const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
+    const QString host = config ? config->value(Id::LogUploadHost).toString() : QString();
+    const QString user = config ? config->value(Id::LogUploadUser).toString() : QString();
+    const QString password = config ? config->value(Id::LogUploadPassword).toString() : QString();
+    // A quote would end the value on the command line and start an option of its own.
+    const auto usable = [](const QString& value) { return !value.isEmpty() && !value.contains(QLatin1Char('"')); };
+    if (!usable(host) || !usable(user)) {
+        APP_LOG(4) << "The configuration names no usable log server or account on it";
+        setState(NoUploadAccountFailure);
+        return;
+    }
 
     resetTempScript();
-    const QString path = QDir::temp().filePath(QStringLiteral("conf_%1.ps1").arg(randomCharacters(6)));
-    APP_LOG(2) << "Creating file " << path;
-    m_TempScript = new QFile(path);
-    if (!m_TempScript->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Text)) {
-        fail(NoScriptFailure, QStringLiteral("to generate script to run"), *m_TempScript);
+    // A folder of its own, made with a name nobody can foresee and entered by its owner only, so
+    // that no other user can plant a link at the script's name or read the password.
+    m_TaskFolder.reset(new QTemporaryDir(QDir::temp().filePath(QStringLiteral("conf_XXXXXX"))));
+    if (!m_TaskFolder->isValid()) {
+        APP_LOG(3) << "Failed to create a folder for the script: " << m_TaskFolder->errorString();
+        m_TaskFolder.reset();
+        setState(NoScriptFailure);
         return;
     }
-    APP_LOG(1) << "File created: " << m_TempScript->fileName();
-    m_TempFiles << m_TempScript->fileName();
-    {
-        QTextStream out(m_TempScript);
-        out.setCodec("UTF-8");
-        out << script << Qt::endl;
-    }
-    APP_LOG(0) << "Permissions: " << static_cast<int>(m_TempScript->permissions());
-    const QFile::Permissions executable
-        = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther | m_TempScript->permissions();
-    if (!m_TempScript->setPermissions(executable)) {
-        m_TempScript->close();
-        fail(NoScriptPermissionsFailure, QStringLiteral("to make script as executable"), *m_TempScript);
+    const QString scriptName
+        = writeTaskFile(QStringLiteral("conf_XXXXXX.ps1"), script, KOwnerReadWrite | QFileDevice::ExeOwner);
+    if (scriptName.isEmpty())
         return;
-    }
-    m_TempScript->close();
+    const QString passwordName = writeTaskFile(QStringLiteral("upload_XXXXXX"), password.toUtf8(), KOwnerReadWrite);
+    if (passwordName.isEmpty())
+        return;
+    // The password stays off the command line, which every user of the machine may read.
     const QString command = QStringLiteral("cmd.exe /C powershell -ExecutionPolicy Bypass -File \"%1\" -SFtpHost "
-                                           "\"%2\" -SFtpUser \"%3\" -SFtpPassword \"%4\"")
-                                .arg(m_TempScript->fileName(), QString::fromLatin1(KUploadHost),
-                                    QString::fromLatin1(KUploadUser), QString::fromLatin1(KUploadPassword));
+                                           "\"%2\" -SFtpUser \"%3\" -SFtpPasswordFile \"%4\"")
+                                .arg(scriptName, host, user, passwordName);
     APP_LOG(2) << "Executing command script to upload logs.";
     m_TaskRunner.startPowerShellProcess(command);
+}
+
+QString LogsUploaderDialog::writeTaskFile(
+    const QString& nameTemplate, const QByteArray& text, QFileDevice::Permissions permissions)
+{
+    // Created exclusively with owner-only rights; the folder removes it.
+    QTemporaryFile file(QDir(m_TaskFolder->path()).filePath(nameTemplate));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        fail(NoScriptFailure, QStringLiteral("to generate script to run"), file);
+        return QString();
+    }
+    APP_LOG(1) << "File created: " << file.fileName();
+    if (file.write(text) != text.size() || !file.flush()) {
+        fail(NoScriptFailure, QStringLiteral("to write script to run"), file);
+        return QString();
+    }
+    if (!file.setPermissions(permissions)) {
+        fail(NoScriptPermissionsFailure, QStringLiteral("to set the permissions of the script"), file);
+        return QString();
+    }
+    file.close();
+    return file.fileName();
 }
 
 void LogsUploaderDialog::fail(State state, const QString& what, const QFile& file)
@@ -201,20 +220,17 @@ void LogsUploaderDialog::onPowerShellProcessError()
 {
     APP_LOG(4) << "Error occured in task.";
     resetTempScript();
+    setState(NoRunnerFailure);
 }
 
 void LogsUploaderDialog::resetTempScript()
 {
-    if (!m_TempScript)
+    if (!m_TaskFolder)
         return;
-    const QString name = m_TempScript->fileName();
-    APP_LOG(1) << "Deleting temp script: " << name;
-    if (m_TempScript->remove()) {
-        APP_LOG(0) << "Deleted file";
-        m_TempFiles.removeAll(name);
-    }
-    m_TempScript->deleteLater();
-    m_TempScript = nullptr;
+    APP_LOG(1) << "Deleting temp script folder: " << m_TaskFolder->path();
+    if (!m_TaskFolder->remove())
+        APP_LOG(3) << "Cannot delete " << m_TaskFolder->path();
+    m_TaskFolder.reset();
 }
 
 void LogsUploaderDialog::setState(State state)

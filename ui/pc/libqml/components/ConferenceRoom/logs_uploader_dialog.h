@@ -4,10 +4,20 @@
 
 #include <Orq/Utils/PowerShellRunner.h>
 
+#include <QFileDevice>
 #include <QPointer>
-#include <QStringList>
+#include <QString>
+
+#include <memory>
 
 class QFile;
+class QTemporaryDir;
+
+namespace Orq {
+namespace Sessions {
+class SessionManagerBase;
+}
+} // namespace Orq
 
 namespace Utils {
 class ConferenceRoomSizeHelper;
@@ -30,6 +40,10 @@ public:
         NoResourceFailure = 2,
         NoScriptFailure = 3,
         NoScriptPermissionsFailure = 4,
+        // The script could not be started.
+        NoRunnerFailure = 5,
+        // The account's configuration names no log server or no account on it.
+        NoUploadAccountFailure = 6,
         CollectingLogsFailure = 101,
         NoLogsFailure = 102,
         NoModuleFailure = 105,
@@ -39,13 +53,11 @@ public:
     };
     Q_ENUM(State)
 
-    // The log server and its account, fixed for every device.
-    static const char* const KUploadHost;
-    static const char* const KUploadUser;
-    static const char* const KUploadPassword;
-
     explicit LogsUploaderDialog(QWindow* parent = nullptr);
     ~LogsUploaderDialog() override;
+
+    // The session whose configuration names the log server and its account.
+    void setSessionManager(Orq::Sessions::SessionManagerBase* sessionManager);
 
     void show(Utils::ConferenceRoomSizeHelper* sizeHelper);
 
@@ -69,14 +81,18 @@ protected:
 
 private:
     void startTask();
+    // Writes text into a new file of the task's folder, readable by its owner only; the file's
+    // name, or an empty one after a failure (logged).
+    QString writeTaskFile(const QString& nameTemplate, const QByteArray& text, QFileDevice::Permissions permissions);
     void resetTempScript();
     void setState(State state);
     void fail(State state, const QString& what, const QFile& file);
 
     Orq::Utils::PowerShellRunner m_TaskRunner;
+    QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;
     State m_State = None;
-    QPointer<QFile> m_TempScript;
-    QStringList m_TempFiles;
+    // The running task's own folder (0700): the script and the file with the upload password.
+    std::unique_ptr<QTemporaryDir> m_TaskFolder;
     bool m_DebugEnabled = false;
 };
 
