@@ -3,6 +3,7 @@
 #include "configure_room_form.h"
 
 #include "Dialogs/message_window.h"
+#include "Dialogs/room_config_form.h"
 #include "Models/Chat/room_members_model.h"
 #include "Utils/Base/app_logging.h"
 
@@ -10,17 +11,6 @@
 #include <QRegExpValidator>
 
 namespace Dialogs {
-
-namespace {
-
-const QString KMembersOnly = QStringLiteral("muc#roomconfig_membersonly");
-const QString KMaxHistory = QStringLiteral("muc#maxhistoryfetch");
-const QString KRoomName = QStringLiteral("muc#roomconfig_roomname");
-const QString KPublicRoom = QStringLiteral("muc#roomconfig_publicroom");
-const QString KPersistentRoom = QStringLiteral("muc#roomconfig_persistentroom");
-const QString KPasswordProtected = QStringLiteral("muc#roomconfig_passwordprotectedroom");
-
-} // namespace
 
 ConfigureRoom::ConfigureRoom(const QString& roomJid, const QXmppDataForm& configuration, bool createMode,
     int maxHistory, Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts, QWidget* parent)
@@ -96,18 +86,17 @@ void ConfigureRoom::changeEvent(QEvent* event)
 
 void ConfigureRoom::readForm()
 {
-    for (const QXmppDataForm::Field& field : m_Configuration.fields()) {
-        if (field.key() == KMembersOnly) {
-            if (field.value().toBool())
-                m_Ui->privateRoomButton->setChecked(true);
-            else
-                m_Ui->publicRoomButton->setChecked(true);
-        } else if (field.key() == KMaxHistory) {
-            m_Ui->enableHistory->setChecked(field.value().toInt() > 0);
-        } else if (field.key() == KRoomName) {
-            m_Ui->nameEdit->setText(field.value().toString());
-        }
+    const RoomConfigForm::Settings settings = RoomConfigForm::read(m_Configuration);
+    if (settings.membersOnly) {
+        if (*settings.membersOnly)
+            m_Ui->privateRoomButton->setChecked(true);
+        else
+            m_Ui->publicRoomButton->setChecked(true);
     }
+    if (settings.historyEnabled)
+        m_Ui->enableHistory->setChecked(*settings.historyEnabled);
+    if (settings.name)
+        m_Ui->nameEdit->setText(*settings.name);
 }
 
 void ConfigureRoom::enableCreateIfValidName()
@@ -167,24 +156,12 @@ void ConfigureRoom::accepted()
 {
     m_Accepted = true;
     const bool membersOnly = m_Ui->privateRoomButton->isChecked();
+    RoomConfigForm::Choices choices;
+    choices.name = m_Ui->nameEdit->text().trimmed();
+    choices.membersOnly = membersOnly;
+    choices.maxHistory = m_Ui->enableHistory->isChecked() ? m_MaxHistory : 0;
     bool wasMembersOnly = false;
-    QList<QXmppDataForm::Field>& fields = m_Configuration.fields();
-    for (QXmppDataForm::Field& field : fields) {
-        const QString key = field.key();
-        if (key == KPublicRoom || key == KPersistentRoom) {
-            field.setValue(true);
-        } else if (key == KPasswordProtected) {
-            field.setValue(false);
-        } else if (key == KMembersOnly) {
-            wasMembersOnly = field.value().toBool();
-            field.setValue(membersOnly);
-        } else if (key == KMaxHistory) {
-            field.setValue(m_Ui->enableHistory->isChecked() ? m_MaxHistory : 0);
-        } else if (key == KRoomName) {
-            field.setValue(m_Ui->nameEdit->text().trimmed());
-        }
-    }
-    m_Configuration.setType(QXmppDataForm::Submit);
+    m_Configuration = RoomConfigForm::submit(m_Configuration, choices, &wasMembersOnly);
     emit roomConfigAccepted(m_RoomJid, m_Configuration, m_CreateMode);
     if (!m_CreateMode && !wasMembersOnly && membersOnly)
         MessageWindow::asynch_information(tr("Room Changed to Private Room"),

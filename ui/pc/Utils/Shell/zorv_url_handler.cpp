@@ -2,6 +2,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Shell/zorv_link.h"
 
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/Properties.h>
@@ -12,16 +13,12 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QByteArray>
-#include <QRegularExpression>
 #include <QXmppVCardIq.h>
 
 namespace Utils {
 
 namespace {
 const int KWaitForSessionMs = 20000;
-// Far above any real link; a longer one is refused before it is decoded.
-const int KMaxPayloadLength = 4096;
-const int KMaxValueLength = 256;
 
 bool isReady(const QVariant& flag)
 {
@@ -51,41 +48,22 @@ ZorvUrlHandler::~ZorvUrlHandler()
 
 QString ZorvUrlHandler::decodePayload(const QString& payload)
 {
-    // Characters outside the alphabet (padding, a leftover "zorv:", white space) are skipped.
-    QByteArray clean;
-    const QByteArray raw = payload.toLatin1();
-    clean.reserve(raw.size());
-    for (const char c : raw) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/')
-            clean.append(c);
-    }
-    return QString::fromUtf8(QByteArray::fromBase64(clean));
+    return decodeZorvPayload(payload);
 }
 
 QString ZorvUrlHandler::getAttribute(const QString& text, const QString& name)
 {
-    const QString marker = name + QStringLiteral("=\"");
-    const int start = text.indexOf(marker);
-    if (start < 0)
-        return QString();
-    const int valueStart = start + marker.size();
-    const int end = text.indexOf(QLatin1Char('"'), valueStart);
-    if (end < 0)
-        return QString();
-    return text.mid(valueStart, end - valueStart);
+    return zorvAttribute(text, name);
 }
 
 bool ZorvUrlHandler::isValidCall(const QString& call)
 {
-    // A SIP address or number with the room's codes: "sip:+15550199@host;123#456#".
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9+@.:;#*_%-]*$"));
-    return call.size() <= KMaxValueLength && pattern.match(call).hasMatch();
+    return isValidZorvCall(call);
 }
 
 bool ZorvUrlHandler::isValidAddress(const QString& address)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z0-9._+%-]+@[A-Za-z0-9.-]+)?$"));
-    return address.size() <= KMaxValueLength && pattern.match(address).hasMatch();
+    return isValidZorvAddress(address);
 }
 
 void ZorvUrlHandler::initialize(Orq::Sessions::SessionManagerBase* session)
@@ -95,27 +73,23 @@ void ZorvUrlHandler::initialize(Orq::Sessions::SessionManagerBase* session)
     m_ContactsManager = session->contactsManager().data();
     m_XmppSession = session->xmppSession();
 
-    if (m_Payload.size() > KMaxPayloadLength) {
+    const ZorvLink link = parseZorvLink(m_Payload);
+    if (link.refusal == ZorvLink::Refusal::TooLong) {
         m_Refused = true;
         APP_LOG(3) << "Link refused: payload of " << m_Payload.size() << " characters";
         return;
     }
-    const QString text = decodePayload(m_Payload);
-    APP_LOG(2) << "uri: " << text;
-    const QString call = getAttribute(text, QStringLiteral("call"));
-    const QString webcollab = getAttribute(text, QStringLiteral("webcollab"));
-    const QString contactJid = getAttribute(text, QStringLiteral("jid"));
-    const QString chat = contactJid.isEmpty() ? getAttribute(text, QStringLiteral("chat")) : QString();
-    if (!isValidCall(call) || !isValidAddress(contactJid) || !isValidAddress(chat) || !isValidCall(webcollab)) {
+    APP_LOG(2) << "uri: " << link.text;
+    if (link.isRefused()) {
         m_Refused = true;
         APP_LOG(3) << "Link refused: a value is not of its kind";
         return;
     }
-    m_Call = call;
-    m_Webcollab = webcollab;
-    m_ContactJid = contactJid;
+    m_Call = link.call;
+    m_Webcollab = link.webcollab;
+    m_ContactJid = link.contactJid;
     APP_LOG(2) << "m_ContactJid: " << m_ContactJid;
-    m_Chat = chat;
+    m_Chat = link.chat;
     if (!m_ContactJid.isEmpty()) {
         const Orq::Contacts::IContact* contact
             = m_ContactsManager ? m_ContactsManager->getContactByJid(m_ContactJid) : nullptr;

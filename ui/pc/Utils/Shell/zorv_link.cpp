@@ -1,0 +1,72 @@
+#include "Utils/Shell/zorv_link.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+
+namespace Utils {
+
+QString decodeZorvPayload(const QString& payload)
+{
+    // Characters outside the alphabet (padding, a leftover "zorv:", white space) are skipped.
+    QByteArray clean;
+    const QByteArray raw = payload.toLatin1();
+    clean.reserve(raw.size());
+    for (const char c : raw) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/')
+            clean.append(c);
+    }
+    return QString::fromUtf8(QByteArray::fromBase64(clean));
+}
+
+QString zorvAttribute(const QString& text, const QString& name)
+{
+    const QString marker = name + QStringLiteral("=\"");
+    const int start = text.indexOf(marker);
+    if (start < 0)
+        return QString();
+    const int valueStart = start + marker.size();
+    const int end = text.indexOf(QLatin1Char('"'), valueStart);
+    if (end < 0)
+        return QString();
+    return text.mid(valueStart, end - valueStart);
+}
+
+bool isValidZorvCall(const QString& call)
+{
+    // A SIP address or number with the room's codes: "sip:+15550199@host;123#456#".
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9+@.:;#*_%-]*$"));
+    return call.size() <= ZorvLinkLimits::MaxValueLength && pattern.match(call).hasMatch();
+}
+
+bool isValidZorvAddress(const QString& address)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z0-9._+%-]+@[A-Za-z0-9.-]+)?$"));
+    return address.size() <= ZorvLinkLimits::MaxValueLength && pattern.match(address).hasMatch();
+}
+
+ZorvLink parseZorvLink(const QString& payload)
+{
+    ZorvLink link;
+    if (payload.size() > ZorvLinkLimits::MaxPayloadLength) {
+        link.refusal = ZorvLink::Refusal::TooLong;
+        return link;
+    }
+    link.text = decodeZorvPayload(payload);
+    const QString& text = link.text;
+    const QString call = zorvAttribute(text, QStringLiteral("call"));
+    const QString webcollab = zorvAttribute(text, QStringLiteral("webcollab"));
+    const QString contactJid = zorvAttribute(text, QStringLiteral("jid"));
+    const QString chat = contactJid.isEmpty() ? zorvAttribute(text, QStringLiteral("chat")) : QString();
+    if (!isValidZorvCall(call) || !isValidZorvAddress(contactJid) || !isValidZorvAddress(chat)
+        || !isValidZorvCall(webcollab)) {
+        link.refusal = ZorvLink::Refusal::Malformed;
+        return link;
+    }
+    link.call = call;
+    link.webcollab = webcollab;
+    link.contactJid = contactJid;
+    link.chat = chat;
+    return link;
+}
+
+} // namespace Utils

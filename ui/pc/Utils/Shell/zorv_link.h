@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace Utils {
+
+// What a link of the program's URL scheme carries, read without a session: the payload is Base64 of
+// name="value" attributes. A refused link carries no values.
+struct ZorvLink
+{
+    enum class Refusal {
+        None,
+        TooLong,
+        // A value is not of its kind.
+        Malformed,
+    };
+
+    // The decoded attribute text; not decoded when the payload is too long.
+    QString text;
+    QString call;
+    QString webcollab;
+    QString contactJid;
+    // Only when there is no contact: a contact's room is looked up by its address instead.
+    QString chat;
+    Refusal refusal = Refusal::None;
+
+    bool isRefused() const { return refusal != Refusal::None; }
+};
+
+namespace ZorvLinkLimits {
+// Far above any real link; a longer one is refused before it is decoded.
+constexpr int MaxPayloadLength = 4096;
+constexpr int MaxValueLength = 256;
+} // namespace ZorvLinkLimits
+
+ZorvLink parseZorvLink(const QString& payload);
+
+// The attribute text behind a payload: lenient Base64, read as UTF-8.
+QString decodeZorvPayload(const QString& payload);
+// The value of name="value" in text; empty when absent or unterminated.
+QString zorvAttribute(const QString& text, const QString& name);
+// Whether the decoded values are of the kinds the link carries (bounded addresses without blanks,
+// quotes or markup); an empty value is valid.
+bool isValidZorvCall(const QString& call);
+bool isValidZorvAddress(const QString& address);
+
+} // namespace Utils
