@@ -15,7 +15,9 @@ QString decodeZorvPayload(const QString& payload)
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/')
             clean.append(c);
     }
-    return QString::fromUtf8(QByteArray::fromBase64(clean));
+    // All of it: a NUL byte must not end the text early and hide what follows from the checks.
+    const QByteArray text = QByteArray::fromBase64(clean);
+    return QString::fromUtf8(text.constData(), text.size());
 }
 
 QString zorvAttribute(const QString& text, const QString& name)
@@ -33,14 +35,15 @@ QString zorvAttribute(const QString& text, const QString& name)
 
 bool isValidZorvCall(const QString& call)
 {
-    // A SIP address or number with the room's codes: "sip:+15550199@host;123#456#".
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9+@.:;#*_%-]*$"));
+    // A SIP address or number with the room's codes: "sip:+15550199@host;123#456#". The end is \z:
+    // "$" would let a final line break through.
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9+@.:;#*_%-]*\\z"));
     return call.size() <= ZorvLinkLimits::MaxValueLength && pattern.match(call).hasMatch();
 }
 
 bool isValidZorvAddress(const QString& address)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z0-9._+%-]+@[A-Za-z0-9.-]+)?$"));
+    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z0-9._+%-]+@[A-Za-z0-9.-]+)?\\z"));
     return address.size() <= ZorvLinkLimits::MaxValueLength && pattern.match(address).hasMatch();
 }
 
