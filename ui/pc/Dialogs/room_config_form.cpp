@@ -33,16 +33,23 @@ QXmppDataForm submit(QXmppDataForm form, const Choices& choices, bool* wasMember
     bool was = false;
     for (QXmppDataForm::Field& field : form.fields()) {
         const QString key = field.key();
+        // A field the dialog fills is sent with the type of its value: in a list field of the
+        // server's choosing a number or a flag is written as no value at all.
         if (key == KRoomFormPublic || key == KRoomFormPersistent) {
+            field.setType(QXmppDataForm::Field::BooleanField);
             field.setValue(true);
         } else if (key == KRoomFormPasswordProtected) {
+            field.setType(QXmppDataForm::Field::BooleanField);
             field.setValue(false);
         } else if (key == KRoomFormMembersOnly) {
             was = field.value().toBool();
+            field.setType(QXmppDataForm::Field::BooleanField);
             field.setValue(choices.membersOnly);
         } else if (key == KRoomFormMaxHistory) {
+            field.setType(QXmppDataForm::Field::TextSingleField);
             field.setValue(choices.maxHistory);
         } else if (key == KRoomFormName) {
+            field.setType(QXmppDataForm::Field::TextSingleField);
             field.setValue(choices.name);
         }
     }
