@@ -1,3 +1,4 @@
+#include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 
 #include "orqlog.h"
@@ -311,11 +312,10 @@ void CredentialsManager::load()
     file.close();
 
     if (!readStore(content, m_Key, m_Store)) {
-        // Kept aside for inspection rather than overwritten by the next save.
-        const QString aside = m_StorePath + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::rename(m_StorePath, aside);
-        ORQ_LOG(4) << "Credential store " << m_StorePath << " is unreadable; starting without stored credentials";
+        // Kept aside for inspection rather than overwritten by the next save, under a name of its
+        // own (an earlier one stays), and the user is told where.
+        m_Store = StoreContent();
+        Settings::setAside(m_StorePath, QStringLiteral("holds no credential store"));
     }
 }
 
