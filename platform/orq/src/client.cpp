@@ -76,8 +76,10 @@ Client::Client(
     // The process's media engine lives as long as the client (a child, so it goes with it).
     new MediaEngine::MediaHandlerBase(this);
     Simulation::addDemoAccounts(*m_Service);
-    if (m_ConfRoomMode)
+    if (m_ConfRoomMode) {
         m_CalendarManager = new Services::CalendarManager(this);
+        m_CalendarManager->setCredentialStore([this] { return getCredentialsManager(); });
+    }
     m_StepTimer->setSingleShot(true);
     connect(m_StepTimer, &QTimer::timeout, this, &Client::signinStep);
     if (m_SignOutAction)

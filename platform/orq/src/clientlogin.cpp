@@ -213,7 +213,7 @@ void Client::signinStep()
         if (account.configuration.value(Configuration::ConfigId::EmergencyAddressRequired).toBool()
             && !account.configuration.contains(Configuration::ConfigId::EmergencyAddressServiceUrl))
             m_Config->setValue(Configuration::ConfigId::EmergencyAddressServiceUrl,
-                m_Service->addressVerification()->sessionUrl().toString());
+                m_Service->addressVerification()->sessionUrl(user).toString());
         m_Session->setCredentialsManager(sessionCredentials(account));
         break;
     case SessionManagerBase::RegisteringSip:
@@ -263,6 +263,7 @@ void Client::failSignin(SessionManagerBase::State state, SessionManagerBase::Err
 {
     SessionManagerBase* session = m_Session;
     m_Session = nullptr;
+    m_Service->addressVerification()->stop();
     setXmppRosterReceived(false);
     // Idle first: the error's message box closes at the next state change, not this one.
     session->setState(SessionManagerBase::Idle);
@@ -370,6 +371,8 @@ void Client::endSession()
             subSession->setState(SubSession::Disconnected);
     }
     setXmppRosterReceived(false);
+    // Nobody verifies an address for a user who has gone; the port would only be open to others.
+    m_Service->addressVerification()->stop();
     // The calendar is read through the session; the next one signs in to it again.
     if (m_CalendarManager)
         m_CalendarManager->signOut();

@@ -464,6 +464,8 @@ struct SetAside
 {
     QMutex mutex;
     QStringList files;
+    // Where each went, in the same order; empty where it could not be moved.
+    QStringList keptAs;
 };
 
 SetAside& setAside()
@@ -621,6 +623,7 @@ QString Settings::setAside(const QString& file, const QString& reason)
         SettingsFile::SetAside& record = SettingsFile::setAside();
         QMutexLocker lock(&record.mutex);
         record.files << file;
+        record.keptAs << keptAs;
     }
     emit getNotifier()->settingsFileSetAside(file, keptAs);
     return keptAs;
@@ -631,6 +634,13 @@ QStringList Settings::setAsideFiles()
     SettingsFile::SetAside& record = SettingsFile::setAside();
     QMutexLocker lock(&record.mutex);
     return record.files;
+}
+
+QStringList Settings::keptAsideAs()
+{
+    SettingsFile::SetAside& record = SettingsFile::setAside();
+    QMutexLocker lock(&record.mutex);
+    return record.keptAs;
 }
 
 QVariant Settings::asExpectedType(const QVariant& stored, const QVariant& defaultValue, const QString& key)

@@ -280,7 +280,10 @@ private slots:
 
         // Letters never reach a PIN: the field takes the digits alone.
         QVERIFY(typeInto(pin, QStringLiteral("12ab34")));
-        QTRY_COMPARE(userStore().value(QStringLiteral("security/myRoomPin1")).toString(), QStringLiteral("1234"));
+        QTRY_COMPARE(app()->client()->getCredentialsManager()->getSecret(
+                         app()->currentSession()->userName(), QStringLiteral("security/myRoomPin1")),
+            QStringLiteral("1234"));
+        QVERIFY(!userStore().contains(QStringLiteral("security/myRoomPin1")));
         QCOMPARE(pin->property("text").toString(), QStringLiteral("1234"));
     }
 

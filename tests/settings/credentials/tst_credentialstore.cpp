@@ -40,7 +40,17 @@ QString dump(const Store& store)
                          .arg(data.getPassword());
         }
     }
+    for (auto user = store.secrets.constBegin(); user != store.secrets.constEnd(); ++user) {
+        for (auto secret = user.value().constBegin(); secret != user.value().constEnd(); ++secret)
+            lines << QStringLiteral("[%1] secret %2: %3").arg(user.key(), secret.key(), secret.value());
+    }
     return lines.join(QLatin1Char('\n'));
+}
+
+Store withSecrets(Store store, const QString& user, const QMap<QString, QString>& secrets)
+{
+    store.secrets.insert(user, secrets);
+    return store;
 }
 
 // The store as it reads back once written: passwords only where the entry asks to keep them.
@@ -223,6 +233,17 @@ void TestCredentialStore::writtenStoreReadsBack_data()
         every.users["u"].setCredentials(Type(type), entry(QString::number(type), QString::number(type), true));
     every.previous = {"p", "q"};
     QTest::newRow("every account type") << every << KKey << every;
+
+    const QMap<QString, QString> secrets{{QStringLiteral("security/myRoomHostPin"), QStringLiteral("73915284")},
+        {QStringLiteral("calendar/token"), QStringLiteral("tok-") + QChar(0) + QStringLiteral("\"\u00e4")}};
+    const Store withPins = withSecrets(kept, "alice@demo.example", secrets);
+    QTest::newRow("secrets kept") << withPins << KKey << withPins;
+    QTest::newRow("secrets of a user without credentials") << withSecrets(Store(), "room@demo.example", secrets) << KKey
+                                                           << withSecrets(Store(), "room@demo.example", secrets);
+    QTest::newRow("secrets without a key to scramble with")
+        << withSecrets(Store(), "a", secrets) << QByteArray() << Store();
+    QTest::newRow("secrets under another key dropped")
+        << withSecrets(Store(), "a", secrets) << QByteArray(32, '\x11') << Store();
 }
 
 void TestCredentialStore::writtenStoreReadsBack()
@@ -231,6 +252,11 @@ void TestCredentialStore::writtenStoreReadsBack()
     QFETCH(QByteArray, key);
     QFETCH(Store, expected);
     const QByteArray content = CredentialsManager::writeStore(written, key);
+    // No secret in plain text, whatever the key.
+    for (const QMap<QString, QString>& secrets : written.secrets) {
+        for (const QString& value : secrets)
+            QVERIFY2(!content.contains(value.toUtf8()), content.constData());
+    }
     Store read;
     QVERIFY(CredentialsManager::readStore(content, KKey, read));
     QCOMPARE(dump(read), dump(expected));

@@ -663,8 +663,11 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        AdvancedPageFixture f(true, {}, [](AdvancedPageFixture& built) {
+        Accounts accounts({VEK});
+        AdvancedPageFixture f(true, {}, [&accounts](AdvancedPageFixture& built) {
             Orq::Sessions::SessionManagerBase& session = built.session;
+            session.setCredentialsManager(accounts.session);
+            // As an earlier version kept them, PINs included.
             Orq::Settings store(Orq::Settings::UserSettings, session.userLocalData());
             for (const char* stored :
                 {"security/myRoomDialInNumber", "security/myRoomHostPin", "security/myRoomPin1", "security/myRoomPin2"})
@@ -680,7 +683,14 @@ private slots:
         const QString expected = accepted ? typed : QStringLiteral("0");
         QCOMPARE(field->getValue(false), expected);
         QCOMPARE(values.count(), accepted ? 1 : 0);
-        QCOMPARE(Orq::Settings(Orq::Settings::UserSettings, f.session.userLocalData()).value(key).toString(), expected);
+        // PINs are kept with the passwords, never in the plain settings; the number stays there.
+        const Orq::Settings settings(Orq::Settings::UserSettings, f.session.userLocalData());
+        if (textId == Id::MyRoomDialInNumber) {
+            QCOMPARE(settings.value(key).toString(), expected);
+        } else {
+            QCOMPARE(accounts.store.getSecret(KUser, key), expected);
+            QVERIFY(!settings.contains(key));
+        }
     }
 };
 

@@ -93,6 +93,8 @@ public:
     static QString setAside(const QString& file, const QString& reason);
     // Every file set aside since the program started.
     static QStringList setAsideFiles();
+    // The names they are kept under, in the order of setAsideFiles(); empty for one not moved.
+    static QStringList keptAsideAs();
     // A value as a store of fileFormat() read it, as the type of defaultValue: a serialised value of
     // another type (or one that does not decode) gives defaultValue.
     static QVariant asExpectedType(const QVariant& stored, const QVariant& defaultValue, const QString& key);

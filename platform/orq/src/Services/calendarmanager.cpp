@@ -1,6 +1,7 @@
 #include <Orq/Models/CalendarEventModel.h>
 #include <Orq/Services/CalendarManager.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/Credentials/CredentialsManager.h>
 
 #include "orqlog.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 const char* const KDemoDomain = "@demo.quorvandel.example";
 const char* const KAccountKey = "calendar/account";
+// Where earlier versions kept the token in plain text; now the name of the account's secret.
 const char* const KTokenKey = "calendar/token";
 // Which meeting runs now is looked at again this often.
 const int KProgressIntervalMs = 60 * 1000;
@@ -157,9 +159,8 @@ void CalendarManager::finishAutodiscovery()
 void CalendarManager::finishResume()
 {
     m_Resuming = false;
-    const Settings store(Settings::ConfRoomSettings);
-    const bool accepted
-        = !m_StoredSignInRefused && store.value(QLatin1String(KTokenKey)).toString() == serviceToken(m_Email);
+    const QString token = storedToken(m_Email);
+    const bool accepted = !m_StoredSignInRefused && !token.isEmpty() && token == serviceToken(m_Email);
     ORQ_LOG(2) << "Calendar sign-in of " << m_Email << (accepted ? " succeeded" : " was refused");
     setAutodiscoveryRunning(false);
     if (!accepted) {
@@ -193,13 +194,36 @@ void CalendarManager::signedIn(const QString& name)
 void CalendarManager::storeAccount(bool keep)
 {
     Settings store(Settings::ConfRoomSettings);
-    if (keep) {
-        store.setValue(QLatin1String(KAccountKey), m_Email);
-        store.setValue(QLatin1String(KTokenKey), serviceToken(m_Email));
-    } else {
+    Utils::Credentials::CredentialsManager* secrets = m_CredentialStore ? m_CredentialStore() : nullptr;
+    const QString tokenName = QLatin1String(KTokenKey);
+    // The account connected before gives up its token, whichever account comes next.
+    const QString previous = store.value(QLatin1String(KAccountKey)).toString();
+    if (secrets && !previous.isEmpty())
+        secrets->setSecret(previous, tokenName, QString());
+    store.remove(tokenName);
+    if (!keep) {
         store.remove(QLatin1String(KAccountKey));
-        store.remove(QLatin1String(KTokenKey));
+        return;
     }
+    store.setValue(QLatin1String(KAccountKey), m_Email);
+    if (!secrets || !secrets->setSecret(m_Email, tokenName, serviceToken(m_Email)))
+        ORQ_LOG(4) << "The calendar token cannot be kept; the room signs in to the calendar again by hand";
+}
+
+QString CalendarManager::storedToken(const QString& account) const
+{
+    Settings store(Settings::ConfRoomSettings);
+    Utils::Credentials::CredentialsManager* secrets = m_CredentialStore ? m_CredentialStore() : nullptr;
+    const QString tokenName = QLatin1String(KTokenKey);
+    const QString plain = store.value(tokenName).toString();
+    if (plain.isEmpty())
+        return secrets ? secrets->getSecret(account, tokenName) : QString();
+    // Left in the settings until the credential store has taken it, so that nothing is lost.
+    if (secrets && secrets->setSecret(account, tokenName, plain)) {
+        store.remove(tokenName);
+        ORQ_LOG(2) << "The calendar token moved from the room's settings to the credential store";
+    }
+    return plain;
 }
 
 QString CalendarManager::serviceToken(const QString& email)

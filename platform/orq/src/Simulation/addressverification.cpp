@@ -17,9 +17,7 @@ namespace Simulation {
 
 namespace {
 
-const int KMaxRequestBytes = 64 * 1024;
 const int KDefaultStreamMs = 20000;
-const char* const KBufferProperty = "requestBuffer";
 
 QString newToken()
 {
@@ -52,11 +50,39 @@ AddressVerification::AddressVerification(std::function<QString(const QString&, c
 
 AddressVerification::~AddressVerification() = default;
 
-QUrl AddressVerification::sessionUrl()
+QUrl AddressVerification::sessionUrl(const QString& userName)
 {
+    if (m_ServedUser != userName) {
+        // Another account's open verifications are not this one's business.
+        stop();
+        m_ServedUser = userName;
+    }
     if (!m_Server->isListening() && !m_Server->listen(QHostAddress::LocalHost))
         ORQ_LOG(4) << "The address verification service cannot listen: " << m_Server->errorString();
     return QUrl(QStringLiteral("http://127.0.0.1:%1/session").arg(m_Server->serverPort()));
+}
+
+void AddressVerification::stop()
+{
+    m_Server->close();
+    m_StreamTimer->stop();
+    m_Sessions.clear();
+    m_ServedUser.clear();
+    // abort() reports the disconnection at once, which forgets the socket.
+    const QList<QTcpSocket*> sockets = m_Connections.keys();
+    for (QTcpSocket* socket : sockets)
+        socket->abort();
+    m_Connections.clear();
+}
+
+bool AddressVerification::isListening() const
+{
+    return m_Server->isListening();
+}
+
+void AddressVerification::setRequestTimeout(int ms)
+{
+    m_RequestTimeoutMs = qMax(1, ms);
 }
 
 void AddressVerification::setStreamDuration(int ms)
@@ -101,23 +127,72 @@ QString AddressVerification::refusalReason(const Address& address)
 void AddressVerification::onNewConnection()
 {
     while (QTcpSocket* socket = m_Server->nextPendingConnection()) {
+        if (m_Connections.size() >= KMaxConnections) {
+            // Each connection holds a descriptor the program needs for its own sockets and files.
+            ORQ_LOG(3) << "The address verification service has " << m_Connections.size()
+                       << " open connections; closing a new one";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        // Qt reads no further than this ahead of the request's parser.
+        socket->setReadBufferSize(KMaxRequestBytes + 1);
+        m_Connections.insert(socket, Connection());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
+        QTimer::singleShot(m_RequestTimeoutMs, socket, [this, socket] { onRequestTimeout(socket); });
     }
+}
+
+void AddressVerification::forget(QTcpSocket* socket)
+{
+    m_Connections.remove(socket);
+    socket->deleteLater();
+}
+
+bool AddressVerification::isStream(const QTcpSocket* socket) const
+{
+    for (const Session& session : m_Sessions) {
+        for (const QPointer<QTcpSocket>& stream : session.streams) {
+            if (stream == socket)
+                return true;
+        }
+    }
+    return false;
+}
+
+void AddressVerification::onRequestTimeout(QTcpSocket* socket)
+{
+    // A status stream has its own end; anything else has had its time, answered or not (a client
+    // that never reads its answer holds the connection as well as one that never sends).
+    if (!m_Connections.contains(socket) || isStream(socket))
+        return;
+    if (!m_Connections.value(socket).answered)
+        ORQ_LOG(3) << "Address verification request not complete in " << m_RequestTimeoutMs << " ms; closing";
+    socket->abort();
 }
 
 void AddressVerification::onReadyRead(QTcpSocket* socket)
 {
-    QByteArray buffer = socket->property(KBufferProperty).toByteArray() + socket->readAll();
+    auto connection = m_Connections.find(socket);
+    if (connection == m_Connections.end() || connection->answered) {
+        // One request per connection; whatever follows it is dropped.
+        socket->readAll();
+        return;
+    }
+    QByteArray& buffer = connection->buffer;
+    buffer += socket->read(KMaxRequestBytes + 1 - buffer.size());
     if (buffer.size() > KMaxRequestBytes) {
+        connection->answered = true;
+        buffer.clear();
+        // Unread data would make the close a reset that may lose the answer.
+        socket->readAll();
         reply(socket, 413, "text/plain", "Request too large");
         return;
     }
     const int headerEnd = buffer.indexOf("\r\n\r\n");
-    if (headerEnd < 0) {
-        socket->setProperty(KBufferProperty, buffer);
+    if (headerEnd < 0)
         return;
-    }
     const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
     QHash<QByteArray, QByteArray> headers;
@@ -126,13 +201,23 @@ void AddressVerification::onReadyRead(QTcpSocket* socket)
         if (colon > 0)
             headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
     }
-    const int length = headers.value("content-length").toInt();
-    const QByteArray body = buffer.mid(headerEnd + 4);
-    if (length < 0 || body.size() < length) {
-        socket->setProperty(KBufferProperty, buffer);
+    bool lengthRead = true;
+    const QByteArray lengthHeader = headers.value("content-length");
+    const int length = lengthHeader.isEmpty() ? 0 : lengthHeader.toInt(&lengthRead);
+    if (!lengthRead || length < 0 || headerEnd + 4 + qint64(length) > KMaxRequestBytes) {
+        connection->answered = true;
+        buffer.clear();
+        if (lengthRead && length > 0)
+            reply(socket, 413, "text/plain", "Request too large");
+        else
+            reply(socket, 400, "text/plain", "Bad request");
         return;
     }
-    socket->setProperty(KBufferProperty, QByteArray());
+    const QByteArray body = buffer.mid(headerEnd + 4);
+    if (body.size() < length)
+        return;
+    connection->answered = true;
+    buffer.clear();
     if (requestLine.size() != 3) {
         reply(socket, 400, "text/plain", "Bad request");
         return;
@@ -168,6 +253,12 @@ void AddressVerification::answerSession(QTcpSocket* socket, const QHash<QByteArr
         : m_Check(QString::fromUtf8(credentials.left(colon)), QString::fromUtf8(credentials.mid(colon + 1)));
     if (userName.isEmpty()) {
         reply(socket, 401, "text/plain", "Unauthorized", "WWW-Authenticate: Basic realm=\"Emergency address\"\r\n");
+        return;
+    }
+    // Another account's right password still verifies nobody's address here.
+    if (userName != m_ServedUser) {
+        ORQ_LOG(3) << "Address verification refused for " << userName << ": not the signed-in account";
+        reply(socket, 403, "text/plain", "Forbidden");
         return;
     }
     const QString token = newToken();
@@ -306,8 +397,8 @@ QString AddressVerification::page(const QString& token, const Session& session) 
 void AddressVerification::reply(
     QTcpSocket* socket, int code, const QByteArray& type, const QByteArray& body, const QByteArray& extraHeaders)
 {
-    static const QHash<int, QByteArray> reasons{
-        {200, "OK"}, {400, "Bad Request"}, {401, "Unauthorized"}, {404, "Not Found"}, {413, "Payload Too Large"}};
+    static const QHash<int, QByteArray> reasons{{200, "OK"}, {400, "Bad Request"}, {401, "Unauthorized"},
+        {403, "Forbidden"}, {404, "Not Found"}, {413, "Payload Too Large"}};
     QByteArray head = "HTTP/1.1 " + QByteArray::number(code) + ' ' + reasons.value(code) + "\r\n";
     head += "Content-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size())
         + "\r\nCache-Control: no-store\r\nConnection: close\r\n" + extraHeaders + "\r\n";

@@ -6,6 +6,7 @@
 #include <Orq/Settings.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTimer>
 
 namespace Utils {
@@ -39,11 +40,17 @@ void SettingsFileNotice::tell()
     s_Told = true;
     APP_LOG(2) << "Telling the user that settings were set aside: "
                << Orq::Settings::setAsideFiles().join(QStringLiteral(", "));
-    Dialogs::MessageWindow::asynch_warning(QCoreApplication::applicationName(),
-        tr("Your settings could not be read, so %1 is using default settings. The unreadable file was kept "
-           "beside the new one.")
-            .arg(QCoreApplication::applicationName()),
-        false, QDialogButtonBox::Ok);
+    // The user who wants the old settings back, or to report them, needs to find the files.
+    QStringList kept;
+    for (const QString& name : Orq::Settings::keptAsideAs()) {
+        if (!name.isEmpty() && !kept.contains(QDir::toNativeSeparators(name)))
+            kept << QDir::toNativeSeparators(name);
+    }
+    QString text = tr("Your settings could not be read, so %1 is using default settings.")
+                       .arg(QCoreApplication::applicationName());
+    if (!kept.isEmpty())
+        text += QLatin1Char(' ') + tr("What could not be read was kept as:\n%1").arg(kept.join(QLatin1Char('\n')));
+    Dialogs::MessageWindow::asynch_warning(QCoreApplication::applicationName(), text, false, QDialogButtonBox::Ok);
 }
 
 } // namespace Settings

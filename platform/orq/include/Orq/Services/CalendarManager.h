@@ -3,19 +3,26 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QTimer;
 
 namespace Orq {
 namespace Models {
 class CalendarEventModel;
 }
+namespace Utils {
+namespace Credentials {
+class CredentialsManager;
+}
+} // namespace Utils
 namespace Services {
 
 // The room's calendar account. Signing in to an Exchange account first looks the account's server
 // up (autodiscovery), then lists the account's calendars, from which the room's is chosen.
 // Once signed in, the room's meetings of today fill the event model. The account stays connected
-// across starts: the service's token for it is kept in the conference-room settings (never the
-// password), and resumeStoredAccount() signs in with it again.
+// across starts: the account is kept in the conference-room settings, the service's token for it
+// (never the password) in the credential store, and resumeStoredAccount() signs in with it again.
 // The simulated Exchange service knows the demo accounts: "<name>@demo.quorvandel.example" with the
 // password <name>.
 class CalendarManager : public QObject
@@ -30,6 +37,10 @@ class CalendarManager : public QObject
 
 public:
     explicit CalendarManager(QObject* parent = nullptr);
+
+    // Where the token is kept; asked each time, as the store is made when first needed.
+    using CredentialStore = std::function<Utils::Credentials::CredentialsManager*()>;
+    void setCredentialStore(CredentialStore store) { m_CredentialStore = std::move(store); }
 
     bool isAuthenticated() const { return m_Authenticated; }
     bool isCalendarAuthenticated() const { return m_Authenticated; }
@@ -76,8 +87,12 @@ private:
     void setAutodiscoveryRunning(bool running);
     void signedIn(const QString& name);
     void storeAccount(bool keep);
+    // The token kept for the account; one still in the settings from an earlier version moves to
+    // the credential store.
+    QString storedToken(const QString& account) const;
     static QString serviceToken(const QString& email);
 
+    CredentialStore m_CredentialStore;
     QTimer* m_Timer;
     QTimer* m_ProgressTimer;
     Models::CalendarEventModel* m_EventModel;

@@ -1,3 +1,4 @@
+#include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 
 #include "orqlog.h"
@@ -220,6 +221,33 @@ bool CredentialsManager::removePasswords(const QString& userName)
     return save();
 }
 
+QString CredentialsManager::getSecret(const QString& userName, const QString& name) const
+{
+    QString key = userName;
+    toFullUri(key);
+    return m_Store.secrets.value(key).value(name);
+}
+
+bool CredentialsManager::setSecret(const QString& userName, const QString& name, const QString& value)
+{
+    QString key = userName;
+    toFullUri(key);
+    if (key.isEmpty() || name.isEmpty())
+        return false;
+    auto user = m_Store.secrets.find(key);
+    if (value.isEmpty()) {
+        if (user == m_Store.secrets.end() || !user->contains(name))
+            return true;
+        user->remove(name);
+        if (user->isEmpty())
+            m_Store.secrets.erase(user);
+    } else {
+        m_Store.secrets[key].insert(name, value);
+    }
+    // Without a key the next start reads, the secret would not be written at all.
+    return save() && (m_KeyPersisted || value.isEmpty());
+}
+
 void CredentialsManager::setSavePassword(bool savePassword)
 {
     m_SavePassword = savePassword;
@@ -284,11 +312,10 @@ void CredentialsManager::load()
     file.close();
 
     if (!readStore(content, m_Key, m_Store)) {
-        // Kept aside for inspection rather than overwritten by the next save.
-        const QString aside = m_StorePath + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::rename(m_StorePath, aside);
-        ORQ_LOG(4) << "Credential store " << m_StorePath << " is unreadable; starting without stored credentials";
+        // Kept aside for inspection rather than overwritten by the next save, under a name of its
+        // own (an earlier one stays), and the user is told where.
+        m_Store = StoreContent();
+        Settings::setAside(m_StorePath, QStringLiteral("holds no credential store"));
     }
 }
 
@@ -346,6 +373,19 @@ bool CredentialsManager::readStore(const QByteArray& content, const QByteArray& 
         if (!credentials.isEmpty())
             store.users.insert(user.key(), credentials);
     }
+
+    const QJsonObject secrets = root.value(QLatin1String("secrets")).toObject();
+    for (auto user = secrets.constBegin(); user != secrets.constEnd(); ++user) {
+        const QJsonObject named = user.value().toObject();
+        for (auto secret = named.constBegin(); secret != named.constEnd(); ++secret) {
+            bool ok = false;
+            const QString value = unscramble(key, secret.value().toString(), &ok);
+            if (ok && !value.isEmpty())
+                store.secrets[user.key()].insert(secret.key(), value);
+            else
+                ORQ_LOG(3) << "A stored secret cannot be read any more and is dropped";
+        }
+    }
     return true;
 }
 
@@ -368,13 +408,27 @@ QByteArray CredentialsManager::writeStore(const StoreContent& store, const QByte
         }
         users.insert(user.key(), entries);
     }
+    QJsonObject secrets;
+    if (!key.isEmpty()) {
+        for (auto user = store.secrets.constBegin(); user != store.secrets.constEnd(); ++user) {
+            QJsonObject named;
+            for (auto secret = user.value().constBegin(); secret != user.value().constEnd(); ++secret) {
+                if (!secret.value().isEmpty())
+                    named.insert(secret.key(), scramble(key, secret.value()));
+            }
+            if (!named.isEmpty())
+                secrets.insert(user.key(), named);
+        }
+    }
     const auto loginUser = [](const LoginUser& user) {
         return QJsonObject{{QStringLiteral("uri"), user.uri}, {QStringLiteral("typed"), user.typed}};
     };
-    const QJsonObject root{{QStringLiteral("login"),
-                               QJsonObject{{QStringLiteral("current"), loginUser(store.current)},
-                                   {QStringLiteral("previous"), loginUser(store.previous)}}},
+    QJsonObject root{{QStringLiteral("login"),
+                         QJsonObject{{QStringLiteral("current"), loginUser(store.current)},
+                             {QStringLiteral("previous"), loginUser(store.previous)}}},
         {QStringLiteral("users"), users}};
+    if (!secrets.isEmpty())
+        root.insert(QStringLiteral("secrets"), secrets);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

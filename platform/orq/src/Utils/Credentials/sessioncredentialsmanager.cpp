@@ -16,6 +16,11 @@ SessionCredentialsManager::SessionCredentialsManager(
 {
 }
 
+CredentialsManager* SessionCredentialsManager::store() const
+{
+    return m_Store;
+}
+
 bool SessionCredentialsManager::getCurrentCredentials(Type type, CredentialsData& data) const
 {
     if (!m_Types.contains(type))

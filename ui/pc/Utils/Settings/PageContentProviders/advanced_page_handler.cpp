@@ -16,6 +16,7 @@
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
+#include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/SettingsValue.h>
 
@@ -66,6 +67,49 @@ QString myRoomKey(SettingsItemTextId::Value textId)
             return QString::fromLatin1(field.key);
     }
     return QString();
+}
+
+// The PINs open the user's conference to whoever reads them: they are kept with the session's
+// passwords.
+Orq::Utils::Credentials::CredentialsManager* pinStore(const Orq::Sessions::SessionManagerBase& session)
+{
+    const Orq::Utils::Credentials::SessionCredentialsManager* credentials = session.credentialsManager();
+    return credentials ? credentials->store() : nullptr;
+}
+
+// The field's value as kept; a PIN still in the settings from an earlier version moves to the
+// credential store, and leaves the settings once the store has it.
+QString readMyRoomField(Orq::Sessions::SessionManagerBase& session, SettingsItemTextId::Value textId)
+{
+    Orq::Settings store(Orq::Settings::UserSettings, session.userLocalData());
+    const QString key = myRoomKey(textId);
+    if (!isPin(textId))
+        return store.value(key, QString()).toString();
+    Orq::Utils::Credentials::CredentialsManager* secrets = pinStore(session);
+    if (!store.contains(key))
+        return secrets ? secrets->getSecret(session.userName(), key) : QString();
+    const QString plain = store.value(key, QString()).toString();
+    if (secrets && secrets->setSecret(session.userName(), key, plain)) {
+        store.remove(key);
+        APP_LOG(2) << "A My Room PIN moved from the settings to the credential store";
+    }
+    return plain;
+}
+
+bool writeMyRoomField(Orq::Sessions::SessionManagerBase& session, SettingsItemTextId::Value textId, const QString& text)
+{
+    Orq::Settings store(Orq::Settings::UserSettings, session.userLocalData());
+    const QString key = myRoomKey(textId);
+    if (!isPin(textId)) {
+        store.setValue(key, text);
+        return true;
+    }
+    Orq::Utils::Credentials::CredentialsManager* secrets = pinStore(session);
+    if (!secrets || !secrets->setSecret(session.userName(), key, text)) {
+        APP_LOG(4) << "The credential store cannot keep a My Room PIN; it lasts until the program ends";
+        return false;
+    }
+    return true;
 }
 
 bool focusWindowStaysOnTop()
@@ -240,9 +284,8 @@ void AdvancedPageHandler::populateCredentials(SettingsSection* section, QObject*
 void AdvancedPageHandler::populateMyRoom(SettingsSection* section, QObject* itemParent)
 {
     Orq::Sessions::SessionManagerBase* session = m_Session.data();
-    const Orq::Settings store(Orq::Settings::UserSettings, session->userLocalData());
     for (const MyRoomField& field : KMyRoomFields)
-        this->*myRoomMember(field.textId) = store.value(QString::fromLatin1(field.key), QString()).toString();
+        this->*myRoomMember(field.textId) = readMyRoomField(*session, field.textId);
     CHECKED_CONNECT(session->myroomController(), &Orq::MyRoom::Controller::conferenceDataChanged, this,
         &AdvancedPageHandler::onMyRoomDataChanged);
 
@@ -415,7 +458,7 @@ bool AdvancedPageHandler::setText(const SettingsItem& item, const QString& text)
         if (!session)
             return false;
         this->*field = text;
-        Orq::Settings(Orq::Settings::UserSettings, session->userLocalData()).setValue(myRoomKey(textId), text);
+        writeMyRoomField(*session, textId, text);
         return true;
     }
     // The configuration address belongs to the login window.

@@ -28,6 +28,8 @@ public:
     struct StoreContent
     {
         QMap<QString, UserCredentials> users;
+        // Other secrets of each user (PINs, service tokens) by name.
+        QMap<QString, QMap<QString, QString>> secrets;
         LoginUser current;
         LoginUser previous;
     };
@@ -53,6 +55,12 @@ public:
     // the store could not be written.
     bool removePasswords(const QString& userName);
 
+    // A secret of the user other than a password, kept scrambled like the passwords; empty when none.
+    QString getSecret(const QString& userName, const QString& name) const;
+    // Keeps the secret (an empty value removes it); false when it is not kept where the next start
+    // reads it again, so that the caller can keep its own copy.
+    bool setSecret(const QString& userName, const QString& name, const QString& value);
+
     // The save-password choice for the credentials added next.
     void setSavePassword(bool savePassword);
     bool getSavePassword() const { return m_SavePassword; }
@@ -68,8 +76,8 @@ public:
     // A store file's content read with the installation's key. Empty content is an empty store;
     // false when the content is no store at all. A password the key cannot read is left out.
     static bool readStore(const QByteArray& content, const QByteArray& key, StoreContent& store);
-    // The file content of a store: passwords scrambled with the key, those whose entry does not
-    // ask to keep them left out, and all of them left out without a key.
+    // The file content of a store: passwords and secrets scrambled with the key, passwords whose
+    // entry does not ask to keep them left out, and all of them left out without a key.
     static QByteArray writeStore(const StoreContent& store, const QByteArray& key);
 
 private:

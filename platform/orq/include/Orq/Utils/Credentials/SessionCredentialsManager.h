@@ -25,6 +25,8 @@ public:
         CredentialsManager* store, const UserCredentials& current, const QList<Type>& types, QObject* parent);
 
     QList<Type> availableTypes() const { return m_Types; }
+    // The installation's credential store the session's credentials go to; null when it is gone.
+    CredentialsManager* store() const;
     // False for a type the service does not offer.
     bool getCurrentCredentials(Type type, CredentialsData& data) const;
     // False when the session has no user to hold credentials for.
