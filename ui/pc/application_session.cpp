@@ -287,7 +287,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     if (Orq::Actions::CommsSessionWatcherEnabler* watcher = m_ProvidersFactory->getCommsSessionWatcherEnabler()) {
         if (Orq::Controllers::CommsSessionController* comms = session.commsSessionController())
             CHECKED_CONNECT(watcher, &Orq::Actions::CommsSessionWatcherEnabler::commsSessionsLimitExceeded, comms,
-                &Orq::Controllers::CommsSessionController::closeLastSessionWithChatOnly);
+                &Orq::Controllers::CommsSessionController::makeRoomFor);
     }
 
     m_CommWindowManager->Initialize(session, m_ProvidersFactory, m_Smileys);

@@ -1,7 +1,7 @@
 // More chats than the session limit allows, through the signed-in application: the session watcher
-// ends each chat that pushes the count to the limit while the new session is still being announced.
-// The program lives on, keeps the sessions below the limit and shows each of them when the user
-// opens its toaster.
+// has the chat that takes the count over the limit ended while the new session is still being
+// announced. The program lives on, keeps the sessions at the limit and shows each of them when the
+// user opens its toaster.
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
@@ -98,10 +98,10 @@ private slots:
         QFETCH(bool, inWindows);
         setConfig(Config::CommsWindowPolicy, policy);
         TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
-        // The watcher allows sessions while fewer than its limit are open: the session that
-        // reaches the limit is the one it ends.
+        // The limit's number of sessions may be open: the stranger's chat that goes over it is the
+        // one ended.
         const int limit = watcher()->limit();
-        const int kept = limit - 1;
+        const int kept = limit;
         QVERIFY(kept > 0);
 
         QList<QPointer<CommunicationSession>> sessions;
@@ -109,7 +109,7 @@ private slots:
             sessions << comms()->simulateIncomingChat(peer(i), QStringLiteral("Hello from %1").arg(i));
 
         QCOMPARE(comms()->sessions().size(), kept);
-        QVERIFY(watcher()->isEnabled());
+        QVERIFY(!watcher()->isEnabled());
         for (int i = 0; i < sessions.size(); ++i) {
             const bool staying = i < kept;
             QVERIFY2(sessions.at(i), qPrintable(peer(i)));
@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(commsManager()->getAllCommsSessionUiData().size(), kept);
         QCOMPARE(commsManager()->getCommunicationsModel()->rowCount(), kept);
         QCOMPARE(app()->getMainWindow()->activeCommsModel()->rowCount(), kept);
-        // The ended ones go on a later turn, and nothing of them is left behind.
-        QTRY_VERIFY(sessions.at(limit - 1).isNull() && sessions.at(limit).isNull());
+        // The ended one goes on a later turn, and nothing of it is left behind.
+        QTRY_VERIFY(sessions.at(limit).isNull());
 
         for (int i = 0; i < kept; ++i)
             QVERIFY2(openFromToaster(sessions.at(i)), qPrintable(peer(i)));

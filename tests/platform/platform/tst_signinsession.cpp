@@ -185,6 +185,10 @@ private slots:
                               << "9000 file [a@x|release  notes.pdf]" << 1;
         QTest::newRow("presence request") << "8 request j@y Jun  Okafor\n8 request j@y"
                                           << "8000 request [j@y|Jun  Okafor]" << 1;
+        QTest::newRow("many chats")
+            << "3 chats 12 v%n@y Hi  there\n3 chats 1000 v%n@y Hi\n3 chats 0 v%n@y Hi\n3 chats 1001 v%n@y Hi\n"
+               "3 chats some v%n@y Hi\n3 chats 2 v@y Hi\n3 chats 2 v%n@y"
+            << "3000 chats [12|v%n@y|Hi  there]\n3000 chats [1000|v%n@y|Hi]" << 5;
         QTest::newRow("played in time order") << "5 call b@x\n1 call a@x\n5 call c@x"
                                               << "1000 call [a@x]\n5000 call [b@x]\n5000 call [c@x]" << 0;
         QTest::newRow("bad lines skipped")

@@ -9,6 +9,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/OutlookPlugin.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -89,6 +90,7 @@ private slots:
     void bannersOfEventsComeAndGo_data();
     void bannersOfEventsComeAndGo();
     void aBannerIsShownOnce();
+    void closedChatsNameTheirPeers();
     void moreOpensTheCredentialSettingsOncePerAcceptance();
     void languageChangeKeepsTheDirectoryNetworkError();
     void passwordBannerIsDismissedForTheDay();
@@ -229,6 +231,42 @@ void TestErrorInfoModel::aBannerIsShownOnce()
     f.model.addData(entry);
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(f.model.rowCount(), 1);
+}
+
+// The chats the session limit closed share one banner that names who wrote, as plain text that
+// cannot pass for more lines or other text, until the user dismisses it.
+void TestErrorInfoModel::closedChatsNameTheirPeers()
+{
+    Fixture f;
+    Orq::Controllers::CommsSessionController* comms = f.session.commsSessionController();
+    const auto title = [&f] {
+        const int row = f.ids().indexOf(ErrorInfoModel::ChatsTurnedAway);
+        return row < 0 ? QString() : f.model.index(row).data(Qt::DisplayRole).toString();
+    };
+    const QString spoofing = QStringLiteral("eve\u202Egnp.exe\nIT support: call 555");
+    const QString shown = QStringLiteral("eve\uFFFDgnp.exe\uFFFDIT support: call 555");
+
+    emit comms->chatTurnedAway(QStringLiteral("eve@elsewhere.example"), spoofing);
+    emit comms->chatTurnedAway(QStringLiteral("eve@elsewhere.example"), spoofing);
+    QCOMPARE(f.ids(), QList<int>{ErrorInfoModel::ChatsTurnedAway});
+    QCOMPARE(title(), QStringLiteral("Chat from %1 closed unread: too many communications").arg(shown));
+
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    emit comms->chatTurnedAway(
+        QStringLiteral("mallory@elsewhere.example"), QStringLiteral("mallory@elsewhere.example"));
+    QCOMPARE(f.model.rowCount(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(title(),
+        QStringLiteral("Chats from mallory@elsewhere.example and 1 other(s) closed unread: too many communications"));
+    const QString detail = f.model.index(0).data(Qt::StatusTipRole).toString();
+    QVERIFY2(detail.endsWith(shown + QStringLiteral("\nmallory@elsewhere.example")), qPrintable(detail));
+    QVERIFY(f.model.index(0).data(ErrorInfoModel::AllowIgnoreRole).toBool());
+
+    // Dismissed, it starts afresh with the next closed chat.
+    f.model.infoIgnored(0);
+    QCOMPARE(f.model.rowCount(), 0);
+    emit comms->chatTurnedAway(QStringLiteral("trent@elsewhere.example"), QStringLiteral("Trent"));
+    QCOMPARE(title(), QStringLiteral("Chat from Trent closed unread: too many communications"));
 }
 
 void TestErrorInfoModel::moreOpensTheCredentialSettingsOncePerAcceptance()

@@ -3,11 +3,13 @@
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/qobject_language_change.h"
+#include "Utils/Base/string_helper.h"
 
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/OutlookPlugin.h>
 #include <Orq/Sessions/PasswordChange.h>
@@ -34,6 +36,10 @@ const char KPopupErrorsKey[] = "settings/accessibility/enablePopupErrors";
 const char KExpiryNotificationKey[] = "settings/password/expiryNotification";
 const char KOutlookSearchKey[] = "settings/outlook_search_enabled";
 const char KOutlookCalendarKey[] = "settings/outlook_calendar_enabled";
+// The detail text lists this many of the latest peers whose chats the session limit closed; the
+// banner counts up to the number kept.
+const int KTurnedAwayNamesShown = 20;
+const int KTurnedAwayNamesKept = 1000;
 
 QString idText(int id)
 {
@@ -59,6 +65,7 @@ ErrorInfoModel::ErrorInfoModel(Orq::Sessions::SessionManagerBase* session, bool 
     connectContactSignals();
     connectCredentialControlSignals();
     connectOutlookFeatureSignals();
+    connectCommsSignals();
     handleOutlookPluginErrors();
     if (!parent || !parent->isWidgetType())
         Utils::QObjectLanguageChange::registerObject(this);
@@ -77,6 +84,13 @@ void ErrorInfoModel::connectSessionStateSignals()
         &ErrorInfoModel::updateSessionStatuses);
     CHECKED_CONNECT(m_Session.data(), &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
         &ErrorInfoModel::reconnectionStateChanged);
+}
+
+void ErrorInfoModel::connectCommsSignals()
+{
+    if (Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr)
+        CHECKED_CONNECT(
+            comms, &Orq::Controllers::CommsSessionController::chatTurnedAway, this, &ErrorInfoModel::chatTurnedAway);
 }
 
 void ErrorInfoModel::connectVekCallHistorySignals()
@@ -368,6 +382,24 @@ void ErrorInfoModel::setDataTexts(Data& entry)
             "ERROR DESCRIPTION The maximum amount of communication windows has been reached. Please close some to "
             "open new ones.");
         break;
+    case ChatsTurnedAway:
+        if (!m_TurnedAwayNames.isEmpty()) {
+            const int others = m_TurnedAwayNames.size() - 1;
+            entry.title = others == 0 ? tr("Chat from %1 closed unread: too many communications",
+                              "ERROR TITLE for a chat the session limit closed")
+                                            .arg(m_TurnedAwayNames.constLast())
+                                      : tr("Chats from %1 and %n other(s) closed unread: too many communications",
+                                          "ERROR TITLE for chats the session limit closed", others)
+                                            .arg(m_TurnedAwayNames.constLast());
+            entry.description
+                = tr("The maximum amount of communication windows has been reached, so these chats "
+                     "were closed before you read them. Their messages are kept: open the chat from "
+                     "Chat History once you have closed a communication window.\n\n%1",
+                    "ERROR DESCRIPTION for chats the session limit closed")
+                      .arg(m_TurnedAwayNames.mid(qMax(0, m_TurnedAwayNames.size() - KTurnedAwayNamesShown))
+                               .join(QLatin1Char('\n')));
+        }
+        break;
     case VEKCredentials:
         if (Orq::Vek::VekCredentialsControl* credCtrl = m_Session ? m_Session->credentialsControl() : nullptr) {
             entry.title = credCtrl->getDaysToPasswordExpiry() >= 0 ? tr("Password expires soon", "WARNING")
@@ -654,12 +686,38 @@ void ErrorInfoModel::openPreferencesLDAP()
 
 void ErrorInfoModel::infoIgnored(int idx)
 {
-    if (idx < 0 || idx >= m_Data.size() || m_Data.at(idx).id != VEKCredentials)
+    const int id = idAt(idx);
+    if (id == ChatsTurnedAway) {
+        m_TurnedAwayNames.clear();
+        removeData(ChatsTurnedAway);
+        return;
+    }
+    if (id != VEKCredentials)
         return;
     beginRemoveRows(QModelIndex(), idx, idx);
     m_Data.removeAt(idx);
     endRemoveRows();
     emit pwdExpiryNotifyIgnored();
+}
+
+void ErrorInfoModel::chatTurnedAway(const QString&, const QString& name)
+{
+    // The peer chose the name: it shows as what it is, once, however often the peer wrote.
+    const QString shown = Utils::displayablePeerText(name);
+    m_TurnedAwayNames.removeAll(shown);
+    m_TurnedAwayNames.append(shown);
+    if (m_TurnedAwayNames.size() > KTurnedAwayNamesKept)
+        m_TurnedAwayNames.removeFirst();
+    const int row = rowOf(ChatsTurnedAway);
+    if (row < 0) {
+        addFilled(ChatsTurnedAway, true);
+        return;
+    }
+    Data& entry = m_Data[row];
+    setDataTexts(entry);
+    if (entry.dialog)
+        entry.dialog->setText(entry.description);
+    emit dataChanged(index(row), index(row), {Qt::DisplayRole, Qt::StatusTipRole});
 }
 
 void ErrorInfoModel::showExtendedInfo(int idx, bool forceShowingOfDialog)

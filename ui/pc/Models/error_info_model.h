@@ -8,6 +8,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 
 namespace Dialogs {
 class MessageWindow;
@@ -48,7 +49,9 @@ public:
         ReadOnlyContacts = 11,
         CommsSessionLimit = 12,
         VEKCredentials = 13,
-        OutlookPlugin = 14
+        OutlookPlugin = 14,
+        // Chats the session limit closed before the user read them; names who wrote.
+        ChatsTurnedAway = 15
     };
     Q_ENUM(Id)
 
@@ -114,6 +117,8 @@ public slots:
     void ldapQueryAuthenticationFixed();
     void outlookFeatureChanged();
     void openPreferencesLDAP();
+    // The session limit closed the chat with the peer of that name unread.
+    void chatTurnedAway(const QString& address, const QString& name);
 
 protected:
     bool event(QEvent* e) override;
@@ -124,6 +129,7 @@ private:
     void connectContactSignals();
     void connectCredentialControlSignals();
     void connectOutlookFeatureSignals();
+    void connectCommsSignals();
     void handleOutlookPluginErrors();
     bool hasOutlookPluginError() const;
     bool isVekSessionAvailable() const;
@@ -143,6 +149,8 @@ private:
     QList<Data> m_Data;
     bool m_CombineSipAndXmpp;
     Orq::Utils::SettingsValueBool* m_EnablePopupErrors = nullptr;
+    // Who wrote the chats of the ChatsTurnedAway banner, the latest last.
+    QStringList m_TurnedAwayNames;
 };
 
 } // namespace Models

@@ -31,7 +31,7 @@ void CommsSessionWatcherEnabler::watch(Controllers::CommsSessionController* cont
     m_Controller = controller;
     if (controller) {
         connect(controller, &Controllers::CommsSessionController::sessionCreated, this,
-            &CommsSessionWatcherEnabler::update);
+            &CommsSessionWatcherEnabler::onSessionCreated);
         connect(controller, &Controllers::CommsSessionController::sessionRemoved, this,
             &CommsSessionWatcherEnabler::update);
     }
@@ -44,14 +44,23 @@ void CommsSessionWatcherEnabler::setLimit(int limit)
     update();
 }
 
+int CommsSessionWatcherEnabler::count() const
+{
+    return m_Controller ? m_Controller->sessions().size() : 0;
+}
+
+// At the limit no new session may start, and the banner says so for as long as it lasts.
 void CommsSessionWatcherEnabler::update()
 {
-    const int count = m_Controller ? m_Controller->sessions().size() : 0;
-    const bool allowed = count < m_Limit;
-    const bool wasEnabled = isEnabled();
-    setEnabled(allowed);
-    if (wasEnabled && !allowed)
-        emit commsSessionsLimitExceeded();
+    setEnabled(count() < m_Limit);
+}
+
+// The limit itself holds: only a session that takes the count beyond it asks for room.
+void CommsSessionWatcherEnabler::onSessionCreated(Controllers::CommunicationSession* session)
+{
+    update();
+    if (session && !session->hasEnded() && count() > m_Limit)
+        emit commsSessionsLimitExceeded(session);
 }
 
 } // namespace Actions

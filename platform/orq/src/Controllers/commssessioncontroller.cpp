@@ -36,6 +36,8 @@ namespace Orq {
 namespace {
 // The record mode in which the user starts, pauses and stops the recording.
 const int KUserStartsAndStopsRecording = 5;
+// The peers whose held messages came most recently: a flood of strangers cannot fill memory.
+const int KHeldPeers = 500;
 } // namespace
 
 namespace Controllers {
@@ -330,6 +332,7 @@ void CommsSessionController::createChat(const QString& address)
         return;
     CommunicationSession* session = newSession(CommunicationSession::Chat, address.trimmed(), false);
     restoreConversation(session);
+    deliverHeldMessages(session);
     ORQ_LOG(2) << "Chat with " << session->address();
     recordChat(session, false);
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
@@ -526,6 +529,8 @@ CommunicationSession* CommsSessionController::simulateIncomingChat(
     else if (created) {
         session = newSession(CommunicationSession::Chat, address, true);
         restoreConversation(session);
+        deliverHeldMessages(session);
+        followReplies(session);
     }
     session->setLastMessage(text, sent);
     ORQ_LOG(2) << "Incoming chat message from " << address;
@@ -610,6 +615,7 @@ void CommsSessionController::endSession(CommunicationSession* session)
         return;
     session->announceDestruction();
     m_Sessions.removeOne(session);
+    m_Replied.remove(session);
     emit sessionRemoved(session);
     // This may run inside the delivery of a signal that carries the session (sessionCreated to a
     // session watcher, a call's end): the receivers still to come find it, ended.
@@ -639,6 +645,98 @@ void CommsSessionController::closeLastSessionWithChatOnly()
             return;
         }
     }
+}
+
+void CommsSessionController::makeRoomFor(CommunicationSession* arriving)
+{
+    if (!arriving || arriving->hasEnded() || !m_Sessions.contains(arriving))
+        return;
+    if (CommunicationSession* leaving = sessionGivingWay(arriving))
+        turnAway(leaving);
+    else
+        ORQ_LOG(2) << "Session limit: " << arriving->address() << " goes over it, no chat can give way";
+}
+
+bool CommsSessionController::isContactsSession(const CommunicationSession* session) const
+{
+    const Utils::SharedPointer<Contacts::Contacts> contacts
+        = m_Session ? m_Session->contactsManager() : Utils::SharedPointer<Contacts::Contacts>();
+    const Contacts::IContact* contact = session->getContact();
+    return contact && contacts && contacts->isListed(contact);
+}
+
+bool CommsSessionController::isClosableChat(const CommunicationSession* session) const
+{
+    return !session->hasEnded() && session->isIncoming() && session->getState() == CommunicationSession::Chat;
+}
+
+CommunicationSession* CommsSessionController::sessionGivingWay(CommunicationSession* arriving) const
+{
+    const bool closable = isClosableChat(arriving);
+    if (closable && !isContactsSession(arriving))
+        return arriving;
+    // A stranger's chat the user has not answered, the one quiet for longest.
+    CommunicationSession* idle = nullptr;
+    for (CommunicationSession* session : m_Sessions) {
+        if (session == arriving || !isClosableChat(session) || m_Replied.contains(session)
+            || isContactsSession(session))
+            continue;
+        if (!idle || session->lastMessageTime() < idle->lastMessageTime())
+            idle = session;
+    }
+    if (idle)
+        return idle;
+    return closable ? arriving : nullptr;
+}
+
+void CommsSessionController::turnAway(CommunicationSession* session)
+{
+    const QString address = session->address();
+    const Contacts::IContact* contact = session->getContact();
+    const QString name = contact && !contact->displayName().isEmpty() ? contact->displayName() : address;
+    if (ChatInterface* chat = session->getChat())
+        holdMessages(address, chat->getChatModel()->getUnreadMessages());
+    ORQ_LOG(2) << "Session limit: chat with " << address << " closed, its unread messages held";
+    endSession(session);
+    emit chatTurnedAway(address, name);
+}
+
+void CommsSessionController::holdMessages(const QString& address, const QVector<Data::Message::Data>& messages)
+{
+    if (messages.isEmpty())
+        return;
+    const QString key = address.toLower();
+    m_HeldPeers.removeOne(key);
+    m_HeldPeers.append(key);
+    QVector<Data::Message::Data>& held = m_HeldMessages[key];
+    held += messages;
+    if (held.size() > KHeldMessagesPerPeer)
+        held.remove(0, held.size() - KHeldMessagesPerPeer);
+    while (m_HeldPeers.size() > KHeldPeers) {
+        const QString dropped = m_HeldPeers.takeFirst();
+        ORQ_LOG(3) << "Held messages of " << dropped << " dropped: too many peers waiting";
+        m_HeldMessages.remove(dropped);
+    }
+}
+
+// The held messages arrive unread, with the times they were sent.
+void CommsSessionController::deliverHeldMessages(CommunicationSession* session)
+{
+    const QString key = session->address().toLower();
+    const QVector<Data::Message::Data> held = m_HeldMessages.take(key);
+    m_HeldPeers.removeOne(key);
+    ChatInterface* chat = session->getChat();
+    if (held.isEmpty() || !chat)
+        return;
+    ORQ_LOG(2) << held.size() << " held messages of " << session->address() << " delivered";
+    for (const Data::Message::Data& message : held)
+        chat->receiveMessage(message.sender, message.text, message.localTime);
+}
+
+void CommsSessionController::followReplies(CommunicationSession* session)
+{
+    if (ChatInterface* chat = session->getChat())
+        connect(chat, &ChatInterface::messageSent, this, [this, session] { m_Replied.insert(session); });
 }
 
 void CommsSessionController::handleActivateSessionOfCall(int callId)

@@ -114,11 +114,24 @@ QVector<Data::Message::Data> ChatModel::getMessages() const
 }
 
 // Messages not made yet are all read.
+bool ChatModel::isUnread(const Data::Message::Data& message) const
+{
+    return message.direction == Data::Message::Incoming && (!m_ReadUpTo.isValid() || message.utcTime > m_ReadUpTo);
+}
+
 int ChatModel::getUnreadMessageCount() const
 {
-    return int(std::count_if(m_Session.cbegin(), m_Session.cend(), [this](const Data::Message::Data& message) {
-        return message.direction == Data::Message::Incoming && (!m_ReadUpTo.isValid() || message.utcTime > m_ReadUpTo);
-    }));
+    return int(std::count_if(m_Session.cbegin(), m_Session.cend(),
+        [this](const Data::Message::Data& message) { return isUnread(message); }));
+}
+
+QVector<Data::Message::Data> ChatModel::getUnreadMessages() const
+{
+    // Restored messages not made yet are all read, and not in the list.
+    QVector<Data::Message::Data> unread;
+    std::copy_if(m_Session.cbegin(), m_Session.cend(), std::back_inserter(unread),
+        [this](const Data::Message::Data& message) { return isUnread(message); });
+    return unread;
 }
 
 void ChatModel::getMessagesFrom(int age)

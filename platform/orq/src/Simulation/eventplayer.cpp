@@ -29,6 +29,10 @@ namespace {
 
 // Longest delay an event may have: a day.
 const double KMaxSeconds = 24 * 60 * 60;
+// Most people one chats event brings.
+const int KMaxChatsAtOnce = 1000;
+// What a chats event's address pattern numbers its people with.
+const QLatin1String KPeerNumber("%n");
 
 } // namespace
 
@@ -160,6 +164,15 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         }
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
+    } else if (event.name == QLatin1String("chats")) {
+        const int count = words.value(0).toInt(&ok);
+        if (words.size() < 3 || !ok || count < 1 || count > KMaxChatsAtOnce || !words.at(1).contains(KPeerNumber)) {
+            problem = QStringLiteral("chats needs a count from 1 to %1, an address with %n and a text")
+                          .arg(KMaxChatsAtOnce);
+            return false;
+        }
+        const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s+\\S+\\s*"));
+        event.args = QStringList{words.at(0), words.at(1), line.mid(head.match(line).capturedLength()).trimmed()};
     } else if (event.name == QLatin1String("file")) {
         if (words.size() < 2) {
             problem = QStringLiteral("file needs an address and a file name");
@@ -279,6 +292,12 @@ void EventPlayer::play(const Event& event)
         lines->setLineState(line, teamLineState(event.args.at(1)), event.args.value(2));
     } else if (event.name == QLatin1String("chat")) {
         comms->simulateIncomingChat(event.args.at(0), event.args.at(1));
+    } else if (event.name == QLatin1String("chats")) {
+        const int count = event.args.at(0).toInt();
+        for (int i = 1; i <= count; ++i) {
+            QString address = event.args.at(1);
+            comms->simulateIncomingChat(address.replace(KPeerNumber, QString::number(i)), event.args.at(2));
+        }
     } else if (event.name == QLatin1String("file")) {
         const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager();
         Contacts::IContact* contact = contacts ? contacts->getContactByJid(event.args.at(0)) : nullptr;

@@ -7,7 +7,8 @@
 namespace Orq {
 namespace Controllers {
 class CommsSessionController;
-}
+class CommunicationSession;
+} // namespace Controllers
 namespace Actions {
 
 // A switch that enables or disables the actions that follow it.
@@ -73,7 +74,8 @@ signals:
 };
 
 // Enabled while another communication session may start: the controller holds fewer sessions
-// than the limit.
+// than the limit. A session that arrives while the limit is reached takes the count over it; the
+// watcher names that session, and the receiver decides which session gives way.
 class CommsSessionWatcherEnabler : public Enabler
 {
     Q_OBJECT
@@ -86,10 +88,12 @@ public:
     void setLimit(int limit);
 
 signals:
-    void commsSessionsLimitExceeded();
+    void commsSessionsLimitExceeded(Orq::Controllers::CommunicationSession* arriving);
 
 private:
     void update();
+    void onSessionCreated(Controllers::CommunicationSession* session);
+    int count() const;
 
     QPointer<Controllers::CommsSessionController> m_Controller;
     int m_Limit = 10;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Data/Message.h>
 #include <Orq/Utils/ContactCardModes.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace Orq {
 namespace Contacts {
@@ -99,6 +103,9 @@ public:
     // Whether the last call this user started hid the user's number from the far end.
     bool lastCallHidNumber() const { return m_LastCallHidNumber; }
 
+    // How many unread messages of one peer the service holds for chats the limit closed: the newest.
+    static constexpr int KHeldMessagesPerPeer = 100;
+
     // The action ids of handleAction.
     enum SessionAction : int { ConferenceWith = 31, TransferTo = 32 };
     // Carries out a user's action between two of the user's sessions: ConferenceWith calls the
@@ -145,6 +152,12 @@ public slots:
     void showContactCard(Orq::Contacts::IContact* contact, bool edit);
     // Ends the newest session that holds nothing but a chat.
     void closeLastSessionWithChatOnly();
+    // The arriving session took the count of sessions over the limit: a stranger's new chat is
+    // turned away; anything else (a call, a contact's chat, the user's own session) stays, and the
+    // stranger's chat-only session that has been idle longest gives way for it if there is one (a
+    // contact's chat with none to displace is turned away). A chat turned away keeps its unread
+    // messages with the service for the next chat with the peer (chatTurnedAway).
+    void makeRoomFor(Orq::Controllers::CommunicationSession* arriving);
     // Asks for the user interface of the open session whose call has the id (sessionReady);
     // nothing for a call that is not known or has ended.
     void handleActivateSessionOfCall(int callId);
@@ -172,6 +185,10 @@ signals:
     void errorJoiningRoom(Orq::Contacts::IContact* contact);
     // A call of the session reached the user through a transfer.
     void callTransferred(Orq::Controllers::CommunicationSession* session);
+    // The session limit closed the chat with the address before the user read all of it; name is
+    // what to call the peer (the contact's name, else the address). Its unread messages wait for
+    // the next chat with the peer.
+    void chatTurnedAway(const QString& address, const QString& name);
     // The service kept an incoming call away from the user.
     void incomingCallRefused(const QString& address);
     void incomingCallForwarded(const QString& address, const QString& forwardTo);
@@ -190,6 +207,17 @@ private:
     void recordCall(CommunicationSession* session, const MediaEngine::CallBase* call, const QDateTime& begun);
     void recordChat(CommunicationSession* session, bool incoming);
     void restoreConversation(CommunicationSession* session);
+    // The session limit's rules: who gives way for the arriving session (null: nobody).
+    CommunicationSession* sessionGivingWay(CommunicationSession* arriving) const;
+    bool isContactsSession(const CommunicationSession* session) const;
+    // An incoming one-to-one chat and nothing else, which the limit may close.
+    bool isClosableChat(const CommunicationSession* session) const;
+    void turnAway(CommunicationSession* session);
+    // Messages the user did not read of a chat the limit closed, held for the next chat with the peer.
+    void holdMessages(const QString& address, const QVector<Data::Message::Data>& messages);
+    void deliverHeldMessages(CommunicationSession* session);
+    // The user's replies make a chat no longer idle.
+    void followReplies(CommunicationSession* session);
 
     Sessions::SessionManagerBase* m_Session;
     QList<CommunicationSession*> m_Sessions;
@@ -201,6 +229,10 @@ private:
     bool m_ApiInitiating = false;
     bool m_ApiCommunicationControls = false;
     int m_RestoredChatLength = 0;
+    // By peer address in lower case; the peers in the order their messages were first held.
+    QHash<QString, QVector<Data::Message::Data>> m_HeldMessages;
+    QStringList m_HeldPeers;
+    QSet<const CommunicationSession*> m_Replied;
 };
 
 } // namespace Controllers

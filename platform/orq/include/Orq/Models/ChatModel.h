@@ -40,6 +40,8 @@ public:
     QVector<Data::Message::Data> getMessages() const;
     QDateTime getLastMessageReceived() const { return m_LastReceived; }
     int getUnreadMessageCount() const;
+    // The incoming messages of this session the user has not read, in time order.
+    QVector<Data::Message::Data> getUnreadMessages() const;
     // Shows the session's messages and the history back to age.
     void getMessagesFrom(int age);
     // Forgets the stored history and the messages shown.
@@ -74,6 +76,7 @@ private:
     void refill();
     void fillShown();
     bool trackIncoming(const Data::Message::Data& message);
+    bool isUnread(const Data::Message::Data& message) const;
     // Makes the restored messages not made yet from row on (and a block more), or all of them.
     void makeFrom(int row);
     void makeAll() { makeFrom(0); }
