@@ -10,6 +10,7 @@
 
 #include "Utils/Comms/comms_ui_defs.h"
 #include "Utils/Comms/communication_session_ui_data.h"
+#include "libqml/components/communication_notification.h"
 #include "libqml/window/communications_window.h"
 
 #include <Orq/Configuration/ConfigId.h>
@@ -54,10 +55,11 @@ inline QQuickItem* rootItem()
     return window ? qobject_cast<QQuickItem*>(window->rootObject()) : nullptr;
 }
 
-// The item of that name in the main window's scene.
+// The item of that name in the main window's scene, popups included.
 inline QQuickItem* item(const QString& name)
 {
-    return findItem(rootItem(), name);
+    QML::MainWindow* window = mainWindow();
+    return window ? findItem(window->contentItem(), name) : nullptr;
 }
 
 // Signs the demo user in with what the test needs; false when a step did not happen.

@@ -259,8 +259,8 @@ private slots:
     void typingGoesOnWhileAToasterAppears();
 
 private:
-    Utils::CommunicationSessionUiData* openChatFromToaster(const QString& peer, const QString& text);
-    QQuickWindow* mainWindow() const { return app()->getMainWindow(); }
+    // The peer's message opened from its toaster as the main window's tab, once the chat's input is drawn.
+    Utils::CommunicationSessionUiData* openChat(const QString& peer, const QString& text);
     // Clicks the contact row of the person in the contact list; the row's address, or empty.
     QString selectContact(int nth);
 };

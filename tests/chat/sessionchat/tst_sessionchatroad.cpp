@@ -197,7 +197,6 @@ private:
     Utils::CommunicationSessionUiData* openChatFromToaster(const QString& peer, const QString& text);
     // The chat's tab made a window of its own, once it shows the conversation.
     QQuickWindow* moveToWindow(Utils::CommunicationSessionUiData* uiData);
-    QQuickWindow* mainWindow() const { return app()->getMainWindow(); }
 };
 
 Utils::CommunicationSessionUiData* TestSessionChatRoad::openChatFromToaster(const QString& peer, const QString& text)

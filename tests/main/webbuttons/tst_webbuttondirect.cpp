@@ -2,6 +2,7 @@
 // button opens the link at once, and the main window keeps the view it showed.
 #include "../../common/demosession.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/MainWindow/web_button_ui_helper.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using TestSupport::Demo::app;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 
 class Browser : public QObject
 {
@@ -33,16 +36,6 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return TestSupport::findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
-}
 
 } // namespace
 
@@ -82,12 +75,12 @@ private slots:
         QVERIFY(before != QLatin1String("webButtonView"));
 
         const QPointF centre(button->width() / 2, button->height() / 2);
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, button->mapToScene(centre).toPoint());
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, button->mapToScene(centre).toPoint());
         QTRY_COMPARE(browser.opened.size(), 1);
         QCOMPARE(browser.opened.at(0),
             QUrl(QStringLiteral("https://portal.demo.quorvandel.example/?u=alice%40demo.quorvandel.example")));
         QCOMPARE(item(QStringLiteral("activeView"))->property("state").toString(), before);
-        QCOMPARE(window()->getWebButtonUiHelper()->url(), QString());
+        QCOMPARE(mainWindow()->getWebButtonUiHelper()->url(), QString());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/testmain.h"
+#include "../../common/roadfixture.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/MainWindow/web_button_ui_helper.h"
@@ -39,6 +40,8 @@ using Orq::Services::WebButtonHandler;
 using TestSupport::Demo::app;
 
 // Takes the links the desktop is asked to open for a scheme, as a browser would.
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 class Browser : public QObject
 {
     Q_OBJECT
@@ -103,16 +106,6 @@ QVariantMap directLink(const QString& url)
     return QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("target"), QStringLiteral("main")}};
 }
 
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return TestSupport::findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
-}
-
 QPoint centreOf(QQuickItem* target)
 {
     return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
@@ -124,7 +117,7 @@ bool doubleClick(const QString& name)
     QQuickItem* target = item(name);
     if (!target || !target->isVisible())
         return false;
-    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
+    QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
     return true;
 }
 
@@ -133,7 +126,7 @@ bool clickAt(const QString& name)
     QQuickItem* target = item(name);
     if (!target || !target->isVisible())
         return false;
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
     return true;
 }
 
@@ -341,29 +334,29 @@ private slots:
     void signIn()
     {
         QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QVERIFY(window()->getWebButtonUiHelper());
-        QTRY_VERIFY(window()->getWebButtonHandler()->getReady());
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(mainWindow()->getWebButtonUiHelper());
+        QTRY_VERIFY(mainWindow()->getWebButtonHandler()->getReady());
         QTRY_VERIFY(item(QStringLiteral("leftPaneButton%1").arg(KWebButton)));
     }
 
     // Window > Web Links shows the same links as the left pane's button.
     void windowMenuShowsTheLinks()
     {
-        window()->showContactList();
+        mainWindow()->showContactList();
         QTRY_VERIFY(!item(QStringLiteral("webLinksList")) || !item(QStringLiteral("webLinksList"))->isVisible());
         // Wide enough for the menu bar to show every header.
-        window()->resize(720, window()->height());
+        mainWindow()->resize(720, mainWindow()->height());
         auto* top = qobject_cast<Utils::Menu::MenuItem*>(
-            window()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EWindow));
+            mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EWindow));
         QVERIFY(top);
         Utils::Menu::MenuItem* links = TestSupport::findShown(
             top->getMenuModel(), Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("&Web Links"));
         QVERIFY(links);
         QVERIFY(links->isEnabled());
-        QVERIFY(TestSupport::clickBarEntry(window(), links));
-        QTRY_COMPARE(window()->activeView(), QStringLiteral("webButtonView"));
+        QVERIFY(TestSupport::clickBarEntry(mainWindow(), links));
+        QTRY_COMPARE(mainWindow()->activeView(), QStringLiteral("webButtonView"));
         QTRY_VERIFY(item(QStringLiteral("webLinksList"))->isVisible());
     }
 
@@ -371,7 +364,7 @@ private slots:
     // login token in the browser with the token the server issued.
     void linkOpensWithTheMouse()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         Browser browser(QStringLiteral("https"));
         QQuickItem* button = item(QStringLiteral("leftPaneButton%1").arg(KWebButton));
         QVERIFY(button);
@@ -379,7 +372,7 @@ private slots:
         QVERIFY(clickAt(button->objectName()));
         QTRY_VERIFY(item(QStringLiteral("webLinksList"))->isVisible());
 
-        QSignalSpy tokens(window()->getWebButtonHandler(), &WebButtonHandler::loginTokenReceived);
+        QSignalSpy tokens(mainWindow()->getWebButtonHandler(), &WebButtonHandler::loginTokenReceived);
         QVERIFY(doubleClick(QStringLiteral("webLink_Expenses")));
         QTRY_COMPARE(browser.opened.size(), 1);
         QCOMPARE(tokens.count(), 1);
@@ -400,7 +393,7 @@ private slots:
     {
         Browser browser(QStringLiteral("https"));
         QVERIFY(doubleClick(QStringLiteral("webLink_Intranet")));
-        QTRY_COMPARE(window()->getWebButtonUiHelper()->url(),
+        QTRY_COMPARE(mainWindow()->getWebButtonUiHelper()->url(),
             QStringLiteral(
                 "https://intranet.demo.quorvandel.example/home?user=alice%40demo.quorvandel.example&lang=en"));
         QVERIFY(browser.opened.isEmpty());

@@ -9,6 +9,7 @@
 #include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -62,6 +63,7 @@ using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using Utils::Menu::MenuItem;
+using TestSupport::Road::mainWindow;
 namespace MenuBar = Utils::MenuBar;
 
 namespace {

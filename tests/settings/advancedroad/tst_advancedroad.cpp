@@ -80,10 +80,10 @@ bool typeInto(QQuickItem* field, const QString& text)
     auto* input = field->property("textInput").value<QQuickItem*>();
     if (!input || !QTest::qWaitFor([input] { return input->hasActiveFocus(); }))
         return false;
-    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window(), Qt::Key_Backspace);
-    TestSupport::typeText(window(), text);
-    QTest::keyClick(window(), Qt::Key_Tab);
+    QTest::keyClick(mainWindow(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(mainWindow(), Qt::Key_Backspace);
+    TestSupport::typeText(mainWindow(), text);
+    QTest::keyClick(mainWindow(), Qt::Key_Tab);
     return true;
 }
 
@@ -119,8 +119,8 @@ class TestAdvancedRoad : public QObject
 
     void openPage(SettingsPageType::Value page)
     {
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         QVERIFY(openFromMenu());
         QVERIFY(choosePage(page));
     }
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(sip->property("readOnly").toBool());
         QVERIFY(controls(QStringLiteral("credentialsPasswordField"), SettingsItemTextId::SIPCredentials).isEmpty());
         QVERIFY(clickOn(sip));
-        TestSupport::typeText(window(), QStringLiteral("x"));
+        TestSupport::typeText(mainWindow(), QStringLiteral("x"));
         QCOMPARE(sip->property("text").toString(), alice());
         QQuickItem* account = control(QStringLiteral("credentialsUsernameField"), SettingsItemTextId::VEKCredentials);
         QVERIFY(account);

@@ -4,6 +4,7 @@
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -28,16 +29,12 @@
 using TestSupport::findItem;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::mainWindow;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 using Config = Orq::Configuration::ConfigId;
 
 namespace {
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 // The entry of the menu whose text, without its mnemonic, is text.
 MenuItem* entryNamed(MenuModel* menu, const QString& text)
