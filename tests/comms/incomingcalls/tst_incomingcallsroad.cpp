@@ -402,12 +402,9 @@ private slots:
         QVERIFY(pageListed(SettingsPageType::IncomingCalls));
         app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
         QTRY_VERIFY(!app()->currentSession());
-        Orq::Simulation::Service* server = app()->client()->service();
-        Orq::Simulation::Account alice = server->account(address(QStringLiteral("alice")));
-        alice.configuration.insert(Orq::Configuration::ConfigId::ServerCallSettings, false);
-        server->addAccount(alice);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QTRY_VERIFY(app()->getMainWindow() && commsManager());
+        QVERIFY(TestSupport::Demo::configureAccount(
+            QStringLiteral("alice"), {{Orq::Configuration::ConfigId::ServerCallSettings, false}}));
+        QVERIFY(TestSupport::Demo::signInAgain());
         QTRY_VERIFY(pageListed(SettingsPageType::General));
         QVERIFY(!pageListed(SettingsPageType::IncomingCalls));
     }

@@ -169,8 +169,7 @@ private slots:
         QVERIFY(!engine->imageProvider(QStringLiteral("avatars")));
 
         // A new session brings a new one.
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QTRY_VERIFY(app()->getMainWindow());
+        QVERIFY(TestSupport::Demo::signInAgain());
         QVERIFY(engine->imageProvider(QStringLiteral("avatars")));
     }
 };

@@ -185,11 +185,7 @@ class TestGroupRoad : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        mainWindow()->show();
-        mainWindow()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown));
         mainWindow()->showContactList();
     }
 

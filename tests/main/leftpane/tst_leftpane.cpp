@@ -248,17 +248,11 @@ private slots:
 
     void signIn()
     {
-        QVERIFY(app()->initialize());
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account alice = service->account(TestSupport::Demo::address(QStringLiteral("alice")));
-        alice.configuration.insert(134, true); // the chat history and its button
-        service->addAccount(alice);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return window() && TestSupport::Demo::commsManager(); }));
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QVERIFY(window()->getBadgeHandler());
+        // Chat brings the chat history and its button.
+        QVERIFY(TestSupport::Demo::signIn(QStringLiteral("alice"), {{Config::Chat, true}}));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(mainWindow()->getBadgeHandler());
         QVERIFY(badge(CallHistoryButton));
         QVERIFY(badge(ChatHistoryButton));
         markEverythingSeen();

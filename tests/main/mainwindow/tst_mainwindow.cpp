@@ -1,4 +1,5 @@
 // The main window over a signed-in session of the simulated service.
+#include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
@@ -57,10 +58,7 @@ using QML::MainWindow;
 
 namespace {
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 Orq::Sessions::SessionManagerBase* session()
 {
@@ -170,10 +168,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::startLog());
-        QVERIFY(app()->initialize());
-        app()->client()->service()->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QTRY_VERIFY(app()->getMainWindow());
+        QVERIFY(TestSupport::Demo::signIn());
         QVERIFY(contacts());
         QVERIFY(contacts()->contacts().size() > 3);
         qRegisterMetaType<Orq::Controllers::CommunicationSession*>();

@@ -49,19 +49,14 @@ private slots:
     void signIn()
     {
         QVERIFY(app()->initialize());
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account alice = service->account(TestSupport::Demo::address(QStringLiteral("alice")));
-        alice.configuration.insert(Orq::Configuration::ConfigId::WebLinksConfiguration,
-            QVariantMap{
-                {QStringLiteral("url"), QStringLiteral("https://portal.demo.quorvandel.example/?u=%(UserName)")},
-                {QStringLiteral("target"), QStringLiteral("browser")}});
-        service->addAccount(alice);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return window() && TestSupport::Demo::commsManager(); }));
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QTRY_VERIFY(window()->getWebButtonHandler() && window()->getWebButtonHandler()->getReady());
+        QVERIFY(TestSupport::Demo::signIn(QStringLiteral("alice"),
+            {{Orq::Configuration::ConfigId::WebLinksConfiguration,
+                QVariantMap{
+                    {QStringLiteral("url"), QStringLiteral("https://portal.demo.quorvandel.example/?u=%(UserName)")},
+                    {QStringLiteral("target"), QStringLiteral("browser")}}}}));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QTRY_VERIFY(mainWindow()->getWebButtonHandler() && mainWindow()->getWebButtonHandler()->getReady());
     }
 
     void clickOpensTheLinkAtOnce()

@@ -200,13 +200,11 @@ private slots:
                 if (state == Orq::Sessions::SessionManagerBase::LoadingHistory && opening->myroomController())
                     opening->myroomController()->setReady(false);
             });
-        app()->client()->service()->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return window() && TestSupport::Demo::commsManager(); }));
-        m_Qml = std::make_unique<TestSupport::QmlMessages>(window()->engine());
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Demo::signInAgain());
+        m_Qml = std::make_unique<TestSupport::QmlMessages>(mainWindow()->engine());
+        mainWindow()->show();
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void cleanupTestCase()

@@ -168,16 +168,8 @@ private slots:
     // them.
     void initTestCase()
     {
-        QVERIFY(app()->initialize());
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account alice = service->account(address(QStringLiteral("alice")));
-        alice.configuration.insert(KChatService, true);
-        alice.configuration.insert(KCallHistory, true);
-        alice.configuration.insert(KEnterpriseDirectory, true);
-        service->addAccount(alice);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return mainWindow() && manager(); }));
+        QVERIFY(TestSupport::Demo::signIn(
+            QStringLiteral("alice"), {{KChatService, true}, {KCallHistory, true}, {KEnterpriseDirectory, true}}));
         comms()->setPeerAnswerDelay(-1);
     }
 

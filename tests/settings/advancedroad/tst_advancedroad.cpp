@@ -131,18 +131,14 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(app()->initialize());
         // The service lets add-ins in; one is installed and already decided on.
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account account = service->account(alice());
-        account.configuration.insert(Orq::Configuration::ConfigId::ApiProvider, true);
-        service->addAccount(account);
+        QVERIFY(TestSupport::Demo::configureAccount(
+            QStringLiteral("alice"), {{Orq::Configuration::ConfigId::ApiProvider, true}}));
         m_Installed = app()->apiProviderController()->addConnector(QStringLiteral("Calendar Bridge"),
             QStringLiteral("Northwind Tools"), QStringLiteral("Puts calls in the diary"), QStringLiteral("2.1"));
         m_Installed->setState(ConnectorData::Rejected);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return app()->getMainWindow() && TestSupport::Demo::commsManager(); }));
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Demo::signInAgain());
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void init() { m_Qml = std::make_unique<TestSupport::QmlMessages>(app()->getMainWindow()->engine()); }

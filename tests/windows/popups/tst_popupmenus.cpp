@@ -212,11 +212,7 @@ class TestPopupMenus : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown));
         QVERIFY(handler());
         QVERIFY(store()->groups().size() >= 2);
         qRegisterMetaType<QMenu*>();
