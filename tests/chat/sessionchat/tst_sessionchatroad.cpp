@@ -7,6 +7,7 @@
 #include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -69,26 +70,13 @@ using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 
+using TestSupport::Road::mainWindow;
+using TestSupport::Road::shownSceneItem;
 namespace {
 const int KChatToaster = 1;
 const int KGuestToaster = 3;
 const char* const KHistoryRecordKey = "settings/confirmations/historyRecord";
 constexpr auto manager = &TestSupport::Demo::commsManager;
-
-QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
-{
-    if (!window || !uiData)
-        return nullptr;
-    QList<QQuickItem*> scenes;
-    collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
-    for (QQuickItem* scene : scenes) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData) {
-            QQuickItem* item = findItem(scene, name);
-            return item && item->isVisible() ? item : nullptr;
-        }
-    }
-    return nullptr;
-}
 
 QString shownText(QString text)
 {
@@ -194,28 +182,18 @@ private slots:
     void addInCanSilenceIncomingMessages();
 
 private:
-    Utils::CommunicationSessionUiData* openChatFromToaster(const QString& peer, const QString& text);
+    // The peer's message opened from its toaster as the main window's tab, once the conversation is drawn.
+    Utils::CommunicationSessionUiData* openChat(const QString& peer, const QString& text);
     // The chat's tab made a window of its own, once it shows the conversation.
     QQuickWindow* moveToWindow(Utils::CommunicationSessionUiData* uiData);
 };
 
-Utils::CommunicationSessionUiData* TestSessionChatRoad::openChatFromToaster(const QString& peer, const QString& text)
+Utils::CommunicationSessionUiData* TestSessionChatRoad::openChat(const QString& peer, const QString& text)
 {
-    m_Session = comms()->simulateIncomingChat(address(peer), text);
-    if (!m_Session || !m_Session->getChat())
-        return nullptr;
-    m_Session->getChat()->setPeerAnswers(false);
-    auto* toaster
-        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
-    if (!toaster || !QTest::qWaitForWindowExposed(toaster))
-        return nullptr;
-    QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
-    if (!icon || !click(toaster, icon))
-        return nullptr;
-    Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(m_Session);
-    if (!uiData || !QTest::qWaitFor([uiData] { return uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab; }))
-        return nullptr;
-    if (!QTest::qWaitFor([this, uiData] { return sessionItem(mainWindow(), uiData, QStringLiteral("messageList")); }))
+    Utils::CommunicationSessionUiData* uiData = TestSupport::Road::openChatFromToaster(peer, text, m_Session);
+    if (!uiData || !QTest::qWaitFor([this, uiData] {
+            return shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"));
+        }))
         return nullptr;
     return uiData;
 }
@@ -227,7 +205,7 @@ QQuickWindow* TestSessionChatRoad::moveToWindow(Utils::CommunicationSessionUiDat
     if (!QTest::qWaitFor([&] { return (window = manager()->getCommsWindow(m_Session)) != nullptr; })
         || !QTest::qWaitForWindowExposed(window))
         return nullptr;
-    if (!QTest::qWaitFor([&] { return sessionItem(window, uiData, QStringLiteral("messageList")); }))
+    if (!QTest::qWaitFor([&] { return shownSceneItem(window, uiData, QStringLiteral("messageList")); }))
         return nullptr;
     return window;
 }
@@ -248,8 +226,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
     QFETCH(int, answer);
     QFETCH(bool, deleted);
 
-    Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Old news"));
+    Utils::CommunicationSessionUiData* uiData = openChat(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Old news"));
     QVERIFY(uiData);
     Orq::Models::ChatModel* history = m_Session->getChat()->getChatModel();
     QCOMPARE(history->getMessages().size(), 1);
@@ -289,7 +266,7 @@ void TestSessionChatRoad::droppedFilesAreSentUnlessRefused()
     TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
 
     Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("hannah.lindqvist"), QStringLiteral("Send me the files"));
+        = openChat(QStringLiteral("hannah.lindqvist"), QStringLiteral("Send me the files"));
     QVERIFY(uiData);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -308,7 +285,7 @@ void TestSessionChatRoad::droppedFilesAreSentUnlessRefused()
 
     QQuickWindow* window = moveToWindow(uiData);
     QVERIFY(window);
-    QQuickItem* list = sessionItem(window, uiData, QStringLiteral("messageList"));
+    QQuickItem* list = shownSceneItem(window, uiData, QStringLiteral("messageList"));
     dropFiles(window, list->mapToScene(QPointF(list->width() / 2, list->height() / 2)),
         {QUrl::fromLocalFile(allowed), QUrl::fromLocalFile(refused)});
 
@@ -359,7 +336,7 @@ void TestSessionChatRoad::guestIsAnsweredFromTheToaster()
     QFETCH(QString, button);
     QFETCH(bool, accepted);
 
-    QVERIFY(openChatFromToaster(QStringLiteral("ines.carvalho"), QStringLiteral("A guest is coming")));
+    QVERIFY(openChat(QStringLiteral("ines.carvalho"), QStringLiteral("A guest is coming")));
     const QString jid = QStringLiteral("robin.fell@guests.example");
     m_Session->simulateGuestRequest(QStringLiteral("Robin Fell"), jid);
     QPointer<QML::CommunicationNotification> toaster
@@ -411,8 +388,7 @@ void TestSessionChatRoad::addInCanSilenceIncomingMessages()
     QFETCH(QList<int>, disabledActions);
     QFETCH(int, alerts);
 
-    Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("First"));
+    Utils::CommunicationSessionUiData* uiData = openChat(QStringLiteral("tomasz.wielgosz"), QStringLiteral("First"));
     QVERIFY(uiData);
     m_Session->setApiDisabledActions(disabledActions);
     QSignalSpy alerted(uiData, &Utils::CommunicationSessionUiData::alertUser);

@@ -27,13 +27,7 @@ using Road::tabOf;
 // The item of that name in the session's shown scene in the main window, shown or not.
 inline QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
 {
-    QList<QQuickItem*> scenes;
-    collect(window()->contentItem(), QStringLiteral("communicationUi"), scenes);
-    for (QQuickItem* scene : qAsConst(scenes)) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData)
-            return findItem(scene, name);
-    }
-    return nullptr;
+    return findItem(Road::shownScene(mainWindow(), uiData), name);
 }
 
 // The context menu the window draws, once it is open.

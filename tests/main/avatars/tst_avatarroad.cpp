@@ -36,6 +36,7 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::toasters;
+using TestSupport::Road::mainWindow;
 
 namespace {
 

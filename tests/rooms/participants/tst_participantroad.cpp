@@ -131,7 +131,7 @@ private slots:
         QVERIFY2(!list->isVisible(), "a call with one person lists nobody");
 
         // Add, then the contact typed into the picker and chosen with Enter.
-        QVERIFY(TestSupport::click(window(), sessionItem(uiData, QStringLiteral("addParticipantButton"))));
+        QVERIFY(TestSupport::click(mainWindow(), sessionItem(uiData, QStringLiteral("addParticipantButton"))));
         QTRY_VERIFY(uiData->isAddParticipantsVisible());
         QQuickItem* search = sessionItem(uiData, QStringLiteral("pickerSearch"));
         QVERIFY(search);
