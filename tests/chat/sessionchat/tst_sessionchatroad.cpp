@@ -64,14 +64,15 @@ using Orq::Controllers::CommunicationSession;
 using TestSupport::click;
 using TestSupport::collect;
 using TestSupport::findItem;
+using TestSupport::shownMessageWindow;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
-
 using TestSupport::Road::mainWindow;
 using TestSupport::Road::shownSceneItem;
+
 namespace {
 const int KChatToaster = 1;
 const int KGuestToaster = 3;
@@ -112,17 +113,6 @@ bool chooseFromMenuBar(QQuickWindow* window, const QStringList& path)
 Orq::Settings userSettings()
 {
     return Orq::Settings(Orq::Settings::UserSettings, app()->currentSession()->userLocalData());
-}
-
-// The message box on screen, once it is shown.
-Dialogs::MessageWindow* openBox()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
 }
 
 // Sends a drag of the files over the point of the window and drops them, as the desktop does.
@@ -168,7 +158,7 @@ private slots:
     {
         comms()->endAllSessions();
         QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
-        while (Dialogs::MessageWindow* box = openBox())
+        while (Dialogs::MessageWindow* box = shownMessageWindow())
             box->close();
     }
 
@@ -235,7 +225,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
     QVERIFY(window);
     QVERIFY(chooseFromMenuBar(window, {QStringLiteral("Communication"), QStringLiteral("Delete Chat History")}));
     Dialogs::MessageWindow* box = nullptr;
-    QTRY_VERIFY((box = openBox()));
+    QTRY_VERIFY((box = shownMessageWindow()));
     QCOMPARE(box->windowTitle(), QStringLiteral("Confirm Removal"));
     QCOMPARE(box->text(), QStringLiteral("Are you sure you want to delete the chat history?"));
     QCOMPARE(box->buttonBox()->standardButtons(), QDialogButtonBox::Yes | QDialogButtonBox::No);
@@ -244,7 +234,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
     QTest::mouseClick(neverAsk, Qt::LeftButton, Qt::NoModifier, QPoint(4, neverAsk->height() / 2));
     QVERIFY(neverAsk->isChecked());
     box->buttonBox()->button(QDialogButtonBox::StandardButton(answer))->click();
-    QTRY_VERIFY(!openBox());
+    QTRY_VERIFY(!shownMessageWindow());
 
     QCOMPARE(history->getMessages().isEmpty(), deleted);
     QCOMPARE(userSettings().value(KHistoryRecordKey, true).toBool(), !deleted);
@@ -255,7 +245,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
         QCOMPARE(history->getMessages().size(), 1);
         QVERIFY(chooseFromMenuBar(window, {QStringLiteral("Communication"), QStringLiteral("Delete Chat History")}));
         QTRY_VERIFY(history->getMessages().isEmpty());
-        QVERIFY(!openBox());
+        QVERIFY(!shownMessageWindow());
     }
 }
 
@@ -314,7 +304,7 @@ void TestSessionChatRoad::droppedFilesAreSentUnlessRefused()
         linkArea->mapToScene(QPointF(linkArea->width() / 2, linkArea->height() / 2)).toPoint());
 
     Dialogs::MessageWindow* box = nullptr;
-    QTRY_VERIFY((box = openBox()));
+    QTRY_VERIFY((box = shownMessageWindow()));
     QCOMPARE(box->windowTitle(), QStringLiteral("File Type Not Allowed"));
     QCOMPARE(box->text(), QStringLiteral("Following file types are not allowed\n\nexe, bat, cmd, scr"));
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));

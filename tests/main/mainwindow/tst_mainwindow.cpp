@@ -126,16 +126,6 @@ template <typename Window = MainWindow> std::unique_ptr<Window> makeWindow()
         factory ? factory->getCommunicationsWindowManager() : nullptr, app()->settingsModel(), false, nullptr);
 }
 
-Dialogs::MessageWindow* openMessageBox()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
 // The box's own "Call" button, which has no standard button of its own.
 bool clickAcceptButton(Dialogs::MessageWindow* box)
 {
@@ -149,6 +139,7 @@ bool clickAcceptButton(Dialogs::MessageWindow* box)
 }
 
 using TestSupport::findItem;
+using TestSupport::shownMessageWindow;
 
 QQuickItem* item(MainWindow* window, const char* name)
 {
@@ -403,7 +394,7 @@ private slots:
         QVERIFY(accepted);
         if (answer == QDialogButtonBox::Ok) {
             Dialogs::MessageWindow* box = nullptr;
-            QTRY_VERIFY((box = openMessageBox()));
+            QTRY_VERIFY((box = shownMessageWindow()));
             QCOMPARE(box->windowTitle(), QStringLiteral("Confirm your call"));
             QVERIFY(box->text().contains(called));
             QVERIFY(clickAcceptButton(box));

@@ -3,10 +3,11 @@
 // through the signed-in main window, whose demo links open with the mouse.
 #include "../../common/demosession.h"
 #include "../../common/menuwalk.h"
+#include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
-#include "../../common/testmain.h"
 #include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/MainWindow/web_button_ui_helper.h"
@@ -37,11 +38,12 @@
 namespace {
 
 using Orq::Services::WebButtonHandler;
+using TestSupport::openMessageBoxes;
 using TestSupport::Demo::app;
-
-// Takes the links the desktop is asked to open for a scheme, as a browser would.
 using TestSupport::Road::item;
 using TestSupport::Road::mainWindow;
+
+// Takes the links the desktop is asked to open for a scheme, as a browser would.
 class Browser : public QObject
 {
     Q_OBJECT
@@ -61,22 +63,11 @@ private:
     QString m_Scheme;
 };
 
-QList<Dialogs::MessageWindow*> openBoxes()
-{
-    QList<Dialogs::MessageWindow*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            boxes << box;
-    }
-    return boxes;
-}
-
 void closeBoxes()
 {
-    for (Dialogs::MessageWindow* box : openBoxes())
+    for (Dialogs::MessageWindow* box : openMessageBoxes())
         box->close();
-    QTRY_VERIFY(openBoxes().isEmpty());
+    QTRY_VERIFY(openMessageBoxes().isEmpty());
 }
 
 // A handler over a session of its own, with a configuration the test gives.
@@ -322,10 +313,10 @@ private slots:
         QVERIFY(fixture.waitReady());
         closeBoxes();
         fixture.helper->handleLink(QStringLiteral("nobrowser://a.example"), false);
-        QTRY_COMPARE(openBoxes().size(), 1);
-        QVERIFY(openBoxes().at(0)->text().contains(QLatin1String("web browser")));
+        QTRY_COMPARE(openMessageBoxes().size(), 1);
+        QVERIFY(openMessageBoxes().at(0)->text().contains(QLatin1String("web browser")));
         fixture.helper->handleLink(QStringLiteral("nobrowser://b.example"), false);
-        QCOMPARE(openBoxes().size(), 1);
+        QCOMPARE(openMessageBoxes().size(), 1);
         closeBoxes();
     }
 
@@ -408,7 +399,7 @@ private slots:
     {
         closeBoxes();
         QVERIFY(doubleClick(QStringLiteral("webLink_Expenses")));
-        QTRY_COMPARE(openBoxes().size(), 1);
+        QTRY_COMPARE(openMessageBoxes().size(), 1);
         closeBoxes();
     }
 };

@@ -59,32 +59,17 @@
 
 using Config = Orq::Configuration::ConfigId;
 
+using TestSupport::shownMessageWindow;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
-using Utils::Menu::MenuItem;
 using TestSupport::Road::mainWindow;
+using Utils::Menu::MenuItem;
 namespace MenuBar = Utils::MenuBar;
 
 namespace {
 
 enum Answer { AnswerYesWithTheMouse, AnswerWithEnter, AnswerWithEscape };
-
-// The message box on screen, once it is shown.
-Dialogs::MessageWindow* shownBox()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 Orq::Sessions::SessionManagerBase* session()
 {
@@ -383,7 +368,7 @@ private slots:
         QVERIFY(secondStart(payloadOf(QStringLiteral("call=\"sip:+15550199@demo.quorvandel.example;42#\";jid=\"")
             + owner->imAddress() + QLatin1Char('"'))));
         QPointer<Dialogs::MessageWindow> box;
-        QTRY_VERIFY((box = shownBox()));
+        QTRY_VERIFY((box = shownMessageWindow()));
         QCOMPARE(box->windowTitle(), QStringLiteral("Join Room"));
         QVERIFY2(box->text().contains(owner->displayName()), qPrintable(box->text()));
         QCOMPARE(box->buttonBox()->standardButtons(), QDialogButtonBox::Yes | QDialogButtonBox::No);
