@@ -61,10 +61,7 @@ class TestPresenceOnDemandRoad : public QObject
     QML::Style m_Style;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown));
-    }
+    void initTestCase() { QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown)); }
 
     void searchedColleagueGetsPresenceAndPhoto()
     {
