@@ -15,7 +15,9 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 
+#include <QHash>
 #include <QTest>
+#include <QVariant>
 
 namespace TestSupport {
 namespace Demo {
@@ -53,15 +55,42 @@ inline QString address(const QString& name)
     return name + QStringLiteral("@demo.quorvandel.example");
 }
 
-// Signs the demo user in without the service's pauses; true once the main window and the
-// communications window manager are there.
-inline bool signIn(const QString& user = QStringLiteral("alice"))
+// Configuration values of an account, by number, as the service offers them from the start of a session.
+using AccountConfig = QHash<int, QVariant>;
+
+// Puts the values into the demo user's account of the service; false when the service does not know
+// the user.
+inline bool configureAccount(const QString& user, const AccountConfig& values)
 {
-    if (!app()->initialize())
+    Orq::Simulation::Service* service = app()->client()->service();
+    Orq::Simulation::Account account = service->account(address(user));
+    if (account.userName != address(user))
         return false;
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        account.configuration.insert(value.key(), value.value());
+    service->addAccount(account);
+    return true;
+}
+
+// Signs the demo user in, without the service's pauses, on an application that is initialized
+// already (a test that readied the service first, or a sign-in after a sign-out); true once the main
+// window and the communications window manager are there.
+inline bool signInAgain(const QString& user = QStringLiteral("alice"))
+{
     app()->client()->service()->setStepDelay(0);
     app()->signin(user, user, QString());
     return QTest::qWaitFor([] { return app()->getMainWindow() && commsManager(); });
+}
+
+// Signs the demo user in without the service's pauses, the account offering the values; true once
+// the main window and the communications window manager are there.
+inline bool signIn(const QString& user = QStringLiteral("alice"), const AccountConfig& values = {})
+{
+    if (!app()->initialize())
+        return false;
+    if (!values.isEmpty() && !configureAccount(user, values))
+        return false;
+    return signInAgain(user);
 }
 
 } // namespace Demo

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 

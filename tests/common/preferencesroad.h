@@ -6,6 +6,7 @@
 #include "demosession.h"
 #include "menuwalk.h"
 #include "quickitems.h"
+#include "roadfixture.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
@@ -26,15 +27,8 @@ namespace Preferences {
 using Utils::Settings::SettingsItemTextId;
 using Utils::Settings::SettingsPageType;
 
-inline QQuickWindow* window()
-{
-    return Demo::app()->getMainWindow();
-}
-
-inline QQuickItem* rootItem()
-{
-    return qobject_cast<QQuickItem*>(Demo::app()->getMainWindow()->rootObject());
-}
+using Road::mainWindow;
+using Road::rootItem;
 
 // A click in the middle of a control once it is in view. The main window's drop area lies over its left
 // pane without taking clicks, so the shared reachability check cannot see through it; Qt's own
@@ -47,12 +41,12 @@ inline bool clickOn(QQuickItem* item)
     item->forceActiveFocus();
     const auto shown = [item] {
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return item->isVisible() && !area.isEmpty() && window()->contentItem()->boundingRect().contains(area);
+        return item->isVisible() && !area.isEmpty() && mainWindow()->contentItem()->boundingRect().contains(area);
     };
     if (!QTest::qWaitFor(shown))
         return false;
     const QPointF centre(item->width() / 2, item->height() / 2);
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(centre).toPoint());
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(centre).toPoint());
     return true;
 }
 
@@ -91,7 +85,7 @@ inline bool choosePage(SettingsPageType::Value type)
     if (!QTest::qWaitFor(open, 1000) && (!clickOn(selectors.first()) || !QTest::qWaitFor(open)))
         return false;
     const QPointF at(list->width() / 2, 1 + 30 * row + 15);
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, list->mapToScene(at).toPoint());
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, list->mapToScene(at).toPoint());
     return QTest::qWaitFor([type] { return Demo::app()->settingsModel()->activePageType() == type; });
 }
 
@@ -125,8 +119,8 @@ inline bool choose(QQuickItem* item, const QString& text)
         return false;
     const int steps = to - qMax(0, from);
     for (int step = 0; step < qAbs(steps); ++step)
-        QTest::keyClick(window(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-    QTest::keyClick(window(), Qt::Key_Return);
+        QTest::keyClick(mainWindow(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
     return true;
 }
 

@@ -10,9 +10,12 @@
 
 #include "Utils/Comms/comms_ui_defs.h"
 #include "Utils/Comms/communication_session_ui_data.h"
+#include "libqml/components/communication_notification.h"
 #include "libqml/window/communications_window.h"
+#include "notificationmanager.h"
 
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommunicationSession.h>
 
 #include <QGuiApplication>
@@ -54,10 +57,11 @@ inline QQuickItem* rootItem()
     return window ? qobject_cast<QQuickItem*>(window->rootObject()) : nullptr;
 }
 
-// The item of that name in the main window's scene.
+// The item of that name in the main window's scene, popups included.
 inline QQuickItem* item(const QString& name)
 {
-    return findItem(rootItem(), name);
+    QML::MainWindow* window = mainWindow();
+    return window ? findItem(window->contentItem(), name) : nullptr;
 }
 
 // Signs the demo user in with what the test needs; false when a step did not happen.
@@ -107,6 +111,35 @@ inline Utils::CommunicationSessionUiData* shownCall(
         return nullptr;
     mainWindow()->requestActivate();
     return QTest::qWaitForWindowActive(mainWindow()) ? uiData : nullptr;
+}
+
+// The session's toaster of the type once it is on the screen, or null.
+inline QML::CommunicationNotification* shownToaster(
+    Orq::Controllers::CommunicationSession* session, QML::CommunicationNotification::NotificationType type)
+{
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(Demo::toasters()->findNotification(session, type));
+    return toaster && QTest::qWaitForWindowExposed(toaster) ? toaster : nullptr;
+}
+
+// A chat message from the person shows a toaster, whose chat icon the user clicks to open the chat as
+// the main window's tab; the session's UI object once it is that tab, or null. The person writes
+// nothing more unless the test makes it.
+inline Utils::CommunicationSessionUiData* openChatFromToaster(
+    const QString& person, const QString& text, QPointer<Orq::Controllers::CommunicationSession>& session)
+{
+    session = Demo::comms()->simulateIncomingChat(Demo::address(person), text);
+    if (!session || !session->getChat())
+        return nullptr;
+    session->getChat()->setPeerAnswers(false);
+    QML::CommunicationNotification* toaster = shownToaster(session, QML::CommunicationNotification::ChatNotification);
+    QQuickItem* icon
+        = toaster ? findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon")) : nullptr;
+    if (!icon || !click(toaster, icon))
+        return nullptr;
+    Utils::CommunicationSessionUiData* uiData = Demo::commsManager()->getCommsSessionUiData(session);
+    if (!uiData || !QTest::qWaitFor([uiData] { return uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab; }))
+        return nullptr;
+    return uiData;
 }
 
 // The session once the program has made its UI object, or null when it ended first.
@@ -267,6 +300,29 @@ inline QML::CommunicationsWindow* shownSessionWindow(Utils::CommunicationSession
     if (!bar || !QTest::qWaitFor([bar] { return bar->isVisible() && bar->height() > 0; }))
         return nullptr;
     return window;
+}
+
+// The shown scene of the session in the window (a window holds the scenes of all its tabs), or null. A scene
+// still being built holds items not yet complete.
+inline QQuickItem* shownScene(QQuickWindow* window, const Utils::CommunicationSessionUiData* uiData)
+{
+    if (!window || !uiData)
+        return nullptr;
+    QList<QQuickItem*> scenes;
+    collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
+    for (QQuickItem* scene : qAsConst(scenes)) {
+        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData)
+            return scene;
+    }
+    return nullptr;
+}
+
+// The shown item of that name in the shown scene of the session in the window, or null.
+inline QQuickItem* shownSceneItem(
+    QQuickWindow* window, const Utils::CommunicationSessionUiData* uiData, const QString& name)
+{
+    QQuickItem* item = findItem(shownScene(window, uiData), name);
+    return item && item->isVisible() ? item : nullptr;
 }
 
 // The item of that name in the shown scene of the session, in whichever window holds it.

@@ -1,3 +1,4 @@
+#include "messagebox_answerer.h"
 #include "testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -34,19 +35,9 @@ using QML::CommunicationNotification;
 
 namespace {
 
-const QString KPeer = QStringLiteral("ann@demo.example");
+using TestSupport::openMessageBoxes;
 
-QList<Dialogs::MessageWindow*> openBoxes()
-{
-    QList<Dialogs::MessageWindow*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget)) {
-            if (box->isVisible())
-                boxes << box;
-        }
-    }
-    return boxes;
-}
+const QString KPeer = QStringLiteral("ann@demo.example");
 
 } // namespace
 
@@ -120,7 +111,7 @@ void TestChatHelper::cleanup()
     m_Notifications.reset();
     m_SessionManager.reset();
     m_Config.reset();
-    for (Dialogs::MessageWindow* box : openBoxes())
+    for (Dialogs::MessageWindow* box : openMessageBoxes())
         box->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -252,7 +243,7 @@ void TestChatHelper::refusedJoinAsksForThePasswordOnce()
     session->getChat()->failAuthorization(
         QStringLiteral("room@rooms.example"), Orq::Controllers::ChatError::ChatRoomJoinError(error));
     QCOMPARE(requested.count(), requests);
-    QTRY_COMPARE(openBoxes().size(), boxes);
+    QTRY_COMPARE(openMessageBoxes().size(), boxes);
 }
 
 void TestChatHelper::acceptingTheToasterAcceptsTheChat()
@@ -277,11 +268,11 @@ void TestChatHelper::failedAdditionsCloseAtSignOut()
 {
     for (int i = 0; i < 3; ++i)
         m_Helper->failedToAddContacts({QStringLiteral("Ann"), QStringLiteral("Ben")});
-    QTRY_COMPARE(openBoxes().size(), 3);
-    const QList<Dialogs::MessageWindow*> boxes = openBoxes();
+    QTRY_COMPARE(openMessageBoxes().size(), 3);
+    const QList<Dialogs::MessageWindow*> boxes = openMessageBoxes();
     QVERIFY(boxes.first()->text().endsWith(QStringLiteral(":\nAnn\nBen")));
     m_Helper.reset();
-    QTRY_COMPARE(openBoxes().size(), 0);
+    QTRY_COMPARE(openMessageBoxes().size(), 0);
 }
 
 SOFTPHONE_TEST_MAIN_GUI(TestChatHelper)

@@ -9,6 +9,7 @@
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Models/Chat/message_model.h"
@@ -58,6 +59,9 @@ using TestSupport::click;
 using TestSupport::collect;
 using TestSupport::findItem;
 using TestSupport::typeText;
+using TestSupport::Road::mainWindow;
+using TestSupport::Road::shownScene;
+using TestSupport::Road::shownSceneItem;
 
 namespace {
 const int KChatToaster = 1;
@@ -68,29 +72,6 @@ using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 constexpr auto manager = &TestSupport::Demo::commsManager;
-
-// The scene of the session in the window (a window holds the scenes of all its tabs), once it is
-// shown: a scene still being built holds items not yet complete.
-QQuickItem* sessionScene(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData)
-{
-    if (!window || !uiData)
-        return nullptr;
-    QList<QQuickItem*> scenes;
-    collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
-    for (QQuickItem* scene : scenes) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData)
-            return scene;
-    }
-    return nullptr;
-}
-
-// The item of that name inside the session's shown scene.
-QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
-{
-    QQuickItem* scene = sessionScene(window, uiData);
-    QQuickItem* item = scene ? findItem(scene, name) : nullptr;
-    return item && item->isVisible() ? item : nullptr;
-}
 
 // The texts of the chat rows the view draws, top to bottom.
 QStringList shownMessages(QQuickItem* list)
@@ -259,30 +240,18 @@ private slots:
     void typingGoesOnWhileAToasterAppears();
 
 private:
-    Utils::CommunicationSessionUiData* openChatFromToaster(const QString& peer, const QString& text);
-    QQuickWindow* mainWindow() const { return app()->getMainWindow(); }
+    // The peer's message opened from its toaster as the main window's tab, once the chat's input is drawn.
+    Utils::CommunicationSessionUiData* openChat(const QString& peer, const QString& text);
     // Clicks the contact row of the person in the contact list; the row's address, or empty.
     QString selectContact(int nth);
 };
 
-// A message from the peer shows a toaster; its chat icon opens the chat as the main window's tab.
-Utils::CommunicationSessionUiData* TestChatRoad::openChatFromToaster(const QString& peer, const QString& text)
+Utils::CommunicationSessionUiData* TestChatRoad::openChat(const QString& peer, const QString& text)
 {
-    m_Session = comms()->simulateIncomingChat(address(peer), text);
-    if (!m_Session || !m_Session->getChat())
-        return nullptr;
-    m_Session->getChat()->setPeerAnswers(false);
-    auto* toaster
-        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
-    if (!toaster || !QTest::qWaitForWindowExposed(toaster))
-        return nullptr;
-    QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
-    if (!icon || !click(toaster, icon))
-        return nullptr;
-    Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(m_Session);
-    if (!uiData || !QTest::qWaitFor([uiData] { return uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab; }))
-        return nullptr;
-    if (!QTest::qWaitFor([this, uiData] { return sessionItem(mainWindow(), uiData, QStringLiteral("messageField")); }))
+    Utils::CommunicationSessionUiData* uiData = TestSupport::Road::openChatFromToaster(peer, text, m_Session);
+    if (!uiData || !QTest::qWaitFor([this, uiData] {
+            return shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"));
+        }))
         return nullptr;
     return uiData;
 }
@@ -291,11 +260,11 @@ void TestChatRoad::returnSendsAndShiftReturnAddsALine()
 {
     TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
     Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
+        = openChat(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
     QVERIFY(uiData);
     ChatInterface* chat = m_Session->getChat();
     QSignalSpy sent(chat, &ChatInterface::messageSent);
-    QQuickItem* field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QQuickItem* field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"));
     QVERIFY(click(mainWindow(), field));
     QTRY_VERIFY(field->hasActiveFocus());
 
@@ -314,7 +283,7 @@ void TestChatRoad::returnSendsAndShiftReturnAddsALine()
     QVERIFY(!chat->isTyping());
 
     // The conversation shows the peer's message and the user's, the newest at the bottom.
-    QQuickItem* list = sessionItem(mainWindow(), uiData, QStringLiteral("messageList"));
+    QQuickItem* list = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"));
     QVERIFY(list);
     QTRY_COMPARE(shownMessages(list).size(), 2);
     QCOMPARE(shownMessages(list).at(0), QStringLiteral("Got a minute?"));
@@ -328,13 +297,12 @@ void TestChatRoad::returnSendsAndShiftReturnAddsALine()
 
 void TestChatRoad::sendButtonSends()
 {
-    Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("hannah.lindqvist"), QStringLiteral("Lunch?"));
+    Utils::CommunicationSessionUiData* uiData = openChat(QStringLiteral("hannah.lindqvist"), QStringLiteral("Lunch?"));
     QVERIFY(uiData);
     ChatInterface* chat = m_Session->getChat();
     QSignalSpy sent(chat, &ChatInterface::messageSent);
-    QQuickItem* field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
-    QQuickItem* send = sessionItem(mainWindow(), uiData, QStringLiteral("sendButton"));
+    QQuickItem* field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QQuickItem* send = shownSceneItem(mainWindow(), uiData, QStringLiteral("sendButton"));
     QVERIFY(send);
     QVERIFY(!send->isEnabled());
     QVERIFY(click(mainWindow(), field));
@@ -346,7 +314,7 @@ void TestChatRoad::sendButtonSends()
     QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("Yes, at noon"));
     QCOMPARE(field->property("text").toString(), QString());
     QVERIFY(!send->isEnabled());
-    QTRY_COMPARE(shownMessages(sessionItem(mainWindow(), uiData, QStringLiteral("messageList"))).size(), 2);
+    QTRY_COMPARE(shownMessages(shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"))).size(), 2);
 }
 
 // The tab becomes a window of its own and goes back to the main window's bar; what the user was
@@ -354,13 +322,13 @@ void TestChatRoad::sendButtonSends()
 void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
 {
     Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("ines.carvalho"), QStringLiteral("Are you there?"));
+        = openChat(QStringLiteral("ines.carvalho"), QStringLiteral("Are you there?"));
     QVERIFY(uiData);
     ChatInterface* chat = m_Session->getChat();
     QSignalSpy sent(chat, &ChatInterface::messageSent);
     mainWindow()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-    QQuickItem* tabField = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QQuickItem* tabField = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"));
     QVERIFY(click(mainWindow(), tabField));
     QTRY_VERIFY(tabField->hasActiveFocus());
     typeText(mainWindow(), QStringLiteral("half a thought"));
@@ -372,7 +340,7 @@ void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QQuickItem* field = nullptr;
-    QTRY_VERIFY((field = sessionItem(window, uiData, QStringLiteral("messageField"))));
+    QTRY_VERIFY((field = shownSceneItem(window, uiData, QStringLiteral("messageField"))));
     QCOMPARE(field->property("text").toString(), QStringLiteral("half a thought"));
     QCOMPARE(sent.count(), 0);
 
@@ -385,7 +353,7 @@ void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(sent.count(), 1);
     QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("half a thought, finished"));
-    QTRY_COMPARE(shownMessages(sessionItem(window, uiData, QStringLiteral("messageList"))).size(), 2);
+    QTRY_COMPARE(shownMessages(shownSceneItem(window, uiData, QStringLiteral("messageList"))).size(), 2);
 
     // A new draft goes back to the tab with the session.
     typeText(window, QStringLiteral("second thought"));
@@ -395,7 +363,7 @@ void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
     QTRY_COMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
     QTRY_VERIFY(!manager()->getCommsWindow(m_Session));
     uiData->setIsActiveTab(true);
-    QTRY_VERIFY((field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"))));
+    QTRY_VERIFY((field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"))));
     QCOMPARE(field->property("text").toString(), QStringLiteral("second thought"));
     QVERIFY(click(mainWindow(), field));
     QTRY_VERIFY(field->hasActiveFocus());
@@ -474,7 +442,7 @@ void TestChatRoad::chatStartsFromTheSelectedContact()
     Utils::CommunicationSessionUiData* uiData = nullptr;
     QTRY_VERIFY((uiData = shownChatWith(peer)));
     QQuickItem* field = nullptr;
-    QTRY_VERIFY((field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"))));
+    QTRY_VERIFY((field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"))));
     QCOMPARE(sessionsWithCall(), 0);
     // The new chat takes the keyboard: typing goes into its message, not to the list (whose Return calls).
     QTRY_VERIFY(field->hasActiveFocus());
@@ -515,7 +483,7 @@ void TestChatRoad::chatInTheHistoryOpensTheChat()
     Utils::CommunicationSessionUiData* uiData = nullptr;
     QTRY_VERIFY((uiData = shownChatWith(peer)));
     QCOMPARE(sessionsWithCall(), 0);
-    QTRY_VERIFY(sessionItem(mainWindow(), uiData, QStringLiteral("messageField")));
+    QTRY_VERIFY(shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField")));
 }
 
 enum class SelectWith { Drag, SelectAllKey, EditMenu };
@@ -537,16 +505,16 @@ void TestChatRoad::selectedMessagesAreCopied()
     TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
     const QStringList texts{
         QStringLiteral("Got a minute?"), QStringLiteral("It is about the release"), QStringLiteral("Call me back")};
-    Utils::CommunicationSessionUiData* uiData = openChatFromToaster(QStringLiteral("chloe.dubois"), texts.at(0));
+    Utils::CommunicationSessionUiData* uiData = openChat(QStringLiteral("chloe.dubois"), texts.at(0));
     QVERIFY(uiData);
     // The main window widens for its first tab while the chat is still being built: the chat is laid
     // out at the tab's width from the moment it shows, or presses would land on the wrong characters.
-    QQuickItem* scene = sessionScene(mainWindow(), uiData);
+    QQuickItem* scene = shownScene(mainWindow(), uiData);
     QVERIFY(scene && scene->parentItem());
     QCOMPARE(scene->size(), scene->parentItem()->size());
     m_Session->getChat()->receiveMessage(address("chloe.dubois"), texts.at(1));
     m_Session->getChat()->receiveMessage(address("chloe.dubois"), texts.at(2));
-    QQuickItem* list = sessionItem(mainWindow(), uiData, QStringLiteral("messageList"));
+    QQuickItem* list = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"));
     QVERIFY(list);
     QTRY_COMPARE(shownMessages(list), texts);
     mainWindow()->requestActivate();
@@ -617,8 +585,7 @@ void TestChatRoad::selectedMessagesAreCopied()
 // tab to the front reads it.
 void TestChatRoad::seenMessagesAreNoLongerUnread()
 {
-    Utils::CommunicationSessionUiData* first
-        = openChatFromToaster(QStringLiteral("arjun.mehta"), QStringLiteral("Morning!"));
+    Utils::CommunicationSessionUiData* first = openChat(QStringLiteral("arjun.mehta"), QStringLiteral("Morning!"));
     QVERIFY(first);
     QPointer<CommunicationSession> firstSession = m_Session;
     mainWindow()->requestActivate();
@@ -629,7 +596,7 @@ void TestChatRoad::seenMessagesAreNoLongerUnread()
     QTRY_COMPARE(firstMessages->unreadMessageCount(), 0);
 
     Utils::CommunicationSessionUiData* second
-        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Quick question"));
+        = openChat(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Quick question"));
     QVERIFY(second);
     QTRY_VERIFY(second->isActiveTab());
     QVERIFY(!first->isActiveTab());
@@ -685,7 +652,7 @@ void TestChatRoad::longChatOpensAtTheNewestMessage()
     Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(m_Session);
     QVERIFY(uiData);
     QQuickItem* list = nullptr;
-    QTRY_VERIFY((list = sessionItem(mainWindow(), uiData, QStringLiteral("messageList"))));
+    QTRY_VERIFY((list = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"))));
     // The delegates are rebuilt while the view settles: read the last one only when there is one.
     const auto lastShown = [list] {
         const QStringList shown = shownMessages(list);
@@ -701,9 +668,9 @@ void TestChatRoad::longChatOpensAtTheNewestMessage()
 void TestChatRoad::typingGoesOnWhileAToasterAppears()
 {
     Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
+        = openChat(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
     QVERIFY(uiData);
-    QQuickItem* field = sessionItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QQuickItem* field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"));
     QVERIFY(click(mainWindow(), field));
     mainWindow()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));

@@ -57,6 +57,7 @@ using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
+using TestSupport::Road::mainWindow;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
@@ -65,11 +66,6 @@ const QString KPeer = QStringLiteral("yuki.tanaka");
 const QString KOpening = QStringLiteral("first of many");
 // Restored messages: four chunks, so that older ones still wait after the view has filled itself.
 const int KRestored = 4 * Models::Chat::MessageModel::KMessageChunk;
-
-QQuickWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 // How long the GUI thread stands still when a test makes a frame come late: long enough for a
 // flick to travel more than a screenful before the next frame.
@@ -229,18 +225,7 @@ private:
 
 bool TestLongChatRoad::openChat()
 {
-    m_Session = comms()->simulateIncomingChat(address(KPeer), KOpening);
-    if (!chat())
-        return false;
-    chat()->setPeerAnswers(false);
-    auto* toaster
-        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
-    if (!toaster || !QTest::qWaitForWindowExposed(toaster))
-        return false;
-    QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
-    if (!icon || !TestSupport::click(toaster, icon))
-        return false;
-    m_UiData = manager()->getCommsSessionUiData(m_Session);
+    m_UiData = TestSupport::Road::openChatFromToaster(KPeer, KOpening, m_Session);
     if (!m_UiData
         || !QTest::qWaitFor(
             [this] { return (m_List = shownSessionItem(m_UiData, QStringLiteral("messageList"))); }, 10000))

@@ -7,6 +7,7 @@
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -47,6 +48,7 @@ using Config = Orq::Configuration::ConfigId;
 using Orq::Controllers::CommunicationSession;
 using TestSupport::click;
 using TestSupport::findItem;
+using TestSupport::Road::mainWindow;
 
 namespace {
 const int KCallToaster = 0;
@@ -61,11 +63,6 @@ using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 constexpr auto manager = &TestSupport::Demo::commsManager;
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 QQuickItem* rootItem(QQuickWindow* window)
 {

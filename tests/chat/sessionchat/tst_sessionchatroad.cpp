@@ -7,6 +7,7 @@
 #include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -63,32 +64,20 @@ using Orq::Controllers::CommunicationSession;
 using TestSupport::click;
 using TestSupport::collect;
 using TestSupport::findItem;
+using TestSupport::shownMessageWindow;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
+using TestSupport::Road::mainWindow;
+using TestSupport::Road::shownSceneItem;
 
 namespace {
 const int KChatToaster = 1;
 const int KGuestToaster = 3;
 const char* const KHistoryRecordKey = "settings/confirmations/historyRecord";
 constexpr auto manager = &TestSupport::Demo::commsManager;
-
-QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
-{
-    if (!window || !uiData)
-        return nullptr;
-    QList<QQuickItem*> scenes;
-    collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
-    for (QQuickItem* scene : scenes) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData) {
-            QQuickItem* item = findItem(scene, name);
-            return item && item->isVisible() ? item : nullptr;
-        }
-    }
-    return nullptr;
-}
 
 QString shownText(QString text)
 {
@@ -124,17 +113,6 @@ bool chooseFromMenuBar(QQuickWindow* window, const QStringList& path)
 Orq::Settings userSettings()
 {
     return Orq::Settings(Orq::Settings::UserSettings, app()->currentSession()->userLocalData());
-}
-
-// The message box on screen, once it is shown.
-Dialogs::MessageWindow* openBox()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
 }
 
 // Sends a drag of the files over the point of the window and drops them, as the desktop does.
@@ -180,7 +158,7 @@ private slots:
     {
         comms()->endAllSessions();
         QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
-        while (Dialogs::MessageWindow* box = openBox())
+        while (Dialogs::MessageWindow* box = shownMessageWindow())
             box->close();
     }
 
@@ -194,29 +172,18 @@ private slots:
     void addInCanSilenceIncomingMessages();
 
 private:
-    Utils::CommunicationSessionUiData* openChatFromToaster(const QString& peer, const QString& text);
+    // The peer's message opened from its toaster as the main window's tab, once the conversation is drawn.
+    Utils::CommunicationSessionUiData* openChat(const QString& peer, const QString& text);
     // The chat's tab made a window of its own, once it shows the conversation.
     QQuickWindow* moveToWindow(Utils::CommunicationSessionUiData* uiData);
-    QQuickWindow* mainWindow() const { return app()->getMainWindow(); }
 };
 
-Utils::CommunicationSessionUiData* TestSessionChatRoad::openChatFromToaster(const QString& peer, const QString& text)
+Utils::CommunicationSessionUiData* TestSessionChatRoad::openChat(const QString& peer, const QString& text)
 {
-    m_Session = comms()->simulateIncomingChat(address(peer), text);
-    if (!m_Session || !m_Session->getChat())
-        return nullptr;
-    m_Session->getChat()->setPeerAnswers(false);
-    auto* toaster
-        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
-    if (!toaster || !QTest::qWaitForWindowExposed(toaster))
-        return nullptr;
-    QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
-    if (!icon || !click(toaster, icon))
-        return nullptr;
-    Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(m_Session);
-    if (!uiData || !QTest::qWaitFor([uiData] { return uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab; }))
-        return nullptr;
-    if (!QTest::qWaitFor([this, uiData] { return sessionItem(mainWindow(), uiData, QStringLiteral("messageList")); }))
+    Utils::CommunicationSessionUiData* uiData = TestSupport::Road::openChatFromToaster(peer, text, m_Session);
+    if (!uiData || !QTest::qWaitFor([this, uiData] {
+            return shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"));
+        }))
         return nullptr;
     return uiData;
 }
@@ -228,7 +195,7 @@ QQuickWindow* TestSessionChatRoad::moveToWindow(Utils::CommunicationSessionUiDat
     if (!QTest::qWaitFor([&] { return (window = manager()->getCommsWindow(m_Session)) != nullptr; })
         || !QTest::qWaitForWindowExposed(window))
         return nullptr;
-    if (!QTest::qWaitFor([&] { return sessionItem(window, uiData, QStringLiteral("messageList")); }))
+    if (!QTest::qWaitFor([&] { return shownSceneItem(window, uiData, QStringLiteral("messageList")); }))
         return nullptr;
     return window;
 }
@@ -249,8 +216,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
     QFETCH(int, answer);
     QFETCH(bool, deleted);
 
-    Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Old news"));
+    Utils::CommunicationSessionUiData* uiData = openChat(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Old news"));
     QVERIFY(uiData);
     Orq::Models::ChatModel* history = m_Session->getChat()->getChatModel();
     QCOMPARE(history->getMessages().size(), 1);
@@ -259,7 +225,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
     QVERIFY(window);
     QVERIFY(chooseFromMenuBar(window, {QStringLiteral("Communication"), QStringLiteral("Delete Chat History")}));
     Dialogs::MessageWindow* box = nullptr;
-    QTRY_VERIFY((box = openBox()));
+    QTRY_VERIFY((box = shownMessageWindow()));
     QCOMPARE(box->windowTitle(), QStringLiteral("Confirm Removal"));
     QCOMPARE(box->text(), QStringLiteral("Are you sure you want to delete the chat history?"));
     QCOMPARE(box->buttonBox()->standardButtons(), QDialogButtonBox::Yes | QDialogButtonBox::No);
@@ -268,7 +234,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
     QTest::mouseClick(neverAsk, Qt::LeftButton, Qt::NoModifier, QPoint(4, neverAsk->height() / 2));
     QVERIFY(neverAsk->isChecked());
     box->buttonBox()->button(QDialogButtonBox::StandardButton(answer))->click();
-    QTRY_VERIFY(!openBox());
+    QTRY_VERIFY(!shownMessageWindow());
 
     QCOMPARE(history->getMessages().isEmpty(), deleted);
     QCOMPARE(userSettings().value(KHistoryRecordKey, true).toBool(), !deleted);
@@ -279,7 +245,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
         QCOMPARE(history->getMessages().size(), 1);
         QVERIFY(chooseFromMenuBar(window, {QStringLiteral("Communication"), QStringLiteral("Delete Chat History")}));
         QTRY_VERIFY(history->getMessages().isEmpty());
-        QVERIFY(!openBox());
+        QVERIFY(!shownMessageWindow());
     }
 }
 
@@ -290,7 +256,7 @@ void TestSessionChatRoad::droppedFilesAreSentUnlessRefused()
     TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
 
     Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("hannah.lindqvist"), QStringLiteral("Send me the files"));
+        = openChat(QStringLiteral("hannah.lindqvist"), QStringLiteral("Send me the files"));
     QVERIFY(uiData);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -309,7 +275,7 @@ void TestSessionChatRoad::droppedFilesAreSentUnlessRefused()
 
     QQuickWindow* window = moveToWindow(uiData);
     QVERIFY(window);
-    QQuickItem* list = sessionItem(window, uiData, QStringLiteral("messageList"));
+    QQuickItem* list = shownSceneItem(window, uiData, QStringLiteral("messageList"));
     dropFiles(window, list->mapToScene(QPointF(list->width() / 2, list->height() / 2)),
         {QUrl::fromLocalFile(allowed), QUrl::fromLocalFile(refused)});
 
@@ -338,7 +304,7 @@ void TestSessionChatRoad::droppedFilesAreSentUnlessRefused()
         linkArea->mapToScene(QPointF(linkArea->width() / 2, linkArea->height() / 2)).toPoint());
 
     Dialogs::MessageWindow* box = nullptr;
-    QTRY_VERIFY((box = openBox()));
+    QTRY_VERIFY((box = shownMessageWindow()));
     QCOMPARE(box->windowTitle(), QStringLiteral("File Type Not Allowed"));
     QCOMPARE(box->text(), QStringLiteral("Following file types are not allowed\n\nexe, bat, cmd, scr"));
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -360,7 +326,7 @@ void TestSessionChatRoad::guestIsAnsweredFromTheToaster()
     QFETCH(QString, button);
     QFETCH(bool, accepted);
 
-    QVERIFY(openChatFromToaster(QStringLiteral("ines.carvalho"), QStringLiteral("A guest is coming")));
+    QVERIFY(openChat(QStringLiteral("ines.carvalho"), QStringLiteral("A guest is coming")));
     const QString jid = QStringLiteral("robin.fell@guests.example");
     m_Session->simulateGuestRequest(QStringLiteral("Robin Fell"), jid);
     QPointer<QML::CommunicationNotification> toaster
@@ -412,8 +378,7 @@ void TestSessionChatRoad::addInCanSilenceIncomingMessages()
     QFETCH(QList<int>, disabledActions);
     QFETCH(int, alerts);
 
-    Utils::CommunicationSessionUiData* uiData
-        = openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("First"));
+    Utils::CommunicationSessionUiData* uiData = openChat(QStringLiteral("tomasz.wielgosz"), QStringLiteral("First"));
     QVERIFY(uiData);
     m_Session->setApiDisabledActions(disabledActions);
     QSignalSpy alerted(uiData, &Utils::CommunicationSessionUiData::alertUser);

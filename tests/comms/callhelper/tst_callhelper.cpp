@@ -54,6 +54,7 @@ const char* const KHoldCallKey = "settings/confirmations/holdCall";
 // A caller name the call had before the helper looked at it.
 const char* const KEarlierName = "Earlier Name";
 
+using TestSupport::openMessageBoxes;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
@@ -87,21 +88,10 @@ QAction* soundAction(const char* name)
     return helper()->findChild<QAction*>(QLatin1String(name));
 }
 
-QList<Dialogs::MessageWindow*> openBoxes()
-{
-    QList<Dialogs::MessageWindow*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            boxes << box;
-    }
-    return boxes;
-}
-
 QStringList openBoxTitles()
 {
     QStringList titles;
-    for (Dialogs::MessageWindow* box : openBoxes())
+    for (Dialogs::MessageWindow* box : openMessageBoxes())
         titles << box->windowTitle();
     titles.sort();
     return titles;
@@ -196,7 +186,7 @@ private slots:
 
     void cleanup()
     {
-        for (Dialogs::MessageWindow* box : openBoxes())
+        for (Dialogs::MessageWindow* box : openMessageBoxes())
             box->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         comms()->endAllSessions();
@@ -704,13 +694,13 @@ private slots:
         QVERIFY(toasters()->findNotification(third, KCallToaster));
 
         QVERIFY(secondCall->answer());
-        QTRY_COMPARE(openBoxes().size(), 1);
-        QPointer<Dialogs::MessageWindow> question = openBoxes().first();
+        QTRY_COMPARE(openMessageBoxes().size(), 1);
+        QPointer<Dialogs::MessageWindow> question = openMessageBoxes().first();
         QTRY_VERIFY(question->isVisible());
 
         QVERIFY(thirdCall->answer());
         QTRY_COMPARE(QApplication::activeWindow(), question.data());
-        QCOMPARE(openBoxes(), QList<Dialogs::MessageWindow*>({question.data()}));
+        QCOMPARE(openMessageBoxes(), QList<Dialogs::MessageWindow*>({question.data()}));
         // The question blocks the toaster, and the toaster goes all the same.
         QTRY_VERIFY(!toasters()->findNotification(third, KCallToaster));
         QCOMPARE(secondCall->getCallState(), int(CallBase::Ringing));
@@ -772,7 +762,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(openBoxTitles(), titles);
         if (!text.isEmpty())
-            QCOMPARE(openBoxes().first()->text(), text);
+            QCOMPARE(openMessageBoxes().first()->text(), text);
     }
 
     // The other call failures each have their box; a failed transfer shows one box however often
@@ -822,18 +812,18 @@ private slots:
         } else {
             session = incomingCall(QStringLiteral("caller"));
             emit session->transferFailed(session->getCall(), 404);
-            QTRY_COMPARE(openBoxes().size(), 1);
+            QTRY_COMPARE(openMessageBoxes().size(), 1);
             emit session->transferFailed(session->getCall(), 404);
         }
-        QTRY_COMPARE(openBoxes().size(), 1);
+        QTRY_COMPARE(openMessageBoxes().size(), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(openBoxes().size(), 1);
-        QCOMPARE(openBoxes().first()->windowTitle(), title);
-        QCOMPARE(openBoxes().first()->text(), text);
-        QCOMPARE(openBoxes().first()->buttonBox()->standardButtons(), QDialogButtonBox::Ok);
+        QCOMPARE(openMessageBoxes().size(), 1);
+        QCOMPARE(openMessageBoxes().first()->windowTitle(), title);
+        QCOMPARE(openMessageBoxes().first()->text(), text);
+        QCOMPARE(openMessageBoxes().first()->buttonBox()->standardButtons(), QDialogButtonBox::Ok);
         if (session) {
             QVERIFY(session->getCall()->decline());
-            QTRY_COMPARE(openBoxes().size(), 0);
+            QTRY_COMPARE(openMessageBoxes().size(), 0);
         }
     }
 
@@ -896,9 +886,9 @@ private slots:
     {
         using Audio = Orq::MediaEngine::IMediaHandlerAudio;
         emit callController()->audioDeviceError(Audio::NoOutputDevice);
-        QTRY_COMPARE(openBoxes().size(), 1);
-        openBoxes().first()->close();
-        QCOMPARE(openBoxes().size(), 0);
+        QTRY_COMPARE(openMessageBoxes().size(), 1);
+        openMessageBoxes().first()->close();
+        QCOMPARE(openMessageBoxes().size(), 0);
         emit callController()->audioDeviceError(Audio::NoOutputDevice);
         QTRY_COMPARE(openBoxTitles(), QStringList{"Output Device Error"});
     }
@@ -922,10 +912,10 @@ private slots:
         emit callController()->addingParticipantCallToConferenceFailed(code, QStringLiteral("Bob Jones"));
         QCoreApplication::processEvents();
         QVERIFY(log.texts(1).contains(QStringLiteral("Error: %1 on user: Bob Jones").arg(code)));
-        QCOMPARE(openBoxes().size(), box ? 1 : 0);
+        QCOMPARE(openMessageBoxes().size(), box ? 1 : 0);
         if (box) {
-            QCOMPARE(openBoxes().first()->windowTitle(), QStringLiteral("Action Failed"));
-            QCOMPARE(openBoxes().first()->text(),
+            QCOMPARE(openMessageBoxes().first()->windowTitle(), QStringLiteral("Action Failed"));
+            QCOMPARE(openMessageBoxes().first()->text(),
                 QStringLiteral("Adding Bob Jones to the conference failed. Try again later or contact your service "
                                "provider for more information."));
         }

@@ -5,6 +5,7 @@
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Calls/call_settings_toolbar_helper.h"
@@ -36,6 +37,7 @@ using Orq::Controllers::MorvessantAnywhereController;
 using Orq::Controllers::QYRLocation;
 using Orq::Controllers::SimultaneousRingController;
 using TestSupport::Demo::app;
+using TestSupport::Road::mainWindow;
 using Utils::CallSettingsToolbarHelper;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
@@ -126,18 +128,17 @@ class TestCallLocations : public QObject
 
     QML::Style m_Style;
 
-    QML::MainWindow* window() const { return app()->getMainWindow(); }
     Orq::Sessions::SessionManagerBase* demoSession() const { return app()->currentSession(); }
 
     // The quick menu as the user opens it: a right click on the call-settings button.
     bool openQuickMenu()
     {
-        QQuickItem* button = TestSupport::findItem(window()->contentItem(), QStringLiteral("callSettingsButton"));
+        QQuickItem* button = TestSupport::findItem(mainWindow()->contentItem(), QStringLiteral("callSettingsButton"));
         if (!button || !QTest::qWaitFor([button] { return button->isVisible() && button->height() > 0; }))
             return false;
         const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-        QTest::mouseMove(window(), centre);
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centre);
+        QTest::mouseMove(mainWindow(), centre);
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, centre);
         return menuHasTheKeys(1);
     }
 
@@ -147,8 +148,8 @@ private slots:
         Orq::Settings(Orq::Settings::ApplicationSettings).setValue(QStringLiteral("settings/use_qml_menus"), true);
         QVERIFY(app()->initialize());
         QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void cleanup() { QVERIFY(TestSupport::closeMenus()); }
@@ -318,7 +319,7 @@ private slots:
     // keys in the quick menu opened by a right click; the service keeps both.
     void switchedFromTheQuickMenu()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         SimultaneousRingController* ring = SimultaneousRingController::ofSession(demoSession());
         QAbstractItemModel* locations = MorvessantAnywhereController::ofSession(demoSession())->getLocations();
         QVERIFY(locations->rowCount() > 0);
@@ -345,7 +346,7 @@ private slots:
         QVERIFY(menuHasTheKeys(2));
         pressKey(Qt::Key_Return);
         QTRY_VERIFY(firstLocation->getActive());
-        QTRY_COMPARE(window()->getCallSettingsToolbarHelper()->getCallSettingsTooltip(),
+        QTRY_COMPARE(mainWindow()->getCallSettingsToolbarHelper()->getCallSettingsTooltip(),
             QStringLiteral("Morvessant Anywhere enabled\nSimultaneous Ring enabled"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

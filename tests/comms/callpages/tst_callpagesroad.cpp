@@ -4,6 +4,7 @@
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/sceneturns.h"
 #include "../../common/testmain.h"
 
@@ -31,19 +32,15 @@
 
 using Orq::Services::CallSettingsObject;
 using TestSupport::Demo::app;
+using TestSupport::Road::mainWindow;
 using Utils::Settings::SettingsItemTextId;
 using Utils::Settings::SettingsPageType;
 
 namespace {
 
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
 QQuickItem* root()
 {
-    return qobject_cast<QQuickItem*>(window()->rootObject());
+    return qobject_cast<QQuickItem*>(mainWindow()->rootObject());
 }
 
 Orq::Services::VoicemailSettingsHandler* voicemail()
@@ -91,14 +88,14 @@ bool click(QQuickItem* item)
     // A control that has just appeared is placed by its column as the window makes its next frame:
     // where it stands before that says nothing about whether it shows. So is the page scrolled
     // after a Tab, and the control that took the focus.
-    if (!TestSupport::nextFrame(window()))
+    if (!TestSupport::nextFrame(mainWindow()))
         return false;
     for (int step = 0; step < 60 && !shownOnPage(item); ++step) {
-        QTest::keyClick(window(), Qt::Key_Tab);
-        if (!TestSupport::nextFrame(window()))
+        QTest::keyClick(mainWindow(), Qt::Key_Tab);
+        if (!TestSupport::nextFrame(mainWindow()))
             return false;
     }
-    return TestSupport::click(window(), item);
+    return TestSupport::click(mainWindow(), item);
 }
 
 // What the QML engine reported about the preferences' own controls (the main window's other panes
@@ -113,10 +110,10 @@ QStringList preferencesWarnings(const QStringList& seen)
 bool typeInto(QQuickItem* field, const QString& text)
 {
     if (!click(field) || !QTest::qWaitFor([field] {
-            return field->hasActiveFocus() || field->isAncestorOf(window()->activeFocusItem());
+            return field->hasActiveFocus() || field->isAncestorOf(mainWindow()->activeFocusItem());
         }))
         return false;
-    TestSupport::retypeAndLeave(window(), text);
+    TestSupport::retypeAndLeave(mainWindow(), text);
     return true;
 }
 
@@ -124,11 +121,11 @@ bool typeInto(QQuickItem* field, const QString& text)
 bool openPage(SettingsPageType::Value type)
 {
     auto* top = qobject_cast<Utils::Menu::MenuItem*>(
-        window()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EFileOrAppName));
+        mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EFileOrAppName));
     Utils::Menu::MenuItem* options = top ? TestSupport::findShown(top->getMenuModel(),
                                          Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("&Options..."))
                                          : nullptr;
-    if (!options || !TestSupport::clickBarEntry(window(), options))
+    if (!options || !TestSupport::clickBarEntry(mainWindow(), options))
         return false;
     QQuickItem* selector = nullptr;
     if (!QTest::qWaitFor([&] {
@@ -147,7 +144,7 @@ bool openPage(SettingsPageType::Value type)
     const int rowHeight = 30;
     if (!list || !QTest::qWaitFor([list] { return list->isVisible(); }))
         return false;
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
         list->mapToScene(QPointF(list->width() / 2, 1 + row * rowHeight + rowHeight / 2)).toPoint());
     return QTest::qWaitFor([type] { return app()->settingsModel()->activePageType() == type; });
 }
@@ -165,14 +162,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     // The service off and on again, and all calls sent to voicemail.
     void voicemailServiceAndForwardingRule()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QVERIFY(openPage(SettingsPageType::Voicemail));
         QQuickItem* service = shownControl(QStringLiteral("settingsSwitch"), SettingsItemTextId::VoicemailService);
         QVERIFY(service);
@@ -196,7 +193,7 @@ private slots:
     // An address the server refuses is shown with the reason and not kept; a good one is kept.
     void carbonCopyAddress()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QVERIFY(openPage(SettingsPageType::Voicemail));
         QVERIFY(click(shownControl(QStringLiteral("settingsSwitch"), SettingsItemTextId::EmailACarbonCopyOfMessageTo)));
         QTRY_VERIFY(voicemail()->serverSettings().sendCarbonCopy);
@@ -223,7 +220,7 @@ private slots:
     // Callers may not leave a message: the call goes on to a number after the greeting.
     void greetingOption()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QVERIFY(openPage(SettingsPageType::Voicemail));
         QVERIFY(
             click(shownControl(QStringLiteral("settingsSwitch"), SettingsItemTextId::DoNotAllowCallerToLeaveMessage)));
@@ -259,7 +256,7 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(int, type);
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QVERIFY(openPage(SettingsPageType::OutgoingCalls));
         QQuickItem* toggle = shownControl(QStringLiteral("settingsSwitch"), SettingsItemTextId::Value(id));
         QVERIFY(toggle);
@@ -279,7 +276,7 @@ private slots:
     // Highlight to call on, with a hot key chosen from the list with the keys.
     void highlightToCallKey()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QVERIFY(openPage(SettingsPageType::OutgoingCalls));
         Orq::Services::ShortcutDialController* dial = app()->currentSession()->shortcutDialController();
         QVERIFY(dial);
@@ -295,9 +292,9 @@ private slots:
         QVERIFY(keys);
         QVERIFY(click(keys));
         QTRY_VERIFY(keys->property("popupVisible").toBool());
-        QTest::keyClick(window(), Qt::Key_Down);
-        QTest::keyClick(window(), Qt::Key_Down);
-        QTest::keyClick(window(), Qt::Key_Return);
+        QTest::keyClick(mainWindow(), Qt::Key_Down);
+        QTest::keyClick(mainWindow(), Qt::Key_Down);
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
         const QKeySequence third(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
         QTRY_COMPARE(dial->getShortcut(), third);
         QCOMPARE(store.value(Orq::Services::ShortcutDialController::KShortcutKey).toString(),

@@ -51,6 +51,7 @@ using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using TestSupport::collect;
 using TestSupport::findItem;
+using TestSupport::Road::mainWindow;
 
 namespace {
 const int KCallToaster = 0;
@@ -61,11 +62,6 @@ using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 constexpr auto manager = &TestSupport::Demo::commsManager;
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 // The item of that name inside the shown scene of the session in the window.
 QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)

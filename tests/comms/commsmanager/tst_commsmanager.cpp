@@ -1,5 +1,6 @@
 // The communications window manager and its models over a signed-in session of the simulated
 // service: every session gets a UI object, a window or a tab, and loses all of them when it ends.
+#include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/testmain.h"
 
@@ -43,10 +44,7 @@ using Utils::CommunicationSessionUiData;
 namespace {
 const int KCallToaster = 0;
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 Utils::CommunicationsWindowManager* manager()
 {
@@ -132,10 +130,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::startLog());
-        QVERIFY(app()->initialize());
-        app()->client()->service()->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QTRY_VERIFY(app()->getMainWindow());
+        QVERIFY(TestSupport::Demo::signIn());
         QVERIFY(manager());
         comms()->setPeerAnswerDelay(-1);
         qRegisterMetaType<CommunicationSession*>();

@@ -36,6 +36,8 @@ using Utils::CommunicationSessionUiData;
 
 namespace {
 
+using TestSupport::openMessageBoxes;
+
 const QString KBob = QStringLiteral("bob@demo.example");
 const QString KCarol = QStringLiteral("carol@demo.example");
 const QString KMallory = QStringLiteral("mallory@demo.example");
@@ -99,16 +101,6 @@ struct Fixture
     Orq::Configuration::Config config;
     std::unique_ptr<Providers::Factory> factory;
 };
-
-QList<Dialogs::MessageWindow*> openBoxes()
-{
-    QList<Dialogs::MessageWindow*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget))
-            if (box->isVisible())
-                boxes << box;
-    return boxes;
-}
 
 // Marks every text of the session texts, so that a test sees which texts were set anew.
 class MarkingTranslator : public QTranslator
@@ -178,7 +170,7 @@ void TestCommsUiData::initTestCase()
 
 void TestCommsUiData::cleanup()
 {
-    for (Dialogs::MessageWindow* box : openBoxes())
+    for (Dialogs::MessageWindow* box : openMessageBoxes())
         box->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -375,7 +367,7 @@ void TestCommsUiData::closing()
     QCOMPARE(
         answerer.seen().first().text, QStringLiteral("Closing a communication ends corresponding calls and sharing."));
     // Cancelled: the session stays, and the window may close again later.
-    QTRY_VERIFY(openBoxes().isEmpty());
+    QTRY_VERIFY(openMessageBoxes().isEmpty());
     QVERIFY(session);
     QVERIFY(!uiData->isClosing());
     QCOMPARE(uiData->closeUi(), false);
@@ -392,10 +384,10 @@ void TestCommsUiData::repeatedCloseRaisesTheOneQuestion()
     QCOMPARE(uiData->closeUi(), false);
     QCOMPARE(uiData->closeUi(), false);
     QCoreApplication::processEvents();
-    QCOMPARE(openBoxes().size(), 1);
+    QCOMPARE(openMessageBoxes().size(), 1);
 
     // The question dies with the object it asks for.
-    QPointer<Dialogs::MessageWindow> box(openBoxes().first());
+    QPointer<Dialogs::MessageWindow> box(openMessageBoxes().first());
     uiData.reset();
     QTRY_VERIFY(!box || !box->isVisible());
     QVERIFY(session);
@@ -408,10 +400,10 @@ void TestCommsUiData::acceptingTheQuestionEndsTheSessionAtOnce()
     QPointer<CommunicationSession> session(f.comms().simulateIncomingCall(KBob));
     auto uiData = f.uiData(session);
     QCOMPARE(uiData->closeUi(), false);
-    QTRY_COMPARE(openBoxes().size(), 1);
+    QTRY_COMPARE(openMessageBoxes().size(), 1);
 
     QPushButton* end = nullptr;
-    for (QPushButton* button : openBoxes().first()->findChildren<QPushButton*>())
+    for (QPushButton* button : openMessageBoxes().first()->findChildren<QPushButton*>())
         if (button->text() == QLatin1String("End"))
             end = button;
     QVERIFY(end);

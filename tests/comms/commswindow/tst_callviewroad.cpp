@@ -3,6 +3,7 @@
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
@@ -25,19 +26,11 @@ using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 
 namespace {
 const QString KCaller = QStringLiteral("b.tennant@elsewhere.example");
-
-QQuickWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return TestSupport::findItem(mainWindow() ? mainWindow()->contentItem() : nullptr, name);
-}
 
 QString text(const QString& name)
 {

@@ -1,5 +1,6 @@
 // The main window's communications area: sessions shown as tabs widen the window by the area and
 // give the width back when they go.
+#include "demosession.h"
 #include "logwatch.h"
 #include "qmlwarnings.h"
 #include "quickitems.h"
@@ -29,10 +30,7 @@ using QML::MainWindow;
 
 namespace {
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 using TestSupport::findItem;
 
@@ -74,10 +72,7 @@ private slots:
     {
         QVERIFY(TestSupport::startLog());
         m_Style = std::make_unique<QML::Style>();
-        QVERIFY(app()->initialize());
-        app()->client()->service()->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QTRY_VERIFY(app()->getMainWindow());
+        QVERIFY(TestSupport::Demo::signIn());
         QVERIFY(tabs());
     }
 

@@ -2,6 +2,7 @@
 // fields and rows worked with the mouse and keys, and what reached the simulated service.
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 #include "../mediapage/mediapage.h"
 
@@ -27,8 +28,8 @@
 using namespace TestSupport::Demo;
 using MediaPage::choosePage;
 using MediaPage::clickOn;
+using MediaPage::mainWindow;
 using MediaPage::rootItem;
-using MediaPage::window;
 using Orq::Controllers::MorvessantAnywhereController;
 using Orq::Controllers::QYRLocation;
 using Orq::Controllers::QYRLocationList;
@@ -40,6 +41,8 @@ using Utils::Settings::SettingsItemTextId;
 using Utils::Settings::SettingsPageType;
 
 namespace {
+
+using TestSupport::Road::mainWindow;
 
 CallSettingsObject* service(int type)
 {
@@ -54,11 +57,6 @@ SimultaneousRingController* ring()
 MorvessantAnywhereController* anywhere()
 {
     return MorvessantAnywhereController::ofSession(app()->currentSession());
-}
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
 }
 
 QStringList ringNumbers()
@@ -129,7 +127,7 @@ bool bringIntoView(QQuickItem* item)
 {
     const auto shown = [item] {
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return item->isVisible() && !area.isEmpty() && window()->contentItem()->boundingRect().contains(area);
+        return item->isVisible() && !area.isEmpty() && mainWindow()->contentItem()->boundingRect().contains(area);
     };
     item->forceActiveFocus();
     if (QTest::qWaitFor(shown, 500))
@@ -141,12 +139,12 @@ bool bringIntoView(QQuickItem* item)
     static ulong time = 0;
     for (int notch = 0; notch < 40 && !shown(); ++notch) {
         const bool below = item->mapToScene(QPointF()).y() > at.y();
-        QWheelEvent wheel(QPointF(at), QPointF(window()->mapToGlobal(at)), QPoint(), QPoint(0, below ? -120 : 120),
+        QWheelEvent wheel(QPointF(at), QPointF(mainWindow()->mapToGlobal(at)), QPoint(), QPoint(0, below ? -120 : 120),
             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         // Far apart in time, as a hand turns it: one notch scrolls a step.
         time += 300;
         wheel.setTimestamp(time);
-        QGuiApplication::sendEvent(window(), &wheel);
+        QGuiApplication::sendEvent(mainWindow(), &wheel);
         // The notch's glide comes to rest before the user looks again.
         if (!QTest::qWaitFor([page] { return !page->property("moving").toBool(); }))
             return false;
@@ -172,7 +170,7 @@ bool typeInto(QQuickItem* field, const QString& text)
     // The page rebuilds rows when the server reports; a row gone meanwhile is not typed into.
     const QPointer<QQuickItem> guarded(field);
     const auto focused = [&guarded] {
-        QQuickItem* focus = window()->activeFocusItem();
+        QQuickItem* focus = mainWindow()->activeFocusItem();
         return guarded && focus && (focus == guarded || guarded->isAncestorOf(focus));
     };
     // A click that landed on another row, the page still settling under the pointer, is given again.
@@ -184,7 +182,7 @@ bool typeInto(QQuickItem* field, const QString& text)
     }
     if (!clicked)
         return false;
-    TestSupport::retypeAndLeave(window(), text);
+    TestSupport::retypeAndLeave(mainWindow(), text);
     return true;
 }
 
@@ -218,7 +216,7 @@ bool openIncomingCalls()
     Utils::Menu::MenuItem* options = top ? TestSupport::findShown(top->getMenuModel(),
                                          Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("&Options..."))
                                          : nullptr;
-    if (!options || !TestSupport::clickBarEntry(window(), options))
+    if (!options || !TestSupport::clickBarEntry(mainWindow(), options))
         return false;
     QObject* loader = rootItem()->findChild<QObject*>(QStringLiteral("settingsView"));
     if (!loader || !QTest::qWaitFor([loader] { return loader->property("status").toInt() == 1; }))
@@ -247,8 +245,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
         QVERIFY(QTest::qWaitFor([] { return service(CallSettingsObject::DoNotDisturb) != nullptr; }));
     }
 
@@ -404,12 +402,9 @@ private slots:
         QVERIFY(pageListed(SettingsPageType::IncomingCalls));
         app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
         QTRY_VERIFY(!app()->currentSession());
-        Orq::Simulation::Service* server = app()->client()->service();
-        Orq::Simulation::Account alice = server->account(address(QStringLiteral("alice")));
-        alice.configuration.insert(Orq::Configuration::ConfigId::ServerCallSettings, false);
-        server->addAccount(alice);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QTRY_VERIFY(app()->getMainWindow() && commsManager());
+        QVERIFY(TestSupport::Demo::configureAccount(
+            QStringLiteral("alice"), {{Orq::Configuration::ConfigId::ServerCallSettings, false}}));
+        QVERIFY(TestSupport::Demo::signInAgain());
         QTRY_VERIFY(pageListed(SettingsPageType::General));
         QVERIFY(!pageListed(SettingsPageType::IncomingCalls));
     }

@@ -45,8 +45,8 @@ inline Orq::MediaEngine::IMediaHandlerVideo* video()
     return Orq::MediaEngine::MediaHandlerBase::m_This->GetMediaHandlerVideo();
 }
 
+using TestSupport::Preferences::mainWindow;
 using TestSupport::Preferences::rootItem;
-using TestSupport::Preferences::window;
 
 inline Utils::Settings::SettingsPage* mediaPage()
 {
@@ -111,8 +111,8 @@ inline bool chooseEntry(QQuickItem* box, const QString& text)
         return false;
     const int steps = wanted.toInt() - qMax(0, current.toInt());
     for (int i = 0; i < qAbs(steps); ++i)
-        QTest::keyClick(window(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-    QTest::keyClick(window(), Qt::Key_Return);
+        QTest::keyClick(mainWindow(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
     return box->property("currentText").toString() == text;
 }
 

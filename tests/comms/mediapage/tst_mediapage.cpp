@@ -46,16 +46,9 @@ private slots:
             QSKIP(qPrintable(pulseProblem));
         QVERIFY2(pulseProblem.isEmpty(), qPrintable(pulseProblem));
         // The account offers the test call and video, so the page shows all its sections.
-        QVERIFY(app()->initialize());
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account alice = service->account(address(QStringLiteral("alice")));
-        alice.configuration.insert(Orq::Configuration::ConfigId::TestCall, true);
-        alice.configuration.insert(Orq::Configuration::ConfigId::VideoCalls, true);
-        service->addAccount(alice);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return app()->getMainWindow() && commsManager(); }));
-        QVERIFY(window());
+        QVERIFY(TestSupport::Demo::signIn(QStringLiteral("alice"),
+            {{Orq::Configuration::ConfigId::TestCall, true}, {Orq::Configuration::ConfigId::VideoCalls, true}}));
+        QVERIFY(mainWindow());
     }
 
     void cleanupTestCase()
@@ -388,8 +381,7 @@ private slots:
             workers->setMaxThreadCount(threads);
         });
 
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return app()->getMainWindow() && commsManager(); }));
+        QVERIFY(TestSupport::Demo::signInAgain());
         QVERIFY(IMediaHandlerAudio::devicesPolled());
         QVERIFY(!IMediaHandlerAudio::devicesAnswered());
         TestSupport::QmlMessages warnings(app()->getMainWindow()->engine());

@@ -1,4 +1,5 @@
 // Signing in to the simulated service and back out, through the application object.
+#include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
@@ -31,10 +32,7 @@
 
 namespace {
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 Orq::Simulation::Service* service()
 {
@@ -67,8 +65,7 @@ private:
 
     void signInAsAlice()
     {
-        app()->signin("alice", "alice", QString());
-        QTRY_VERIFY(app()->getMainWindow());
+        QVERIFY(TestSupport::Demo::signInAgain());
         QTRY_VERIFY(app()->getMainWindow()->isVisible());
     }
 

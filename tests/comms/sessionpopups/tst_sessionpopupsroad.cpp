@@ -35,26 +35,18 @@ using Orq::Controllers::CommunicationSession;
 using Orq::Models::TimelineEntry;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 using TestSupport::Road::tabOf;
 using WindowAction = Utils::Actions::CommunicationsWindowMenuActions;
 
 namespace {
 
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return TestSupport::findItem(window()->contentItem(), name);
-}
-
 // The visible entries of the menu the window shows, a separator as "-".
 QStringList shownEntries()
 {
     QStringList texts;
-    const Utils::Menu::MenuModel* model = window()->menuModel();
+    const Utils::Menu::MenuModel* model = mainWindow()->menuModel();
     if (!model)
         return texts;
     for (const Utils::Menu::MenuItem* entry : model->getItems()) {
@@ -66,7 +58,7 @@ QStringList shownEntries()
 
 Utils::Menu::MenuItem* shownEntry(const QString& text)
 {
-    const Utils::Menu::MenuModel* model = window()->menuModel();
+    const Utils::Menu::MenuModel* model = mainWindow()->menuModel();
     if (!model)
         return nullptr;
     for (Utils::Menu::MenuItem* entry : model->getItems()) {
@@ -95,12 +87,13 @@ QQuickItem* receiverAt(QQuickItem* item, const QPointF& scene, Qt::MouseButton b
 // A right click at the item's point once the window delivers it to receiver, or false.
 bool rightClick(QQuickItem* target, const QPointF& local, QQuickItem* receiver)
 {
-    const bool reached = QTest::qWaitFor(
-        [&] { return receiverAt(window()->contentItem(), target->mapToScene(local), Qt::RightButton) == receiver; });
+    const bool reached = QTest::qWaitFor([&] {
+        return receiverAt(mainWindow()->contentItem(), target->mapToScene(local), Qt::RightButton) == receiver;
+    });
     if (reached) {
         const QPoint at = target->mapToScene(local).toPoint();
-        QTest::mouseMove(window(), at);
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseMove(mainWindow(), at);
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, at);
     }
     return reached;
 }
@@ -179,8 +172,8 @@ private slots:
         // A tab with a running call closes without the question whether to end it.
         Orq::Settings(Orq::Settings::UserSettings, app()->currentSession()->userLocalData())
             .setValue(QStringLiteral("settings/confirmations/endCommunication"), false);
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void cleanup()
@@ -191,7 +184,7 @@ private slots:
 
     void rightClickOnTabEndsCall()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session = answeredCall(QStringLiteral("priya.raman"));
         QVERIFY(session);
         QQuickItem* tab = tabOf(TestSupport::Demo::commsManager()->getCommsSessionUiData(session));
@@ -223,7 +216,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session = answeredCall(QStringLiteral("tomasz.wielgosz"));
         QVERIFY(session);
         QPointer<Utils::CommunicationSessionUiData> uiData
@@ -234,9 +227,9 @@ private slots:
         QTRY_VERIFY(tab->hasActiveFocus());
 
         // The last test's menu may still be the window's: wait for the one this key opens.
-        const QPointer<const Utils::Menu::MenuModel> before = window()->menuModel();
-        QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_VERIFY(window()->menuModel() && window()->menuModel() != before.data());
+        const QPointer<const Utils::Menu::MenuModel> before = mainWindow()->menuModel();
+        QTest::keyClick(mainWindow(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(mainWindow()->menuModel() && mainWindow()->menuModel() != before.data());
         QTRY_VERIFY(!shownEntries().isEmpty());
         checkTabMenu(session);
         if (QTest::currentTestFailed())
@@ -249,14 +242,14 @@ private slots:
         QTRY_VERIFY(!tabOf(uiData));
         // Picked without the drawn menu, as when the far end ends the session while the menu is
         // open: the menu goes with the session and gives the keys back to the window.
-        QTRY_VERIFY2(!window()->menuModel(), "the menu of an ended session stays drawn");
-        QTRY_VERIFY(QGuiApplication::focusWindow() == window());
+        QTRY_VERIFY2(!mainWindow()->menuModel(), "the menu of an ended session stays drawn");
+        QTRY_VERIFY(QGuiApplication::focusWindow() == mainWindow());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     void callHistoryButtonMarksCallsViewed()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QVERIFY2(newEntries(TimelineEntry::Call) > 0, "the demo history has a missed call not yet seen");
         const int voicemails = newEntries(TimelineEntry::Voicemail);
         QQuickItem* button = item(QStringLiteral("leftPaneButton2"));

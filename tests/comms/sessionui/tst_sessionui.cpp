@@ -46,6 +46,8 @@ namespace ChatType = Orq::Controllers::ChatType;
 
 namespace {
 
+using TestSupport::openMessageBoxes;
+
 const QString KOwn = QStringLiteral("alice@demo.example");
 const QString KBob = QStringLiteral("bob@demo.example");
 const QString KCarol = QStringLiteral("carol@demo.example");
@@ -107,16 +109,6 @@ ZQ::Sip::UriPtr uri(const QString& text)
     return ZQ::Sip::Uri::parse(text);
 }
 
-QList<Dialogs::MessageWindow*> openBoxes()
-{
-    QList<Dialogs::MessageWindow*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget))
-            if (box->isVisible())
-                boxes << box;
-    return boxes;
-}
-
 } // namespace
 
 class TestSessionUi : public QObject
@@ -159,7 +151,7 @@ void TestSessionUi::initTestCase()
 
 void TestSessionUi::cleanup()
 {
-    for (Dialogs::MessageWindow* box : openBoxes())
+    for (Dialogs::MessageWindow* box : openMessageBoxes())
         box->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -347,7 +339,7 @@ void TestSessionUi::closing()
     QCOMPARE(answerer.seen().first().text,
         QStringLiteral("Closing a communication ends corresponding calls and sharing. In some configurations closing "
                        "a communication ends the session for all participants."));
-    QTRY_VERIFY(openBoxes().isEmpty());
+    QTRY_VERIFY(openMessageBoxes().isEmpty());
     QVERIFY(session);
 }
 

@@ -7,6 +7,7 @@
 #include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Comms/comms_ui_defs.h"
@@ -55,20 +56,6 @@ QStringList tabTitles()
         if (title->isVisible())
             texts << title->property("text").toString();
     return texts;
-}
-
-// The input of the chat in the scene of the session in the window; null when none is shown.
-QQuickItem* messageField(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData)
-{
-    QList<QQuickItem*> scenes;
-    collect(window->contentItem(), QStringLiteral("communicationUi"), scenes);
-    for (QQuickItem* scene : scenes) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData) {
-            QQuickItem* field = findItem(scene, QStringLiteral("messageField"));
-            return field && field->isVisible() ? field : nullptr;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -165,7 +152,7 @@ void TestSessionUiRoad::dismissedFromTheChatRoom()
     Utils::CommunicationSessionUiData* uiData = openRoomFromToaster(QStringLiteral("Release"));
     QVERIFY(uiData);
     QQuickWindow* mainWindow = app()->getMainWindow();
-    QTRY_VERIFY(messageField(mainWindow, uiData));
+    QTRY_VERIFY(TestSupport::Road::shownSceneItem(mainWindow, uiData, QStringLiteral("messageField")));
 
     TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Ok});
     m_Session->getChat()->kick(QStringLiteral("Tomasz <i>W</i>"));

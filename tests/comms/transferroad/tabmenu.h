@@ -19,30 +19,21 @@
 namespace TestSupport {
 namespace TabMenu {
 
-inline QML::MainWindow* window()
-{
-    return Demo::app()->getMainWindow();
-}
-
 using Road::drawnItem;
+using Road::mainWindow;
 using Road::openSubmenu;
 using Road::tabOf;
 
+// The item of that name in the session's shown scene in the main window, shown or not.
 inline QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
 {
-    QList<QQuickItem*> scenes;
-    collect(window()->contentItem(), QStringLiteral("communicationUi"), scenes);
-    for (QQuickItem* scene : qAsConst(scenes)) {
-        if (scene->isVisible() && scene->property("uiData").value<QObject*>() == uiData)
-            return findItem(scene, name);
-    }
-    return nullptr;
+    return findItem(Road::shownScene(mainWindow(), uiData), name);
 }
 
 // The context menu the window draws, once it is open.
 inline QObject* openContextMenu()
 {
-    QQuickItem* host = findItem(window()->contentItem(), QStringLiteral("contextMenuHost"));
+    QQuickItem* host = findItem(mainWindow()->contentItem(), QStringLiteral("contextMenuHost"));
     const QPointer<QObject> menu = host ? host->property("menu").value<QObject*>() : nullptr;
     if (!menu || !QTest::qWaitFor([menu] { return menu && menu->property("__popupVisible").toBool(); }))
         return nullptr;
@@ -64,19 +55,19 @@ inline Utils::Menu::MenuItem* shownEntry(const Utils::Menu::MenuModel* model, co
 inline QObject* openTransferMenu(Utils::CommunicationSessionUiData* uiData, Utils::Menu::MenuModel*& model)
 {
     QQuickItem* tab = tabOf(uiData);
-    window()->requestActivate();
-    if (!tab || !QTest::qWaitForWindowActive(window()))
+    mainWindow()->requestActivate();
+    if (!tab || !QTest::qWaitForWindowActive(mainWindow()))
         return nullptr;
     tab->forceActiveFocus();
     if (!QTest::qWaitFor([tab] { return tab->hasActiveFocus(); }))
         return nullptr;
-    QTest::keyClick(window(), Qt::Key_Menu);
+    QTest::keyClick(mainWindow(), Qt::Key_Menu);
     QObject* menu = openContextMenu();
     Utils::Menu::MenuItem* transferTo = nullptr;
-    if (!menu || !QTest::qWaitFor([&] { return (transferTo = shownEntry(window()->menuModel(), "Transfer to")); }))
+    if (!menu || !QTest::qWaitFor([&] { return (transferTo = shownEntry(mainWindow()->menuModel(), "Transfer to")); }))
         return nullptr;
     model = transferTo->getMenuModel();
-    return model ? openSubmenu(menu, window()->menuModel()->indexOf(transferTo)) : nullptr;
+    return model ? openSubmenu(menu, mainWindow()->menuModel()->indexOf(transferTo)) : nullptr;
 }
 
 } // namespace TabMenu

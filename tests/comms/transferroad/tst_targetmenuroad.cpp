@@ -72,9 +72,9 @@ private slots:
         comms()->setPeerAnswerDelay(-1);
         setConfig(Config::CommsWindowPolicy, QString());
         setConfig(Config::CallTransfer, true);
-        window()->resize(1000, 700);
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->resize(1000, 700);
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void cleanup()
@@ -86,7 +86,7 @@ private slots:
 
     void transferToTheOtherCall()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> own;
         QPointer<CommunicationSession> other;
         Utils::CommunicationSessionUiData* uiData = connectedCall(QStringLiteral("ines.carvalho"), own);
@@ -120,7 +120,7 @@ private slots:
 
     void transferToAContact()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session;
         Utils::CommunicationSessionUiData* uiData = connectedCall(QStringLiteral("yuki.tanaka"), session);
         QVERIFY(uiData);
@@ -145,7 +145,7 @@ private slots:
         QTRY_VERIFY(uiData->isCallTransferVisible());
         QQuickItem* search = nullptr;
         QTRY_VERIFY((search = sessionItem(uiData, QStringLiteral("pickerSearch"))) && search->hasActiveFocus());
-        typeText(window(), QStringLiteral("Hannah"));
+        typeText(mainWindow(), QStringLiteral("Hannah"));
         QQuickItem* row = nullptr;
         QTRY_VERIFY([&] {
             QList<QQuickItem*> rows;
@@ -156,7 +156,7 @@ private slots:
             }
             return row != nullptr;
         }());
-        QVERIFY(TestSupport::click(window(), row));
+        QVERIFY(TestSupport::click(mainWindow(), row));
 
         QTRY_VERIFY(!transferredTo.isEmpty());
         const Orq::Contacts::IContact* hannah

@@ -71,16 +71,10 @@ private slots:
     {
         QVERIFY(m_Server.listen(QHostAddress::LocalHost));
         // The main window reads the hub's configuration when it is made, at sign-in.
-        QVERIFY(app()->initialize());
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account alice = service->account(TestSupport::Demo::address(QStringLiteral("alice")));
-        alice.configuration.insert(Orq::Configuration::ConfigId::Hub, true);
-        alice.configuration.insert(Orq::Configuration::ConfigId::HubUrl,
-            QStringLiteral("http://127.0.0.1:%1/hub?user=%(UserName)").arg(m_Server.serverPort()));
-        service->addAccount(alice);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QTRY_VERIFY(mainWindow() && TestSupport::Demo::commsManager());
+        QVERIFY(TestSupport::Demo::signIn(QStringLiteral("alice"),
+            {{Orq::Configuration::ConfigId::Hub, true},
+                {Orq::Configuration::ConfigId::HubUrl,
+                    QStringLiteral("http://127.0.0.1:%1/hub?user=%(UserName)").arg(m_Server.serverPort())}}));
         mainWindow()->resize(700, 700);
         mainWindow()->show();
         mainWindow()->requestActivate();

@@ -69,12 +69,9 @@ private slots:
         Orq::Settings(Orq::Settings::ApplicationSettings)
             .setValue(QStringLiteral("settings/hub/hub_service_enabled"), true);
         QVERIFY(app()->initialize());
-        Orq::Simulation::Service* service = app()->client()->service();
-        service->setStepDelay(0);
         // The test hands the profile over itself, once the hub has been opened.
-        service->setOwnProfileDelay(24 * 3600 * 1000);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return app()->getMainWindow() && TestSupport::Demo::commsManager(); }));
+        app()->client()->service()->setOwnProfileDelay(24 * 3600 * 1000);
+        QVERIFY(TestSupport::Demo::signInAgain());
         TestSupport::Demo::setConfig(Orq::Configuration::ConfigId::CommsHub, true);
         TestSupport::Demo::setConfig(Orq::Configuration::ConfigId::CommsHubUrl,
             QStringLiteral("http://127.0.0.1:%1/hub?user=%(UserName)&name=%(DisplayName)").arg(m_Server.serverPort()));

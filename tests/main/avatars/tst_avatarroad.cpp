@@ -6,6 +6,7 @@
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Providers/menu_action_provider.h"
@@ -35,15 +36,11 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::toasters;
+using TestSupport::Road::mainWindow;
 
 namespace {
 
 const int KCallToaster = 0;
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
 
 // The scene of a window of the program.
 template <typename Window> QQuickItem* rootOf(Window* window)
@@ -55,7 +52,7 @@ template <typename Window> QQuickItem* rootOf(Window* window)
 QQuickItem* contactAvatar(const QString& name)
 {
     QList<QQuickItem*> avatars;
-    TestSupport::collect(rootOf(window()), QStringLiteral("contactAvatar"), avatars);
+    TestSupport::collect(rootOf(mainWindow()), QStringLiteral("contactAvatar"), avatars);
 
     for (QQuickItem* avatar : qAsConst(avatars)) {
         if (avatar->property("name").toString() == name && avatar->isVisible())
@@ -93,8 +90,8 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
-        window()->showContactList();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->showContactList();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void cleanup()
@@ -105,7 +102,7 @@ private slots:
 
     void contactListShowsPhotosAndInitials()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QTRY_VERIFY(contactAvatar(QStringLiteral("Priya Raman")));
         QTRY_VERIFY(showsPhoto(contactAvatar(QStringLiteral("Priya Raman"))));
         QTRY_VERIFY(contactAvatar(QStringLiteral("Ines Carvalho")));
@@ -125,7 +122,7 @@ private slots:
     {
         QFETCH(QString, caller);
         QFETCH(bool, photo);
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session = comms()->simulateIncomingCall(address(caller));
         QVERIFY(session);
         auto* toaster
@@ -145,9 +142,9 @@ private slots:
     // The Contacts menu's switch, clicked as the user does, hides the photos and brings them back.
     void photoSwitchHidesPhotos()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         auto* top = qobject_cast<Utils::Menu::MenuItem*>(
-            window()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EContacts));
+            mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EContacts));
         QVERIFY(top);
         Utils::Menu::MenuItem* entry = TestSupport::findShown(
             top->getMenuModel(), Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("Show Profile Photos"));
@@ -155,9 +152,9 @@ private slots:
         QTRY_VERIFY(contactAvatar(QStringLiteral("Priya Raman")));
         QTRY_VERIFY(showsPhoto(contactAvatar(QStringLiteral("Priya Raman"))));
 
-        QVERIFY(TestSupport::clickBarEntry(window(), entry));
+        QVERIFY(TestSupport::clickBarEntry(mainWindow(), entry));
         QTRY_VERIFY(showsInitials(contactAvatar(QStringLiteral("Priya Raman"))));
-        QVERIFY(TestSupport::clickBarEntry(window(), entry));
+        QVERIFY(TestSupport::clickBarEntry(mainWindow(), entry));
         QTRY_VERIFY(showsPhoto(contactAvatar(QStringLiteral("Priya Raman"))));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
@@ -173,8 +170,7 @@ private slots:
         QVERIFY(!engine->imageProvider(QStringLiteral("avatars")));
 
         // A new session brings a new one.
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QTRY_VERIFY(app()->getMainWindow());
+        QVERIFY(TestSupport::Demo::signInAgain());
         QVERIFY(engine->imageProvider(QStringLiteral("avatars")));
     }
 };

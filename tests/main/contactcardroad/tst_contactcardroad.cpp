@@ -57,15 +57,11 @@ using TestSupport::findItem;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::mainWindow;
 using TestSupport::Road::sessionItem;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
 
 Orq::Contacts::Contacts* contacts()
 {
@@ -155,14 +151,14 @@ bool typeIntoField(Utils::CommunicationSessionUiData* uiData, int fieldType, con
 // The main window's menu bar entry, picked with the mouse.
 bool pickBarEntry(Utils::MenuBar::ActionId::Value id)
 {
-    Utils::Menu::MenuItem* entry = window()->getMenuBarHandler()->getMenuItem(id);
-    return entry && TestSupport::clickBarEntry(window(), entry);
+    Utils::Menu::MenuItem* entry = mainWindow()->getMenuBarHandler()->getMenuItem(id);
+    return entry && TestSupport::clickBarEntry(mainWindow(), entry);
 }
 
 // The shown entry of the context menu the main window shows, by its text.
 Utils::Menu::MenuItem* shownEntry(const QString& text)
 {
-    if (const Utils::Menu::MenuModel* model = window()->menuModel()) {
+    if (const Utils::Menu::MenuModel* model = mainWindow()->menuModel()) {
         for (Utils::Menu::MenuItem* entry : model->getItems()) {
             if (entry->isVisible() && !entry->isSeparator() && entry->getText() == text)
                 return entry;
@@ -175,7 +171,7 @@ Utils::Menu::MenuItem* shownEntry(const QString& text)
 QStringList listedNames()
 {
     QStringList names;
-    const QAbstractItemModel* model = window()->contactModel();
+    const QAbstractItemModel* model = mainWindow()->contactModel();
     for (int row = 0; row < model->rowCount(); ++row) {
         auto* contact = qobject_cast<Orq::Contacts::IContact*>(
             model->index(row, 0).data(Orq::Models::ContactRole).value<QObject*>());
@@ -196,7 +192,7 @@ class TestContactCardRoad : public QObject
     // The contact's profile opened with the hover card's "View Profile"; its session's UI object.
     Utils::CommunicationSessionUiData* openProfile(int row)
     {
-        QML::ContactMouseOver* hover = TestSupport::Hover::restOnContact(window(), row);
+        QML::ContactMouseOver* hover = TestSupport::Hover::restOnContact(mainWindow(), row);
         QQuickItem* button = TestSupport::Hover::cardItem(hover, QStringLiteral("contactMouseOverAction18"));
         if (!button || !button->isEnabled())
             return nullptr;
@@ -214,15 +210,15 @@ class TestContactCardRoad : public QObject
         if (shown && !QTest::qWaitFor([] { return TestSupport::Hover::shownCards().isEmpty(); }))
             return nullptr;
         QCoreApplication::processEvents();
-        return TestSupport::nextFrame(window()) ? shown : nullptr;
+        return TestSupport::nextFrame(mainWindow()) ? shown : nullptr;
     }
 
     int spareRow()
     {
         const QStringList taken{
             QStringLiteral("Priya Raman"), QStringLiteral("Ines Carvalho"), QStringLiteral("Yuki Tanaka")};
-        for (int row : TestSupport::Hover::contactRows(window())) {
-            if (!taken.contains(TestSupport::Hover::contactAt(window(), row)->displayName()))
+        for (int row : TestSupport::Hover::contactRows(mainWindow())) {
+            if (!taken.contains(TestSupport::Hover::contactAt(mainWindow(), row)->displayName()))
                 return row;
         }
         return -1;
@@ -230,8 +226,8 @@ class TestContactCardRoad : public QObject
 
     int rowOf(const QString& name)
     {
-        for (int row : TestSupport::Hover::contactRows(window())) {
-            if (TestSupport::Hover::contactAt(window(), row)->displayName() == name)
+        for (int row : TestSupport::Hover::contactRows(mainWindow())) {
+            if (TestSupport::Hover::contactAt(mainWindow(), row)->displayName() == name)
                 return row;
         }
         return -1;
@@ -245,13 +241,13 @@ private slots:
         comms()->setPeerAnswerDelay(-1);
         // Communications open as tabs of the main window.
         TestSupport::Demo::setConfig(Orq::Configuration::ConfigId::CommsWindowPolicy, QString());
-        window()->setPosition(0, 0);
-        window()->resize(1200, 860);
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-        window()->showContactList();
-        QQuickItem* list = findItem(window()->contentItem(), QStringLiteral("contactList"));
+        mainWindow()->setPosition(0, 0);
+        mainWindow()->resize(1200, 860);
+        mainWindow()->show();
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        mainWindow()->showContactList();
+        QQuickItem* list = findItem(mainWindow()->contentItem(), QStringLiteral("contactList"));
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 3);
     }
@@ -263,14 +259,14 @@ private slots:
             card->hideMouseOver();
         contacts()->setReadOnly(false);
         QVERIFY(TestSupport::Road::endCommunications());
-        window()->showContactList();
+        mainWindow()->showContactList();
     }
 
     // A conference participant's "View Profile": the call shows that person's card beside it; the
     // card's close button puts it away and the call goes on.
     void participantProfileInCall()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session;
         Utils::CommunicationSessionUiData* uiData
             = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
@@ -281,13 +277,13 @@ private slots:
         auto* participant
             = qobject_cast<Orq::Data::CommsSessionParticipant*>(row->property("participant").value<QObject*>());
         QVERIFY(participant && participant->getContact());
-        const QPoint at = TestSupport::Road::pointerOnItem(window(), row);
+        const QPoint at = TestSupport::Road::pointerOnItem(mainWindow(), row);
         QVERIFY(!at.isNull());
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, at);
         Utils::Menu::MenuItem* view = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((view = shownEntry(QStringLiteral("View Profile"))), 10000);
         QVERIFY(view->isEnabled());
-        QVERIFY(TestSupport::clickContextMenuEntry(window(), view));
+        QVERIFY(TestSupport::clickContextMenuEntry(mainWindow(), view));
         QTRY_COMPARE(uiData->getContactCardData()->getContact(), participant->getContact());
         QCOMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::ViewMode));
         QCOMPARE(textOf(uiData, QStringLiteral("contactCardName")), QStringLiteral("Yuki Tanaka"));
@@ -315,10 +311,10 @@ private slots:
         QFETCH(int, action);
         QFETCH(int, field);
         QFETCH(uint, medium);
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         const int row = rowOf(QStringLiteral("Priya Raman"));
         QVERIFY(row >= 0);
-        Orq::Contacts::IContact* priya = TestSupport::Hover::contactAt(window(), row);
+        Orq::Contacts::IContact* priya = TestSupport::Hover::contactAt(mainWindow(), row);
         Utils::CommunicationSessionUiData* uiData = openProfile(row);
         QVERIFY(uiData);
         Utils::ContactCardData* card = uiData->getContactCardData();
@@ -352,7 +348,7 @@ private slots:
     // the typed person is added to the list and the card's session ends with the card.
     void addContactThroughCard()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         const int before = comms()->sessions().size();
         QVERIFY(pickBarEntry(Utils::MenuBar::ActionId::ENewContact));
         Utils::CommunicationSessionUiData* uiData = newestShownSession(before);
@@ -384,11 +380,11 @@ private slots:
     // the confirmation removes the contact.
     void editAndDeleteThroughCard()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         // Someone near the top whom the other tests do not meet.
         const int row = spareRow();
         QVERIFY(row >= 0);
-        QPointer<Orq::Contacts::IContact> kept = TestSupport::Hover::contactAt(window(), row);
+        QPointer<Orq::Contacts::IContact> kept = TestSupport::Hover::contactAt(mainWindow(), row);
         Utils::CommunicationSessionUiData* uiData = openProfile(row);
         QVERIFY(uiData);
         QVERIFY(clickCardItem(uiData, QStringLiteral("contactCardEditButton")));
@@ -433,12 +429,12 @@ private slots:
     void readOnlyCards()
     {
         QFETCH(bool, own);
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         Utils::CommunicationSessionUiData* uiData = nullptr;
         if (own) {
             const int before = comms()->sessions().size();
             // The main window's command behind its own-profile entry.
-            window()->showOwnContactCard();
+            mainWindow()->showOwnContactCard();
             uiData = newestShownSession(before);
         } else {
             contacts()->setReadOnly(true);
@@ -467,10 +463,10 @@ private slots:
     // while the card shows a contact the directory knows, Save and Cancel while it is edited.
     void profileMenuOfTheCardsWindow()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         const int row = rowOf(QStringLiteral("Priya Raman"));
         QVERIFY(row >= 0);
-        QPointer<Orq::Contacts::IContact> priya = TestSupport::Hover::contactAt(window(), row);
+        QPointer<Orq::Contacts::IContact> priya = TestSupport::Hover::contactAt(mainWindow(), row);
         Utils::CommunicationSessionUiData* uiData = openProfile(row);
         QVERIFY(uiData);
         // The tab's own button takes the card into a window of its own.

@@ -4,6 +4,7 @@
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_item.h"
@@ -30,24 +31,16 @@ namespace {
 using Orq::Models::TimelineEntry;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 
 // A colleague of the company directory whom the demo user's list does not hold.
 const QString KNumber = QStringLiteral("+1 555 0140");
 const QString KDirectoryName = QStringLiteral("Carla Pereira");
 
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
 Orq::Contacts::Contacts* store()
 {
     return app()->currentSession()->contactsManager().data();
-}
-
-QQuickItem* item(const char* name)
-{
-    return findItem(qobject_cast<QQuickItem*>(window()->rootObject()), QString::fromLatin1(name));
 }
 
 QQuickItem* rowItem(QQuickItem* list, int row)
@@ -70,7 +63,7 @@ bool showsText(QQuickItem* item, const QString& text)
 // The row of the main window's contact list that holds contact, or -1.
 int contactRow(const Orq::Contacts::IContact* contact)
 {
-    const QAbstractItemModel* model = window()->contactModel();
+    const QAbstractItemModel* model = mainWindow()->contactModel();
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->index(row, 0).data(Orq::Models::ContactRole).value<QObject*>() == contact)
             return row;
@@ -99,36 +92,36 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Demo::signIn());
-        window()->resize(900, 700);
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->resize(900, 700);
+        mainWindow()->show();
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     // The road: a missed call from a number nobody in the list has; New Contact from the entry's
     // menu stores the number, and the directory's name and details replace it.
     void addedNumberTakesTheDirectorysDetails()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         // The caller, as the service makes one for a number it cannot place.
         Orq::Contacts::IContact* caller = store()->getCreateContact(KNumber, true, true);
         QVERIFY(caller && !store()->isListed(caller));
         app()->currentSession()->timelineData()->addEntry(TimelineEntry::Call, TimelineEntry::Missed,
             QDateTime::currentDateTime().addSecs(60), 0, caller, KNumber, KNumber, true);
-        window()->showCallHistory();
+        mainWindow()->showCallHistory();
         QQuickItem* history = item("historyView");
         QVERIFY(history);
         QTRY_VERIFY(history->isVisible() && history->property("count").toInt() > 0);
         QQuickItem* row = rowItem(history, 0);
         QVERIFY(row);
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier,
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier,
             row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-        QTRY_VERIFY(window()->menuModel());
+        QTRY_VERIFY(mainWindow()->menuModel());
         Utils::Menu::MenuItem* add = nullptr;
-        QTRY_VERIFY2((add = entriesByText(window()->menuModel()).value(QStringLiteral("New Contact"))),
-            qPrintable(entriesByText(window()->menuModel()).keys().join(QLatin1Char('|'))));
+        QTRY_VERIFY2((add = entriesByText(mainWindow()->menuModel()).value(QStringLiteral("New Contact"))),
+            qPrintable(entriesByText(mainWindow()->menuModel()).keys().join(QLatin1Char('|'))));
         QVERIFY(add->isEnabled());
-        QVERIFY(TestSupport::clickContextMenuEntry(window(), add));
+        QVERIFY(TestSupport::clickContextMenuEntry(mainWindow(), add));
 
         Orq::Contacts::IContact* added = nullptr;
         QTRY_VERIFY((added = store()->getContactByJid(KNumber)) && store()->isListed(added));
@@ -138,7 +131,7 @@ private slots:
         QCOMPARE(added->firstName(), QStringLiteral("Carla"));
 
         // The contact list shows the directory's name, not the number.
-        window()->showContactList();
+        mainWindow()->showContactList();
         QQuickItem* list = item("contactList");
         QVERIFY(list);
         QTRY_VERIFY(contactRow(added) >= 0);

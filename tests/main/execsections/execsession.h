@@ -22,19 +22,7 @@ namespace Assistant {
 // Bob of the demo service, working as an assistant.
 inline bool signIn()
 {
-    using Demo::app;
-    if (!app()->initialize())
-        return false;
-    Orq::Simulation::Service* service = app()->client()->service();
-    const QString bob = QStringLiteral("bob@") + Orq::Simulation::Service::KDefaultDomain;
-    Orq::Simulation::Account account = service->account(bob);
-    if (account.userName != bob)
-        return false;
-    account.configuration.insert(Orq::Configuration::ConfigId::ExecutiveAssistant, true);
-    service->addAccount(account);
-    service->setStepDelay(0);
-    app()->signin(QStringLiteral("bob"), QStringLiteral("bob"), QString());
-    return QTest::qWaitFor([] { return app()->getMainWindow() && Demo::commsManager(); });
+    return Demo::signIn(QStringLiteral("bob"), {{Orq::Configuration::ConfigId::ExecutiveAssistant, true}});
 }
 
 inline Orq::Contacts::Contacts& store()

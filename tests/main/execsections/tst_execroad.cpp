@@ -55,14 +55,14 @@ private slots:
     {
         QVERIFY(TestSupport::Assistant::signIn());
         TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
-        window()->resize(1000, 700);
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->resize(1000, 700);
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void pushCallBackToExecutive()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         TestSupport::Assistant::setExecutives({"rafael.moreno", "chloe.dubois"});
         QPointer<CommunicationSession> session
             = comms()->simulateIncomingExecutiveCall(address("yuki.tanaka"), address("rafael.moreno"));

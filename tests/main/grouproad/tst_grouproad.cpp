@@ -7,6 +7,7 @@
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/group_name_input.h"
@@ -45,15 +46,11 @@ using Orq::Contacts::IGroup;
 using Orq::Sessions::SubSession;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
+using TestSupport::Road::mainWindow;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 
 namespace {
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 Orq::Contacts::Contacts* store()
 {
@@ -188,11 +185,7 @@ class TestGroupRoad : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        mainWindow()->show();
-        mainWindow()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown));
         mainWindow()->showContactList();
     }
 

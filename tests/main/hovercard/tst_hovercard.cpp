@@ -56,6 +56,8 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
@@ -68,29 +70,19 @@ using TestSupport::Hover::rowItem;
 using TestSupport::Hover::shownCard;
 using TestSupport::Hover::shownCards;
 
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
 Orq::Contacts::Contacts* contacts()
 {
     return app()->currentSession()->contactsManager().data();
 }
 
-QQuickItem* item(const char* name)
-{
-    return findItem(window()->contentItem(), QString::fromLatin1(name));
-}
-
 QList<int> contactRows()
 {
-    return TestSupport::Hover::contactRows(window());
+    return TestSupport::Hover::contactRows(mainWindow());
 }
 
 Orq::Contacts::IContact* contactAt(int row)
 {
-    return TestSupport::Hover::contactAt(window(), row);
+    return TestSupport::Hover::contactAt(mainWindow(), row);
 }
 
 // The card's own one-shot timer that runs while it waits for a pointer on its way to it.
@@ -112,7 +104,7 @@ class TestHoverCard : public QObject
     QML::Style m_Style;
 
     // The pointer rests on the contact row until its card shows; null when it does not.
-    ContactMouseOver* restOn(int row) { return TestSupport::Hover::restOnContact(window(), row); }
+    ContactMouseOver* restOn(int row) { return TestSupport::Hover::restOnContact(mainWindow(), row); }
 
 private slots:
     void initTestCase()
@@ -122,11 +114,11 @@ private slots:
         comms()->setPeerAnswerDelay(-1);
         setConfig(Config::CommsWindowPolicy, QString());
         // At the screen's left, so that cards opening right of its rows have room.
-        window()->setPosition(0, 0);
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-        window()->showContactList();
+        mainWindow()->setPosition(0, 0);
+        mainWindow()->show();
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        mainWindow()->showContactList();
         QQuickItem* list = item("contactList");
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 3);
@@ -145,9 +137,9 @@ private slots:
         comms()->endAllSessions();
         QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
         // Without tabs the window narrows again, and its rows with it.
-        QTRY_VERIFY(window()->width() <= QML::MainWindow::KMaxWidthWithoutTabs);
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QTRY_VERIFY(mainWindow()->width() <= QML::MainWindow::KMaxWidthWithoutTabs);
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     }
 
     // Right of the pointer and centred on it; flipped left at the right edge but kept off the left
@@ -197,7 +189,7 @@ private slots:
     // the pointer is on the card.
     void cardOfItsOwn()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         ContactMouseOver card(app()->providersFactory());
         card.setContextProperty(
             QStringLiteral("profilePictureHelper"), app()->providersFactory()->getProfilePictureHelper());
@@ -210,7 +202,7 @@ private slots:
         QSignalSpy extendedSpy(&card, &ContactMouseOver::extendedChanged);
 
         // Right of the main window, where no row takes the pointer.
-        const int x = window()->frameGeometry().right() + 20;
+        const int x = mainWindow()->frameGeometry().right() + 20;
         QCursor::setPos(x, 150);
         card.setContact(contact);
         QVERIFY(card.isVisible());
@@ -222,10 +214,10 @@ private slots:
         QCOMPARE(source->contacts(), QList<Orq::Contacts::IContact*>{contact});
         QVERIFY(!cardItem(&card, QStringLiteral("contactMouseOverAddress"))->isVisible());
 
-        QTest::keyPress(window(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(mainWindow(), Qt::Key_Control, Qt::ControlModifier);
         QCursor::setPos(x + 20, 250);
         card.setContact(contact);
-        QTest::keyRelease(window(), Qt::Key_Control, Qt::NoModifier);
+        QTest::keyRelease(mainWindow(), Qt::Key_Control, Qt::NoModifier);
         QCOMPARE(contactSpy.count(), 1);
         QCOMPARE(provider->actionSource(), source);
         QVERIFY(card.isExtended());
@@ -254,7 +246,7 @@ private slots:
     // wrote as text, never as markup.
     void restingOnContactShowsCard()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         const int row = contactRows().at(1);
         Orq::Contacts::IContact* contact = contactAt(row);
         QVERIFY(contact);
@@ -280,7 +272,7 @@ private slots:
         QVERIFY(cardItem(card, QStringLiteral("contactMouseOverAction3")));
         // Beside the pointer, and the main window still the one the user works in.
         QCOMPARE(card->x(), QCursor::pos().x() + ContactMouseOver::KPointerGap);
-        QVERIFY(window()->isActive());
+        QVERIFY(mainWindow()->isActive());
 
         // The next contact's row brings that person's card.
         const int next = contactRows().at(2);
@@ -304,7 +296,7 @@ private slots:
         QQuickItem* delegate = rowItem(item("contactList"), row);
         // Below the row, then onto the card's middle.
         const QPoint crossing = restingPoint(delegate) + QPoint(0, int(delegate->height()));
-        pointAt(window(), crossing);
+        pointAt(mainWindow(), crossing);
         pointAt(card, QPoint(card->width() / 2, card->height() / 2));
         // The card's wait for the pointer runs out with the pointer on the card.
         QTRY_VERIFY(!waitedOut.isEmpty());
@@ -312,7 +304,7 @@ private slots:
         QCOMPARE(shownCards().size(), 1);
 
         // Off the card, and not back to it: the card goes.
-        pointAt(window(), delegate->mapToScene(QPointF(8, -delegate->height())).toPoint());
+        pointAt(mainWindow(), delegate->mapToScene(QPointF(8, -delegate->height())).toPoint());
         QTRY_VERIFY(shownCards().isEmpty());
     }
 
@@ -328,7 +320,7 @@ private slots:
     void cardGoesAway()
     {
         QFETCH(QString, how);
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         const int row = contactRows().first();
         ContactMouseOver* card = restOn(row);
         QVERIFY(card);
@@ -336,12 +328,12 @@ private slots:
         QQuickWindow other;
         if (how == QLatin1String("away")) {
             // Left of the card, on the list's header above the row.
-            pointAt(window(), delegate->mapToScene(QPointF(8, -delegate->height())).toPoint());
+            pointAt(mainWindow(), delegate->mapToScene(QPointF(8, -delegate->height())).toPoint());
         } else if (how == QLatin1String("wheel")) {
             const QPoint at = restingPoint(delegate);
-            QWheelEvent wheel(QPointF(at), QPointF(window()->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(window(), &wheel);
+            QWheelEvent wheel(QPointF(at), QPointF(mainWindow()->mapToGlobal(at)), QPoint(), QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(mainWindow(), &wheel);
         } else {
             other.setGeometry(600, 500, 100, 60);
             other.show();
@@ -352,7 +344,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shownCards().isEmpty(), ContactMouseOver::KHideDelayMs - 1000);
         if (how == QLatin1String("deactivate")) {
             // A window the user is not working in brings up no card.
-            window()->showContactMouseOver(QVariant::fromValue<QObject*>(contactAt(row)));
+            mainWindow()->showContactMouseOver(QVariant::fromValue<QObject*>(contactAt(row)));
             QVERIFY(shownCards().isEmpty());
         }
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -371,7 +363,7 @@ private slots:
     {
         QFETCH(int, action);
         QFETCH(bool, call);
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         const int row = contactRows().first();
         Orq::Contacts::IContact* contact = contactAt(row);
         ContactMouseOver* card = restOn(row);
@@ -381,7 +373,8 @@ private slots:
         QVERIFY(button->isEnabled());
         // The user moves onto the card: the row is left, the card stays.
         const QPoint local = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-        QVERIFY2(!window()->geometry().contains(card->mapToGlobal(local)), "the button lies beyond the main window");
+        QVERIFY2(
+            !mainWindow()->geometry().contains(card->mapToGlobal(local)), "the button lies beyond the main window");
         pointAt(card, local);
         QVERIFY(TestSupport::waitUntilReachable(
             card, button, [button] { return QPointF(button->width() / 2, button->height() / 2); }));
@@ -400,7 +393,7 @@ private slots:
     // The service deletes the contact whose card shows: the card goes and acts on no one.
     void contactDeletedWhileCardShows()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         // Someone the other tests do not meet.
         const int row = contactRows().at(2);
         QPointer<Orq::Contacts::IContact> contact = contactAt(row);
@@ -428,7 +421,7 @@ private slots:
     // The people of a conference call: resting on one shows that person's card; leaving hides it.
     void restingOnParticipantShowsCard()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session;
         Utils::CommunicationSessionUiData* uiData
             = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
@@ -439,7 +432,7 @@ private slots:
         QQuickItem* rowFound = nullptr;
         const auto participantRow = [&rowFound] {
             QList<QQuickItem*> rows;
-            collect(window()->contentItem(), QStringLiteral("participantRow"), rows);
+            collect(mainWindow()->contentItem(), QStringLiteral("participantRow"), rows);
             for (QQuickItem* row : qAsConst(rows)) {
                 if (row->isVisible() && row->property("name").toString() == QLatin1String("Yuki Tanaka"))
                     rowFound = row;
@@ -453,7 +446,7 @@ private slots:
         QVERIFY(participant && participant->getContact());
 
         const auto centre = [row] { return QPointF(row->width() / 2, row->height() / 2); };
-        QVERIFY(TestSupport::waitUntilReachable(window(), row, centre));
+        QVERIFY(TestSupport::waitUntilReachable(mainWindow(), row, centre));
         QVERIFY(restOnItem(
             row, centre, [participant] { return shownCard() && shownCard()->contact() == participant->getContact(); }));
         ContactMouseOver* card = shownCard();
@@ -461,7 +454,7 @@ private slots:
             participant->getContact()->displayName());
 
         // Up to the window's corner, far from the card and from every participant.
-        pointAt(window(), QPoint(3, 3));
+        pointAt(mainWindow(), QPoint(3, 3));
         QTRY_VERIFY(!card->isVisible());
 
         // Another window taking over puts it away too, well before it would go by itself.

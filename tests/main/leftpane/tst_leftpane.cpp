@@ -4,6 +4,7 @@
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Models/left_pane_button_filter.h"
@@ -38,6 +39,8 @@ namespace {
 using Orq::Models::TimelineEntry;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 
 enum Button { ContactsButton = 0, CallHistoryButton = 2, ChatHistoryButton = 3 };
 
@@ -48,16 +51,6 @@ class VoicemailSource : public QObject
 signals:
     void messages(QVariant voice, QVariant video);
 };
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
-}
 
 QQuickItem* badge(int buttonType)
 {
@@ -78,7 +71,7 @@ bool clickButton(int buttonType)
     if (!button || !button->isVisible())
         return false;
     const QPointF centre(button->width() / 2, button->height() / 2);
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, button->mapToScene(centre).toPoint());
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, button->mapToScene(centre).toPoint());
     return true;
 }
 
@@ -102,7 +95,7 @@ class TestLeftPane : public QObject
     QML::Style m_Style;
 
     // The handler of the signed-in window must start from nothing new.
-    void markEverythingSeen() { window()->getTimelineModel()->clearMissedHistory(); }
+    void markEverythingSeen() { mainWindow()->getTimelineModel()->clearMissedHistory(); }
 
 private slots:
     // Every button the configuration can bring has its icon in the four states the QML asks for.
@@ -255,17 +248,11 @@ private slots:
 
     void signIn()
     {
-        QVERIFY(app()->initialize());
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account alice = service->account(TestSupport::Demo::address(QStringLiteral("alice")));
-        alice.configuration.insert(134, true); // the chat history and its button
-        service->addAccount(alice);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return window() && TestSupport::Demo::commsManager(); }));
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QVERIFY(window()->getBadgeHandler());
+        // Chat brings the chat history and its button.
+        QVERIFY(TestSupport::Demo::signIn(QStringLiteral("alice"), {{Config::Chat, true}}));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(mainWindow()->getBadgeHandler());
         QVERIFY(badge(CallHistoryButton));
         QVERIFY(badge(ChatHistoryButton));
         markEverythingSeen();
@@ -275,16 +262,16 @@ private slots:
     // A missed call raises the call history's badge; looking at the calls and leaving lowers it.
     void missedCallSeenInTheHistory()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         addNew(TimelineEntry::Call, TimelineEntry::Missed, QStringLiteral("Missed Caller"));
         QTRY_COMPARE(badgeText(CallHistoryButton), QStringLiteral("1"));
-        QCOMPARE(window()->getBadgeHandler()->missedCallCount(), 1);
+        QCOMPARE(mainWindow()->getBadgeHandler()->missedCallCount(), 1);
 
         QVERIFY(clickButton(CallHistoryButton));
         QTRY_VERIFY(item(QStringLiteral("historyView"))->isVisible());
         QVERIFY(clickButton(ContactsButton));
 
-        QTRY_COMPARE(window()->getBadgeHandler()->missedCallCount(), 0);
+        QTRY_COMPARE(mainWindow()->getBadgeHandler()->missedCallCount(), 0);
         QTRY_VERIFY(!badge(CallHistoryButton)->isVisible());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
@@ -312,7 +299,7 @@ private slots:
         for (int i = 0; i < voicemails; ++i)
             addNew(TimelineEntry::Voicemail, TimelineEntry::Incoming, QStringLiteral("Voice %1").arg(i));
         QTRY_COMPARE(badgeText(CallHistoryButton), label);
-        QCOMPARE(window()->getBadgeHandler()->badgeCount(), calls + voicemails);
+        QCOMPARE(mainWindow()->getBadgeHandler()->badgeCount(), calls + voicemails);
         QVERIFY(!badge(ChatHistoryButton)->isVisible());
         markEverythingSeen();
         QTRY_VERIFY(!badge(CallHistoryButton)->isVisible());
@@ -326,7 +313,7 @@ private slots:
         QVERIFY(!badge(CallHistoryButton)->isVisible());
         chat->markRead();
         QTRY_VERIFY(!badge(ChatHistoryButton)->isVisible());
-        QCOMPARE(window()->getBadgeHandler()->missedChatCount(), 0);
+        QCOMPARE(mainWindow()->getBadgeHandler()->missedChatCount(), 0);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -39,20 +40,12 @@ using Orq::Utils::PhoneNumberParser;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 
 namespace {
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
-}
 
 QString activeView()
 {
@@ -73,7 +66,7 @@ QStringList calledAddresses()
 // The names of the contacts the contact list shows, group headers aside.
 QStringList listedNames()
 {
-    const QAbstractItemModel* model = window()->contactModel();
+    const QAbstractItemModel* model = mainWindow()->contactModel();
     const int headerRole = model->roleNames().key("isGroupHeader", -1);
     const int nameRole = model->roleNames().key("displayName", -1);
     QStringList names;
@@ -98,7 +91,7 @@ MenuItem* entryNamed(MenuModel* menu, const QString& text)
 // taking clicks, which TestSupport::click takes for an item in the way.
 void clickCentre(QQuickItem* item)
 {
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
@@ -121,13 +114,13 @@ class TestMainViews : public QObject
         QVERIFY(input);
         QTRY_VERIFY(input->hasActiveFocus());
         for (const QChar c : text)
-            QTest::keyClick(window(), c.toLatin1());
+            QTest::keyClick(mainWindow(), c.toLatin1());
     }
 
     void clearSearch()
     {
-        window()->clearSearchField();
-        QTRY_VERIFY(window()->searchText().isEmpty());
+        mainWindow()->clearSearchField();
+        QTRY_VERIFY(mainWindow()->searchText().isEmpty());
     }
 
     void endCalls()
@@ -140,11 +133,11 @@ class TestMainViews : public QObject
     void openOptionsFromMenu()
     {
         auto* top = qobject_cast<MenuItem*>(
-            window()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EFileOrAppName));
+            mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EFileOrAppName));
         QVERIFY(top);
         MenuItem* options = entryNamed(top->getMenuModel(), QStringLiteral("Options..."));
         QVERIFY(options);
-        QVERIFY(TestSupport::clickBarEntry(window(), options));
+        QVERIFY(TestSupport::clickBarEntry(mainWindow(), options));
         QTRY_COMPARE(activeView(), QStringLiteral("settingsView"));
     }
 
@@ -154,9 +147,9 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->show();
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void cleanup()
@@ -164,7 +157,7 @@ private slots:
         TestSupport::closeMenus();
         clearSearch();
         endCalls();
-        window()->showContactList();
+        mainWindow()->showContactList();
     }
 
     void callableAddress_data()
@@ -247,7 +240,7 @@ private slots:
         history->addEntry(Orq::Models::TimelineEntry::Call, Orq::Models::TimelineEntry::Outgoing,
             QDateTime::currentDateTime().addSecs(-60), 30, nullptr, QStringLiteral("Dora"), QStringLiteral("+15550999"),
             false);
-        QCOMPARE(window()->lastDialedNumber(), QStringLiteral("+15550999"));
+        QCOMPARE(mainWindow()->lastDialedNumber(), QStringLiteral("+15550999"));
     }
 
     // A number finds the contact whose number holds it however either is written, and the search
@@ -266,7 +259,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, dialled);
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         typeSearch(typed);
         QTRY_VERIFY2(listedNames().contains(QStringLiteral("Bob Tennant")), qPrintable(listedNames().join(", ")));
         QQuickItem* offer = item(QStringLiteral("typedNumberOffer"));
@@ -274,11 +267,11 @@ private slots:
         QTRY_VERIFY(offer->isVisible());
         QCOMPARE(item(QStringLiteral("typedNumberOfferText"))->property("text").toString(), "Call " + dialled);
 
-        QTest::keyClick(window(), Qt::Key_Return);
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
         QTRY_COMPARE(calledAddresses(), QStringList{dialled});
-        QTRY_VERIFY2(window()->searchText().isEmpty(), "a call started from the search empties it");
+        QTRY_VERIFY2(mainWindow()->searchText().isEmpty(), "a call started from the search empties it");
         QTRY_VERIFY(!offer->isVisible());
-        QCOMPARE(window()->lastDialedNumber(), dialled);
+        QCOMPARE(mainWindow()->lastDialedNumber(), dialled);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
@@ -296,13 +289,13 @@ private slots:
         typeSearch(QStringLiteral("Bob"));
         QTRY_VERIFY(listedNames().contains(QStringLiteral("Bob Tennant")));
         QVERIFY(!item(QStringLiteral("typedNumberOffer"))->isVisible());
-        QVERIFY(window()->typedNumber().isEmpty());
+        QVERIFY(mainWindow()->typedNumber().isEmpty());
     }
 
     void typedSipAddressDialsWhole()
     {
         typeSearch(QStringLiteral("SIP:1234@host"));
-        QTest::keyClick(window(), Qt::Key_Return);
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
         QTRY_COMPARE(calledAddresses(), QStringList{"sip:1234@host"});
     }
 
@@ -324,7 +317,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, dialled);
         bool accepted = false;
-        window()->onShortcutCallTriggered(address, accepted, false);
+        mainWindow()->onShortcutCallTriggered(address, accepted, false);
         QVERIFY(accepted);
         QTRY_COMPARE(calledAddresses(), QStringList{dialled});
     }
@@ -332,16 +325,17 @@ private slots:
     // The shortcut dials with the user's default call action.
     void shortcutUsesTheDefaultCallAction()
     {
-        auto* provider = qobject_cast<Orq::Actions::Provider*>(
-            qmlContext(window()->rootObject())->contextProperty(QStringLiteral("actionsProvider")).value<QObject*>());
+        auto* provider = qobject_cast<Orq::Actions::Provider*>(qmlContext(mainWindow()->rootObject())
+                                                                   ->contextProperty(QStringLiteral("actionsProvider"))
+                                                                   .value<QObject*>());
         QVERIFY(provider);
         const int previous = provider->defaultAction();
-        window()->setDefaultAction(Orq::Actions::Action::VideoCall);
+        mainWindow()->setDefaultAction(Orq::Actions::Action::VideoCall);
         bool accepted = false;
-        window()->onShortcutCallTriggered(QStringLiteral("5550102"), accepted, false);
+        mainWindow()->onShortcutCallTriggered(QStringLiteral("5550102"), accepted, false);
         QTRY_COMPARE(calledAddresses(), QStringList{"5550102"});
         const bool video = !comms()->sessions().constFirst()->isOnlyAudioCall();
-        window()->setDefaultAction(previous);
+        mainWindow()->setDefaultAction(previous);
         QVERIFY2(video, "the default action is a video call");
     }
 
@@ -378,10 +372,10 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, title);
         QFETCH(int, button);
-        TestSupport::QmlMessages qml(window()->engine());
-        QVERIFY(QMetaObject::invokeMethod(window(), slot.toLatin1().constData()));
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QVERIFY(QMetaObject::invokeMethod(mainWindow(), slot.toLatin1().constData()));
         QCOMPARE(activeView(), state);
-        QCOMPARE(window()->activeView(), state);
+        QCOMPARE(mainWindow()->activeView(), state);
         QQuickItem* shownTitle = item(QStringLiteral("viewTitle"));
         QVERIFY(shownTitle);
         QCOMPARE(shownTitle->isVisible() ? shownTitle->property("text").toString() : QString(), title);
@@ -412,8 +406,8 @@ private slots:
     void optionsHaveAWayBack()
     {
         QFETCH(bool, escape);
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showDialpad();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showDialpad();
         QCOMPARE(activeView(), QStringLiteral("dialpadView"));
         openOptionsFromMenu();
         QQuickItem* marker = item(QStringLiteral("leftPaneSettingsMarker"));
@@ -426,9 +420,9 @@ private slots:
 
         if (escape) {
             QTRY_VERIFY(findItem(item(QStringLiteral("settingsView")), QStringLiteral("preferencesView")));
-            window()->requestActivate();
-            QVERIFY(QTest::qWaitForWindowActive(window()));
-            QTest::keyClick(window(), Qt::Key_Escape);
+            mainWindow()->requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+            QTest::keyClick(mainWindow(), Qt::Key_Escape);
         } else {
             clickCentre(back);
         }
@@ -442,19 +436,19 @@ private slots:
     // Leaving the list of calls counts as having seen it.
     void leavingCallsMarksThemSeen()
     {
-        Orq::Models::Timeline* timeline = window()->getTimelineModel();
+        Orq::Models::Timeline* timeline = mainWindow()->getTimelineModel();
         QVERIFY(timeline);
-        window()->setTimelineFilter(Orq::Models::TimelineFilter::Calls);
-        window()->showCallHistory();
+        mainWindow()->setTimelineFilter(Orq::Models::TimelineFilter::Calls);
+        mainWindow()->showCallHistory();
         // Earlier visits may have left a time; the clock moves past it before the next stamp.
         const QDateTime earlier = timeline->lastCallLogsVisitedTime();
         QVERIFY(QTest::qWaitFor([&earlier] { return !earlier.isValid() || QDateTime::currentDateTime() > earlier; }));
         const QDateTime before = QDateTime::currentDateTime();
         QVERIFY(!timeline->lastCallLogsVisitedTime().isValid() || timeline->lastCallLogsVisitedTime() < before);
-        window()->showContactList();
+        mainWindow()->showContactList();
         QVERIFY(timeline->lastCallLogsVisitedTime().isValid());
         QVERIFY(timeline->lastCallLogsVisitedTime() >= before);
-        window()->setTimelineFilter(Orq::Models::TimelineFilter::All);
+        mainWindow()->setTimelineFilter(Orq::Models::TimelineFilter::All);
     }
 };
 

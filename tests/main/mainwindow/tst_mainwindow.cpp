@@ -1,4 +1,5 @@
 // The main window over a signed-in session of the simulated service.
+#include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
@@ -57,10 +58,7 @@ using QML::MainWindow;
 
 namespace {
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 Orq::Sessions::SessionManagerBase* session()
 {
@@ -128,16 +126,6 @@ template <typename Window = MainWindow> std::unique_ptr<Window> makeWindow()
         factory ? factory->getCommunicationsWindowManager() : nullptr, app()->settingsModel(), false, nullptr);
 }
 
-Dialogs::MessageWindow* openMessageBox()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
 // The box's own "Call" button, which has no standard button of its own.
 bool clickAcceptButton(Dialogs::MessageWindow* box)
 {
@@ -151,6 +139,7 @@ bool clickAcceptButton(Dialogs::MessageWindow* box)
 }
 
 using TestSupport::findItem;
+using TestSupport::shownMessageWindow;
 
 QQuickItem* item(MainWindow* window, const char* name)
 {
@@ -170,10 +159,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::startLog());
-        QVERIFY(app()->initialize());
-        app()->client()->service()->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QTRY_VERIFY(app()->getMainWindow());
+        QVERIFY(TestSupport::Demo::signIn());
         QVERIFY(contacts());
         QVERIFY(contacts()->contacts().size() > 3);
         qRegisterMetaType<Orq::Controllers::CommunicationSession*>();
@@ -408,7 +394,7 @@ private slots:
         QVERIFY(accepted);
         if (answer == QDialogButtonBox::Ok) {
             Dialogs::MessageWindow* box = nullptr;
-            QTRY_VERIFY((box = openMessageBox()));
+            QTRY_VERIFY((box = shownMessageWindow()));
             QCOMPARE(box->windowTitle(), QStringLiteral("Confirm your call"));
             QVERIFY(box->text().contains(called));
             QVERIFY(clickAcceptButton(box));

@@ -5,6 +5,7 @@
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Selection/selection_handler_base.h"
@@ -30,21 +31,13 @@ namespace {
 
 using TestSupport::findItem;
 using TestSupport::Demo::app;
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const char* name)
-{
-    return findItem(qobject_cast<QQuickItem*>(window()->rootObject()), QString::fromLatin1(name));
-}
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 
 Utils::SelectionHandlerBase* handler(const char* name)
 {
     return qobject_cast<Utils::SelectionHandlerBase*>(
-        qmlContext(window()->rootObject())->contextProperty(QString::fromLatin1(name)).value<QObject*>());
+        qmlContext(mainWindow()->rootObject())->contextProperty(QString::fromLatin1(name)).value<QObject*>());
 }
 
 QQuickItem* rowItem(QQuickItem* list, int row)
@@ -71,7 +64,7 @@ bool clickRow(QQuickItem* list, int row)
     if (!delegate)
         return false;
     const QPointF centre(delegate->width() / 2, delegate->height() / 2);
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, delegate->mapToScene(centre).toPoint());
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, delegate->mapToScene(centre).toPoint());
     return true;
 }
 
@@ -135,7 +128,7 @@ class TestMainWindowRoad : public QObject
         QVERIFY2(rows > 2 * page, "the list must be longer than two pages");
         for (const Step& step : KSteps) {
             const int expected = step.expected(selection->currentIndex(), rows, page);
-            QTest::keyClick(window(), step.key);
+            QTest::keyClick(mainWindow(), step.key);
             QVERIFY2(selection->currentIndex() == expected,
                 qPrintable(QStringLiteral("%1: row %2, expected %3")
                                .arg(QLatin1String(step.name))
@@ -158,20 +151,16 @@ class TestMainWindowRoad : public QObject
         QVERIFY(handle);
         QVERIFY(handle->height() < bar->height());
 
-        QTest::keyClick(window(), Qt::Key_End);
+        QTest::keyClick(mainWindow(), Qt::Key_End);
         QTRY_VERIFY(qAbs(handle->y() + handle->height() - bar->height()) < 1.0);
-        QTest::keyClick(window(), Qt::Key_Home);
+        QTest::keyClick(mainWindow(), Qt::Key_Home);
         QTRY_COMPARE(handle->y(), 0.0);
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown));
         QVERIFY(handler("selectionHandler"));
         QVERIFY(handler("timelineSelectionHandler"));
     }
@@ -185,21 +174,21 @@ private slots:
         QTRY_VERIFY(list->hasActiveFocus());
         Utils::SelectionHandlerBase* selection = handler("selectionHandler");
         const int before = selection->currentIndex();
-        QTest::keyClick(window(), Qt::Key_Down);
+        QTest::keyClick(mainWindow(), Qt::Key_Down);
         QVERIFY2(selection->currentIndex() != before, "Down moves through the contacts at once");
         QTRY_COMPARE(list->property("currentIndex").toInt(), selection->currentIndex());
     }
 
     void contactListKeys()
     {
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showContactList();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showContactList();
         QQuickItem* list = item("contactList");
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);
         Utils::SelectionHandlerBase* selection = handler("selectionHandler");
 
-        const int first = firstContactRow(window()->contactModel());
+        const int first = firstContactRow(mainWindow()->contactModel());
         QVERIFY(first >= 0);
         QVERIFY(clickRow(list, first));
         QCOMPARE(selection->currentIndex(), first);
@@ -214,44 +203,44 @@ private slots:
 
     void searchResultKeys()
     {
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showContactList();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showContactList();
         QQuickItem* field = item("searchField");
         QVERIFY(field);
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
             field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
         QTRY_VERIFY(field->hasActiveFocus());
-        QTest::keyClick(window(), 'a');
-        QTRY_VERIFY(window()->isSearchView());
+        QTest::keyClick(mainWindow(), 'a');
+        QTRY_VERIFY(mainWindow()->isSearchView());
         QQuickItem* list = item("contactList");
         QTRY_VERIFY(list->property("count").toInt() > 2);
         Utils::SelectionHandlerBase* selection = handler("selectionHandler");
 
         // Down leaves the field for the results, on their first row.
-        QTest::keyClick(window(), Qt::Key_Down);
+        QTest::keyClick(mainWindow(), Qt::Key_Down);
         QCOMPARE(selection->currentIndex(), 0);
         QTRY_VERIFY(list->hasActiveFocus());
 
         const int last = list->property("count").toInt() - 1;
-        QTest::keyClick(window(), Qt::Key_End);
+        QTest::keyClick(mainWindow(), Qt::Key_End);
         QCOMPARE(selection->currentIndex(), last);
         QTRY_VERIFY(rowInSight(list, last));
-        QTest::keyClick(window(), Qt::Key_Up);
+        QTest::keyClick(mainWindow(), Qt::Key_Up);
         QCOMPARE(selection->currentIndex(), last - 1);
         QTRY_VERIFY(rowInSight(list, last - 1));
-        QTest::keyClick(window(), Qt::Key_Home);
+        QTest::keyClick(mainWindow(), Qt::Key_Home);
         QCOMPARE(selection->currentIndex(), 0);
         QTRY_VERIFY(rowInSight(list, 0));
 
-        window()->clearSearchField();
-        QTRY_VERIFY(!window()->isSearchView());
+        mainWindow()->clearSearchField();
+        QTRY_VERIFY(!mainWindow()->isSearchView());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     void historyKeys()
     {
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showContactList();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showContactList();
         QQuickItem* list = item("historyView");
         QVERIFY(list);
         // A window that opened on the contacts lists no history before the user asks for it.
@@ -260,7 +249,7 @@ private slots:
         // The call history, from its left-pane button.
         QQuickItem* button = item("leftPaneButton2");
         QVERIFY(button);
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);
         Utils::SelectionHandlerBase* selection = handler("timelineSelectionHandler");
@@ -278,7 +267,7 @@ private slots:
 
     void leftPaneTooltips()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         auto* toolTip = qobject_cast<QML::QmlToolTip*>(item("leftPaneToolTip"));
         QVERIFY(toolTip);
         QML::ToolTipView* view = toolTip->view();
@@ -292,11 +281,11 @@ private slots:
         };
         const QPoint away = centreOf(item("contactList"));
 
-        QTest::mouseMove(window(), away);
-        QTest::mouseMove(window(), centreOf(contacts));
+        QTest::mouseMove(mainWindow(), away);
+        QTest::mouseMove(mainWindow(), centreOf(contacts));
         QTRY_VERIFY(view->isVisible());
         QCOMPARE(view->text(), contactsText);
-        QTest::mouseMove(window(), away);
+        QTest::mouseMove(mainWindow(), away);
         QTRY_VERIFY(!view->isVisible());
 
         // Switched off in the user's settings, as the preferences switch stores it.
@@ -304,12 +293,12 @@ private slots:
             QStringLiteral("settings/accessibility/enableTooltips"), true, app()->currentSession());
         enabled.setValue(false);
         const auto restore = qScopeGuard([&enabled] { enabled.setValue(true); });
-        QTest::mouseMove(window(), centreOf(history));
+        QTest::mouseMove(mainWindow(), centreOf(history));
         // The pointer is over the button, and the button did not hand its text to the tooltip.
         QTRY_VERIFY(hovered(history));
         QCOMPARE(view->text(), contactsText);
         QVERIFY(!view->isVisible());
-        QTest::mouseMove(window(), away);
+        QTest::mouseMove(mainWindow(), away);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

@@ -5,6 +5,7 @@
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "application.h"
@@ -24,17 +25,13 @@
 namespace {
 
 using TestSupport::Demo::app;
+using TestSupport::Road::mainWindow;
 
 const QColor KPhotoColour(200, 40, 120);
 
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
 QQuickItem* root()
 {
-    return qobject_cast<QQuickItem*>(window()->rootObject());
+    return qobject_cast<QQuickItem*>(mainWindow()->rootObject());
 }
 
 // The avatar of the contact list's row of that person, or null while the list shows none.
@@ -64,18 +61,11 @@ class TestPresenceOnDemandRoad : public QObject
     QML::Style m_Style;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-    }
+    void initTestCase() { QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown)); }
 
     void searchedColleagueGetsPresenceAndPhoto()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         Orq::Presence::PresenceOnDemandHandler* handler = app()->currentSession()->presenceOnDemandHandler();
         QVERIFY2(handler, "the service enabled presence on demand at sign-in");
         const QString zoe = TestSupport::Demo::address(QStringLiteral("zoe.adler"));
@@ -87,12 +77,12 @@ private slots:
         // The directory view's people were asked for at sign-in already.
         const int asked = handler->requestsMade().count(zoe);
 
-        window()->showContactList();
+        mainWindow()->showContactList();
         QQuickItem* field = TestSupport::findItem(root(), QStringLiteral("searchField"));
         QVERIFY(field);
-        QVERIFY(TestSupport::click(window(), field));
+        QVERIFY(TestSupport::click(mainWindow(), field));
         QTRY_VERIFY(field->hasActiveFocus());
-        TestSupport::typeText(window(), QStringLiteral("zoe"));
+        TestSupport::typeText(mainWindow(), QStringLiteral("zoe"));
 
         const QString name = QStringLiteral("Zoe Adler");
         QTRY_VERIFY_WITH_TIMEOUT(avatarOf(name), 5000);
@@ -108,7 +98,8 @@ private slots:
         QVERIFY(picture);
         QTRY_VERIFY(picture->isVisible());
         // The session's avatars provider hands out the published photo.
-        auto* avatars = static_cast<QQuickImageProvider*>(window()->engine()->imageProvider(QStringLiteral("avatars")));
+        auto* avatars
+            = static_cast<QQuickImageProvider*>(mainWindow()->engine()->imageProvider(QStringLiteral("avatars")));
         QVERIFY(avatars);
         QSize size;
         const QImage shown = avatars->requestPixmap(zoe, &size, QSize()).toImage();

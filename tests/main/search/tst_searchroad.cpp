@@ -6,6 +6,7 @@
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Search/search_manager.h"
@@ -29,17 +30,9 @@ namespace {
 
 using TestSupport::findItem;
 using TestSupport::Demo::app;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 using namespace Orq::Contacts::Search;
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const char* name)
-{
-    return findItem(qobject_cast<QQuickItem*>(window()->rootObject()), QString::fromLatin1(name));
-}
 
 Orq::Controllers::Search::SearchController* controller()
 {
@@ -49,7 +42,7 @@ Orq::Controllers::Search::SearchController* controller()
 // What the contact list shows, row by row: "# name" for a group header, the name for a contact.
 QStringList shownRows()
 {
-    const QAbstractItemModel* model = window()->contactModel();
+    const QAbstractItemModel* model = mainWindow()->contactModel();
     QStringList rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
@@ -77,13 +70,13 @@ QStringList headersOf(const QStringList& rows)
 // A click in the middle of the item, as the user gives it.
 void clickCentre(QQuickItem* item)
 {
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 bool directoriesDone()
 {
-    Utils::Search::SearchManager* manager = window()->searchManager();
+    Utils::Search::SearchManager* manager = mainWindow()->searchManager();
     return !manager->isSearching(Vek) && !manager->isSearching(Ldap) && controller()->runningRequests() == 0;
 }
 
@@ -102,39 +95,35 @@ class TestSearchRoad : public QObject
         QVERIFY(field);
         clickCentre(field);
         QTRY_VERIFY(field->hasActiveFocus());
-        QTest::keyClick(window(), Qt::Key_Escape);
+        QTest::keyClick(mainWindow(), Qt::Key_Escape);
         QTRY_VERIFY(field->property("text").toString().isEmpty());
         for (const QChar c : text)
-            QTest::keyClick(window(), c.toLatin1());
+            QTest::keyClick(mainWindow(), c.toLatin1());
         QCOMPARE(field->property("text").toString(), text);
     }
 
     void clearSearch()
     {
         QQuickItem* field = item("searchField");
-        QTest::keyClick(window(), Qt::Key_Escape);
+        QTest::keyClick(mainWindow(), Qt::Key_Escape);
         QTRY_VERIFY(field->property("text").toString().isEmpty());
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown));
         QVERIFY(controller());
-        QVERIFY(window()->searchManager());
+        QVERIFY(mainWindow()->searchManager());
     }
 
     void nameShowsLocalAndDirectoryGroupsAfterPause()
     {
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showContactList();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showContactList();
         type(QStringLiteral("pri"));
-        QVERIFY2(!window()->isSearchView(), "nothing is searched before the pause");
-        QTRY_VERIFY(window()->isSearchView());
+        QVERIFY2(!mainWindow()->isSearchView(), "nothing is searched before the pause");
+        QTRY_VERIFY(mainWindow()->isSearchView());
         QTRY_VERIFY(directoriesDone());
         QStringList rows;
         QTRY_VERIFY((rows = shownRows(), groupRows(rows, QStringLiteral("Corporate Directory")).size() == 1));
@@ -150,27 +139,27 @@ private slots:
         QCOMPARE(made.last().text, QStringLiteral("pri*"));
 
         clearSearch();
-        QTRY_VERIFY(!window()->isSearchView());
+        QTRY_VERIFY(!mainWindow()->isSearchView());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     // A directory that is still answering says so in its group's header, until it has answered.
     void runningSearchShowsInItsGroup()
     {
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showContactList();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showContactList();
         controller()->setDelay(1500);
         type(QStringLiteral("pri"));
         const auto busyHeaders = [] {
             QList<QQuickItem*> found;
             TestSupport::collect(
-                qobject_cast<QQuickItem*>(window()->rootObject()), QStringLiteral("groupSearching"), found);
+                qobject_cast<QQuickItem*>(mainWindow()->rootObject()), QStringLiteral("groupSearching"), found);
             int visible = 0;
             for (QQuickItem* busy : found)
                 visible += busy->isVisible() ? 1 : 0;
             return visible;
         };
-        QTRY_VERIFY(window()->isSearchView());
+        QTRY_VERIFY(mainWindow()->isSearchView());
         QTRY_COMPARE(busyHeaders(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(directoriesDone(), 10000);
         QTRY_COMPARE(busyHeaders(), 0);
@@ -182,10 +171,10 @@ private slots:
     // Outlook is not on this computer; a directory that fails empties its own group only.
     void unavailableAndFailingDirectoriesLeaveTheRest()
     {
-        window()->showContactList();
+        mainWindow()->showContactList();
         controller()->failNextSearch(Vek, Orq::Controllers::Search::SearchController::Failed, QStringLiteral("down"));
         type(QStringLiteral("pri"));
-        QTRY_VERIFY(window()->isSearchView());
+        QTRY_VERIFY(mainWindow()->isSearchView());
         QTRY_VERIFY(directoriesDone());
         QStringList rows;
         QTRY_VERIFY((rows = shownRows(), groupRows(rows, QStringLiteral("Corporate Directory")).size() == 1));
@@ -196,7 +185,7 @@ private slots:
             QVERIFY(made.type != Outlook);
 
         // The next text searches the directory again.
-        QTest::keyClick(window(), Qt::Key_Backspace);
+        QTest::keyClick(mainWindow(), Qt::Key_Backspace);
         QTRY_VERIFY(directoriesDone());
         QTRY_VERIFY(groupRows(shownRows(), QStringLiteral("Directory")).size() >= 2);
         clearSearch();
@@ -204,27 +193,27 @@ private slots:
 
     void directoryViewListsSortsAndFilters()
     {
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showContactList();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showContactList();
         QQuickItem* button = item("leftPaneButton5");
         QVERIFY2(button && button->isVisible(), "the left pane offers the directory");
         clickCentre(button);
-        QTRY_VERIFY(!window()->enterpriseSearching());
+        QTRY_VERIFY(!mainWindow()->enterpriseSearching());
         const int entries = controller()->entryCount(VekEnterprise);
         QVERIFY(entries > 10);
         QStringList rows;
         QTRY_COMPARE((rows = shownRows()).size(), entries + 1);
         QCOMPARE(rows.first(), QStringLiteral("# Directory"));
-        QVERIFY2(!window()->isSearchView(), "the directory without text is no search");
+        QVERIFY2(!mainWindow()->isSearchView(), "the directory without text is no search");
 
         // A text filters the directory and sorts it by the name the user chose.
         type(QStringLiteral("ar"));
-        QTRY_VERIFY(window()->isSearchView());
+        QTRY_VERIFY(mainWindow()->isSearchView());
         QCOMPARE(item("activeView")->property("state").toString(), QStringLiteral("directoryView"));
         QTRY_VERIFY(shownRows().size() > 5 && shownRows().size() < entries + 1);
         const auto column = [](int role) {
             QStringList made;
-            const QAbstractItemModel* model = window()->contactModel();
+            const QAbstractItemModel* model = mainWindow()->contactModel();
             for (int row = 1; row < model->rowCount(); ++row)
                 made << model->index(row, 0).data(role).toString();
             return made;
@@ -233,10 +222,10 @@ private slots:
             return std::is_sorted(names.cbegin(), names.cend(),
                 [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         };
-        window()->contactSortByLastNameTriggered();
+        mainWindow()->contactSortByLastNameTriggered();
         QVERIFY2(isSorted(column(Orq::Models::LastNameRole)), qPrintable(shownRows().join(QLatin1String(", "))));
         QVERIFY(!isSorted(column(Orq::Models::FirstNameRole)));
-        window()->contactSortByFirstNameTriggered();
+        mainWindow()->contactSortByFirstNameTriggered();
         QVERIFY2(isSorted(column(Orq::Models::FirstNameRole)), qPrintable(shownRows().join(QLatin1String(", "))));
         QVERIFY(!isSorted(column(Orq::Models::LastNameRole)));
 
@@ -248,7 +237,7 @@ private slots:
         clearSearch();
         QTRY_COMPARE(shownRows().size(), entries + 1);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
-        window()->showContactList();
+        mainWindow()->showContactList();
     }
 
     // The local filter takes texts with pattern characters as they are typed.
@@ -271,9 +260,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, found);
-        window()->showContactList();
+        mainWindow()->showContactList();
         type(text);
-        QTRY_VERIFY(window()->isSearchView());
+        QTRY_VERIFY(mainWindow()->isSearchView());
         QTRY_VERIFY(directoriesDone());
         const QStringList mine = groupRows(shownRows(), QStringLiteral("My Contacts"));
         QCOMPARE(mine, found.isEmpty() ? QStringList() : QStringList{found});

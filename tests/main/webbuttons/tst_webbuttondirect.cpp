@@ -2,6 +2,7 @@
 // button opens the link at once, and the main window keeps the view it showed.
 #include "../../common/demosession.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/MainWindow/web_button_ui_helper.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using TestSupport::Demo::app;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 
 class Browser : public QObject
 {
@@ -34,16 +37,6 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return TestSupport::findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
-}
-
 } // namespace
 
 class TestWebButtonDirect : public QObject
@@ -56,19 +49,14 @@ private slots:
     void signIn()
     {
         QVERIFY(app()->initialize());
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account alice = service->account(TestSupport::Demo::address(QStringLiteral("alice")));
-        alice.configuration.insert(Orq::Configuration::ConfigId::WebLinksConfiguration,
-            QVariantMap{
-                {QStringLiteral("url"), QStringLiteral("https://portal.demo.quorvandel.example/?u=%(UserName)")},
-                {QStringLiteral("target"), QStringLiteral("browser")}});
-        service->addAccount(alice);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return window() && TestSupport::Demo::commsManager(); }));
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QTRY_VERIFY(window()->getWebButtonHandler() && window()->getWebButtonHandler()->getReady());
+        QVERIFY(TestSupport::Demo::signIn(QStringLiteral("alice"),
+            {{Orq::Configuration::ConfigId::WebLinksConfiguration,
+                QVariantMap{
+                    {QStringLiteral("url"), QStringLiteral("https://portal.demo.quorvandel.example/?u=%(UserName)")},
+                    {QStringLiteral("target"), QStringLiteral("browser")}}}}));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QTRY_VERIFY(mainWindow()->getWebButtonHandler() && mainWindow()->getWebButtonHandler()->getReady());
     }
 
     void clickOpensTheLinkAtOnce()
@@ -82,12 +70,12 @@ private slots:
         QVERIFY(before != QLatin1String("webButtonView"));
 
         const QPointF centre(button->width() / 2, button->height() / 2);
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, button->mapToScene(centre).toPoint());
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, button->mapToScene(centre).toPoint());
         QTRY_COMPARE(browser.opened.size(), 1);
         QCOMPARE(browser.opened.at(0),
             QUrl(QStringLiteral("https://portal.demo.quorvandel.example/?u=alice%40demo.quorvandel.example")));
         QCOMPARE(item(QStringLiteral("activeView"))->property("state").toString(), before);
-        QCOMPARE(window()->getWebButtonUiHelper()->url(), QString());
+        QCOMPARE(mainWindow()->getWebButtonUiHelper()->url(), QString());
     }
 };
 

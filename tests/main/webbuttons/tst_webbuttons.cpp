@@ -3,8 +3,10 @@
 // through the signed-in main window, whose demo links open with the mouse.
 #include "../../common/demosession.h"
 #include "../../common/menuwalk.h"
+#include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -36,7 +38,10 @@
 namespace {
 
 using Orq::Services::WebButtonHandler;
+using TestSupport::openMessageBoxes;
 using TestSupport::Demo::app;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 
 // Takes the links the desktop is asked to open for a scheme, as a browser would.
 class Browser : public QObject
@@ -58,22 +63,11 @@ private:
     QString m_Scheme;
 };
 
-QList<Dialogs::MessageWindow*> openBoxes()
-{
-    QList<Dialogs::MessageWindow*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            boxes << box;
-    }
-    return boxes;
-}
-
 void closeBoxes()
 {
-    for (Dialogs::MessageWindow* box : openBoxes())
+    for (Dialogs::MessageWindow* box : openMessageBoxes())
         box->close();
-    QTRY_VERIFY(openBoxes().isEmpty());
+    QTRY_VERIFY(openMessageBoxes().isEmpty());
 }
 
 // A handler over a session of its own, with a configuration the test gives.
@@ -103,16 +97,6 @@ QVariantMap directLink(const QString& url)
     return QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("target"), QStringLiteral("main")}};
 }
 
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
-
-QQuickItem* item(const QString& name)
-{
-    return TestSupport::findItem(qobject_cast<QQuickItem*>(window()->rootObject()), name);
-}
-
 QPoint centreOf(QQuickItem* target)
 {
     return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
@@ -124,7 +108,7 @@ bool doubleClick(const QString& name)
     QQuickItem* target = item(name);
     if (!target || !target->isVisible())
         return false;
-    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
+    QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
     return true;
 }
 
@@ -133,7 +117,7 @@ bool clickAt(const QString& name)
     QQuickItem* target = item(name);
     if (!target || !target->isVisible())
         return false;
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
     return true;
 }
 
@@ -329,10 +313,10 @@ private slots:
         QVERIFY(fixture.waitReady());
         closeBoxes();
         fixture.helper->handleLink(QStringLiteral("nobrowser://a.example"), false);
-        QTRY_COMPARE(openBoxes().size(), 1);
-        QVERIFY(openBoxes().at(0)->text().contains(QLatin1String("web browser")));
+        QTRY_COMPARE(openMessageBoxes().size(), 1);
+        QVERIFY(openMessageBoxes().at(0)->text().contains(QLatin1String("web browser")));
         fixture.helper->handleLink(QStringLiteral("nobrowser://b.example"), false);
-        QCOMPARE(openBoxes().size(), 1);
+        QCOMPARE(openMessageBoxes().size(), 1);
         closeBoxes();
     }
 
@@ -341,29 +325,29 @@ private slots:
     void signIn()
     {
         QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QVERIFY(window()->getWebButtonUiHelper());
-        QTRY_VERIFY(window()->getWebButtonHandler()->getReady());
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(mainWindow()->getWebButtonUiHelper());
+        QTRY_VERIFY(mainWindow()->getWebButtonHandler()->getReady());
         QTRY_VERIFY(item(QStringLiteral("leftPaneButton%1").arg(KWebButton)));
     }
 
     // Window > Web Links shows the same links as the left pane's button.
     void windowMenuShowsTheLinks()
     {
-        window()->showContactList();
+        mainWindow()->showContactList();
         QTRY_VERIFY(!item(QStringLiteral("webLinksList")) || !item(QStringLiteral("webLinksList"))->isVisible());
         // Wide enough for the menu bar to show every header.
-        window()->resize(720, window()->height());
+        mainWindow()->resize(720, mainWindow()->height());
         auto* top = qobject_cast<Utils::Menu::MenuItem*>(
-            window()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EWindow));
+            mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EWindow));
         QVERIFY(top);
         Utils::Menu::MenuItem* links = TestSupport::findShown(
             top->getMenuModel(), Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("&Web Links"));
         QVERIFY(links);
         QVERIFY(links->isEnabled());
-        QVERIFY(TestSupport::clickBarEntry(window(), links));
-        QTRY_COMPARE(window()->activeView(), QStringLiteral("webButtonView"));
+        QVERIFY(TestSupport::clickBarEntry(mainWindow(), links));
+        QTRY_COMPARE(mainWindow()->activeView(), QStringLiteral("webButtonView"));
         QTRY_VERIFY(item(QStringLiteral("webLinksList"))->isVisible());
     }
 
@@ -371,7 +355,7 @@ private slots:
     // login token in the browser with the token the server issued.
     void linkOpensWithTheMouse()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         Browser browser(QStringLiteral("https"));
         QQuickItem* button = item(QStringLiteral("leftPaneButton%1").arg(KWebButton));
         QVERIFY(button);
@@ -379,7 +363,7 @@ private slots:
         QVERIFY(clickAt(button->objectName()));
         QTRY_VERIFY(item(QStringLiteral("webLinksList"))->isVisible());
 
-        QSignalSpy tokens(window()->getWebButtonHandler(), &WebButtonHandler::loginTokenReceived);
+        QSignalSpy tokens(mainWindow()->getWebButtonHandler(), &WebButtonHandler::loginTokenReceived);
         QVERIFY(doubleClick(QStringLiteral("webLink_Expenses")));
         QTRY_COMPARE(browser.opened.size(), 1);
         QCOMPARE(tokens.count(), 1);
@@ -400,7 +384,7 @@ private slots:
     {
         Browser browser(QStringLiteral("https"));
         QVERIFY(doubleClick(QStringLiteral("webLink_Intranet")));
-        QTRY_COMPARE(window()->getWebButtonUiHelper()->url(),
+        QTRY_COMPARE(mainWindow()->getWebButtonUiHelper()->url(),
             QStringLiteral(
                 "https://intranet.demo.quorvandel.example/home?user=alice%40demo.quorvandel.example&lang=en"));
         QVERIFY(browser.opened.isEmpty());
@@ -415,7 +399,7 @@ private slots:
     {
         closeBoxes();
         QVERIFY(doubleClick(QStringLiteral("webLink_Expenses")));
-        QTRY_COMPARE(openBoxes().size(), 1);
+        QTRY_COMPARE(openMessageBoxes().size(), 1);
         closeBoxes();
     }
 };

@@ -62,13 +62,9 @@ using Orq::Contacts::IGroup;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
 using TestSupport::Road::clickDrawnEntry;
+using TestSupport::Road::mainWindow;
 
 namespace {
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
 
 Orq::Sessions::SessionManagerBase* session()
 {
@@ -88,7 +84,7 @@ IContact* own()
 Utils::SelectionHandlerBase* contactSelection()
 {
     return qobject_cast<Utils::SelectionHandlerBase*>(
-        qmlContext(window()->rootObject())->contextProperty(QStringLiteral("selectionHandler")).value<QObject*>());
+        qmlContext(mainWindow()->rootObject())->contextProperty(QStringLiteral("selectionHandler")).value<QObject*>());
 }
 
 IContact* addPerson(const QString& displayName, IGroup* group = nullptr)
@@ -105,7 +101,7 @@ IContact* addPerson(const QString& displayName, IGroup* group = nullptr)
 bool select(const QList<IContact*>& people)
 {
     Utils::SelectionHandlerBase* handler = contactSelection();
-    QAbstractItemModel* model = window()->contactModel();
+    QAbstractItemModel* model = mainWindow()->contactModel();
     if (!handler || !model)
         return false;
     handler->clearSelection();
@@ -127,7 +123,7 @@ bool select(const QList<IContact*>& people)
 
 Utils::SelectionHandlerBase* historySelection()
 {
-    return qobject_cast<Utils::SelectionHandlerBase*>(qmlContext(window()->rootObject())
+    return qobject_cast<Utils::SelectionHandlerBase*>(qmlContext(mainWindow()->rootObject())
                                                           ->contextProperty(QStringLiteral("timelineSelectionHandler"))
                                                           .value<QObject*>());
 }
@@ -135,14 +131,14 @@ Utils::SelectionHandlerBase* historySelection()
 Orq::Models::TimelineEntry* entryAt(int row)
 {
     return qobject_cast<Orq::Models::TimelineEntry*>(
-        window()->proxyTimelineModel()->index(row, 0).data(Orq::Models::TimelineEntryRole).value<QObject*>());
+        mainWindow()->proxyTimelineModel()->index(row, 0).data(Orq::Models::TimelineEntryRole).value<QObject*>());
 }
 
 // The first voicemail rows of the history the window shows.
 QList<int> voicemailRows(int count)
 {
     QList<int> rows;
-    QAbstractItemModel* history = window()->proxyTimelineModel();
+    QAbstractItemModel* history = mainWindow()->proxyTimelineModel();
     for (int row = 0; row < history->rowCount() && rows.size() < count; ++row) {
         if (entryAt(row) && entryAt(row)->entryType() == Orq::Models::TimelineEntry::Voicemail)
             rows << row;
@@ -188,7 +184,7 @@ QString localFileOf(const QString& avatar)
 
 QObject* drawnMenu()
 {
-    QQuickItem* host = findItem(window()->contentItem(), QStringLiteral("contextMenuHost"));
+    QQuickItem* host = findItem(mainWindow()->contentItem(), QStringLiteral("contextMenuHost"));
     return host ? host->property("menu").value<QObject*>() : nullptr;
 }
 
@@ -213,9 +209,9 @@ private slots:
         QVERIFY(TestSupport::startLog());
         Orq::Settings(Orq::Settings::ApplicationSettings).setValue(QStringLiteral("settings/use_qml_menus"), true);
         QVERIFY(TestSupport::Demo::signIn());
-        m_Qml = std::make_unique<TestSupport::QmlMessages>(window()->engine());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        m_Qml = std::make_unique<TestSupport::QmlMessages>(mainWindow()->engine());
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void cleanupTestCase()
@@ -292,7 +288,7 @@ private slots:
                 QStringLiteral("Grouped %1 %2").arg(QTest::currentDataTag()).arg(i), add ? nullptr : target);
         QVERIFY(select(chosen));
 
-        Utils::MenuHandler* menus = window()->getMenuHandler();
+        Utils::MenuHandler* menus = mainWindow()->getMenuHandler();
         if (add)
             emit menus->addContactsToGroup(target->getId());
         else
@@ -306,8 +302,8 @@ private slots:
     void newGroup()
     {
         const int before = store().groups().size();
-        emit window()->getMenuHandler()->addGroupTriggered();
-        window()->groupDialogAccepted(QStringLiteral("  Night Shift Leads "));
+        emit mainWindow()->getMenuHandler()->addGroupTriggered();
+        mainWindow()->groupDialogAccepted(QStringLiteral("  Night Shift Leads "));
         QCOMPARE(store().groups().size(), before + 1);
         QCOMPARE(store().groups().constLast()->name(), QStringLiteral("Night Shift Leads"));
     }
@@ -355,7 +351,7 @@ private slots:
         QVERIFY(select(chosen));
 
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::StandardButton(answer)});
-        emit window()->getMenuHandler()->removeContactsTriggered();
+        emit mainWindow()->getMenuHandler()->removeContactsTriggered();
 
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Deletion"));
@@ -384,7 +380,7 @@ private slots:
         const int id = person->getId();
         QVERIFY(select({person}));
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Yes});
-        window()->triggerDeleteAction(key);
+        mainWindow()->triggerDeleteAction(key);
         QCOMPARE(answerer.seen().size(), asked ? 1 : 0);
         QCOMPARE(store().getContact(id) == nullptr, asked);
     }
@@ -419,7 +415,7 @@ private slots:
         const QString before = own()->avatar();
         TestSupport::MessageBoxAnswerer answerer;
 
-        const bool set = window()->getAvatarChooser()->setAvatarFromFile(path);
+        const bool set = mainWindow()->getAvatarChooser()->setAvatarFromFile(path);
 
         QCOMPARE(set, published.isValid());
         if (!published.isValid()) {
@@ -440,10 +436,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("photo.png"));
         QVERIFY(writePicture(path, 40, 40));
-        QVERIFY(window()->getAvatarChooser()->setAvatarFromFile(path));
+        QVERIFY(mainWindow()->getAvatarChooser()->setAvatarFromFile(path));
         QVERIFY(!own()->avatar().isEmpty());
 
-        emit window()->getMenuHandler()->clearAvatarTriggered();
+        emit mainWindow()->getMenuHandler()->clearAvatarTriggered();
         QCOMPARE(own()->avatar(), QString());
     }
 
@@ -472,7 +468,7 @@ private slots:
 
         Orq::Models::TimelineData* data = session()->timelineData();
         // The history lists nothing until a tab chooses what it shows.
-        window()->setTimelineFilter(Orq::Models::TimelineFilter::All);
+        mainWindow()->setTimelineFilter(Orq::Models::TimelineFilter::All);
         const QList<int> rows = voicemailRows(count);
         QCOMPARE(rows.size(), count);
         QList<QPointer<Orq::Models::TimelineEntry>> chosen;
@@ -483,10 +479,10 @@ private slots:
         }
         const int before = data->count();
         data->setVoicemailDeleteRefused(refused);
-        QSignalSpy failed(window()->getTimelineModel(), &Orq::Models::Timeline::voicemailDeleteFailed);
+        QSignalSpy failed(mainWindow()->getTimelineModel(), &Orq::Models::Timeline::voicemailDeleteFailed);
 
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::StandardButton(answer)});
-        emit window()->getMenuHandler()->deleteVoiceMails();
+        emit mainWindow()->getMenuHandler()->deleteVoiceMails();
         QTRY_COMPARE(answerer.seen().size(), 1);
         data->setVoicemailDeleteRefused(false);
 
@@ -537,14 +533,14 @@ private slots:
 
         Utils::Menu::MenuItem item(nullptr, 0);
         item.setData(data);
-        QSignalSpy changed(window(), &QML::MainWindow::executiveCallContactChanged);
+        QSignalSpy changed(mainWindow(), &QML::MainWindow::executiveCallContactChanged);
         TestSupport::LogWatch log;
-        window()->callAsExecutiveMenuTriggered(&item);
+        mainWindow()->callAsExecutiveMenuTriggered(&item);
 
         QCOMPARE(changed.size(), chosen ? 1 : 0);
         if (service)
             QCOMPARE(service->getExecutiveCallContact() == executive, chosen);
-        QCOMPARE(window()->executiveCallContact() == executive, chosen);
+        QCOMPARE(mainWindow()->executiveCallContact() == executive, chosen);
         if (!record.isEmpty())
             QVERIFY2(log.texts(4).contains(record), qPrintable(log.texts(4).join('\n')));
         // The store lists its executives, by name.
@@ -572,8 +568,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(int, section);
 
-        QSignalSpy pages(window(), &QML::MainWindow::openSettingsPage);
-        QVERIFY(QMetaObject::invokeMethod(window(), command.toLatin1().constData()));
+        QSignalSpy pages(mainWindow(), &QML::MainWindow::openSettingsPage);
+        QVERIFY(QMetaObject::invokeMethod(mainWindow(), command.toLatin1().constData()));
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().at(0).toInt(), int(Utils::Settings::SettingsPageType::Services));
         QCOMPARE(pages.first().at(1).toInt(), section);
@@ -583,18 +579,18 @@ private slots:
     // The chat connection's state is followed, also when the service replaces the connection.
     void chatConnection()
     {
-        QVERIFY(window()->xmppConnected());
-        QSignalSpy states(window(), &QML::MainWindow::xmppConnectStateChanged);
+        QVERIFY(mainWindow()->xmppConnected());
+        QSignalSpy states(mainWindow(), &QML::MainWindow::xmppConnectStateChanged);
         session()->xmppSession()->setState(Orq::Sessions::SubSession::Disconnected);
         QCOMPARE(states.size(), 1);
-        QVERIFY(!window()->xmppConnected());
+        QVERIFY(!mainWindow()->xmppConnected());
         session()->xmppSession()->setState(Orq::Sessions::SubSession::Connecting);
         QCOMPARE(states.size(), 1);
         session()->addSubSession(Orq::Sessions::SubSession::Xmpp, Orq::Sessions::SubSession::Connecting);
         session()->xmppSession()->setState(Orq::Sessions::SubSession::Connected);
         QCOMPARE(states.size(), 2);
-        QVERIFY(window()->xmppConnected());
-        QVERIFY(!window()->xmppError());
+        QVERIFY(mainWindow()->xmppConnected());
+        QVERIFY(!mainWindow()->xmppError());
     }
 
     // The road: a right click on the own contact, "Change Profile Photo" from the drawn menu, a
@@ -604,12 +600,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("portrait.png"));
         QVERIFY(writePicture(path, 300, 300));
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
 
-        QQuickItem* area = findItem(window()->contentItem(), QStringLiteral("ownContactMenuArea"));
+        QQuickItem* area = findItem(mainWindow()->contentItem(), QStringLiteral("ownContactMenuArea"));
         QVERIFY(area);
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier,
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier,
             area->mapToScene(QPointF(area->width() - 10, area->height() / 2)).toPoint());
         QObject* menu = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return popupVisible(menu = drawnMenu()); }));
@@ -617,7 +613,7 @@ private slots:
 
         QFileDialog* dialog = nullptr;
         QVERIFY(QTest::qWaitFor([&] {
-            dialog = window()->getAvatarChooser()->dialog();
+            dialog = mainWindow()->getAvatarChooser()->dialog();
             return dialog && dialog->isVisible();
         }));
         // The name typed into the file question and Return pressed there.
@@ -627,7 +623,7 @@ private slots:
         QTest::keyClicks(name, path);
         QTest::keyClick(name, Qt::Key_Return);
 
-        QQuickItem* avatar = findItem(window()->contentItem(), QStringLiteral("ownAvatar"));
+        QQuickItem* avatar = findItem(mainWindow()->contentItem(), QStringLiteral("ownAvatar"));
         QVERIFY(avatar);
         QTRY_COMPARE(QUrl(avatar->property("source").toString()).toLocalFile(), localFileOf(own()->avatar()));
         QCOMPARE(QImageReader(localFileOf(own()->avatar())).size(), QSize(256, 256));

@@ -55,13 +55,10 @@ using Orq::Models::TimelineEntry;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
 using TestSupport::Road::clickDrawnEntry;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 
 namespace {
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
 
 Orq::Sessions::SessionManagerBase* session()
 {
@@ -73,15 +70,10 @@ Orq::Contacts::Contacts& store()
     return *session()->contactsManager().data();
 }
 
-QQuickItem* item(const QString& name)
-{
-    return findItem(window()->contentItem(), name);
-}
-
 Utils::SelectionHandlerBase* handler(const char* name)
 {
     return qobject_cast<Utils::SelectionHandlerBase*>(
-        qmlContext(window()->rootObject())->contextProperty(QString::fromLatin1(name)).value<QObject*>());
+        qmlContext(mainWindow()->rootObject())->contextProperty(QString::fromLatin1(name)).value<QObject*>());
 }
 
 QObject* drawnMenu()
@@ -107,7 +99,7 @@ QStringList drawnEntries(QObject* menu)
 // The contact list's row of the person under the group header, or -1.
 int rowUnder(const QString& header, const QString& name)
 {
-    const QAbstractItemModel* model = window()->contactModel();
+    const QAbstractItemModel* model = mainWindow()->contactModel();
     bool inGroup = false;
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
@@ -135,19 +127,19 @@ QQuickItem* rowItem(QQuickItem* list, int row)
 void rightClickRow(QQuickItem* row)
 {
     // Left of the row's call button.
-    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier,
+    QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier,
         row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint());
 }
 
 TimelineEntry* entryAt(int row)
 {
     return qobject_cast<TimelineEntry*>(
-        window()->proxyTimelineModel()->index(row, 0).data(Orq::Models::TimelineEntryRole).value<QObject*>());
+        mainWindow()->proxyTimelineModel()->index(row, 0).data(Orq::Models::TimelineEntryRole).value<QObject*>());
 }
 
 int firstRowOf(int type)
 {
-    QAbstractItemModel* history = window()->proxyTimelineModel();
+    QAbstractItemModel* history = mainWindow()->proxyTimelineModel();
     for (int row = 0; row < history->rowCount(); ++row) {
         if (entryAt(row) && entryAt(row)->entryType() == type)
             return row;
@@ -167,7 +159,7 @@ int openBoxes()
 
 int shownVoiceMailCount()
 {
-    return window()->rootObject()->property("voiceMailMessagesCount").toInt();
+    return mainWindow()->rootObject()->property("voiceMailMessagesCount").toInt();
 }
 
 } // namespace
@@ -184,12 +176,12 @@ class TestMainCommands2 : public QObject
     {
         QQuickItem* field = item(QStringLiteral("searchField"));
         QVERIFY(field);
-        QVERIFY(TestSupport::click(window(), field));
+        QVERIFY(TestSupport::click(mainWindow(), field));
         QTRY_VERIFY(field->hasActiveFocus());
-        QTest::keyClick(window(), Qt::Key_Escape);
+        QTest::keyClick(mainWindow(), Qt::Key_Escape);
         QTRY_VERIFY(field->property("text").toString().isEmpty());
         for (const QChar c : text)
-            QTest::keyClick(window(), c.toLatin1());
+            QTest::keyClick(mainWindow(), c.toLatin1());
         QCOMPARE(field->property("text").toString(), text);
     }
 
@@ -208,13 +200,11 @@ private slots:
                 if (state == Orq::Sessions::SessionManagerBase::LoadingHistory && opening->myroomController())
                     opening->myroomController()->setReady(false);
             });
-        app()->client()->service()->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return window() && TestSupport::Demo::commsManager(); }));
-        m_Qml = std::make_unique<TestSupport::QmlMessages>(window()->engine());
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Demo::signInAgain());
+        m_Qml = std::make_unique<TestSupport::QmlMessages>(mainWindow()->engine());
+        mainWindow()->show();
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void cleanupTestCase()
@@ -232,20 +222,20 @@ private slots:
         QVERIFY(room);
         QQuickItem* button = item(QStringLiteral("myRoomButton"));
         QVERIFY(button);
-        QVERIFY(window()->hasMyRoom());
+        QVERIFY(mainWindow()->hasMyRoom());
         QVERIFY(button->isVisible());
         QVERIFY2(!button->isEnabled(), "the room is not ready yet");
-        QVERIFY(!window()->isMyRoomReady());
+        QVERIFY(!mainWindow()->isMyRoomReady());
 
         room->setReady(true);
-        QVERIFY(window()->isMyRoomReady());
+        QVERIFY(mainWindow()->isMyRoomReady());
         QVERIFY(button->isEnabled());
         const QString tip = button->property("toolTip").toString();
         QVERIFY2(tip.startsWith(QLatin1String("My Room\n")), qPrintable(tip));
         QVERIFY2(tip.contains(room->room().dialInNumber), qPrintable(tip));
         QVERIFY2(tip.contains(QStringLiteral("Conference ID: ") + room->room().conferenceId), qPrintable(tip));
 
-        QVERIFY(TestSupport::click(window(), button));
+        QVERIFY(TestSupport::click(mainWindow(), button));
         QObject* menu = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return popupVisible(menu = drawnMenu()); }));
         const QStringList entries = drawnEntries(menu);
@@ -272,10 +262,10 @@ private slots:
             return found;
         };
         QTRY_COMPARE(rules().size(), 1);
-        window()->presenceRulesEnabled();
+        mainWindow()->presenceRulesEnabled();
         QCOMPARE(rules().size(), 1);
 
-        QSignalSpy pages(window(), &QML::MainWindow::openSettingsPage);
+        QSignalSpy pages(mainWindow(), &QML::MainWindow::openSettingsPage);
         rules().first()->trigger();
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().at(0).toInt(), int(Utils::Settings::SettingsPageType::Services));
@@ -363,7 +353,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, known);
 
-        window()->showContactList();
+        mainWindow()->showContactList();
         type(search);
         int row = -1;
         QTRY_VERIFY((row = rowUnder(QStringLiteral("Directory"), name)) >= 0);
@@ -391,7 +381,7 @@ private slots:
             QCOMPARE(store().contacts().constLast()->displayName(), name);
             QVERIFY(answerer.seen().isEmpty());
         }
-        QTest::keyClick(window(), Qt::Key_Escape);
+        QTest::keyClick(mainWindow(), Qt::Key_Escape);
     }
 
     // Delete in the history asks about the selected voice message and deletes it on Yes; calls are
@@ -416,11 +406,11 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, answer);
 
-        window()->showCallHistory();
+        mainWindow()->showCallHistory();
         QQuickItem* tab = item(QStringLiteral("historyTab") + QString::number(filter));
         QVERIFY(tab);
-        QVERIFY(TestSupport::click(window(), tab));
-        QTRY_COMPARE(window()->timelineFilterFlag(), filter);
+        QVERIFY(TestSupport::click(mainWindow(), tab));
+        QTRY_COMPARE(mainWindow()->timelineFilterFlag(), filter);
         const int row = firstRowOf(type);
         QVERIFY(row >= 0);
         QPointer<TimelineEntry> chosen = entryAt(row);
@@ -431,11 +421,11 @@ private slots:
         history->forceActiveFocus();
         QTRY_VERIFY(history->hasActiveFocus());
         const int waiting = shownVoiceMailCount();
-        QCOMPARE(waiting, window()->getTimelineModel()->unreadVoiceMailsCount());
+        QCOMPARE(waiting, mainWindow()->getTimelineModel()->unreadVoiceMailsCount());
 
         const bool asks = answer != int(QDialogButtonBox::NoButton);
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::StandardButton(answer)});
-        QTest::keyClick(window(), Qt::Key_Delete);
+        QTest::keyClick(mainWindow(), Qt::Key_Delete);
         if (!asks) {
             // Nothing is asked: a question would be open by now.
             QCOMPARE(openBoxes(), 0);
@@ -470,25 +460,25 @@ private slots:
         QVERIFY(api);
         Orq::Controllers::CommsSessionController* comms = TestSupport::Demo::comms();
         if (minimised) {
-            window()->showMinimized();
-            QTRY_VERIFY(window()->windowStates() & Qt::WindowMinimized);
+            mainWindow()->showMinimized();
+            QTRY_VERIFY(mainWindow()->windowStates() & Qt::WindowMinimized);
         }
         QVERIFY(api->simulateCreateCall(TestSupport::Demo::address(QStringLiteral("bob")), false));
-        QTRY_VERIFY(!(window()->windowStates() & Qt::WindowMinimized));
-        QTRY_VERIFY(window()->activeCommsModel()->rowCount() > 0);
+        QTRY_VERIFY(!(mainWindow()->windowStates() & Qt::WindowMinimized));
+        QTRY_VERIFY(mainWindow()->activeCommsModel()->rowCount() > 0);
 
         comms->endAllSessions();
-        QTRY_COMPARE(window()->activeCommsModel()->rowCount(), 0);
-        QTRY_COMPARE(bool(window()->windowStates() & Qt::WindowMinimized), minimised);
-        window()->showNormal();
-        window()->requestActivate();
-        QTRY_VERIFY(!(window()->windowStates() & Qt::WindowMinimized));
+        QTRY_COMPARE(mainWindow()->activeCommsModel()->rowCount(), 0);
+        QTRY_COMPARE(bool(mainWindow()->windowStates() & Qt::WindowMinimized), minimised);
+        mainWindow()->showNormal();
+        mainWindow()->requestActivate();
+        QTRY_VERIFY(!(mainWindow()->windowStates() & Qt::WindowMinimized));
     }
 
     // Calls > Voicemail > Call, picked with the mouse, calls the voice mail's number.
     void voicemailMenuCallsTheVoiceMail()
     {
-        QQuickItem* bar = TestSupport::menuBarOf(window());
+        QQuickItem* bar = TestSupport::menuBarOf(mainWindow());
         QVERIFY(bar);
         auto* menus = qobject_cast<Utils::Menu::MenuModel*>(bar->property("menuModel").value<QObject*>());
         QVERIFY(menus);
@@ -510,12 +500,12 @@ private slots:
         QTRY_VERIFY(call->isVisible() && call->isEnabled());
         Orq::Controllers::CommsSessionController* comms = TestSupport::Demo::comms();
         const int before = comms->sessions().size();
-        QVERIFY(TestSupport::Road::clickNestedBarEntry(window(), call));
+        QVERIFY(TestSupport::Road::clickNestedBarEntry(mainWindow(), call));
         QTRY_COMPARE(comms->sessions().size(), before + 1);
         QVERIFY2(comms->sessions().constLast()->address().contains(QStringLiteral("15550100")),
             qPrintable(comms->sessions().constLast()->address()));
         comms->endAllSessions();
-        QTRY_COMPARE(window()->activeCommsModel()->rowCount(), 0);
+        QTRY_COMPARE(mainWindow()->activeCommsModel()->rowCount(), 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Providers/menu_action_provider.h"
@@ -53,17 +54,13 @@ using TestSupport::shownIn;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::mainWindow;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // entries that follow a state (mute, volume, Always on Top, the tab entries, the session entries)
 // are enabled and checked exactly while it holds.
 #include "../../common/demosession.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/group_name_input.h"
@@ -48,6 +49,7 @@ using Orq::Models::TimelineEntry;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::mainWindow;
 using Utils::CommunicationSessionUiData;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
@@ -60,11 +62,6 @@ namespace {
 
 // Server configuration values that switch on the menus of their service.
 enum ServerFlag : int { KChatService = 134, KEnterpriseDirectory = 160, KCallHistory = 222 };
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 MenuItem* mainEntry(int id)
 {
@@ -171,16 +168,8 @@ private slots:
     // them.
     void initTestCase()
     {
-        QVERIFY(app()->initialize());
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account alice = service->account(address(QStringLiteral("alice")));
-        alice.configuration.insert(KChatService, true);
-        alice.configuration.insert(KCallHistory, true);
-        alice.configuration.insert(KEnterpriseDirectory, true);
-        service->addAccount(alice);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return mainWindow() && manager(); }));
+        QVERIFY(TestSupport::Demo::signIn(
+            QStringLiteral("alice"), {{KChatService, true}, {KCallHistory, true}, {KEnterpriseDirectory, true}}));
         comms()->setPeerAnswerDelay(-1);
     }
 

@@ -35,15 +35,11 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
+using TestSupport::Road::mainWindow;
 using TestSupport::Road::participantRow;
 using TestSupport::Road::sessionItem;
 
 namespace {
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
 
 } // namespace
 
@@ -60,32 +56,32 @@ private slots:
         comms()->setPeerAnswerDelay(-1);
         setConfig(Config::CommsWindowPolicy, QString());
         setConfig(Config::ConferenceModeration, true);
-        window()->resize(1000, 700);
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->resize(1000, 700);
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void typedNumberJoinsCall()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         comms()->createCall(address(QStringLiteral("ines.carvalho")), false);
         QPointer<CommunicationSession> session = comms()->sessions().constLast();
         QVERIFY(comms()->simulatePeerAnswer(session));
         Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
         QVERIFY(uiData);
         QTRY_VERIFY(uiData->isUiVisible() && uiData->isConnected());
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
 
         QQuickItem* add = nullptr;
         QTRY_VERIFY((add = sessionItem(uiData, QStringLiteral("addParticipantButton"))));
-        QVERIFY(TestSupport::click(window(), add));
+        QVERIFY(TestSupport::click(mainWindow(), add));
         QTRY_VERIFY(uiData->isAddParticipantsVisible());
         QTRY_VERIFY(sessionItem(uiData, QStringLiteral("pickerSearch"))->hasActiveFocus());
         const QString number = QStringLiteral("+15550177");
-        typeText(window(), number);
+        typeText(mainWindow(), number);
         QTRY_COMPARE(sessionItem(uiData, QStringLiteral("pickerList"))->property("count").toInt(), 0);
-        QTest::keyClick(window(), Qt::Key_Return);
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
 
         QTRY_VERIFY(!uiData->isAddParticipantsVisible());
         QVERIFY(session->getCall()->isConferenceCall());

@@ -46,14 +46,10 @@ using TestSupport::click;
 using TestSupport::collect;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
+using TestSupport::Road::mainWindow;
 using TestSupport::Road::sessionItem;
 
 namespace {
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 XmppChatController* rooms()
 {

@@ -1,6 +1,7 @@
 // The chat-room dialogs on their own: the members list, the room configuration with the form it
 // hands back, the deletion question with its remembered answer, the password question and the
 // room menu.
+#include "messagebox_answerer.h"
 #include "testmain.h"
 
 #include "Dialogs/configure_room.h"
@@ -39,6 +40,8 @@
 #include <memory>
 
 namespace {
+
+using TestSupport::openMessageBoxes;
 
 const QString KRoom = QStringLiteral("design@rooms.demo.example");
 const QString KAskKey = QStringLiteral("settings/confirmations/deleteChatRoom");
@@ -84,17 +87,6 @@ void clickIndicator(QWidget* button)
 template <typename T> T* child(QWidget* dialog, const char* name)
 {
     return dialog->findChild<T*>(QString::fromLatin1(name));
-}
-
-QList<Dialogs::MessageWindow*> openBoxes()
-{
-    QList<Dialogs::MessageWindow*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            boxes << box;
-    }
-    return boxes;
 }
 
 } // namespace
@@ -267,9 +259,9 @@ private slots:
         QCOMPARE(valueOf(form, QStringLiteral("muc#roomconfig_passwordprotectedroom")).toBool(), false);
         QCOMPARE(form.fields().size(), 7);
         QTRY_VERIFY(dialog.isNull());
-        QTRY_COMPARE(openBoxes().size(), messages);
+        QTRY_COMPARE(openMessageBoxes().size(), messages);
         if (messages)
-            QCOMPARE(openBoxes().first()->windowTitle(), QStringLiteral("Room Changed to Private Room"));
+            QCOMPARE(openMessageBoxes().first()->windowTitle(), QStringLiteral("Room Changed to Private Room"));
     }
 
     void closingWithoutSavingCancels()

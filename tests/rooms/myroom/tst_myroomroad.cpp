@@ -9,6 +9,7 @@
 #include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
@@ -58,31 +59,17 @@
 
 using Config = Orq::Configuration::ConfigId;
 
+using TestSupport::shownMessageWindow;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
+using TestSupport::Road::mainWindow;
 using Utils::Menu::MenuItem;
 namespace MenuBar = Utils::MenuBar;
 
 namespace {
 
 enum Answer { AnswerYesWithTheMouse, AnswerWithEnter, AnswerWithEscape };
-
-// The message box on screen, once it is shown.
-Dialogs::MessageWindow* shownBox()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 Orq::Sessions::SessionManagerBase* session()
 {
@@ -381,7 +368,7 @@ private slots:
         QVERIFY(secondStart(payloadOf(QStringLiteral("call=\"sip:+15550199@demo.quorvandel.example;42#\";jid=\"")
             + owner->imAddress() + QLatin1Char('"'))));
         QPointer<Dialogs::MessageWindow> box;
-        QTRY_VERIFY((box = shownBox()));
+        QTRY_VERIFY((box = shownMessageWindow()));
         QCOMPARE(box->windowTitle(), QStringLiteral("Join Room"));
         QVERIFY2(box->text().contains(owner->displayName()), qPrintable(box->text()));
         QCOMPARE(box->buttonBox()->standardButtons(), QDialogButtonBox::Yes | QDialogButtonBox::No);

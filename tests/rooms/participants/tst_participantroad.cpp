@@ -42,16 +42,12 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
+using TestSupport::Road::mainWindow;
 using TestSupport::Road::participantRow;
 using TestSupport::Road::sessionItem;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
 
 QString stateText(QQuickItem* row)
 {
@@ -63,7 +59,7 @@ QString stateText(QQuickItem* row)
 QList<Utils::Menu::MenuItem*> shownEntries()
 {
     QList<Utils::Menu::MenuItem*> entries;
-    if (const Utils::Menu::MenuModel* model = window()->menuModel()) {
+    if (const Utils::Menu::MenuModel* model = mainWindow()->menuModel()) {
         for (Utils::Menu::MenuItem* entry : model->getItems()) {
             if (entry->isVisible() && !entry->isSeparator())
                 entries << entry;
@@ -111,9 +107,9 @@ private slots:
         setConfig(Config::CommsWindowPolicy, QString());
         setConfig(Config::ConferenceModeration, true);
         setConfig(Config::CallTransfer, true);
-        window()->resize(1000, 700);
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->resize(1000, 700);
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void cleanup()
@@ -124,7 +120,7 @@ private slots:
 
     void callGrowsIntoConference()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session;
         Utils::CommunicationSessionUiData* uiData
             = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
@@ -135,18 +131,18 @@ private slots:
         QVERIFY2(!list->isVisible(), "a call with one person lists nobody");
 
         // Add, then the contact typed into the picker and chosen with Enter.
-        QVERIFY(TestSupport::click(window(), sessionItem(uiData, QStringLiteral("addParticipantButton"))));
+        QVERIFY(TestSupport::click(mainWindow(), sessionItem(uiData, QStringLiteral("addParticipantButton"))));
         QTRY_VERIFY(uiData->isAddParticipantsVisible());
         QQuickItem* search = sessionItem(uiData, QStringLiteral("pickerSearch"));
         QVERIFY(search);
         QTRY_VERIFY(search->hasActiveFocus());
-        typeText(window(), QStringLiteral("Yuki"));
+        typeText(mainWindow(), QStringLiteral("Yuki"));
         QTRY_VERIFY2(pickerRow(uiData, QStringLiteral("Yuki Tanaka")),
             qPrintable(QStringLiteral("search '%1', %2 rows, model %3")
                            .arg(search->property("text").toString())
                            .arg(sessionItem(uiData, QStringLiteral("pickerList"))->property("count").toInt())
                            .arg(uiData->getContactModel() ? uiData->getContactModel()->rowCount() : -1)));
-        QTest::keyClick(window(), Qt::Key_Return);
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
         QTRY_VERIFY(!uiData->isAddParticipantsVisible());
         QVERIFY(session->getCall()->isConferenceCall());
 
@@ -168,9 +164,9 @@ private slots:
         // Mute through the row's context menu.
         QQuickItem* row = participantRow(uiData, yukiName);
         // The list re-sorts as people start speaking: click where the row has settled.
-        const QPoint at = TestSupport::Road::pointerOnItem(window(), row);
+        const QPoint at = TestSupport::Road::pointerOnItem(mainWindow(), row);
         QVERIFY(!at.isNull());
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, at);
         QTRY_VERIFY(shownEntry(QStringLiteral("Mute")));
         QVERIFY(shownEntry(QStringLiteral("Dismiss")));
         shownEntry(QStringLiteral("Mute"))->deferredTrigger();
@@ -181,7 +177,7 @@ private slots:
         row = participantRow(uiData, yukiName);
         row->forceActiveFocus();
         QTRY_VERIFY(row->hasActiveFocus());
-        QTest::keyClick(window(), Qt::Key_Menu);
+        QTest::keyClick(mainWindow(), Qt::Key_Menu);
         QTRY_VERIFY(shownEntry(QStringLiteral("Unmute")));
         shownEntry(QStringLiteral("Dismiss"))->deferredTrigger();
         QTRY_VERIFY(!people->find(yuki));
@@ -193,7 +189,7 @@ private slots:
     // The Transfer button's picker hands the call to the chosen contact; the call ends here.
     void transferToContact()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session;
         Utils::CommunicationSessionUiData* uiData
             = TestSupport::Road::shownCall(QStringLiteral("kwame.asante"), session);
@@ -203,10 +199,10 @@ private slots:
         QTRY_VERIFY((transfer = sessionItem(uiData, QStringLiteral("transferButton"))));
         QTRY_VERIFY2(transfer->isVisible() && transfer->isEnabled(),
             qPrintable(QStringLiteral("visible %1, enabled %2").arg(transfer->isVisible()).arg(transfer->isEnabled())));
-        QVERIFY(TestSupport::click(window(), transfer));
+        QVERIFY(TestSupport::click(mainWindow(), transfer));
         QTRY_VERIFY(uiData->isCallTransferVisible());
         QTRY_VERIFY(sessionItem(uiData, QStringLiteral("pickerSearch"))->hasActiveFocus());
-        typeText(window(), QStringLiteral("Hannah"));
+        typeText(mainWindow(), QStringLiteral("Hannah"));
         QQuickItem* target = nullptr;
         QTRY_VERIFY((target = pickerRow(uiData, QStringLiteral("Hannah Lindqvist"))));
         // The session goes soon after its call ends: where the call went is read as it ends.
@@ -216,9 +212,9 @@ private slots:
                 if (state == Orq::MediaEngine::CallBase::Ended && session)
                     transferredTo = session->lastTransferTarget();
             });
-        QTest::keyClick(window(), Qt::Key_Down);
-        QTest::keyClick(window(), Qt::Key_Up);
-        QTest::keyClick(window(), Qt::Key_Return);
+        QTest::keyClick(mainWindow(), Qt::Key_Down);
+        QTest::keyClick(mainWindow(), Qt::Key_Up);
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
         QTRY_VERIFY(!transferredTo.isEmpty());
         const Orq::Contacts::IContact* hannah
             = app()->currentSession()->contactsManager()->getContactByJid(address(QStringLiteral("hannah.lindqvist")));

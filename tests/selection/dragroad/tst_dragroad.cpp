@@ -4,6 +4,7 @@
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Selection/selection_handler_base.h"
@@ -32,15 +33,11 @@
 using Orq::Contacts::IContact;
 using Orq::Contacts::IGroup;
 using TestSupport::Demo::app;
+using TestSupport::Road::mainWindow;
 
 namespace {
 
 const char* const KContactFormat = "application/zorv.contact";
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
 
 Orq::Contacts::Contacts* store()
 {
@@ -49,7 +46,7 @@ Orq::Contacts::Contacts* store()
 
 QQuickItem* contactList()
 {
-    return TestSupport::findItem(window()->contentItem(), QStringLiteral("contactList"));
+    return TestSupport::findItem(mainWindow()->contentItem(), QStringLiteral("contactList"));
 }
 
 // The drawn items of the name whose whole middle is inside the list, top to bottom.
@@ -113,28 +110,28 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Demo::signIn());
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     // The user closes the first group, selects the first two contacts of the next one with a click
     // and a Ctrl+click, drags them with the mouse and lets go over the closed group's header.
     void contactsOntoGroup()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         IGroup* target = store()->groups().value(0);
         QVERIFY(target && target->isOpen());
         QQuickItem* header = nullptr;
         QTRY_VERIFY((header = headerOf(target)));
         QVERIFY(TestSupport::click(
-            window(), TestSupport::findItem(header->parentItem(), QStringLiteral("groupHeaderMouse"))));
+            mainWindow(), TestSupport::findItem(header->parentItem(), QStringLiteral("groupHeaderMouse"))));
         QTRY_VERIFY(!target->isOpen());
 
         QList<QQuickItem*> rows;
         QTRY_VERIFY((rows = shownRows(QStringLiteral("contactDragArea"))).size() >= 2);
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, middleOf(rows.at(0)));
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::ControlModifier, middleOf(rows.at(1)));
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, middleOf(rows.at(0)));
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::ControlModifier, middleOf(rows.at(1)));
         auto* selection = qobject_cast<Utils::SelectionHandlerBase*>(
-            window()->context()->contextProperty("selectionHandler").value<QObject*>());
+            mainWindow()->context()->contextProperty("selectionHandler").value<QObject*>());
         QVERIFY(selection);
         const QStringList ids = selection->selectionAsString().split(QLatin1Char(','));
         QCOMPARE(ids.size(), 2);
@@ -155,9 +152,9 @@ private slots:
         QSignalSpy started(area, &DeclarativeDragArea::startDrag);
         const QPoint from = middleOf(rows.at(1));
         const int far = QGuiApplication::styleHints()->startDragDistance() + 5;
-        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(window(), from - QPoint(0, far));
-        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, from - QPoint(0, far));
+        QTest::mousePress(mainWindow(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(mainWindow(), from - QPoint(0, far));
+        QTest::mouseRelease(mainWindow(), Qt::LeftButton, Qt::NoModifier, from - QPoint(0, far));
         QCOMPARE(started.count(), 1);
         QCOMPARE(started.at(0).at(0).toString(), QString::fromLatin1(KContactFormat));
         QCOMPARE(started.at(0).at(1).toByteArray(), ids.join(QLatin1Char(',')).toUtf8());
@@ -167,9 +164,9 @@ private slots:
         data.setData(started.at(0).at(0).toString(), started.at(0).at(1).toByteArray());
         QQuickItem* feedback = TestSupport::findItem(header->parentItem(), QStringLiteral("groupDropFeedback"));
         QVERIFY(feedback && !feedback->isVisible());
-        dragOver(window(), middleOf(header), &data);
+        dragOver(mainWindow(), middleOf(header), &data);
         QVERIFY2(feedback->isVisible(), "the group is outlined while the contacts hover over it");
-        dropAt(window(), middleOf(header), &data);
+        dropAt(mainWindow(), middleOf(header), &data);
         QTRY_VERIFY(!feedback->isVisible());
 
         // Both are in the group now, as the service holds it, and still in their own groups.
@@ -206,7 +203,7 @@ private slots:
         QVERIFY(user);
         IGroup loose(id, QStringLiteral("Elsewhere"));
         IGroup* group = ofTheStore ? user : &loose;
-        QCOMPARE(window()->canDropContactsOnGroup(group), takes);
+        QCOMPARE(mainWindow()->canDropContactsOnGroup(group), takes);
 
         IContact* contact = nullptr;
         for (IContact* candidate : store()->contacts()) {
@@ -214,7 +211,7 @@ private slots:
                 contact = candidate;
         }
         QVERIFY(contact);
-        window()->dropContactsOnGroup(QString::number(contact->getId()), group);
+        mainWindow()->dropContactsOnGroup(QString::number(contact->getId()), group);
         QCOMPARE(store()->groupsOf(contact).contains(group), takes);
         if (takes)
             store()->removeFromGroup(contact, group);

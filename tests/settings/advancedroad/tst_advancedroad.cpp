@@ -80,10 +80,10 @@ bool typeInto(QQuickItem* field, const QString& text)
     auto* input = field->property("textInput").value<QQuickItem*>();
     if (!input || !QTest::qWaitFor([input] { return input->hasActiveFocus(); }))
         return false;
-    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window(), Qt::Key_Backspace);
-    TestSupport::typeText(window(), text);
-    QTest::keyClick(window(), Qt::Key_Tab);
+    QTest::keyClick(mainWindow(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(mainWindow(), Qt::Key_Backspace);
+    TestSupport::typeText(mainWindow(), text);
+    QTest::keyClick(mainWindow(), Qt::Key_Tab);
     return true;
 }
 
@@ -119,8 +119,8 @@ class TestAdvancedRoad : public QObject
 
     void openPage(SettingsPageType::Value page)
     {
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         QVERIFY(openFromMenu());
         QVERIFY(choosePage(page));
     }
@@ -131,18 +131,14 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(app()->initialize());
         // The service lets add-ins in; one is installed and already decided on.
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account account = service->account(alice());
-        account.configuration.insert(Orq::Configuration::ConfigId::ApiProvider, true);
-        service->addAccount(account);
+        QVERIFY(TestSupport::Demo::configureAccount(
+            QStringLiteral("alice"), {{Orq::Configuration::ConfigId::ApiProvider, true}}));
         m_Installed = app()->apiProviderController()->addConnector(QStringLiteral("Calendar Bridge"),
             QStringLiteral("Northwind Tools"), QStringLiteral("Puts calls in the diary"), QStringLiteral("2.1"));
         m_Installed->setState(ConnectorData::Rejected);
-        service->setStepDelay(0);
-        app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
-        QVERIFY(QTest::qWaitFor([] { return app()->getMainWindow() && TestSupport::Demo::commsManager(); }));
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Demo::signInAgain());
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void init() { m_Qml = std::make_unique<TestSupport::QmlMessages>(app()->getMainWindow()->engine()); }
@@ -239,7 +235,7 @@ private slots:
         QVERIFY(sip->property("readOnly").toBool());
         QVERIFY(controls(QStringLiteral("credentialsPasswordField"), SettingsItemTextId::SIPCredentials).isEmpty());
         QVERIFY(clickOn(sip));
-        TestSupport::typeText(window(), QStringLiteral("x"));
+        TestSupport::typeText(mainWindow(), QStringLiteral("x"));
         QCOMPARE(sip->property("text").toString(), alice());
         QQuickItem* account = control(QStringLiteral("credentialsUsernameField"), SettingsItemTextId::VEKCredentials);
         QVERIFY(account);

@@ -4,6 +4,7 @@
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Providers/media_volume_helper.h"
@@ -45,6 +46,7 @@ using TestSupport::findItem;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::mainWindow;
 using Utils::CallSettingsToolbarHelper;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
@@ -149,13 +151,12 @@ class TestCallSettings : public QObject
 
     QML::Style m_Style;
 
-    QML::MainWindow* window() const { return app()->getMainWindow(); }
-    CallSettingsToolbarHelper* helper() const { return window()->getCallSettingsToolbarHelper(); }
+    CallSettingsToolbarHelper* helper() const { return mainWindow()->getCallSettingsToolbarHelper(); }
     CallSettingsObject* demoService(int type) const
     {
         return app()->currentSession()->getCallSettingsHandler()->getCallSettingsObject(type);
     }
-    QQuickItem* item(const QString& name) const { return findItem(window()->contentItem(), name); }
+    QQuickItem* item(const QString& name) const { return findItem(mainWindow()->contentItem(), name); }
 
     QObject* drawnMenu() const
     {
@@ -169,8 +170,8 @@ class TestCallSettings : public QObject
         QQuickItem* button = item(QStringLiteral("callSettingsButton"));
         if (!button || !QTest::qWaitFor([button] { return button->isVisible() && button->height() > 0; }))
             return false;
-        QTest::mouseMove(window(), button->mapToScene(QPointF(16, 19)).toPoint());
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, button->mapToScene(QPointF(16, 19)).toPoint());
+        QTest::mouseMove(mainWindow(), button->mapToScene(QPointF(16, 19)).toPoint());
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, button->mapToScene(QPointF(16, 19)).toPoint());
         return QTest::qWaitFor([this] {
             QObject* drawn = drawnMenu();
             return drawn && drawn->property("__popupVisible").toBool();
@@ -222,8 +223,8 @@ private slots:
         QVERIFY(app()->initialize());
         TestSupport::QmlMessages qml(Utils::SharedQmlEngineHelper::engine());
         QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
         QVERIFY(helper());
         // The quick menu shows its services once the server has reported them.
         QTRY_VERIFY(entryNamed(helper()->getMenuModel(), QStringLiteral("Do Not Disturb"))->isVisible());
@@ -504,7 +505,7 @@ private slots:
     // shows it.
     void doNotDisturbFromQuickMenu()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QVERIFY(!badgeShown());
         QVERIFY(openQuickMenu());
         QVERIFY(clickDrawnEntry(QStringLiteral("Do Not Disturb")));
@@ -564,7 +565,7 @@ private slots:
     // and its tooltip says why; once the rings are back the warning goes.
     void voicemailWarningOnTheButton()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QTRY_VERIFY(helper()->getVoiceMessagingActive());
         QVERIFY(!badgeShown());
         const QString warning
@@ -575,16 +576,16 @@ private slots:
         auto* toolTip = qobject_cast<QML::QmlToolTip*>(item(QStringLiteral("leftPaneToolTip")));
         QQuickItem* button = item(QStringLiteral("callSettingsButton"));
         QVERIFY(toolTip && button);
-        QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
-        QTest::mouseMove(window(), button->mapToScene(QPointF(16, 19)).toPoint());
+        QTest::mouseMove(mainWindow(), QPoint(mainWindow()->width() / 2, mainWindow()->height() / 2));
+        QTest::mouseMove(mainWindow(), button->mapToScene(QPointF(16, 19)).toPoint());
         QTRY_VERIFY(toolTip->view()->isVisible());
         QCOMPARE(toolTip->view()->text(), QStringLiteral("Call Settings\n") + warning);
 
         demoVoicemail()->setServerNoAnswerNumberOfRings(2);
         QTRY_VERIFY(!badgeShown());
-        QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+        QTest::mouseMove(mainWindow(), QPoint(mainWindow()->width() / 2, mainWindow()->height() / 2));
         QTRY_VERIFY(!toolTip->view()->isVisible());
-        QTest::mouseMove(window(), button->mapToScene(QPointF(16, 19)).toPoint());
+        QTest::mouseMove(mainWindow(), button->mapToScene(QPointF(16, 19)).toPoint());
         QTRY_VERIFY(toolTip->view()->isVisible());
         QCOMPARE(toolTip->view()->text(), QStringLiteral("Call Settings"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -605,18 +606,18 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, number);
 
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showDialpad();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showDialpad();
         QQuickItem* field = item(QStringLiteral("dialpadNumber"));
         QVERIFY(field);
         QTRY_VERIFY(field->isVisible());
         field->setProperty("text", QString());
         // The empty tab bar's drop area lies over the pane but takes no clicks: they reach the field.
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
             field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
         QTRY_VERIFY(field->hasActiveFocus());
         QGuiApplication::clipboard()->setText(clipboard);
-        QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(mainWindow(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->property("text").toString(), number);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

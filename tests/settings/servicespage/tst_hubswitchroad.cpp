@@ -62,7 +62,7 @@ private slots:
         // At a real sign-in the configuration comes before the preferences are built; these are
         // built again for the hub the test configured.
         TestSupport::Demo::app()->settingsModel()->configure(TestSupport::Demo::app()->currentSession());
-        window()->resize(1100, 760);
+        mainWindow()->resize(1100, 760);
     }
 
     void switchTheHubOffAndOn()
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(link->property("text").toString(), QStringLiteral("Hub Settings"));
         QVERIFY(link->isEnabled());
         QVERIFY(shown(QStringLiteral("settingsLabel"), Id::LinkHubDesc));
-        saveShot(window(), QStringLiteral("serviceshub"));
+        saveShot(mainWindow(), QStringLiteral("serviceshub"));
 
         QVERIFY(backToCall(uiData));
         // Hidden by the switch, the hub comes back with it.

@@ -51,7 +51,7 @@ bool waitingForTheService(const QQuickItem* item)
 // The page is drawn with every answer of the service applied, so that a click reaches the control.
 bool pageSettled()
 {
-    return QTest::qWaitFor([] { return !waitingForTheService(rootItem()); }) && TestSupport::sceneSettled(window());
+    return QTest::qWaitFor([] { return !waitingForTheService(rootItem()); }) && TestSupport::sceneSettled(mainWindow());
 }
 
 } // namespace
@@ -66,8 +66,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
         // Quick answers, but still later than the click, as a real server's.
         rulesServer()->setAnswerDelay(50);
         agent()->setAnswerDelay(50);
@@ -88,10 +88,10 @@ private slots:
         QVERIFY(number);
         QTRY_VERIFY(number->isEnabled());
         QVERIFY(clickOn(number));
-        QTRY_VERIFY(number->hasActiveFocus() || number->isAncestorOf(window()->activeFocusItem()));
+        QTRY_VERIFY(number->hasActiveFocus() || number->isAncestorOf(mainWindow()->activeFocusItem()));
         const int fetches = rulesServer()->fetchCount();
-        TestSupport::typeText(window(), QStringLiteral("+15550177"));
-        QTest::keyClick(window(), Qt::Key_Tab);
+        TestSupport::typeText(mainWindow(), QStringLiteral("+15550177"));
+        QTest::keyClick(mainWindow(), Qt::Key_Tab);
         QTRY_COMPARE(rulesServer()->rule(19).action, 1);
         QCOMPARE(rulesServer()->rule(19).param, QStringLiteral("+15550177"));
         // The page reads the stored rules back before it takes the next change.

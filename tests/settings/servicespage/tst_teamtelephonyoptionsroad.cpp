@@ -45,9 +45,9 @@ private slots:
         QVERIFY(TestSupport::Demo::signIn(QStringLiteral("bob")));
         QVERIFY(QTest::qWaitFor([] { return blfWindow() && blfWindow()->isVisible(); }));
         // Tall enough for the whole team telephony section.
-        window()->resize(window()->width(), 900);
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->resize(mainWindow()->width(), 900);
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void switchTheWindowOptions()
@@ -74,8 +74,8 @@ private slots:
         QTRY_VERIFY(onTop(blfWindow()));
 
         // The team telephony window came up again; the user goes back to the preferences.
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         // The team line's ring signal: none at all.
         QQuickItem* sound = shown(QStringLiteral("settingsDropDown"), Id::ChooseSound);
         QVERIFY(sound);

@@ -4,6 +4,7 @@
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -28,16 +29,12 @@
 using TestSupport::findItem;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Road::mainWindow;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 using Config = Orq::Configuration::ConfigId;
 
 namespace {
-
-QML::MainWindow* mainWindow()
-{
-    return app()->getMainWindow();
-}
 
 // The entry of the menu whose text, without its mnemonic, is text.
 MenuItem* entryNamed(MenuModel* menu, const QString& text)
@@ -72,15 +69,10 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(app()->initialize());
         // A service that offers the test call, with numbers for two languages.
-        Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account alice = service->account(TestSupport::Demo::address("alice"));
-        alice.configuration.insert(Config::TestCall, true);
-        alice.configuration.insert(
-            Config::TestCallNumbers, QVariantList{QStringList{"fr", "+33100000000"}, QStringList{"en", "+15550177"}});
-        service->addAccount(alice);
-        service->setStepDelay(0);
-        app()->signin("alice", "alice", QString());
-        QVERIFY(QTest::qWaitFor([] { return mainWindow() && TestSupport::Demo::commsManager(); }));
+        QVERIFY(TestSupport::Demo::signIn(QStringLiteral("alice"),
+            {{Config::TestCall, true},
+                {Config::TestCallNumbers,
+                    QVariantList{QStringList{"fr", "+33100000000"}, QStringList{"en", "+15550177"}}}}));
         comms()->setPeerAnswerDelay(-1);
         mainWindow()->show();
         mainWindow()->requestActivate();

@@ -39,6 +39,7 @@
 using Orq::Actions::ActionIds;
 using Orq::Contacts::IContact;
 using Orq::Contacts::IGroup;
+using TestSupport::openMessageBoxes;
 using TestSupport::Demo::app;
 
 namespace {
@@ -98,16 +99,6 @@ struct Menu
     Orq::Actions::Provider* provider = nullptr;
     Orq::Actions::Action* action = nullptr;
 };
-
-QList<Dialogs::MessageWindow*> openBoxes()
-{
-    QList<Dialogs::MessageWindow*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget); box && box->isVisible())
-            boxes << box;
-    }
-    return boxes;
-}
 
 Widgets::GroupNameInput* openGroupDialog()
 {
@@ -173,7 +164,7 @@ private slots:
 
     void cleanup()
     {
-        for (Dialogs::MessageWindow* box : openBoxes())
+        for (Dialogs::MessageWindow* box : openMessageBoxes())
             box->close();
         if (Widgets::GroupNameInput* dialog = openGroupDialog())
             dialog->close();
@@ -641,8 +632,8 @@ private slots:
         entry->trigger();
 
         if (!button.isEmpty()) {
-            QTRY_COMPARE(openBoxes().size(), 1);
-            Dialogs::MessageWindow* box = openBoxes().first();
+            QTRY_COMPARE(openMessageBoxes().size(), 1);
+            Dialogs::MessageWindow* box = openMessageBoxes().first();
             QCOMPARE(box->text(),
                 QStringLiteral("Are you sure you want to remove %1... group from your list?").arg(name.left(30)));
             // The group stays until the answer.
@@ -655,7 +646,7 @@ private slots:
             QVERIFY(clicked);
             clicked->click();
         } else {
-            QVERIFY(openBoxes().isEmpty());
+            QVERIFY(openMessageBoxes().isEmpty());
         }
         QCOMPARE(contacts().getGroup(id) == nullptr, removed);
         setConfirmation(KRemoveGroupKey, QVariant());
@@ -669,13 +660,13 @@ private slots:
         std::unique_ptr<QAction> entry = groupEntry(id);
         connect(entry.get(), &QAction::triggered, factory(), &Providers::Factory::removeGroupTriggered);
         entry->trigger();
-        QTRY_COMPARE(openBoxes().size(), 1);
+        QTRY_COMPARE(openMessageBoxes().size(), 1);
         contacts().removeGroup(group);
-        for (QAbstractButton* button : openBoxes().first()->buttonBox()->buttons()) {
+        for (QAbstractButton* button : openMessageBoxes().first()->buttonBox()->buttons()) {
             if (button->text() == QLatin1String("Remove Group"))
                 button->click();
         }
-        QVERIFY(openBoxes().isEmpty());
+        QVERIFY(openMessageBoxes().isEmpty());
         QCOMPARE(contacts().groups().size(), groups - 1);
     }
 

@@ -46,8 +46,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void japaneseNamesGoByTheirReading()

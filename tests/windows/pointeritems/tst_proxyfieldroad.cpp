@@ -5,6 +5,7 @@
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
@@ -28,18 +29,14 @@
 #include <QTest>
 
 using TestSupport::Demo::app;
+using TestSupport::Road::mainWindow;
 
 namespace {
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
 
 QList<QQuickItem*> itemsNamed(const QString& name)
 {
     QList<QQuickItem*> found;
-    TestSupport::collect(qobject_cast<QQuickItem*>(window()->rootObject()), name, found);
+    TestSupport::collect(qobject_cast<QQuickItem*>(mainWindow()->rootObject()), name, found);
     return found;
 }
 
@@ -47,13 +44,13 @@ QList<QQuickItem*> itemsNamed(const QString& name)
 void wheelDown(QQuickItem* over)
 {
     const QPoint at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2)).toPoint();
-    QWheelEvent wheel(QPointF(at), QPointF(window()->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+    QWheelEvent wheel(QPointF(at), QPointF(mainWindow()->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     // The page reads how fast the wheel turns from the events' times, as a hand turns it.
     static ulong time = 0;
     time += 200;
     wheel.setTimestamp(time);
-    QGuiApplication::sendEvent(window(), &wheel);
+    QGuiApplication::sendEvent(mainWindow(), &wheel);
 }
 
 // Whether the item's middle shows in the page's visible part.
@@ -83,7 +80,7 @@ bool scrollIntoView(QQuickItem* page, QQuickItem* item)
 // through to what is below, as the window system delivers them.
 void clickAt(QQuickItem* item, const QPointF& local)
 {
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
 }
 
 } // namespace
@@ -99,7 +96,7 @@ private slots:
     {
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     void blanksAreRemoved_data()
@@ -139,16 +136,16 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(bool, pasted);
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
 
         // The options, from the menu bar as the user opens them, on the page with the proxy.
         auto* top = qobject_cast<Utils::Menu::MenuItem*>(
-            window()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EFileOrAppName));
+            mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EFileOrAppName));
         QVERIFY(top);
         Utils::Menu::MenuItem* options = TestSupport::findShown(
             top->getMenuModel(), Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("&Options..."));
         QVERIFY(options);
-        QVERIFY(TestSupport::clickBarEntry(window(), options));
+        QVERIFY(TestSupport::clickBarEntry(mainWindow(), options));
         app()->settingsModel()->activatePage(Utils::Settings::SettingsPageType::Advanced);
         QTRY_COMPARE(itemsNamed(QStringLiteral("proxyChoice")).size(), 3);
 
@@ -163,20 +160,20 @@ private slots:
         QTRY_VERIFY(input->parentItem()->isEnabled());
         // The choice hands the keys to the first server field; Tab goes on to its port.
         QTRY_VERIFY(itemsNamed(QStringLiteral("proxyServerField")).value(0)->property("activeFocus").toBool()
-            || itemsNamed(QStringLiteral("proxyServerField")).value(0)->isAncestorOf(window()->activeFocusItem()));
+            || itemsNamed(QStringLiteral("proxyServerField")).value(0)->isAncestorOf(mainWindow()->activeFocusItem()));
         for (int i = 0; i < tabs; ++i)
-            QTest::keyClick(window(), Qt::Key_Tab);
-        QTRY_VERIFY(input->hasActiveFocus() || input->isAncestorOf(window()->activeFocusItem()));
-        QTest::keySequence(window(), QKeySequence::SelectAll);
-        QTest::keyClick(window(), Qt::Key_Delete);
+            QTest::keyClick(mainWindow(), Qt::Key_Tab);
+        QTRY_VERIFY(input->hasActiveFocus() || input->isAncestorOf(mainWindow()->activeFocusItem()));
+        QTest::keySequence(mainWindow(), QKeySequence::SelectAll);
+        QTest::keyClick(mainWindow(), Qt::Key_Delete);
         if (pasted) {
             QGuiApplication::clipboard()->setText(typed);
-            QTest::keySequence(window(), QKeySequence::Paste);
+            QTest::keySequence(mainWindow(), QKeySequence::Paste);
         } else {
-            TestSupport::typeText(window(), typed);
+            TestSupport::typeText(mainWindow(), typed);
         }
         QCOMPARE(input->property("text").toString(), stored);
-        QTest::keyClick(window(), Qt::Key_Tab);
+        QTest::keyClick(mainWindow(), Qt::Key_Tab);
         QCOMPARE(Orq::Settings(Orq::Settings::ProxySettings).value(key).toString(), stored);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

@@ -6,6 +6,7 @@
 #include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/group_name_input.h"
@@ -50,16 +51,13 @@ using Orq::Models::TimelineEntry;
 using Orq::Models::TimelineEntryVoiceMail;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
-
-QML::MainWindow* window()
-{
-    return app()->getMainWindow();
-}
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
 
 Utils::MenuHandler* handler()
 {
     return qobject_cast<Utils::MenuHandler*>(
-        qmlContext(window()->rootObject())->contextProperty(QStringLiteral("menuHandler")).value<QObject*>());
+        qmlContext(mainWindow()->rootObject())->contextProperty(QStringLiteral("menuHandler")).value<QObject*>());
 }
 
 Orq::Contacts::Contacts* store()
@@ -130,11 +128,6 @@ QStringList groupNamesExcept(const QVector<Orq::Contacts::IGroup*>& memberOf, co
     return names;
 }
 
-QQuickItem* item(const char* name)
-{
-    return findItem(qobject_cast<QQuickItem*>(window()->rootObject()), QString::fromLatin1(name));
-}
-
 QQuickItem* rowItem(QQuickItem* list, int row)
 {
     QQuickItem* found = nullptr;
@@ -150,7 +143,7 @@ bool clickRow(QQuickItem* list, int row, Qt::MouseButton button)
     if (!delegate)
         return false;
     const QPointF centre(delegate->width() / 2, delegate->height() / 2);
-    QTest::mouseClick(window(), button, Qt::NoModifier, delegate->mapToScene(centre).toPoint());
+    QTest::mouseClick(mainWindow(), button, Qt::NoModifier, delegate->mapToScene(centre).toPoint());
     return true;
 }
 
@@ -219,11 +212,7 @@ class TestPopupMenus : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(TestSupport::startLog());
-        QVERIFY(TestSupport::Demo::signIn());
-        window()->show();
-        window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Log | TestSupport::Road::Shown));
         QVERIFY(handler());
         QVERIFY(store()->groups().size() >= 2);
         qRegisterMetaType<QMenu*>();
@@ -532,7 +521,7 @@ private slots:
         QCOMPARE(store()->groups().indexOf(first), 1);
         const auto restore = qScopeGuard([first] { first->moveFirst(); });
         // The list shows the group's header after the one that is now first.
-        const QAbstractItemModel* model = window()->contactModel();
+        const QAbstractItemModel* model = mainWindow()->contactModel();
         const int groupRole = model->roleNames().key("group", -1);
         QVERIFY(groupRole >= 0);
         QTRY_VERIFY(firstRow(model, "group", QVariant::fromValue<QObject*>(store()->groups().first()))
@@ -705,17 +694,17 @@ private slots:
     // same menu for the selected row.
     void contactRowRoad()
     {
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showContactList();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showContactList();
         QQuickItem* list = item("contactList");
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);
-        const int row = firstRow(window()->contactModel(), "isGroupHeader", false);
+        const int row = firstRow(mainWindow()->contactModel(), "isGroupHeader", false);
         QVERIFY(row >= 0);
 
         QVERIFY(clickRow(list, row, Qt::RightButton));
-        QTRY_VERIFY(window()->menuModel());
-        const QStringList texts = modelTexts(window()->menuModel());
+        QTRY_VERIFY(mainWindow()->menuModel());
+        const QStringList texts = modelTexts(mainWindow()->menuModel());
         const QString dump = texts.join(QLatin1Char('\n'));
         QVERIFY2(texts.contains(QStringLiteral("Call")), qPrintable(dump));
         QVERIFY2(texts.contains(QStringLiteral("Chat")), qPrintable(dump));
@@ -725,17 +714,17 @@ private slots:
         // The menu key on the same, selected row opens the same menu anew.
         QSignalSpy opened(handler(), &Utils::MenuHandler::openMenu);
         list->forceActiveFocus();
-        QTest::keyClick(window(), Qt::Key_Menu);
+        QTest::keyClick(mainWindow(), Qt::Key_Menu);
         QTRY_COMPARE(opened.count(), 1);
-        QCOMPARE(withoutSeparators(modelTexts(window()->menuModel())), withoutSeparators(texts));
-        QTest::keyClick(window(), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(withoutSeparators(modelTexts(mainWindow()->menuModel())), withoutSeparators(texts));
+        QTest::keyClick(mainWindow(), Qt::Key_F10, Qt::ShiftModifier);
         QTRY_COMPARE(opened.count(), 2);
-        QCOMPARE(withoutSeparators(modelTexts(window()->menuModel())), withoutSeparators(texts));
+        QCOMPARE(withoutSeparators(modelTexts(mainWindow()->menuModel())), withoutSeparators(texts));
 
         // Call picked with the mouse from the menu the window draws.
-        Utils::Menu::MenuItem* call = modelItem(window()->menuModel(), QStringLiteral("Call"));
+        Utils::Menu::MenuItem* call = modelItem(mainWindow()->menuModel(), QStringLiteral("Call"));
         QVERIFY(call);
-        QVERIFY(TestSupport::clickContextMenuEntry(window(), call));
+        QVERIFY(TestSupport::clickContextMenuEntry(mainWindow(), call));
         QTRY_COMPARE(TestSupport::Demo::comms()->sessions().size(), 1);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
@@ -743,23 +732,23 @@ private slots:
     // Right click on a group header opens the group's menu.
     void groupHeaderRoad()
     {
-        window()->showContactList();
+        mainWindow()->showContactList();
         QQuickItem* list = item("contactList");
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);
-        const int row = firstRow(window()->contactModel(), "isGroupHeader", true);
+        const int row = firstRow(mainWindow()->contactModel(), "isGroupHeader", true);
         QVERIFY(row >= 0);
-        const QString name = window()
+        const QString name = mainWindow()
                                  ->contactModel()
                                  ->index(row, 0)
-                                 .data(window()->contactModel()->roleNames().key("displayName"))
+                                 .data(mainWindow()->contactModel()->roleNames().key("displayName"))
                                  .toString();
         QVERIFY(clickRow(list, row, Qt::RightButton));
-        QTRY_VERIFY(window()->menuModel() && modelItem(window()->menuModel(), QStringLiteral("Edit ") + name));
+        QTRY_VERIFY(mainWindow()->menuModel() && modelItem(mainWindow()->menuModel(), QStringLiteral("Edit ") + name));
 
         // Edit, picked from the drawn menu, asks for the new name and renames the group.
         QVERIFY(TestSupport::clickContextMenuEntry(
-            window(), modelItem(window()->menuModel(), QStringLiteral("Edit ") + name)));
+            mainWindow(), modelItem(mainWindow()->menuModel(), QStringLiteral("Edit ") + name)));
         QPointer<Widgets::GroupNameInput> question;
         QTRY_VERIFY(question = [] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -786,8 +775,8 @@ private slots:
     // Right click on the search field: the Edit commands act on the field's text.
     void searchFieldRoad()
     {
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showContactList();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showContactList();
         QQuickItem* field = item("searchField");
         QVERIFY(field);
         field->setProperty("text", QStringLiteral("Quinn"));
@@ -796,11 +785,11 @@ private slots:
         QVERIFY(area);
         QSignalSpy opened(handler(), &Utils::MenuHandler::openMenu);
         const QPointF centre(area->width() / 2, area->height() / 2);
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, area->mapToScene(centre).toPoint());
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, area->mapToScene(centre).toPoint());
         QTRY_COMPARE(opened.count(), 1);
-        const QStringList texts = modelTexts(window()->menuModel());
+        const QStringList texts = modelTexts(mainWindow()->menuModel());
         QVERIFY2(texts.contains(QStringLiteral("Select All")), qPrintable(texts.join(QLatin1Char('\n'))));
-        emit modelItem(window()->menuModel(), QStringLiteral("Select All"))->deferredTrigger();
+        emit modelItem(mainWindow()->menuModel(), QStringLiteral("Select All"))->deferredTrigger();
         QQuickItem* input = field->property("textInput").value<QQuickItem*>();
         QVERIFY(input);
         QTRY_COMPARE(input->property("selectedText").toString(), QStringLiteral("Quinn"));
@@ -810,22 +799,22 @@ private slots:
     // Right click on a missed call of the history: "Mark as Viewed" comes first and clears it.
     void missedCallRoad()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         Orq::Models::TimelineData* history = app()->currentSession()->timelineData();
         Orq::Contacts::IContact* contact = addContact(QStringLiteral("Quinn Missed"), nullptr);
         TimelineEntry* missed = history->addEntry(TimelineEntry::Call, TimelineEntry::Missed,
             QDateTime::currentDateTime().addSecs(60), 0, contact, contact->displayName(), contact->phoneNumber(), true);
-        window()->showCallHistory();
+        mainWindow()->showCallHistory();
         QQuickItem* list = item("historyView");
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);
         // The newest entry comes first.
         QVERIFY(clickRow(list, 0, Qt::RightButton));
-        QTRY_VERIFY(window()->menuModel());
-        const QStringList texts = modelTexts(window()->menuModel());
+        QTRY_VERIFY(mainWindow()->menuModel());
+        const QStringList texts = modelTexts(mainWindow()->menuModel());
         QVERIFY2(texts.value(0) == QStringLiteral("Mark as Viewed"), qPrintable(texts.join(QLatin1Char('\n'))));
         QCOMPARE(texts.value(1), QStringLiteral("-"));
-        emit modelItem(window()->menuModel(), QStringLiteral("Mark as Viewed"))->deferredTrigger();
+        emit modelItem(mainWindow()->menuModel(), QStringLiteral("Mark as Viewed"))->deferredTrigger();
         QTRY_VERIFY(!missed->hasNewComms());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
