@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "Dialogs/message_window.h"
-#include "Dialogs/simple_credentials_dialog.h"
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
@@ -33,7 +32,6 @@
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/session_debug_window.h"
-#include "libqml/items/qml_logger.h"
 #include "libqml/items/qml_tool_tip.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/window/main_window.h"
@@ -48,38 +46,24 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
-#include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/ShortcutDialController.h>
-#include <Orq/Settings.h>
-#include <Orq/Utils/CrashHandling/CrashReporter.h>
 #include <Orq/Utils/Path.h>
 #include <Os/Registry.h>
-#include <ZQ/Core/PrivateFiles.h>
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDrag>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
-#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QQmlEngine>
 #include <QSessionManager>
-#include <QSettings>
-#include <QSslCipher>
-#include <QSslConfiguration>
-#include <QSslSocket>
-#include <QStandardPaths>
 #include <QTranslator>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 const char* const Application::KApplicationId = "ZORV";
@@ -95,68 +79,14 @@ const char* const Application::KHelpOption = "--help";
 
 namespace {
 
-const char* const KSettingsSeed = ":/settings/application_setting.ini";
-const char* const KTranslationsFolder = ":/translations";
-const char* const KFallbackLanguage = "en";
-const char* const KLoggingEnabledKey = "settings/loggingenabled";
 const int KUrlArgumentPrefixLength = 7;
-// A start hands over its command line: one link, perhaps with a few options. More is no start's.
-const int KMaxLinksPerHandOver = 8;
 const quint32 KMaxHandOverBytes = 64 * 1024;
 
 bool g_DragRunning = false;
 
-int levelOf(QtMsgType type)
-{
-    switch (type) {
-    case QtDebugMsg:
-        return 1;
-    case QtInfoMsg:
-        return 2;
-    case QtWarningMsg:
-        return 3;
-    case QtCriticalMsg:
-        return 4;
-    case QtFatalMsg:
-        return 5;
-    }
-    return 0;
-}
-
-void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    // A web page's console is no voice of the program's: its lines are never decoded.
-    if (QML::Logger::isWebPageMessage(context))
-        QML::Logger::logWebPageMessage(levelOf(type), message, context);
-    // QML lines that carry their own level are written by the QML logger, once.
-    else if (!QML::Logger::logEncodedMessage(message, context))
-        ZQ::Core::Logging::ApacheLogger(context.file, context.line, context.function, levelOf(type), "QtLogger")
-            << QML::Logger::withoutUrlSecrets(message);
-    if (type == QtFatalMsg)
-        std::abort();
-}
-
-void silentMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&)
-{
-    if (type == QtFatalMsg)
-        std::abort();
-}
-
-QString withTrailingSlash(QString folder)
-{
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
 QString dataFolder()
 {
     return Orq::Utils::Path::writableDataPath();
-}
-
-QString settingsFile()
-{
-    return dataFolder() + QLatin1Char('/') + Orq::Settings::KFileName;
 }
 
 } // namespace
@@ -258,214 +188,11 @@ Application* Application::instance()
     return qobject_cast<Application*>(QCoreApplication::instance());
 }
 
-void Application::updateFuriganaSelected()
-{
-    if (!m_FuriganaInitialized) {
-        m_FuriganaInitialized = true;
-        Orq::Contacts::IContact::initializeFuriganaSelected(QVariant(QStringLiteral("en")));
-        return;
-    }
-    Orq::Contacts::Contacts* contacts = m_CurrentSession ? m_CurrentSession->contactsManager().data() : nullptr;
-    if (contacts)
-        contacts->updateFuriganaSelected();
-    else
-        Orq::Contacts::IContact::updateFuriganaSelected();
-}
-
 void Application::setApplicationNames()
 {
     setOrganizationName(QString::fromLatin1(KOrganizationName));
     setOrganizationDomain(QString::fromLatin1(KOrganizationDomain));
     setApplicationName(QString::fromLatin1(KApplicationName));
-}
-
-// Settings files
-
-void Application::createSettingsPaths()
-{
-    const QString folder = dataFolder();
-    // Settings, logs and credential stores are the user's own: nobody else lists or reads them.
-    if (!ZQ::Core::PrivateFiles::makeFolder(folder))
-        APP_LOG(4) << "Data folder " << folder << " cannot be made private";
-    // A damaged file goes aside first, so that the seed makes a good one.
-    Orq::Settings::setAsideIfUnusable(settingsFile());
-    if (QFile::exists(QString::fromLatin1(KSettingsSeed)))
-        seedSettingsFile(folder, QString::fromLatin1(KSettingsSeed));
-    migrateSettingsFile(settingsFile());
-
-    Orq::Settings::setPath(Orq::Settings::ApplicationSettings, folder);
-    Orq::Settings::setPath(Orq::Settings::ProxySettings, folder);
-    Orq::Settings::setPath(Orq::Settings::ConfRoomSettings, Orq::Utils::Path::confRoomAppDataPath());
-}
-
-void Application::seedSettingsFile(const QString& folder, const QString& seed)
-{
-    const QString file = folder + QLatin1Char('/') + Orq::Settings::KFileName;
-    if (QFile::exists(file)) {
-        const QString key = QStringLiteral("settings/simplifiedSslHandling");
-        QSettings current(file, Orq::Settings::fileFormat());
-        const QSettings seeded(seed, Orq::Settings::fileFormat());
-        if (!current.contains(key) && seeded.value(key, false).toBool())
-            current.setValue(key, true);
-        return;
-    }
-    QDir().mkpath(folder);
-    if (!QFile::copy(seed, file)) {
-        APP_LOG(4) << "Failed to copy " << seed << " to " << file;
-        return;
-    }
-    // Resource files are read-only; the copy must be writable.
-    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-}
-
-void Application::migrateSettingsFile(const QString& file)
-{
-    if (!QFile::exists(file)) {
-        APP_LOG(1) << "File: " << file << " did not exist.";
-        return;
-    }
-    QSettings settings(file, Orq::Settings::fileFormat());
-    if (settings.status() != QSettings::NoError) {
-        APP_LOG(4) << "Settings file " << file << " could not be read; keys not migrated";
-        return;
-    }
-
-    const QString oldConnectors = QStringLiteral("security/api_provider_enabled");
-    const QString newConnectors = QStringLiteral("settings/api_provider_allow_connectors");
-    if (settings.contains(oldConnectors)) {
-        const bool old = settings.value(oldConnectors, false).toBool();
-        const QString value = old ? QStringLiteral("all") : QStringLiteral("first-party");
-        APP_LOG(1) << "Removing " << oldConnectors << " = " << old;
-        if (!settings.contains(newConnectors)) {
-            APP_LOG(1) << "Going to set settings/api_provider_allow_connectors as value: " << value;
-            settings.setValue(newConnectors, value);
-        }
-        settings.remove(oldConnectors);
-    }
-
-    struct BoolMigration
-    {
-        const char* oldKey;
-        const char* newKey;
-        bool defaultValue;
-    };
-    const BoolMigration migrations[] = {
-        {"settings/api_provider_noconfirmations", "settings/api_connection_no_confirmation", false},
-        {"settings/api_provider_confirmations_accept", "settings/api_connection_accept_by_default", true},
-    };
-    for (const BoolMigration& migration : migrations) {
-        const QString oldKey = QString::fromLatin1(migration.oldKey);
-        const QString newKey = QString::fromLatin1(migration.newKey);
-        if (!settings.contains(oldKey))
-            continue;
-        const bool value = readBool(settings.value(oldKey), migration.defaultValue);
-        APP_LOG(1) << "Removing " << oldKey << " = " << value;
-        if (!settings.contains(newKey))
-            settings.setValue(newKey, value);
-        settings.remove(oldKey);
-    }
-    settings.sync();
-}
-
-bool Application::readBool(const QVariant& value, bool defaultValue)
-{
-    // INI files hold text: only a recognisable boolean counts, anything else is the default.
-    const QString text = value.toString().trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    return defaultValue;
-}
-
-void Application::ensureUserSettingsDirExists(QDir& dir, QString user)
-{
-    const QString folder = dataFolder() + QLatin1Char('/') + user;
-    m_UserSettingsDir = QDir(folder);
-    dir = m_UserSettingsDir;
-    Orq::Settings::setPath(Orq::Settings::UserSettings, folder);
-}
-
-// Logging
-
-void Application::setupLogConfiguration(const QString& folder)
-{
-    const QString programFolder = withTrailingSlash(QCoreApplication::applicationDirPath());
-    QDir().mkpath(folder);
-    if (!QDir::setCurrent(folder))
-        APP_LOG(4) << "Failed to make " << folder << " the current directory";
-    ZQ::Core::Logging::ApacheLogger::CopyLogConfiguration(programFolder, withTrailingSlash(folder));
-}
-
-void Application::initLogging()
-{
-    enableBasicLogging(Orq::Settings(Orq::Settings::ApplicationSettings)
-                           .value(QString::fromLatin1(KLoggingEnabledKey), true)
-                           .toBool());
-}
-
-void Application::enableBasicLogging(bool enable)
-{
-    const bool stored = Orq::Settings(Orq::Settings::ApplicationSettings)
-                            .value(QString::fromLatin1(KLoggingEnabledKey), true)
-                            .toBool();
-    if (enable && stored) {
-        ZQ::Core::Logging::ApacheLogger::ReStart();
-        qInstallMessageHandler(messageHandler);
-    } else if (ZQ::Core::Logging::ApacheLogger::Stop()) {
-        qInstallMessageHandler(silentMessageHandler);
-    }
-    emit basicLoggingEnabled(enable);
-}
-
-void Application::enableAdvancedLogging(bool enable)
-{
-    emit advancedLoggingEnabled(enable);
-}
-
-void Application::deleteLogFiles()
-{
-    const QString folder = dataFolder();
-    if (!folder.isEmpty()) {
-        if (QDir(folder).exists()) {
-            QDir::setCurrent(folder);
-            const Orq::Settings settings(Orq::Settings::ApplicationSettings);
-            const bool keepLogging = settings.value(QString::fromLatin1(KLoggingEnabledKey), true).toBool()
-                || settings.value(QStringLiteral("settings/advloggingenabled"), false).toBool();
-            ZQ::Core::Logging::ApacheLogger::clearLogs(keepLogging);
-            if (m_ApiProviderController)
-                m_ApiProviderController->clearLogs();
-            APP_LOG(2) << "Log files removed. Starting over!!!";
-        } else {
-            APP_LOG(4) << "Failed to locate directory " << folder;
-        }
-    }
-    emit clearLogs();
-}
-
-void Application::setupBreakpad()
-{
-    auto* reporter = new Orq::Utils::CrashHandling::CrashReporter(this);
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString exe = programFolder + QStringLiteral("/crashreporter.exe");
-    const QFileInfo exeInfo(exe);
-    if (!exeInfo.exists() || !exeInfo.isExecutable()) {
-        APP_LOG(4) << "Unable to find crash reporting application. Crash reporting will be unavailable.";
-        return;
-    }
-    reporter->setCrashReporterExe(exe);
-    reporter->setRestartOptions(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-    reporter->setBuildVersion(QStringLiteral(SOFTPHONE_VERSION));
-    if (!reporter->installExceptionHandler(programFolder + QStringLiteral("/ZorvCrashService.exe"), QString()))
-        APP_LOG(4) << "Unable to setup Breakpad exception handler. Crash reporting will be unavailable.";
-}
-
-void Application::openLogFolder()
-{
-    // From the local path, so that a path starting with "/" still makes a valid file URL.
-    const QUrl url = QUrl::fromLocalFile(dataFolder() + QStringLiteral("/logs"));
-    if (!QDesktopServices::openUrl(url))
-        APP_LOG(4) << "Failed to open url " << url.toString();
 }
 
 // Actions
@@ -769,15 +496,6 @@ bool Application::initialize()
     return true;
 }
 
-void Application::log_SSL_TLS_SupportedCiphers()
-{
-    QSslSocket socket;
-    QStringList names;
-    for (const QSslCipher& cipher : QSslConfiguration::supportedCiphers())
-        names << cipher.name();
-    APP_LOG(2) << "Current system supports the following ciphers: \n" << names.join(QLatin1Char('\n'));
-}
-
 bool Application::createClient()
 {
     m_Client = new Orq::Client(action(Providers::ActionSignOut), action(Providers::ActionQuit),
@@ -808,380 +526,11 @@ bool Application::createClient()
     return true;
 }
 
-QString Application::chooseLanguage(const QString& installerLanguage, const QString& storedLanguage,
-    const QString& systemLocaleName, const QMap<QString, QString>& available)
-{
-    const QString candidates[] = {installerLanguage, storedLanguage, systemLocaleName, systemLocaleName.left(2)};
-    for (const QString& candidate : candidates) {
-        if (!candidate.isEmpty() && available.contains(candidate))
-            return candidate;
-    }
-    return QString::fromLatin1(KFallbackLanguage);
-}
-
-void Application::chooseAndInstallLanguage()
-{
-    const QStringList uiLanguages = QLocale::system().uiLanguages();
-    // Some systems report no user-interface language; the locale itself then stands in.
-    const QLocale systemLocale = uiLanguages.isEmpty() ? QLocale::system() : QLocale(uiLanguages.first());
-    APP_LOG(2) << "systemLocale: " << systemLocale.name();
-
-    Orq::Settings settings(Orq::Settings::ApplicationSettings);
-    const QString languageKey = QString::fromLatin1(KLanguageKey);
-    const QString stored = settings.value(languageKey).toString();
-    const QString language
-        = chooseLanguage(I18N::getInstallerLanguage(), stored, systemLocale.name(), I18N::availableLanguages());
-    APP_LOG(2) << "language: " << language;
-    if (language != stored || !settings.contains(languageKey))
-        settings.setValue(languageKey, language);
-
-    const QString folder = QString::fromLatin1(KTranslationsFolder);
-    setTranslator(0, QStringLiteral("ui_") + language, folder);
-    setTranslator(1, QStringLiteral("qt_") + language, folder);
-    setTranslator(2, QStringLiteral("ui_custom_") + language, folder);
-    // Translators installed before the event loop runs bring no language change: the phonetic-name
-    // choice of the chosen language is made here.
-    updateFuriganaSelected();
-}
-
-void Application::setTranslator(int slot, const QString& fileName, const QString& directory)
-{
-    QPointer<QTranslator> translator = m_Translators.value(slot);
-    if (slot == 2 && !translator && !QFile::exists(directory + QLatin1Char('/') + fileName + QStringLiteral(".qm")))
-        return;
-    const bool created = !translator;
-    if (created) {
-        translator = new QTranslator(this);
-        m_Translators.insert(slot, translator);
-    }
-    if (!translator->load(fileName, directory))
-        APP_LOG(3) << "Failed to load translation file " << fileName;
-    if (created)
-        QCoreApplication::installTranslator(translator);
-}
-
-QTranslator* Application::translator(int slot) const
-{
-    return m_Translators.value(slot);
-}
-
-// URL scheme
-
-void Application::registerUrlHandlers(bool doRegister)
-{
-    if (doRegister)
-        registerHandler(QStringLiteral("ZORV"), QStringLiteral("zorv"));
-    else
-        unregisterHandler(QStringLiteral("zorv"));
-}
-
-QString Application::urlSchemeDesktopEntry(const QString& scheme)
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/applications/quorvandel-softphone-") + scheme + QStringLiteral(".desktop");
-}
-
-namespace {
-
-// The desktop's list of default handlers next to the entry, where the entry's line is kept.
-QString mimeAppsListOf(const QString& entry)
-{
-    return QFileInfo(entry).absolutePath() + QStringLiteral("/mimeapps.list");
-}
-
-QString defaultHandlerLine(const QString& scheme, const QString& entry)
-{
-    return QStringLiteral("x-scheme-handler/") + scheme + QLatin1Char('=') + QFileInfo(entry).fileName();
-}
-
-// Adds or removes the scheme's line of the "[Default Applications]" group, leaving every other line.
-bool updateMimeAppsList(const QString& scheme, const QString& entry, bool add)
-{
-    QFile file(mimeAppsListOf(entry));
-    QStringList lines;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        file.close();
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    const QString key = QStringLiteral("x-scheme-handler/") + scheme + QLatin1Char('=');
-    lines.erase(
-        std::remove_if(lines.begin(), lines.end(), [&key](const QString& line) { return line.startsWith(key); }),
-        lines.end());
-    if (add) {
-        const QString group = QStringLiteral("[Default Applications]");
-        int at = lines.indexOf(group);
-        if (at < 0) {
-            lines << group;
-            at = lines.size() - 1;
-        }
-        lines.insert(at + 1, defaultHandlerLine(scheme, entry));
-    }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return true;
-}
-
-} // namespace
-
-void Application::registerHandler(const QString& displayName, const QString& scheme)
-{
-    const QString key = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\") + scheme;
-    const QString program = QCoreApplication::applicationFilePath();
-    const QString defaultValue = QStringLiteral("Default");
-    Os::Registry::setValue(key, defaultValue, QStringLiteral("URL:") + displayName + QStringLiteral(" Protocol"));
-    Os::Registry::setValue(key, QStringLiteral("URL Protocol"), QString());
-    Os::Registry::setValue(
-        key + QStringLiteral("\\DefaultIcon"), defaultValue, QFileInfo(program).fileName() + QStringLiteral(",1"));
-    Os::Registry::setValue(key + QStringLiteral("\\shell\\open\\command"), defaultValue,
-        QDir::toNativeSeparators(QStringLiteral("\"%1\" --%l").arg(program)));
-
-    // The desktop hands a clicked link to the program as "--zorv:...", like the registry entry;
-    // a running program gets it through the single-instance hand-over.
-    const QString entry = urlSchemeDesktopEntry(scheme);
-    QDir().mkpath(QFileInfo(entry).absolutePath());
-    QFile file(entry);
-    QString quoted = program;
-    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=")
-        + QGuiApplication::applicationDisplayName() + QStringLiteral(" (") + displayName
-        + QStringLiteral(" links)\nExec=\"") + quoted + QStringLiteral("\" --%u\nNoDisplay=true\nTerminal=false\n")
-        + QStringLiteral("MimeType=x-scheme-handler/") + scheme + QStringLiteral(";\n");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || file.write(text.toUtf8()) < 0
-        || !updateMimeAppsList(scheme, entry, true))
-        APP_LOG(3) << "Could not write the desktop entry " << entry;
-    APP_LOG(2) << "Register: " << scheme << " for protocol: " << displayName;
-}
-
-void Application::unregisterHandler(const QString& scheme)
-{
-    const QString key = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\") + scheme;
-    const QString defaultValue = QStringLiteral("Default");
-    Os::Registry::remove(key, defaultValue);
-    Os::Registry::remove(key, QStringLiteral("URL Protocol"));
-    Os::Registry::remove(key + QStringLiteral("\\DefaultIcon"), defaultValue);
-    Os::Registry::remove(key + QStringLiteral("\\shell\\open\\command"), defaultValue);
-    const QString entry = urlSchemeDesktopEntry(scheme);
-    if (QFile::exists(entry) && !QFile::remove(entry))
-        APP_LOG(3) << "Could not remove the desktop entry " << entry;
-    if (QFile::exists(mimeAppsListOf(entry)))
-        updateMimeAppsList(scheme, entry, false);
-    APP_LOG(2) << "Unregister: " << scheme;
-}
-
-void Application::cbZorvLinkClicked(QString link)
-{
-    Orq::MyRoom::Controller* room = m_CurrentSession ? m_CurrentSession->myroomController() : nullptr;
-    if (!room || !room->isReady()) {
-        APP_LOG(2) << "Link ignored: My Room is not ready";
-        return;
-    }
-    handleUrl(link);
-}
-
-void Application::handleUrl(const QString& payload)
-{
-    auto* handler = new Utils::ZorvUrlHandler(payload);
-    delete m_UrlHandler;
-    m_UrlHandler = handler;
-    m_UrlHandler->initialize(m_CurrentSession);
-}
-
-// Single instance
-
-QString Application::instanceMessage(const QStringList& arguments)
-{
-    return arguments.isEmpty() ? QStringLiteral("activate!") : arguments.join(QLatin1Char(' '));
-}
-
-QStringList Application::urlPayloadsOfMessage(const QString& message)
-{
-    // Pieces run from one "--" up to the next; the text before the first "--" is a piece too.
-    QList<int> cuts{0};
-    for (int at = message.indexOf(QLatin1String("--")); at >= 0; at = message.indexOf(QLatin1String("--"), at + 2)) {
-        if (at > 0)
-            cuts << at;
-    }
-    cuts << message.size();
-
-    QStringList payloads;
-    const QString prefix = QString::fromLatin1(KUrlArgumentPrefix);
-    // One more than a hand-over may hold is enough to refuse it.
-    for (int i = 0; i + 1 < cuts.size() && payloads.size() <= KMaxLinksPerHandOver; ++i) {
-        const QString piece = message.mid(cuts.at(i), cuts.at(i + 1) - cuts.at(i));
-        if (piece.startsWith(prefix, Qt::CaseInsensitive))
-            payloads << piece.mid(KUrlArgumentPrefixLength).trimmed();
-    }
-    return payloads;
-}
-
-void Application::onMessageReceived(QString message)
-{
-    if (message.isEmpty())
-        return;
-    if (message.toLower().startsWith(QLatin1String("activate!"))) {
-        if (m_LoginWindow && m_LoginWindow->isVisible())
-            m_LoginWindow->showAndActivate();
-        else if (m_MainWindow)
-            m_MainWindow->showAndActivate();
-        return;
-    }
-    const QStringList payloads = urlPayloadsOfMessage(message);
-    if (payloads.size() > KMaxLinksPerHandOver) {
-        APP_LOG(3) << "Hand-over refused: more than " << KMaxLinksPerHandOver << " links";
-        return;
-    }
-    // Each link replaces the one before it, so only the last can come to anything.
-    if (!payloads.isEmpty())
-        handleUrl(payloads.constLast());
-}
-
-// Answers to the platform client
-
-void Application::onRequestProxyCredentials(
-    bool error, QString username, QString password, bool isSecured, QObject* caller, QString callback)
-{
-    APP_ASSERT(caller);
-    const auto answerEmpty = [caller, &callback] {
-        const QString slot = callback.mid(1).section(QLatin1Char('('), 0, 0);
-        QMetaObject::invokeMethod(caller, slot.toLatin1().constData(), Qt::QueuedConnection, Q_ARG(QString, QString()),
-            Q_ARG(QString, QString()));
-    };
-    if (error) {
-        answerEmpty();
-        return;
-    }
-    const QString protocol = isSecured ? QStringLiteral("HTTPS") : QStringLiteral("HTTP");
-    auto* dialog = new Dialogs::SimpleCredentialsDialog(tr("%1 Connectivity", "%1 is HTTP or HTTPS").arg(protocol),
-        tr("Secured %1 proxy was detected during %1 connectivity test. Ask system administrator for valid "
-           "credentials in order to access the network. If credentials are not provided, some of the "
-           "application's features may be unavailable.",
-            "%1 is HTTP or HTTPS")
-            .arg(protocol),
-        username, password, false);
-    if (!QObject::connect(dialog, SIGNAL(credentialsProvided(const QString&, const QString&)), caller,
-            callback.toLatin1().constData())) {
-        APP_LOG(4) << "QObject::connect(dialog, SIGNAL(credentialsProvided(const QString &, const QString &)), "
-                      "caller, callback) failed";
-        // Nobody would hear what the user types: the platform gets its answer without asking.
-        delete dialog;
-        answerEmpty();
-        return;
-    }
-    dialog->show();
-}
-
-void Application::newVersionFound(bool mandatory, QUrl url)
-{
-    const bool onTop = isWindowAlwaysOnTop();
-    int answer = 0;
-    if (mandatory) {
-        Dialogs::MessageWindow::synch_question(tr("New Mandatory Version Available"),
-            tr("New mandatory version available. You have to update in order to continue using the application."),
-            false, onTop, QDialogButtonBox::Yes | QDialogButtonBox::Close, &answer);
-        if (answer != QDialogButtonBox::Yes) {
-            QCoreApplication::quit();
-            return;
-        }
-    } else {
-        Dialogs::MessageWindow::synch_question(tr("New Version Available"),
-            tr("New version available, would you like to upgrade now?"), false, onTop,
-            QDialogButtonBox::Yes | QDialogButtonBox::No, &answer);
-        if (answer != QDialogButtonBox::Yes)
-            return;
-    }
-    Dialogs::MessageWindow::synch_information(tr("New Version"),
-        tr("A new version is available and must be installed to proceed. Select OK to shut down %1 and download the "
-           "new version. After the download is complete, please install the new version.")
-            .arg(QCoreApplication::applicationName()),
-        onTop, QDialogButtonBox::Ok);
-    if (!QDesktopServices::openUrl(url)) {
-        const char* const text = "Failed to launch default web browser with the following address: %1";
-        Dialogs::MessageWindow::synch_information(
-            tr("Error Downloading New Version",
-                "ERROR TITLE for Failed to launch default web browser with the following address: %1"),
-            tr(text, "ERROR DESCRIPTION Failed to launch default web browser with the following address: %1")
-                .arg(url.toString()),
-            onTop, QDialogButtonBox::Ok);
-    }
-    QCoreApplication::quit();
-}
-
-void Application::onShowDisclaimerDialog()
-{
-    const Orq::Configuration::Config* config = getConfig();
-    if (!config)
-        APP_LOG(2) << "Config is NULL";
-    const QString policy
-        = config ? config->value(Orq::Configuration::ConfigId::EmergencyDisclaimerPolicy).toString() : QString();
-    const QDialogButtonBox::StandardButtons buttons
-        = policy == QLatin1String("disabled") ? QDialogButtonBox::Ok : QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
-    int answer = 0;
-    Dialogs::MessageWindow::synch_question(tr("E911 Disclosure"),
-        tr("WARNING: Do not use your soft phone to dial 911 except from your registered physical location. Use at a "
-           "location other than the registered physical location may route 911 calls to an incorrect 911 dispatch "
-           "center, potentially delaying or preventing emergency services. It is recommended that you maintain "
-           "alternative access to 911 services."),
-        true, isWindowAlwaysOnTop(), buttons, &answer);
-    if (answer == QDialogButtonBox::Ok) {
-        emit disclaimerAccepted();
-        return;
-    }
-    if (config)
-        QDesktopServices::openUrl(QUrl(config->value(Orq::Configuration::ConfigId::EmergencyDisclaimerUrl).toString()));
-    if (policy == QLatin1String("exit")) {
-        QCoreApplication::quit();
-        return;
-    }
-    emit disclaimerRejected();
-}
-
-void Application::onKeyGenerationError(Orq::Utils::KeyStorage::KeyType kind)
-{
-    QString text;
-    switch (kind) {
-    case Orq::Utils::KeyStorage::ExtensionConfiguration:
-        text = tr("Extension configuration data lost, please go to Options to re-configure.",
-            "ERROR DESCRIPTION Extension configuration data lost, please go to Options to re-configure.");
-        break;
-    case Orq::Utils::KeyStorage::ChatHistory:
-        text = tr("Chat history lost, due to \"key storage\" corruption.",
-            "ERROR DESCRIPTION Chat history lost, due to \"key storage\" corruption.");
-        break;
-    case Orq::Utils::KeyStorage::SavedOptions:
-        text = tr(
-            "Saved options lost, please re-configure.", "ERROR DESCRIPTION Saved options lost, please re-configure.");
-        break;
-    default:
-        return;
-    }
-    Dialogs::MessageWindow::asynch_warning(
-        QCoreApplication::applicationName(), text, isWindowAlwaysOnTop(), QDialogButtonBox::Ok);
-}
-
 void Application::handleCommitData(QSessionManager& sessionManager)
 {
     APP_LOG(2) << "System session closing (shutting down): " << sessionManager.sessionId() << ":"
                << sessionManager.sessionKey();
     emit aboutToShutdown();
-}
-
-void Application::handleSceneGraphError()
-{
-    const bool signedIn = !m_CurrentSession.isNull();
-    const QString text = signedIn
-        ? tr("The client was unable to display any content. The client will logout. Please sign in again "
-             "and if the problem persists contact your system administrator.")
-        : tr("The client was unable to display any content. The client will exit. Restart the client and if "
-             "the problem persists contact your system administrator.");
-    const int code = Dialogs::MessageWindow::synch_critical(
-        tr("Unable to Show Content"), text, isWindowAlwaysOnTop(), QDialogButtonBox::Ok);
-    if (code != QDialog::Accepted)
-        return;
-    if (QAction* next = action(signedIn ? Providers::ActionSignOut : Providers::ActionQuit))
-        next->activate(QAction::Trigger);
 }
 
 bool Application::event(QEvent* event)

@@ -92,6 +92,15 @@ void SettingsItem::removeChildItem(SettingsItem* item)
     emit childItemsChanged();
 }
 
+void SettingsItem::deleteChildItems()
+{
+    const QList<SettingsItem*> children = m_ChildItems;
+    for (int i = children.size() - 1; i >= 0; --i) {
+        removeChildItem(children.at(i));
+        delete children.at(i);
+    }
+}
+
 bool SettingsItem::event(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -73,6 +73,8 @@ public:
     // Not owned: the list only tracks the child and forgets it when it is destroyed.
     void addChildItem(SettingsItem* item);
     void removeChildItem(SettingsItem* item);
+    // Takes every child out, last first, and deletes it.
+    void deleteChildItems();
 
     bool event(QEvent* event) override;
 

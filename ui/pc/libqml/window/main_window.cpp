@@ -124,14 +124,36 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
 {
     APP_TRACE_SCOPE();
     m_Session = client ? client->currentSession() : nullptr;
-    Orq::Sessions::SessionManagerBase* session = m_Session;
     const Orq::Configuration::Config* config = client ? client->getConfig() : nullptr;
-    Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contactsManager
-        = session ? session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
-    Orq::Controllers::CommsSessionController* comms = session ? session->commsSessionController() : nullptr;
+    followChatConnection(config);
+    if (client)
+        CHECKED_CONNECT(client, &Orq::Client::xmppRosterReceivedChanged, this, &MainWindow::xmppRosterReceivedChanged);
+    setWindowTitle(QCoreApplication::applicationName());
 
-    // The chat connection is followed where offline contacts are a choice; the session may replace
-    // its chat sub-session, so its state comes through the session.
+    createActiveCommunications(config);
+    // The order the user chose last time; the sort menu's marks read the same key. Set before the
+    // first sort, so that a long list is sorted once.
+    const bool byLastName = Orq::Settings(Orq::Settings::UserSettings, m_Session ? m_Session->userLocalData() : nullptr)
+                                .value(key(KSortKey))
+                                .toString()
+        != QLatin1String("first name");
+    createContactList(config, byLastName);
+    createActionSources(config);
+    createDirectorySearch(config, byLastName);
+    hideCardsOnDeactivation();
+    createHistory();
+    createLeftPane();
+    connectApplicationMenu(menuActionProvider, config, alwaysOnTop);
+    createBanners();
+    createMenus(menuActionProvider, config);
+    followSession(config);
+}
+
+// The chat connection is followed where offline contacts are a choice; the session may replace
+// its chat sub-session, so its state comes through the session.
+void MainWindow::followChatConnection(const Orq::Configuration::Config* config)
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session;
     if (session && config && config->value(Orq::Configuration::ConfigId::XmppEnabled).toBool()) {
         m_XmppConnected = xmppConnected();
         CHECKED_CONNECT(session, &Orq::Sessions::SessionManagerBase::subSessionStateChanged, this,
@@ -140,12 +162,12 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
                     onXmppConnectStateChanged(subSession);
             });
     }
-    if (client)
-        CHECKED_CONNECT(client, &Orq::Client::xmppRosterReceivedChanged, this, &MainWindow::xmppRosterReceivedChanged);
+}
 
-    setWindowTitle(QCoreApplication::applicationName());
-
-    // Active communications.
+// Active communications.
+void MainWindow::createActiveCommunications(const Orq::Configuration::Config* config)
+{
+    Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     m_ActiveCommsModel = new Orq::Models::ActiveCommsModel(comms, this);
     CHECKED_CONNECT(
         m_ActiveCommsModel, &Orq::Models::ActiveCommsModel::countChanged, this, &MainWindow::activeCallsCountChanged);
@@ -186,8 +208,14 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             CHECKED_CONNECT(tabs, &QAbstractItemModel::modelReset, this, limits);
         }
     }
+}
 
-    // The contact list and the local search.
+// The contact list and the local search.
+void MainWindow::createContactList(const Orq::Configuration::Config* config, bool byLastName)
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contactsManager
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
     Orq::Contacts::Contacts* store = contactsManager.data();
     m_SearchFilter = new Orq::Models::SearchFilter(store ? store->getModel(3) : nullptr, true, this);
     m_SearchFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -196,12 +224,6 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     if (m_MyContactsGroup)
         m_MyContactsGroup->setName(tr("My Contacts"));
 
-    // The order the user chose last time; the sort menu's marks read the same key. Set before the
-    // first sort, so that a long list is sorted once.
-    const bool byLastName = Orq::Settings(Orq::Settings::UserSettings, session ? session->userLocalData() : nullptr)
-                                .value(key(KSortKey))
-                                .toString()
-        != QLatin1String("first name");
     m_MyContactsSortProxy = new Orq::Models::ContactGroupSortProxy(session, this);
     m_MyContactsSortProxy->setSourceModel(m_MyContactsSearchGroups);
     m_MyContactsSortProxy->setSortByLastName(byLastName);
@@ -226,8 +248,15 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     CHECKED_CONNECT(
         contactSelection, &QItemSelectionModel::selectionChanged, this, &MainWindow::contactSelectionChanged);
     m_ContactModel->setSelectionModel(contactSelection);
+}
 
-    // The sources the actions work on.
+// The sources the actions work on.
+void MainWindow::createActionSources(const Orq::Configuration::Config* config)
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contactsManager
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    Orq::Contacts::Contacts* store = contactsManager.data();
     Orq::Contacts::IContact* own = store ? store->getContact(0) : nullptr;
     m_ActiveCommsSourceComposite = new Orq::Actions::ActiveCommsSourceComposite(config, own ? own->getId() : 0, this);
     m_ContactSourceComposite = new Orq::Actions::ContactSourceComposite(config, this);
@@ -259,8 +288,12 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
             m_TestCallProvider->setActionSource(testCallSource);
         }
     }
+}
 
-    // The directory searches, shown as groups after "My Contacts", and the enterprise directory.
+// The directory searches, shown as groups after "My Contacts", and the enterprise directory.
+void MainWindow::createDirectorySearch(const Orq::Configuration::Config* config, bool byLastName)
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session;
     m_SearchManager = new Utils::Search::SearchManager(
         session, m_MyContactsSearchGroups, session ? session->searchController() : nullptr, this);
     if (QAbstractItemModel* enterprise = m_SearchManager->createEnterpriseSearch()) {
@@ -290,8 +323,11 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         m_FullDirGroup->setSearching(m_SearchManager->isSearching(Orq::Contacts::Search::VekEnterprise));
         m_FullDirGroupWithoutFilter->setSearching(m_FullDirGroup->isSearching());
     }
+}
 
-    // Windows get no activation events, only this signal: another window taking over puts the card away.
+// Windows get no activation events, only this signal: another window taking over puts the card away.
+void MainWindow::hideCardsOnDeactivation()
+{
     CHECKED_CONNECT(this, &QWindow::activeChanged, this, [this] {
         if (isActive())
             return;
@@ -303,8 +339,15 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
                 uiData->hideParticipantMouseOver();
         }
     });
+}
 
-    // History.
+// History: calls, chats and voicemail, with their tabs and the badge of what is new.
+void MainWindow::createHistory()
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contactsManager
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    Orq::Contacts::Contacts* store = contactsManager.data();
     int voicemailType = 0;
     const Orq::Configuration::Config* sessionConfig = session ? session->configuration() : nullptr;
     const bool voicemail = sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::Voicemail).toBool();
@@ -349,21 +392,31 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     m_ProxyTimelineModel->setSelectionModel(timelineSelection);
 
     m_FavoriteModel = store ? store->getModel(4099) : nullptr;
+}
 
-    if (session) {
-        m_LeftPaneButtonsModel = new Models::LeftPaneButtonsModel(session, this);
-        m_LeftPaneButtonFilter = new Models::LeftPaneButtonFilter(sessionConfig, this);
-        m_LeftPaneButtonFilter->setSourceModel(m_LeftPaneButtonsModel);
-        m_LeftPaneButtonFilter->setSortRole(Models::LeftPaneButtonsModel::OrderRole);
-        m_LeftPaneButtonFilter->invalidate();
-        m_LeftPaneButtonFilter->sort(0, Qt::AscendingOrder);
-        // The window opens on the directory when the user left it there.
-        if (m_LeftPaneButtonsModel->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton
-            && m_FullDirSearchGroups)
-            m_ContactModel->setSourceModel(m_FullDirSearchGroups);
-    }
+// The buttons of the left pane and the view the user left it on.
+void MainWindow::createLeftPane()
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session;
+    const Orq::Configuration::Config* sessionConfig = m_Session ? m_Session->configuration() : nullptr;
+    if (!m_Session)
+        return;
+    m_LeftPaneButtonsModel = new Models::LeftPaneButtonsModel(session, this);
+    m_LeftPaneButtonFilter = new Models::LeftPaneButtonFilter(sessionConfig, this);
+    m_LeftPaneButtonFilter->setSourceModel(m_LeftPaneButtonsModel);
+    m_LeftPaneButtonFilter->setSortRole(Models::LeftPaneButtonsModel::OrderRole);
+    m_LeftPaneButtonFilter->invalidate();
+    m_LeftPaneButtonFilter->sort(0, Qt::AscendingOrder);
+    // The window opens on the directory when the user left it there.
+    if (m_LeftPaneButtonsModel->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton
+        && m_FullDirSearchGroups)
+        m_ContactModel->setSourceModel(m_FullDirSearchGroups);
+}
 
-    // Application menu actions.
+// Application menu actions.
+void MainWindow::connectApplicationMenu(
+    Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config, bool alwaysOnTop)
+{
     if (menuActionProvider) {
         using Utils::Settings::SettingsItemTextId;
         using Utils::Settings::SettingsPageType;
@@ -401,8 +454,15 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
                     photos, &QAction::triggered, m_ProvidersFactory, &Providers::Factory::showProfilePhotosTriggered);
         }
     }
+}
 
-    // Banners of service outages and pending warnings.
+// Banners of service outages and pending warnings.
+void MainWindow::createBanners()
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contactsManager
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    const Orq::Configuration::Config* sessionConfig = m_Session ? m_Session->configuration() : nullptr;
     m_ErrorInfoModel = new Models::ErrorInfoModel(session, false, this);
     CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
     if (m_ProvidersFactory) {
@@ -432,8 +492,16 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
                 .toBool())
             setHubEnabled(true);
     }
+}
 
-    // The rooms of the session's room server, with the menu of each.
+// The rooms with their menus, the menu handler, the menu bar and My Room.
+void MainWindow::createMenus(
+    Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config)
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contactsManager
+        = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    Orq::Contacts::Contacts* store = contactsManager.data();
     Orq::Controllers::XmppChatController* rooms = session ? session->xmppChatController() : nullptr;
     if (rooms) {
         m_ChatRoomsFilter = rooms->getChatRoomsFilter();
@@ -487,7 +555,13 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
         APP_LOG(2) << "Creating executives model";
         m_ExecutivesModel = store ? store->getModel(Orq::Contacts::Contacts::Executives) : nullptr;
     }
+}
 
+// What the window follows of the session: background activation, calls, offline mode, reconnection.
+void MainWindow::followSession(const Orq::Configuration::Config* config)
+{
+    Orq::Sessions::SessionManagerBase* session = m_Session;
+    Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     if (comms) {
         if (!(config && config->value(Orq::Configuration::ConfigId::ShowCallControlsAtOnce).toBool())) {
             APP_LOG(0) << "Connect signaling for background activation.";

@@ -23,6 +23,9 @@ class ActiveCommsSourceComposite;
 class ContactSourceComposite;
 class Provider;
 } // namespace Actions
+namespace Configuration {
+class Config;
+} // namespace Configuration
 namespace Contacts {
 class Contacts;
 class IContact;
@@ -402,6 +405,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The constructor's steps, in their order.
+    void followChatConnection(const Orq::Configuration::Config* config);
+    void createActiveCommunications(const Orq::Configuration::Config* config);
+    void createContactList(const Orq::Configuration::Config* config, bool byLastName);
+    void createActionSources(const Orq::Configuration::Config* config);
+    void createDirectorySearch(const Orq::Configuration::Config* config, bool byLastName);
+    void hideCardsOnDeactivation();
+    void createHistory();
+    void createLeftPane();
+    void connectApplicationMenu(
+        Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config, bool alwaysOnTop);
+    void createBanners();
+    void createMenus(Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config);
+    void followSession(const Orq::Configuration::Config* config);
     void connectMenuHandler();
     // The action the selection runs by default: a chat for chats picked in the history, else the
     // default call action.

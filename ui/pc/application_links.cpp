@@ -1,0 +1,134 @@
+#include "application.h"
+
+#include "Utils/Base/app_logging.h"
+#include "Utils/Shell/zorv_url_handler.h"
+#include "libqml/components/loginwindow.h"
+#include "libqml/window/main_window.h"
+
+#include <Orq/MyRoom/Controller.h>
+#include <Os/Registry.h>
+#include <Os/SchemeHandler.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A start hands over its command line: one link, perhaps with a few options. More is no start's.
+const int KMaxLinksPerHandOver = 8;
+
+} // namespace
+
+// URL scheme
+
+void Application::registerUrlHandlers(bool doRegister)
+{
+    if (doRegister)
+        registerHandler(QStringLiteral("ZORV"), QStringLiteral("zorv"));
+    else
+        unregisterHandler(QStringLiteral("zorv"));
+}
+
+QString Application::urlSchemeDesktopEntry(const QString& scheme)
+{
+    return Os::SchemeHandler::desktopEntry(scheme);
+}
+
+void Application::registerHandler(const QString& displayName, const QString& scheme)
+{
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\") + scheme;
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString defaultValue = QStringLiteral("Default");
+    Os::Registry::setValue(key, defaultValue, QStringLiteral("URL:") + displayName + QStringLiteral(" Protocol"));
+    Os::Registry::setValue(key, QStringLiteral("URL Protocol"), QString());
+    Os::Registry::setValue(
+        key + QStringLiteral("\\DefaultIcon"), defaultValue, QFileInfo(program).fileName() + QStringLiteral(",1"));
+    Os::Registry::setValue(key + QStringLiteral("\\shell\\open\\command"), defaultValue,
+        QDir::toNativeSeparators(QStringLiteral("\"%1\" --%l").arg(program)));
+
+    // The desktop hands a clicked link to the program as "--zorv:...", like the registry entry;
+    // a running program gets it through the single-instance hand-over.
+    if (!Os::SchemeHandler::install(scheme, displayName, program))
+        APP_LOG(3) << "Could not write the desktop entry " << urlSchemeDesktopEntry(scheme);
+    APP_LOG(2) << "Register: " << scheme << " for protocol: " << displayName;
+}
+
+void Application::unregisterHandler(const QString& scheme)
+{
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\") + scheme;
+    const QString defaultValue = QStringLiteral("Default");
+    Os::Registry::remove(key, defaultValue);
+    Os::Registry::remove(key, QStringLiteral("URL Protocol"));
+    Os::Registry::remove(key + QStringLiteral("\\DefaultIcon"), defaultValue);
+    Os::Registry::remove(key + QStringLiteral("\\shell\\open\\command"), defaultValue);
+    if (!Os::SchemeHandler::uninstall(scheme))
+        APP_LOG(3) << "Could not remove the desktop entry " << urlSchemeDesktopEntry(scheme);
+    APP_LOG(2) << "Unregister: " << scheme;
+}
+
+void Application::cbZorvLinkClicked(QString link)
+{
+    Orq::MyRoom::Controller* room = m_CurrentSession ? m_CurrentSession->myroomController() : nullptr;
+    if (!room || !room->isReady()) {
+        APP_LOG(2) << "Link ignored: My Room is not ready";
+        return;
+    }
+    handleUrl(link);
+}
+
+void Application::handleUrl(const QString& payload)
+{
+    auto* handler = new Utils::ZorvUrlHandler(payload);
+    delete m_UrlHandler;
+    m_UrlHandler = handler;
+    m_UrlHandler->initialize(m_CurrentSession);
+}
+
+// Single instance
+
+QString Application::instanceMessage(const QStringList& arguments)
+{
+    return arguments.isEmpty() ? QStringLiteral("activate!") : arguments.join(QLatin1Char(' '));
+}
+
+QStringList Application::urlPayloadsOfMessage(const QString& message)
+{
+    // Pieces run from one "--" up to the next; the text before the first "--" is a piece too.
+    QList<int> cuts{0};
+    for (int at = message.indexOf(QLatin1String("--")); at >= 0; at = message.indexOf(QLatin1String("--"), at + 2)) {
+        if (at > 0)
+            cuts << at;
+    }
+    cuts << message.size();
+
+    QStringList payloads;
+    const QString prefix = QString::fromLatin1(KUrlArgumentPrefix);
+    // One more than a hand-over may hold is enough to refuse it.
+    for (int i = 0; i + 1 < cuts.size() && payloads.size() <= KMaxLinksPerHandOver; ++i) {
+        const QString piece = message.mid(cuts.at(i), cuts.at(i + 1) - cuts.at(i));
+        if (piece.startsWith(prefix, Qt::CaseInsensitive))
+            payloads << piece.mid(prefix.size()).trimmed();
+    }
+    return payloads;
+}
+
+void Application::onMessageReceived(QString message)
+{
+    if (message.isEmpty())
+        return;
+    if (message.toLower().startsWith(QLatin1String("activate!"))) {
+        if (m_LoginWindow && m_LoginWindow->isVisible())
+            m_LoginWindow->showAndActivate();
+        else if (m_MainWindow)
+            m_MainWindow->showAndActivate();
+        return;
+    }
+    const QStringList payloads = urlPayloadsOfMessage(message);
+    if (payloads.size() > KMaxLinksPerHandOver) {
+        APP_LOG(3) << "Hand-over refused: more than " << KMaxLinksPerHandOver << " links";
+        return;
+    }
+    // Each link replaces the one before it, so only the last can come to anything.
+    if (!payloads.isEmpty())
+        handleUrl(payloads.constLast());
+}
