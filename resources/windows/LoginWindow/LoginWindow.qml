@@ -82,43 +82,22 @@ Rectangle {
     // Keys that no item took reach the menu bar, which watches Alt.
     Keys.onPressed: menuBar.windowKeyPressed(event)
 
-    Connections {
-        target: rootWindow
-        function onMenuBarFocusOut(reason) { menuBar.focusOut(reason) }
-    }
-
-    Binding { target: rootWindow; property: "altPressed"; value: menuBar.altPressed }
-
-    ModelMenuBar {
+    WindowMenuBar {
         id: menuBar
         objectName: "menuBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        theme: root.theme
+        hostWindow: rootWindow
+        separatorVisible: true
         menuModel: menuBarHandler.menuModel
         windowContext: menuBarHandler.windowContext
-        backgroundColor: newZorvStyle.getColor("DropdownBackground")
-        borderColor: newZorvStyle.getColor("Separators")
-        textColor: newZorvStyle.getColor("DropdownText")
-        highlightColor: newZorvStyle.getColor("HighlightBackground")
-        highlightTextColor: newZorvStyle.getColor("HighlightText")
-        disabledTextColor: newZorvStyle.getColor("DimmedText")
-        font.family: root.fontFamily
-        font.pixelSize: 12
-    }
-
-    Rectangle {
-        id: menuBarSeparator
-        anchors.top: menuBar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 1
-        color: newZorvStyle.getColor("Separators")
     }
 
     Item {
         id: content
-        anchors.top: menuBarSeparator.bottom
+        anchors.top: menuBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: footer.top
@@ -345,7 +324,7 @@ Rectangle {
     Rectangle {
         id: settingsPanel
         objectName: "settingsPanel"
-        anchors.top: menuBarSeparator.bottom
+        anchors.top: menuBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
