@@ -18,30 +18,16 @@ Rectangle {
     // Sessions shown as tabs sit to the right of the left area; the window widens for them.
     readonly property QtObject tabsModel: rootWindow.tabbedCommunicationsModel
     readonly property bool hasTabs: tabsModel !== null && tabsModel.count > 0
-    readonly property int leftAreaMinimumWidth: 260
-    readonly property int communicationAreaMinimumWidth: 400
     property bool __tabsShown: false
     // Voice messages waiting; set by the window as the service counts them.
     property int voiceMailMessagesCount: 0
 
-    // Widens the window by the communications area when the first tab comes, at most to the
-    // screen's width, and gives the width back when the last one goes.
+    // The window widens for the first tab and narrows after the last; its C++ side decides how far.
     function updateWidthForTabs() {
         if (hasTabs === __tabsShown)
             return
         __tabsShown = hasTabs
-        var screen = rootWindow.getScreenSize()
-        var usable = rootWindow.getUsableScreenSize()
-        if (hasTabs) {
-            rootWindow.leftAreaWidth = rootWindow.width
-            var wanted = Math.min(rootWindow.leftAreaWidth + rootWindow.communicationAreaWidth, screen.width)
-            rootWindow.minimumWidth = Math.min(leftAreaMinimumWidth + communicationAreaMinimumWidth, usable.width)
-            rootWindow.width = Math.max(wanted, rootWindow.minimumWidth)
-            rootWindow.ensureWindowFitsScreen(Qt.size(rootWindow.width, rootWindow.height))
-        } else {
-            rootWindow.minimumWidth = leftAreaMinimumWidth
-            rootWindow.width = rootWindow.leftAreaWidth
-        }
+        rootWindow.windowLayout.showTabs(hasTabs)
     }
 
     Connections {
@@ -77,8 +63,7 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        rootWindow.minimumWidth = leftAreaMinimumWidth
-        rootWindow.minimumHeight = 380
+        rootWindow.windowLayout.applyMinimumSize()
         leftPane.showLastView()
         updateWidthForTabs()
         // The keys move through the contacts at once, without a click into the list first.
@@ -107,9 +92,7 @@ Rectangle {
         anchors.top: menuBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        width: root.hasTabs ? Math.max(root.leftAreaMinimumWidth,
-                                       Math.min(rootWindow.leftAreaWidth, root.width - root.communicationAreaMinimumWidth))
-                            : root.width
+        width: rootWindow.windowLayout.leftAreaWidth(root.hasTabs, rootWindow.leftAreaWidth, root.width)
 
         ErrorInfo {
             id: errorInfo
