@@ -84,6 +84,6 @@ Rectangle {
         highlightTextColor: newZorvStyle.getColor("HighlightText")
         disabledTextColor: newZorvStyle.getColor("DimmedText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
     }
 }

@@ -125,7 +125,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Sign in to your account") + rootWindow.languageChangeProperty
                 font.family: root.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: newZorvStyle.fontSizes.subtitle
                 font.weight: Font.Medium
                 color: newZorvStyle.getColor("PrimaryContentText")
             }
@@ -250,7 +250,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: root.stateText(root.loginState)
                 font.family: root.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: newZorvStyle.fontSizes.subtitle
                 font.weight: Font.Medium
                 color: newZorvStyle.getColor("PrimaryContentText")
             }
@@ -262,7 +262,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: rootWindow.username
                 font.family: root.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 color: newZorvStyle.getColor("SecondaryContentText")
             }
 
@@ -350,7 +350,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Options") + rootWindow.languageChangeProperty
                 font.family: root.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: newZorvStyle.fontSizes.subtitle
                 font.weight: Font.Medium
                 color: newZorvStyle.getColor("SettingsHeaderText")
             }
@@ -400,6 +400,6 @@ Rectangle {
         highlightTextColor: newZorvStyle.getColor("HighlightText")
         disabledTextColor: newZorvStyle.getColor("DimmedText")
         font.family: root.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
     }
 }

@@ -236,7 +236,7 @@ Rectangle {
                 text: qsTr("Call %1").arg(rootWindow.typedNumber) + rootWindow.languageChangeProperty
                 color: newZorvStyle.getColor("HighlightBackground")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                 font.weight: Font.Medium
             }
 
@@ -302,7 +302,7 @@ Rectangle {
                 }
                 color: newZorvStyle.getColor("Headers")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: newZorvStyle.fontSizes.emphasis
                 font.weight: Font.DemiBold
             }
 
@@ -342,7 +342,7 @@ Rectangle {
                 }
                 color: newZorvStyle.getColor("TertiaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             }
 
             Button {
@@ -601,6 +601,6 @@ Rectangle {
         highlightTextColor: newZorvStyle.getColor("HighlightText")
         disabledTextColor: newZorvStyle.getColor("DimmedText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
     }
 }

@@ -26,7 +26,7 @@ ModelMenuBar {
     highlightTextColor: colorOf("HighlightText")
     disabledTextColor: colorOf("DimmedText")
     font.family: theme ? theme.fontFamily : ""
-    font.pixelSize: 12
+    font.pixelSize: theme ? theme.fontSizes.body : 0
 
     Connections {
         target: root.hostWindow
