@@ -53,7 +53,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: rootWindow.productName
             font.family: root.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
             font.weight: Font.Medium
             color: root.primaryText
 
@@ -72,7 +72,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: rootWindow.versionInfo
             font.family: root.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
             color: root.secondaryText
         }
     }
@@ -105,7 +105,7 @@ Rectangle {
             text: qsTr("Copyright \u00a9 %1 %2. All rights reserved.").arg(rootWindow.buildYear)
                   .arg(rootWindow.organizationName) + rootWindow.languageChangeProperty
             font.family: root.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
             color: root.secondaryText
         }
 
@@ -117,7 +117,7 @@ Rectangle {
             text: qsTr("This program uses the Qt toolkit, %1, under the GNU Lesser General Public License version 3.")
                   .arg(rootWindow.qtversionInfo) + rootWindow.languageChangeProperty
             font.family: root.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
             color: root.secondaryText
         }
 

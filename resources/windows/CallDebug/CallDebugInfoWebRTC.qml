@@ -50,7 +50,7 @@ Rectangle {
         text: debugInfo.lastError
         visible: text !== ""
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
         color: newZorvStyle.getColor("ErrorText")
     }
 
@@ -168,7 +168,7 @@ Rectangle {
                     text: qsTr("Mouse-over modes in Audio statistics to see descriptions") + "\n\t"
                           + qsTr("0 to disable.") + rootWindow.languageChangeProperty
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newZorvStyle.fontSizes.body
                     color: newZorvStyle.getColor("SecondaryContentText")
                 }
             }

@@ -11,8 +11,8 @@ Rectangle {
     property var toolTip: null
     default property alias extra: extraContent.data
 
-    readonly property int titleSize: 14
-    readonly property int lineSize: 12
+    readonly property int titleSize: newZorvStyle.fontSizes.emphasis
+    readonly property int lineSize: newZorvStyle.fontSizes.body
 
     implicitHeight: column.height + 16
     color: newZorvStyle.getColor("ContentBackground")

@@ -29,7 +29,7 @@ Row {
         textFormat: Text.PlainText
         text: input.name
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
         color: newZorvStyle.getColor("PrimaryContentText")
     }
 

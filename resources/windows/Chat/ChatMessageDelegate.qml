@@ -90,7 +90,7 @@ Item {
             elide: Text.ElideRight
             color: newZorvStyle.getColor("SecondaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newZorvStyle.fontSizes.small
         }
 
         Rectangle {
@@ -125,7 +125,7 @@ Item {
                 selectedTextColor: delegate.outgoing ? newZorvStyle.getColor("PrimaryContentText")
                                                      : newZorvStyle.getColor("HighlightText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                 onLinkActivated: Qt.openUrlExternally(link)
                 onSelectedTextChanged: {
                     if (delegate.following || !delegate.selectionHelper || delegate.rowIndex < 0)
@@ -151,7 +151,7 @@ Item {
             textFormat: Text.PlainText
             color: newZorvStyle.getColor("TertiaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 10
+            font.pixelSize: newZorvStyle.fontSizes.caption
         }
     }
 }

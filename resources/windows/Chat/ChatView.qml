@@ -459,7 +459,7 @@ Item {
             textFormat: Text.PlainText
             color: newZorvStyle.getColor("SecondaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newZorvStyle.fontSizes.small
             font.italic: true
         }
 
@@ -475,7 +475,7 @@ Item {
             linkColor: newZorvStyle.getColor("HighlightBackground")
             color: newZorvStyle.getColor("PrimaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newZorvStyle.fontSizes.small
             onLinkActivated: messageList.showNewest()
         }
     }

@@ -21,7 +21,7 @@ Item {
         textFormat: Text.PlainText
         color: newZorvStyle.getColor("TertiaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newZorvStyle.fontSizes.small
     }
     Rectangle {
         anchors.left: label.right

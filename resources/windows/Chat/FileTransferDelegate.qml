@@ -51,7 +51,7 @@ Item {
                 text: delegate.rowModel && delegate.rowModel.fileName !== undefined ? delegate.rowModel.fileName : ""
                 color: newZorvStyle.getColor("PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             }
             Text {
                 id: fileSize
@@ -61,7 +61,7 @@ Item {
                       ? delegate.sizeText(delegate.rowModel.fileSize) : ""
                 color: newZorvStyle.getColor("SecondaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newZorvStyle.fontSizes.small
             }
             Text {
                 id: fileLinks
@@ -74,7 +74,7 @@ Item {
                       + "</a>" + rootWindow.languageChangeProperty
                 linkColor: newZorvStyle.getColor("HighlightBackground")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newZorvStyle.fontSizes.small
                 onLinkActivated: {
                     if (!delegate.sourceModel)
                         return

@@ -28,7 +28,7 @@ Item {
         linkColor: newZorvStyle.getColor("HighlightBackground")
         color: newZorvStyle.getColor("SecondaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newZorvStyle.fontSizes.small
         text: [history.link(1, qsTr("Yesterday")), history.link(2, qsTr("Last Week")),
                history.link(3, qsTr("Last Month")), history.link(4, qsTr("All History")),
                "<a href=\"delete\">" + qsTr("Delete History") + "</a>"].join("  |  ") + rootWindow.languageChangeProperty

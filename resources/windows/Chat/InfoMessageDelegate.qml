@@ -35,7 +35,7 @@ Item {
             text: delegate.rowModel && delegate.rowModel.display !== undefined ? delegate.rowModel.display : ""
             color: newZorvStyle.getColor("SecondaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newZorvStyle.fontSizes.small
         }
         Text {
             id: readMoreLink
@@ -49,7 +49,7 @@ Item {
             text: "<a href=\"#readmore\">" + qsTr("Read more...") + rootWindow.languageChangeProperty + "</a>"
             linkColor: newZorvStyle.getColor("HighlightBackground")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newZorvStyle.fontSizes.small
             // The link's own area takes the click: the list under the line would take a press
             // that the text lets go by.
             MouseArea {

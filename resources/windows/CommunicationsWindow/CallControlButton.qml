@@ -186,7 +186,7 @@ Item {
         color: newZorvStyle.getColor("CallBackgroundText")
         opacity: 0.85
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newZorvStyle.fontSizes.small
     }
 
     MouseArea {

@@ -126,7 +126,7 @@ Rectangle {
                 text: facts.title
                 color: newZorvStyle.getColor("CallBackgroundText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 22
+                font.pixelSize: newZorvStyle.fontSizes.headingLarge
                 font.weight: Font.Medium
             }
 
@@ -152,7 +152,7 @@ Rectangle {
                     color: newZorvStyle.getColor("CallBackgroundText")
                     opacity: 0.85
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                 }
 
                 Text {
@@ -164,7 +164,7 @@ Rectangle {
                     color: newZorvStyle.getColor("CallBackgroundText")
                     opacity: 0.85
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                 }
             }
 
@@ -239,7 +239,7 @@ Rectangle {
             styleColor: newZorvStyle.getColor("CallBackground")
             color: newZorvStyle.getColor("CallBackgroundText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: newZorvStyle.fontSizes.subtitle
             font.weight: Font.Medium
         }
     }
@@ -301,7 +301,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         color: newZorvStyle.getColor("ErrorText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newZorvStyle.fontSizes.bodyLarge
     }
 
     Rectangle {

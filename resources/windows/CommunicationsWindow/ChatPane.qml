@@ -32,7 +32,7 @@ Rectangle {
             elide: Text.ElideRight
             color: newZorvStyle.getColor("Headers")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newZorvStyle.fontSizes.emphasis
             font.weight: Font.DemiBold
         }
 

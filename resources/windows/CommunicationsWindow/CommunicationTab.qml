@@ -123,7 +123,7 @@ Item {
             elide: Text.ElideRight
             color: tab.current ? newZorvStyle.getColor("Headers") : newZorvStyle.getColor("SecondaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             font.weight: tab.current ? Font.DemiBold : Font.Normal
         }
     }

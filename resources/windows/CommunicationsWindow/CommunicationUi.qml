@@ -100,7 +100,7 @@ Item {
             elide: Text.ElideRight
             color: newZorvStyle.getColor("Headers")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: newZorvStyle.fontSizes.title
             font.weight: Font.DemiBold
         }
 
@@ -118,7 +118,7 @@ Item {
             elide: Text.ElideRight
             color: error ? newZorvStyle.getColor("ErrorText") : newZorvStyle.getColor("SecondaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
         }
 
         // People join a room the user may invite into from here.

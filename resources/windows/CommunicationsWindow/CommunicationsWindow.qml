@@ -17,31 +17,18 @@ Rectangle {
     // Keys that no item took reach the menu bar, which watches Alt.
     Keys.onPressed: menuBar.windowKeyPressed(event)
 
-    Connections {
-        target: rootWindow
-        function onMenuBarFocusOut(reason) { menuBar.focusOut(reason) }
-    }
-
-    Binding { target: rootWindow; property: "altPressed"; value: menuBar.altPressed }
-
-    ModelMenuBar {
+    WindowMenuBar {
         id: menuBar
         objectName: "menuBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        theme: newZorvStyle
+        hostWindow: rootWindow
         visible: root.menuHandler !== null
         height: visible ? implicitHeight : 0
         menuModel: root.menuHandler ? root.menuHandler.menuModel : null
         windowContext: root.menuHandler ? root.menuHandler.windowContext : -1
-        backgroundColor: newZorvStyle.getColor("DropdownBackground")
-        borderColor: newZorvStyle.getColor("Separators")
-        textColor: newZorvStyle.getColor("DropdownText")
-        highlightColor: newZorvStyle.getColor("HighlightBackground")
-        highlightTextColor: newZorvStyle.getColor("HighlightText")
-        disabledTextColor: newZorvStyle.getColor("DimmedText")
-        font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
     }
 
     Rectangle {
@@ -97,6 +84,6 @@ Rectangle {
         highlightTextColor: newZorvStyle.getColor("HighlightText")
         disabledTextColor: newZorvStyle.getColor("DimmedText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
     readonly property QtObject card: uiData !== null ? uiData.contactCardData : null
     readonly property QtObject contact: card !== null ? card.contact : null
     readonly property int labelWidth: 120
-    readonly property int fontSize: 13
+    readonly property int fontSize: newZorvStyle.fontSizes.bodyLarge
 
     // Every field that may be edited, into the contact.
     function writeFields() {
@@ -106,7 +106,7 @@ Rectangle {
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("Headers")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: newZorvStyle.fontSizes.title
                 font.weight: Font.DemiBold
             }
             Text {
@@ -140,7 +140,7 @@ Rectangle {
             color: closeArea.containsMouse ? newZorvStyle.getColor("Headers")
                                            : newZorvStyle.getColor("SecondaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: newZorvStyle.fontSizes.title
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Close") + rootWindow.languageChangeProperty
 

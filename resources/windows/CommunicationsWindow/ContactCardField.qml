@@ -14,7 +14,7 @@ Item {
     property bool fieldEditable: false
     property int fieldGroup: 0
     property int labelWidth: 120
-    property int fontSize: 13
+    property int fontSize: newZorvStyle.fontSizes.bodyLarge
 
     readonly property QtObject contact: card ? card.contact : null
     readonly property string propertyName: card ? card.fieldProperty(fieldType) : ""

@@ -42,7 +42,7 @@ Rectangle {
         elide: Text.ElideRight
         color: newZorvStyle.getColor("CallBackgroundText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 16
+        font.pixelSize: newZorvStyle.fontSizes.title
         font.weight: Font.Medium
     }
 
@@ -56,7 +56,7 @@ Rectangle {
         text: "\u2715"
         color: newZorvStyle.getColor("CallBackgroundText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 16
+        font.pixelSize: newZorvStyle.fontSizes.title
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6
@@ -83,7 +83,7 @@ Rectangle {
             verticalAlignment: TextInput.AlignVCenter
             color: newZorvStyle.getColor("PrimaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             clip: true
             onTextChanged: {
                 if (picker.uiData)
@@ -133,7 +133,7 @@ Rectangle {
                 text: row.name
                 color: newZorvStyle.getColor("CallBackgroundText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             }
             MouseArea {
                 id: rowMouse

@@ -48,7 +48,7 @@ Rectangle {
         text: pad.typed
         color: newZorvStyle.getColor("CallBackgroundText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 20
+        font.pixelSize: newZorvStyle.fontSizes.heading
         font.letterSpacing: 2
     }
 
@@ -81,7 +81,7 @@ Rectangle {
                         text: modelData[0]
                         color: newZorvStyle.getColor("CallBackgroundText")
                         font.family: newZorvStyle.fontFamily
-                        font.pixelSize: 18
+                        font.pixelSize: newZorvStyle.fontSizes.titleLarge
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -91,7 +91,7 @@ Rectangle {
                         color: newZorvStyle.getColor("CallBackgroundText")
                         opacity: 0.6
                         font.family: newZorvStyle.fontFamily
-                        font.pixelSize: 8
+                        font.pixelSize: newZorvStyle.fontSizes.micro
                         font.letterSpacing: 1
                     }
                 }

@@ -84,7 +84,7 @@ Rectangle {
                                 : qsTr("The hub could not be loaded.")) + rootWindow.languageChangeProperty
             color: newZorvStyle.getColor("Headers")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
         }
 
         Link {

@@ -43,7 +43,7 @@ Column {
             text: qsTr("You") + rootWindow.languageChangeProperty
             color: list.textColor
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             font.weight: Font.DemiBold
         }
 
@@ -57,7 +57,7 @@ Column {
             text: "\u2026"
             color: list.textColor
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: newZorvStyle.fontSizes.title
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("More") + rootWindow.languageChangeProperty
 
@@ -128,7 +128,7 @@ Column {
                 text: model.displayName
                 color: list.textColor
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             }
 
             Text {
@@ -143,7 +143,7 @@ Column {
                 color: list.textColor
                 opacity: 0.75
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newZorvStyle.fontSizes.small
             }
 
             Timer {

@@ -53,7 +53,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: row.detailsShown ? "-" : "+"
                     font.family: row.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newZorvStyle.fontSizes.body
                     color: row.detailText
                 }
 
@@ -80,7 +80,7 @@ Rectangle {
                 text: model.name
                 opacity: row.contentOpacity
                 font.family: row.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                 font.weight: Font.Medium
                 color: newZorvStyle.getColor("AppNotificationText")
             }
@@ -136,7 +136,7 @@ Rectangle {
                 text: qsTr("Connected: %1").arg(model.connected ? qsTr("Yes") : qsTr("No"))
                       + rootWindow.languageChangeProperty
                 font.family: row.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 color: row.detailText
             }
             Text {
@@ -145,7 +145,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: qsTr("Vendor Name: %1").arg(model.vendor) + rootWindow.languageChangeProperty
                 font.family: row.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 color: row.detailText
             }
             Text {
@@ -154,14 +154,14 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: qsTr("Description: %1").arg(model.description) + rootWindow.languageChangeProperty
                 font.family: row.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 color: row.detailText
             }
             Text {
                 textFormat: Text.PlainText
                 text: qsTr("Version: %1").arg(model.version) + rootWindow.languageChangeProperty
                 font.family: row.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 color: row.detailText
             }
         }

@@ -82,43 +82,22 @@ Rectangle {
     // Keys that no item took reach the menu bar, which watches Alt.
     Keys.onPressed: menuBar.windowKeyPressed(event)
 
-    Connections {
-        target: rootWindow
-        function onMenuBarFocusOut(reason) { menuBar.focusOut(reason) }
-    }
-
-    Binding { target: rootWindow; property: "altPressed"; value: menuBar.altPressed }
-
-    ModelMenuBar {
+    WindowMenuBar {
         id: menuBar
         objectName: "menuBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        theme: root.theme
+        hostWindow: rootWindow
+        separatorVisible: true
         menuModel: menuBarHandler.menuModel
         windowContext: menuBarHandler.windowContext
-        backgroundColor: newZorvStyle.getColor("DropdownBackground")
-        borderColor: newZorvStyle.getColor("Separators")
-        textColor: newZorvStyle.getColor("DropdownText")
-        highlightColor: newZorvStyle.getColor("HighlightBackground")
-        highlightTextColor: newZorvStyle.getColor("HighlightText")
-        disabledTextColor: newZorvStyle.getColor("DimmedText")
-        font.family: root.fontFamily
-        font.pixelSize: 12
-    }
-
-    Rectangle {
-        id: menuBarSeparator
-        anchors.top: menuBar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 1
-        color: newZorvStyle.getColor("Separators")
     }
 
     Item {
         id: content
-        anchors.top: menuBarSeparator.bottom
+        anchors.top: menuBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: footer.top
@@ -146,7 +125,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Sign in to your account") + rootWindow.languageChangeProperty
                 font.family: root.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: newZorvStyle.fontSizes.subtitle
                 font.weight: Font.Medium
                 color: newZorvStyle.getColor("PrimaryContentText")
             }
@@ -271,7 +250,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: root.stateText(root.loginState)
                 font.family: root.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: newZorvStyle.fontSizes.subtitle
                 font.weight: Font.Medium
                 color: newZorvStyle.getColor("PrimaryContentText")
             }
@@ -283,7 +262,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: rootWindow.username
                 font.family: root.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 color: newZorvStyle.getColor("SecondaryContentText")
             }
 
@@ -345,7 +324,7 @@ Rectangle {
     Rectangle {
         id: settingsPanel
         objectName: "settingsPanel"
-        anchors.top: menuBarSeparator.bottom
+        anchors.top: menuBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -371,7 +350,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Options") + rootWindow.languageChangeProperty
                 font.family: root.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: newZorvStyle.fontSizes.subtitle
                 font.weight: Font.Medium
                 color: newZorvStyle.getColor("SettingsHeaderText")
             }
@@ -421,6 +400,6 @@ Rectangle {
         highlightTextColor: newZorvStyle.getColor("HighlightText")
         disabledTextColor: newZorvStyle.getColor("DimmedText")
         font.family: root.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
     }
 }

@@ -18,7 +18,7 @@ Item {
         width: Math.min(implicitWidth, root.width - 16)
         elide: Text.ElideRight
         font.family: root.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newZorvStyle.fontSizes.small
         color: root.textColor
     }
 }

@@ -85,7 +85,7 @@ ListView {
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("Headers")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 font.weight: Font.DemiBold
                 font.capitalization: Font.AllUppercase
                 font.letterSpacing: 0.4
@@ -103,7 +103,7 @@ ListView {
                 text: visible ? qsTr("Searching…") + rootWindow.languageChangeProperty : ""
                 color: newZorvStyle.getColor("TertiaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newZorvStyle.fontSizes.small
                 font.italic: true
             }
 
@@ -116,7 +116,7 @@ ListView {
                 text: row.header ? model.onlineCount + "/" + model.memberCount : ""
                 color: newZorvStyle.getColor("TertiaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newZorvStyle.fontSizes.small
             }
 
             MouseArea {
@@ -208,7 +208,7 @@ ListView {
                     elide: Text.ElideRight
                     color: newZorvStyle.getColor("PrimaryContentText")
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                     font.weight: Font.Medium
                 }
 
@@ -220,7 +220,7 @@ ListView {
                     elide: Text.ElideRight
                     color: newZorvStyle.getColor("SecondaryContentText")
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 11
+                    font.pixelSize: newZorvStyle.fontSizes.small
                 }
             }
 
@@ -380,7 +380,7 @@ ListView {
         text: qsTr("No contacts match your search") + rootWindow.languageChangeProperty
         color: newZorvStyle.getColor("TertiaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newZorvStyle.fontSizes.bodyLarge
     }
 
     ScrollBar {

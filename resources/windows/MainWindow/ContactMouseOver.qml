@@ -91,7 +91,7 @@ MouseArea {
                     text: card.name
                     color: newZorvStyle.getColor("PrimaryContentText")
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: newZorvStyle.fontSizes.subtitle
                     font.weight: Font.DemiBold
                 }
 
@@ -112,7 +112,7 @@ MouseArea {
                         text: card.availability
                         color: newZorvStyle.getColor("SecondaryContentText")
                         font.family: newZorvStyle.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: newZorvStyle.fontSizes.body
                     }
                 }
 
@@ -127,7 +127,7 @@ MouseArea {
                     text: rootWindow.contact ? rootWindow.contact.statusText : ""
                     color: newZorvStyle.getColor("SecondaryContentText")
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newZorvStyle.fontSizes.body
                     font.italic: true
                 }
             }
@@ -172,7 +172,7 @@ MouseArea {
                 text: shown ? qsTr("Phone: %1").arg(rootWindow.contact.phoneNumber) + rootWindow.languageChangeProperty : ""
                 color: newZorvStyle.getColor("PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
             }
 
             Text {
@@ -187,7 +187,7 @@ MouseArea {
                 text: shown ? qsTr("IM: %1").arg(rootWindow.contact.imAddress) + rootWindow.languageChangeProperty : ""
                 color: newZorvStyle.getColor("SecondaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
             }
         }
 

@@ -140,7 +140,7 @@ Item {
         text: button.label
         color: newZorvStyle.getColor("SecondaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newZorvStyle.fontSizes.small
     }
 
     MouseArea {

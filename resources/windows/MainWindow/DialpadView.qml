@@ -82,7 +82,7 @@ FocusScope {
                 selectByMouse: true
                 color: newZorvStyle.getColor("PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 24
+                font.pixelSize: newZorvStyle.fontSizes.display
                 validator: RegExpValidator { regExp: /[0-9+*#,]*/ }
                 onAccepted: root.call(root.defaultActionId())
                 Keys.onPressed: {
@@ -187,7 +187,7 @@ FocusScope {
                             visible: text.length > 0 && root.keySize >= 48
                             color: newZorvStyle.getColor("TertiaryContentText")
                             font.family: newZorvStyle.fontFamily
-                            font.pixelSize: 9
+                            font.pixelSize: newZorvStyle.fontSizes.tiny
                             font.letterSpacing: 1
                         }
                     }

@@ -49,7 +49,7 @@ Item {
                 text: row.title
                 color: newZorvStyle.getColor("PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
             }
 
             Text {
@@ -64,7 +64,7 @@ Item {
                 text: qsTr("More") + rootWindow.languageChangeProperty
                 font.underline: true
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 color: activeFocus ? newZorvStyle.getColor("HighlightBackground")
                                    : newZorvStyle.getColor("PrimaryContentText")
                 Accessible.role: Accessible.Button
@@ -92,7 +92,7 @@ Item {
                 text: "[X]"
                 color: newZorvStyle.getColor("PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Click to close this notification") + rootWindow.languageChangeProperty
                 Accessible.onPressAction: root.bannerModel.infoIgnored(index)

@@ -110,7 +110,7 @@ ListView {
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor(row.missed ? "AccentMissedCalls" : "PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                 font.weight: model.isNew ? Font.DemiBold : Font.Medium
             }
 
@@ -122,7 +122,7 @@ ListView {
                     text: qmlHelper.formatHistoryEntryTime(model.time)
                     color: newZorvStyle.getColor("SecondaryContentText")
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 11
+                    font.pixelSize: newZorvStyle.fontSizes.small
                 }
 
                 Text {
@@ -133,7 +133,7 @@ ListView {
                     visible: text.length > 0
                     color: newZorvStyle.getColor("TertiaryContentText")
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 11
+                    font.pixelSize: newZorvStyle.fontSizes.small
                 }
 
                 Text {
@@ -142,7 +142,7 @@ ListView {
                     visible: text.length > 0
                     color: newZorvStyle.getColor("TertiaryContentText")
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 11
+                    font.pixelSize: newZorvStyle.fontSizes.small
                 }
             }
         }
@@ -246,7 +246,7 @@ ListView {
         text: qsTr("No history yet") + rootWindow.languageChangeProperty
         color: newZorvStyle.getColor("TertiaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newZorvStyle.fontSizes.bodyLarge
     }
 
     ScrollBar {

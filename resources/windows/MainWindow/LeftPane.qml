@@ -418,7 +418,7 @@ Rectangle {
                         text: unreadBadge.label
                         color: newZorvStyle.getColor("BadgeText")
                         font.family: newZorvStyle.fontFamily
-                        font.pixelSize: 9
+                        font.pixelSize: newZorvStyle.fontSizes.tiny
                         font.weight: Font.DemiBold
                     }
                 }

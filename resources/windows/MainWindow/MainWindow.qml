@@ -18,30 +18,16 @@ Rectangle {
     // Sessions shown as tabs sit to the right of the left area; the window widens for them.
     readonly property QtObject tabsModel: rootWindow.tabbedCommunicationsModel
     readonly property bool hasTabs: tabsModel !== null && tabsModel.count > 0
-    readonly property int leftAreaMinimumWidth: 260
-    readonly property int communicationAreaMinimumWidth: 400
     property bool __tabsShown: false
     // Voice messages waiting; set by the window as the service counts them.
     property int voiceMailMessagesCount: 0
 
-    // Widens the window by the communications area when the first tab comes, at most to the
-    // screen's width, and gives the width back when the last one goes.
+    // The window widens for the first tab and narrows after the last; its C++ side decides how far.
     function updateWidthForTabs() {
         if (hasTabs === __tabsShown)
             return
         __tabsShown = hasTabs
-        var screen = rootWindow.getScreenSize()
-        var usable = rootWindow.getUsableScreenSize()
-        if (hasTabs) {
-            rootWindow.leftAreaWidth = rootWindow.width
-            var wanted = Math.min(rootWindow.leftAreaWidth + rootWindow.communicationAreaWidth, screen.width)
-            rootWindow.minimumWidth = Math.min(leftAreaMinimumWidth + communicationAreaMinimumWidth, usable.width)
-            rootWindow.width = Math.max(wanted, rootWindow.minimumWidth)
-            rootWindow.ensureWindowFitsScreen(Qt.size(rootWindow.width, rootWindow.height))
-        } else {
-            rootWindow.minimumWidth = leftAreaMinimumWidth
-            rootWindow.width = rootWindow.leftAreaWidth
-        }
+        rootWindow.windowLayout.showTabs(hasTabs)
     }
 
     Connections {
@@ -77,8 +63,7 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        rootWindow.minimumWidth = leftAreaMinimumWidth
-        rootWindow.minimumHeight = 380
+        rootWindow.windowLayout.applyMinimumSize()
         leftPane.showLastView()
         updateWidthForTabs()
         // The keys move through the contacts at once, without a click into the list first.
@@ -89,29 +74,16 @@ Rectangle {
     // Keys that no item took reach the menu bar, which watches Alt.
     Keys.onPressed: menuBar.windowKeyPressed(event)
 
-    Connections {
-        target: rootWindow
-        function onMenuBarFocusOut(reason) { menuBar.focusOut(reason) }
-    }
-
-    Binding { target: rootWindow; property: "altPressed"; value: menuBar.altPressed }
-
-    ModelMenuBar {
+    WindowMenuBar {
         id: menuBar
         objectName: "menuBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        theme: root.theme
+        hostWindow: rootWindow
         menuModel: menuBarHandler.menuModel
         windowContext: menuBarHandler.windowContext
-        backgroundColor: newZorvStyle.getColor("DropdownBackground")
-        borderColor: newZorvStyle.getColor("Separators")
-        textColor: newZorvStyle.getColor("DropdownText")
-        highlightColor: newZorvStyle.getColor("HighlightBackground")
-        highlightTextColor: newZorvStyle.getColor("HighlightText")
-        disabledTextColor: newZorvStyle.getColor("DimmedText")
-        font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
     }
 
     Item {
@@ -120,9 +92,7 @@ Rectangle {
         anchors.top: menuBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        width: root.hasTabs ? Math.max(root.leftAreaMinimumWidth,
-                                       Math.min(rootWindow.leftAreaWidth, root.width - root.communicationAreaMinimumWidth))
-                            : root.width
+        width: rootWindow.windowLayout.leftAreaWidth(root.hasTabs, rootWindow.leftAreaWidth, root.width)
 
         ErrorInfo {
             id: errorInfo
@@ -266,7 +236,7 @@ Rectangle {
                 text: qsTr("Call %1").arg(rootWindow.typedNumber) + rootWindow.languageChangeProperty
                 color: newZorvStyle.getColor("HighlightBackground")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                 font.weight: Font.Medium
             }
 
@@ -332,7 +302,7 @@ Rectangle {
                 }
                 color: newZorvStyle.getColor("Headers")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: newZorvStyle.fontSizes.emphasis
                 font.weight: Font.DemiBold
             }
 
@@ -372,7 +342,7 @@ Rectangle {
                 }
                 color: newZorvStyle.getColor("TertiaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             }
 
             Button {
@@ -631,6 +601,6 @@ Rectangle {
         highlightTextColor: newZorvStyle.getColor("HighlightText")
         disabledTextColor: newZorvStyle.getColor("DimmedText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
     }
 }

@@ -106,7 +106,7 @@ Rectangle {
             elide: Text.ElideRight
             color: newZorvStyle.getColor("PrimaryText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: newZorvStyle.fontSizes.subtitle
             font.weight: Font.DemiBold
         }
 
@@ -140,7 +140,7 @@ Rectangle {
                 color: newZorvStyle.getColor("SecondaryText")
                 opacity: presenceMouse.containsMouse ? 1 : 0.85
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
             }
 
             Canvas {

@@ -82,7 +82,7 @@ Item {
                         }
                         color: newZorvStyle.getColor("PrimaryContentText")
                         font.family: newZorvStyle.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                         font.weight: parent.current ? Font.DemiBold : Font.Normal
                     }
 

@@ -54,7 +54,7 @@ ListView {
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                 font.weight: Font.Medium
             }
 
@@ -72,7 +72,7 @@ ListView {
                 }
                 color: newZorvStyle.getColor("SecondaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newZorvStyle.fontSizes.small
             }
         }
 

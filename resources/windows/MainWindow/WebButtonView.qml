@@ -70,7 +70,7 @@ FocusScope {
         }
         color: newZorvStyle.getColor("TertiaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newZorvStyle.fontSizes.bodyLarge
     }
 
     ListView {
@@ -99,7 +99,7 @@ FocusScope {
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("SecondaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newZorvStyle.fontSizes.small
                 font.weight: Font.DemiBold
             }
 
@@ -130,7 +130,7 @@ FocusScope {
                         elide: Text.ElideRight
                         color: newZorvStyle.getColor("PrimaryContentText")
                         font.family: newZorvStyle.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: newZorvStyle.fontSizes.bodyLarge
                     }
 
                     MouseArea {

@@ -81,7 +81,7 @@ Rectangle {
             text: card.header
             elide: Text.ElideRight
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: newZorvStyle.fontSizes.subtitle
             font.weight: Font.Medium
             color: newZorvStyle.getColor("Headers")
         }
@@ -94,7 +94,7 @@ Rectangle {
             text: card.detail
             elide: Text.ElideRight
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
             color: newZorvStyle.getColor("ToasterText")
         }
 
@@ -108,7 +108,7 @@ Rectangle {
             maximumLineCount: 2
             elide: Text.ElideRight
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
             color: newZorvStyle.getColor("ToasterText")
         }
     }

@@ -52,7 +52,7 @@ Item {
         textFormat: Text.PlainText
         text: avatar.initials
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 26
+        font.pixelSize: newZorvStyle.fontSizes.displayLarge
         font.weight: Font.Medium
         color: avatar.glyph
     }

@@ -39,7 +39,7 @@ Item {
         textFormat: Text.PlainText
         text: button.label
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: newZorvStyle.fontSizes.emphasis
         font.weight: Font.DemiBold
         color: newZorvStyle.getColor("ToasterText")
     }
@@ -74,7 +74,7 @@ Item {
             textFormat: Text.PlainText
             text: button.toolTip
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newZorvStyle.fontSizes.small
             color: newZorvStyle.getColor("ToasterText")
         }
     }

@@ -40,7 +40,7 @@ Rectangle {
               + rootWindow.languageChangeProperty
         color: newZorvStyle.getColor("PrimaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
     }
 
     ListView {
@@ -78,7 +78,7 @@ Rectangle {
                 text: model.displayName
                 color: newZorvStyle.getColor("PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 font.weight: Font.Medium
             }
 
@@ -92,7 +92,7 @@ Rectangle {
                 text: model.imAddress
                 color: newZorvStyle.getColor("SecondaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newZorvStyle.fontSizes.small
             }
 
             Button {

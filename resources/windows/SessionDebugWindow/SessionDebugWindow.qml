@@ -29,7 +29,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: qsTr("Sessions: ") + rootWindow.languageChangeProperty + list.count
         font.family: root.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newZorvStyle.fontSizes.bodyLarge
         font.weight: Font.Medium
         color: root.primaryText
     }
@@ -67,7 +67,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: qsTr("Type: ") + rootWindow.languageChangeProperty + model.kind
                     font.family: root.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newZorvStyle.fontSizes.body
                     color: root.primaryText
                 }
                 Text {
@@ -76,7 +76,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: qsTr("State: ") + rootWindow.languageChangeProperty + model.stateText
                     font.family: root.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newZorvStyle.fontSizes.body
                     color: root.primaryText
                 }
                 Text {
@@ -85,7 +85,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: qsTr("CurrentHost: ") + rootWindow.languageChangeProperty + model.currentHost
                     font.family: root.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newZorvStyle.fontSizes.body
                     color: root.secondaryText
                     elide: Text.ElideRight
                 }

@@ -26,6 +26,6 @@ Rectangle {
         wrapMode: Text.Wrap
         color: newZorvStyle.getColor(root.login ? "LoginText" : "TooltipText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newZorvStyle.fontSizes.small
     }
 }

@@ -80,7 +80,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: qsTr("Debug Console") + rootWindow.languageChangeProperty
             font.family: root.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: newZorvStyle.fontSizes.subtitle
             font.weight: Font.Medium
             color: root.primaryText
         }
@@ -94,7 +94,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: rootWindow.errorText
             font.family: root.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
             color: root.colour("ErrorText")
         }
     }
@@ -144,7 +144,7 @@ Rectangle {
                 wrapMode: Text.WrapAnywhere
                 text: model.prefix + model.text
                 font.family: "monospace"
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
                 color: rowItem.selected ? root.colour("HighlightText") : root.colorOf(model.kind)
             }
 

@@ -41,7 +41,7 @@ Rectangle {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         font.family: root.style.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: root.style.fontSize("bodyLarge")
         font.weight: Font.Medium
         color: !root.enabled ? root.style.disabledText
              : root.primary ? root.style.primaryText : root.style.secondaryText

@@ -75,7 +75,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         font.family: root.style.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: root.style.fontSize("body")
         color: root.enabled ? root.style.text : root.style.disabledText
     }
 

@@ -180,7 +180,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     text: modelData
                     font.family: root.style.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: root.style.fontSize("bodyLarge")
                     color: root.style.listText
                 }
 

@@ -14,7 +14,7 @@ Text {
 
     activeFocusOnTab: true
     font.family: style.fontFamily
-    font.pixelSize: 12
+    font.pixelSize: style.fontSize("body")
     font.underline: enabled && (hovered || activeFocus)
     color: !enabled ? style.disabledText : (hovered || activeFocus) ? style.hovered : style.text
 

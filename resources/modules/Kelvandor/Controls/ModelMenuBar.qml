@@ -24,7 +24,10 @@ Rectangle {
     readonly property int __kindMenu: 3
     readonly property int __kindSeparator: 2
 
-    implicitHeight: headers.implicitHeight
+    // What the headers take, without anything a derived bar draws below them.
+    readonly property real headersHeight: headers.implicitHeight
+
+    implicitHeight: headersHeight
     implicitWidth: root.__allHeadersWidth
     color: root.backgroundColor
 

@@ -178,7 +178,7 @@ FocusScope {
             textFormat: Text.PlainText
             text: selector.title
             font.family: root.style.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: root.style.fontSize("emphasis")
             font.weight: Font.Medium
             color: root.style.text
         }
@@ -190,7 +190,7 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: root.pageListOpen ? "\u25B4" : "\u25BE"
-            font.pixelSize: 14
+            font.pixelSize: root.style.fontSize("emphasis")
             color: root.style.indicator
         }
 
@@ -265,7 +265,7 @@ FocusScope {
                             text: modelData.header
                             elide: Text.ElideRight
                             font.family: root.style.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: root.style.fontSize("bodyLarge")
                             font.weight: Font.DemiBold
                             color: root.colorOf("SecondaryContentText")
                         }
@@ -364,7 +364,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     text: model.title
                     font.family: root.style.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: root.style.fontSize("bodyLarge")
                     font.weight: parent.active ? Font.DemiBold : Font.Normal
                     color: parent.active ? root.style.focusBorder : root.style.listText
                 }

@@ -67,7 +67,7 @@ Column {
         elide: Text.ElideRight
         text: root.settingsItem.description
         font.family: root.style.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: root.style.fontSize("body")
         color: root.style.indicator
     }
 

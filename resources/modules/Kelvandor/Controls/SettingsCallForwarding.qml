@@ -57,7 +57,7 @@ Column {
             wrapMode: Text.WordWrap
             text: qsTr("Number of rings before forwarding")
             font.family: root.style.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: root.style.fontSize("body")
             color: root.style.text
         }
 

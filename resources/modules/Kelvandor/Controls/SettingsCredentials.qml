@@ -22,7 +22,7 @@ Column {
         text: root.settingsItem ? root.settingsItem.description : ""
         wrapMode: Text.WordWrap
         font.family: root.style.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: root.style.fontSize("bodyLarge")
         color: root.style.text
     }
 

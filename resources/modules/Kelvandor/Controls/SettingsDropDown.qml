@@ -100,7 +100,7 @@ FocusScope {
             textFormat: Text.PlainText
             text: root.currentText
             font.family: root.style.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: root.style.fontSize("bodyLarge")
             color: root.enabled ? root.style.text : root.style.disabledText
         }
 
@@ -153,7 +153,7 @@ FocusScope {
                 textFormat: Text.PlainText
                 text: modelData
                 font.family: root.style.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: root.style.fontSize("bodyLarge")
             }
         }
     }
@@ -195,7 +195,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     text: modelData
                     font.family: root.style.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: root.style.fontSize("bodyLarge")
                     font.weight: modelData === root.currentText ? Font.DemiBold : Font.Normal
                     color: root.style.listText
                 }

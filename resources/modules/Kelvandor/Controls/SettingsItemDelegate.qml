@@ -110,7 +110,7 @@ Item {
             wrapMode: Text.WordWrap
             activeFocusOnTab: visible
             font.family: root.style.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: root.style.fontSize("small")
             color: root.theme ? root.theme.getColor("ErrorText") : "transparent"
         }
 
@@ -244,7 +244,7 @@ Item {
                 text: root.description
                 wrapMode: Text.WordWrap
                 font.family: root.style.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: root.style.fontSize("bodyLarge")
                 color: root.style.text
             }
             Repeater {
@@ -374,7 +374,7 @@ Item {
             text: root.description
             wrapMode: TextEdit.Wrap
             font.family: root.style.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: root.style.fontSize("bodyLarge")
             color: root.style.text
             selectionColor: root.style.selection
             selectedTextColor: root.style.selectedText
@@ -392,7 +392,7 @@ Item {
                 text: root.description
                 wrapMode: Text.WordWrap
                 font.family: root.style.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: root.style.fontSize("bodyLarge")
                 color: root.style.text
             }
             Loader {
@@ -467,7 +467,7 @@ Item {
                 text: root.description
                 wrapMode: Text.WordWrap
                 font.family: root.style.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: root.style.fontSize("bodyLarge")
                 color: root.style.text
             }
             SettingsDropDown {
@@ -516,7 +516,8 @@ Item {
                 readonly property int settingsTextId: root.textId
                 anchors.horizontalCenter: root.textId === SettingsItemTextId.LinkHub ? parent.horizontalCenter
                                                                                     : undefined
-                font.pixelSize: root.textId === SettingsItemTextId.HighlightCallServicesLinkText ? 14 : 12
+                font.pixelSize: root.style.fontSize(root.textId === SettingsItemTextId.HighlightCallServicesLinkText
+                                                     ? "emphasis" : "body")
                 theme: root.theme
                 text: root.description
                 onClicked: root.settingsItem.clicked()
@@ -541,7 +542,7 @@ Item {
                 text: root.description
                 wrapMode: Text.WordWrap
                 font.family: root.style.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: root.style.fontSize("bodyLarge")
                 color: root.style.text
             }
             TextField {
@@ -634,7 +635,7 @@ Item {
             // what stands beside the label.
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.family: root.style.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: root.style.fontSize("bodyLarge")
             color: root.style.text
         }
     }

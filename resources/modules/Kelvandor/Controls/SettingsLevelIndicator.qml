@@ -24,7 +24,7 @@ Column {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font.family: root.style.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: root.style.fontSize("bodyLarge")
         color: root.style.text
     }
 

@@ -39,7 +39,7 @@ TextField {
         textFormat: Text.PlainText
         text: "\u2715"
         font.family: root.style.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: root.style.fontSize("small")
         color: clearMouse.containsMouse ? root.style.text : root.style.indicator
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Clear")

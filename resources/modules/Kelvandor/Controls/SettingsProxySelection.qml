@@ -35,7 +35,7 @@ Column {
         text: root.settingsItem ? root.settingsItem.description : ""
         wrapMode: Text.WordWrap
         font.family: root.style.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: root.style.fontSize("body")
         color: root.style.indicator
     }
 

@@ -53,7 +53,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         wrapMode: Text.WordWrap
         font.family: root.style.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: root.style.fontSize("bodyLarge")
         color: root.enabled ? root.style.text : root.style.disabledText
     }
 

@@ -48,7 +48,7 @@ FocusScope {
         clip: true
         selectByMouse: true
         font.family: root.style.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: root.style.fontSize("bodyLarge")
         color: root.enabled ? root.style.text : root.style.disabledText
         selectionColor: root.style.selection
         selectedTextColor: root.style.selectedText

@@ -9,6 +9,12 @@ QtObject {
 
     readonly property string fontFamily: theme ? theme.fontFamily : ""
 
+    // A text size of the theme by its name (newZorvStyle.fontSizes); 0, which a font ignores, until
+    // the theme is given.
+    function fontSize(name) {
+        return theme ? theme.fontSizes[name] : 0
+    }
+
     readonly property color primaryBackground: colorOf("PrimaryButton")
     readonly property color primaryText: colorOf("PrimaryButtonReverse")
     readonly property color primaryHovered: Colors.mix(primaryBackground, shade, 0.12)

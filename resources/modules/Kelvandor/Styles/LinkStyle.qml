@@ -7,6 +7,12 @@ QtObject {
 
     readonly property string fontFamily: theme ? theme.fontFamily : ""
 
+    // A text size of the theme by its name (newZorvStyle.fontSizes); 0, which a font ignores, until
+    // the theme is given.
+    function fontSize(name) {
+        return theme ? theme.fontSizes[name] : 0
+    }
+
     readonly property color text: colorOf("LoginBottomText")
     readonly property color hovered: colorOf("LoginBottomTextSelected")
     readonly property color disabledText: colorOf("DimmedText")

@@ -8,6 +8,12 @@ QtObject {
 
     readonly property string fontFamily: theme ? theme.fontFamily : ""
 
+    // A text size of the theme by its name (newZorvStyle.fontSizes); 0, which a font ignores, until
+    // the theme is given.
+    function fontSize(name) {
+        return theme ? theme.fontSizes[name] : 0
+    }
+
     readonly property color background: colorOf("LoginBackground")
     readonly property color border: colorOf("OutlineInputField")
     readonly property color focusBorder: colorOf("PrimaryButton")

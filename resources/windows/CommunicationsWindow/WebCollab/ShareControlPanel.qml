@@ -81,7 +81,7 @@ Rectangle {
             elide: Text.ElideRight
             color: newZorvStyle.getColor("PrimaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             font.weight: Font.Medium
         }
         Text {
@@ -91,7 +91,7 @@ Rectangle {
             elide: Text.ElideRight
             color: newZorvStyle.getColor("SecondaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
         }
 
         Rectangle {

@@ -51,7 +51,7 @@ Rectangle {
             elide: Text.ElideRight
             color: newZorvStyle.getColor("PrimaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             font.weight: Font.Medium
         }
         Text {
@@ -61,7 +61,7 @@ Rectangle {
             elide: Text.ElideRight
             color: newZorvStyle.getColor("SecondaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
         }
         Text {
             objectName: "tooltipStatus"
@@ -75,7 +75,7 @@ Rectangle {
             wrapMode: Text.Wrap
             color: root.failed ? newZorvStyle.getColor("ErrorText") : newZorvStyle.getColor("TertiaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
         }
     }
 

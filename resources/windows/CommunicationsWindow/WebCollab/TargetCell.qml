@@ -61,7 +61,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         color: cell.selected ? newZorvStyle.getColor("HighlightText") : newZorvStyle.getColor("PrimaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
     }
 
     Timer {

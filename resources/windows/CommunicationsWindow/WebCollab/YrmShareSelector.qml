@@ -96,7 +96,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: newZorvStyle.getColor("PrimaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             font.weight: Font.Medium
         }
 
@@ -119,7 +119,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: newZorvStyle.getColor("CallBackgroundText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             }
         }
 
@@ -128,7 +128,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: newZorvStyle.getColor("PrimaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             font.weight: Font.Medium
         }
 
@@ -224,7 +224,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     color: newZorvStyle.getColor("SecondaryContentText")
                     font.family: newZorvStyle.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newZorvStyle.fontSizes.body
                 }
             }
         }
@@ -234,7 +234,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: newZorvStyle.getColor("PrimaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
             font.weight: Font.Medium
         }
 
@@ -269,7 +269,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: newZorvStyle.getColor("SecondaryContentText")
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newZorvStyle.fontSizes.body
             }
         }
 
@@ -281,7 +281,7 @@ Rectangle {
             wrapMode: Text.Wrap
             color: newZorvStyle.getColor("TertiaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newZorvStyle.fontSizes.body
         }
     }
 
@@ -296,7 +296,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         color: newZorvStyle.getColor("ErrorText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newZorvStyle.fontSizes.bodyLarge
     }
 
     Row {

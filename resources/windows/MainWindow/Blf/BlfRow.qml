@@ -114,7 +114,7 @@ Item {
         color: row.lineState === Contact.BlfOffline ? newZorvStyle.getColor("TertiaryContentText")
                                                  : newZorvStyle.getColor("PrimaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newZorvStyle.fontSizes.body
         font.weight: row.ringing ? Font.DemiBold : Font.Normal
     }
 
@@ -131,7 +131,7 @@ Item {
               + rootWindow.languageChangeProperty
         color: newZorvStyle.getColor("SecondaryContentText")
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newZorvStyle.fontSizes.small
     }
 
     MouseArea {

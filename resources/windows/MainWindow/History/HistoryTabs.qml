@@ -132,7 +132,7 @@ FocusScope {
                         text: root.badgeText(tab.newCount)
                         color: newZorvStyle.getColor("BadgeText")
                         font.family: newZorvStyle.fontFamily
-                        font.pixelSize: 10
+                        font.pixelSize: newZorvStyle.fontSizes.caption
                         font.weight: Font.DemiBold
                     }
                 }

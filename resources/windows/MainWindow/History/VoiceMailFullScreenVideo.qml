@@ -89,7 +89,7 @@ Rectangle {
             text: root.timeText(player.position) + " / " + root.timeText(player.duration)
             color: newZorvStyle.getColor("CallBackgroundText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
         }
 
         Button {

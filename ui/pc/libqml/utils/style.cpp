@@ -1,6 +1,7 @@
 #include "libqml/utils/style.h"
 
 #include "Utils/Base/app_logging.h"
+#include "libqml/utils/font_sizes.h"
 
 #include <QDebug>
 #include <QFile>
@@ -224,6 +225,7 @@ bool readCapped(QFile& file, QByteArray& content)
 Style::Style(QObject* parent)
     : QObject(parent)
     , m_FontFamily(QLatin1String(DefaultFontFamily))
+    , m_FontSizes(new FontSizes(this))
     , m_Initializing(true)
     , m_Random(quint32(QTime::currentTime().msec()))
 {
@@ -249,6 +251,11 @@ Style::~Style()
 Style* Style::instance()
 {
     return s_Instance;
+}
+
+QObject* Style::fontSizes() const
+{
+    return m_FontSizes;
 }
 
 void Style::setFontFamily(const QString& family, bool force)

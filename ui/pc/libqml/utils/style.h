@@ -11,12 +11,15 @@ class QUrl;
 
 namespace QML {
 
+class FontSizes;
+
 // The theme of the process: named colours with their defaults and levels, and the font family.
 // QML windows see it as newZorvStyle; other code reaches it through instance().
 class Style : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontFamilyChanged)
+    Q_PROPERTY(QObject* fontSizes READ fontSizes CONSTANT)
 
 public:
     enum Level { Basic = 0, Standard = 1, Advanced = 2 };
@@ -41,6 +44,7 @@ public:
 
     QString fontFamily() const { return m_FontFamily; }
     void setFontFamily(const QString& family, bool force = false);
+    QObject* fontSizes() const;
 
     Q_INVOKABLE void changeColor(const QString& colorId, const QString& color);
     Q_INVOKABLE void invertAll(int level);
@@ -65,6 +69,7 @@ private:
 
     QMap<QString, ColorEntry> m_Colors;
     QString m_FontFamily;
+    FontSizes* m_FontSizes = nullptr;
     bool m_Initializing = true;
     QRandomGenerator m_Random;
 };

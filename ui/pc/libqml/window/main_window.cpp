@@ -731,9 +731,16 @@ QSize MainWindow::maximumWindowSize() const
     const bool full = isFullscreen() || !current;
     const int maxHeight = full ? KNoLimit : current->availableGeometry().height() - frameMargins().top();
     QAbstractItemModel* tabs = tabbedCommunicationsModel();
-    if (!tabs || tabs->rowCount() == 0)
-        return QSize(KMaxWidthWithoutTabs, maxHeight);
-    return QSize(full ? KNoLimit : current->availableGeometry().width(), maxHeight);
+    const bool withTabs = tabs && tabs->rowCount() > 0;
+    return QSize(
+        MainWindowLayout::maximumWidth(withTabs, full ? KNoLimit : current->availableGeometry().width()), maxHeight);
+}
+
+MainWindowLayout* MainWindow::windowLayout()
+{
+    if (!m_WindowLayout)
+        m_WindowLayout = new MainWindowLayout(this);
+    return m_WindowLayout;
 }
 
 bool MainWindow::systemTrayAvailable() const

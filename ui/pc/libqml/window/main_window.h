@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Settings/settings_vocabulary.h"
+#include "libqml/window/main_window_layout.h"
 #include "libqml/window/qml_window.h"
 
 #include <Orq/Utils/SharedPointer.h>
@@ -122,6 +123,7 @@ class MainWindow : public Window
     Q_PROPERTY(int leftAreaWidth READ leftAreaWidth WRITE setLeftAreaWidth NOTIFY leftAreaWidthChanged)
     Q_PROPERTY(int communicationAreaWidth READ communicationAreaWidth WRITE setCommunicationAreaWidth NOTIFY
             communicationAreaWidthChanged)
+    Q_PROPERTY(QObject* windowLayout READ windowLayout CONSTANT)
     Q_PROPERTY(QAbstractItemModel* activeCommsModel READ activeCommsModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* activeCommsFilter READ activeCommsFilter CONSTANT)
     Q_PROPERTY(QAbstractItemModel* leftpaneButtonsSorted READ leftpaneButtonsSorted CONSTANT)
@@ -168,8 +170,7 @@ public:
     static const int KDefaultWidth = 288;
     static const int KDefaultHeight = 504;
     static const int KDefaultCommunicationAreaWidth = 603;
-    // The widest the window may be while no communication is shown in a tab.
-    static const int KMaxWidthWithoutTabs = 368;
+    static const int KMaxWidthWithoutTabs = MainWindowLayout::KMaxWidthWithoutTabs;
     static const int KSearchDelayMs = 1000;
 
     MainWindow(Orq::Client* client, Providers::Factory* providersFactory,
@@ -212,6 +213,7 @@ public:
     void setLeftAreaWidth(int width);
     int communicationAreaWidth() const { return m_CommunicationAreaWidth; }
     void setCommunicationAreaWidth(int width);
+    MainWindowLayout* windowLayout();
     QAbstractItemModel* activeCommsModel() const;
     QAbstractItemModel* activeCommsFilter() const;
     QAbstractItemModel* leftpaneButtonsSorted() const;
@@ -512,6 +514,7 @@ private:
     QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
     int m_LeftAreaWidth = 0;
     int m_CommunicationAreaWidth = 0;
+    MainWindowLayout* m_WindowLayout = nullptr;
     bool m_HubEnabled = false;
     bool m_AutoMinimize = false;
     QPointer<Widgets::GroupNameInput> m_AddGroupDialog;
