@@ -55,6 +55,7 @@ const ActionText kActionTexts[] = {
     {ActionIds::Unsubscribe, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Unsubscribe"), "subscribe"},
     {ActionIds::DeleteContact, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Remove Contact"), "remove"},
     {Action::Park, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Park"), "park"},
+    {ActionIds::SendFile, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Send File"), "file"},
     {Action::OpenUrl, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Open URL"), "url"},
     // The application's own commands that follow the platform.
     {ActionIds::AddContact, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "New Contact"), "contact"},
@@ -574,6 +575,12 @@ void Provider::updateSessionStates(Controllers::CommunicationSession* session, b
         }
         case Action::ShareDesktop:
             enabled = hasCall && session->callActive();
+            break;
+        case ActionIds::SendFile:
+            // Files go to one person of the directory, when the configuration allows transfers.
+            visible = !switchedOff(m_Factory.data(), Configuration::ConfigId::FileTransfer);
+            enabled = visible && sessionsAllowed && !session->isGroup() && session->getContact()
+                && !session->getContact()->imAddress().isEmpty();
             break;
         default:
             // Joining rooms, parking and opening links have nothing in this service to carry them

@@ -395,9 +395,10 @@ void MeetMeVekActionsHandler::dismiss(const QList<CommsSessionParticipant*>& par
 
 void MeetMeVekActionsHandler::lockConference(bool lock)
 {
-    if (failed(lock ? LockConferenceFailed : UnlockConferenceFailed))
+    if (failed(lock ? LockConferenceFailed : UnlockConferenceFailed) || lock == m_Locked)
         return;
     m_Locked = lock;
+    emit conferenceLockedChanged(lock);
 }
 
 } // namespace MyRoom

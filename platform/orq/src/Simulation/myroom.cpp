@@ -246,7 +246,8 @@ void setUpMyRoom(Sessions::SessionManagerBase& session, const Account& account)
         return vcard;
     });
 
-    session.addGuestHandler();
+    // The room takes guests from the start: its join link can be copied and reset.
+    session.addGuestHandler()->setFeatureActionsEnabled(true);
     MyRoom::Controller* controller = session.addMyRoomController();
     controller->setRoom(room);
     controller->setReady(true);

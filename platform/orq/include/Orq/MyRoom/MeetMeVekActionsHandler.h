@@ -42,6 +42,10 @@ public:
     // Driver: the next request fails with that error instead of being carried out; -1 for none.
     void failNextRequest(int error) { m_FailNext = error; }
 
+signals:
+    // The service took or lifted the lock.
+    void conferenceLockedChanged(bool locked);
+
 private:
     bool failed(MeetMeErrorType error);
 
