@@ -225,8 +225,11 @@ void MenuActionProvider::updateSessionActions(Orq::Sessions::SessionManagerBase*
             APP_LOG(4)
                 << "QObject::connect( guestHandler, &Orq::Services::Xmpp::XmppGuestHandler::enableFeatureActions, "
                    "this, &MenuActionProvider::enableGuestActions ) failed";
-        // Until the service has made an invitation there is no link to copy or reset.
-        enableGuestActions(false);
+        // The service may have turned the guest features on, or made an invitation, before the
+        // session's commands were set up.
+        enableGuestActions(guestHandler->areFeatureActionsEnabled());
+        if (!guestHandler->invitation().isEmpty())
+            invitationReady(QString(), guestHandler->invitation());
     }
     retranslate();
 }

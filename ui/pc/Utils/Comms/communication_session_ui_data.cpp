@@ -15,6 +15,7 @@
 #include "Utils/Chat/text_selection_helper.h"
 #include "Utils/Comms/communication_session_ui_helper.h"
 #include "Utils/Comms/contact_card_data.h"
+#include "Utils/Comms/send_file_chooser.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_bar_layout_filter.h"
@@ -116,6 +117,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(Orq::Controllers::Communi
     createParticipantModels();
     createMenuActionsAndHandler();
     createHubUrlLoader();
+    new SendFileChooser(this);
 
     if (m_Session && (m_Session->getState() & CommunicationSession::Group))
         setRoomTitle();

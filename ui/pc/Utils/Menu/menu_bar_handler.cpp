@@ -64,6 +64,16 @@ const char* const KMainWindowClass = "QML::MainWindow";
 const char* const KLoginWindowClass = "QML::LoginWindow";
 const char* const KCommsUiDataClass = "Utils::CommunicationSessionUiData";
 
+// How many receivers an action's triggered() has. QObject keeps that count to itself and its
+// subclasses; a member pointer named through a subclass reads it on any action.
+struct ActionReceivers : QObject
+{
+    static int count(const QAction* action)
+    {
+        return (action->*(&ActionReceivers::receivers))(SIGNAL(triggered(bool)));
+    }
+};
+
 QObject* parentOfClass(QObject* window, const char* className)
 {
     return window && window->inherits(className) ? window : nullptr;
@@ -484,19 +494,10 @@ void MenuActionStore::setServed(MenuItem* menuItem)
 
 void MenuActionStore::voteUnserved(MenuItem* menuItem, QAction* action)
 {
-    // Commands of the application that stand for platform services this program does not
-    // reach yet: offered, they would do nothing.
-    static const QList<int> unserved{Providers::ActionCallCenter, Providers::ActionNewContact,
-        Providers::ActionRetrieveParkedCall, Providers::ActionRetrieveParkedCallOnPhone, Providers::ActionPullCall,
-        Providers::ActionUpdateEmergencyAddress, Providers::ActionCopyGuestJoinLink,
-        Providers::ActionResetGuestJoinLink};
-    APP_ASSERT(menuItem && m_MenuActionProvider);
-    for (int id : unserved) {
-        if (action && action == m_MenuActionProvider->getAction(id)) {
-            menuItem->getAggregator()->setEnabledBySender(false, this);
-            return;
-        }
-    }
+    APP_ASSERT(menuItem && action);
+    // The entry's adapter only follows the action's state; whoever hears triggered() runs it.
+    if (ActionReceivers::count(action) == 0)
+        menuItem->getAggregator()->setEnabledBySender(false, this);
 }
 
 void MenuActionStore::addContactListStyle(MenuModel* menu)

@@ -167,7 +167,7 @@ private:
     void addExecutiveHandler(Menu::MenuModel* menu);
     void addExecutiveTransferHandler(Menu::MenuModel* menu);
     void addContactListStyle(Menu::MenuModel* menu);
-    // Disables the entry when it mirrors an application command that nothing runs.
+    // Disables the entry while nothing runs the application command it mirrors.
     void voteUnserved(Menu::MenuItem* menuItem, QAction* action);
     void addVoiceMailCommsActions(Menu::MenuModel* menu, const MenuBar::LayoutItem& item);
     void addDefaultCallTypeMenu(Menu::MenuModel* menu, const MenuBar::LayoutItem& item);
@@ -194,10 +194,13 @@ private:
     void connectParticipantMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     void connectModerationMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id,
         Orq::Controllers::CommunicationSession* session, Orq::Data::CommsSessionParticipant* participant);
-    // The entry's action belongs to a part of the program that does not exist yet.
     // Takes the session's UI data as a plain object so that this header needs no session UI type.
     void connectContactCardMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id, QObject* commsUiData);
-    void voteWithoutReceiver(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    // Send File asks the session's window for the files; offered while the platform's transfer is.
+    void connectSendFile(Menu::MenuItem* menuItem, QObject* commsUiData);
+    // Lock, unlock, mute all, unmute all and dismiss all, on the conference's moderator actions.
+    void connectConferenceMenuItem(
+        Menu::MenuItem* menuItem, MenuBar::ActionId::Value id, Orq::Controllers::CommunicationSession* session);
     // The Sharing menu's entries on the session's share, whenever the session gets one.
     void connectShareMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id, QObject* commsUiData);
     void voteForMailProgram(Menu::MenuItem* menuItem);

@@ -21,7 +21,9 @@
 #include "libqml/window/communications_window.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Actions/Action.h>
 #include <Orq/Actions/Enabler.h>
+#include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
@@ -33,9 +35,11 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ChatModel.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/MyRoom/Controller.h>
+#include <Orq/MyRoom/MeetMeVekActionsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Utils/ContactCardModes.h>
@@ -45,6 +49,8 @@
 #include <QAction>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 // What each menu-bar entry runs and what drives its state.
 
@@ -191,7 +197,6 @@ void MenuActionStore::connectMenuItem(MenuItem* menuItem, Providers::Application
     if (!action)
         return;
     new Menu::MenuItemAdapter(menuItem, action);
-    voteUnserved(menuItem, action);
     if (providerActionId == Providers::ActionCopyGuestJoinLink
         || providerActionId == Providers::ActionResetGuestJoinLink)
         connectSessionStateWatcher(SessionStateWatcherEnabler::EXmppSession, menuItem);
@@ -333,6 +338,14 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
         CHECKED_CONNECT(menuItem, &MenuItem::triggered, window, &QML::MainWindow::showAndActivate);
         CHECKED_CONNECT(menuItem, &MenuItem::triggered, window, slot);
     };
+    const auto needsMenuHandler = [this, menuItem]() -> MenuHandler* {
+        MenuHandler* handler = targetMenuHandler();
+        if (!handler) {
+            logMissing("m_MenuHandler");
+            menuItem->getAggregator()->setEnabledBySender(false, this);
+        }
+        return handler;
+    };
     Orq::Models::Timeline* timeline = window->getTimelineModel();
     const auto markViewed = [this, menuItem, timeline](void (Orq::Models::Timeline::*slot)()) {
         if (!timeline) {
@@ -355,10 +368,14 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
         break;
     case ActionId::EShowWebLinks:
         if (!window->getWebButtonHandler()) {
-            voteWithoutReceiver(menuItem, id);
+            logMissing("webButtonHandler");
+            menuItem->getAggregator()->setEnabledBySender(false, this);
             break;
         }
         show(&QML::MainWindow::showWebLinks);
+        break;
+    case ActionId::EShowHub:
+        show(&QML::MainWindow::showHub);
         break;
     case ActionId::ESearchContacts:
         show(&QML::MainWindow::setSearchFieldFocused);
@@ -396,7 +413,8 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
         Orq::Sessions::SessionManagerBase* session = targetSessionManager();
         Orq::MyRoom::Controller* room = session ? session->myroomController() : nullptr;
         if (!room) {
-            voteWithoutReceiver(menuItem, id);
+            logMissing("myroomController");
+            menuItem->getAggregator()->setEnabledBySender(false, this);
             break;
         }
         CHECKED_CONNECT(menuItem, &MenuItem::triggered, room, qOverload<>(&Orq::MyRoom::Controller::startMyRoom));
@@ -406,7 +424,7 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
         Orq::Sessions::Sip::Utils::BlfHolder* blf = session ? session->getBlf() : nullptr;
         if (!blf) {
             logMissing("blf");
-            voteWithoutReceiver(menuItem, id);
+            menuItem->getAggregator()->setEnabledBySender(false, this);
             break;
         }
         CHECKED_CONNECT(menuItem, &MenuItem::triggered, window, &QML::MainWindow::showBlfWindow);
@@ -419,12 +437,9 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
     } break;
     case ActionId::ECopyMyRoomInvitation:
     case ActionId::EEmailMyRoomInvitation: {
-        MenuHandler* handler = targetMenuHandler();
-        if (!handler) {
-            logMissing("m_MenuHandler");
-            voteWithoutReceiver(menuItem, id);
+        MenuHandler* handler = needsMenuHandler();
+        if (!handler)
             break;
-        }
         CHECKED_CONNECT(menuItem, &MenuItem::triggered, handler,
             id == ActionId::ECopyMyRoomInvitation ? &MenuHandler::copyMyRoomInvitation
                                                   : &MenuHandler::emailMyRoomInvitation);
@@ -432,18 +447,29 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
             voteForMailProgram(menuItem);
     } break;
     case ActionId::ENewGroup: {
-        MenuHandler* handler = targetMenuHandler();
-        if (!handler) {
-            logMissing("m_MenuHandler");
-            voteWithoutReceiver(menuItem, id);
+        MenuHandler* handler = needsMenuHandler();
+        if (!handler)
             break;
-        }
         CHECKED_CONNECT(menuItem, &MenuItem::triggered, handler, &MenuHandler::addGroupTriggered);
         // Groups are kept by the chat service.
         connectSessionStateWatcher(SessionStateWatcherEnabler::EXmppSession, menuItem);
     } break;
+    case ActionId::EDeleteContacts:
+        // The selection's section votes it by how many contacts are picked; the removal asks first,
+        // after the menu has closed.
+        if (MenuHandler* handler = needsMenuHandler())
+            CHECKED_CONNECT(
+                menuItem, &MenuItem::triggered, handler, &MenuHandler::removeContactsTriggered, Qt::QueuedConnection);
+        break;
+    case ActionId::EChangeProfilePhoto:
+    case ActionId::EClearProfilePhoto:
+        if (MenuHandler* handler = needsMenuHandler())
+            CHECKED_CONNECT(menuItem, &MenuItem::triggered, handler,
+                id == ActionId::EChangeProfilePhoto ? &MenuHandler::changeAvatarTriggered
+                                                    : &MenuHandler::clearAvatarTriggered);
+        break;
     default:
-        voteWithoutReceiver(menuItem, id);
+        logInvalidId(MenuBar::actionIdToString(id));
         break;
     }
 }
@@ -532,10 +558,143 @@ void MenuActionStore::connectSessionMenuItem(MenuItem* menuItem, MenuBar::Action
     case ActionId::EImportProfile:
         connectContactCardMenuItem(menuItem, id, uiData);
         break;
+    case ActionId::EAddContact:
+        // In a session's window the card stores the peer; elsewhere the selection's section runs it.
+        if (ContactCardData* card = uiData ? uiData->getContactCardData() : nullptr) {
+            CHECKED_CONNECT(menuItem, &MenuItem::triggered, card, &ContactCardData::saveDetails);
+            CHECKED_CONNECT(menuItem, &MenuItem::triggered, card, &ContactCardData::addContact);
+        }
+        break;
+    case ActionId::ELockAudioConference:
+    case ActionId::EUnlockAudioConference:
+    case ActionId::EMuteAllParticipants:
+    case ActionId::EUnmuteAllParticipants:
+    case ActionId::EDismissAllParticipants:
+        connectConferenceMenuItem(menuItem, id, session);
+        break;
+    case ActionId::ESendFile:
+        connectSendFile(menuItem, uiData);
+        break;
     default:
-        voteWithoutReceiver(menuItem, id);
+        // Not offered by any window of this program (its layout filter drops it).
+        logInvalidId(MenuBar::actionIdToString(id));
+        aggregator->setEnabledBySender(false, this);
         break;
     }
+}
+
+void MenuActionStore::connectSendFile(MenuItem* menuItem, QObject* commsUiData)
+{
+    auto* uiData = qobject_cast<CommunicationSessionUiData*>(commsUiData);
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    Orq::Actions::Action* action
+        = m_ActionsProvider ? m_ActionsProvider->getActionById(Orq::Actions::ActionIds::SendFile) : nullptr;
+    if (!uiData || !action) {
+        logMissing(!uiData ? "uiData" : m_ActionsProvider ? "action" : "provider");
+        aggregator->setEnabledBySender(false, this);
+        return;
+    }
+    CHECKED_CONNECT(menuItem, &MenuItem::triggered, uiData,
+        static_cast<void (CommunicationSessionUiData::*)()>(&CommunicationSessionUiData::showAndActivateWindow));
+    CHECKED_CONNECT(menuItem, &MenuItem::triggered, uiData, &CommunicationSessionUiData::openFileSelectionDialog);
+    // The platform offers the transfer while the peer can take a file.
+    aggregator->setEnabledBySender(action->isEnabled(), action);
+    CHECKED_CONNECT(action, &Orq::Actions::Action::enabled, aggregator,
+        [aggregator, action](bool enabled) { aggregator->setEnabledBySender(enabled, action); });
+}
+
+void MenuActionStore::connectConferenceMenuItem(
+    MenuItem* menuItem, MenuBar::ActionId::Value id, Orq::Controllers::CommunicationSession* session)
+{
+    using MenuBar::ActionId;
+    using Orq::Controllers::CommunicationSession;
+    using Orq::Models::CommsSessionParticipants;
+    AggregationEnabler* aggregator = menuItem->getAggregator();
+    Orq::Models::CommsSessionParticipants* participants = session ? session->getParticipants() : nullptr;
+    if (!participants || !m_ParticipantMenuActions) {
+        logMissing("m_Session && m_ParticipantMenuActions");
+        aggregator->setEnabledBySender(false, this);
+        return;
+    }
+    Actions::ParticipantMenuActions* actions = m_ParticipantMenuActions;
+    const QPointer<CommunicationSession> guarded(session);
+    switch (id) {
+    case ActionId::ELockAudioConference:
+        CHECKED_CONNECT(
+            menuItem, &MenuItem::triggered, actions, &Actions::ParticipantMenuActions::lockConferenceTriggered);
+        break;
+    case ActionId::EUnlockAudioConference:
+        CHECKED_CONNECT(
+            menuItem, &MenuItem::triggered, actions, &Actions::ParticipantMenuActions::unlockConferenceTriggered);
+        break;
+    case ActionId::EMuteAllParticipants:
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, actions, &Actions::ParticipantMenuActions::muteAllTriggered);
+        break;
+    case ActionId::EUnmuteAllParticipants:
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, actions, &Actions::ParticipantMenuActions::unmuteAllTriggered);
+        break;
+    default: {
+        // The room and the share as they are when the user picks the entry.
+        auto* chatId = new PropertyNotifier(
+            new PropertyNotifier(session, "chat", QMetaType::QObjectStar, menuItem), "chatId", QMetaType::QString);
+        const QPointer<PropertyNotifier> room(chatId);
+        const QPointer<Actions::ParticipantMenuActions> target(actions);
+        connectFunctor(menuItem, [room, guarded, target] {
+            if (target && guarded)
+                target->dismissAllTriggered(room ? room->getAsString() : QString(), guarded->getWebCollab());
+        });
+    } break;
+    }
+
+    // Offered to the conference's moderator, by what the conference is now: locked or open, and
+    // whether anyone besides the user takes part.
+    auto* voter = new QObject(menuItem);
+    const QPointer<CommsSessionParticipants> people(participants);
+    auto cast = [aggregator, voter, guarded, people, id] {
+        const bool moderated = guarded && guarded->getMeetMeConferenceStarted();
+        const bool locked = guarded && guarded->getMeetMeConferenceLocked();
+        const QList<Orq::Data::CommsSessionParticipant*> others
+            = people ? people->getParticipantsExcludeSelf() : QList<Orq::Data::CommsSessionParticipant*>();
+        const bool anyoneInCall = std::any_of(others.cbegin(), others.cend(),
+            [](const Orq::Data::CommsSessionParticipant* participant) { return participant->isInCall(); });
+        const int own = people ? people->ownAffiliation() : 0;
+        bool shown = moderated;
+        bool enabled = moderated;
+        switch (id) {
+        case ActionId::ELockAudioConference:
+            shown = moderated && !locked;
+            break;
+        case ActionId::EUnlockAudioConference:
+            shown = moderated && locked;
+            break;
+        case ActionId::EDismissAllParticipants:
+            // A room's moderator may dismiss from its chat too.
+            shown = guarded && guarded->isGroup()
+                && (moderated || own > Orq::Data::CommsSessionParticipant::ConferenceParticipant);
+            enabled = shown && !others.isEmpty();
+            break;
+        default:
+            enabled = moderated && anyoneInCall;
+            break;
+        }
+        aggregator->setVisibleBySender(shown, voter);
+        aggregator->setEnabledBySender(enabled, voter);
+    };
+    cast();
+    CHECKED_CONNECT(session, &CommunicationSession::callChanged, voter, cast);
+    CHECKED_CONNECT(session, &CommunicationSession::isGroupChanged, voter, cast);
+    CHECKED_CONNECT(participants, &CommsSessionParticipants::participantUpdated, voter, cast);
+    CHECKED_CONNECT(participants, &CommsSessionParticipants::rowsInserted, voter, cast);
+    CHECKED_CONNECT(participants, &CommsSessionParticipants::rowsRemoved, voter, cast);
+    CHECKED_CONNECT(participants, &CommsSessionParticipants::ownAffiliationChanged, voter, cast);
+    const auto followHandler = [voter, cast](Orq::MyRoom::MeetMeVekActionsHandler* handler) {
+        if (handler)
+            CHECKED_CONNECT(handler, &Orq::MyRoom::MeetMeVekActionsHandler::conferenceLockedChanged, voter, cast,
+                Qt::UniqueConnection);
+        cast();
+    };
+    followHandler(participants->getMeetMeVekActionsHandler());
+    CHECKED_CONNECT(participants, &CommsSessionParticipants::vekActionsHandlerChanged, voter, followHandler);
 }
 
 void MenuActionStore::connectTransferToExecutive(MenuItem* menuItem, Orq::Controllers::CommunicationSession* session)
@@ -725,15 +884,6 @@ void MenuActionStore::connectContactCardMenuItem(MenuItem* menuItem, MenuBar::Ac
         logInvalidId(MenuBar::actionIdToString(id));
         break;
     }
-}
-
-void MenuActionStore::voteWithoutReceiver(MenuItem* menuItem, MenuBar::ActionId::Value id)
-{
-    // My Room, the profile photo, the busy-lamp window, web links, the hub, contact editing,
-    // participants, sharing, file transfer and executives: an entry that runs nothing yet is
-    // not offered as if it did.
-    APP_LOG(1) << "no receiver for " << MenuBar::actionIdToString(id);
-    menuItem->getAggregator()->setEnabledBySender(false, this);
 }
 
 void MenuActionStore::connectWindowMenuItem(MenuItem* menuItem, MenuBar::ActionId::Value id)
