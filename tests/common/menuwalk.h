@@ -1,16 +1,20 @@
 #pragma once
 
 // Walks a window's menu bar as the user sees it and lists the entries that are shown and
-// enabled but run nothing. An entry runs something when its triggered() or deferredTrigger() has
+// enabled but run nothing, and those that the user must find enabled in the state walked but are
+// greyed or hidden. An entry runs something when its triggered() or deferredTrigger() has
 // a receiver besides the menu model and the entry itself, when it mirrors a QAction that has one,
 // when the model that lists it has a listener of its own for its triggered(MenuItem*), or when it
 // opens a submenu (whose entries are walked in turn).
 
 #include "quickitems.h"
 
+#include "Providers/menu_action_provider.h"
 #include "Utils/Menu/menu_adapter.h"
+#include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "application.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -283,10 +287,95 @@ inline bool clickContextMenuEntry(QQuickWindow* window, Utils::Menu::MenuItem* e
     return QTest::qWaitFor([menu] { return !menu || !menu->property("__popupVisible").toBool(); });
 }
 
+namespace Walk {
+
+// The states a bar is walked in; a signed-in user's bars are walked in one or more of them.
+enum State : unsigned { SignedIn = 1, InACall = 2, InAConference = 4, InARoom = 8 };
+// The main window's bar, or a communication's.
+enum Bar { MainBar, SessionBar };
+// An entry of the bars' own vocabulary (MenuBar::ActionId), or one that mirrors an application command.
+enum Kind { BarAction, AppCommand };
+
+struct MustBeEnabled
+{
+    Bar bar;
+    unsigned states;
+    Kind kind;
+    int id;
+};
+
+// What the demo accounts' configuration offers and the user must find enabled, by bar and state.
+const MustBeEnabled KMustBeEnabled[] = {
+    {MainBar, SignedIn, BarAction, Utils::MenuBar::ActionId::EChangeProfilePhoto},
+    {MainBar, SignedIn, BarAction, Utils::MenuBar::ActionId::EClearProfilePhoto},
+    {MainBar, SignedIn, BarAction, Utils::MenuBar::ActionId::EOpenMyRoom},
+    {MainBar, SignedIn, BarAction, Utils::MenuBar::ActionId::ECopyMyRoomInvitation},
+    {MainBar, SignedIn, AppCommand, Providers::ActionCallCenter},
+    {MainBar, SignedIn, AppCommand, Providers::ActionCopyGuestJoinLink},
+    {MainBar, SignedIn, AppCommand, Providers::ActionResetGuestJoinLink},
+    {SessionBar, InACall | InAConference, BarAction, Utils::MenuBar::ActionId::EMuteMicrophone},
+    {SessionBar, InACall, BarAction, Utils::MenuBar::ActionId::ESendFile},
+    {SessionBar, InAConference, BarAction, Utils::MenuBar::ActionId::ELockAudioConference},
+    {SessionBar, InAConference, BarAction, Utils::MenuBar::ActionId::EMuteAllParticipants},
+    {SessionBar, InAConference, BarAction, Utils::MenuBar::ActionId::EUnmuteAllParticipants},
+    {SessionBar, InAConference, BarAction, Utils::MenuBar::ActionId::EDismissAllParticipants},
+};
+
+// The entry of the bar's tree that stands for the row, or null.
+inline Utils::Menu::MenuItem* entryFor(Utils::MenuBarHandler* store, const MustBeEnabled& row)
+{
+    if (row.kind == BarAction)
+        return store->getMenuItem(static_cast<Utils::MenuBar::ActionId::Value>(row.id));
+    Providers::MenuActionProvider* provider
+        = Application::instance() ? Application::instance()->getMenuActionProvider() : nullptr;
+    QAction* action = provider ? provider->getAction(row.id) : nullptr;
+    const QList<Utils::Menu::MenuItemAdapter*> adapters
+        = store->getMenuModel()->findChildren<Utils::Menu::MenuItemAdapter*>();
+    for (Utils::Menu::MenuItemAdapter* adapter : adapters) {
+        if (action && adapter->action() == action)
+            return qobject_cast<Utils::Menu::MenuItem*>(adapter->parent());
+    }
+    return nullptr;
+}
+
+// Whether the user reaches the entry: it and every menu that holds it up to the bar are shown and
+// enabled.
+inline bool reachable(Utils::Menu::MenuItem* entry, Utils::Menu::MenuModel* bar, uint windowContext)
+{
+    for (Utils::Menu::MenuItem* at = entry; at;) {
+        if (!shownIn(at, windowContext) || !at->isEnabled())
+            return false;
+        auto* model = qobject_cast<Utils::Menu::MenuModel*>(at->parent());
+        if (!model || model == bar)
+            return model == bar;
+        at = qobject_cast<Utils::Menu::MenuItem*>(model->parent());
+    }
+    return false;
+}
+
+// The rows of the table for the bar in the states that it holds but that the user cannot reach.
+inline QStringList unreachable(Utils::MenuBarHandler* store, unsigned states)
+{
+    const Bar bar = store->getCommsUiData() ? SessionBar : MainBar;
+    QStringList missing;
+    for (const MustBeEnabled& row : KMustBeEnabled) {
+        if (row.bar != bar || (row.states & states) == 0)
+            continue;
+        Utils::Menu::MenuItem* entry = entryFor(store, row);
+        if (!entry || !reachable(entry, store->getMenuModel(), store->getWindowContext()))
+            missing << (entry ? entry->getText()
+                              : (row.kind == BarAction ? QStringLiteral("bar action %1") : QStringLiteral("command %1"))
+                                    .arg(row.id));
+    }
+    return missing;
+}
+
+} // namespace Walk
+
 // Opens every menu of the window's bar with the mouse, closes it with Escape, and fails the
-// running test when an entry of one is shown, enabled and runs nothing. A window whose bar is
-// hidden has nothing to walk.
-inline void walkMenuBar(QQuickWindow* window, const QString& state)
+// running test when an entry of one is shown, enabled and runs nothing, or when an entry that the
+// table wants enabled in one of the states is not. A window whose bar is hidden has nothing to walk.
+inline void walkMenuBar(QQuickWindow* window, const QString& state, unsigned states = Walk::SignedIn)
 {
     QQuickItem* bar = menuBarOf(window);
     QVERIFY(bar);
@@ -326,6 +415,11 @@ inline void walkMenuBar(QQuickWindow* window, const QString& state)
     QVERIFY(opened > 0);
     QVERIFY2(dead.isEmpty(),
         qPrintable(state + QStringLiteral(": shown, enabled and running nothing: ") + dead.join(QStringLiteral(", "))));
+    auto* store = qobject_cast<Utils::MenuBarHandler*>(model->parent());
+    QVERIFY(store);
+    const QStringList greyed = Walk::unreachable(store, states);
+    QVERIFY2(greyed.isEmpty(),
+        qPrintable(state + QStringLiteral(": greyed or hidden but offered: ") + greyed.join(QStringLiteral(", "))));
 }
 
 } // namespace TestSupport

@@ -80,10 +80,10 @@ class TestMenuBarRoad : public QObject
         return windows;
     }
 
-    void auditAllBars(const QString& state)
+    void auditAllBars(const QString& state, unsigned states = TestSupport::Walk::SignedIn)
     {
         for (QQuickWindow* window : windowsWithBars()) {
-            TestSupport::walkMenuBar(window, state);
+            TestSupport::walkMenuBar(window, state, states);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(uiData);
         uiData->answerCall();
         QTRY_VERIFY(uiData->isConnected());
-        auditAllBars(QStringLiteral("in a call"));
+        auditAllBars(QStringLiteral("in a call"), TestSupport::Walk::SignedIn | TestSupport::Walk::InACall);
     }
 
     void noDeadEntriesWithAChat()

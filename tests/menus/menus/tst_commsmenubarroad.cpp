@@ -29,6 +29,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -204,17 +205,37 @@ private slots:
         QVERIFY(TestSupport::closeMenus());
     }
 
-    void noDeadEntries_data() { addStates(); }
+    void noDeadEntries_data()
+    {
+        namespace Walk = TestSupport::Walk;
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<uint>("walked");
+        QTest::newRow("ringing") << "ringing" << uint(Walk::SignedIn);
+        QTest::newRow("in a call") << "in a call" << uint(Walk::SignedIn | Walk::InACall);
+        QTest::newRow("in a conference") << "in a conference" << uint(Walk::SignedIn | Walk::InAConference);
+        QTest::newRow("chat") << "chat" << uint(Walk::SignedIn);
+    }
 
-    // Every communication window's bar, walked with the mouse.
+    // Every communication window's bar, walked with the mouse: nothing offered is dead, and what the
+    // state offers is not greyed.
     void noDeadEntries()
     {
         QFETCH(QString, state);
-        Utils::CommunicationSessionUiData* uiData = sessionIn(state);
+        QFETCH(uint, walked);
+        const bool conference = state == QLatin1String("in a conference");
+        Utils::CommunicationSessionUiData* uiData = sessionIn(conference ? QStringLiteral("in a call") : state);
         QVERIFY(uiData);
+        if (conference) {
+            // Yuki is called in and answers: the user moderates the conference.
+            CommunicationSession* session = uiData->getSession();
+            session->addParticipants(QString(), address("yuki.tanaka"));
+            QVERIFY(session->isConference());
+            QVERIFY(session->getParticipants()->joinCall(address("yuki.tanaka")));
+            QTRY_VERIFY(session->getMeetMeConferenceStarted());
+        }
         QML::CommunicationsWindow* window = shownWindow(uiData);
         QVERIFY(window);
-        TestSupport::walkMenuBar(window, state);
+        TestSupport::walkMenuBar(window, state, walked);
     }
 
     // The main window's Availability menu is the presence helper's, and picking a state in it
