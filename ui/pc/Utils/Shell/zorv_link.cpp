@@ -72,4 +72,24 @@ ZorvLink parseZorvLink(const QString& payload)
     return link;
 }
 
+QStringList zorvPayloadsOfHandOver(const QString& message)
+{
+    // Pieces run from one "--" up to the next; the text before the first "--" is a piece too.
+    QList<int> cuts{0};
+    for (int at = message.indexOf(QLatin1String("--")); at >= 0; at = message.indexOf(QLatin1String("--"), at + 2)) {
+        if (at > 0)
+            cuts << at;
+    }
+    cuts << message.size();
+
+    QStringList payloads;
+    const QString prefix = QString::fromLatin1(KZorvArgumentPrefix);
+    for (int i = 0; i + 1 < cuts.size() && payloads.size() <= ZorvLinkLimits::MaxLinksPerHandOver; ++i) {
+        const QString piece = message.mid(cuts.at(i), cuts.at(i + 1) - cuts.at(i));
+        if (piece.startsWith(prefix, Qt::CaseInsensitive))
+            payloads << piece.mid(prefix.size()).trimmed();
+    }
+    return payloads;
+}
+
 } // namespace Utils
