@@ -57,6 +57,8 @@ struct Fixture
     {
         session = manager.commsSessionController()->simulateIncomingCall(KPeer);
         session->setCallRecordMode(recordMode);
+        session->setMyRoomSession(myRoom);
+        session->setSessionOwner(owner);
         session->getCall()->answer();
         uiData.reset(new CommunicationSessionUiData(session, nullptr, &manager, nullptr, nullptr));
         uiData->activateCall();
@@ -88,6 +90,9 @@ struct Fixture
 
     Orq::Sessions::SessionManagerBase manager{QStringLiteral("alice")};
     Orq::Configuration::Config config;
+    // What the session is to the user, as the service says when it opens.
+    bool myRoom = false;
+    bool owner = false;
     QPointer<CommunicationSession> session;
     std::unique_ptr<CommunicationSessionUiData> uiData;
 };
@@ -133,6 +138,8 @@ private slots:
     void webcollabIsGuarded();
     void meetMeError_data();
     void meetMeError();
+    void meetMeErrorOnlyForOwnRoom_data();
+    void meetMeErrorOnlyForOwnRoom();
     void dismissWording_data();
     void dismissWording();
     void overlays_data();
@@ -377,12 +384,14 @@ void TestParticipants::meetMeError_data()
     QTest::newRow("unknown") << 9 << QString();
 }
 
-// A moderator request the service refuses shows its text until the next error.
+// A moderator request the service refuses in the user's own My Room shows its text until the next error.
 void TestParticipants::meetMeError()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
     Fixture f;
+    f.myRoom = true;
+    f.owner = true;
     f.connectedCall();
     QCOMPARE(f.uiData->getMeetMeError(), QString());
     f.conference({KSecond});
@@ -457,6 +466,42 @@ void TestParticipants::dismissWording()
     std::unique_ptr<QMenu> one(actions.createParticipantMenu(session, {second}));
     QVERIFY(one);
     QCOMPARE(texts(one.get()), oneRow);
+}
+
+// Only the user's own room, or a session the user owns where owners moderate, reports refused
+// moderator requests; elsewhere the refusal stays the service's.
+void TestParticipants::meetMeErrorOnlyForOwnRoom_data()
+{
+    QTest::addColumn<bool>("myRoom");
+    QTest::addColumn<bool>("owner");
+    QTest::addColumn<bool>("ownersModerate");
+    QTest::addColumn<bool>("reported");
+    // clang-format off
+    QTest::newRow("own My Room")                 << true  << true  << false << true;
+    QTest::newRow("another's My Room")           << true  << false << false << false;
+    QTest::newRow("conference call")             << false << false << false << false;
+    QTest::newRow("owned, owners do not moderate") << false << true << false << false;
+    QTest::newRow("owned, owners moderate")      << false << true  << true  << true;
+    QTest::newRow("not owned, owners moderate")  << false << false << true  << false;
+    // clang-format on
+}
+
+void TestParticipants::meetMeErrorOnlyForOwnRoom()
+{
+    QFETCH(bool, myRoom);
+    QFETCH(bool, owner);
+    QFETCH(bool, ownersModerate);
+    QFETCH(bool, reported);
+    Fixture f({{Config::ConferenceModeration, true}, {Config::MyRoomPinsPrivate, ownersModerate}});
+    f.myRoom = myRoom;
+    f.owner = owner;
+    f.connectedCall();
+    f.conference({KSecond});
+    QSignalSpy changed(f.uiData.get(), &CommunicationSessionUiData::meetMeErrorChanged);
+    f.participants()->getMeetMeVekActionsHandler()->failNextRequest(Orq::MyRoom::MuteParticipantFailed);
+    f.uiData->participantMenuActions()->muteParticipant(QVariant::fromValue<QObject*>(f.participant(KSecond)));
+    QCOMPARE(changed.count(), reported ? 1 : 0);
+    QCOMPARE(f.uiData->getMeetMeError(), reported ? QStringLiteral("Mute participant failed") : QString());
 }
 
 // The three pickers of a call: opening one closes the others; setting the current value is silent.

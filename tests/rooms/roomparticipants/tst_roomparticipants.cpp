@@ -287,20 +287,27 @@ private slots:
     // The room's menu offers editing once the server has let the user in as its owner.
     void editRoomFollowsOwnership_data()
     {
+        QTest::addColumn<bool>("chat");
         QTest::addColumn<bool>("owner");
-        QTest::newRow("own room") << true;
-        QTest::newRow("another's room") << false;
+        QTest::newRow("own room") << true << true;
+        QTest::newRow("another's room") << true << false;
+        // An account without chat keeps no room history or settings to offer.
+        QTest::newRow("own room, chat switched off") << false << true;
     }
 
     void editRoomFollowsOwnership()
     {
+        QFETCH(bool, chat);
         QFETCH(bool, owner);
+        const ConfigFor chatConfig(Config::Chat, chat);
         JoinedRoom room;
         QVERIFY(room.join(nextRoom(), owner ? self() : ines()));
         QCOMPARE(room.session->getChat()->isRoomOwner(), owner);
         QAction* edit
             = room.uiData->getMenuActions()->getAction(Utils::Actions::CommunicationsWindowMenuActions::ActionEditRoom);
-        QVERIFY(edit);
+        QCOMPARE(edit != nullptr, chat);
+        if (!chat)
+            return;
         QTRY_COMPARE(edit->isVisible(), owner);
         QCOMPARE(edit->isEnabled(), owner);
         if (!owner)
