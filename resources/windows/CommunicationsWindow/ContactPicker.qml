@@ -8,6 +8,8 @@ Rectangle {
 
     property QtObject uiData: null
     property string title: ""
+    // Enter on the empty field hands on the empty text (-1) rather than the highlighted row.
+    property bool acceptsEmpty: false
     signal picked(int contactId, string address)
     signal closed()
 
@@ -22,7 +24,9 @@ Rectangle {
 
     function pick(index) {
         var row = list.itemAtIndex(index)
-        if (row)
+        if (picker.acceptsEmpty && search.text.trim() === "")
+            picker.picked(-1, "")
+        else if (row)
             picker.picked(row.contactId, row.address)
         else if (list.count === 0 && search.text.trim() !== "")
             picker.picked(-1, search.text.trim())
