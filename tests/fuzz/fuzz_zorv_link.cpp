@@ -10,6 +10,10 @@
 // link as the program writes one (bit 1: with its "zorv:" scheme, bit 2: padded with blanks as a
 // command line may leave it) and read back: values of their kinds come out as they went in, and a
 // value of another kind refuses the link.
+// Bit 3 set (bit 0 clear): the rest is a single-instance hand-over, a start's command line joined by
+// blanks. Its payloads are bounded in number, trimmed, found in the message and hold no "--"; a
+// hand-over made of plain links gives them back in order, or one more than the bound when it holds
+// more.
 
 #include "Utils/Shell/zorv_link.h"
 
@@ -164,6 +168,31 @@ void checkRoundTrip(uint8_t switches, const uint8_t* data, size_t size)
 
 } // namespace
 
+void checkHandOver(const QString& message)
+{
+    const QStringList payloads = Utils::zorvPayloadsOfHandOver(message);
+    if (payloads.size() > Limits::MaxLinksPerHandOver + 1)
+        fail("a hand-over was read past its bound", message);
+    for (const QString& payload : payloads) {
+        if (payload != payload.trimmed() || payload.contains(QLatin1String("--")) || !message.contains(payload))
+            fail("a hand-over's payload is not a trimmed piece of it", message);
+    }
+
+    // The same text as the payloads of a hand-over the program would send.
+    QStringList plain;
+    for (const QString& word : message.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!word.contains(QLatin1Char('-')) && word == word.trimmed())
+            plain << word;
+    }
+    QStringList arguments;
+    for (const QString& word : plain)
+        arguments << QString::fromLatin1(Utils::KZorvArgumentPrefix) + word;
+    const QStringList read = Utils::zorvPayloadsOfHandOver(arguments.join(QLatin1Char(' ')));
+    const QStringList expected = plain.mid(0, Limits::MaxLinksPerHandOver + 1);
+    if (read != expected)
+        fail("the links of a plain hand-over did not come back in order", arguments.join(QLatin1Char(' ')));
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
@@ -171,6 +200,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t switches = data[0];
     if (switches & 1)
         checkRoundTrip(switches, data + 1, size - 1);
+    else if (switches & 8)
+        checkHandOver(QString::fromUtf8(reinterpret_cast<const char*>(data + 1), int(size - 1)));
     else
         checkArrived(QString::fromUtf8(reinterpret_cast<const char*>(data + 1), int(size - 1)));
     return 0;

@@ -23,6 +23,7 @@
 #include "Utils/Shell/image_provider_helper.h"
 #include "Utils/Shell/qml_help_interface.h"
 #include "Utils/Shell/shared_qml_engine.h"
+#include "Utils/Shell/zorv_link.h"
 #include "Utils/Shell/zorv_url_handler.h"
 #include "i18n.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
@@ -71,7 +72,7 @@ const char* const Application::KOrganizationName = "Quorvandel";
 const char* const Application::KOrganizationDomain = "quorvandel.example";
 const char* const Application::KApplicationName = "Quorvandel Softphone";
 const char* const Application::KMutexName = "Quorvandel Softphone-{632A3482-0302-4882-8842-11A40901DF3B}";
-const char* const Application::KUrlArgumentPrefix = "--zorv:";
+const char* const Application::KUrlArgumentPrefix = Utils::KZorvArgumentPrefix;
 const char* const Application::KDisableBreakpad = "--disable-breakpad";
 const char* const Application::KLanguageKey = "settings/language/active";
 const char* const Application::KConferenceRoomOption = "--conference-room";
@@ -79,7 +80,6 @@ const char* const Application::KHelpOption = "--help";
 
 namespace {
 
-const int KUrlArgumentPrefixLength = 7;
 const quint32 KMaxHandOverBytes = 64 * 1024;
 
 bool g_DragRunning = false;
@@ -115,7 +115,7 @@ Application::Application(int& argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument.startsWith(QLatin1String(KUrlArgumentPrefix)))
-            handleUrl(argument.mid(KUrlArgumentPrefixLength).trimmed());
+            handleUrl(argument.mid(int(qstrlen(KUrlArgumentPrefix))).trimmed());
         else if (argument == QLatin1String(KConferenceRoomOption))
             m_ConferenceRoomMode = true;
     }

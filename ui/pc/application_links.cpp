@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Shell/zorv_link.h"
 #include "Utils/Shell/zorv_url_handler.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/window/main_window.h"
@@ -11,13 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-// A start hands over its command line: one link, perhaps with a few options. More is no start's.
-const int KMaxLinksPerHandOver = 8;
-
-} // namespace
 
 // URL scheme
 
@@ -93,23 +87,7 @@ QString Application::instanceMessage(const QStringList& arguments)
 
 QStringList Application::urlPayloadsOfMessage(const QString& message)
 {
-    // Pieces run from one "--" up to the next; the text before the first "--" is a piece too.
-    QList<int> cuts{0};
-    for (int at = message.indexOf(QLatin1String("--")); at >= 0; at = message.indexOf(QLatin1String("--"), at + 2)) {
-        if (at > 0)
-            cuts << at;
-    }
-    cuts << message.size();
-
-    QStringList payloads;
-    const QString prefix = QString::fromLatin1(KUrlArgumentPrefix);
-    // One more than a hand-over may hold is enough to refuse it.
-    for (int i = 0; i + 1 < cuts.size() && payloads.size() <= KMaxLinksPerHandOver; ++i) {
-        const QString piece = message.mid(cuts.at(i), cuts.at(i + 1) - cuts.at(i));
-        if (piece.startsWith(prefix, Qt::CaseInsensitive))
-            payloads << piece.mid(prefix.size()).trimmed();
-    }
-    return payloads;
+    return Utils::zorvPayloadsOfHandOver(message);
 }
 
 void Application::onMessageReceived(QString message)
@@ -124,8 +102,8 @@ void Application::onMessageReceived(QString message)
         return;
     }
     const QStringList payloads = urlPayloadsOfMessage(message);
-    if (payloads.size() > KMaxLinksPerHandOver) {
-        APP_LOG(3) << "Hand-over refused: more than " << KMaxLinksPerHandOver << " links";
+    if (payloads.size() > Utils::ZorvLinkLimits::MaxLinksPerHandOver) {
+        APP_LOG(3) << "Hand-over refused: more than " << Utils::ZorvLinkLimits::MaxLinksPerHandOver << " links";
         return;
     }
     // Each link replaces the one before it, so only the last can come to anything.

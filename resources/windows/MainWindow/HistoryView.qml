@@ -214,6 +214,9 @@ ListView {
 
     Keys.onUpPressed: rootWindow.moveSelection(true, false, true)
     Keys.onDownPressed: rootWindow.moveSelection(false, false, true)
+    // As a double click: a chat entry opens its chat, any other calls back.
+    Keys.onReturnPressed: rootWindow.triggerDefaultAction()
+    Keys.onEnterPressed: rootWindow.triggerDefaultAction()
     Keys.onPressed: {
         switch (event.key) {
         case Qt.Key_PageUp: rootWindow.moveSelectionBy(-pageRows, false, true); break

@@ -94,375 +94,223 @@ Rectangle {
         objectName: "leftPaneToolTip"
     }
 
-    // The user's own meeting room: there when the service gives the user one, usable once the
-    // service has it ready; a click opens its menu (join, invitations), the tooltip gives the
-    // dial-in data.
-    Item {
-        id: myRoomButton
-        objectName: "myRoomButton"
-        anchors.bottom: callSettingsButton.top
-        anchors.bottomMargin: 4
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 32
-        height: 38
-        visible: rootWindow.hasMyRoom
-        enabled: rootWindow.myRoomReady
-        readonly property string toolTip: {
-            // Read again once the room is ready: its data comes with it.
-            var ready = rootWindow.myRoomReady
-            var info = rootWindow.getMyRoomToolTip().trim()
-            return (info.length > 0 ? info : qsTr("My Room")) + rootWindow.languageChangeProperty
-        }
-
-        Accessible.role: Accessible.Button
-        Accessible.name: toolTip
-
-        function openMenu() {
-            menuHandler.showMyRoomMenu(true)
-        }
-
-        activeFocusOnTab: visible && enabled
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Menu) {
-                openMenu()
-                event.accepted = true
-            }
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 4
-            color: newZorvStyle.getColor("HoverBackground")
-            opacity: myRoomMouse.containsMouse || myRoomButton.activeFocus ? 0.25 : 0
-        }
-
-        // Three heads around a table.
-        Canvas {
-            anchors.centerIn: parent
-            width: 22
-            height: 22
-            opacity: myRoomButton.enabled ? 1 : 0.4
-            readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
-            onInkChanged: requestPaint()
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                ctx.fillStyle = ink
-                ctx.strokeStyle = ink
-                ctx.lineWidth = 2
-                ctx.beginPath()
-                ctx.arc(5, 7, 2.5, 0, 2 * Math.PI)
-                ctx.arc(11, 5, 2.5, 0, 2 * Math.PI)
-                ctx.fill()
-                ctx.beginPath()
-                ctx.arc(17, 7, 2.5, 0, 2 * Math.PI)
-                ctx.fill()
-                ctx.fillRect(2, 13, 18, 3)
-                ctx.fillRect(4, 16, 2, 4)
-                ctx.fillRect(16, 16, 2, 4)
-            }
-        }
-
-        MouseArea {
-            id: myRoomMouse
-            objectName: "myRoomMouse"
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onClicked: myRoomButton.openMenu()
-            onContainsMouseChanged: {
-                if (containsMouse)
-                    paneToolTip.showToolTip(myRoomButton.toolTip)
-                else
-                    paneToolTip.hideToolTip()
-            }
-        }
-    }
-
-    // The user's call services: a click opens their quick menu, a badge shows while calls are
-    // kept away from the user, the tooltip names the services that are on.
-    Item {
-        id: callSettingsButton
-        objectName: "callSettingsButton"
-        anchors.bottom: settingsMarker.top
-        anchors.bottomMargin: 4
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 32
-        height: 38
-        readonly property QtObject helper: rootWindow.callSettingsToolbarHelper
-        visible: helper !== null && helper.toolbarEnabled
-        enabled: helper !== null && !helper.sessionOffline
-        readonly property bool badgeShown: helper !== null
-                                           && (helper.callForwardAlwaysActive || helper.doNotDisturbActive
-                                               || helper.remoteOfficeActive
-                                               || (helper.voiceMessagingActive && helper.noAnswerNumberOfRingsAreInvalid))
-        readonly property string toolTip: {
-            if (helper === null)
-                return ""
-            // Read again whenever a service changes.
-            var watched = [helper.doNotDisturbActive, helper.callForwardAlwaysActive, helper.remoteOfficeActive,
-                           helper.hideNumberActive, helper.voiceMessagingActive, helper.noAnswerNumberOfRingsAreInvalid]
-            var services = helper.getCallSettingsTooltip()
-            var own = qsTr("Call Settings") + rootWindow.languageChangeProperty
-            return services.length > 0 ? own + "\n" + services : own
-        }
-
-        Accessible.role: Accessible.Button
-        Accessible.name: toolTip
-
-        function openMenu() {
-            var at = callSettingsButton.mapToItem(null, callSettingsButton.width, 0)
-            rootWindow.openMenu(null, Qt.point(at.x, at.y), false, helper.menuModel)
-        }
-
-        activeFocusOnTab: visible
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Menu) {
-                openMenu()
-                event.accepted = true
-            }
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 4
-            color: newZorvStyle.getColor("HoverBackground")
-            opacity: callSettingsMouse.containsMouse || callSettingsButton.activeFocus ? 0.25 : 0
-        }
-
-        // A handset with the dial of a setting beside it.
-        Canvas {
-            id: callSettingsIcon
-            anchors.centerIn: parent
-            width: 22
-            height: 22
-            opacity: callSettingsButton.enabled ? 1 : 0.4
-            readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
-            onInkChanged: requestPaint()
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                ctx.strokeStyle = ink
-                ctx.fillStyle = ink
-                ctx.lineWidth = 2
-                ctx.lineCap = "round"
-                ctx.beginPath()
-                ctx.moveTo(4, 3)
-                ctx.quadraticCurveTo(1, 10, 8, 17)
-                ctx.quadraticCurveTo(13, 21, 17, 18)
-                ctx.stroke()
-                ctx.fillRect(2, 2, 5, 3)
-                ctx.fillRect(15, 16, 3, 5)
-                ctx.lineWidth = 1.5
-                ctx.beginPath()
-                ctx.arc(16, 6, 3, 0, 2 * Math.PI)
-                ctx.stroke()
-            }
-        }
-
-        Rectangle {
-            objectName: "callSettingsBadge"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.topMargin: 5
-            anchors.rightMargin: 3
-            width: 9
-            height: 9
-            radius: 4.5
-            color: newZorvStyle.getColor("BadgeBackground")
-            border.color: newZorvStyle.getColor("BadgeText")
-            border.width: 1
-            visible: callSettingsButton.badgeShown
-        }
-
-        MouseArea {
-            id: callSettingsMouse
-            objectName: "callSettingsMouse"
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onClicked: callSettingsButton.openMenu()
-            onContainsMouseChanged: {
-                if (containsMouse)
-                    paneToolTip.showToolTip(callSettingsButton.toolTip)
-                else
-                    paneToolTip.hideToolTip()
-            }
-        }
-    }
-
-    // The options have no button of their own; while they are shown the pane marks them here.
-    Item {
-        id: settingsMarker
-        objectName: "leftPaneSettingsMarker"
+    // Kept at the foot of the pane; a hidden one leaves no gap.
+    Column {
+        id: bottomButtons
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 32
-        height: 38
-        visible: root.activeView !== null && root.activeView.state === "settingsView"
-
-        Accessible.role: Accessible.StaticText
-        Accessible.name: rootWindow.leftpaneButtonsModel !== null
-                         ? rootWindow.leftpaneButtonsModel.getToolTip(LeftPaneButtonsModel.SettingsButton)
-                           + rootWindow.languageChangeProperty
-                         : ""
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 4
-            color: newZorvStyle.getColor("ContentBackground")
-        }
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: -4
-            width: 3
-            height: 20
-            radius: 1
-            color: newZorvStyle.getColor("SelectedIconBar")
-        }
-
-        Image {
-            anchors.centerIn: parent
-            width: 22
-            height: 22
-            sourceSize.width: 44
-            sourceSize.height: 44
-            smooth: true
-            source: "qrc:/windows/MainWindow/settings_general_list_active.png"
-        }
-    }
-
-    Column {
-        id: buttons
-        objectName: "leftPaneButtons"
-        anchors.top: parent.top
-        anchors.topMargin: 6
-        anchors.horizontalCenter: parent.horizontalCenter
         spacing: 4
 
-        Repeater {
-            model: rootWindow.leftpaneButtonsSorted
-
-            delegate: Item {
-                id: button
-                objectName: "leftPaneButton" + model.buttonType
-                width: 32
-                height: 38
-
-                readonly property bool active: root.activeView !== null
-                                               && root.activeView.state === root.viewNames[model.buttonType]
-                readonly property string iconBase: model.display
-                readonly property string toolTip: {
-                    if (model.buttonType === LeftPaneButtonsModel.WebButton)
-                        return root.webButtonToolTip() + rootWindow.languageChangeProperty
-                    return rootWindow.leftpaneButtonsModel !== null
-                            ? rootWindow.leftpaneButtonsModel.getToolTip(model.buttonType) + rootWindow.languageChangeProperty
-                            : ""
-                }
-
-                Accessible.role: Accessible.Button
-                Accessible.name: toolTip
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 4
-                    color: newZorvStyle.getColor(button.active ? "PrimaryBackground" : "HoverBackground")
-                    opacity: button.active ? 1 : (buttonMouse.containsMouse ? 0.25 : 0)
-                }
-
-                Rectangle {
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.leftMargin: -4
-                    width: 3
-                    height: 20
-                    radius: 1
-                    color: newZorvStyle.getColor("SelectedIconBar")
-                    visible: button.active
-                }
-
-                Image {
-                    anchors.centerIn: parent
-                    width: 22
-                    height: 22
-                    sourceSize.width: 44
-                    sourceSize.height: 44
-                    smooth: true
-                    source: button.iconBase.length === 0 ? ""
-                            : button.iconBase + (button.active ? (buttonMouse.containsMouse ? "_active_hover" : "_active")
-                                                               : (buttonMouse.containsMouse ? "_hover" : "_normal")) + ".png"
-                }
-
-                Rectangle {
-                    id: unreadBadge
-                    objectName: "leftPaneBadge" + model.buttonType
-                    readonly property int count: root.unreadCount(model.buttonType)
-                    readonly property string label: count > 9 ? "9+" : String(count)
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.rightMargin: -2
-                    anchors.topMargin: 2
-                    width: Math.max(height, unreadLabel.implicitWidth + 6)
-                    height: 14
-                    radius: 7
-                    color: newZorvStyle.getColor("BadgeBackground")
-                    visible: count > 0
-
-                    Text {
-                        id: unreadLabel
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: unreadBadge.label
-                        color: newZorvStyle.getColor("BadgeText")
-                        font.family: newZorvStyle.fontFamily
-                        font.pixelSize: newZorvStyle.fontSizes.tiny
-                        font.weight: Font.DemiBold
-                    }
-                }
-
-                MouseArea {
-                    id: buttonMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onClicked: {
-                        if (mouse.button === Qt.RightButton)
-                            root.openButtonMenu(model.buttonType)
-                        else
-                            root.buttonClicked(model.buttonType)
-                    }
-                    onContainsMouseChanged: {
-                        if (containsMouse)
-                            paneToolTip.showToolTip(button.toolTip)
-                        else
-                            paneToolTip.hideToolTip()
-                    }
-                }
-            }
-        }
-
-        // The chat rooms have no button of the model: it is there while the service has a room server.
+        // The user's own meeting room: there when the service gives the user one, usable once the
+        // service has it ready; a click opens its menu (join, invitations), the tooltip gives the
+        // dial-in data.
         Item {
-            id: roomsButton
-            objectName: "leftPaneRoomsButton"
+            id: myRoomButton
+            objectName: "myRoomButton"
             width: 32
             height: 38
-            visible: chatRoomsFilter !== null
-
-            readonly property bool active: root.activeView !== null && root.activeView.state === "roomsView"
-            readonly property string toolTip: qsTr("Rooms") + rootWindow.languageChangeProperty
+            visible: rootWindow.hasMyRoom
+            enabled: rootWindow.myRoomReady
+            readonly property string toolTip: {
+                // Read again once the room is ready: its data comes with it.
+                var ready = rootWindow.myRoomReady
+                var info = rootWindow.getMyRoomToolTip().trim()
+                return (info.length > 0 ? info : qsTr("My Room")) + rootWindow.languageChangeProperty
+            }
 
             Accessible.role: Accessible.Button
             Accessible.name: toolTip
 
+            function openMenu() {
+                menuHandler.showMyRoomMenu(true)
+            }
+
+            activeFocusOnTab: visible && enabled
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Menu) {
+                    openMenu()
+                    event.accepted = true
+                }
+            }
+
             Rectangle {
                 anchors.fill: parent
                 radius: 4
-                color: newZorvStyle.getColor(roomsButton.active ? "PrimaryBackground" : "HoverBackground")
-                opacity: roomsButton.active ? 1 : (roomsMouse.containsMouse ? 0.25 : 0)
+                color: newZorvStyle.getColor("HoverBackground")
+                opacity: myRoomMouse.containsMouse || myRoomButton.activeFocus ? 0.25 : 0
+            }
+
+            // Three heads around a table.
+            Canvas {
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                opacity: myRoomButton.enabled ? 1 : 0.4
+                readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
+                onInkChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.fillStyle = ink
+                    ctx.strokeStyle = ink
+                    ctx.lineWidth = 2
+                    ctx.beginPath()
+                    ctx.arc(5, 7, 2.5, 0, 2 * Math.PI)
+                    ctx.arc(11, 5, 2.5, 0, 2 * Math.PI)
+                    ctx.fill()
+                    ctx.beginPath()
+                    ctx.arc(17, 7, 2.5, 0, 2 * Math.PI)
+                    ctx.fill()
+                    ctx.fillRect(2, 13, 18, 3)
+                    ctx.fillRect(4, 16, 2, 4)
+                    ctx.fillRect(16, 16, 2, 4)
+                }
+            }
+
+            MouseArea {
+                id: myRoomMouse
+                objectName: "myRoomMouse"
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: myRoomButton.openMenu()
+                onContainsMouseChanged: {
+                    if (containsMouse)
+                        paneToolTip.showToolTip(myRoomButton.toolTip)
+                    else
+                        paneToolTip.hideToolTip()
+                }
+            }
+        }
+
+        // The user's call services: a click opens their quick menu, a badge shows while calls are
+        // kept away from the user, the tooltip names the services that are on.
+        Item {
+            id: callSettingsButton
+            objectName: "callSettingsButton"
+            width: 32
+            height: 38
+            readonly property QtObject helper: rootWindow.callSettingsToolbarHelper
+            visible: helper !== null && helper.toolbarEnabled
+            enabled: helper !== null && !helper.sessionOffline
+            readonly property bool badgeShown: helper !== null
+                                               && (helper.callForwardAlwaysActive || helper.doNotDisturbActive
+                                                   || helper.remoteOfficeActive
+                                                   || (helper.voiceMessagingActive && helper.noAnswerNumberOfRingsAreInvalid))
+            readonly property string toolTip: {
+                if (helper === null)
+                    return ""
+                // Read again whenever a service changes.
+                var watched = [helper.doNotDisturbActive, helper.callForwardAlwaysActive, helper.remoteOfficeActive,
+                               helper.hideNumberActive, helper.voiceMessagingActive, helper.noAnswerNumberOfRingsAreInvalid]
+                var services = helper.getCallSettingsTooltip()
+                var own = qsTr("Call Settings") + rootWindow.languageChangeProperty
+                return services.length > 0 ? own + "\n" + services : own
+            }
+
+            Accessible.role: Accessible.Button
+            Accessible.name: toolTip
+
+            function openMenu() {
+                var at = callSettingsButton.mapToItem(null, callSettingsButton.width, 0)
+                rootWindow.openMenu(null, Qt.point(at.x, at.y), false, helper.menuModel)
+            }
+
+            activeFocusOnTab: visible
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Menu) {
+                    openMenu()
+                    event.accepted = true
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 4
+                color: newZorvStyle.getColor("HoverBackground")
+                opacity: callSettingsMouse.containsMouse || callSettingsButton.activeFocus ? 0.25 : 0
+            }
+
+            // A handset with the dial of a setting beside it.
+            Canvas {
+                id: callSettingsIcon
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                opacity: callSettingsButton.enabled ? 1 : 0.4
+                readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
+                onInkChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = ink
+                    ctx.fillStyle = ink
+                    ctx.lineWidth = 2
+                    ctx.lineCap = "round"
+                    ctx.beginPath()
+                    ctx.moveTo(4, 3)
+                    ctx.quadraticCurveTo(1, 10, 8, 17)
+                    ctx.quadraticCurveTo(13, 21, 17, 18)
+                    ctx.stroke()
+                    ctx.fillRect(2, 2, 5, 3)
+                    ctx.fillRect(15, 16, 3, 5)
+                    ctx.lineWidth = 1.5
+                    ctx.beginPath()
+                    ctx.arc(16, 6, 3, 0, 2 * Math.PI)
+                    ctx.stroke()
+                }
+            }
+
+            Rectangle {
+                objectName: "callSettingsBadge"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.topMargin: 5
+                anchors.rightMargin: 3
+                width: 9
+                height: 9
+                radius: 4.5
+                color: newZorvStyle.getColor("BadgeBackground")
+                border.color: newZorvStyle.getColor("BadgeText")
+                border.width: 1
+                visible: callSettingsButton.badgeShown
+            }
+
+            MouseArea {
+                id: callSettingsMouse
+                objectName: "callSettingsMouse"
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: callSettingsButton.openMenu()
+                onContainsMouseChanged: {
+                    if (containsMouse)
+                        paneToolTip.showToolTip(callSettingsButton.toolTip)
+                    else
+                        paneToolTip.hideToolTip()
+                }
+            }
+        }
+
+        // The options have no button of their own; while they are shown the pane marks them here.
+        Item {
+            id: settingsMarker
+            objectName: "leftPaneSettingsMarker"
+            width: 32
+            height: 38
+            visible: root.activeView !== null && root.activeView.state === "settingsView"
+
+            Accessible.role: Accessible.StaticText
+            Accessible.name: rootWindow.leftpaneButtonsModel !== null
+                             ? rootWindow.leftpaneButtonsModel.getToolTip(LeftPaneButtonsModel.SettingsButton)
+                               + rootWindow.languageChangeProperty
+                             : ""
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 4
+                color: newZorvStyle.getColor("ContentBackground")
             }
 
             Rectangle {
@@ -473,7 +321,6 @@ Rectangle {
                 height: 20
                 radius: 1
                 color: newZorvStyle.getColor("SelectedIconBar")
-                visible: roomsButton.active
             }
 
             Image {
@@ -483,19 +330,186 @@ Rectangle {
                 sourceSize.width: 44
                 sourceSize.height: 44
                 smooth: true
-                source: "qrc:/windows/MainWindow/chat_normal.png"
+                source: "qrc:/windows/MainWindow/settings_general_list_active.png"
+            }
+        }
+    }
+
+    // In a short window the view buttons scroll rather than run under the foot's.
+    Flickable {
+        id: buttonsView
+        objectName: "leftPaneButtonsView"
+        anchors.top: parent.top
+        anchors.bottom: bottomButtons.top
+        anchors.bottomMargin: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        contentHeight: buttons.height + 6
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: buttons
+            objectName: "leftPaneButtons"
+            y: 6
+            x: (buttonsView.width - width) / 2
+            spacing: 4
+
+            Repeater {
+                model: rootWindow.leftpaneButtonsSorted
+
+                delegate: Item {
+                    id: button
+                    objectName: "leftPaneButton" + model.buttonType
+                    width: 32
+                    height: 38
+
+                    readonly property bool active: root.activeView !== null
+                                                   && root.activeView.state === root.viewNames[model.buttonType]
+                    readonly property string iconBase: model.display
+                    readonly property string toolTip: {
+                        if (model.buttonType === LeftPaneButtonsModel.WebButton)
+                            return root.webButtonToolTip() + rootWindow.languageChangeProperty
+                        return rootWindow.leftpaneButtonsModel !== null
+                                ? rootWindow.leftpaneButtonsModel.getToolTip(model.buttonType) + rootWindow.languageChangeProperty
+                                : ""
+                    }
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: toolTip
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 4
+                        color: newZorvStyle.getColor(button.active ? "PrimaryBackground" : "HoverBackground")
+                        opacity: button.active ? 1 : (buttonMouse.containsMouse ? 0.25 : 0)
+                    }
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.leftMargin: -4
+                        width: 3
+                        height: 20
+                        radius: 1
+                        color: newZorvStyle.getColor("SelectedIconBar")
+                        visible: button.active
+                    }
+
+                    Image {
+                        anchors.centerIn: parent
+                        width: 22
+                        height: 22
+                        sourceSize.width: 44
+                        sourceSize.height: 44
+                        smooth: true
+                        source: button.iconBase.length === 0 ? ""
+                                : button.iconBase + (button.active ? (buttonMouse.containsMouse ? "_active_hover" : "_active")
+                                                                   : (buttonMouse.containsMouse ? "_hover" : "_normal")) + ".png"
+                    }
+
+                    Rectangle {
+                        id: unreadBadge
+                        objectName: "leftPaneBadge" + model.buttonType
+                        readonly property int count: root.unreadCount(model.buttonType)
+                        readonly property string label: count > 9 ? "9+" : String(count)
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.rightMargin: -2
+                        anchors.topMargin: 2
+                        width: Math.max(height, unreadLabel.implicitWidth + 6)
+                        height: 14
+                        radius: 7
+                        color: newZorvStyle.getColor("BadgeBackground")
+                        visible: count > 0
+
+                        Text {
+                            id: unreadLabel
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: unreadBadge.label
+                            color: newZorvStyle.getColor("BadgeText")
+                            font.family: newZorvStyle.fontFamily
+                            font.pixelSize: newZorvStyle.fontSizes.tiny
+                            font.weight: Font.DemiBold
+                        }
+                    }
+
+                    MouseArea {
+                        id: buttonMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: {
+                            if (mouse.button === Qt.RightButton)
+                                root.openButtonMenu(model.buttonType)
+                            else
+                                root.buttonClicked(model.buttonType)
+                        }
+                        onContainsMouseChanged: {
+                            if (containsMouse)
+                                paneToolTip.showToolTip(button.toolTip)
+                            else
+                                paneToolTip.hideToolTip()
+                        }
+                    }
+                }
             }
 
-            MouseArea {
-                id: roomsMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: rootWindow.showRoomsList()
-                onContainsMouseChanged: {
-                    if (containsMouse)
-                        paneToolTip.showToolTip(roomsButton.toolTip)
-                    else
-                        paneToolTip.hideToolTip()
+            // The chat rooms have no button of the model: it is there while the service has a room server.
+            Item {
+                id: roomsButton
+                objectName: "leftPaneRoomsButton"
+                width: 32
+                height: 38
+                visible: chatRoomsFilter !== null
+
+                readonly property bool active: root.activeView !== null && root.activeView.state === "roomsView"
+                readonly property string toolTip: qsTr("Rooms") + rootWindow.languageChangeProperty
+
+                Accessible.role: Accessible.Button
+                Accessible.name: toolTip
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 4
+                    color: newZorvStyle.getColor(roomsButton.active ? "PrimaryBackground" : "HoverBackground")
+                    opacity: roomsButton.active ? 1 : (roomsMouse.containsMouse ? 0.25 : 0)
+                }
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.leftMargin: -4
+                    width: 3
+                    height: 20
+                    radius: 1
+                    color: newZorvStyle.getColor("SelectedIconBar")
+                    visible: roomsButton.active
+                }
+
+                Image {
+                    anchors.centerIn: parent
+                    width: 22
+                    height: 22
+                    sourceSize.width: 44
+                    sourceSize.height: 44
+                    smooth: true
+                    source: "qrc:/windows/MainWindow/chat_normal.png"
+                }
+
+                MouseArea {
+                    id: roomsMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: rootWindow.showRoomsList()
+                    onContainsMouseChanged: {
+                        if (containsMouse)
+                            paneToolTip.showToolTip(roomsButton.toolTip)
+                        else
+                            paneToolTip.hideToolTip()
+                    }
                 }
             }
         }

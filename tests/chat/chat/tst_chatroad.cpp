@@ -2,9 +2,9 @@
 // message comes in, the user opens the chat from its toaster, writes in the chat's input and sends
 // with Return or the Send button; the message shows in the conversation and reaches the service.
 // The chat keeps what the user was writing when its tab becomes a window and back, and opens at
-// its newest message. Chats start from the contact list's menu, its shortcut and the history; the
-// user selects across messages and copies them, and what the user has seen no longer counts as
-// unread.
+// its newest message. Chats start from the contact list's menu, its shortcut and the history (with
+// contacts or not; a call entry calls back); the user selects across messages and copies them, and
+// what the user has seen no longer counts as unread.
 #include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
@@ -28,12 +28,16 @@
 #include "notificationmanager.h"
 
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Data/Message.h>
 #include <Orq/Models/ChatModel.h>
+#include <Orq/Models/Roles.h>
+#include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModel>
 #include <QClipboard>
@@ -233,7 +237,8 @@ private slots:
     void longChatOpensAtTheNewestMessage();
     void chatStartsFromTheSelectedContact_data();
     void chatStartsFromTheSelectedContact();
-    void chatInTheHistoryOpensTheChat();
+    void historyEntryOpensTheChatOrCalls_data();
+    void historyEntryOpensTheChatOrCalls();
     void selectedMessagesAreCopied_data();
     void selectedMessagesAreCopied();
     void seenMessagesAreNoLongerUnread();
@@ -452,9 +457,51 @@ void TestChatRoad::chatStartsFromTheSelectedContact()
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 
-// A chat of the history, double-clicked, opens the chat with that person rather than calling.
-void TestChatRoad::chatInTheHistoryOpensTheChat()
+enum class OpenWith { DoubleClick, ReturnKey };
+Q_DECLARE_METATYPE(OpenWith)
+
+void TestChatRoad::historyEntryOpensTheChatOrCalls_data()
 {
+    QTest::addColumn<int>("type");
+    // A contact's user name, or the address of someone who is no contact.
+    QTest::addColumn<QString>("person");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<OpenWith>("openWith");
+    const int chat = Orq::Models::TimelineEntry::Chat;
+    const int call = Orq::Models::TimelineEntry::Call;
+    const QString contact = QStringLiteral("tomasz.wielgosz");
+    const QString stranger = QStringLiteral("wanderer@elsewhere.example");
+    const QString strangerNumber = QStringLiteral("+15550166");
+    QTest::newRow("contact's chat, double click") << chat << contact << true << OpenWith::DoubleClick;
+    QTest::newRow("contact's chat, Return") << chat << contact << true << OpenWith::ReturnKey;
+    QTest::newRow("stranger's chat, double click") << chat << stranger << false << OpenWith::DoubleClick;
+    QTest::newRow("stranger's chat, Return") << chat << stranger << false << OpenWith::ReturnKey;
+    QTest::newRow("contact's call, double click") << call << contact << true << OpenWith::DoubleClick;
+    QTest::newRow("stranger's call, double click") << call << strangerNumber << false << OpenWith::DoubleClick;
+    QTest::newRow("stranger's call, Return") << call << strangerNumber << false << OpenWith::ReturnKey;
+}
+
+// An entry of the history, double-clicked or entered with Return: a chat opens the chat with that
+// person, contact or not, rather than calling; a call calls the person back.
+void TestChatRoad::historyEntryOpensTheChatOrCalls()
+{
+    QFETCH(int, type);
+    QFETCH(QString, person);
+    QFETCH(bool, listed);
+    QFETCH(OpenWith, openWith);
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    Orq::Contacts::IContact* contact = nullptr;
+    if (listed) {
+        person = address(person);
+        contact = app()->currentSession()->contactsManager()->getContactByJid(person);
+        QVERIFY2(contact && app()->currentSession()->contactsManager()->isListed(contact), qPrintable(person));
+    } else {
+        QVERIFY(!app()->currentSession()->contactsManager()->getContactByJid(person));
+    }
+    const QPointer<Orq::Models::TimelineEntry> added = app()->currentSession()->timelineData()->addEntry(
+        type, Orq::Models::TimelineEntry::Incoming, QDateTime::currentDateTime(), 0, contact, QString(), person, false);
+    QVERIFY(added);
+
     QML::MainWindow* window = app()->getMainWindow();
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -463,27 +510,46 @@ void TestChatRoad::chatInTheHistoryOpensTheChat()
     QVERIFY(list);
     QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);
     const QAbstractItemModel* history = window->proxyTimelineModel();
-    const int typeRole = history->roleNames().key("entryType", -1);
-    const int addressRole = history->roleNames().key("imAddress", -1);
-    int chatRow = 0;
-    while (chatRow < history->rowCount()
-        && history->index(chatRow, 0).data(typeRole).toInt() != Orq::Models::TimelineEntry::Chat)
-        ++chatRow;
-    QVERIFY2(chatRow < history->rowCount(), "the history holds no chat");
-    const QString peer = history->index(chatRow, 0).data(addressRole).toString();
-    QVERIFY(!peer.isEmpty());
+    int entryRow = 0;
+    while (entryRow < history->rowCount()
+        && history->index(entryRow, 0).data(Orq::Models::TimelineEntryRole).value<QObject*>() != added.data())
+        ++entryRow;
+    QVERIFY2(entryRow < history->rowCount(), "the history does not list the entry");
 
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, chatRow), Q_ARG(int, 1 /* ListView.Center */));
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, entryRow), Q_ARG(int, 1 /* ListView.Center */));
     QQuickItem* row = nullptr;
-    QTRY_VERIFY((row = rowOf(list, chatRow)) && row->isVisible());
+    QTRY_VERIFY((row = rowOf(list, entryRow)) && row->isVisible());
     // The list lies under the drop area of the left pane, which lets clicks through.
     const QPoint centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    switch (openWith) {
+    case OpenWith::DoubleClick:
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+        break;
+    case OpenWith::ReturnKey:
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTRY_VERIFY(history->index(entryRow, 0).data(history->roleNames().key("selected", -1)).toBool());
+        QTest::keyClick(window, Qt::Key_Return);
+        break;
+    }
 
-    Utils::CommunicationSessionUiData* uiData = nullptr;
-    QTRY_VERIFY((uiData = shownChatWith(peer)));
-    QCOMPARE(sessionsWithCall(), 0);
-    QTRY_VERIFY(shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField")));
+    if (type == Orq::Models::TimelineEntry::Chat) {
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QTRY_VERIFY((uiData = shownChatWith(person)));
+        QCOMPARE(sessionsWithCall(), 0);
+        QTRY_VERIFY(shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField")));
+    } else {
+        // A contact is called at the contact's own number, which the history need not hold.
+        QTRY_COMPARE(comms()->sessions().size(), 1);
+        const CommunicationSession* session = comms()->sessions().constFirst();
+        QVERIFY(session->getState() & CommunicationSession::Call);
+        QVERIFY(!(session->getState() & CommunicationSession::Chat));
+        if (contact)
+            QCOMPARE(session->getContact(), contact);
+        else
+            QCOMPARE(session->address(), person);
+    }
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 
 enum class SelectWith { Drag, SelectAllKey, EditMenu };

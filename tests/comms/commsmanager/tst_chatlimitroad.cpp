@@ -23,6 +23,9 @@
 #include <Orq/Simulation/EventPlayer.h>
 
 #include <QAbstractItemModel>
+#include <QMetaObject>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -42,6 +45,8 @@ namespace {
 
 const QString KLimitTitle = QStringLiteral("No new communications allowed");
 const QString KStrangerText = QStringLiteral("Remember me? <b>not bold</b>");
+// ListView.Center, for positionViewAtIndex.
+const int KListViewCenter = 1;
 
 QString stranger(int i)
 {
@@ -87,6 +92,19 @@ QStringList openAddresses()
     for (const CommunicationSession* session : comms()->sessions())
         addresses << session->address();
     return addresses;
+}
+
+QQuickItem* rowOf(QQuickItem* list, int row)
+{
+    QQuickItem* found = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, row));
+    return found;
+}
+
+// The history lies under the left pane's drop area, which lets clicks through to it.
+QPoint centreOf(const QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 Utils::CommunicationSessionUiData* shownChatWith(const QString& peer)
@@ -195,8 +213,11 @@ void TestChatLimitRoad::strangersCannotPushOutContactsOrCalls()
     QVERIFY2(entry < history->rowCount(), "Chat History holds no entry of the closed chat");
     QVERIFY(history->index(entry, 0).data(newRole).toBool());
 
-    // Opened with the chat request a chat entry of the history makes.
-    comms()->createChat(history->index(entry, 0).data(addressRole).toString());
+    // The user double-clicks the entry, as a person who is no contact of the user's has no other.
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, entry), Q_ARG(int, KListViewCenter));
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY((row = rowOf(list, entry)) && row->isVisible());
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(row));
 
     Utils::CommunicationSessionUiData* reopened = nullptr;
     QTRY_VERIFY((reopened = shownChatWith(stranger(limit))));

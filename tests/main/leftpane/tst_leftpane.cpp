@@ -27,6 +27,7 @@
 #include <QMetaObject>
 #include <QPointF>
 #include <QQuickItem>
+#include <QRectF>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSize>
@@ -257,6 +258,60 @@ private slots:
         QVERIFY(badge(ChatHistoryButton));
         markEverythingSeen();
         QTRY_VERIFY(!badge(CallHistoryButton)->isVisible());
+    }
+
+    // However short the window, no view button runs under the buttons at the pane's foot: the view
+    // buttons scroll where they do not fit.
+    void viewButtonsStayClearOfTheFoot_data()
+    {
+        QTest::addColumn<int>("extraHeight");
+        QTest::newRow("at the minimum height") << 0;
+        QTest::newRow("a little taller") << 120;
+        QTest::newRow("tall") << 600;
+    }
+
+    void viewButtonsStayClearOfTheFoot()
+    {
+        QFETCH(int, extraHeight);
+        QML::MainWindow* window = mainWindow();
+        const QSize before = window->size();
+        auto restore = qScopeGuard([&] { window->resize(before); });
+        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+        window->resize(window->width(), window->minimumHeight() + extraHeight);
+        QTRY_COMPARE(window->height(), window->minimumHeight() + extraHeight);
+        // Columns place their items when the frame is made.
+        QVERIFY(frame.wait());
+
+        QQuickItem* pane = item(QStringLiteral("leftPaneButtons"));
+        QVERIFY(pane);
+        // What of the view buttons can be seen: the scrolling view where there is one, else the pane.
+        QQuickItem* view = item(QStringLiteral("leftPaneButtonsView"));
+        QQuickItem* clip = view ? view : pane->parentItem();
+        const QRectF seen = clip->mapRectToScene(QRectF(0, 0, clip->width(), clip->height()));
+        QList<QQuickItem*> foot;
+        for (const char* name : {"myRoomButton", "callSettingsButton", "leftPaneSettingsMarker"}) {
+            QQuickItem* button = item(QString::fromLatin1(name));
+            if (button && button->isVisible())
+                foot << button;
+        }
+        QVERIFY(!foot.isEmpty());
+        int shown = 0;
+        for (QQuickItem* button : pane->childItems()) {
+            if (!button->isVisible() || button->height() <= 0)
+                continue;
+            const QRectF visible = button->mapRectToScene(QRectF(0, 0, button->width(), button->height())) & seen;
+            if (visible.isEmpty())
+                continue;
+            ++shown;
+            for (QQuickItem* other : qAsConst(foot)) {
+                const QRectF footRect = other->mapRectToScene(QRectF(0, 0, other->width(), other->height()));
+                QVERIFY2(!visible.intersects(footRect),
+                    qPrintable(QStringLiteral("%1 runs under %2 at height %3")
+                                   .arg(button->objectName(), other->objectName())
+                                   .arg(window->height())));
+            }
+        }
+        QVERIFY(shown > 0);
     }
 
     // A missed call raises the call history's badge; looking at the calls and leaving lowers it.

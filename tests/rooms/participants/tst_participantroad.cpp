@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!at.isNull());
         QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, at);
         QTRY_VERIFY(shownEntry(QStringLiteral("Mute")));
-        QVERIFY(shownEntry(QStringLiteral("Dismiss")));
+        QVERIFY(shownEntry(QStringLiteral("Dismiss from Chat")));
         shownEntry(QStringLiteral("Mute"))->deferredTrigger();
         QTRY_VERIFY(people->find(yuki) && people->find(yuki)->isMuted());
         QTRY_COMPARE(stateText(participantRow(uiData, yukiName)), QStringLiteral("Muted"));
@@ -179,7 +179,7 @@ private slots:
         QTRY_VERIFY(row->hasActiveFocus());
         QTest::keyClick(mainWindow(), Qt::Key_Menu);
         QTRY_VERIFY(shownEntry(QStringLiteral("Unmute")));
-        shownEntry(QStringLiteral("Dismiss"))->deferredTrigger();
+        shownEntry(QStringLiteral("Dismiss from Chat"))->deferredTrigger();
         QTRY_VERIFY(!people->find(yuki));
         QTRY_VERIFY(!participantRow(uiData, yukiName));
         QVERIFY(participantRow(uiData, ines));

@@ -9,6 +9,7 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Data/CommsSessionParticipant.h>
@@ -17,6 +18,7 @@
 #include <Orq/Models/CommsSessionParticipantsSort.h>
 #include <Orq/Models/Helper.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -55,6 +57,8 @@ struct Fixture
     {
         session = manager.commsSessionController()->simulateIncomingCall(KPeer);
         session->setCallRecordMode(recordMode);
+        session->setMyRoomSession(myRoom);
+        session->setSessionOwner(owner);
         session->getCall()->answer();
         uiData.reset(new CommunicationSessionUiData(session, nullptr, &manager, nullptr, nullptr));
         uiData->activateCall();
@@ -86,6 +90,9 @@ struct Fixture
 
     Orq::Sessions::SessionManagerBase manager{QStringLiteral("alice")};
     Orq::Configuration::Config config;
+    // What the session is to the user, as the service says when it opens.
+    bool myRoom = false;
+    bool owner = false;
     QPointer<CommunicationSession> session;
     std::unique_ptr<CommunicationSessionUiData> uiData;
 };
@@ -131,6 +138,10 @@ private slots:
     void webcollabIsGuarded();
     void meetMeError_data();
     void meetMeError();
+    void meetMeErrorOnlyForOwnRoom_data();
+    void meetMeErrorOnlyForOwnRoom();
+    void dismissWording_data();
+    void dismissWording();
     void overlays_data();
     void overlays();
     void transferButton_data();
@@ -242,12 +253,12 @@ void TestParticipants::participantMenu_data()
     QTest::addColumn<QStringList>("expected");
 
     const QStringList one{KSecond};
-    QTest::newRow("moderator, one") << true << true << one << false << QStringList{"Dismiss", "Mute"};
-    QTest::newRow("moderator, one muted") << true << true << one << true << QStringList{"Dismiss", "Unmute"};
+    QTest::newRow("moderator, one") << true << true << one << false << QStringList{"Dismiss from Chat", "Mute"};
+    QTest::newRow("moderator, one muted") << true << true << one << true << QStringList{"Dismiss from Chat", "Unmute"};
     QTest::newRow("moderator, two") << true << true << QStringList{KSecond, KThird} << false
-                                    << QStringList{
-                                           "Dismiss", "Mute All", "Unmute All", "Private Group Chat (disabled)"};
-    QTest::newRow("moderation off") << false << true << one << false << QStringList{"Dismiss"};
+                                    << QStringList{"Dismiss from Chat", "Mute All", "Unmute All",
+                                           "Private Group Chat (disabled)"};
+    QTest::newRow("moderation off") << false << true << one << false << QStringList{"Dismiss from Chat"};
     QTest::newRow("not the moderator") << true << false << one << false << QStringList();
 }
 
@@ -280,7 +291,7 @@ void TestParticipants::menuEntriesAct_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QStringList>("mutedAfter");
     QTest::newRow("mute") << "Mute" << QStringList{KPeer, KSecond, KThird} << QStringList{KSecond};
-    QTest::newRow("dismiss") << "Dismiss" << QStringList{KPeer, KThird} << QStringList();
+    QTest::newRow("dismiss") << "Dismiss from Chat" << QStringList{KPeer, KThird} << QStringList();
     QTest::newRow("mute all") << "Mute All" << QStringList{KPeer, KSecond, KThird}
                               << QStringList{KPeer, KSecond, KThird};
 }
@@ -343,8 +354,8 @@ void TestParticipants::ownRowMenu()
     f.conference({KSecond});
     QMenu menu;
     f.uiData->participantMenuActions()->addOwnParticipantMenuActions(&menu, f.session);
-    QCOMPARE(texts(&menu), (QStringList{"Lock Audio Conference", "Mute All", "Unmute All", "Dismiss All"}));
-    entry(&menu, QStringLiteral("Dismiss All"))->trigger();
+    QCOMPARE(texts(&menu), (QStringList{"Lock Audio Conference", "Mute All", "Unmute All", "Dismiss All from Chat"}));
+    entry(&menu, QStringLiteral("Dismiss All from Chat"))->trigger();
     QCOMPARE(f.participants()->rowCount(), 0);
 }
 
@@ -373,12 +384,14 @@ void TestParticipants::meetMeError_data()
     QTest::newRow("unknown") << 9 << QString();
 }
 
-// A moderator request the service refuses shows its text until the next error.
+// A moderator request the service refuses in the user's own My Room shows its text until the next error.
 void TestParticipants::meetMeError()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
     Fixture f;
+    f.myRoom = true;
+    f.owner = true;
     f.connectedCall();
     QCOMPARE(f.uiData->getMeetMeError(), QString());
     f.conference({KSecond});
@@ -390,6 +403,105 @@ void TestParticipants::meetMeError()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(f.uiData->getMeetMeError(), text);
     QVERIFY2(!f.participant(KSecond)->isMuted(), "a refused request changes nothing");
+}
+
+// The dismiss entries name where people go from by the kind of group session; a room's mute-all
+// veto takes the mute entries away except in a meeting of the video conference server.
+void TestParticipants::dismissWording_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("sharing");
+    QTest::addColumn<bool>("vetoed");
+    QTest::addColumn<QStringList>("ownRow");
+    QTest::addColumn<QStringList>("oneRow");
+    const QStringList mute{"Mute All", "Unmute All"};
+    // clang-format off
+    QTest::newRow("group chat")             << "chat"   << false << false << mute + QStringList{"Dismiss All from Chat"}           << QStringList{"Dismiss from Chat", "Mute", "Promote to Moderator"};
+    QTest::newRow("group chat, sharing")    << "chat"   << true  << false << mute + QStringList{"Dismiss All from Chat and Share"} << QStringList{"Dismiss from Chat and Share", "Mute", "Promote to Moderator"};
+    QTest::newRow("group chat, veto")       << "chat"   << false << true  << QStringList{"Dismiss All from Chat"}                 << QStringList{"Dismiss from Chat", "Promote to Moderator"};
+    QTest::newRow("My Room")                << "myroom" << false << false << mute + QStringList{"Dismiss All"}                     << QStringList{"Dismiss", "Mute"};
+    QTest::newRow("My Room, sharing")       << "myroom" << true  << false << mute + QStringList{"Dismiss All"}                     << QStringList{"Dismiss", "Mute"};
+    QTest::newRow("My Room, veto")          << "myroom" << false << true  << QStringList{"Dismiss All"}                           << QStringList{"Dismiss"};
+    QTest::newRow("meeting server")         << "ojt"    << false << false << mute + QStringList{"Dismiss All"}                     << QStringList{"Dismiss", "Mute", "Promote to Moderator"};
+    QTest::newRow("meeting server, sharing") << "ojt"   << true  << false << mute + QStringList{"Dismiss All"}                     << QStringList{"Dismiss", "Mute", "Promote to Moderator"};
+    QTest::newRow("meeting server, veto")   << "ojt"    << false << true  << mute + QStringList{"Dismiss All"}                     << QStringList{"Dismiss", "Mute", "Promote to Moderator"};
+    // clang-format on
+}
+
+void TestParticipants::dismissWording()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, sharing);
+    QFETCH(bool, vetoed);
+    QFETCH(QStringList, ownRow);
+    QFETCH(QStringList, oneRow);
+    Fixture f;
+    const uint state = CommunicationSession::Chat | CommunicationSession::Call | CommunicationSession::Group;
+    QObject owner;
+    CommunicationSession* session = kind == QLatin1String("ojt")
+        ? new Orq::Controllers::OjtCommunicationSession(state, &owner)
+        : new CommunicationSession(state, &owner);
+    session->setMyRoomSession(kind == QLatin1String("myroom"));
+    session->getChat()->setMuteAllVetoed(vetoed);
+    if (sharing) {
+        auto* share = new Orq::Webcollab::WebcollabNew;
+        share->setState(Orq::Webcollab::WebcollabNew::Presenting);
+        session->setWebCollab(share);
+    }
+    Orq::Models::CommsSessionParticipants* people = session->getParticipants();
+    people->addCallParticipants({KSecond});
+    people->setOwnAffiliation(CommsSessionParticipant::RoomOwner);
+    Utils::Actions::ParticipantMenuActions actions(&f.manager, nullptr, &owner);
+    actions.setParticipants(people);
+
+    QMenu own;
+    actions.addOwnParticipantMenuActions(&own, session);
+    // My Room's invitations follow what is compared here.
+    const QStringList shown = texts(&own);
+    QCOMPARE(shown.mid(0, ownRow.size()), ownRow);
+    if (kind != QLatin1String("myroom"))
+        QCOMPARE(shown.size(), ownRow.size());
+    CommsSessionParticipant* second = people->find(KSecond);
+    second->setState(CommsSessionParticipant::Chat | CommsSessionParticipant::Call);
+    std::unique_ptr<QMenu> one(actions.createParticipantMenu(session, {second}));
+    QVERIFY(one);
+    QCOMPARE(texts(one.get()), oneRow);
+}
+
+// Only the user's own room, or a session the user owns where owners moderate, reports refused
+// moderator requests; elsewhere the refusal stays the service's.
+void TestParticipants::meetMeErrorOnlyForOwnRoom_data()
+{
+    QTest::addColumn<bool>("myRoom");
+    QTest::addColumn<bool>("owner");
+    QTest::addColumn<bool>("ownersModerate");
+    QTest::addColumn<bool>("reported");
+    // clang-format off
+    QTest::newRow("own My Room")                 << true  << true  << false << true;
+    QTest::newRow("another's My Room")           << true  << false << false << false;
+    QTest::newRow("conference call")             << false << false << false << false;
+    QTest::newRow("owned, owners do not moderate") << false << true << false << false;
+    QTest::newRow("owned, owners moderate")      << false << true  << true  << true;
+    QTest::newRow("not owned, owners moderate")  << false << false << true  << false;
+    // clang-format on
+}
+
+void TestParticipants::meetMeErrorOnlyForOwnRoom()
+{
+    QFETCH(bool, myRoom);
+    QFETCH(bool, owner);
+    QFETCH(bool, ownersModerate);
+    QFETCH(bool, reported);
+    Fixture f({{Config::ConferenceModeration, true}, {Config::MyRoomPinsPrivate, ownersModerate}});
+    f.myRoom = myRoom;
+    f.owner = owner;
+    f.connectedCall();
+    f.conference({KSecond});
+    QSignalSpy changed(f.uiData.get(), &CommunicationSessionUiData::meetMeErrorChanged);
+    f.participants()->getMeetMeVekActionsHandler()->failNextRequest(Orq::MyRoom::MuteParticipantFailed);
+    f.uiData->participantMenuActions()->muteParticipant(QVariant::fromValue<QObject*>(f.participant(KSecond)));
+    QCOMPARE(changed.count(), reported ? 1 : 0);
+    QCOMPARE(f.uiData->getMeetMeError(), reported ? QStringLiteral("Mute participant failed") : QString());
 }
 
 // The three pickers of a call: opening one closes the others; setting the current value is silent.

@@ -14,6 +14,7 @@
 #include "Utils/Actions/participant_menu_actions.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
+#include "Utils/Settings/settings_model.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
@@ -143,6 +144,27 @@ QString participantAt(Utils::CommunicationSessionUiData* uiData, const QPointF& 
     return QString();
 }
 
+bool pickEntry(QMenu* menu, const QString& text);
+
+// A configuration value for one test; the account's own value again afterwards.
+class ConfigFor
+{
+public:
+    ConfigFor(Config::Id id, const QVariant& value)
+        : m_Id(id)
+        , m_Before(app()->client()->configuration()->value(id))
+    {
+        setConfig(id, value);
+    }
+    ~ConfigFor() { setConfig(m_Id, m_Before); }
+    ConfigFor(const ConfigFor&) = delete;
+    ConfigFor& operator=(const ConfigFor&) = delete;
+
+private:
+    Config::Id m_Id;
+    QVariant m_Before;
+};
+
 // Right-clicks the person's row and picks the enabled entry from the menu that opens.
 bool pickFromRowMenu(Utils::CommunicationSessionUiData* uiData, const QString& name, const QString& text)
 {
@@ -171,6 +193,37 @@ bool pickFromRowMenu(Utils::CommunicationSessionUiData* uiData, const QString& n
             menu = nullptr;
         }
     }
+    return pickEntry(menu, text);
+}
+
+// Clicks the More button of the user's own row and picks the enabled entry from the menu that opens.
+bool pickFromOwnMenu(Utils::CommunicationSessionUiData* uiData, const QString& text)
+{
+    QQuickWindow* host = nullptr;
+    QQuickItem* more = nullptr;
+    const auto centre = [&more] { return QPointF(more->width() / 2, more->height() / 2); };
+    if (!QTest::qWaitFor([&] {
+            QQuickItem* list = sessionItem(uiData, QStringLiteral("roomParticipantList"), &host);
+            more = list ? findItem(list, QStringLiteral("ownParticipantMoreButton")) : nullptr;
+            return more && more->isVisible() && TestSupport::waitUntilReachable(host, more, centre);
+        }))
+        return false;
+    host->requestActivate();
+    if (!QTest::qWaitForWindowActive(host))
+        return false;
+    QMenu* menu = nullptr;
+    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+        const QPoint at = more->mapToScene(centre()).toPoint();
+        QTest::mouseMove(host, at);
+        QTest::mouseClick(host, Qt::LeftButton, Qt::NoModifier, at);
+        menu = openPopupMenu();
+    }
+    return pickEntry(menu, text);
+}
+
+// Picks the enabled entry of the open menu with a click; false when it is not offered.
+bool pickEntry(QMenu* menu, const QString& text)
+{
     QAction* action = menu ? entry(menu, text) : nullptr;
     if (!action || !action->isEnabled()) {
         qWarning() << "menu:" << (menu ? texts(menu) : QStringList());
@@ -234,20 +287,27 @@ private slots:
     // The room's menu offers editing once the server has let the user in as its owner.
     void editRoomFollowsOwnership_data()
     {
+        QTest::addColumn<bool>("chat");
         QTest::addColumn<bool>("owner");
-        QTest::newRow("own room") << true;
-        QTest::newRow("another's room") << false;
+        QTest::newRow("own room") << true << true;
+        QTest::newRow("another's room") << true << false;
+        // An account without chat keeps no room history or settings to offer.
+        QTest::newRow("own room, chat switched off") << false << true;
     }
 
     void editRoomFollowsOwnership()
     {
+        QFETCH(bool, chat);
         QFETCH(bool, owner);
+        const ConfigFor chatConfig(Config::Chat, chat);
         JoinedRoom room;
         QVERIFY(room.join(nextRoom(), owner ? self() : ines()));
         QCOMPARE(room.session->getChat()->isRoomOwner(), owner);
         QAction* edit
             = room.uiData->getMenuActions()->getAction(Utils::Actions::CommunicationsWindowMenuActions::ActionEditRoom);
-        QVERIFY(edit);
+        QCOMPARE(edit != nullptr, chat);
+        if (!chat)
+            return;
         QTRY_COMPARE(edit->isVisible(), owner);
         QCOMPARE(edit->isEnabled(), owner);
         if (!owner)
@@ -453,6 +513,83 @@ private slots:
         QVERIFY(share->isChecked());
         share->trigger();
         QVERIFY(!handler->isEnabled());
+    }
+
+    // The user's own row names what dismissing all does by the kind of session, drops the mute-all
+    // entries where the room forbids them, and offers the My Room settings in the user's My Room.
+    void ownRowBySession_data()
+    {
+        QTest::addColumn<bool>("myRoom");
+        QTest::addColumn<bool>("sharing");
+        QTest::addColumn<bool>("vetoed");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("notOffered");
+        const QString all = QStringLiteral("Dismiss All");
+        const QString fromChat = QStringLiteral("Dismiss All from Chat");
+        const QString fromShare = QStringLiteral("Dismiss All from Chat and Share");
+        const QStringList mute{QStringLiteral("Mute All"), QStringLiteral("Unmute All")};
+        const QString configure = QStringLiteral("Configure My Room");
+        const QString copy = QStringLiteral("Copy My Room Invitation");
+        // clang-format off
+        QTest::newRow("room")                  << false << false << false << false << mute + QStringList{fromChat}  << QStringList{all, fromShare, configure, copy};
+        QTest::newRow("room, sharing")         << false << true  << false << false << mute + QStringList{fromShare} << QStringList{all, fromChat, configure};
+        QTest::newRow("room, mute-all veto")   << false << false << true  << false << QStringList{fromChat}         << mute;
+        QTest::newRow("My Room")               << true  << false << false << false << mute + QStringList{all, copy, configure} << QStringList{fromChat, fromShare};
+        QTest::newRow("My Room, sharing")      << true  << true  << false << false << QStringList{all, configure}   << QStringList{fromChat, fromShare};
+        QTest::newRow("My Room, mute-all veto") << true << false << true  << false << QStringList{all, configure}   << mute;
+        QTest::newRow("My Room, data read-only") << true << false << false << true << QStringList{all, copy}        << QStringList{configure};
+        // clang-format on
+    }
+
+    void ownRowBySession()
+    {
+        QFETCH(bool, myRoom);
+        QFETCH(bool, sharing);
+        QFETCH(bool, vetoed);
+        QFETCH(bool, readOnly);
+        QFETCH(QStringList, offered);
+        QFETCH(QStringList, notOffered);
+        const ConfigFor calls(Config::SoftphoneCalls, true);
+        const ConfigFor dataReadOnly(Config::MyRoomDataReadOnly, readOnly);
+        JoinedRoom room;
+        QVERIFY(room.join(nextRoom()));
+        room.session->setMyRoomSession(myRoom);
+        room.session->setSessionOwner(true);
+        room.session->getChat()->setMuteAllVetoed(vetoed);
+        // Yuki is heard in the room's call as well.
+        room.person(yuki())->setState(CommsSessionParticipant::Chat | CommsSessionParticipant::Call);
+        if (sharing) {
+            auto* share = new Orq::Webcollab::WebcollabNew;
+            share->setState(Orq::Webcollab::WebcollabNew::Presenting);
+            room.session->setWebCollab(share);
+        }
+        QMenu menu;
+        room.actions()->addOwnParticipantMenuActions(&menu, room.session);
+        const QStringList shown = texts(&menu);
+        for (const QString& text : offered)
+            QVERIFY2(entry(&menu, text), qPrintable(text + QStringLiteral(" missing: ") + shown.join(", ")));
+        for (const QString& text : notOffered)
+            QVERIFY2(!entry(&menu, text), qPrintable(text + QStringLiteral(" offered: ") + shown.join(", ")));
+    }
+
+    // In the user's My Room, the More button of the user's own row offers Configure My Room, which
+    // opens the preferences at the room's dial-in number.
+    void configureMyRoomFromOwnRow()
+    {
+        TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+        const ConfigFor calls(Config::SoftphoneCalls, true);
+        Utils::Settings::SettingsModel* settings = app()->settingsModel();
+        QVERIFY(settings);
+        settings->activatePage(Utils::Settings::SettingsPageType::General,
+            Utils::Settings::SettingsSectionType::Invalid, Utils::Settings::SettingsItemTextId::Invalid);
+        JoinedRoom room;
+        QVERIFY(room.join(nextRoom()));
+        room.session->setMyRoomSession(true);
+        room.session->setSessionOwner(true);
+        QVERIFY(pickFromOwnMenu(room.uiData, QStringLiteral("Configure My Room")));
+        QTRY_COMPARE(settings->activePageType(), int(Utils::Settings::SettingsPageType::Advanced));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     // In a room of the user's: the participant's menu, opened with the mouse, promotes them (the

@@ -254,6 +254,59 @@ private slots:
         QCOMPARE(started.count(), 1);
     }
 
+    // The view bound to a share, to nothing and to the share again, as the call's view does across
+    // two shares of a participant: each share announces itself, and only the share bound now draws.
+    void receivedShareRebound()
+    {
+        QML::ViewShareYrm view;
+        QSignalSpy started(&view, &QML::ViewShareYrm::shareStarted);
+        QImage frame(16, 9, QImage::Format_RGB32);
+        frame.fill(Qt::red);
+        Orq::Webcollab::WebcollabNew first;
+        Orq::Webcollab::WebcollabNew second;
+        view.setWebCollab(&first);
+        first.presentFrame(frame, QStringLiteral("ada@example.org"));
+        QCOMPARE(started.count(), 1);
+
+        first.endPeerShare();
+        view.setWebCollab(nullptr);
+        QVERIFY2(!view.shareShown(), "a view without a share shows none");
+        view.setWebCollab(&first);
+        QVERIFY2(!view.shareShown(), "an ended share leaves no frame behind");
+        first.presentFrame(frame, QStringLiteral("ada@example.org"));
+        QCOMPARE(started.count(), 2);
+
+        view.setWebCollab(&second);
+        first.presentFrame(frame, QStringLiteral("ada@example.org"));
+        QVERIFY2(!view.shareShown(), "a share no longer bound draws nothing");
+        QCOMPARE(started.count(), 2);
+    }
+
+    // What the share tells the chat: who shares, and that the room closed.
+    void shareAnnouncesSharersAndClosedRoom()
+    {
+        Orq::Webcollab::WebcollabNew share;
+        QSignalSpy sharers(&share, &Orq::Webcollab::WebcollabNew::currentSharerChanged);
+        QSignalSpy closed(&share, &Orq::Webcollab::WebcollabNew::roomClosed);
+        QImage frame(16, 9, QImage::Format_RGB32);
+        share.presentFrame(frame, QStringLiteral("ada@example.org"));
+        share.presentFrame(frame, QStringLiteral("ada@example.org"));
+        share.endPeerShare();
+        QCOMPARE(sharers.count(), 2);
+        QCOMPARE(sharers.at(0), (QVariantList{QString(), QStringLiteral("ada@example.org")}));
+        QCOMPARE(sharers.at(1), (QVariantList{QStringLiteral("ada@example.org"), QString()}));
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(share.getLastFrame().isNull());
+
+        share.presentFrame(frame, QStringLiteral("ada@example.org"));
+        share.closeRoom();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(share.getState(), int(Orq::Webcollab::WebcollabNew::Ended));
+        QVERIFY(share.currentSharer().isEmpty());
+        share.closeRoom();
+        QCOMPARE(closed.count(), 1);
+    }
+
     void receivedShareForgetsADeletedShare()
     {
         QML::ViewShareYrm view;

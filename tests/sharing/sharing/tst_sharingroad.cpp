@@ -1,8 +1,8 @@
 // Desktop sharing in a call, as a user meets it: the Share button opens the target selector with
 // the displays and applications and their pictures, Start Sharing starts the share and puts the
 // control panel in the screen's top-right corner, whose Stop Sharing ends it; a share that the
-// service refuses shows its error under the call; and another participant's share is drawn in
-// the call's view.
+// service refuses shows its error under the call; another participant's share is drawn in
+// the call's view, fills the session's window each time it starts and is noted in the chat.
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
@@ -12,6 +12,7 @@
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/communications_window.h"
 #include "libqml/window/share_control_panel.h"
 #include "libqml/window/yrm_share_selector.h"
 
@@ -27,6 +28,9 @@
 #include <QScreen>
 #include <QSize>
 #include <QTest>
+#include <QTextDocument>
+
+#include <algorithm>
 
 using Orq::Controllers::CommunicationSession;
 using Orq::Webcollab::WebcollabNew;
@@ -34,6 +38,8 @@ using TestSupport::click;
 using TestSupport::collect;
 using TestSupport::findItem;
 using TestSupport::Road::mainWindow;
+
+namespace Demo = TestSupport::Demo;
 
 namespace {
 
@@ -50,6 +56,28 @@ QString textOf(QQuickItem* item)
 WebcollabNew* shareOf(CommunicationSession* session)
 {
     return session ? qobject_cast<WebcollabNew*>(session->getWebCollab()) : nullptr;
+}
+
+// The plain texts of the chat's information lines that the window shows, oldest first.
+QStringList chatNotes(QQuickWindow* window)
+{
+    QList<QQuickItem*> lines;
+    collect(window->contentItem(), QStringLiteral("infoText"), lines);
+    QStringList texts;
+    for (QQuickItem* line : qAsConst(lines)) {
+        if (!line->isVisible())
+            continue;
+        QTextDocument document;
+        document.setHtml(textOf(line));
+        texts << document.toPlainText();
+    }
+    return texts;
+}
+
+int countStartingWith(const QStringList& texts, const QString& start)
+{
+    return int(
+        std::count_if(texts.cbegin(), texts.cend(), [&start](const QString& text) { return text.startsWith(start); }));
 }
 
 } // namespace
@@ -222,6 +250,59 @@ private slots:
         painter.end();
         QCOMPARE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(200, 30, 40));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A participant shares twice in a call that has a chat, shown in its own window: the window fills
+    // the screen each time a share starts and goes back when it stops, and the chat notes who started
+    // and who stopped.
+    void peerSharesTwiceInTheSessionWindow()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        const QString person = QStringLiteral("tomasz.wielgosz");
+        Utils::CommunicationSessionUiData* uiData = call(person);
+        QVERIFY(uiData);
+        Demo::comms()->simulateIncomingChat(Demo::address(person), QStringLiteral("Let me show you something"));
+        QTRY_VERIFY2(uiData->property("messageModel").value<QObject*>(), "the chat joins the call");
+        QPointer<QML::CommunicationsWindow> window = TestSupport::Road::shownSessionWindow(uiData);
+        QVERIFY(window);
+        QVERIFY(!(window->windowState() & Qt::WindowMaximized));
+        const QString name = m_Session->getContact()->displayName();
+        QImage frame(320, 180, QImage::Format_RGB32);
+        frame.fill(QColor(20, 120, 200));
+
+        for (int round = 1; round <= 2; ++round) {
+            WebcollabNew* share = m_Session->ensureWebCollab();
+            share->presentFrame(frame, Demo::address(person));
+            QTRY_VERIFY2(window->windowState() & Qt::WindowMaximized,
+                qPrintable(QStringLiteral("share %1 fills the screen").arg(round)));
+            QTRY_COMPARE(countStartingWith(chatNotes(window), name + QStringLiteral(" started sharing.")), round);
+
+            share->endPeerShare();
+            QTRY_VERIFY2(!(window->windowState() & Qt::WindowMaximized),
+                qPrintable(QStringLiteral("the end of share %1 gives the screen back").arg(round)));
+            QTRY_COMPARE(countStartingWith(chatNotes(window), name + QStringLiteral(" stopped sharing.")), round);
+        }
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // The service closes the room of the user's own share: the chat says so.
+    void closedRoomOfTheUsersShareIsNoted()
+    {
+        const QString person = QStringLiteral("mateo.ibarra");
+        Utils::CommunicationSessionUiData* uiData = call(person);
+        QVERIFY(uiData);
+        Demo::comms()->simulateIncomingChat(Demo::address(person), QStringLiteral("Go ahead, share"));
+        QTRY_VERIFY(uiData->property("messageModel").value<QObject*>());
+        QPointer<QML::YrmShareSelector> selector = openSelector(uiData);
+        QVERIFY(selector);
+        QVERIFY(pickDisplayAndStart(selector));
+        WebcollabNew* share = shareOf(m_Session);
+        QVERIFY(share);
+        QTRY_COMPARE(share->getState(), int(WebcollabNew::Sharing));
+
+        share->closeRoom();
+        QTRY_COMPARE(countStartingWith(chatNotes(mainWindow()), QStringLiteral("Your sharing was stopped.")), 1);
+        QTRY_VERIFY2(!uiData->shareControlPanel(), "the closed room ends the panel");
     }
 };
 

@@ -54,6 +54,11 @@ private slots:
             << payloadOf("chat=\"room@conf\n\"") << malformed << QString() << QString() << QString() << QString();
         QTest::newRow("a line break ending the call") << payloadOf("chat=\"room@conf\";call=\"123\n\"") << malformed
                                                       << QString() << QString() << QString() << QString();
+        // A name counts only where an attribute starts.
+        QTest::newRow("a name inside another value") << payloadOf("chat=\"ignorjid=\";jid=\"bob@demo\"") << none
+                                                     << QString() << QString() << "bob@demo" << QString();
+        QTest::newRow("a name ending another name") << payloadOf("xjid=\"eve@elsewhere\";jid=\"bob@demo\"") << none
+                                                    << QString() << QString() << "bob@demo" << QString();
         QTest::newRow("over the bound") << QString(Utils::ZorvLinkLimits::MaxPayloadLength + 1, QLatin1Char('Q'))
                                         << tooLong << QString() << QString() << QString() << QString();
     }

@@ -26,6 +26,16 @@ bool connectedOrHeld(const CallBase* call)
 }
 } // namespace
 
+OjtCommunicationSession::OjtCommunicationSession(uint state, QObject* parent)
+    : CommunicationSession(state, parent)
+{
+}
+
+bool CommunicationSession::isOjtSession() const
+{
+    return qobject_cast<const OjtCommunicationSession*>(this) != nullptr;
+}
+
 bool CommunicationSession::isConference() const
 {
     return m_Call && m_Call->isConferenceCall();

@@ -9,7 +9,9 @@
 #include <Orq/Controllers/FileTransferController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Simulation/TestPattern.h>
 #include <Orq/Vek/VekCallController.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include "orqlog.h"
 
@@ -33,6 +35,8 @@ const double KMaxSeconds = 24 * 60 * 60;
 const int KMaxChatsAtOnce = 1000;
 // What a chats event's address pattern numbers its people with.
 const QLatin1String KPeerNumber("%n");
+// The size of the picture that a peer's share shows.
+const QSize KPeerShareFrame(1280, 720);
 
 } // namespace
 
@@ -200,6 +204,12 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         const QRegularExpression head(QStringLiteral("^(\\S+\\s+){%1}").arg(fixed + 2));
         event.args = words.mid(0, fixed);
         event.args << line.mid(head.match(line).capturedLength()).trimmed();
+    } else if (event.name == QLatin1String("share")) {
+        if (words.size() != 2 || (words.at(1) != QLatin1String("start") && words.at(1) != QLatin1String("stop"))) {
+            problem = QStringLiteral("share needs an address and start or stop");
+            return false;
+        }
+        event.args = words;
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout")) {
         if (!words.isEmpty()) {
@@ -338,6 +348,20 @@ void EventPlayer::play(const Event& event)
             chat->setSubject(event.args.at(1));
         else
             chat->kick(event.args.at(1));
+    } else if (event.name == QLatin1String("share")) {
+        const QList<Controllers::CommunicationSession*> sessions = comms->sessions();
+        auto open = std::find_if(sessions.cbegin(), sessions.cend(), [&](Controllers::CommunicationSession* session) {
+            return session->address() == event.args.at(0) && !session->hasEnded();
+        });
+        if (open == sessions.cend()) {
+            ORQ_LOG(3) << "No open communication with " << event.args.at(0);
+            return;
+        }
+        Webcollab::WebcollabNew* share = (*open)->ensureWebCollab();
+        if (event.args.at(1) == QLatin1String("start"))
+            share->presentFrame(testPattern(KPeerShareFrame, 0, Qt::darkCyan, event.args.at(0)), event.args.at(0));
+        else
+            share->endPeerShare();
     } else if (event.name == QLatin1String("disconnect")) {
         m_Service->dropConnection();
     } else if (event.name == QLatin1String("reconnect")) {

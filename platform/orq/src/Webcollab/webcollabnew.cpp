@@ -84,6 +84,9 @@ void WebcollabNew::stop()
 {
     if (m_State == Idle || m_State == Ended)
         return;
+    // The next share starts from its own first frame, not from this one.
+    m_LastFrame = QImage();
+    setCurrentSharer(QString());
     setFloorHolder(false);
     setState(Ended);
     emit shareStopped();
@@ -281,8 +284,10 @@ void WebcollabNew::setRefusal(YRMClient::YRMLIBERROR code, YRMClient::ErrorType 
     m_RefusalType = type;
 }
 
-void WebcollabNew::presentFrame(const QImage& frame)
+void WebcollabNew::presentFrame(const QImage& frame, const QString& sharerJid)
 {
+    if (!sharerJid.isEmpty())
+        setCurrentSharer(sharerJid);
     if (m_State != Viewing) {
         setFloorHolder(false);
         setState(Viewing);
@@ -291,6 +296,32 @@ void WebcollabNew::presentFrame(const QImage& frame)
     }
     m_LastFrame = frame;
     emit frameChanged(frame);
+}
+
+void WebcollabNew::endPeerShare()
+{
+    if (m_State != Viewing)
+        return;
+    ORQ_LOG(2) << "The participant's share ended";
+    stop();
+}
+
+void WebcollabNew::closeRoom()
+{
+    if (!hasRoom())
+        return;
+    ORQ_LOG(2) << "The service closed the share's room";
+    emit roomClosed();
+    stop();
+}
+
+void WebcollabNew::setCurrentSharer(const QString& jid)
+{
+    if (jid == m_CurrentSharer)
+        return;
+    const QString old = m_CurrentSharer;
+    m_CurrentSharer = jid;
+    emit currentSharerChanged(old, jid);
 }
 
 void WebcollabNew::failRunningShare()

@@ -4,6 +4,7 @@
 #include "Utils/Base/string_helper.h"
 
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 namespace Models {
 namespace Chat {
@@ -138,13 +139,9 @@ void ChatInfoModel::guestParticipantAccepted(QString name)
 void ChatInfoModel::onRoomClosed()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    QObject* collaboration = sender();
-    bool owner = false;
-    // Only a share object answers isOwner; any other sender adds nothing.
-    if (!collaboration
-        || !QMetaObject::invokeMethod(collaboration, "isOwner", Qt::DirectConnection, Q_RETURN_ARG(bool, owner)))
-        return;
-    if (owner)
+    // Any other sender than a share adds nothing.
+    const auto* collaboration = qobject_cast<const Orq::Webcollab::WebcollabNew*>(sender());
+    if (collaboration && collaboration->isOwner())
         addLine(tr("Your sharing was stopped."), now);
 }
 

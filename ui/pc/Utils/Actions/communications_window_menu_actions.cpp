@@ -210,16 +210,20 @@ void CommunicationsWindowMenuActions::createActions()
         QAction* deleteHistory = createAction(ActionDeleteChatHistory);
         if (ui)
             CHECKED_CONNECT(deleteHistory, &QAction::triggered, ui, &CommunicationSessionUiData::deleteChatHistory);
-    }
 
-    // The owner of a room edits it from here; who owns it is known once the server lets the user in.
-    Orq::Controllers::ChatInterface* chat = m_Session ? m_Session->getChatInterface() : nullptr;
-    Orq::Controllers::XmppChatController* rooms = m_SessionManager ? m_SessionManager->xmppChatController() : nullptr;
-    if (chat && chat->isGroupChat() && !broadcast && rooms) {
-        QAction* editRoom = createAction(ActionEditRoom);
-        const QString roomJid = chat->chatId();
-        CHECKED_CONNECT(
-            editRoom, &QAction::triggered, rooms, [rooms, roomJid] { rooms->requestRoomConfiguration(roomJid); });
+        // The owner of a room edits it from here; who owns it is known once the server lets the
+        // user in. A chat of invited people or a group broadcast is no room with a form.
+        Orq::Controllers::ChatInterface* chat = m_Session ? m_Session->getChatInterface() : nullptr;
+        Orq::Controllers::XmppChatController* rooms
+            = m_SessionManager ? m_SessionManager->xmppChatController() : nullptr;
+        namespace ChatType = Orq::Controllers::ChatType;
+        if (chat && chat->isMultiUserChat() && chat->getChatType() != ChatType::AdHoc
+            && chat->getChatType() != ChatType::GroupBroadcast && !broadcast && rooms) {
+            QAction* editRoom = createAction(ActionEditRoom);
+            const QString roomJid = chat->chatId();
+            CHECKED_CONNECT(
+                editRoom, &QAction::triggered, rooms, [rooms, roomJid] { rooms->requestRoomConfiguration(roomJid); });
+        }
     }
 
     for (QAction* action : qAsConst(m_Actions))

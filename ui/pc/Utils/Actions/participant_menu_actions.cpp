@@ -62,6 +62,20 @@ QString roomJidOf(const CommunicationSession* session)
     return chat ? chat->chatId() : QString();
 }
 
+// A room may forbid silencing everyone at once; the video conference server's meetings ignore that.
+bool muteAllVetoed(const CommunicationSession* session)
+{
+    const Orq::Controllers::ChatInterface* chat = session ? session->getChatInterface() : nullptr;
+    return chat && chat->isMuteAllVetoed() && !session->isOjtSession();
+}
+
+// The server's meetings and My Room dismiss people from the meeting; other group sessions from
+// their chat.
+bool dismissesFromMeeting(const CommunicationSession* session)
+{
+    return qobject_cast<const Orq::Controllers::OjtCommunicationSession*>(session) || session->isMyRoomSession();
+}
+
 } // namespace
 
 ParticipantMenuActions::ParticipantMenuActions(
@@ -131,8 +145,7 @@ void ParticipantMenuActions::addDismissAction(CommunicationSession* session, QMe
     if (!session || !session->isGroup())
         return;
     QString text;
-    if (!session->getChat() || session->isMyRoomSession())
-        // A conference call without chat: the participants go from the call.
+    if (dismissesFromMeeting(session))
         text = dismissAll ? tr("Dismiss All") : tr("Dismiss");
     else if (session->webCollabActive())
         text = dismissAll ? tr("Dismiss All from Chat and Share") : tr("Dismiss from Chat and Share");
@@ -145,7 +158,8 @@ void ParticipantMenuActions::addDismissAction(CommunicationSession* session, QMe
     action->setProperty(KDismissAll, dismissAll);
     if (session->getChatInterface())
         action->setProperty(KRoomJid, roomJidOf(session));
-    action->setEnabled(session->getChat() || session->isMyRoomSession() || m_VekActionsHandler);
+    // A conference the user moderates takes people out through the moderator's handler, chat or not.
+    action->setEnabled(session->getChat() || dismissesFromMeeting(session) || m_VekActionsHandler);
 }
 
 void ParticipantMenuActions::addMuteAction(QMenu* menu, CommsSessionParticipant* participant)
@@ -233,6 +247,7 @@ void ParticipantMenuActions::setActionSource(Orq::Contacts::IContact* contact)
 
 void ParticipantMenuActions::addMyRoomActions(QMenu* menu)
 {
+    using namespace Utils::Settings;
     QAction* copy = menu->addAction(tr("Copy My Room Invitation"));
     CHECKED_CONNECT(copy, &QAction::triggered, this, &ParticipantMenuActions::copyInvitationTriggered);
     QAction* email = menu->addAction(tr("Email My Room Invitation"));
@@ -249,6 +264,16 @@ void ParticipantMenuActions::addMyRoomActions(QMenu* menu)
             if (QAction* action = provider->getAction(id))
                 menu->addAction(action);
         }
+    }
+    if (configValue(Config::SoftphoneCalls) && !configValue(Config::MyRoomDataReadOnly)
+        && !configValue(Config::MyRoomPinsPrivate) && provider->getAction(Providers::ActionPreferences)) {
+        menu->addSeparator();
+        QAction* configure = menu->addAction(tr("Configure My Room"));
+        // The preferences open at the room's dial-in number for this one pick only.
+        CHECKED_CONNECT(configure, &QAction::triggered, application, [application] {
+            application->openPreferences(
+                SettingsPageType::Advanced, SettingsSectionType::Credentials, SettingsItemTextId::MyRoomDialInNumber);
+        });
     }
 }
 
@@ -286,7 +311,8 @@ void ParticipantMenuActions::addOwnParticipantMenuActions(QMenu* menu, Communica
         }
         const QList<CommsSessionParticipant*> others = allParticipants();
         if (!others.isEmpty()) {
-            addMuteAllActions(menu, others);
+            if (!muteAllVetoed(session))
+                addMuteAllActions(menu, others);
             menu->addSeparator();
             addDismissAction(session, menu, true);
             menu->addSeparator();
@@ -314,7 +340,8 @@ QMenu* ParticipantMenuActions::createParticipantMenu(
             if (rank != CommsSessionParticipant::PendingGuest && rank != CommsSessionParticipant::Member
                 && (inChat || (participant->isInCall() && m_VekActionsHandler)))
                 addDismissAction(session, menu, false);
-            addMuteAction(menu, participant);
+            if (!muteAllVetoed(session))
+                addMuteAction(menu, participant);
         }
         const bool pendingGuest = rank == CommsSessionParticipant::PendingGuest;
         if (inChat && !inMyRoom && own == CommsSessionParticipant::RoomOwner && rank != CommsSessionParticipant::Member
@@ -339,7 +366,8 @@ QMenu* ParticipantMenuActions::createParticipantMenu(
     } else {
         if (own >= CommsSessionParticipant::Moderator) {
             addDismissAction(session, menu, false);
-            addMuteAllActions(menu, participants);
+            if (!muteAllVetoed(session))
+                addMuteAllActions(menu, participants);
             menu->addSeparator();
         }
         QAction* privateChat = menu->addAction(tr("Private Group Chat"));

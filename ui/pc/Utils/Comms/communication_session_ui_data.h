@@ -507,6 +507,8 @@ private:
     void connectCommSessionSignals();
     // Follows the session's share, which the session may get at any time.
     void connectShare();
+    // The chat notes who starts and stops sharing in the session's share.
+    void connectShareNotes();
     void deleteShareWindows();
     void createActionsProviders();
     void createContactCardData();

@@ -31,6 +31,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Settings.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
@@ -80,6 +81,8 @@ void CommunicationSessionUiData::setMessageModel(Models::Chat::MessageModel* mod
             &CommunicationSessionUiData::onIncomingMessage);
         if (m_Session && m_Session->getChat())
             model->setCurrentHistoryAge(0);
+        // A chat that joins a session with a share follows that share from now on.
+        connectShareNotes();
     }
     delete m_SortedMessageModel;
     m_SortedMessageModel = nullptr;
@@ -123,6 +126,13 @@ void CommunicationSessionUiData::addShareNotifications()
     APP_LOG(0) << "message model: " << objectToString(m_MessageModel);
     if (!m_MessageModel)
         return;
+    if (Orq::Webcollab::WebcollabNew* share = shareOf(m_Session)) {
+        connectShareNotes();
+        CHECKED_CONNECT(share, &Orq::Webcollab::WebcollabNew::roomIsClosing, this,
+            &CommunicationSessionUiData::onRoomIsClosing, Qt::UniqueConnection);
+        CHECKED_CONNECT(share, &Orq::Webcollab::WebcollabNew::stoppedForContentDestroyed, this,
+            &CommunicationSessionUiData::onShareStoppedForContentDestroyed, Qt::UniqueConnection);
+    }
     if (m_UiShowMode != CommsUIDefs::NoUiShown)
         emit alertWindow(0);
 }
@@ -130,6 +140,16 @@ void CommunicationSessionUiData::addShareNotifications()
 void CommunicationSessionUiData::removeShareNotifications()
 {
     APP_LOG(0) << "message model: " << objectToString(m_MessageModel);
+    Orq::Webcollab::WebcollabNew* share = shareOf(m_Session);
+    if (m_MessageModel && share)
+        m_MessageModel->disconnectWebcollab(share);
+}
+
+void CommunicationSessionUiData::connectShareNotes()
+{
+    Orq::Webcollab::WebcollabNew* share = shareOf(m_Session);
+    if (m_MessageModel && share)
+        m_MessageModel->connectWebcollab(share);
 }
 
 void CommunicationSessionUiData::deleteChatHistory()

@@ -133,10 +133,15 @@ void CommunicationSessionUiData::setParticipants(Orq::Models::CommsSessionPartic
     m_ParticipantsSelection->setSelectionModel(selectionModel);
     emit participantsChanged();
 
-    // Moderator hand-off: a conference the user moderates reports the failures of its requests.
-    CHECKED_CONNECT(participants, &Orq::Models::CommsSessionParticipants::errorReceived, this,
-        &CommunicationSessionUiData::onMeetMeErrorReceived);
-    m_ParticipantActions->setMeetMeVekActionsHandler(participants->getMeetMeVekActionsHandler());
+    // Moderator hand-off: only the user's own room, or a session the user owns where the service
+    // lets owners moderate, reports the failures of its requests and starts with the handler.
+    const Orq::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
+    const bool ownersModerate = config && config->value(Orq::Configuration::ConfigId::MyRoomPinsPrivate).toBool();
+    if (m_Session && (m_Session->isOwnMyRoomSession() || (ownersModerate && m_Session->isSessionOwner()))) {
+        CHECKED_CONNECT(participants, &Orq::Models::CommsSessionParticipants::errorReceived, this,
+            &CommunicationSessionUiData::onMeetMeErrorReceived);
+        m_ParticipantActions->setMeetMeVekActionsHandler(participants->getMeetMeVekActionsHandler());
+    }
     CHECKED_CONNECT(participants, &Orq::Models::CommsSessionParticipants::vekActionsHandlerChanged,
         m_ParticipantActions, &Actions::ParticipantMenuActions::setMeetMeVekActionsHandler);
     CHECKED_CONNECT(participants, &Orq::Models::CommsSessionParticipants::participantNameChanged, m_Participants,

@@ -1,6 +1,7 @@
 // Desktop sharing of a session: the target selector, the control panel and the share's errors.
 #include "Utils/Comms/communication_session_ui_data.h"
 
+#include "Models/Chat/message_model.h"
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
@@ -40,12 +41,16 @@ void CommunicationSessionUiData::connectShare()
     WebcollabNew* share = shareOf(m_Session);
     if (share == m_ConnectedShare)
         return;
-    if (m_ConnectedShare)
+    if (m_ConnectedShare) {
         m_ConnectedShare->disconnect(this);
+        if (m_MessageModel)
+            m_MessageModel->disconnectWebcollab(m_ConnectedShare);
+    }
     m_ConnectedShare = share;
     emit receivedShareChanged();
     if (!share)
         return;
+    connectShareNotes();
     CHECKED_CONNECT(share, &WebcollabNew::kicked, this, &CommunicationSessionUiData::onKickedFromShare);
     CHECKED_CONNECT(share, &WebcollabNew::shareStopped, this, [this]() { handleShareChanged(false); });
     CHECKED_CONNECT(share, &WebcollabNew::stateChanged, this, &CommunicationSessionUiData::webcollabStateChanged);

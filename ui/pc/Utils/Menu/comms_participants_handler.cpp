@@ -204,8 +204,7 @@ void CommsParticipantsHandler::onRowsRemoved(const QModelIndex& /*parent*/, int 
             APP_LOG(4) << "store failed. Continuing/breaking with failed assertion";
             continue;
         }
-        if (Menu::MenuItem* menuItem = m_StoreToMenu.value(store); menuItem && m_Menu)
-            m_Menu->removeMenuItem(menuItem);
+        // The store's end takes its submenu out of the menu (onStoreDestroyed): one removal.
         delete store;
     }
 }

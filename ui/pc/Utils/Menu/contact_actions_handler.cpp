@@ -4,6 +4,7 @@
 #include "Utils/Actions/actions_helper.h"
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/property_notifier_11.h"
 #include "Utils/Base/qobject_language_change.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_handler.h"
@@ -17,6 +18,7 @@
 #include <Orq/Actions/SourceComposite.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Models/TimelineEntry.h>
 
 #include <QEvent>
@@ -91,6 +93,42 @@ ContactActionsHandler* ContactActionsHandler::createForSource(MenuActionStore& s
     // Without a source (a group session) nothing changed, but the entries still have to go.
     if (!source)
         handler->setUpMenuItems(false);
+    return handler;
+}
+
+ContactActionsHandler* ContactActionsHandler::createForSession(MenuActionStore& store, const MenuBarLayout& layout,
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts, Providers::Factory* factory,
+    Orq::Controllers::CommunicationSession* session, QObject* parent)
+{
+    // The session's contact unless the session is a group; the platform keeps naming the first
+    // peer of a call after it became a conference.
+    auto* contact = new PropertyNotifier11(session, "contact", QMetaType::QObjectStar, parent);
+    auto* isGroup = new PropertyNotifier11(session, "isGroup", QMetaType::Bool, parent);
+    const QPointer<Orq::Controllers::CommunicationSession> guard = session;
+    contact->setGetAsObject(
+        [guard]() -> QObject* { return guard && !guard->isGroup() ? guard->getContact() : nullptr; });
+    ContactActionsHandler* handler = createForSource(store, layout, contacts, factory, contact->getAsObject(), parent);
+
+    QList<QPointer<MenuItem>> entries;
+    for (const MenuBar::LayoutItem& item : layout.getSubItems()) {
+        auto* entry = qobject_cast<MenuItem*>(store.getMenuItem(item.getId()));
+        if (!entry) {
+            APP_LOG(4) << "menuItem failed. Continuing/breaking with failed assertion";
+            continue;
+        }
+        entries << entry;
+    }
+    const auto follow = [handler, contact, isGroup, entries] {
+        handler->onSourceChanged(contact->getAsObject());
+        const bool single = !isGroup->getAsBool();
+        for (const QPointer<MenuItem>& entry : entries) {
+            if (entry)
+                entry->getAggregator()->setVisibleBySender(single, isGroup);
+        }
+    };
+    CHECKED_CONNECT(contact, &Orq::Utils::PropertyNotifier::changed, handler, follow);
+    CHECKED_CONNECT(isGroup, &Orq::Utils::PropertyNotifier::changed, handler, follow);
+    follow();
     return handler;
 }
 

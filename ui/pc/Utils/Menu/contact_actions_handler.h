@@ -24,6 +24,9 @@ namespace Contacts {
 class Contacts;
 class IContact;
 } // namespace Contacts
+namespace Controllers {
+class CommunicationSession;
+}
 } // namespace Orq
 
 namespace Providers {
@@ -56,6 +59,11 @@ public:
     static ContactActionsHandler* createForSource(MenuActionStore& store, const MenuBarLayout& layout,
         const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts, Providers::Factory* factory,
         QObject* source, QObject* parent);
+    // Serves a provider of its own on the contact of a one-to-one session; a group session (also a
+    // call that grew into a conference) has no single contact, and the section's entries hide.
+    static ContactActionsHandler* createForSession(MenuActionStore& store, const MenuBarLayout& layout,
+        const Orq::Utils::SharedPointer<Orq::Contacts::Contacts>& contacts, Providers::Factory* factory,
+        Orq::Controllers::CommunicationSession* session, QObject* parent);
 
     ContactActionsHandler(MenuActionStore* store, const MenuBarLayout& layout, QObject* parent);
     ContactActionsHandler(MenuActionStore* store, const MenuBarLayout& layout,

@@ -3,6 +3,7 @@
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
 #include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>

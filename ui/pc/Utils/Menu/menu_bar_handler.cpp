@@ -544,15 +544,10 @@ void MenuActionStore::createSectionHandler(MenuBar::Context::Value context, cons
     case MenuBar::Context::EContactsEditActions:
         ContactActionsHandler::create(*this, layout, this);
         break;
-    case MenuBar::Context::ECommsContactActions: {
-        // The session's contact, followed as it changes; a group session has none.
-        auto* contact = new Orq::Utils::PropertyNotifier(m_Session, "contact", QMetaType::QObjectStar, this);
-        ContactActionsHandler* handler = ContactActionsHandler::createForSource(
-            *this, layout, getContactsManager(), getProvidersFactory(), contact->getAsObject(), this);
-        CHECKED_CONNECT(contact, &Orq::Utils::PropertyNotifier::changed, handler,
-            [handler, contact] { handler->onSourceChanged(contact->getAsObject()); });
+    case MenuBar::Context::ECommsContactActions:
+        ContactActionsHandler::createForSession(
+            *this, layout, getContactsManager(), getProvidersFactory(), m_Session, this);
         break;
-    }
     case MenuBar::Context::ESelectedContactsActions: {
         SelectionActionsHandler* handler = SelectionActionsHandler::create(*this, layout, this);
         if (auto* bar = qobject_cast<MenuBarHandler*>(this))

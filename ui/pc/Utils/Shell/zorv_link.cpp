@@ -22,15 +22,26 @@ QString decodeZorvPayload(const QString& payload)
 
 QString zorvAttribute(const QString& text, const QString& name)
 {
+    // Only a whole name outside every quoted value counts: "xjid=" or a value holding jid=" is no jid.
     const QString marker = name + QStringLiteral("=\"");
-    const int start = text.indexOf(marker);
-    if (start < 0)
-        return QString();
-    const int valueStart = start + marker.size();
-    const int end = text.indexOf(QLatin1Char('"'), valueStart);
-    if (end < 0)
-        return QString();
-    return text.mid(valueStart, end - valueStart);
+    bool quoted = false;
+    for (int at = 0; at < text.size(); ++at) {
+        if (quoted) {
+            quoted = text.at(at) != QLatin1Char('"');
+            continue;
+        }
+        // What a leftover scheme decodes to may stand before the first name: only a name character
+        // before it makes it part of another name.
+        const QChar before = at > 0 ? text.at(at - 1) : QChar();
+        const bool boundary = !(before.isLetterOrNumber() || before == QLatin1Char('_') || before == QLatin1Char('-'));
+        if (boundary && text.midRef(at).startsWith(marker)) {
+            const int valueStart = at + marker.size();
+            const int end = text.indexOf(QLatin1Char('"'), valueStart);
+            return end < 0 ? QString() : text.mid(valueStart, end - valueStart);
+        }
+        quoted = text.at(at) == QLatin1Char('"');
+    }
+    return QString();
 }
 
 bool isValidZorvCall(const QString& call)
@@ -70,6 +81,26 @@ ZorvLink parseZorvLink(const QString& payload)
     link.contactJid = contactJid;
     link.chat = chat;
     return link;
+}
+
+QStringList zorvPayloadsOfHandOver(const QString& message)
+{
+    // Pieces run from one "--" up to the next; the text before the first "--" is a piece too.
+    QList<int> cuts{0};
+    for (int at = message.indexOf(QLatin1String("--")); at >= 0; at = message.indexOf(QLatin1String("--"), at + 2)) {
+        if (at > 0)
+            cuts << at;
+    }
+    cuts << message.size();
+
+    QStringList payloads;
+    const QString prefix = QString::fromLatin1(KZorvArgumentPrefix);
+    for (int i = 0; i + 1 < cuts.size() && payloads.size() <= ZorvLinkLimits::MaxLinksPerHandOver; ++i) {
+        const QString piece = message.mid(cuts.at(i), cuts.at(i + 1) - cuts.at(i));
+        if (piece.startsWith(prefix, Qt::CaseInsensitive))
+            payloads << piece.mid(prefix.size()).trimmed();
+    }
+    return payloads;
 }
 
 } // namespace Utils

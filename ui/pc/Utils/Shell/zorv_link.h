@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Utils {
 
@@ -31,9 +32,19 @@ namespace ZorvLinkLimits {
 // Far above any real link; a longer one is refused before it is decoded.
 constexpr int MaxPayloadLength = 4096;
 constexpr int MaxValueLength = 256;
+// A start hands over its command line: one link, perhaps with a few options. More is no start's.
+constexpr int MaxLinksPerHandOver = 8;
 } // namespace ZorvLinkLimits
 
+// How a link arrives on the command line.
+constexpr char KZorvArgumentPrefix[] = "--zorv:";
+
 ZorvLink parseZorvLink(const QString& payload);
+
+// The payloads of the links in a single-instance hand-over (a start's command line joined by blanks):
+// each piece from one "--" up to the next that starts with the link prefix, without it and trimmed.
+// Reading stops one past the bound, which is enough to refuse the hand-over.
+QStringList zorvPayloadsOfHandOver(const QString& message);
 
 // The attribute text behind a payload: lenient Base64, read as UTF-8.
 QString decodeZorvPayload(const QString& payload);

@@ -47,6 +47,7 @@ void ViewShareYrm::shareImageReady(QImage frame)
     m_Image = frame;
     if (!m_ShareStarted) {
         m_ShareStarted = true;
+        emit shareShownChanged();
         emit shareStarted();
     }
     update();
@@ -58,7 +59,18 @@ void ViewShareYrm::setWebCollab(QObject* wc)
     auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(wc);
     if (share == m_Webcollab)
         return;
+    // One connection to the share followed now: a share bound again after it ended would otherwise
+    // deliver each frame twice.
+    if (m_Webcollab)
+        disconnect(m_Webcollab, nullptr, this, nullptr);
     m_Webcollab = share;
+    // Whatever is bound next is a share of its own, announced again by its first frame.
+    m_Image = QImage();
+    if (m_ShareStarted) {
+        m_ShareStarted = false;
+        emit shareShownChanged();
+    }
+    update();
     if (!share)
         return;
     CHECKED_CONNECT(share, &Orq::Webcollab::WebcollabNew::frameChanged, this, &ViewShareYrm::shareImageReady);

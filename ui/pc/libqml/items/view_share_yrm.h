@@ -21,8 +21,8 @@ class ViewShareYrm : public QQuickPaintedItem
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(QObject* webcollab READ webcollab WRITE setWebCollab)
-    // A frame has arrived.
-    Q_PROPERTY(bool shareShown READ shareShown NOTIFY shareStarted)
+    // A frame of the share followed now has arrived.
+    Q_PROPERTY(bool shareShown READ shareShown NOTIFY shareShownChanged)
 public:
     explicit ViewShareYrm(QQuickItem* parent = nullptr);
     ~ViewShareYrm() override;
@@ -37,7 +37,9 @@ public:
     void paint(QPainter* painter) override;
 
 signals:
+    // The first frame of each share that the view follows.
     void shareStarted();
+    void shareShownChanged();
     void aspectRatioChanged();
 
 public slots:

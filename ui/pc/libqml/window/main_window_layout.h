@@ -15,11 +15,11 @@ class MainWindowLayout : public QObject
     Q_OBJECT
 
 public:
-    static const int KLeftAreaMinimumWidth = 260;
-    static const int KCommunicationAreaMinimumWidth = 400;
-    static const int KMinimumHeight = 380;
+    static constexpr int KLeftAreaMinimumWidth = 260;
+    static constexpr int KCommunicationAreaMinimumWidth = 400;
+    static constexpr int KMinimumHeight = 380;
     // The widest the window may be while no communication is shown in a tab.
-    static const int KMaxWidthWithoutTabs = 368;
+    static constexpr int KMaxWidthWithoutTabs = 368;
 
     explicit MainWindowLayout(MainWindow* window);
 

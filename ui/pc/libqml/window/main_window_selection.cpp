@@ -50,6 +50,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
@@ -87,7 +88,40 @@ using namespace MainWindowInternal;
 
 namespace {
 
-QList<Orq::Contacts::IContact*> contactsOf(const QItemSelection& selection, int role)
+bool isChatRoomAddress(const QString& address, const Orq::Controllers::XmppChatController* rooms)
+{
+    if (!rooms)
+        return false;
+    const QString server = rooms->mucServer();
+    return rooms->hasRoom(address)
+        || (!server.isEmpty() && address.section(QLatin1Char('@'), 1).compare(server, Qt::CaseInsensitive) == 0);
+}
+
+// The person a history entry is with: the stored contact, else the store's temporary contact for the
+// entry's address, so that chats and calls reach people who are no contacts of the user's too. A
+// chat room's entry has no one person to act on.
+Orq::Contacts::IContact* historyPeerOf(
+    const Orq::Models::TimelineEntry* entry, Orq::Sessions::SessionManagerBase* session)
+{
+    if (entry->contact() || !session)
+        return entry->contact();
+    const QString address = entry->address().trimmed();
+    Orq::Contacts::Contacts* store = session->contactsManager().data();
+    if (!store || address.isEmpty() || isChatRoomAddress(address, session->xmppChatController()))
+        return nullptr;
+    Orq::Contacts::IContact* peer = store->getCreateContact(address, true, true);
+    // Made earlier for a call with the person, it may know no address to chat with.
+    if (peer && peer->isTemporary() && peer->imAddress().isEmpty()
+        && !Orq::Utils::PhoneNumberParser::isValidPhoneNumber(address)) {
+        Orq::Contacts::ContactInfo info = peer->info();
+        info.imAddress = address;
+        peer->setInfo(info);
+    }
+    return peer;
+}
+
+QList<Orq::Contacts::IContact*> contactsOf(
+    const QItemSelection& selection, int role, Orq::Sessions::SessionManagerBase* session)
 {
     QList<Orq::Contacts::IContact*> found;
     for (const QModelIndex& index : selection.indexes()) {
@@ -95,7 +129,7 @@ QList<Orq::Contacts::IContact*> contactsOf(const QItemSelection& selection, int 
         Orq::Contacts::IContact* contact = qobject_cast<Orq::Contacts::IContact*>(object);
         if (!contact) {
             if (auto* entry = qobject_cast<Orq::Models::TimelineEntry*>(object))
-                contact = entry->contact();
+                contact = historyPeerOf(entry, session);
         }
         if (contact && !found.contains(contact))
             found << contact;
@@ -131,9 +165,9 @@ void MainWindow::contactSelectionChanged(const QItemSelection& selected, const Q
     if (m_TypedNumberContact)
         m_ContactSourceComposite->removeContact(m_TypedNumberContact);
     m_ContactSourceComposite->setTimelineEntries({});
-    for (Orq::Contacts::IContact* contact : contactsOf(deselected, Orq::Models::ContactRole))
+    for (Orq::Contacts::IContact* contact : contactsOf(deselected, Orq::Models::ContactRole, session()))
         m_ContactSourceComposite->removeContact(contact);
-    for (Orq::Contacts::IContact* contact : contactsOf(selected, Orq::Models::ContactRole))
+    for (Orq::Contacts::IContact* contact : contactsOf(selected, Orq::Models::ContactRole, session()))
         m_ContactSourceComposite->addContact(contact);
 }
 
@@ -161,9 +195,9 @@ void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const 
     }
     m_ActiveSelectionHandler->clearSelection();
     m_ActiveCommsSourceComposite->setSessions({});
-    for (Orq::Contacts::IContact* contact : contactsOf(deselected, Orq::Models::TimelineEntryRole))
+    for (Orq::Contacts::IContact* contact : contactsOf(deselected, Orq::Models::TimelineEntryRole, session()))
         m_ContactSourceComposite->removeContact(contact);
-    for (Orq::Contacts::IContact* contact : contactsOf(selected, Orq::Models::TimelineEntryRole))
+    for (Orq::Contacts::IContact* contact : contactsOf(selected, Orq::Models::TimelineEntryRole, session()))
         m_ContactSourceComposite->addContact(contact);
     // The history's popup acts on the entries themselves (voicemail, missed state).
     QList<Orq::Models::TimelineEntry*> entries;
@@ -351,7 +385,8 @@ int MainWindow::defaultActionForSelection() const
     if (!timeline || !timeline->hasSelection())
         return callAction;
     // Only when the actions act on the history's selection and nothing else (no contact, no number).
-    const QList<Orq::Contacts::IContact*> selected = contactsOf(timeline->selection(), Orq::Models::TimelineEntryRole);
+    const QList<Orq::Contacts::IContact*> selected
+        = contactsOf(timeline->selection(), Orq::Models::TimelineEntryRole, session());
     const QList<Orq::Contacts::IContact*> acted = m_ContactSourceComposite->contacts();
     if (selected.size() != acted.size()
         || !std::all_of(acted.cbegin(), acted.cend(), [&](auto* contact) { return selected.contains(contact); }))

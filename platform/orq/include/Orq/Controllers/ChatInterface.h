@@ -67,6 +67,8 @@ public:
     QStringList typers() const { return m_Typers; }
     // A chat that only the sender writes in, to many readers; only a driver makes one.
     bool isBroadcast() const { return m_Broadcast; }
+    // The room's moderators may not silence everyone at once (a room setting of the service).
+    bool isMuteAllVetoed() const { return m_MuteAllVetoed; }
     // The platform's kind of chat (ChatType): OneToOne for a one-to-one chat and AdHoc for a group
     // chat unless a driver says otherwise. The client never accepts a Room on the user's behalf.
     int getChatType() const;
@@ -101,6 +103,7 @@ public:
     void rejectFileByExtension();
     void setStatus(int status) { m_Status = status; }
     void setBroadcast(bool broadcast) { m_Broadcast = broadcast; }
+    void setMuteAllVetoed(bool vetoed) { m_MuteAllVetoed = vetoed; }
     void setChatType(int type) { m_ChatType = type; }
     void setReason(const QString& reason) { m_Reason = reason; }
     void setRoomName(const QString& name) { m_RoomName = name; }
@@ -144,6 +147,7 @@ private:
     bool m_PeerAnswers = true;
     bool m_FailNextSend = false;
     bool m_Broadcast = false;
+    bool m_MuteAllVetoed = false;
     int m_ChatType = -1;
     QString m_Reason;
     QString m_Subject;

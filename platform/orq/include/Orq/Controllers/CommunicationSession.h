@@ -135,6 +135,8 @@ public:
     bool isMyRoomSession() const { return m_MyRoomSession; }
     void setMyRoomSession(bool myRoom) { m_MyRoomSession = myRoom; }
     bool isOwnMyRoomSession() const { return m_MyRoomSession && m_SessionOwner; }
+    // A meeting of the service's video conference server (an OjtCommunicationSession).
+    bool isOjtSession() const;
     // The user started the group session or room and owns it.
     bool isSessionOwner() const { return m_SessionOwner; }
     void setSessionOwner(bool owner)
@@ -344,6 +346,15 @@ private:
     QPointer<CommunicationSession> m_TransferAssociated;
     QString m_SecurityClassification;
     bool m_DestructionAnnounced = false;
+};
+
+// A meeting on the service's video conference server: its people are the server's to dismiss, not
+// a chat's.
+class OjtCommunicationSession : public CommunicationSession
+{
+    Q_OBJECT
+public:
+    explicit OjtCommunicationSession(uint state = 0, QObject* parent = nullptr);
 };
 
 } // namespace Controllers

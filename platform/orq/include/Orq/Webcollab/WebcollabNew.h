@@ -103,8 +103,14 @@ public:
     void kick();
     // The next share the user starts is refused with this error (NoError: accepted).
     void setRefusal(YRMClient::YRMLIBERROR code, YRMClient::ErrorType type);
-    // Another participant shares: the user views the frame.
-    void presentFrame(const QImage& frame);
+    // Another participant shares: the user views the frame. A sharer's chat address names who shares.
+    void presentFrame(const QImage& frame, const QString& sharerJid = QString());
+    // The participant who shared stops: the share is over and its last frame gone.
+    void endPeerShare();
+    // The service closes the share's room, with the user's own share in it.
+    void closeRoom();
+    // The chat address of the participant whose share the user views; empty while nobody shares.
+    QString currentSharer() const { return m_CurrentSharer; }
     // The service ends the user's running share on an error of its own.
     void failRunningShare();
     // The service warns that the idle share closes in secs seconds.
@@ -140,12 +146,17 @@ signals:
     void stoppedForContentDestroyed();
     // The user's share failed in the service and is over.
     void stoppedOnError();
+    // The share's room is closed.
+    void roomClosed();
+    // The participant who shares changed; an empty address is nobody.
+    void currentSharerChanged(QString oldSharerJid, QString newSharerJid);
 
 private:
     QObject* windowModelObject() const;
     QObject* applicationIconsObject() const;
     void settleStart();
     void onPreviewTick();
+    void setCurrentSharer(const QString& jid);
 
     int m_State = Idle;
     bool m_FloorHolder = false;
@@ -163,6 +174,7 @@ private:
     int m_SharePreviewId = 0;
     QTimer* m_PreviewTimer;
     QImage m_LastFrame;
+    QString m_CurrentSharer;
     YRMClient::YRMLIBERROR m_RefusalCode = YRMClient::NoError;
     YRMClient::ErrorType m_RefusalType = YRMClient::StartError;
 };

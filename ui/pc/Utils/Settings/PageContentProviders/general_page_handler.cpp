@@ -30,6 +30,8 @@
 namespace Utils {
 namespace Settings {
 
+using Orq::Configuration::ConfigId;
+
 namespace {
 
 const QString KAppName = QStringLiteral("Quorvandel Softphone");
