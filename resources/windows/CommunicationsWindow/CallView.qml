@@ -346,7 +346,9 @@ Rectangle {
         Row {
             objectName: "callControls"
             anchors.centerIn: parent
+            // A view too narrow for the controls draws them smaller rather than cutting them off.
             spacing: 22
+            scale: width > 0 ? Math.min(1, (parent.width - 16) / width) : 1
             visible: !facts.ringing
 
             readonly property QtObject muteAction: facts.hasCall ? facts.action(2) : null

@@ -9,6 +9,7 @@
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
+#include "../../common/sceneturns.h"
 #include "../../common/testmain.h"
 
 #include "Utils/Comms/comms_ui_defs.h"
@@ -90,8 +91,11 @@ MenuItem* contextEntry(QML::Window* window, const QString& text)
 bool pickFromCallMenu(Utils::CommunicationSessionUiData* uiData, const QString& text)
 {
     QQuickWindow* host = nullptr;
-    QQuickItem* button = sessionItem(uiData, QStringLiteral("callMenuButton"), &host);
-    if (!button || !host || !TestSupport::click(host, button))
+    QQuickItem* button = nullptr;
+    // The tab's scene loads after the call shows.
+    if (!QTest::qWaitFor([&] { return (button = sessionItem(uiData, QStringLiteral("callMenuButton"), &host)); }))
+        return false;
+    if (!host || !TestSupport::click(host, button))
         return false;
     auto* window = qobject_cast<QML::Window*>(host);
     MenuItem* entry = nullptr;
@@ -104,7 +108,8 @@ bool pickFromCallMenu(Utils::CommunicationSessionUiData* uiData, const QString& 
 CommunicationSession* connectedCallWith(const QString& peer)
 {
     CommunicationSession* found = nullptr;
-    QTest::qWaitFor([&] {
+    // A time-out leaves found null, which the caller checks.
+    (void)QTest::qWaitFor([&] {
         for (CommunicationSession* session : comms()->sessions()) {
             if (!session->hasEnded() && session->address() == peer && session->getCall()
                 && session->getCall()->getCallState() == CallBase::Connected)
@@ -266,6 +271,7 @@ void TestCallParkRoad::moreInformationOpensCallerPage()
         communication->getMenuModel(), store->getWindowContext(), QStringLiteral("More Information"));
     QVERIFY(more);
     QTRY_VERIFY(more->isEnabled());
+    QVERIFY(TestSupport::sceneSettled(window));
     QVERIFY(TestSupport::clickBarEntry(window, more));
     QTRY_COMPARE(pages.opened, QList<QUrl>{page});
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
