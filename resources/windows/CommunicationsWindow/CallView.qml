@@ -259,6 +259,8 @@ Rectangle {
         acceptsEmpty: parking
         title: (adding ? qsTr("Add to Call") : transferring ? qsTr("Transfer Call To") : qsTr("Park Call At"))
                + rootWindow.languageChangeProperty
+        hint: (parking ? qsTr("Extension or name; Enter parks the call at your own extension")
+                       : qsTr("Name or number")) + rootWindow.languageChangeProperty
         onPicked: {
             if (adding)
                 facts.uiData.addParticipant(address, contactId)

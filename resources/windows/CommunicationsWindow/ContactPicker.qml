@@ -10,6 +10,8 @@ Rectangle {
     property string title: ""
     // Enter on the empty field hands on the empty text (-1) rather than the highlighted row.
     property bool acceptsEmpty: false
+    // Shown in the empty search field.
+    property string hint: ""
     signal picked(int contactId, string address)
     signal closed()
 
@@ -77,6 +79,18 @@ Rectangle {
         height: 30
         radius: 4
         color: newZorvStyle.getColor("ContentBackground")
+
+        Text {
+            objectName: "pickerHint"
+            anchors.fill: search
+            verticalAlignment: Text.AlignVCenter
+            visible: search.text === ""
+            textFormat: Text.PlainText
+            text: picker.hint
+            elide: Text.ElideRight
+            color: newZorvStyle.getColor("SecondaryContentText")
+            font: search.font
+        }
 
         TextInput {
             id: search
