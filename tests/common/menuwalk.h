@@ -166,7 +166,24 @@ inline bool onMenuScrollArrow(QQuickItem* item, const QPointF& scene)
 // menu's end.
 inline void clickNow(QQuickWindow* window, QQuickItem* item)
 {
-    const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    // The middle of what the menu's clipped list leaves of the entry: the last entry above a
+    // scroll arrow shows only in part. An entry scrolled out of the list is reached over the arrow
+    // on its side, just past the list's edge.
+    const auto centre = [item] {
+        const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QRectF list;
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (up->clip()) {
+                const QRectF area = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+                list = list.isNull() ? area : list & area;
+            }
+        }
+        const QRectF shown = list.isNull() ? whole : whole & list;
+        if (!shown.isEmpty())
+            return shown.center().toPoint();
+        const qreal y = whole.top() >= list.bottom() ? list.bottom() + 2 : list.top() - 2;
+        return QPointF(whole.center().x(), y).toPoint();
+    };
     const auto onArrow = [window](const QPoint& at) { return onMenuScrollArrow(window->contentItem(), at); };
     const int KMaxSteps = 20;
     QPoint at = centre();

@@ -83,11 +83,11 @@ inline bool signIn(int needs, const ConfigValues& config = {})
     return true;
 }
 
-// A call out to the person that the far end answered (the test set PeersAnswerOnRequest); its
-// session once the session's UI object shows it connected, or null.
+// A call out to the person, or to a number (starting with "+"), that the far end answered (the test
+// set PeersAnswerOnRequest); its session once the session's UI object shows it connected, or null.
 inline Orq::Controllers::CommunicationSession* answeredCall(const QString& person)
 {
-    Demo::comms()->createCall(Demo::address(person), false);
+    Demo::comms()->createCall(person.startsWith(QLatin1Char('+')) ? person : Demo::address(person), false);
     const QPointer<Orq::Controllers::CommunicationSession> session = Demo::comms()->sessions().constLast();
     if (!Demo::comms()->simulatePeerAnswer(session))
         return nullptr;
@@ -99,7 +99,7 @@ inline Orq::Controllers::CommunicationSession* answeredCall(const QString& perso
     return connected ? session.data() : nullptr;
 }
 
-// A call out to the person, answered and shown in the main window, which is brought to the front;
+// A call out to the person (or number), answered and shown in the main window, which is brought to the front;
 // the session's UI object, or null.
 inline Utils::CommunicationSessionUiData* shownCall(
     const QString& person, QPointer<Orq::Controllers::CommunicationSession>& session)

@@ -1,7 +1,7 @@
 import QtQuick 2.5
 
 // A round call control with its label underneath. The glyph is drawn, so it takes the theme's
-// colours: "mic", "hold", "dialpad", "hangup" or "answer".
+// colours: "mic", "hold", "dialpad", "hangup", "answer", "add", "transfer", "share" or "more".
 Item {
     id: button
 
@@ -157,6 +157,13 @@ Item {
                     ctx.moveTo(11, 18)
                     ctx.lineTo(21, 18)
                     ctx.stroke()
+                } else if (button.glyph === "more") {
+                    // Three dots in a row.
+                    for (var dot = 0; dot < 3; ++dot) {
+                        ctx.beginPath()
+                        ctx.arc(6 + dot * 6, 12, 1.6, 0, 2 * Math.PI)
+                        ctx.fill()
+                    }
                 } else if (button.glyph === "share") {
                     // A screen on its stand with an arrow rising out of it.
                     ctx.strokeRect(3, 5, 18, 12)

@@ -244,22 +244,30 @@ Rectangle {
         }
     }
 
-    // The contact pickers of the call: whom to add, whom to hand the call to.
+    // The contact pickers of the call: whom to add, whom to hand the call to, where to park it.
     ContactPicker {
         id: picker
         objectName: "contactPicker"
         readonly property bool adding: facts.uiData !== null && facts.uiData.addParticipantsVisible === true
         readonly property bool transferring: facts.uiData !== null && facts.uiData.callTransferVisible === true
+        readonly property bool parking: facts.uiData !== null && facts.uiData.callParkVisible === true
         anchors.fill: stage
         z: 1
-        visible: facts.hasCall && (adding || transferring)
+        visible: facts.hasCall && (adding || transferring || parking)
         uiData: facts.uiData
-        title: (adding ? qsTr("Add to Call") : qsTr("Transfer Call To")) + rootWindow.languageChangeProperty
+        // Parking takes an extension typed as digits; Enter on an empty field parks at the user's own.
+        acceptsEmpty: parking
+        title: (adding ? qsTr("Add to Call") : transferring ? qsTr("Transfer Call To") : qsTr("Park Call At"))
+               + rootWindow.languageChangeProperty
+        hint: (parking ? qsTr("Extension or name; Enter parks the call at your own extension")
+                       : qsTr("Name or number")) + rootWindow.languageChangeProperty
         onPicked: {
             if (adding)
                 facts.uiData.addParticipant(address, contactId)
-            else
+            else if (transferring)
                 facts.uiData.transferCallTo(address, contactId)
+            else
+                facts.uiData.parkCallAt(address, contactId)
         }
         onClosed: facts.uiData.closeContactList()
     }
@@ -340,7 +348,9 @@ Rectangle {
         Row {
             objectName: "callControls"
             anchors.centerIn: parent
+            // A view too narrow for the controls draws them smaller rather than cutting them off.
             spacing: 22
+            scale: width > 0 ? Math.min(1, (parent.width - 16) / width) : 1
             visible: !facts.ringing
 
             readonly property QtObject muteAction: facts.hasCall ? facts.action(2) : null
@@ -348,6 +358,7 @@ Rectangle {
             readonly property QtObject endAction: facts.action(0)
             readonly property QtObject addAction: facts.hasCall ? facts.action(7) : null
             readonly property QtObject transferAction: facts.hasCall ? facts.action(5) : null
+            readonly property QtObject parkAction: facts.hasCall ? facts.action(8) : null
 
             CallControlButton {
                 objectName: "muteButton"
@@ -397,12 +408,33 @@ Rectangle {
                 onClicked: parent.transferAction.trigger()
             }
             CallControlButton {
+                objectName: "parkButton"
+                glyph: "hold"
+                visible: parent.parkAction !== null && parent.parkAction.visible && facts.uiData.configXML !== null
+                         && facts.uiData.configXML.callParkButtonEnabled
+                enabled: parent.parkAction !== null && parent.parkAction.enabled
+                checked: facts.uiData !== null && facts.uiData.callParkVisible === true
+                label: qsTr("Park") + rootWindow.languageChangeProperty
+                onClicked: parent.parkAction.trigger()
+            }
+            CallControlButton {
                 objectName: "shareButton"
                 glyph: "share"
                 visible: facts.hasCall && facts.uiData !== null
                 enabled: facts.uiData !== null && facts.uiData.shareAvailable
                 label: qsTr("Share") + rootWindow.languageChangeProperty
                 onClicked: facts.uiData.openYrmTargetSelector()
+            }
+            CallControlButton {
+                id: callMenuButton
+                objectName: "callMenuButton"
+                glyph: "more"
+                visible: facts.hasCall && facts.uiData !== null
+                label: qsTr("More") + rootWindow.languageChangeProperty
+                onClicked: {
+                    var at = callMenuButton.mapToItem(null, 0, callMenuButton.height)
+                    facts.uiData.showCallMenu(Qt.point(at.x, at.y))
+                }
             }
             CallControlButton {
                 objectName: "hangUpButton"

@@ -8,6 +8,10 @@ Rectangle {
 
     property QtObject uiData: null
     property string title: ""
+    // Enter on the empty field hands on the empty text (-1) rather than the highlighted row.
+    property bool acceptsEmpty: false
+    // Shown in the empty search field.
+    property string hint: ""
     signal picked(int contactId, string address)
     signal closed()
 
@@ -22,7 +26,9 @@ Rectangle {
 
     function pick(index) {
         var row = list.itemAtIndex(index)
-        if (row)
+        if (picker.acceptsEmpty && search.text.trim() === "")
+            picker.picked(-1, "")
+        else if (row)
             picker.picked(row.contactId, row.address)
         else if (list.count === 0 && search.text.trim() !== "")
             picker.picked(-1, search.text.trim())
@@ -73,6 +79,18 @@ Rectangle {
         height: 30
         radius: 4
         color: newZorvStyle.getColor("ContentBackground")
+
+        Text {
+            objectName: "pickerHint"
+            anchors.fill: search
+            verticalAlignment: Text.AlignVCenter
+            visible: search.text === ""
+            textFormat: Text.PlainText
+            text: picker.hint
+            elide: Text.ElideRight
+            color: newZorvStyle.getColor("SecondaryContentText")
+            font: search.font
+        }
 
         TextInput {
             id: search

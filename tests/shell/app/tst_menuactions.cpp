@@ -383,11 +383,11 @@ private slots:
         QCOMPARE(providers.first()->actionSource(), m_Provider);
         QCOMPARE(m_Provider->getEmailEnabler(), factory.getDefaultEmailAppEnabler());
 
-        // The simulated service parks no calls and has nothing to pull a call from: the platform
-        // withdraws those commands; what it offers keeps the session's visibility.
-        for (int id : {ActionRetrieveParkedCall, ActionRetrieveParkedCallOnPhone, ActionPullCall})
-            QVERIFY2(!m_Provider->getAction(id)->isVisible(), qPrintable(QString::number(id)));
-        for (int id : {ActionTestCall, ActionNewContact, ActionCopyGuestJoinLink, ActionResetGuestJoinLink})
+        // The program cannot send the desk phone to a parked call: the platform withdraws that
+        // command; what it offers keeps the session's visibility.
+        QVERIFY(!m_Provider->getAction(ActionRetrieveParkedCallOnPhone)->isVisible());
+        for (int id : {ActionRetrieveParkedCall, ActionPullCall, ActionTestCall, ActionNewContact,
+                 ActionCopyGuestJoinLink, ActionResetGuestJoinLink})
             QVERIFY2(m_Provider->getAction(id)->isVisible(), qPrintable(QString::number(id)));
         QVERIFY(!m_Provider->getAction(ActionCallCenter)->isVisible());
     }

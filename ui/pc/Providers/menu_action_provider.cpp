@@ -36,20 +36,23 @@ using PlatformAction = Orq::Actions::ActionIds;
 // The source type under which the platform sees the application menu.
 const int KSourceType = 9;
 
-// Application commands that follow a platform action, in linking order.
+// Application commands that follow a platform action, in linking order. The platform carries out
+// those it performs itself (the service's codes for parked and pulled calls); the application
+// carries out the others.
 const struct
 {
     int id;
     int platformAction;
+    bool platformPerforms;
 } KLinkedActions[] = {
-    {ActionRetrieveParkedCall, PlatformAction::RetrieveParkedCall},
-    {ActionRetrieveParkedCallOnPhone, PlatformAction::RetrieveParkedCallOnPhone},
-    {ActionPullCall, PlatformAction::PullCall},
-    {ActionNewContact, PlatformAction::AddContact},
-    {ActionTestCall, PlatformAction::TestCall},
-    {ActionCopyGuestJoinLink, PlatformAction::CopyGuestJoinLink},
-    {ActionResetGuestJoinLink, PlatformAction::ResetGuestJoinLink},
-    {ActionCallCenter, PlatformAction::CallCenter},
+    {ActionRetrieveParkedCall, PlatformAction::RetrieveParkedCall, true},
+    {ActionRetrieveParkedCallOnPhone, PlatformAction::RetrieveParkedCallOnPhone, true},
+    {ActionPullCall, PlatformAction::PullCall, true},
+    {ActionNewContact, PlatformAction::AddContact, false},
+    {ActionTestCall, PlatformAction::TestCall, false},
+    {ActionCopyGuestJoinLink, PlatformAction::CopyGuestJoinLink, false},
+    {ActionResetGuestJoinLink, PlatformAction::ResetGuestJoinLink, false},
+    {ActionCallCenter, PlatformAction::CallCenter, false},
 };
 
 } // namespace
@@ -101,7 +104,7 @@ void MenuActionProvider::initialize(Orq::Actions::ActionsProviderFactory* factor
         QAction* action = m_Actions.value(link.id);
         Orq::Actions::Action* platformAction = m_Provider->getActionById(link.platformAction);
         if (action && platformAction)
-            platformAction->linkQAction(action);
+            platformAction->linkQAction(action, link.platformPerforms);
     }
     m_Provider->setActionSource(this);
     if (Orq::Actions::DefaultEmailAppEnabler* enabler = factory->getDefaultEmailAppEnabler())

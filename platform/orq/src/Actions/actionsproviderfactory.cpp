@@ -1,6 +1,7 @@
 #include <Orq/Actions/ActionsProviderFactory.h>
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/MediaEngine/DeviceWatcher.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -16,6 +17,9 @@ ActionsProviderFactory::ActionsProviderFactory(Sessions::SessionManagerBase* ses
 {
     if (session)
         m_CommsSessionWatcherEnabler->watch(session->commsSessionController());
+    // The service's feature codes for taking back a parked call and pulling a call.
+    m_CallServicesEnabler->setRetrieveCallParkCode(Controllers::CommsSessionController::retrieveParkedCallCode());
+    m_CallServicesEnabler->setCallPullCode(Controllers::CommsSessionController::callPullCode());
 }
 
 Provider* ActionsProviderFactory::createActionsProvider(QObject* parent, bool flag) const

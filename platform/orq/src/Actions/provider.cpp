@@ -77,6 +77,23 @@ bool switchedOff(const ActionsProviderFactory* factory, int configId)
     return config && config->contains(configId) && !config->value(configId).toBool();
 }
 
+// Services the user's configuration must offer.
+bool offered(const ActionsProviderFactory* factory, int configId)
+{
+    const Sessions::SessionManagerBase* session = factory ? factory->getSession() : nullptr;
+    const Configuration::Config* config = session ? session->configuration() : nullptr;
+    return config && config->value(configId).toBool();
+}
+
+// What the user dials for a call park or call pull command; empty when the service has no code.
+QString featureCode(const ActionsProviderFactory* factory, int id)
+{
+    const CallServicesEnabler* codes = factory ? factory->getCallServicesEnabler() : nullptr;
+    if (!codes)
+        return QString();
+    return id == ActionIds::PullCall ? codes->getCallPullCode() : codes->getRetrieveCallParkCode();
+}
+
 // The session when the provider acts on one communication session rather than on contacts.
 Controllers::CommunicationSession* sessionSource(Source* source)
 {
@@ -458,6 +475,16 @@ void Provider::perform(Action& action, const ActionData& data)
         else
             controller->createCall(address, action.getId() == Action::VideoCall);
         break;
+    case ActionIds::RetrieveParkedCall:
+    case ActionIds::PullCall: {
+        const QString code = featureCode(m_Factory.data(), action.getId());
+        if (!controller || code.isEmpty()) {
+            ORQ_LOG(3) << "Provider: no service code for action " << action.getId();
+            return;
+        }
+        controller->createCall(code, false);
+        break;
+    }
     case ActionIds::InviteToMyRoom: {
         MyRoom::Controller* room = session ? session->myroomController() : nullptr;
         if (!room || !m_Source) {
@@ -537,6 +564,18 @@ bool Provider::performOnSession(
     case Action::ShareDesktop:
         session->startWebCollab();
         return true;
+    case Action::OpenUrl: {
+        // The page the service keeps about the far end of the call.
+        const QUrl page(call ? call->getRemotePartyInfoUrl() : QString());
+        if (!page.isValid() || page.isEmpty() || !QDesktopServices::openUrl(page))
+            ORQ_LOG(3) << "Provider: no page about the far end to open";
+        return true;
+    }
+    case Action::Park:
+        // Without an extension the call waits at the user's own.
+        if (controller)
+            controller->parkCall(session, QString());
+        return true;
     default:
         return false;
     }
@@ -582,9 +621,15 @@ void Provider::updateSessionStates(Controllers::CommunicationSession* session, b
             enabled = visible && sessionsAllowed && !session->isGroup() && session->getContact()
                 && !session->getContact()->imAddress().isEmpty();
             break;
+        case Action::OpenUrl:
+            enabled = visible = peer && offered(m_Factory.data(), Configuration::ConfigId::WebPop);
+            break;
+        case Action::Park:
+            // Offered with the service; whether the call can go into park now is the call's state.
+            enabled = visible = peer && offered(m_Factory.data(), Configuration::ConfigId::CallPark);
+            break;
         default:
-            // Joining rooms, parking and opening links have nothing in this service to carry them
-            // out from a session yet.
+            // Joining rooms has nothing in this service to carry it out from a session yet.
             break;
         }
         const bool ending = action->getId() == Action::Call && hasCall;
@@ -689,9 +734,15 @@ void Provider::updateStates()
             enabled = visible = one && contacts.first()->getId() > 0 && contacts.first()->isSubscribed();
             break;
         case ActionIds::RetrieveParkedCall:
-        case ActionIds::RetrieveParkedCallOnPhone:
+            enabled = visible = sessionsAllowed && offered(m_Factory.data(), Configuration::ConfigId::CallPark)
+                && !featureCode(m_Factory.data(), id).isEmpty();
+            break;
         case ActionIds::PullCall:
-            // The simulated service parks no calls and has no other device to pull a call from.
+            enabled = visible = sessionsAllowed && offered(m_Factory.data(), Configuration::ConfigId::CallPull)
+                && !featureCode(m_Factory.data(), id).isEmpty();
+            break;
+        case ActionIds::RetrieveParkedCallOnPhone:
+            // The desk phone takes parked calls back by itself; the program cannot send it there.
             enabled = visible = false;
             break;
         case ActionIds::TestCall:

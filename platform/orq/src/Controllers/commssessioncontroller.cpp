@@ -20,6 +20,7 @@
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/PhoneNumberParser.h>
+#include <Orq/Vek/VekCallController.h>
 #include <ZQ/Sip/Uri.h>
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include "Utils/numberdigits.h"
 #include "orqlog.h"
@@ -70,6 +72,17 @@ ZQ::Sip::UriPtr remoteUriFor(const QString& address, const QString& displayName)
     if (!parsed)
         return parsed;
     return ZQ::Sip::UriPtr(new ZQ::Sip::Uri(parsed->scheme(), parsed->Username(), parsed->host(), name));
+}
+
+// The service's page about the caller at the other end of a call, for accounts with web pop: its
+// customer records know people by their numbers.
+QString callerPage(const QString& address)
+{
+    QUrl page(QStringLiteral("https://crm.demo.quorvandel.example/caller"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("address"), address);
+    page.setQuery(query);
+    return page.toString(QUrl::FullyEncoded);
 }
 
 } // namespace
@@ -183,6 +196,10 @@ int CommsSessionController::startCall(CommunicationSession* session, int state, 
     }
     call->setPhoneNumber(number);
     call->setRemoteUri(remoteUriFor(session->address(), QString()));
+    const Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+    if (config && config->value(Configuration::ConfigId::WebPop).toBool()
+        && Utils::PhoneNumberParser::isValidPhoneNumber(session->address()))
+        call->setRemotePartyInfoUrl(callerPage(session->address()));
     session->setCall(call);
     const QDateTime begun = QDateTime::currentDateTime();
     QPointer<CommunicationSession> guard(session);
@@ -196,7 +213,6 @@ int CommsSessionController::startCall(CommunicationSession* session, int state, 
     }
     // Accounts with conference moderation may grow a connected call into a conference; the
     // service records calls of accounts with call recording, started by the user.
-    const Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
     if (config && config->value(Configuration::ConfigId::CallRecording).toBool() && session->getCallRecordMode() == 0)
         session->setCallRecordMode(KUserStartsAndStopsRecording);
     connect(call, &MediaEngine::CallBase::callStateChanged, this, [this, guard](MediaEngine::CallBase*, int callState) {
@@ -258,9 +274,13 @@ void CommsSessionController::createCall(const QString& dialled, bool video)
         ORQ_LOG(3) << "No address to call";
         return;
     }
-    // The pick-up code and a ringing team line's address take that line's caller to the user.
+    // The pick-up code and a ringing team line's address take that line's caller to the user; the
+    // park and pull codes a waiting call.
     Controllers::BlfController* blf = m_Session ? m_Session->getBlfController() : nullptr;
-    const QString caller = blf ? blf->pickUp(dialled) : QString();
+    bool serviceCode = false;
+    QString caller = blf ? blf->pickUp(dialled) : QString();
+    if (caller.isEmpty())
+        caller = takeWaitingCall(dialled, serviceCode);
     const bool pickedUp = !caller.isEmpty();
     const QString address = pickedUp ? caller : dialled;
     if (isEmergencyNumber(address)) {
@@ -287,6 +307,15 @@ void CommsSessionController::createCall(const QString& dialled, bool video)
         if (guard && !guard->hasEnded() && guard->isOnlyAudioCall())
             emit sessionReady(guard);
     });
+    // A feature code that finds no waiting call leads nowhere: the service ends the call.
+    if (serviceCode && !pickedUp) {
+        ORQ_LOG(2) << "No call waits for " << session->address();
+        QTimer::singleShot(0, session, [guard] {
+            if (guard && guard->getCall())
+                guard->getCall()->setCallState(MediaEngine::CallBase::Ended);
+        });
+        return;
+    }
     // A picked-up caller is waiting already.
     const int answerDelay = pickedUp ? 0 : m_PeerAnswerDelay;
     if (answerDelay >= 0) {
@@ -295,6 +324,54 @@ void CommsSessionController::createCall(const QString& dialled, bool video)
                 simulatePeerAnswer(guard);
         });
     }
+}
+
+QString CommsSessionController::takeWaitingCall(const QString& dialled, bool& isCode)
+{
+    const QString code = QString(dialled).remove(QLatin1Char(' '));
+    isCode = false;
+    if (code == callPullCode()) {
+        isCode = true;
+        Vek::VekCallController* deskPhone = m_Session ? m_Session->vekCallController() : nullptr;
+        return deskPhone ? deskPhone->handOverConnectedCall() : QString();
+    }
+    if (!code.startsWith(retrieveParkedCallCode()))
+        return QString();
+    isCode = true;
+    const QString extension = code.mid(retrieveParkedCallCode().size());
+    for (int i = 0; i < m_ParkedCalls.size(); ++i) {
+        if (m_ParkedCalls.at(i).extension == extension) {
+            const QString address = m_ParkedCalls.takeAt(i).address;
+            ORQ_LOG(2) << address << " taken out of park" << (extension.isEmpty() ? "" : " at ") << extension;
+            emit parkedCallsChanged();
+            return address;
+        }
+    }
+    return QString();
+}
+
+bool CommsSessionController::parkCall(CommunicationSession* session, const QString& extension)
+{
+    MediaEngine::CallBase* call = session && m_Sessions.contains(session) ? session->getCall().data() : nullptr;
+    if (!call
+        || (call->getCallState() != MediaEngine::CallBase::Connected
+            && call->getCallState() != MediaEngine::CallBase::Held)) {
+        ORQ_LOG(3) << "No call to park";
+        return false;
+    }
+    const QString at = QString(extension).remove(QLatin1Char(' '));
+    m_ParkedCalls.append(ParkedCall{at, session->address()});
+    ORQ_LOG(2) << "call " << call->getCallId() << " parked" << (at.isEmpty() ? "" : " at ") << at;
+    emit parkedCallsChanged();
+    // The far end waits in park; the user's part of the call is over.
+    call->end(true);
+    return true;
+}
+
+bool CommsSessionController::simulateParkedCallTaken(const QString& extension)
+{
+    bool isCode = false;
+    return !takeWaitingCall(retrieveParkedCallCode() + extension, isCode).isEmpty();
 }
 
 bool CommsSessionController::addCall(CommunicationSession* session, bool video)

@@ -147,7 +147,8 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         }
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
-    } else if (event.name == QLatin1String("call") || event.name == QLatin1String("deskcall")) {
+    } else if (event.name == QLatin1String("call") || event.name == QLatin1String("deskcall")
+        || event.name == QLatin1String("deskphone")) {
         if (words.size() != 1) {
             problem = event.name + QStringLiteral(" needs one address");
             return false;
@@ -292,6 +293,9 @@ void EventPlayer::play(const Event& event)
     } else if (event.name == QLatin1String("deskcall")) {
         if (Vek::VekCallController* deskPhone = m_Session->vekCallController())
             deskPhone->simulateIncomingCall(event.args.at(0));
+    } else if (event.name == QLatin1String("deskphone")) {
+        if (Vek::VekCallController* deskPhone = m_Session->vekCallController())
+            deskPhone->simulateConnectedCall(event.args.at(0));
     } else if (event.name == QLatin1String("teamline")) {
         Controllers::BlfController* lines = m_Session->getBlfController();
         Contacts::IContact* line = lines ? lines->findLine(event.args.at(0)) : nullptr;

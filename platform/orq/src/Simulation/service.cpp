@@ -296,6 +296,8 @@ Account demoAccount(const QString& name, const QString& displayName)
         {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},
         {90, true}, // calls grow into conferences the user moderates
         {94, true}, // calls are transferred
+        {100, true}, // calls are parked and taken back with the service's codes
+        {99, true}, // a call on the desk phone is pulled over to the program
         {97, true}, // calls are recorded when the user says so
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
         {160, true}, // the enterprise directory and its view

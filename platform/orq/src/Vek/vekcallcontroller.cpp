@@ -38,5 +38,32 @@ MediaEngine::CallBase* VekCallController::simulateIncomingCall(const QString& ad
     return call;
 }
 
+MediaEngine::CallBase* VekCallController::simulateConnectedCall(const QString& address)
+{
+    const int callId = KFirstDeskPhoneCallId + ++m_LastCallId;
+    auto* call = new MediaEngine::CallBase(callId, MediaEngine::CallBase::Connected, false, this);
+    call->setVekCall(true);
+    call->setPhoneNumber(address);
+    call->setCallerName(address);
+    m_Calls.removeAll(nullptr);
+    m_Calls.append(call);
+    connect(call, &MediaEngine::CallBase::closed, call, &QObject::deleteLater);
+    ORQ_LOG(2) << "Desk phone call " << callId << " with " << address;
+    return call;
+}
+
+QString VekCallController::handOverConnectedCall()
+{
+    for (const QPointer<MediaEngine::CallBase>& call : qAsConst(m_Calls)) {
+        if (!call || call->getCallState() != MediaEngine::CallBase::Connected)
+            continue;
+        const QString address = call->getPhoneNumber();
+        ORQ_LOG(2) << "Desk phone call " << call->getCallId() << " handed over";
+        call->setCallState(MediaEngine::CallBase::Ended);
+        return address;
+    }
+    return QString();
+}
+
 } // namespace Vek
 } // namespace Orq

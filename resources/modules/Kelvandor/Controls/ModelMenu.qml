@@ -86,6 +86,19 @@ Menu {
             }
         }
 
+        // A strip tall enough to rest the pointer on, with the arrow of the way the menu scrolls.
+        scrollIndicator: Item {
+            implicitHeight: 16
+
+            Text {
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: styleData.scrollerDirection === Qt.UpArrow ? "\u25b4" : "\u25be"
+                font: root.font
+                color: root.textColor
+            }
+        }
+
         itemDelegate.background: Rectangle {
             visible: styleData.selected && styleData.enabled
             color: root.highlightColor

@@ -1,5 +1,7 @@
 #include "Utils/Actions/communications_window_menu_actions.h"
 
+#include "Utils/Actions/actions_helper.h"
+
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/qobject_language_change.h"
 #include "Utils/Comms/comms_ui_defs.h"
@@ -7,8 +9,10 @@
 #include "Utils/Comms/communication_session_ui_helper.h"
 #include "libqml/window/qml_window.h"
 
+#include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/Helper.h>
+#include <Orq/Actions/Provider.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
@@ -140,8 +144,7 @@ void CommunicationsWindowMenuActions::createActions()
         QAction* mute = createAction(ActionMuteMic);
         CHECKED_CONNECT(mute, &QAction::triggered, this, &CommunicationsWindowMenuActions::muteMicrophoneTriggered);
 
-        // The UI object hands out no platform action provider yet, so the actions that only the
-        // provider offers (call park, "More Information") are not made.
+        Orq::Actions::Provider* provider = ui ? ui->getActionsProvider() : nullptr;
 
         if (configValue(Config::SoftphoneCalls) || configValue(Config::VideoCalls)
             || configValue(Config::DeskPhoneCalls)) {
@@ -150,6 +153,15 @@ void CommunicationsWindowMenuActions::createActions()
             QAction* ownVideo = createAction(ActionShowOwnVideo);
             if (ui)
                 CHECKED_CONNECT(ownVideo, &QAction::triggered, ui, &CommunicationSessionUiData::toggleShowOwnVideo);
+        }
+
+        // "More Information" runs the platform's own action, which opens the caller's page.
+        if (Orq::Actions::Action* openUrl
+            = provider ? provider->getActionById(Orq::Actions::ActionIds::OpenUrl) : nullptr) {
+            Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_ContactsManager;
+            ActionsHelper helper(contacts, m_CommsSessionController.data(), this);
+            if (QAction* webPop = helper.createAction(openUrl, provider, this, ActionsHelper::ContactFlag))
+                m_Actions.insert(ActionWebPop, webPop);
         }
 
         // "Conference with" carries the targets of a conference: offered where the service lets
@@ -180,6 +192,14 @@ void CommunicationsWindowMenuActions::createActions()
                 CHECKED_CONNECT(transferNew, &QAction::triggered, ui,
                     QOverload<bool>::of(&CommunicationSessionUiData::showAndActivateWindow));
             }
+        }
+
+        // Offered where the service parks calls; the call's state enables it.
+        const Orq::Actions::Action* park = provider ? provider->getActionById(Orq::Actions::ActionIds::Park) : nullptr;
+        if (park && park->isEnabled()) {
+            QAction* callPark = createAction(ActionCallPark);
+            if (ui)
+                CHECKED_CONNECT(callPark, &QAction::triggered, ui, &CommunicationSessionUiData::callParkTriggered);
         }
 
         if (configValue(Config::CallRecording) && m_Session)

@@ -271,6 +271,11 @@ public:
     Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
     // Hands the call on to the contact (contactId) or, without one, to the address.
     Q_INVOKABLE bool transferCallTo(const QString& uri, int contactId);
+    // Parks the call at what the park picker gave: a contact's extension (contactId) or a typed
+    // one (-1; empty: the user's own); false when the service took no call into park.
+    Q_INVOKABLE bool parkCallAt(const QString& extension, int contactId);
+    // The call's own menu (transfer, conference, park, keypad, recording) at a point of the window.
+    Q_INVOKABLE void showCallMenu(QPoint pos);
     Q_INVOKABLE QString getCallActionIcon(QObject* action) const;
     Q_INVOKABLE QList<QObject*> getCallSubMenu(int actionId) const;
 

@@ -19,6 +19,7 @@
 #include "Utils/Base/functor.h"
 #include "Utils/Calls/call_settings_toolbar_helper.h"
 #include "Utils/Chat/chat_room_actions.h"
+#include "Utils/Comms/comms_ui_defs.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Comms/window_manager_chat_helper.h"
@@ -550,6 +551,14 @@ void MainWindow::createMenus(
     setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Call, Utils::KeyboardShortcuts::sCall);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Chat, Utils::KeyboardShortcuts::sChat);
+    // The call shown in the window's tab gets the call debug window, as one in a window of its own does.
+    addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sShowCallDebugInfoWindow),
+        new Utils::Functor(
+            [this] {
+                if (Utils::CommunicationSessionUiData* shown = shownTabSession())
+                    shown->showCallDebugInfoWindow();
+            },
+            this));
 
     if (config && config->value(Orq::Configuration::ConfigId::ExecutiveAssistant).toBool()) {
         APP_LOG(2) << "Creating executives model";
@@ -652,6 +661,17 @@ MainWindow::~MainWindow()
     delete m_BlfWindow;
     delete m_TypedNumberContact;
     delete m_TestCallContact;
+}
+
+Utils::CommunicationSessionUiData* MainWindow::shownTabSession() const
+{
+    if (!m_CommsWindowManager)
+        return nullptr;
+    for (Utils::CommunicationSessionUiData* uiData : m_CommsWindowManager->getAllCommsSessionUiData()) {
+        if (uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab && uiData->isActiveTab())
+            return uiData;
+    }
+    return nullptr;
 }
 
 bool MainWindow::connectionLost() const

@@ -77,6 +77,7 @@ class CallSettingsToolbarHelper;
 class WebButtonUiHelper;
 class HubUrlLoader;
 class ChatRoomActions;
+class CommunicationSessionUiData;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
@@ -428,6 +429,8 @@ private:
     Orq::Sessions::SessionManagerBase* session() const;
     // id: an Orq::Actions::ActionIds::Id; shortcut: a Utils::KeyboardShortcuts::Shortcut.
     void connectSelectionMenuItem(int id, int shortcut);
+    // The session whose tab the window shows, or null.
+    Utils::CommunicationSessionUiData* shownTabSession() const;
     Orq::Contacts::Contacts* contacts() const;
     QQuickItem* activeViewItem() const;
     void markCallLogsSeen();

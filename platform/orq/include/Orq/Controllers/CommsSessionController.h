@@ -114,6 +114,25 @@ public:
     // when the service does not allow it (getConferencingOptions, canTransferWith).
     Q_INVOKABLE void handleAction(
         int action, Orq::Controllers::CommunicationSession* session, Orq::Controllers::CommunicationSession* target);
+    // Call park and call pull, through the service's feature codes. The retrieve code alone takes back
+    // the call parked at the user's own extension; followed by an extension, the call parked there.
+    // The pull code takes over the call the user is on at the desk phone.
+    static QString retrieveParkedCallCode() { return QStringLiteral("*88"); }
+    static QString callPullCode() { return QStringLiteral("*11"); }
+    // A call waiting in park: where (empty: the user's own extension) and who waits.
+    struct ParkedCall
+    {
+        QString extension;
+        QString address;
+    };
+    QList<ParkedCall> parkedCalls() const { return m_ParkedCalls; }
+    // Parks the session's connected or held call at the extension (empty: the user's own): the far
+    // end waits there and the user leaves the call. False when the session has no such call.
+    bool parkCall(Orq::Controllers::CommunicationSession* session, const QString& extension);
+    // Driver: someone else (a colleague, the user's desk phone) takes the call parked at the
+    // extension; false when none waits there.
+    bool simulateParkedCallTaken(const QString& extension);
+
     // The names of the dynamic properties by which an action of handleCommsCustomActions names
     // the session acted on and the target session (each holding that session's uri()).
     QString getOriginatorKey() const { return QStringLiteral("commsOriginator"); }
@@ -192,6 +211,8 @@ signals:
     // The service kept an incoming call away from the user.
     void incomingCallRefused(const QString& address);
     void incomingCallForwarded(const QString& address, const QString& forwardTo);
+    // A call went into park or came out of it.
+    void parkedCallsChanged();
 
 private:
     CommunicationSession* newSession(uint state, const QString& address, bool incoming);
@@ -204,6 +225,9 @@ private:
     // The first open session with the uri other than except; null when there is none.
     CommunicationSession* sessionWithUri(const QString& uri, const CommunicationSession* except) const;
     int startCall(CommunicationSession* session, int state, bool video);
+    // The peer a dialled feature code takes back from park or over from the desk phone; empty when
+    // the code finds no call (or the dialled text is no such code: isCode false).
+    QString takeWaitingCall(const QString& dialled, bool& isCode);
     void recordCall(CommunicationSession* session, const MediaEngine::CallBase* call, const QDateTime& begun);
     void recordChat(CommunicationSession* session, bool incoming);
     void restoreConversation(CommunicationSession* session);
@@ -221,6 +245,7 @@ private:
 
     Sessions::SessionManagerBase* m_Session;
     QList<CommunicationSession*> m_Sessions;
+    QList<ParkedCall> m_ParkedCalls;
     int m_LastCallId = 0;
     QString m_LastDialedNumber;
     bool m_LastCallHidNumber = false;

@@ -24,6 +24,11 @@ public:
 
     // Driver of the simulated service: a call from the address rings at the desk phone.
     Orq::MediaEngine::CallBase* simulateIncomingCall(const QString& address);
+    // Driver: the user talks with the address on the desk phone, a call another device may pull.
+    Orq::MediaEngine::CallBase* simulateConnectedCall(const QString& address);
+    // The service hands the oldest connected desk-phone call to another device of the user: the
+    // call ends here; the address of its far end, empty when the desk phone has no such call.
+    QString handOverConnectedCall();
 
 signals:
     void incomingCall(Orq::MediaEngine::Call call);
