@@ -8,6 +8,7 @@
 // opens a submenu (whose entries are walked in turn).
 
 #include "quickitems.h"
+#include "sceneturns.h"
 
 #include "Providers/menu_action_provider.h"
 #include "Utils/Menu/menu_adapter.h"
@@ -228,6 +229,51 @@ inline QList<QObject*> drawnEntries(QObject* menu)
     return result;
 }
 
+// The shown scroll arrow of a drawn menu under item that points that way (Qt::UpArrow or
+// Qt::DownArrow), or null.
+inline QQuickItem* menuScrollArrow(QQuickItem* item, int direction)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (QByteArray(item->metaObject()->className()).startsWith("MenuContentScroller")
+        && item->property("direction").toInt() == direction)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* arrow = menuScrollArrow(child, direction))
+            return arrow;
+    }
+    return nullptr;
+}
+
+// The drawn item of an open menu's row once it is shown, or null. A menu taller than the screen
+// draws only the rows near what its list shows: the pointer rests on the menu's down arrow, as
+// the user's does, until the row is drawn or the menu has no further rows.
+inline QQuickItem* shownEntryVisual(QObject* menu, int row)
+{
+    const auto created = [menu, row]() -> QQuickItem* {
+        QObject* drawn = menu ? drawnEntries(menu).value(row) : nullptr;
+        return drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
+    };
+    const auto visual = [&created]() -> QQuickItem* {
+        QQuickItem* item = created();
+        return item && item->window() && item->isVisible() && item->height() > 0 ? item : nullptr;
+    };
+    auto* content = menu ? menu->property("__contentItem").value<QQuickItem*>() : nullptr;
+    QQuickWindow* popup = content ? content->window() : nullptr;
+    if (!popup || !QTest::qWaitForWindowExposed(popup) || !nextFrame(popup))
+        return nullptr;
+    if (created())
+        return QTest::qWaitFor([&] { return visual() != nullptr; }) ? visual() : nullptr;
+    QQuickItem* down = menuScrollArrow(popup->contentItem(), Qt::DownArrow);
+    if (!down)
+        return nullptr;
+    QTest::mouseMove(popup, down->mapToScene(QPointF(down->width() / 2, down->height() / 2)).toPoint());
+    // A time-out leaves the row undrawn, which the caller sees.
+    (void)QTest::qWaitFor([&] { return visual() || !down->isVisible(); });
+    return visual();
+}
+
 inline QQuickItem* menuBarOf(QQuickWindow* window)
 {
     return findItem(window->contentItem(), QStringLiteral("menuBar"));
@@ -273,10 +319,8 @@ inline bool clickBarEntry(QQuickWindow* window, Utils::Menu::MenuItem* entry)
     const int KAttempts = 3;
     for (int attempt = 0; attempt < KAttempts; ++attempt) {
         const QPointer<QObject> menu = openBarMenu(window, top);
-        QObject* drawn = menu ? drawnEntries(menu).value(model->indexOf(entry)) : nullptr;
-        const QPointer<QQuickItem> visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
-        if (!visual || !visual->window()
-            || !QTest::qWaitFor([visual] { return visual && visual->isVisible() && visual->height() > 0; }))
+        const QPointer<QQuickItem> visual = menu ? shownEntryVisual(menu, model->indexOf(entry)) : nullptr;
+        if (!visual)
             continue;
         if (!visual || !menu || !menu->property("__popupVisible").toBool())
             continue;

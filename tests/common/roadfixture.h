@@ -189,12 +189,7 @@ inline QPoint pointerOnItem(QQuickWindow* window, QQuickItem* item)
 // The drawn item of the entry at the row of an open menu, once it is on the screen; or null.
 inline QQuickItem* drawnItem(QObject* menu, int row)
 {
-    QObject* drawn = drawnEntries(menu).value(row);
-    QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
-    if (!visual || !visual->window()
-        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
-        return nullptr;
-    return visual;
+    return shownEntryVisual(menu, row);
 }
 
 // Clicks the drawn entry of an open menu that opens a submenu, and waits for the submenu; the drawn

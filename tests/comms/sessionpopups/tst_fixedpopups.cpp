@@ -284,9 +284,12 @@ private slots:
         QVERIFY(popups.announcedFirst);
         QVERIFY(popups.menu);
         QCOMPARE(entries(popups.menu), expected);
-        // Nobody in this test takes the room requests, so none of them may look usable.
+        // Nobody in this test takes the room requests, so none of them may look usable; the guest
+        // links are the application's own commands, which the main window carries out.
+        const QStringList served{QStringLiteral("Configure My Room"), QStringLiteral("Copy &Guest Join Link"),
+            QStringLiteral("&Reset Guest Join Link")};
         for (const QAction* action : popups.menu->actions()) {
-            if (action->text() != QLatin1String("Configure My Room") && !action->isSeparator())
+            if (!served.contains(action->text()) && !action->isSeparator())
                 QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         }
     }

@@ -81,6 +81,8 @@ private slots:
     {
         QVERIFY(TestSupport::Road::signIn(
             TestSupport::Road::Log | TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown));
+        // Wide enough for every menu of the bar to have its own header.
+        mainWindow()->resize(1000, 700);
     }
 
     void cleanup()

@@ -153,8 +153,7 @@ private slots:
                     QStringLiteral("Add to Group > Sales | Support | Family"),
                     QStringLiteral("Remove from Group > Team"), QStringLiteral("Unsubscribe"),
                     QStringLiteral("&Delete Contact")};
-        // Two people: one chat or call cannot reach both, groups take both, Delete Contacts appears
-        // (greyed until the window runs it).
+        // Two people: one chat or call cannot reach both, groups take both, Delete Contacts appears.
         QTest::newRow("two contacts") << QStringList{QStringLiteral("hannah.lindqvist"),
             QStringLiteral("tomasz.wielgosz")}
                                       << false
@@ -165,7 +164,7 @@ private slots:
                 + QStringList{QStringLiteral("!Copy Phone &Number"), QStringLiteral("Set as &Favorite"),
                     QStringLiteral("Remove from &Favorites"), QStringLiteral("Add to Group > Sales | Support | Family"),
                     QStringLiteral("Remove from Group > Team"), QStringLiteral("&Delete Contact"),
-                    QStringLiteral("!&Delete Contacts")};
+                    QStringLiteral("&Delete Contacts")};
         // A selected communication has its own actions: the contacts' step aside and the group
         // submenus are greyed.
         QTest::newRow("with an active communication") << hannah << true

@@ -292,6 +292,8 @@ Account demoAccount(const QString& name, const QString& displayName)
         {133, QStringLiteral("+15550100")}, // the voicemail number the user calls
         {106, true}, // voicemail is called with this computer's audio, not from the desk phone
         {101, true}, // an audio call shows its controls as soon as it starts
+        {134, true}, // chat
+        {176, true}, // files are sent to people of the directory
         // File types that may not be sent.
         {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},
         {90, true}, // calls grow into conferences the user moderates

@@ -451,6 +451,7 @@ void MenuActionStore::addCallPullAndPark(MenuModel* menu)
     if (qActions.removeAll(act) > 0) {
         MenuItem* pullItem = menu->createMenuItem(QString());
         new Menu::MenuItemAdapter(pullItem, act);
+        voteUnserved(pullItem, act);
         menu->addMenuItem(pullItem, retrieveItem ? menu->indexOf(retrieveItem) : -1);
     } else {
         APP_LOG(4) << "qActions.removeAll( act ) > 0 failed";
@@ -470,7 +471,18 @@ void MenuActionStore::addCallPullAndPark(MenuModel* menu)
     for (QAction* action : qAsConst(qActions)) {
         MenuItem* entry = menu->createMenuItem(QString());
         new Menu::MenuItemAdapter(entry, action);
+        voteUnserved(entry, action);
         menu->addMenuItem(entry, -1);
+    }
+    // The retrieve submenu ends in one entry per action of its widget menu.
+    MenuModel* retrieveMenu = retrieveItem && !subQMenu->isEmpty() ? retrieveItem->getMenuModel() : nullptr;
+    if (retrieveMenu) {
+        const QList<QAction*> retrieveActions = subQMenu->actions();
+        const int first = retrieveMenu->rowCount() - retrieveActions.size();
+        for (int i = 0; i < retrieveActions.size(); ++i) {
+            if (first + i >= 0)
+                voteUnserved(retrieveMenu->getItemAt(first + i), retrieveActions.at(i));
+        }
     }
 }
 
