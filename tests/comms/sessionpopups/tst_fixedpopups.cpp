@@ -19,6 +19,7 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include <QAction>
 #include <QMenu>
@@ -441,6 +442,41 @@ private slots:
         QTRY_VERIFY(!session);
         QVERIFY(popups.menu);
         QTRY_VERIFY2(!popups.menu->isVisible(), "the menu closes when its session goes");
+    }
+
+    // Only one participant shares at a time: while another one does, the call offers no share of the user's.
+    void activeCommsMenuShareEntry_data()
+    {
+        QTest::addColumn<bool>("peerShares");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("nobody shares") << false << true;
+        QTest::newRow("the participant shares") << true << false;
+    }
+
+    void activeCommsMenuShareEntry()
+    {
+        QFETCH(bool, peerShares);
+        QFETCH(bool, offered);
+        comms()->setPeerAnswerDelay(0);
+        const QString peer = TestSupport::Demo::address(QStringLiteral("kwame.asante"));
+        QPointer<CommunicationSession> session = comms()->simulateIncomingCall(peer);
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
+        QVERIFY(uiData);
+        uiData->answerCall();
+        QTRY_VERIFY(session->callActive());
+        if (peerShares)
+            session->ensureWebCollab()->presentFrame(QImage(16, 9, QImage::Format_RGB32), peer);
+
+        Handler popups;
+        popups.active->setSessions({session});
+        popups.handler->showActiveCommsPopupMenu(false, QPoint());
+        QVERIFY(popups.menu);
+        const QStringList texts = entries(popups.menu);
+        QVERIFY2(texts.contains(QStringLiteral("Start Sharing")) == offered, qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(!texts.contains(QStringLiteral("End Sharing")), qPrintable(texts.join(QLatin1Char('|'))));
+        comms()->endAllSessions();
+        QTRY_VERIFY(!session);
     }
 
     void activeCommsMenuWithoutWindowActions()

@@ -1,5 +1,6 @@
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionsProviderFactory.h>
+#include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/Enabler.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Actions/Source.h>
@@ -95,9 +96,14 @@ QString featureCode(const ActionsProviderFactory* factory, int id)
 }
 
 // The session when the provider acts on one communication session rather than on contacts.
+// The list of active communications with one session selected acts on that session too.
 Controllers::CommunicationSession* sessionSource(Source* source)
 {
     auto* session = qobject_cast<Controllers::CommunicationSession*>(source);
+    if (const auto* active = qobject_cast<const ActiveCommsSourceComposite*>(source)) {
+        const QList<Controllers::CommunicationSession*> selected = active->sessions();
+        session = selected.size() == 1 ? selected.first() : nullptr;
+    }
     return session && !session->hasEnded() ? session : nullptr;
 }
 

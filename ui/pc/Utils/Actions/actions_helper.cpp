@@ -11,6 +11,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Models/TimelineEntry.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include <QAction>
 #include <QMenu>
@@ -44,6 +45,18 @@ Orq::Contacts::IContact* contactOf(QObject* source)
 bool isCallAction(int id)
 {
     return id == Ids::Call || id == Ids::VideoCall || id == Ids::VekCall;
+}
+
+// Another participant of the session shows the user a share, or presents one that the user does not hold.
+bool othersShareRuns(QObject* source)
+{
+    using Orq::Webcollab::WebcollabNew;
+    const auto* session = qobject_cast<const Orq::Controllers::CommunicationSession*>(source);
+    const auto* share = session ? qobject_cast<const WebcollabNew*>(session->getWebCollab()) : nullptr;
+    if (!share)
+        return false;
+    return share->getState() == WebcollabNew::Viewing
+        || (share->getState() == WebcollabNew::Presenting && !share->isFloorHolder());
 }
 
 } // namespace
@@ -255,8 +268,10 @@ QAction* ActionsHelper::createAction(
             break;
         }
         case SourceComposite::CommsSessionSourceType:
-            // This service carries no shares, so another party's share never hides "Start Sharing".
             if ((flags & ActiveSessionFlag) && (id == Ids::Chat || id == Ids::Call) && isSessionActionActive(id, only))
+                return nullptr;
+            // Only one participant shares at a time.
+            if ((flags & ActiveSessionFlag) && id == Ids::ShareDesktop && othersShareRuns(only))
                 return nullptr;
             break;
         default:
