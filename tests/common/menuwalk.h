@@ -374,6 +374,8 @@ const MustBeEnabled KMustBeEnabled[] = {
     {MainBar, SignedIn, AppCommand, Providers::ActionCallCenter},
     {MainBar, SignedIn, AppCommand, Providers::ActionCopyGuestJoinLink},
     {MainBar, SignedIn, AppCommand, Providers::ActionResetGuestJoinLink},
+    {MainBar, SignedIn, AppCommand, Providers::ActionPullCall},
+    {MainBar, SignedIn, AppCommand, Providers::ActionRetrieveParkedCall},
     {SessionBar, InACall | InAConference, BarAction, Utils::MenuBar::ActionId::EMuteMicrophone},
     {SessionBar, InACall, BarAction, Utils::MenuBar::ActionId::ESendFile},
     {SessionBar, InAConference, BarAction, Utils::MenuBar::ActionId::ELockAudioConference},

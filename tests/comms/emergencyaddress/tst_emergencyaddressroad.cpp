@@ -4,7 +4,9 @@
 // and the sign-out that follows a verification cancelled at sign-in. The browser is played by the
 // test: it receives the page the program opens and fills in the service's form over HTTP.
 #include "../../common/demosession.h"
+#include "../../common/menuwalk.h"
 #include "../../common/messagebox_answerer.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 #include "urlcatcher.h"
 
@@ -234,7 +236,18 @@ private slots:
     {
         UrlCatcher browser;
         QSignalSpy signOuts(signOutAction(), &QAction::triggered);
-        app()->getMenuActionProvider()->getAction(Providers::ActionUpdateEmergencyAddress)->trigger();
+        // The user picks the entry of the main window's File menu with the mouse.
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(window);
+        window->resize(1000, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        using namespace TestSupport::Walk;
+        Utils::Menu::MenuItem* entry = entryFor(window->getMenuBarHandler(),
+            MustBeEnabled{MainBar, SignedIn, AppCommand, Providers::ActionUpdateEmergencyAddress});
+        QVERIFY(entry);
+        QVERIFY2(entry->isEnabled(), "the account must verify its address, so the entry works");
+        QVERIFY(TestSupport::Road::clickNestedBarEntry(window, entry));
         QTRY_VERIFY(boxTitled(QStringLiteral("Waiting...")));
         const QPointer<Dialogs::MessageWindow> waiting = boxTitled(QStringLiteral("Waiting..."));
         QVERIFY(clickButton(QStringLiteral("Waiting..."), QDialogButtonBox::Cancel));
