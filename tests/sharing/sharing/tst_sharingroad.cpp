@@ -16,7 +16,9 @@
 #include "libqml/window/share_control_panel.h"
 #include "libqml/window/yrm_share_selector.h"
 
+#include <Orq/Client.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Webcollab/WebcollabNew.h>
 
 #include <QPainter>
@@ -300,7 +302,10 @@ private slots:
         QVERIFY(share);
         QTRY_COMPARE(share->getState(), int(WebcollabNew::Sharing));
 
-        share->closeRoom();
+        // As the demo's events file has the service close it.
+        Orq::Simulation::EventPlayer player(Demo::app()->client()->service(), Demo::app()->currentSession());
+        QCOMPARE(player.parse(QStringLiteral("0 share %1 close").arg(Demo::address(person))), 0);
+        player.start();
         QTRY_COMPARE(countStartingWith(chatNotes(mainWindow()), QStringLiteral("Your sharing was stopped.")), 1);
         QTRY_VERIFY2(!uiData->shareControlPanel(), "the closed room ends the panel");
     }

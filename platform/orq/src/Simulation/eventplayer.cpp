@@ -205,8 +205,9 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         event.args = words.mid(0, fixed);
         event.args << line.mid(head.match(line).capturedLength()).trimmed();
     } else if (event.name == QLatin1String("share")) {
-        if (words.size() != 2 || (words.at(1) != QLatin1String("start") && words.at(1) != QLatin1String("stop"))) {
-            problem = QStringLiteral("share needs an address and start or stop");
+        const QStringList kinds{QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("close")};
+        if (words.size() != 2 || !kinds.contains(words.at(1))) {
+            problem = QStringLiteral("share needs an address and start, stop or close");
             return false;
         }
         event.args = words;
@@ -360,8 +361,10 @@ void EventPlayer::play(const Event& event)
         Webcollab::WebcollabNew* share = (*open)->ensureWebCollab();
         if (event.args.at(1) == QLatin1String("start"))
             share->presentFrame(testPattern(KPeerShareFrame, 0, Qt::darkCyan, event.args.at(0)), event.args.at(0));
-        else
+        else if (event.args.at(1) == QLatin1String("stop"))
             share->endPeerShare();
+        else
+            share->closeRoom();
     } else if (event.name == QLatin1String("disconnect")) {
         m_Service->dropConnection();
     } else if (event.name == QLatin1String("reconnect")) {
