@@ -60,9 +60,6 @@ Rectangle {
         active: pane.chatViewAvailable && wanted
         asynchronous: true
         source: active ? pane.chatViewUrl : ""
-        // A scene taken away while its content still loads stops the load, which would otherwise finish
-        // in a context that is gone.
-        Component.onDestruction: active = false
     }
 
     // The place of the conversation while there is no chat view.

@@ -578,9 +578,6 @@ Rectangle {
                     active: current || shown
                     asynchronous: true
                     source: "../CommunicationsWindow/CommunicationUi.qml"
-                    // A scene taken away while its content still loads stops the load, which would otherwise finish
-                    // in a context that is gone.
-                    Component.onDestruction: active = false
                 }
             }
         }
