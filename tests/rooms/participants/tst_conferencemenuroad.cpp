@@ -17,12 +17,13 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Actions/ActionId.h>
+#include <Orq/Client.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
-#include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Simulation/EventPlayer.h>
 
 #include <QDebug>
 #include <QPointer>
@@ -32,9 +33,9 @@
 
 using Config = Orq::Configuration::ConfigId;
 using Orq::Controllers::CommunicationSession;
-using Orq::Data::CommsSessionParticipant;
 using TestSupport::collect;
 using TestSupport::typeText;
+using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Road::mainWindow;
 using TestSupport::Road::participantRow;
@@ -203,7 +204,10 @@ private slots:
         const QString yuki = participantRow(uiData, KYuki)->property("address").toString();
 
         const TestSupport::LogWatch log;
-        QVERIFY(session->getParticipants()->leaveCall(yuki, CommsSessionParticipant::LeftByThemselves));
+        // Yuki hangs up, as the demo's events file has a participant do.
+        Orq::Simulation::EventPlayer player(app()->client()->service(), app()->currentSession());
+        QCOMPARE(player.parse(QStringLiteral("0 leave %1 %2").arg(session->address(), yuki)), 0);
+        player.start();
         QTRY_VERIFY(!participantRow(uiData, KYuki));
         QTRY_COMPARE(participantSubmenus(uiData), (QStringList{KInes, KMei}));
         // The user opens the menu: the two who stay.

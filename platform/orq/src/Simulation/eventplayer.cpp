@@ -7,6 +7,8 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Data/CommsSessionParticipant.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TestPattern.h>
@@ -37,6 +39,20 @@ const int KMaxChatsAtOnce = 1000;
 const QLatin1String KPeerNumber("%n");
 // The size of the picture that a peer's share shows.
 const QSize KPeerShareFrame(1280, 720);
+
+// The open communication with the address; null, logged, when there is none.
+Controllers::CommunicationSession* openSession(Controllers::CommsSessionController* comms, const QString& address)
+{
+    const QList<Controllers::CommunicationSession*> sessions = comms->sessions();
+    auto open = std::find_if(sessions.cbegin(), sessions.cend(), [&](Controllers::CommunicationSession* session) {
+        return session->address() == address && !session->hasEnded();
+    });
+    if (open == sessions.cend()) {
+        ORQ_LOG(3) << "No open communication with " << address;
+        return nullptr;
+    }
+    return *open;
+}
 
 } // namespace
 
@@ -211,6 +227,12 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = words;
+    } else if (event.name == QLatin1String("leave")) {
+        if (words.size() != 2) {
+            problem = QStringLiteral("leave needs the call's address and the participant's");
+            return false;
+        }
+        event.args = words;
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout")) {
         if (!words.isEmpty()) {
@@ -350,21 +372,21 @@ void EventPlayer::play(const Event& event)
         else
             chat->kick(event.args.at(1));
     } else if (event.name == QLatin1String("share")) {
-        const QList<Controllers::CommunicationSession*> sessions = comms->sessions();
-        auto open = std::find_if(sessions.cbegin(), sessions.cend(), [&](Controllers::CommunicationSession* session) {
-            return session->address() == event.args.at(0) && !session->hasEnded();
-        });
-        if (open == sessions.cend()) {
-            ORQ_LOG(3) << "No open communication with " << event.args.at(0);
+        Controllers::CommunicationSession* open = openSession(comms, event.args.at(0));
+        if (!open)
             return;
-        }
-        Webcollab::WebcollabNew* share = (*open)->ensureWebCollab();
+        Webcollab::WebcollabNew* share = open->ensureWebCollab();
         if (event.args.at(1) == QLatin1String("start"))
             share->presentFrame(testPattern(KPeerShareFrame, 0, Qt::darkCyan, event.args.at(0)), event.args.at(0));
         else if (event.args.at(1) == QLatin1String("stop"))
             share->endPeerShare();
         else
             share->closeRoom();
+    } else if (event.name == QLatin1String("leave")) {
+        Controllers::CommunicationSession* open = openSession(comms, event.args.at(0));
+        Models::CommsSessionParticipants* participants = open ? open->getParticipants() : nullptr;
+        if (participants && !participants->leaveCall(event.args.at(1), Data::CommsSessionParticipant::LeftByThemselves))
+            ORQ_LOG(3) << event.args.at(1) << " is not in the call with " << event.args.at(0);
     } else if (event.name == QLatin1String("disconnect")) {
         m_Service->dropConnection();
     } else if (event.name == QLatin1String("reconnect")) {

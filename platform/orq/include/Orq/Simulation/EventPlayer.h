@@ -29,8 +29,10 @@ class Service;
 //   <seconds> room <room> <member> <subject...>   a member brings the user into a chat room
 //   <seconds> subject <room> <subject...>         a member changes the room's subject
 //   <seconds> kick <room> <member's name...>      a member dismisses the user from the room
+//   <seconds> share <address> <start|stop|close>  the share of the open call with the address
+//   <seconds> leave <address> <participant>       a participant leaves the call's conference
 //   <seconds> disconnect | reconnect | forcelogout
-// Lines that do not read as an event are logged and skipped.
+// The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
 {
     Q_OBJECT
