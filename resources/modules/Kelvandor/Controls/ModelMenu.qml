@@ -29,11 +29,14 @@ Menu {
 
     // The height that fits on the smallest screen, less the padding and the frame.
     function __fittingHeight() {
-        var height = 600
+        var height = -1
         var screens = Qt.application.screens
-        for (var i = 0; i < screens.length; ++i)
-            height = Math.min(height, screens[i].desktopAvailableHeight - 24)
-        return Math.max(100, height)
+        for (var i = 0; i < screens.length; ++i) {
+            var available = screens[i].desktopAvailableHeight - 24
+            height = height < 0 ? available : Math.min(height, available)
+        }
+        // Without a screen to ask, the height of a small one.
+        return Math.max(100, height < 0 ? 576 : height)
     }
 
     property SystemPalette __palette: SystemPalette { colorGroup: SystemPalette.Active }
