@@ -369,10 +369,21 @@ Rectangle {
                 visible: activeView.state === "roomsView" && chatRoomsFilter !== null
             }
 
+            // The running calls and chats stay in sight above the contacts.
+            ActiveCommsList {
+                id: activeCommsList
+                objectName: "activeCommsList"
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: visible ? implicitHeight : 0
+                visible: activeView.state === "contactsView" && count > 0
+            }
+
             ContactList {
                 id: contactList
                 objectName: "contactList"
-                anchors.top: viewTitle.bottom
+                anchors.top: activeCommsList.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
