@@ -326,8 +326,17 @@ private slots:
         TestSupport::Demo::setConfig(Config::Id(config), true);
     }
 
-    void doubleClickBringsItsSessionForward()
+    void openingTheRowBringsItsSessionForward_data()
     {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("double-click") << false;
+        QTest::newRow("click, then Return") << true;
+    }
+
+    void openingTheRowBringsItsSessionForward()
+    {
+        QFETCH(bool, byKey);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QVERIFY(callRow());
         Utils::CommunicationSessionUiData* first = TestSupport::Demo::commsManager()->getCommsSessionUiData(m_Session);
         QVERIFY(first);
@@ -340,8 +349,16 @@ private slots:
         QVERIFY(row);
         const QPoint at = settledPointOn(row);
         QVERIFY(!at.isNull());
-        QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, at);
+        if (byKey) {
+            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, at);
+            QTRY_VERIFY(activeList()->hasActiveFocus());
+            QVERIFY2(!first->isActiveTab(), "a single click only selects the row");
+            QTest::keyClick(mainWindow(), Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, at);
+        }
         QTRY_VERIFY(first->isActiveTab());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     void aContactDroppedOnTheCallAsksTransferOrConference()
