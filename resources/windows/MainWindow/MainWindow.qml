@@ -380,6 +380,12 @@ Rectangle {
                 visible: activeView.state === "contactsView" && count > 0
             }
 
+            // A running communication picked in its list takes the selection from the rooms list.
+            Connections {
+                target: focusHelper
+                function onFocusItemChanged() { roomsView.currentIndex = -1 }
+            }
+
             ContactList {
                 id: contactList
                 objectName: "contactList"

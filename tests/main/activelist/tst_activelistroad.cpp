@@ -285,6 +285,25 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    void pickingARowTakesTheSelectionFromTheRooms()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showRoomsList();
+        QQuickItem* rooms = item(QStringLiteral("roomsView"));
+        QVERIFY(rooms);
+        QQuickItem* room = nullptr;
+        QTRY_VERIFY(rooms->isVisible() && (room = findItem(rooms, QStringLiteral("roomRow"))));
+        QVERIFY(TestSupport::click(mainWindow(), room));
+        QTRY_VERIFY(rooms->property("currentIndex").toInt() >= 0);
+        QQuickItem* row = callRow();
+        QVERIFY(row);
+        const QPoint at = settledPointOn(row);
+        QVERIFY(!at.isNull());
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_COMPARE(rooms->property("currentIndex").toInt(), -1);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     void aContactDroppedOnTheCallAsksTransferOrConference()
     {
         QQuickItem* row = callRow();
