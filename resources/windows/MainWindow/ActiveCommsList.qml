@@ -288,7 +288,7 @@ ListView {
                 visible: row.muteAction !== null && row.muteAction.visible
                 enabled: row.muteAction !== null && row.muteAction.enabled
                 checked: row.muteAction !== null && row.muteAction.checkable ? row.muteAction.checked
-                                                                              : row.call.microphoneMuted === true
+                                                                              : row.call !== null && row.call.microphoneMuted === true
                 label: qsTr("Mute") + rootWindow.languageChangeProperty
                 onClicked: row.muteAction.trigger()
             }

@@ -120,6 +120,22 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    void aChatShowsItsRowWithoutCallButtons()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QPointer<CommunicationSession> chat;
+        QVERIFY(TestSupport::Road::openChatFromToaster(QStringLiteral("bob"), QStringLiteral("lunch?"), chat));
+        mainWindow()->showContactList();
+        QQuickItem* row = rowOf(chat);
+        QVERIFY(row);
+        QTRY_COMPARE(stateTextOf(row), QStringLiteral("Chat"));
+        QQuickItem* hold = findItem(row, QStringLiteral("activeCommHoldButton"));
+        QVERIFY(hold);
+        QVERIFY2(!hold->isVisible(), "a chat has no call to hold");
+        QVERIFY(findItem(row, QStringLiteral("activeCommMoreButton"))->isVisible());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     void callButtonsAct_data()
     {
         QTest::addColumn<QString>("button");
