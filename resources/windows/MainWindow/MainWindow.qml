@@ -369,10 +369,27 @@ Rectangle {
                 visible: activeView.state === "roomsView" && chatRoomsFilter !== null
             }
 
+            // The running calls and chats stay in sight above the contacts.
+            ActiveCommsList {
+                id: activeCommsList
+                objectName: "activeCommsList"
+                anchors.top: viewTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: visible ? implicitHeight : 0
+                visible: activeView.state === "contactsView" && count > 0
+            }
+
+            // A running communication picked in its list takes the selection from the rooms list.
+            Connections {
+                target: focusHelper
+                function onFocusItemChanged() { roomsView.currentIndex = -1 }
+            }
+
             ContactList {
                 id: contactList
                 objectName: "contactList"
-                anchors.top: viewTitle.bottom
+                anchors.top: activeCommsList.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

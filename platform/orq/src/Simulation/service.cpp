@@ -301,6 +301,10 @@ Account demoAccount(const QString& name, const QString& displayName)
         {100, true}, // calls are parked and taken back with the service's codes
         {99, true}, // a call on the desk phone is pulled over to the program
         {97, true}, // calls are recorded when the user says so
+        // A running call's row in the main window offers transfer, conference and park at a click.
+        {166, true},
+        {167, true},
+        {168, true},
         {352, QStringLiteral("https://vek.demo.quorvandel.example/profile")}, // the account's profile on the server
         {160, true}, // the enterprise directory and its view
         {198, 2}, // directory searches start from two characters
