@@ -1,7 +1,7 @@
 import QtQuick 2.5
 
 // A round call control with its label underneath. The glyph is drawn, so it takes the theme's
-// colours: "mic", "hold", "dialpad", "hangup", "answer", "add", "transfer", "share" or "more".
+// colours: "mic", "hold", "dialpad", "hangup", "answer", "add", "transfer", "park", "share" or "more".
 Item {
     id: button
 
@@ -156,6 +156,15 @@ Item {
                     ctx.lineTo(21, 20)
                     ctx.moveTo(11, 18)
                     ctx.lineTo(21, 18)
+                    ctx.stroke()
+                } else if (button.glyph === "park") {
+                    // The P of a parking sign.
+                    ctx.beginPath()
+                    ctx.moveTo(9, 19)
+                    ctx.lineTo(9, 5)
+                    ctx.lineTo(13, 5)
+                    ctx.arc(13, 9, 4, -Math.PI / 2, Math.PI / 2, false)
+                    ctx.lineTo(9, 13)
                     ctx.stroke()
                 } else if (button.glyph === "more") {
                     // Three dots in a row.

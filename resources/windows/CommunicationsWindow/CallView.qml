@@ -409,7 +409,7 @@ Rectangle {
             }
             CallControlButton {
                 objectName: "parkButton"
-                glyph: "hold"
+                glyph: "park"
                 visible: parent.parkAction !== null && parent.parkAction.visible && facts.uiData.configXML !== null
                          && facts.uiData.configXML.callParkButtonEnabled
                 enabled: parent.parkAction !== null && parent.parkAction.enabled
