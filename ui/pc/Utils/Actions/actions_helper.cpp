@@ -47,16 +47,12 @@ bool isCallAction(int id)
     return id == Ids::Call || id == Ids::VideoCall || id == Ids::VekCall;
 }
 
-// Another participant of the session shows the user a share, or presents one that the user does not hold.
+// Another participant of the session shares.
 bool othersShareRuns(QObject* source)
 {
-    using Orq::Webcollab::WebcollabNew;
     const auto* session = qobject_cast<const Orq::Controllers::CommunicationSession*>(source);
-    const auto* share = session ? qobject_cast<const WebcollabNew*>(session->getWebCollab()) : nullptr;
-    if (!share)
-        return false;
-    return share->getState() == WebcollabNew::Viewing
-        || (share->getState() == WebcollabNew::Presenting && !share->isFloorHolder());
+    const auto* share = session ? qobject_cast<const Orq::Webcollab::WebcollabNew*>(session->getWebCollab()) : nullptr;
+    return share && share->isOtherShareOngoing();
 }
 
 } // namespace

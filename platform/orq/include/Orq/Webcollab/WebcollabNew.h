@@ -60,6 +60,8 @@ public:
     int getState() const { return m_State; }
     // The user holds the floor: what is shown is the user's.
     bool isFloorHolder() const { return m_FloorHolder; }
+    // Another participant shows the user a share, or presents one that the user does not hold.
+    bool isOtherShareOngoing() const { return m_State == Viewing || (m_State == Presenting && !m_FloorHolder); }
     bool isOwner() const { return m_Owner; }
     // The share runs in a room of its own that people can be taken out of.
     bool hasRoom() const { return m_State != Idle && m_State != Ended; }
