@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import Kelvandor 2.0
+import Kelvandor.Utils 2.0
 import "../MainWindow"
 
 // The call of a session: who it is with, where the call stands and how long it runs, and the
@@ -46,13 +47,7 @@ Rectangle {
     Component.onCompleted: attachVideo()
 
     function duration() {
-        var start = facts.callStartTime > 0 ? facts.callStartTime : now
-        var seconds = Math.max(0, Math.floor((now - start) / 1000))
-        var h = Math.floor(seconds / 3600)
-        var m = Math.floor((seconds % 3600) / 60)
-        var s = seconds % 60
-        var two = function (n) { return n < 10 ? "0" + n : "" + n }
-        return (h > 0 ? h + ":" + two(m) : "" + m) + ":" + two(s)
+        return Durations.elapsed(facts.callStartTime > 0 ? facts.callStartTime : now, now)
     }
 
     Item {

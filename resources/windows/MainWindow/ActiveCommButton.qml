@@ -51,86 +51,9 @@ Item {
                 ctx.reset()
                 ctx.fillStyle = ink
                 ctx.strokeStyle = ink
-                ctx.lineWidth = 1.5
-                ctx.lineCap = "round"
-                switch (shape) {
-                case "hold":
-                    ctx.fillRect(4, 3, 3, 10)
-                    ctx.fillRect(9, 3, 3, 10)
-                    break
-                case "mic":
-                    ctx.beginPath()
-                    ctx.moveTo(6, 3.5)
-                    ctx.arc(8, 3.5, 2, Math.PI, 0, false)
-                    ctx.lineTo(10, 8)
-                    ctx.arc(8, 8, 2, 0, Math.PI, false)
-                    ctx.closePath()
-                    ctx.fill()
-                    ctx.beginPath()
-                    ctx.arc(8, 7.5, 4, 0, Math.PI, false)
-                    ctx.moveTo(8, 11.5)
-                    ctx.lineTo(8, 14)
-                    ctx.moveTo(5.5, 14)
-                    ctx.lineTo(10.5, 14)
-                    ctx.stroke()
-                    if (crossed) {
-                        ctx.beginPath()
-                        ctx.moveTo(2.5, 2)
-                        ctx.lineTo(13.5, 14)
-                        ctx.stroke()
-                    }
-                    break
-                case "transfer":
-                    // An arrow handing on to the right.
-                    ctx.beginPath()
-                    ctx.moveTo(2, 10)
-                    ctx.lineTo(2, 7.5)
-                    ctx.quadraticCurveTo(2, 5.5, 4, 5.5)
-                    ctx.lineTo(13, 5.5)
-                    ctx.moveTo(10, 2.5)
-                    ctx.lineTo(13.2, 5.5)
-                    ctx.lineTo(10, 8.5)
-                    ctx.moveTo(7, 12.5)
-                    ctx.lineTo(14, 12.5)
-                    ctx.stroke()
-                    break
-                case "add":
-                    // A person with a plus beside.
-                    ctx.beginPath()
-                    ctx.arc(6, 5, 2.4, 0, Math.PI * 2, false)
-                    ctx.fill()
-                    ctx.beginPath()
-                    ctx.moveTo(1.5, 14)
-                    ctx.quadraticCurveTo(1.5, 9, 6, 9)
-                    ctx.quadraticCurveTo(10.5, 9, 10.5, 14)
-                    ctx.closePath()
-                    ctx.fill()
-                    ctx.beginPath()
-                    ctx.moveTo(13, 4)
-                    ctx.lineTo(13, 9)
-                    ctx.moveTo(10.5, 6.5)
-                    ctx.lineTo(15.5, 6.5)
-                    ctx.stroke()
-                    break
-                case "park":
-                    // A "P" on its post.
-                    ctx.beginPath()
-                    ctx.moveTo(5, 14)
-                    ctx.lineTo(5, 2.5)
-                    ctx.lineTo(8.5, 2.5)
-                    ctx.quadraticCurveTo(12, 2.5, 12, 5.75)
-                    ctx.quadraticCurveTo(12, 9, 8.5, 9)
-                    ctx.lineTo(5, 9)
-                    ctx.stroke()
-                    break
-                default:
-                    // Three dots in a row.
-                    for (var dot = 0; dot < 3; ++dot) {
-                        ctx.beginPath()
-                        ctx.arc(3.5 + dot * 4.5, 8, 1.3, 0, 2 * Math.PI)
-                        ctx.fill()
-                    }
-                }
+                // The call view's glyphs, drawn smaller.
+                ctx.scale(width / 24, height / 24)
+                CallGlyphs.draw(ctx, shape, crossed)
             }
         }
     }

@@ -52,15 +52,6 @@ ListView {
         onTriggered: root.now = Date.now()
     }
 
-    function duration(start) {
-        var seconds = Math.max(0, Math.floor((now - start) / 1000))
-        var h = Math.floor(seconds / 3600)
-        var m = Math.floor((seconds % 3600) / 60)
-        var s = seconds % 60
-        var two = function (n) { return n < 10 ? "0" + n : "" + n }
-        return (h > 0 ? h + ":" + two(m) : "" + m) + ":" + two(s)
-    }
-
     function select(index, modifiers) {
         root.currentIndex = index
         activeSelectionHandler.select(index, modifiers)
@@ -110,7 +101,7 @@ ListView {
                 if (root.isConnected(callState)) {
                     var start = row.call.startTime
                     var started = start && !isNaN(start.getTime()) ? start.getTime() : root.now
-                    return qsTr("Active · %1").arg(root.duration(started))
+                    return qsTr("Active · %1").arg(Durations.elapsed(started, root.now))
                 }
             }
             if (session && session.chatActive)

@@ -368,12 +368,6 @@ bool CommsSessionController::parkCall(CommunicationSession* session, const QStri
     return true;
 }
 
-bool CommsSessionController::simulateParkedCallTaken(const QString& extension)
-{
-    bool isCode = false;
-    return !takeWaitingCall(retrieveParkedCallCode() + extension, isCode).isEmpty();
-}
-
 bool CommsSessionController::addCall(CommunicationSession* session, bool video)
 {
     if (!session || session->hasEnded() || session->getCall() || session->address().isEmpty()

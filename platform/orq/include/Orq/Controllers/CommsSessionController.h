@@ -129,9 +129,6 @@ public:
     // Parks the session's connected or held call at the extension (empty: the user's own): the far
     // end waits there and the user leaves the call. False when the session has no such call.
     bool parkCall(Orq::Controllers::CommunicationSession* session, const QString& extension);
-    // Driver: someone else (a colleague, the user's desk phone) takes the call parked at the
-    // extension; false when none waits there.
-    bool simulateParkedCallTaken(const QString& extension);
 
     // The names of the dynamic properties by which an action of handleCommsCustomActions names
     // the session acted on and the target session (each holding that session's uri()).
