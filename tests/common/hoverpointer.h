@@ -100,6 +100,33 @@ inline Orq::Contacts::IContact* contactAt(QML::MainWindow* window, int row)
         window->contactModel()->index(row, 0).data(Orq::Models::ContactRole).value<QObject*>());
 }
 
+// The first listed contact that the test wants, or -1.
+template <typename Wanted> int firstContactRow(QML::MainWindow* window, Wanted wanted)
+{
+    for (int row : contactRows(window)) {
+        if (Orq::Contacts::IContact* contact = contactAt(window, row); contact && wanted(contact))
+            return row;
+    }
+    return -1;
+}
+
+// Right-clicks the contact list's row once it is scrolled into view and drawn; false when it never
+// showed.
+inline bool rightClickContactRow(QML::MainWindow* window, QQuickItem* list, int row)
+{
+    QQuickItem* drawn = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+        drawn = rowItem(list, row);
+        return drawn && drawn->height() > 0;
+    });
+    if (!shown)
+        return false;
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+        drawn->mapToScene(QPointF(drawn->width() / 3, drawn->height() / 2)).toPoint());
+    return true;
+}
+
 // The point of a row the pointer rests on: near its right end (short of the scroll bar), so that
 // the card, which opens to the pointer's right, lies beyond the main window.
 inline QPoint restingPoint(QQuickItem* row)

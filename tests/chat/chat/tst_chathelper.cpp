@@ -15,7 +15,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommunicationSession.h>
-#include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/FtController.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -199,7 +199,7 @@ void TestChatHelper::toaster()
     if (!text.isEmpty())
         session->getChat()->receiveMessage(KPeer, text);
     if (transfer) {
-        auto* transfers = Orq::Controllers::FileTransferController::forSession(m_SessionManager.get());
+        auto* transfers = Orq::Controllers::FtController::forSession(m_SessionManager.get());
         QVERIFY(transfers->simulateIncomingFile(session->getContact(), QStringLiteral("../../etc/report.pdf"), 2048));
     }
 

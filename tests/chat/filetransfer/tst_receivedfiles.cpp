@@ -6,7 +6,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
-#include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/FtController.h>
 #include <Orq/Data/FTAdapter.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -19,7 +19,7 @@
 
 #include <memory>
 
-using Orq::Controllers::FileTransferController;
+using Orq::Controllers::FtController;
 using Orq::Data::FTAdapter;
 
 namespace {
@@ -102,7 +102,7 @@ void TestReceivedFiles::cleanup()
 
 FTAdapter* TestReceivedFiles::receive(const QString& name)
 {
-    return FileTransferController::forSession(m_Session.get())->simulateIncomingFile(m_Peer, name, KSize);
+    return FtController::forSession(m_Session.get())->simulateIncomingFile(m_Peer, name, KSize);
 }
 
 void TestReceivedFiles::receivedFileIsNewAndPrivate_data()
@@ -235,7 +235,7 @@ void TestReceivedFiles::prohibitedTypeIsCheckedOnTheNormalisedName()
     QFETCH(QString, name);
     QFETCH(bool, accepted);
 
-    QCOMPARE(FileTransferController::forSession(m_Session.get())->isAcceptedFile(name), accepted);
+    QCOMPARE(FtController::forSession(m_Session.get())->isAcceptedFile(name), accepted);
 }
 
 void TestReceivedFiles::prohibitedIncomingFileIsRejectedUnsaved_data()

@@ -16,7 +16,7 @@
 
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
-#include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/FtController.h>
 #include <Orq/Models/FTModel.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -183,7 +183,7 @@ void TestPeerSpoofRoad::fileNameShowsHiddenCharacters()
     QTRY_VERIFY((uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session)));
     QAbstractItemModel* messages = nullptr;
     QTRY_VERIFY((messages = qobject_cast<QAbstractItemModel*>(uiData->property("messageModel").value<QObject*>())));
-    auto* transfers = Orq::Controllers::FileTransferController::forSession(app()->currentSession());
+    auto* transfers = Orq::Controllers::FtController::forSession(app()->currentSession());
     QVERIFY(transfers->simulateIncomingFile(session->getContact(), QStringLiteral("invoice\u202Efdp.pdf"), 10));
 
     QStringList names;

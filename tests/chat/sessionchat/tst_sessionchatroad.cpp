@@ -29,7 +29,7 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
-#include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/FtController.h>
 #include <Orq/Data/Message.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/FTModel.h>
@@ -267,8 +267,7 @@ void TestSessionChatRoad::droppedFilesAreSentUnlessRefused()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("content");
     }
-    Orq::Controllers::FileTransferController* transfers
-        = Orq::Controllers::FileTransferController::forSession(app()->currentSession());
+    Orq::Controllers::FtController* transfers = Orq::Controllers::FtController::forSession(app()->currentSession());
     Orq::Models::FTModel* sent = transfers->getCreateFTModel(m_Session->getContact());
     QVERIFY(sent);
     QCOMPARE(sent->rowCount(), 0);

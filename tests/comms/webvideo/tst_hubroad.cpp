@@ -3,6 +3,7 @@
 // the session is about; the Hub button closes and opens it. Beside the road, the context document
 // for calls, the sessions that get no hub, and the user's switch.
 #include "../../common/demosession.h"
+#include "../../common/hoverpointer.h"
 #include "../../common/hubserver.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
@@ -236,6 +237,44 @@ private slots:
         QCOMPARE(hubVisibleSetting(), QStringLiteral("false"));
         QVERIFY(click(mainWindow(), toggle));
         QTRY_VERIFY(sessionItem(uiData, QStringLiteral("hubPane"))->isVisible());
+        QCOMPARE(hubVisibleSetting(), QStringLiteral("true"));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // With the hub closed by choice, the contact's menu still opens it: a chat with the person
+    // shows beside its hub.
+    void viewHubFromTheContactMenu()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
+            .setValue(QStringLiteral("settings/hub/hub_view_visible"), false);
+        mainWindow()->showContactList();
+        QTRY_VERIFY(!TestSupport::Hover::contactRows(mainWindow()).isEmpty());
+        const int row = TestSupport::Hover::firstContactRow(mainWindow(), [](const Orq::Contacts::IContact* contact) {
+            return contact->getId() > 0 && !contact->imAddress().isEmpty();
+        });
+        QVERIFY(row >= 0);
+        const QString person = TestSupport::Hover::contactAt(mainWindow(), row)->imAddress();
+        QQuickItem* list = TestSupport::Road::item(QStringLiteral("contactList"));
+        QVERIFY(list);
+        QVERIFY(TestSupport::Hover::rightClickContactRow(mainWindow(), list, row));
+        QQuickItem* host = TestSupport::Road::item(QStringLiteral("contextMenuHost"));
+        QObject* menu = nullptr;
+        QTRY_VERIFY(
+            host && (menu = host->property("menu").value<QObject*>()) && menu->property("__popupVisible").toBool());
+        QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("View Hub")));
+
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            for (Utils::CommunicationSessionUiData* shown :
+                TestSupport::Demo::commsManager()->getAllCommsSessionUiData()) {
+                if (shown->getSession() && shown->getSession()->address() == person)
+                    uiData = shown;
+            }
+            return uiData && uiData->isHubVisible() && sessionItem(uiData, QStringLiteral("hubPane"))
+                && sessionItem(uiData, QStringLiteral("hubPane"))->isVisible();
+        }()),
+            KSceneTimeout);
         QCOMPARE(hubVisibleSetting(), QStringLiteral("true"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

@@ -80,9 +80,10 @@ private slots:
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<QStringList>("expected");
 
-        // Mail and hubs have nothing behind them in this service: greyed. The profile's editing
-        // entries show only while the contact's card does, and no card is open here.
-        const QStringList head{QStringLiteral("!&Email"), QStringLiteral("!View &Hub"), QStringLiteral("!Hide &Hub")};
+        // Mail needs a mail program, which the test's desktop lacks: greyed. The demo accounts are
+        // offered no hub: its entries stay out. The profile's editing entries show only while the
+        // contact's card does, and no card is open here.
+        const QStringList head{QStringLiteral("!&Email")};
         const QStringList groups{QStringLiteral("Add to Group > Sales | Support | Family"),
             QStringLiteral("Remove from Group > Team"), QStringLiteral("Unsubscribe"),
             QStringLiteral("&Delete Contact")};
@@ -123,10 +124,10 @@ private slots:
         // The profile's view and edit entries belong to the store.
         for (const char* profile : {"&View Profile", "!&View Profile", "&Edit Profile", "!&Edit Profile"})
             lines.removeAll(QString::fromLatin1(profile));
-        // The user's own My Room takes a known contact in.
-        const QString invite
-            = QLatin1String(store()->getContactByJid(peer) ? "" : "!") + QStringLiteral("&Invite to My Room");
-        for (const QString& room : {QStringLiteral("!&Join Room"), invite})
+        // The user's own My Room takes a known contact in, and a known contact's room can be joined.
+        const QLatin1String known(store()->getContactByJid(peer) ? "" : "!");
+        const QString invite = known + QStringLiteral("&Invite to My Room");
+        for (const QString& room : {known + QStringLiteral("&Join Room"), invite})
             QVERIFY2(lines.removeAll(room) == 1, qPrintable(lines.join(QLatin1Char('\n'))));
         QCOMPARE(lines, expected);
     }

@@ -138,17 +138,20 @@ private slots:
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<bool>("activeCommunication");
         QTest::addColumn<QStringList>("expected");
-        // Rooms, mail and hubs have nothing behind them in this service: greyed. One contact's
-        // profile opens for viewing and editing; two contacts have no one profile.
-        const QStringList rooms{QStringLiteral("!&Join Room"), QStringLiteral("&Invite to My Room"),
-            QStringLiteral("!&Email"), QStringLiteral("!View &Hub"), QStringLiteral("!Hide &Hub")};
+        // One person's room can be joined; both are invited to the user's own. Mail needs a mail
+        // program, which the test's desktop lacks, and the demo accounts are offered no hub. One
+        // contact's profile opens for viewing and editing; two contacts have no one profile.
+        const QStringList oneRoom{
+            QStringLiteral("&Join Room"), QStringLiteral("&Invite to My Room"), QStringLiteral("!&Email")};
+        const QStringList rooms{
+            QStringLiteral("!&Join Room"), QStringLiteral("&Invite to My Room"), QStringLiteral("!&Email")};
         const QStringList oneProfile{QStringLiteral("&View Profile"), QStringLiteral("&Edit Profile")};
         const QStringList noProfile{QStringLiteral("!&View Profile"), QStringLiteral("!&Edit Profile")};
         const QStringList hannah{QStringLiteral("hannah.lindqvist")};
         QTest::newRow("one contact") << hannah << false
                                      << QStringList{QStringLiteral("Hannah Lindqvist"), QStringLiteral("&Chat"),
                                             QStringLiteral("C&all"), QStringLiteral("&Video Call")}
-                + rooms + oneProfile
+                + oneRoom + oneProfile
                 + QStringList{QStringLiteral("Copy Phone &Number"), QStringLiteral("Remove from &Favorites"),
                     QStringLiteral("Add to Group > Sales | Support | Family"),
                     QStringLiteral("Remove from Group > Team"), QStringLiteral("Unsubscribe"),

@@ -78,28 +78,14 @@ private slots:
         TestSupport::QmlMessages qml(window()->engine());
         MailCatcher mailer;
         window()->showContactList();
-        int row = -1;
-        QString address;
         QTRY_VERIFY(!TestSupport::Hover::contactRows(window()).isEmpty());
-        for (int candidate : TestSupport::Hover::contactRows(window())) {
-            Orq::Contacts::IContact* contact = TestSupport::Hover::contactAt(window(), candidate);
-            if (contact && !contact->imAddress().isEmpty()) {
-                row = candidate;
-                address = contact->imAddress();
-                break;
-            }
-        }
+        const int row = TestSupport::Hover::firstContactRow(
+            window(), [](const Orq::Contacts::IContact* contact) { return !contact->imAddress().isEmpty(); });
         QVERIFY(row >= 0);
+        const QString address = TestSupport::Hover::contactAt(window(), row)->imAddress();
         QQuickItem* list = item(QStringLiteral("contactList"));
         QVERIFY(list);
-        QQuickItem* rowItem = nullptr;
-        QVERIFY(QTest::qWaitFor([&] {
-            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, rowItem), Q_ARG(int, row));
-            return rowItem && rowItem->height() > 0;
-        }));
-        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier,
-            rowItem->mapToScene(QPointF(rowItem->width() / 3, rowItem->height() / 2)).toPoint());
+        QVERIFY(TestSupport::Hover::rightClickContactRow(window(), list, row));
         QObject* menu = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return popupVisible(menu = drawnMenu()); }));
         QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Email")));

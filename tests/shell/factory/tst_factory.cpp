@@ -239,7 +239,7 @@ void TestFactory::confirmation()
     QVERIFY(provider);
     provider->setActionSource(&source);
     auto* action = new Action(id, QStringLiteral("act"), QString(), provider);
-    // Every action performed comes back through actionTriggered; calls show as sessions too.
+    // Every action performed comes back through actionTriggered.
     QSignalSpy sessions(&s.comms(), &Orq::Controllers::CommsSessionController::sessionCreated);
     QList<ActionData> runs;
     connect(provider, &Provider::actionTriggered, [&](ActionData& data, Orq::Actions::Source&) { runs << data; });
@@ -264,8 +264,9 @@ void TestFactory::confirmation()
     QCOMPARE(runs.size(), triggered);
     for (const ActionData& data : qAsConst(runs))
         QCOMPARE(data.values.value(QStringLiteral("request")).toString(), QStringLiteral("first"));
-    const bool call = id == Action::Call || id == Action::VideoCall;
-    QCOMPARE(sessions.count(), call ? triggered : 0);
+    // Calls show as sessions, and so does the chat a share with the person starts in.
+    const bool opensSession = id == Action::Call || id == Action::VideoCall || id == Action::ShareDesktop;
+    QCOMPARE(sessions.count(), opensSession ? triggered : 0);
     if (sessions.count())
         QCOMPARE(s.comms().sessions().constLast()->address(), KBobAddress);
 }

@@ -9,6 +9,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/Properties.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
@@ -111,6 +112,12 @@ Controllers::CommunicationSession* sessionSource(Source* source)
 bool hasPeer(const Controllers::CommunicationSession* session)
 {
     return !session->isGroup() && !session->isMyRoomSession() && !session->address().isEmpty();
+}
+
+// The chat address of the person's own room; empty when the service gives them none.
+QString roomChatOf(const Contacts::IContact* contact)
+{
+    return contact ? contact->getContactProperty(Contacts::Properties::MyRoomChat).toString() : QString();
 }
 
 const ActionText* textOf(int id)
@@ -400,6 +407,7 @@ QString Provider::addressFor(int id) const
     switch (id) {
     case Action::Chat:
     case ActionIds::Email:
+    case ActionIds::ViewHub:
         return contact->imAddress();
     case ActionIds::CopyPhoneNumber: {
         const QString number = contact->getContactProperty(Contacts::IContact::CallableNumber).toString();
@@ -480,6 +488,36 @@ void Provider::perform(Action& action, const ActionData& data)
             controller->createChat(address);
         else
             controller->createCall(address, action.getId() == Action::VideoCall);
+        break;
+    case ActionIds::JoinRoom: {
+        const QList<Contacts::IContact*> contacts = m_Source ? m_Source->contacts() : QList<Contacts::IContact*>();
+        const QString room = contacts.size() == 1 ? roomChatOf(contacts.first()) : QString();
+        if (!controller || room.isEmpty()) {
+            ORQ_LOG(3) << "Provider: no room to join";
+            return;
+        }
+        controller->createMyRoomSession(contacts.first()->getMyRoomNumber(true), room, QString());
+        break;
+    }
+    case Action::ShareDesktop: {
+        QStringList people;
+        for (const Contacts::IContact* contact : m_Source ? m_Source->contacts() : QList<Contacts::IContact*>()) {
+            if (!contact->imAddress().isEmpty())
+                people << contact->imAddress();
+        }
+        if (!controller || people.isEmpty()) {
+            ORQ_LOG(3) << "Provider: no one to share with";
+            return;
+        }
+        controller->createWebCollabSession(people);
+        break;
+    }
+    case ActionIds::ViewHub:
+        if (!controller || address.isEmpty()) {
+            ORQ_LOG(3) << "Provider: no one to show the hub about";
+            return;
+        }
+        controller->viewHub(address);
         break;
     case ActionIds::RetrieveParkedCall:
     case ActionIds::PullCall: {
@@ -582,6 +620,16 @@ bool Provider::performOnSession(
         if (controller)
             controller->parkCall(session, QString());
         return true;
+    case ActionIds::JoinRoom:
+        if (controller && !roomChatOf(session->getContact()).isEmpty())
+            controller->createMyRoomSession(
+                session->getContact()->getMyRoomNumber(true), roomChatOf(session->getContact()), QString());
+        return true;
+    case ActionIds::ViewHub:
+    case ActionIds::HideHub:
+        if (controller)
+            controller->setHubVisible(session, id == ActionIds::ViewHub);
+        return true;
     default:
         return false;
     }
@@ -634,8 +682,15 @@ void Provider::updateSessionStates(Controllers::CommunicationSession* session, b
             // Offered with the service; whether the call can go into park now is the call's state.
             enabled = visible = peer && offered(m_Factory.data(), Configuration::ConfigId::CallPark);
             break;
+        case ActionIds::JoinRoom:
+            enabled = sessionsAllowed && peer && !roomChatOf(session->getContact()).isEmpty();
+            break;
+        case ActionIds::ViewHub:
+        case ActionIds::HideHub:
+            // The hub sits beside a conversation with one person, where the service offers it.
+            enabled = visible = peer && offered(m_Factory.data(), Configuration::ConfigId::CommsHub);
+            break;
         default:
-            // Joining rooms has nothing in this service to carry it out from a session yet.
             break;
         }
         const bool ending = action->getId() == Action::Call && hasCall;
@@ -707,14 +762,28 @@ void Provider::updateStates()
             enabled = one && store && !store->isReadOnly() && store->isListed(contacts.first());
             break;
         }
-        case ActionIds::ViewHub:
-        case ActionIds::HideHub:
         case ActionIds::JoinRoom:
-        case Action::ShareDesktop:
+            enabled = one && sessionsAllowed && !roomChatOf(contacts.first()).isEmpty();
+            break;
+        case Action::ShareDesktop: {
+            visible = offered(m_Factory.data(), Configuration::ConfigId::ScreenSharing);
+            bool reachable = false;
+            for (const Contacts::IContact* contact : contacts)
+                reachable = reachable || !contact->imAddress().isEmpty();
+            enabled = visible && sessionsAllowed && reachable;
+            break;
+        }
+        case ActionIds::ViewHub:
+            enabled = visible = one && sessionsAllowed && offered(m_Factory.data(), Configuration::ConfigId::CommsHub)
+                && !addressFor(id).isEmpty();
+            break;
+        case ActionIds::HideHub:
+            // A hub is hidden from the conversation it sits beside.
+            enabled = visible = false;
+            break;
         case Action::Park:
-            // Hubs, rooms, sharing and parking have nothing in this service to carry them
-            // out yet: offered, but not to be picked.
-            enabled = false;
+            // A call is parked from its own session.
+            enabled = visible = false;
             break;
         case ActionIds::SetAsFavorite:
             enabled = visible = anyOther;

@@ -477,6 +477,33 @@ void CommsSessionController::createWebCollabSession(const QStringList& addresses
     QTimer::singleShot(0, session, &CommunicationSession::startWebCollab);
 }
 
+void CommsSessionController::setHubVisible(CommunicationSession* session, bool visible)
+{
+    if (!session || session->hasEnded() || !m_Sessions.contains(session))
+        return;
+    emit changeHubVisibility(session, visible);
+}
+
+void CommsSessionController::viewHub(const QString& address)
+{
+    const QString person = address.trimmed();
+    CommunicationSession* session = nullptr;
+    for (CommunicationSession* open : qAsConst(m_Sessions)) {
+        if (!session && !open->hasEnded() && open->getState() != 0 && !open->isGroup()
+            && open->address().compare(person, Qt::CaseInsensitive) == 0)
+            session = open;
+    }
+    if (!session) {
+        createChat(person);
+        session = chatWith(person);
+    }
+    if (!session) {
+        ORQ_LOG(3) << "No one to show the hub about";
+        return;
+    }
+    setHubVisible(session, true);
+}
+
 void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::Value type)
 {
     Controllers::XmppChatController* rooms = m_Session ? m_Session->xmppChatController() : nullptr;

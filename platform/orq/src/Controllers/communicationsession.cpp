@@ -2,7 +2,7 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
-#include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/FtController.h>
 #include <Orq/Controllers/YrmHandler.h>
 
 #include <Orq/Models/CommsSessionParticipants.h>
@@ -365,8 +365,7 @@ void CommunicationSession::settleGuestRequest(const QString& jid)
 bool CommunicationSession::transferFile(const QUrl& url)
 {
     auto* controller = qobject_cast<CommsSessionController*>(parent());
-    FileTransferController* transfers
-        = controller ? FileTransferController::forSession(controller->sessionManager()) : nullptr;
+    FtController* transfers = controller ? FtController::forSession(controller->sessionManager()) : nullptr;
     Contacts::IContact* peer = getContact();
     const QString path = url.toLocalFile();
     if (!transfers || !peer || !QFileInfo(path).isFile()) {

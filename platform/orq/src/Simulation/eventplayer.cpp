@@ -6,7 +6,7 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
-#include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/FtController.h>
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -345,8 +345,7 @@ void EventPlayer::play(const Event& event)
         // Files come within a chat: the peer's message opens it, then the file arrives there.
         comms->simulateIncomingChat(event.args.at(0), QStringLiteral("Sending you %1").arg(event.args.at(1)));
         // A small file; its contents are the service's own.
-        Controllers::FileTransferController::forSession(m_Session)->simulateIncomingFile(
-            contact, event.args.at(1), 48 * 1024);
+        Controllers::FtController::forSession(m_Session)->simulateIncomingFile(contact, event.args.at(1), 48 * 1024);
     } else if (event.name == QLatin1String("guest")) {
         // The guest asks to join the open chat with the address.
         const QList<Controllers::CommunicationSession*> sessions = comms->sessions();

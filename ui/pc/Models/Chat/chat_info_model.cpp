@@ -6,19 +6,10 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Webcollab/WebcollabNew.h>
 
+#include <QXmppUtils.h>
+
 namespace Models {
 namespace Chat {
-
-namespace {
-
-// The bare address of a chat address: without its resource.
-QString bareAddress(const QString& jid)
-{
-    const int slash = jid.indexOf(QLatin1Char('/'));
-    return slash < 0 ? jid : jid.left(slash);
-}
-
-} // namespace
 
 ChatInfoModel::ChatInfoModel(Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts, QObject* parent)
     : QAbstractListModel(parent)
@@ -171,7 +162,7 @@ QString ChatInfoModel::getDesktopShareDisplayName(const QString& nameOrJid) cons
     if (nameOrJid.contains(QLatin1Char('@'))) {
         APP_LOG(0) << "Evaluating jid: " << nameOrJid;
         if (m_Contacts) {
-            if (Orq::Contacts::IContact* contact = m_Contacts->getContactByJid(bareAddress(nameOrJid))) {
+            if (Orq::Contacts::IContact* contact = m_Contacts->getContactByJid(QXmppUtils::jidToBareJid(nameOrJid))) {
                 if (!contact->displayName().isEmpty())
                     result = contact->displayName();
             }

@@ -35,7 +35,7 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
-#include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/FtController.h>
 
 #include <QAction>
 #include <QDir>
@@ -188,8 +188,7 @@ void CommunicationSessionUiData::deleteChatHistoryAccepted(bool accepted, bool d
 
 QList<QUrl> CommunicationSessionUiData::acceptedFilesToTransfer(const QList<QUrl>& urls) const
 {
-    const Orq::Controllers::FileTransferController* transfers
-        = Orq::Controllers::FileTransferController::forSession(m_SessionManager);
+    const Orq::Controllers::FtController* transfers = Orq::Controllers::FtController::forSession(m_SessionManager);
     QList<QUrl> accepted;
     for (const QUrl& url : urls) {
         const QString path = url.toLocalFile();

@@ -18,7 +18,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommunicationSession.h>
-#include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/FtController.h>
 #include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/SmileysPtr.h>
@@ -209,7 +209,7 @@ bool WindowManagerChatHelper::setupChat(CommunicationSessionUiData* uiData)
         Orq::Contacts::IContact* contact = session->getContact();
         if (!contact)
             return false;
-        if (auto* transfers = Orq::Controllers::FileTransferController::forSession(m_SessionManager))
+        if (auto* transfers = Orq::Controllers::FtController::forSession(m_SessionManager))
             ftModel = transfers->getCreateFTModel(contact);
     }
 

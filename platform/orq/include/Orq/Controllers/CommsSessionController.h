@@ -161,6 +161,10 @@ public slots:
     // Joins a My Room session: its call address, chat address and sharing session; an open
     // session with the chat is reused.
     void createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab);
+    // Opens or closes the hub beside the session.
+    void setHubVisible(Orq::Controllers::CommunicationSession* session, bool visible);
+    // Shows the hub about the person: beside an open session with them, else beside a new chat.
+    void viewHub(const QString& address);
     // Opens the contact card of the contact: in its open session when it has one, else in a new
     // session that carries nothing else. A person who is not in the list (or null, a new person,
     // whose session then has no contact) opens for adding, a listed contact for viewing, or for editing when edit is

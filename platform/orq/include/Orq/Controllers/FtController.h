@@ -21,15 +21,15 @@ class SessionManagerBase;
 namespace Controllers {
 
 // The file transfers of the signed-in session: one transfer model per contact, made on first use.
-class FileTransferController : public QObject
+class FtController : public QObject
 {
     Q_OBJECT
 public:
     // The session's controller (a child of the session), made on first use; null without a session.
-    static FileTransferController* forSession(Sessions::SessionManagerBase* session);
+    static FtController* forSession(Sessions::SessionManagerBase* session);
 
-    explicit FileTransferController(QObject* parent = nullptr);
-    ~FileTransferController() override;
+    explicit FtController(QObject* parent = nullptr);
+    ~FtController() override;
 
     // Whether a file of that path may be sent or received: its extension is not one the service
     // prohibits (ConfigId::ProhibitedFileExtensions, compared without case), judged on the name as

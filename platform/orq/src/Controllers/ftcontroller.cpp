@@ -1,7 +1,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/IContact.h>
-#include <Orq/Controllers/FileTransferController.h>
+#include <Orq/Controllers/FtController.h>
 #include <Orq/Data/FTAdapter.h>
 #include <Orq/Models/FTModel.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -76,23 +76,23 @@ CreatedFile createPrivateFile(QFile& file, const QString& path)
 
 } // namespace
 
-FileTransferController* FileTransferController::forSession(Sessions::SessionManagerBase* session)
+FtController* FtController::forSession(Sessions::SessionManagerBase* session)
 {
     if (!session)
         return nullptr;
-    if (auto* controller = session->findChild<FileTransferController*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* controller = session->findChild<FtController*>(QString(), Qt::FindDirectChildrenOnly))
         return controller;
-    return new FileTransferController(session);
+    return new FtController(session);
 }
 
-FileTransferController::FileTransferController(QObject* parent)
+FtController::FtController(QObject* parent)
     : QObject(parent)
 {
 }
 
-FileTransferController::~FileTransferController() = default;
+FtController::~FtController() = default;
 
-Models::FTModel* FileTransferController::getCreateFTModel(Contacts::IContact* contact)
+Models::FTModel* FtController::getCreateFTModel(Contacts::IContact* contact)
 {
     if (!contact)
         return nullptr;
@@ -102,7 +102,7 @@ Models::FTModel* FileTransferController::getCreateFTModel(Contacts::IContact* co
     return model;
 }
 
-Data::FTAdapter* FileTransferController::simulateIncomingFile(
+Data::FTAdapter* FtController::simulateIncomingFile(
     Contacts::IContact* contact, const QString& fileName, qlonglong size)
 {
     Models::FTModel* model = getCreateFTModel(contact);
@@ -134,7 +134,7 @@ Data::FTAdapter* FileTransferController::simulateIncomingFile(
     return ft;
 }
 
-QString FileTransferController::createReceivedFile(QFile& file, const QString& name)
+QString FtController::createReceivedFile(QFile& file, const QString& name)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     // A folder the user keeps is left as it is; one the program makes is the user's only.
@@ -159,7 +159,7 @@ QString FileTransferController::createReceivedFile(QFile& file, const QString& n
     return QString();
 }
 
-QString FileTransferController::receivedFileName(const QString& name)
+QString FtController::receivedFileName(const QString& name)
 {
     QString result = name.left(name.indexOf(QChar(0)));
     // A peer on another system may send its own folder separators.
@@ -169,7 +169,7 @@ QString FileTransferController::receivedFileName(const QString& name)
     return result;
 }
 
-QString FileTransferController::typeCheckedName(const QString& name)
+QString FtController::typeCheckedName(const QString& name)
 {
     QString result;
     result.reserve(name.size());
@@ -184,7 +184,7 @@ QString FileTransferController::typeCheckedName(const QString& name)
     return result;
 }
 
-bool FileTransferController::isAcceptedFile(const QString& path) const
+bool FtController::isAcceptedFile(const QString& path) const
 {
     const auto* session = qobject_cast<const Sessions::SessionManagerBase*>(parent());
     const Configuration::Config* config = session ? session->configuration() : nullptr;
@@ -195,7 +195,7 @@ bool FileTransferController::isAcceptedFile(const QString& path) const
     return suffix.isEmpty() || !prohibited.contains(suffix, Qt::CaseInsensitive);
 }
 
-Data::FTAdapter* FileTransferController::sendFile(Contacts::IContact* contact, const QString& localPath)
+Data::FTAdapter* FtController::sendFile(Contacts::IContact* contact, const QString& localPath)
 {
     Models::FTModel* model = getCreateFTModel(contact);
     if (!model)

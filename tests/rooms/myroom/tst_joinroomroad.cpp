@@ -1,0 +1,138 @@
+// Joining another person's room, as a user meets it: the contact's menu offers Join Room for a
+// person the service gives a room, and so does the menu of a running chat with them; either opens
+// that room's session and shows it.
+#include "../../common/hoverpointer.h"
+#include "../../common/qmlwarnings.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
+#include "../../main/activelist/activelistitems.h"
+
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "application.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
+
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/Properties.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+
+#include <QMetaObject>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+using Orq::Controllers::CommunicationSession;
+using TestSupport::Road::item;
+using TestSupport::Road::mainWindow;
+namespace ActiveList = TestSupport::ActiveList;
+
+namespace {
+
+QObject* drawnContextMenu()
+{
+    QQuickItem* host = item(QStringLiteral("contextMenuHost"));
+    QObject* menu = host ? host->property("menu").value<QObject*>() : nullptr;
+    return menu && menu->property("__popupVisible").toBool() ? menu : nullptr;
+}
+
+// The open room session with the chat address, or null.
+CommunicationSession* roomSession(const QString& chat)
+{
+    for (CommunicationSession* session : TestSupport::Demo::comms()->sessions()) {
+        if (!session->hasEnded() && session->isMyRoomSession()
+            && session->address().compare(chat, Qt::CaseInsensitive) == 0)
+            return session;
+    }
+    return nullptr;
+}
+
+QString roomChatOf(const Orq::Contacts::IContact* contact)
+{
+    return contact->getContactProperty(Orq::Contacts::Properties::MyRoomChat).toString();
+}
+
+// The room's session once its UI object shows it; null when it never came.
+Utils::CommunicationSessionUiData* shownRoom(const QString& chat)
+{
+    QPointer<CommunicationSession> session;
+    if (!QTest::qWaitFor([&] { return (session = roomSession(chat)) != nullptr; }))
+        return nullptr;
+    Utils::CommunicationSessionUiData* uiData = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        uiData = session ? TestSupport::Demo::commsManager()->getCommsSessionUiData(session) : nullptr;
+        return uiData && uiData->isUiVisible();
+    });
+    return shown ? uiData : nullptr;
+}
+
+} // namespace
+
+class TestJoinRoomRoad : public QObject
+{
+    Q_OBJECT
+    QML::Style m_Style;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Shown | TestSupport::Road::PeersAnswerOnRequest));
+        mainWindow()->resize(1100, 760);
+    }
+
+    void cleanup()
+    {
+        QVERIFY(TestSupport::closeMenus());
+        QVERIFY(TestSupport::Road::endCommunications());
+        mainWindow()->showContactList();
+    }
+
+    void fromTheContactMenu()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showContactList();
+        QTRY_VERIFY(!TestSupport::Hover::contactRows(mainWindow()).isEmpty());
+        const int row = TestSupport::Hover::firstContactRow(mainWindow(), [](const Orq::Contacts::IContact* contact) {
+            return contact->getId() > 0 && !roomChatOf(contact).isEmpty();
+        });
+        QVERIFY(row >= 0);
+        const QString chat = roomChatOf(TestSupport::Hover::contactAt(mainWindow(), row));
+        QQuickItem* list = item(QStringLiteral("contactList"));
+        QVERIFY(list);
+        QVERIFY(TestSupport::Hover::rightClickContactRow(mainWindow(), list, row));
+        QObject* menu = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (menu = drawnContextMenu()) != nullptr; }));
+        QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Join Room")));
+        QVERIFY(shownRoom(chat));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A chat with the person: the menu of its row in the list of running communications joins
+    // their room, and the chat goes on beside it.
+    void fromTheChatsRow()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QPointer<CommunicationSession> chatSession;
+        QVERIFY(TestSupport::Road::openChatFromToaster(QStringLiteral("bob"), QStringLiteral("Join me?"), chatSession));
+        QVERIFY(chatSession->getContact());
+        const QString chat = roomChatOf(chatSession->getContact());
+        QVERIFY(!chat.isEmpty());
+        mainWindow()->showContactList();
+        QQuickItem* row = ActiveList::rowOf(chatSession);
+        QVERIFY(row);
+        const QPoint at = ActiveList::settledPointOn(row);
+        QVERIFY(!at.isNull());
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, at);
+        QObject* menu = ActiveList::openedMenu();
+        QVERIFY(menu);
+        QVERIFY2(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Join Room")),
+            qPrintable(ActiveList::entryTexts(menu).join(QLatin1Char('|'))));
+        QVERIFY(shownRoom(chat));
+        QVERIFY(chatSession && !chatSession->hasEnded());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestJoinRoomRoad)
+#include "tst_joinroomroad.moc"
