@@ -98,13 +98,17 @@ private slots:
         });
         QVERIFY(row >= 0);
         const QString chat = roomChatOf(TestSupport::Hover::contactAt(mainWindow(), row));
+        const QString owner = TestSupport::Hover::contactAt(mainWindow(), row)->displayName();
         QQuickItem* list = item(QStringLiteral("contactList"));
         QVERIFY(list);
         QVERIFY(TestSupport::Hover::rightClickContactRow(mainWindow(), list, row));
         QObject* menu = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (menu = drawnContextMenu()) != nullptr; }));
         QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Join Room")));
-        QVERIFY(shownRoom(chat));
+        const Utils::CommunicationSessionUiData* room = shownRoom(chat);
+        QVERIFY(room);
+        // Named after its owner, not after its chat address.
+        QTRY_COMPARE(room->getTitle(), QStringLiteral("Room - %1").arg(owner));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

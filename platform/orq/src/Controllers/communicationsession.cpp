@@ -6,6 +6,7 @@
 #include <Orq/Controllers/YrmHandler.h>
 
 #include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Webcollab/WebcollabNew.h>
 #include <QFileInfo>
 
@@ -109,7 +110,15 @@ Contacts::IContact* CommunicationSession::getContact() const
         return m_CardContact;
     if (!m_Contacts || m_Address.isEmpty())
         return nullptr;
-    return m_Contacts->getContactByJid(m_Address);
+    Contacts::IContact* contact = m_Contacts->getContactByJid(m_Address);
+    // A room is named after the person whose room it is.
+    if (!contact && m_MyRoomSession) {
+        const QString owner
+            = Services::Xmpp::XmppJidValidator::getRoomJidPart(m_Address, Services::Xmpp::XmppJidValidator::OwnerJid);
+        if (!owner.isEmpty())
+            contact = m_Contacts->getContactByJid(owner);
+    }
+    return contact;
 }
 
 bool CommunicationSession::isOwnContactSession() const
