@@ -273,6 +273,55 @@ private slots:
         QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    void refusedSwitchKeepsItsError_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("type");
+        const int incoming = SettingsPageType::IncomingCalls;
+        QTest::newRow("do not disturb") << incoming << int(SettingsItemTextId::DoNotDisturb)
+                                        << int(CallSettingsObject::DoNotDisturb);
+        QTest::newRow("anonymous call rejection") << incoming << int(SettingsItemTextId::AnonymousCallRejection)
+                                                  << int(CallSettingsObject::AnonymousCallRejection);
+        QTest::newRow("call waiting") << incoming << int(SettingsItemTextId::CallWaiting)
+                                      << int(CallSettingsObject::CallWaiting);
+        QTest::newRow("remote office") << incoming << int(SettingsItemTextId::RemoteOffice)
+                                       << int(CallSettingsObject::RemoteOffice);
+        QTest::newRow("hide number") << int(SettingsPageType::OutgoingCalls) << int(SettingsItemTextId::HideNumber)
+                                     << int(CallSettingsObject::HideNumber);
+    }
+
+    // The server refuses the switch: it goes back, the server's reason stays under it, and the old
+    // state is not sent again as if the user had asked for it.
+    void refusedSwitchKeepsItsError()
+    {
+        QFETCH(int, page);
+        QFETCH(int, id);
+        QFETCH(int, type);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QVERIFY(openPage(SettingsPageType::Value(page)));
+        CallSettingsObject* service = callService(type);
+        QVERIFY(service);
+        QTRY_VERIFY(service->getDone());
+        const bool before = service->getActive();
+        QQuickItem* toggle = shownControl(QStringLiteral("settingsSwitch"), SettingsItemTextId::Value(id));
+        QVERIFY(toggle);
+        // The server answers when the test says so.
+        service->setResponseDelay(-1);
+        service->failNextRequest(CallSettingsObject::NetworkError, 403, QStringLiteral("Locked by your administrator"));
+        QVERIFY(click(toggle));
+        QVERIFY(service->answerPendingRequest());
+        QTRY_COMPARE(toggle->property("checked").toBool(), before);
+        QCOMPARE(service->getActive(), before);
+        QVERIFY(!service->answerPendingRequest());
+        QQuickItem* error = shownControl(QStringLiteral("settingsErrorText"), SettingsItemTextId::Value(id));
+        QVERIFY(error);
+        QVERIFY2(error->property("text").toString().contains(QStringLiteral("Locked by your administrator")),
+            qPrintable(error->property("text").toString()));
+        service->setResponseDelay(CallSettingsObject::KDefaultResponseDelay);
+        QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // Highlight to call on, with a hot key chosen from the list with the keys.
     void highlightToCallKey()
     {

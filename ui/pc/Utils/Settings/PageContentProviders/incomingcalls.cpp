@@ -1,5 +1,7 @@
 #include "incomingcalls.h"
 
+#include "call_service_items.h"
+
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
 #include "Utils/Menu/session_state_watcher_enabler.h"
@@ -138,7 +140,11 @@ void IncomingCallsHandler::populateSection(
             new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::RemoteOfficeHelpText, item));
         auto* number
             = new SettingsItem(SettingsItemType::InputField, this, SettingsItemTextId::RemoteOfficeNumber, item);
-        CHECKED_CONNECT(number, &SettingsItem::valueChanged, remoteOffice, &CallSettingsObject::setRemoteOfficeNumber);
+        // The number the server reports back, a refused one's stored number included, is only shown.
+        CHECKED_CONNECT(number, &SettingsItem::valueChanged, remoteOffice, [remoteOffice](const QString& value) {
+            if (value.trimmed() != remoteOffice->getRemoteOfficeNumber())
+                remoteOffice->setRemoteOfficeNumber(value);
+        });
         CHECKED_CONNECT(remoteOffice, &CallSettingsObject::remoteOfficeNumberChanged, number, &SettingsItem::setValue);
         item->addChildItem(number);
         m_NetworkEnabler->connectObject(item);
@@ -181,21 +187,8 @@ SettingsItem* IncomingCallsHandler::createServiceSwitch(CallSettingsObject* obje
     SettingsItemTextId::Value errorTextId, QObject* itemParent)
 {
     auto* item = new SettingsItem(SettingsItemType::SwitchWithColumn, this, textId, itemParent);
-    CHECKED_CONNECT(item, &SettingsItem::onChanged, object, &CallSettingsObject::setActive);
-    CHECKED_CONNECT(object, &CallSettingsObject::activeChanged, item, &SettingsItem::setOn);
-    bindRequestState(object, item, errorTextId);
+    bindCallServiceSwitch(object, item, errorTextId);
     return item;
-}
-
-void IncomingCallsHandler::bindRequestState(
-    CallSettingsObject* object, SettingsItem* item, SettingsItemTextId::Value errorTextId)
-{
-    CHECKED_CONNECT(object, &CallSettingsObject::doneChanged, item, [item](bool done) { item->setWaiting(!done); });
-    item->setWaiting(!object->getDone());
-    CHECKED_CONNECT(object, &CallSettingsObject::errorChanged, item, [item, errorTextId](int error, int, QString) {
-        item->setErrorTextId(error != 0 ? errorTextId : SettingsItemTextId::NoError);
-    });
-    CHECKED_CONNECT(object, &QObject::destroyed, item, &QObject::deleteLater);
 }
 
 void IncomingCallsHandler::addCallForwardingItems(SettingsSection* section, QObject* itemParent)
@@ -215,7 +208,7 @@ void IncomingCallsHandler::addCallForwardingItems(SettingsSection* section, QObj
         item->setUseErrorResetLink(true);
         CHECKED_CONNECT(
             item, &SettingsItem::errorResetLinkClicked, this, &IncomingCallsHandler::callForwardingErrorResetClicked);
-        bindRequestState(object, item, kind.errorTextId);
+        bindCallServiceRequest(object, item, kind.errorTextId);
         m_CallForwardingSwitch->addChildItem(item);
     }
     callForwardingSwitchChildItemsChanged();

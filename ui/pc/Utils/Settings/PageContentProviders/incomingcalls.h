@@ -81,9 +81,6 @@ private:
     // A switch bound to a simple on/off service; the caller adds it to the section.
     SettingsItem* createServiceSwitch(Orq::Services::CallSettingsObject* object, SettingsItemTextId::Value textId,
         SettingsItemTextId::Value errorTextId, QObject* itemParent);
-    // Busy while the object waits for the server, the error text id while it reports an error.
-    void bindRequestState(
-        Orq::Services::CallSettingsObject* object, SettingsItem* item, SettingsItemTextId::Value errorTextId);
     void addCallForwardingItems(SettingsSection* section, QObject* itemParent);
     SettingsItem* createServiceColumn(SettingsItemTextId::Value presence, QObject* itemParent);
 

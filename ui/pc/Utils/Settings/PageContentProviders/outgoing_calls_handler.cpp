@@ -1,5 +1,7 @@
 #include "outgoing_calls_handler.h"
 
+#include "call_service_items.h"
+
 #include "Utils/Base/app_logging.h"
 #include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/Helpers/server_error_text.h"
@@ -90,14 +92,7 @@ void OutgoingCallsHandler::addServerService(SettingsSection* section, QObject* i
     SettingsItemTextId::Value textId, SettingsItemTextId::Value errorTextId)
 {
     auto* item = new SettingsItem(SettingsItemType::SwitchWithColumn, this, textId, itemParent);
-    CHECKED_CONNECT(item, &SettingsItem::onChanged, object, &CallSettingsObject::setActive);
-    CHECKED_CONNECT(object, &CallSettingsObject::activeChanged, item, &SettingsItem::setOn);
-    CHECKED_CONNECT(object, &CallSettingsObject::doneChanged, item, [item](bool done) { item->setWaiting(!done); });
-    item->setWaiting(!object->getDone());
-    CHECKED_CONNECT(object, &CallSettingsObject::errorChanged, item, [item, errorTextId](int kind, int, QString) {
-        item->setErrorTextId(kind != 0 ? errorTextId : SettingsItemTextId::NoError);
-    });
-    CHECKED_CONNECT(object, &QObject::destroyed, item, &QObject::deleteLater);
+    bindCallServiceSwitch(object, item, errorTextId);
     if (m_NetworkEnabler)
         m_NetworkEnabler->connectObject(item);
     section->addItem(item);
