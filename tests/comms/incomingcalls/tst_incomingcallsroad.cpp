@@ -379,6 +379,16 @@ private slots:
         QVERIFY(typeInto(control(QStringLiteral("locationDescriptionField"), id), QStringLiteral("Desk")));
         QTRY_COMPARE(locationOf(QStringLiteral("+15550166"))->getDescription(), QStringLiteral("Desk"));
 
+        // A number the server refuses: the location keeps its number and says why.
+        QVERIFY(typeInto(controls(QStringLiteral("locationNumberField"), id).at(rows), QStringLiteral("12ab")));
+        QTRY_VERIFY(!errorShown(id).isEmpty());
+        QVERIFY(serverDone());
+        QVERIFY(locationOf(QStringLiteral("+15550166")));
+        QCOMPARE(locationOf(QStringLiteral("+15550166"))->getDescription(), QStringLiteral("Desk"));
+        QCOMPARE(anywhere()->getLocations()->rowCount(), rows + 1);
+        QTRY_COMPARE(controls(QStringLiteral("locationNumberField"), id).at(rows)->property("text").toString(),
+            QStringLiteral("+15550166"));
+
         // A new number: the location moves to it with its description.
         QVERIFY(typeInto(controls(QStringLiteral("locationNumberField"), id).at(rows), QStringLiteral("+15550167")));
         QTRY_VERIFY(!locationOf(QStringLiteral("+15550166")));

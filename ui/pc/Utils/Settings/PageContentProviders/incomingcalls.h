@@ -119,6 +119,8 @@ private:
     QString m_MorvessantAnywhereErrorText;
     QPointer<MorvessantAnywhereLocationItem> m_NewMorvessantAnywhereLocation;
     QPointer<Orq::Controllers::QYRLocation> m_PendingMorvessantAnywhereLocation;
+    // The location whose number the pending one replaces: it goes only once the new number is taken.
+    QPointer<Orq::Controllers::QYRLocation> m_ReplacedMorvessantAnywhereLocation;
     bool m_ClosingMorvessantAnywhere = false;
 };
 

@@ -81,8 +81,12 @@ void IncomingCallsHandler::newMorvessantAnywhereLocationAdded(QYRLocation* locat
         location->setAnswerConfirmationRequired(pending->getAnswerConfirmationRequired());
         location->setMorvessantCallControl(pending->getMorvessantCallControl());
         delete pending;
-        if (m_MorvessantAnywhereController)
+        if (m_MorvessantAnywhereController) {
             m_MorvessantAnywhereController->saveLocationDetails(location, false, false);
+            if (m_ReplacedMorvessantAnywhereLocation)
+                m_MorvessantAnywhereController->removeLocation(m_ReplacedMorvessantAnywhereLocation);
+        }
+        m_ReplacedMorvessantAnywhereLocation = nullptr;
     } else if (m_NewMorvessantAnywhereLocation) {
         m_NewMorvessantAnywhereLocation->setActive(false);
         m_NewMorvessantAnywhereLocation->setPhoneNumber(QString());
@@ -137,17 +141,20 @@ void IncomingCallsHandler::morvessantAnywhereLocationItemChanged()
         m_MorvessantAnywhereController->saveLocationDetails(location, false, false);
         return;
     }
-    if (!number.isEmpty()) {
-        // A new number is a new location with the row's values, then the old one goes.
-        delete m_PendingMorvessantAnywhereLocation.data();
-        auto* pending = new QYRLocation(number, item->getLocationDescription(), item->getActive(), this);
-        pending->setUseDiversionInhibitor(item->getDontDivertCalls());
-        pending->setAnswerConfirmationRequired(item->getAnswerConfirmation());
-        pending->setMorvessantCallControl(item->getCallControl());
-        m_PendingMorvessantAnywhereLocation = pending;
-        m_MorvessantAnywhereController->addLocation(number, item->getActive());
+    if (number.isEmpty()) {
+        m_MorvessantAnywhereController->removeLocation(location);
+        return;
     }
-    m_MorvessantAnywhereController->removeLocation(location);
+    // A new number is a new location with the row's values; the old one goes once the server took
+    // the new one, and stays when it refuses it.
+    delete m_PendingMorvessantAnywhereLocation.data();
+    auto* pending = new QYRLocation(number, item->getLocationDescription(), item->getActive(), this);
+    pending->setUseDiversionInhibitor(item->getDontDivertCalls());
+    pending->setAnswerConfirmationRequired(item->getAnswerConfirmation());
+    pending->setMorvessantCallControl(item->getCallControl());
+    m_PendingMorvessantAnywhereLocation = pending;
+    m_ReplacedMorvessantAnywhereLocation = location;
+    m_MorvessantAnywhereController->addLocation(number, item->getActive());
 }
 
 void IncomingCallsHandler::morvessantAnywhereLocationDetailsChanged(QYRLocation* location)
@@ -224,10 +231,16 @@ void IncomingCallsHandler::morvessantAnywhereOperationFailed(
     m_MorvessantAnywhereErrorType = error;
     m_MorvessantAnywhereErrorCode = info.code;
     m_MorvessantAnywhereErrorText = info.message;
-    if (m_NewMorvessantAnywhereLocation && !m_NewMorvessantAnywhereLocation->getPhoneNumber().isEmpty())
+    if (QYRLocation* replaced = m_PendingMorvessantAnywhereLocation ? m_ReplacedMorvessantAnywhereLocation : nullptr) {
+        // The refused number: its row shows the number the location still has, and why.
+        m_ReplacedMorvessantAnywhereLocation = nullptr;
+        morvessantAnywhereLocationDetailsChanged(replaced);
+        setErrorTextIdForLocation(replaced, SettingsItemTextId::MorvessantAnywhereError);
+    } else if (m_NewMorvessantAnywhereLocation && !m_NewMorvessantAnywhereLocation->getPhoneNumber().isEmpty()) {
         m_NewMorvessantAnywhereLocation->setErrorTextId(SettingsItemTextId::MorvessantAnywhereError);
-    else
+    } else {
         setErrorTextIdForLocation(location, SettingsItemTextId::MorvessantAnywhereError);
+    }
     delete m_PendingMorvessantAnywhereLocation.data();
 }
 
