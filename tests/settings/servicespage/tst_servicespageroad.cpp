@@ -12,6 +12,8 @@
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Simulation/PresenceRulesServer.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -90,7 +92,10 @@ private slots:
         QVERIFY(clickOn(number));
         QTRY_VERIFY(number->hasActiveFocus() || number->isAncestorOf(mainWindow()->activeFocusItem()));
         const int fetches = rulesServer()->fetchCount();
-        TestSupport::typeText(mainWindow(), QStringLiteral("+15550177"));
+        // Pasted as people write it: the blanks go, the number stays.
+        QGuiApplication::clipboard()->setText(QStringLiteral("+1 555 0177"));
+        QTest::keyClick(mainWindow(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(number->property("text").toString(), QStringLiteral("+15550177"));
         QTest::keyClick(mainWindow(), Qt::Key_Tab);
         QTRY_COMPARE(rulesServer()->rule(19).action, 1);
         QCOMPARE(rulesServer()->rule(19).param, QStringLiteral("+15550177"));

@@ -37,7 +37,7 @@ Column {
         placeholderText: qsTr("Set number")
         number: root.settingsItem.forwardToPhoneNumber
         Component.onCompleted: textInput.validator = numberValidator
-        RegExpValidator {
+        SpaceRemoverRegExpValidator {
             id: numberValidator
             regExp: root.settingsItem.validatorRegExp
         }

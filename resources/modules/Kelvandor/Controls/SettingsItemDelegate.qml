@@ -318,7 +318,7 @@ Item {
                     placeholderText: radioWithChild.child.description
                     text: radioWithChild.child.value
                     Component.onCompleted: textInput.validator = childValidator
-                    RegExpValidator {
+                    SpaceRemoverRegExpValidator {
                         id: childValidator
                         regExp: radioWithChild.child.validatorRegExp
                     }
@@ -559,7 +559,7 @@ Item {
                     if (!parent.password)
                         textInput.validator = fieldValidator
                 }
-                RegExpValidator {
+                SpaceRemoverRegExpValidator {
                     id: fieldValidator
                     regExp: root.settingsItem.validatorRegExp
                 }
