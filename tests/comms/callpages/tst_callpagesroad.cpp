@@ -346,8 +346,9 @@ private slots:
         QTest::keyClick(mainWindow(), Qt::Key_Return);
         const QKeySequence third(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
         QTRY_COMPARE(dial->getShortcut(), third);
+        // Stored in the form every language reads back; shown in the user's own.
         QCOMPARE(store.value(Orq::Services::ShortcutDialController::KShortcutKey).toString(),
-            third.toString(QKeySequence::NativeText));
+            third.toString(QKeySequence::PortableText));
         QCOMPARE(keys->property("currentText").toString(), third.toString(QKeySequence::NativeText));
 
         QVERIFY(click(shownControl(QStringLiteral("settingsSwitch"), SettingsItemTextId::HighlightCall)));

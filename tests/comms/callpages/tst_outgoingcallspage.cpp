@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Utils::Settings;
 using Id = SettingsItemTextId;
@@ -97,6 +98,23 @@ QList<int> ids(const QList<SettingsItem*>& items)
         result << item->getTextId();
     return result;
 }
+
+// Key names as a German desktop shows them.
+class KeyNamesTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "QShortcut") != 0)
+            return QString();
+        if (qstrcmp(sourceText, "Ctrl") == 0)
+            return QStringLiteral("Strg");
+        if (qstrcmp(sourceText, "Shift") == 0)
+            return QStringLiteral("Umschalt");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 QString native(const QKeySequence& keys)
 {
@@ -342,6 +360,30 @@ private slots:
         OutgoingPageFixture f;
         QCOMPARE(f.item(Id::HighlightCallKeySequence)->getValue(false), shown);
         QCOMPARE(userStore().value(ShortcutDialController::KShortcutKey).toString(), shown);
+    }
+
+    // With the key names translated, the page shows them translated but stores the key in the form
+    // every language reads back; a key stored translated by an earlier version is still read.
+    void hotKeyStoredUntranslated()
+    {
+        KeyNamesTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QCOMPARE(native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)), QStringLiteral("Strg+Umschalt+C"));
+        {
+            OutgoingPageFixture f;
+            f.item(Id::HighlightCall)->setOn(true);
+            SettingsItem* keys = f.item(Id::HighlightCallKeySequence);
+            QCOMPARE(keys->getValue(false), QStringLiteral("Strg+Umschalt+C"));
+            keys->setValue(QStringLiteral("Strg+Umschalt+M"));
+            QCOMPARE(
+                userStore().value(ShortcutDialController::KShortcutKey).toString(), QStringLiteral("Ctrl+Shift+M"));
+            QCOMPARE(f.dialController.getShortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+        }
+        userStore().setValue(ShortcutDialController::KShortcutKey, QStringLiteral("Strg+Umschalt+R"));
+        OutgoingPageFixture f;
+        QCOMPARE(f.item(Id::HighlightCallKeySequence)->getValue(false), QStringLiteral("Strg+Umschalt+R"));
+        QCOMPARE(userStore().value(ShortcutDialController::KShortcutKey).toString(), QStringLiteral("Ctrl+Shift+R"));
+        QVERIFY(QCoreApplication::removeTranslator(&translator));
     }
 
     // The switch and the choice reach the store, and the hot-key watcher reads them each time.

@@ -73,8 +73,11 @@ void ShortcutDialController::readSettings()
     const Settings settings(Settings::UserSettings);
     QKeySequence shortcut;
     if (settings.value(KEnabledKey, false).toBool()) {
-        shortcut
-            = QKeySequence::fromString(settings.value(KShortcutKey, QString()).toString(), QKeySequence::NativeText);
+        const QString stored = settings.value(KShortcutKey, QString()).toString();
+        shortcut = QKeySequence::fromString(stored, QKeySequence::PortableText);
+        // Earlier versions stored the key as the user read it.
+        if (shortcut.isEmpty() || shortcut.toString(QKeySequence::PortableText) != stored)
+            shortcut = QKeySequence::fromString(stored, QKeySequence::NativeText);
     }
     if (shortcut == m_Shortcut)
         return;

@@ -27,6 +27,25 @@ using Orq::Configuration::ConfigId;
 using Orq::Services::CallSettingsObject;
 using Orq::Services::ShortcutDialController;
 
+namespace {
+
+// The hot key is stored in the form every language reads back, and shown in the user's own.
+QString shownKeys(const QString& stored)
+{
+    QKeySequence keys = QKeySequence::fromString(stored, QKeySequence::PortableText);
+    // Earlier versions stored the key as the user read it.
+    if (keys.isEmpty() || keys.toString(QKeySequence::PortableText) != stored)
+        keys = QKeySequence::fromString(stored, QKeySequence::NativeText);
+    return keys.toString(QKeySequence::NativeText);
+}
+
+QString storedKeys(const QString& shown)
+{
+    return QKeySequence::fromString(shown, QKeySequence::NativeText).toString(QKeySequence::PortableText);
+}
+
+} // namespace
+
 OutgoingCallsHandler::OutgoingCallsHandler(QObject* parent)
     : PageContentProvider(parent)
 {
@@ -134,15 +153,18 @@ void OutgoingCallsHandler::addHighlightToCall(
         = new SettingsItem(SettingsItemType::DropDown, this, SettingsItemTextId::HighlightCallKeySequence, highlight);
     auto* shortcut
         = new Orq::Utils::SettingsValueInt(kind, ShortcutDialController::KShortcutKey, QString(), session, highlight);
-    CHECKED_CONNECT(
-        shortcut, &Orq::Utils::SettingsValueInt::valueChanged, m_KeySequenceItem.data(), &SettingsItem::setValue);
-    CHECKED_CONNECT(
-        m_KeySequenceItem.data(), &SettingsItem::valueChanged, shortcut, &Orq::Utils::SettingsValueInt::setValue);
+    CHECKED_CONNECT(shortcut, &Orq::Utils::SettingsValueInt::valueChanged, m_KeySequenceItem.data(),
+        [item = m_KeySequenceItem](const QString& stored) {
+            if (item)
+                item->setValue(shownKeys(stored));
+        });
+    CHECKED_CONNECT(m_KeySequenceItem.data(), &SettingsItem::valueChanged, shortcut,
+        [shortcut](const QString& shown) { shortcut->setValue(storedKeys(shown)); });
     if (dialController)
         CHECKED_CONNECT(m_KeySequenceItem.data(), &SettingsItem::valueChanged, dialController,
             &ShortcutDialController::shortcutKeySequenceChanged);
 
-    QString current = store.value(ShortcutDialController::KShortcutKey, QString()).toString();
+    QString current = shownKeys(store.value(ShortcutDialController::KShortcutKey, QString()).toString());
     if (current.isEmpty())
         current = m_KeySequenceChoices.constFirst();
     // Stores the choice and tells the watcher, also when it is the first one by default.
