@@ -14,6 +14,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
+#include <QPointer>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -236,8 +237,16 @@ private slots:
         QCOMPARE(
             helpTexts.last().at(0).toString(), QStringLiteral("Restart this application for changes to take effect."));
 
-        // An uninstalled add-in takes its row along instead of leaving it to a dead connector.
+        // An uninstalled add-in takes its row along instead of leaving it to a dead connector; until
+        // the row goes, it reads nothing of the add-in that is gone.
+        const QPointer<SettingsItem> row = f.connectorRows().value(0);
+        QVERIFY(row);
+        const QPointer<ConnectorData> gone = later;
         f.apiController.removeConnector(later);
+        QCoreApplication::sendPostedEvents(later, QEvent::DeferredDelete);
+        QVERIFY(gone.isNull());
+        QVERIFY(row);
+        QCOMPARE(row->getDescription(false), QString());
         QTRY_VERIFY(f.connectorRows().isEmpty());
         QCOMPARE(f.help(), QStringLiteral("You have no extensions installed."));
     }

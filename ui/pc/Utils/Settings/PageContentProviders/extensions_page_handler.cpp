@@ -25,7 +25,6 @@ const QString KOutlookCalendarKey = QStringLiteral("settings/outlook_calendar_en
 const QString KApiProviderEnabledKey = QStringLiteral("settings/api_provider_enabled");
 const QString KAllowConnectorsKey = QStringLiteral("settings/api_provider_allow_connectors");
 const QString KFirstParty = QStringLiteral("first-party");
-const char KConnectorProperty[] = "connector";
 // The connector object in the rows of the connector model.
 const int KConnectorRole = 350;
 
@@ -150,7 +149,7 @@ void ExtensionsPageHandler::extensionsAdded(QModelIndex parent, int first, int l
             SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::ConnectorName, m_ConnectorListItem);
         item->setOn(connector->state() == ConnectorData::Accepted);
         CHECKED_CONNECT(item, &SettingsItem::onChanged, this, &ExtensionsPageHandler::extensionEnabledChanged);
-        item->setProperty(KConnectorProperty, QVariant::fromValue(static_cast<QObject*>(connector)));
+        setConnectorOfItem(item, connector);
         // The items read the connector on every text: an uninstalled add-in takes them along.
         CHECKED_CONNECT(connector, &QObject::destroyed, item, &QObject::deleteLater);
         m_ConnectorListItem->addChildItem(item);
@@ -158,7 +157,7 @@ void ExtensionsPageHandler::extensionsAdded(QModelIndex parent, int first, int l
             {SettingsItemTextId::ConnectorConnected, SettingsItemTextId::ConnectorVendor,
                 SettingsItemTextId::ConnectorDescription, SettingsItemTextId::ConnectorVersion}) {
             auto* detail = new SettingsItem(SettingsItemType::Label, this, textId, item);
-            detail->setProperty(KConnectorProperty, QVariant::fromValue(static_cast<QObject*>(connector)));
+            setConnectorOfItem(detail, connector);
             item->addChildItem(detail);
         }
     }
@@ -185,9 +184,15 @@ void ExtensionsPageHandler::connectorChanged()
     }
 }
 
-ConnectorData* ExtensionsPageHandler::connectorForItem(const QObject* item)
+ConnectorData* ExtensionsPageHandler::connectorForItem(const QObject* item) const
 {
-    return item ? qobject_cast<ConnectorData*>(item->property(KConnectorProperty).value<QObject*>()) : nullptr;
+    return m_ItemConnectors.value(item).data();
+}
+
+void ExtensionsPageHandler::setConnectorOfItem(SettingsItem* item, ConnectorData* connector)
+{
+    m_ItemConnectors.insert(item, connector);
+    CHECKED_CONNECT(item, &QObject::destroyed, this, [this](QObject* gone) { m_ItemConnectors.remove(gone); });
 }
 
 QString ExtensionsPageHandler::getDescriptionText(const SettingsItem& item, bool quiet) const

@@ -2,6 +2,7 @@
 
 #include "Utils/Settings/page_content_provider.h"
 
+#include <QHash>
 #include <QModelIndex>
 #include <QPointer>
 
@@ -49,11 +50,14 @@ private:
     void seedConnectorPolicy(const Orq::Sessions::SessionManagerBase* session);
     void populateManageExtensions(
         SettingsSection* section, const Orq::Sessions::SessionManagerBase* session, QObject* itemParent);
-    static Orq::ApiProvider::ConnectorData* connectorForItem(const QObject* item);
+    // The add-in a row or one of its detail lines stands for; null once the add-in is gone.
+    Orq::ApiProvider::ConnectorData* connectorForItem(const QObject* item) const;
+    void setConnectorOfItem(SettingsItem* item, Orq::ApiProvider::ConnectorData* connector);
 
     QPointer<Orq::ApiProvider::Controller> m_ApiController;
     QPointer<QAbstractItemModel> m_ConnectorModel;
     QPointer<SettingsItem> m_ConnectorListItem;
+    QHash<const QObject*, QPointer<Orq::ApiProvider::ConnectorData>> m_ItemConnectors;
 };
 
 } // namespace Settings
