@@ -233,6 +233,8 @@ private slots:
 
     void returnSendsAndShiftReturnAddsALine();
     void sendButtonSends();
+    void chatWithSomeoneUnlistedShowsItsMessages_data();
+    void chatWithSomeoneUnlistedShowsItsMessages();
     void draftSurvivesMovingTheTabToAWindowAndBack();
     void longChatOpensAtTheNewestMessage();
     void chatStartsFromTheSelectedContact_data();
@@ -320,6 +322,35 @@ void TestChatRoad::sendButtonSends()
     QCOMPARE(field->property("text").toString(), QString());
     QVERIFY(!send->isEnabled());
     QTRY_COMPARE(shownMessages(shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"))).size(), 2);
+}
+
+void TestChatRoad::chatWithSomeoneUnlistedShowsItsMessages_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::newRow("another service's user") << QStringLiteral("stranger@elsewhere.example");
+    QTest::newRow("a colleague not in the list") << TestSupport::Demo::address(QStringLiteral("carol"));
+}
+
+// A chat from a person the contact list does not hold shows their message, the history links and
+// what the user writes back.
+void TestChatRoad::chatWithSomeoneUnlistedShowsItsMessages()
+{
+    QFETCH(QString, peer);
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    Utils::CommunicationSessionUiData* uiData = openChat(peer, QStringLiteral("Hello from outside"));
+    QVERIFY(uiData);
+    QQuickItem* list = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"));
+    QVERIFY(list);
+    QTRY_COMPARE(shownMessages(list), QStringList{QStringLiteral("Hello from outside")});
+
+    QQuickItem* field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QVERIFY(click(mainWindow(), field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    typeText(mainWindow(), QStringLiteral("Who is this?"));
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
+    QTRY_COMPARE(
+        shownMessages(list), (QStringList{QStringLiteral("Hello from outside"), QStringLiteral("Who is this?")}));
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 
 // The tab becomes a window of its own and goes back to the main window's bar; what the user was

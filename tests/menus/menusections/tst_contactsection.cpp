@@ -100,10 +100,12 @@ private slots:
                 + QStringList{QStringLiteral("Copy Phone &Number > &Work: +1 555 0112 | &Mobile: +1 555 0999"),
                     QStringLiteral("Set as &Favorite")}
                 + groups;
-        // Nobody to act on: what the actions offer stays greyed, the group menus go.
-        QTest::newRow("chat without a contact")
+        // Someone the list does not hold: they can be added, not grouped, favoured or deleted.
+        QTest::newRow("chat with someone unlisted")
             << QStringLiteral("sip:+15550777@demo.quorvandel.example") << false << QString()
-            << head + QStringList{QStringLiteral("!Copy Phone &Number"), QStringLiteral("!&Delete Contact")};
+            << head
+                + QStringList{QStringLiteral("!Copy Phone &Number"), QStringLiteral("&New Contact"),
+                    QStringLiteral("!&Delete Contact")};
     }
 
     void entriesFollowTheContact()
@@ -124,10 +126,9 @@ private slots:
         // The profile's view and edit entries belong to the store.
         for (const char* profile : {"&View Profile", "!&View Profile", "&Edit Profile", "!&Edit Profile"})
             lines.removeAll(QString::fromLatin1(profile));
-        // The user's own My Room takes a known contact in, and a known contact's room can be joined.
+        // The user's own My Room takes anyone in; a listed contact's room can be joined.
         const QLatin1String known(store()->getContactByJid(peer) ? "" : "!");
-        const QString invite = known + QStringLiteral("&Invite to My Room");
-        for (const QString& room : {known + QStringLiteral("&Join Room"), invite})
+        for (const QString& room : {known + QStringLiteral("&Join Room"), QStringLiteral("&Invite to My Room")})
             QVERIFY2(lines.removeAll(room) == 1, qPrintable(lines.join(QLatin1Char('\n'))));
         QCOMPARE(lines, expected);
     }

@@ -715,7 +715,9 @@ void Provider::updateStates()
     bool anyOther = false;
     bool anyRemovable = false;
     for (const Contacts::IContact* contact : contacts) {
-        (contact->isFavorite() ? anyFavorite : anyOther) = true;
+        // Someone met outside the list is added first, then made a favourite.
+        if (!contact->isTemporary())
+            (contact->isFavorite() ? anyFavorite : anyOther) = true;
         anyRemovable = anyRemovable || !contact->isReadOnly();
     }
     const Sessions::SessionManagerBase* session = m_Factory ? m_Factory->getSession() : nullptr;
@@ -803,10 +805,12 @@ void Provider::updateStates()
                 enabled = visible = one && contacts.first()->getId() != 0 && contacts.first()->isReadOnly();
             break;
         case ActionIds::Subscribe:
-            enabled = visible = one && contacts.first()->getId() > 0 && !contacts.first()->isSubscribed();
+            enabled = visible = one && contacts.first()->getId() > 0 && !contacts.first()->isTemporary()
+                && !contacts.first()->isSubscribed();
             break;
         case ActionIds::Unsubscribe:
-            enabled = visible = one && contacts.first()->getId() > 0 && contacts.first()->isSubscribed();
+            enabled = visible = one && contacts.first()->getId() > 0 && !contacts.first()->isTemporary()
+                && contacts.first()->isSubscribed();
             break;
         case ActionIds::RetrieveParkedCall:
             enabled = visible = sessionsAllowed && offered(m_Factory.data(), Configuration::ConfigId::CallPark)

@@ -131,8 +131,14 @@ CommunicationSession* CommsSessionController::newSession(uint state, const QStri
     session->setAddress(address);
     session->setIncoming(incoming);
     session->setParticipantJoinDelay(m_PeerAnswerDelay);
-    if (m_Session)
-        session->setContacts(m_Session->contactsManager());
+    if (m_Session) {
+        const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager();
+        session->setContacts(contacts);
+        // A chat with someone the list does not hold still has a person to show and to write to.
+        if (contacts && (state & CommunicationSession::Chat) && !(state & CommunicationSession::Group)
+            && !address.isEmpty())
+            contacts->getCreateContact(address, true, true);
+    }
     m_Sessions.append(session);
     return session;
 }

@@ -110,7 +110,8 @@ Contacts::IContact* CommunicationSession::getContact() const
         return m_CardContact;
     if (!m_Contacts || m_Address.isEmpty())
         return nullptr;
-    Contacts::IContact* contact = m_Contacts->getContactByJid(m_Address);
+    // Someone the list does not hold has the temporary contact the store keeps for the address.
+    Contacts::IContact* contact = m_Contacts->getCreateContact(m_Address, false, false);
     // A room is named after the person whose room it is.
     if (!contact && m_MyRoomSession) {
         const QString owner
