@@ -121,14 +121,14 @@ inline QML::CommunicationNotification* shownToaster(
     return toaster && QTest::qWaitForWindowExposed(toaster) ? toaster : nullptr;
 }
 
-// A chat message from the person (a demo user's name, or a whole address) shows a toaster, whose chat icon the user clicks to open the chat as
-// the main window's tab; the session's UI object once it is that tab, or null. The person writes
-// nothing more unless the test makes it.
+// A chat message from the person (a demo user's name, or a whole address) shows a toaster, whose chat icon the user
+// clicks to open the chat as the main window's tab; the session's UI object once it is that tab, or null. The person
+// writes nothing more unless the test makes it.
 inline Utils::CommunicationSessionUiData* openChatFromToaster(
     const QString& person, const QString& text, QPointer<Orq::Controllers::CommunicationSession>& session)
 {
-    session = Demo::comms()->simulateIncomingChat(
-        person.contains(QLatin1Char('@')) ? person : Demo::address(person), text);
+    session
+        = Demo::comms()->simulateIncomingChat(person.contains(QLatin1Char('@')) ? person : Demo::address(person), text);
     if (!session || !session->getChat())
         return nullptr;
     session->getChat()->setPeerAnswers(false);
