@@ -16,6 +16,7 @@
 #include "Dialogs/team_telephony_close_dialog.h"
 #include "Utils/Calls/team_telephony_settings.h"
 #include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/contact_card_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
@@ -38,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -142,15 +144,37 @@ QObject* openLineMenu(QQuickItem* row, MenuOpener opener = RightClick)
     return drawnContextMenu();
 }
 
+// The shown entries of a drawn menu as the user reads them, disabled ones in brackets.
 QStringList drawnTexts(QObject* menu)
 {
     QStringList texts;
     for (QObject* entry : TestSupport::drawnEntries(menu)) {
-        if (entry->property("visible").toBool())
-            texts << entry->property("text").toString().remove(QLatin1Char('&'));
+        const QString text = entry->property("text").toString().remove(QLatin1Char('&'));
+        if (entry->property("visible").toBool() && !text.isEmpty())
+            texts << (entry->property("enabled").toBool() ? text : QLatin1Char('[') + text + QLatin1Char(']'));
     }
     return texts;
 }
+
+QQuickItem* rowOfLine(const IContact* contact)
+{
+    for (QQuickItem* row : rows()) {
+        if (row->property("line").value<QObject*>() == contact)
+            return row;
+    }
+    return nullptr;
+}
+
+// What picking an entry of a line's menu brings about.
+enum MenuEffect {
+    CallsTheLine,
+    VideoCallsTheLine,
+    ChatsWithTheLine,
+    ShowsTheCard,
+    EditsTheCard,
+    OffersToAddTheLine,
+    StoresTheLine
+};
 
 // The call the person's call became once it came to the user, connected; null when none did.
 Orq::Controllers::CommunicationSession* connectedCallWith(const QString& person)
@@ -186,6 +210,10 @@ private slots:
     void linesOfPeopleOutsideTheContactsTakeTheDirectorysNames();
     void theLinesMenuPicksUpARingingCall();
     void theLinesMenuOffersNoPickUpForAQuietLine();
+    void aLinesMenuShowsWhatFitsTheLine_data();
+    void aLinesMenuShowsWhatFitsTheLine();
+    void everyEntryOfALinesMenuActs_data();
+    void everyEntryOfALinesMenuActs();
     void aRingingLineRingsAndShowsItsCaller();
     void aLineStaysQuietWhileTheUsersOwnCallRings();
     void theUserPicksUpTheCallFromTheWindow();
@@ -309,6 +337,121 @@ void TestTeamTelephonyRoad::theLinesMenuOffersNoPickUpForAQuietLine()
     QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Call")));
     QTRY_COMPARE(comms()->sessions().size(), 1);
     QCOMPARE(comms()->sessions().first()->address(), address(QStringLiteral("ines.carvalho")));
+    QVERIFY(TestSupport::closeMenus());
+}
+
+void TestTeamTelephonyRoad::aLinesMenuShowsWhatFitsTheLine_data()
+{
+    QTest::addColumn<QString>("lineAddress");
+    QTest::addColumn<bool>("ringing");
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList contact{QStringLiteral("Call"), QStringLiteral("Chat"), QStringLiteral("Video Call"),
+        QStringLiteral("View Profile"), QStringLiteral("Edit Profile")};
+    QTest::newRow("quiet line of a contact") << address(QStringLiteral("ines.carvalho")) << false << contact;
+    // The pick-up comes after the commands every contact menu offers.
+    QTest::newRow("ringing line of a contact")
+        << address(QStringLiteral("ines.carvalho")) << true << contact + QStringList{QStringLiteral("Answer Call")};
+    // Known by number: nobody to chat with, and a person to add rather than a card to edit.
+    QTest::newRow("line of someone outside the contacts")
+        << KCarlasLine << false
+        << QStringList{QStringLiteral("Call"), QStringLiteral("Video Call"), QStringLiteral("View Profile"),
+               QStringLiteral("New Contact")};
+}
+
+void TestTeamTelephonyRoad::aLinesMenuShowsWhatFitsTheLine()
+{
+    QFETCH(QString, lineAddress);
+    QFETCH(bool, ringing);
+    QFETCH(QStringList, entries);
+    IContact* contact = lines()->findLine(lineAddress);
+    QVERIFY(contact);
+    const IContact::BlfState before = contact->blfState();
+    const auto restore = qScopeGuard([contact, before] { lines()->setLineState(contact, before); });
+    if (ringing)
+        QVERIFY(lines()->setLineState(contact, IContact::BlfIncomingCall, address(QStringLiteral("hannah.lindqvist"))));
+
+    QObject* menu = openLineMenu(rowOfLine(contact));
+    QVERIFY(menu);
+    const QStringList shown = drawnTexts(menu);
+    QVERIFY2(shown == entries, qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY(TestSupport::closeMenus());
+}
+
+void TestTeamTelephonyRoad::everyEntryOfALinesMenuActs_data()
+{
+    QTest::addColumn<QString>("lineAddress");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("effect");
+
+    const QString ines = address(QStringLiteral("ines.carvalho"));
+    QTest::newRow("call a contact") << ines << QStringLiteral("Call") << int(CallsTheLine);
+    QTest::newRow("chat with a contact") << ines << QStringLiteral("Chat") << int(ChatsWithTheLine);
+    QTest::newRow("video call a contact") << ines << QStringLiteral("Video Call") << int(VideoCallsTheLine);
+    QTest::newRow("a contact's profile") << ines << QStringLiteral("View Profile") << int(ShowsTheCard);
+    QTest::newRow("edit a contact's profile") << ines << QStringLiteral("Edit Profile") << int(EditsTheCard);
+    QTest::newRow("call a number") << KCarlasLine << QStringLiteral("Call") << int(CallsTheLine);
+    QTest::newRow("video call a number") << KCarlasLine << QStringLiteral("Video Call") << int(VideoCallsTheLine);
+    QTest::newRow("a number's profile") << KCarlasLine << QStringLiteral("View Profile") << int(OffersToAddTheLine);
+    QTest::newRow("add a number") << KCarlasLine << QStringLiteral("New Contact") << int(StoresTheLine);
+}
+
+// Each entry of the tables above reaches the person on the line: a call, a chat or the card.
+void TestTeamTelephonyRoad::everyEntryOfALinesMenuActs()
+{
+    QFETCH(QString, lineAddress);
+    QFETCH(QString, entry);
+    QFETCH(int, effect);
+    IContact* contact = lines()->findLine(lineAddress);
+    QVERIFY(contact);
+    const QStringList addresses{contact->imAddress(), contact->callableAddress()};
+    const int before = comms()->sessions().size();
+
+    QObject* menu = openLineMenu(rowOfLine(contact));
+    QVERIFY(menu);
+    QVERIFY(TestSupport::Road::clickDrawnEntry(menu, entry));
+    if (effect == StoresTheLine) {
+        Orq::Contacts::Contacts* store = app()->currentSession()->contactsManager().data();
+        QTRY_VERIFY(store->getSimilarContact(contact, false));
+        const IContact* stored = store->getSimilarContact(contact, false);
+        QCOMPARE(stored->name(), contact->name());
+        store->removeContact(stored->getId());
+        QVERIFY(TestSupport::closeMenus());
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([before] { return comms()->sessions().size() > before; }));
+    Orq::Controllers::CommunicationSession* session = comms()->sessions().constLast();
+    QVERIFY2(addresses.contains(session->address()), qPrintable(session->address()));
+
+    using Orq::Controllers::CommunicationSession;
+    switch (MenuEffect(effect)) {
+    case CallsTheLine:
+    case VideoCallsTheLine:
+        QVERIFY(session->getCall());
+        QCOMPARE(session->getCall()->isVideo(), effect == VideoCallsTheLine);
+        break;
+    case ChatsWithTheLine:
+        QVERIFY(session->getState() & CommunicationSession::Chat);
+        break;
+    case ShowsTheCard:
+    case EditsTheCard:
+    case OffersToAddTheLine: {
+        QVERIFY(!session->getCall());
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QVERIFY(QTest::qWaitFor([&uiData, session] {
+            return (uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session));
+        }));
+        auto* card = qobject_cast<Utils::ContactCardData*>(uiData->property("contactCardData").value<QObject*>());
+        QVERIFY(card);
+        const Orq::Utils::ContactCardModes::Mode mode = effect == ShowsTheCard ? Orq::Utils::ContactCardModes::ViewMode
+            : effect == EditsTheCard                                           ? Orq::Utils::ContactCardModes::EditMode
+                                                                               : Orq::Utils::ContactCardModes::AddMode;
+        QTRY_COMPARE(card->getMode(), mode);
+        break;
+    }
+    case StoresTheLine:
+        break;
+    }
     QVERIFY(TestSupport::closeMenus());
 }
 
