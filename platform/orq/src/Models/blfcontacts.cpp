@@ -8,6 +8,7 @@
 
 #include <QAbstractListModel>
 #include <QSortFilterProxyModel>
+#include <QVector>
 
 namespace Orq {
 namespace Models {
@@ -119,11 +120,6 @@ QHash<int, QByteArray> BlfContacts::roleNames() const
 void BlfContacts::addUnlistedLine(Contacts::IContact* contact)
 {
     m_Unlisted->add(contact);
-}
-
-int BlfContacts::unlistedLineCount() const
-{
-    return m_Unlisted->rowCount();
 }
 
 BlfContactsSort::BlfContactsSort(int primarySortField, QObject* parent)

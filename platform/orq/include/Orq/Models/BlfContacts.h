@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QConcatenateTablesProxyModel>
-#include <QPointer>
-#include <QVector>
 
 namespace Orq {
 namespace Contacts {
@@ -25,7 +23,6 @@ public:
     // A line whose contact is in no list (the store keeps it for the line's address); listed once,
     // until the contact goes.
     void addUnlistedLine(Contacts::IContact* contact);
-    int unlistedLineCount() const;
 
 private:
     class UnlistedLines;
