@@ -1,9 +1,12 @@
 // The team telephony window through the signed-in application: bob's service reports the lines he
-// monitors and the window lists them with their states; a line that starts ringing rings and shows
+// monitors and the window lists them with their states, lines of people outside his contacts by
+// number until the directory names them; a line's menu opens on a right click and picks up a
+// ringing line's call, and only while it is open; a line that starts ringing rings and shows
 // its caller, unless bob's own call rings; bob picks the call up from the window and is in the
 // call; the ring stops with the line's ringing; a hidden window opens while a line rings.
 #include "../../common/demosession.h"
 #include "../../common/logwatch.h"
+#include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -13,6 +16,7 @@
 #include "Dialogs/team_telephony_close_dialog.h"
 #include "Utils/Calls/team_telephony_settings.h"
 #include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Comms/contact_card_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
@@ -26,6 +30,7 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -34,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -52,6 +58,10 @@ namespace Keys = Utils::TeamTelephonySettings;
 namespace {
 
 const QString KTeamRinger = QStringLiteral(":/sounds/digital2.wav");
+// Five of bob's contacts, and two colleagues he keeps no contact of.
+const int KLineCount = 7;
+const QString KCarlasLine = QStringLiteral("+15550140");
+const QString KHenriksLine = QStringLiteral("+49305550144");
 
 QML::BlfWindow* blfWindow()
 {
@@ -92,6 +102,96 @@ QString textIn(QQuickItem* row, const QString& name)
     return item && item->isVisible() ? item->property("text").toString() : QString();
 }
 
+// The rows' names from the top down.
+QStringList shownNames()
+{
+    QList<QQuickItem*> shown = rows();
+    std::sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    QStringList names;
+    for (QQuickItem* row : qAsConst(shown))
+        names << row->property("name").toString();
+    return names;
+}
+
+// The main window draws the popups of the menu handler, the line's menu among them.
+QObject* drawnContextMenu()
+{
+    QML::MainWindow* main = app()->getMainWindow();
+    QQuickItem* host = main ? findItem(main->contentItem(), QStringLiteral("contextMenuHost")) : nullptr;
+    return host ? host->property("menu").value<QObject*>() : nullptr;
+}
+
+enum MenuOpener { RightClick, MenuKey };
+
+// Opens the row's menu as the user does: a right click on it, or a click that selects it and the
+// menu key; the drawn menu once it is up, or null.
+QObject* openLineMenu(QQuickItem* row, MenuOpener opener = RightClick)
+{
+    if (!row)
+        return nullptr;
+    const QPoint centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    if (opener == RightClick) {
+        QTest::mouseClick(blfWindow(), Qt::RightButton, Qt::NoModifier, centre);
+    } else {
+        blfWindow()->requestActivate();
+        if (!QTest::qWaitForWindowActive(blfWindow()))
+            return nullptr;
+        QTest::mouseClick(blfWindow(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::keyClick(blfWindow(), Qt::Key_Menu);
+    }
+    if (!QTest::qWaitFor([] { return drawnContextMenu() && drawnContextMenu()->property("__popupVisible").toBool(); }))
+        return nullptr;
+    return drawnContextMenu();
+}
+
+// The shown entries of a drawn menu as the user reads them, disabled ones in brackets.
+QStringList drawnTexts(QObject* menu)
+{
+    QStringList texts;
+    for (QObject* entry : TestSupport::drawnEntries(menu)) {
+        const QString text = entry->property("text").toString().remove(QLatin1Char('&'));
+        if (entry->property("visible").toBool() && !text.isEmpty())
+            texts << (entry->property("enabled").toBool() ? text : QLatin1Char('[') + text + QLatin1Char(']'));
+    }
+    return texts;
+}
+
+QQuickItem* rowOfLine(const IContact* contact)
+{
+    for (QQuickItem* row : rows()) {
+        if (row->property("line").value<QObject*>() == contact)
+            return row;
+    }
+    return nullptr;
+}
+
+// What picking an entry of a line's menu brings about.
+enum MenuEffect {
+    CallsTheLine,
+    VideoCallsTheLine,
+    ChatsWithTheLine,
+    ShowsTheCard,
+    EditsTheCard,
+    OffersToAddTheLine,
+    StoresTheLine
+};
+
+// The call the person's call became once it came to the user, connected; null when none did.
+Orq::Controllers::CommunicationSession* connectedCallWith(const QString& person)
+{
+    QPointer<Orq::Controllers::CommunicationSession> session;
+    const bool connected = QTest::qWaitFor([&session, &person] {
+        for (Orq::Controllers::CommunicationSession* each : comms()->sessions()) {
+            if (each->address() == person && each->getCall())
+                session = each;
+        }
+        const Utils::CommunicationSessionUiData* uiData
+            = session ? TestSupport::Demo::commsManager()->getCommsSessionUiData(session) : nullptr;
+        return uiData && uiData->isConnected();
+    });
+    return connected ? session.data() : nullptr;
+}
+
 SoundHandler* sounds()
 {
     return Orq::MediaEngine::MediaHandlerBase::m_This->sound();
@@ -107,6 +207,13 @@ private slots:
     void cleanup();
 
     void theWindowListsTheMonitoredLinesWithTheirStates();
+    void linesOfPeopleOutsideTheContactsTakeTheDirectorysNames();
+    void theLinesMenuPicksUpARingingCall();
+    void theLinesMenuOffersNoPickUpForAQuietLine();
+    void aLinesMenuShowsWhatFitsTheLine_data();
+    void aLinesMenuShowsWhatFitsTheLine();
+    void everyEntryOfALinesMenuActs_data();
+    void everyEntryOfALinesMenuActs();
     void aRingingLineRingsAndShowsItsCaller();
     void aLineStaysQuietWhileTheUsersOwnCallRings();
     void theUserPicksUpTheCallFromTheWindow();
@@ -128,7 +235,7 @@ void TestTeamTelephonyRoad::initTestCase()
     QVERIFY(TestSupport::Demo::signIn(QStringLiteral("bob")));
     QVERIFY(QTest::qWaitFor([] { return blfWindow() && blfWindow()->isVisible(); }));
     QVERIFY(QTest::qWaitForWindowExposed(blfWindow()));
-    QVERIFY(QTest::qWaitFor([] { return rows().size() == 5; }));
+    QVERIFY(QTest::qWaitFor([] { return rows().size() == KLineCount; }));
     m_SignInWarnings = qml.seen();
 }
 
@@ -148,15 +255,10 @@ void TestTeamTelephonyRoad::theWindowListsTheMonitoredLinesWithTheirStates()
     QCOMPARE(window->title(), QStringLiteral("Team Telephony"));
     QVERIFY(window->width() >= QML::BlfWindow::KMinimumWidth);
 
-    // Sorted by last name, as bob's contact list is.
-    QStringList names;
-    QList<QQuickItem*> shown = rows();
-    std::sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
-    for (QQuickItem* row : qAsConst(shown))
-        names << row->property("name").toString();
-    QCOMPARE(names,
-        (QStringList{QStringLiteral("Kwame Asante"), QStringLiteral("Ines Carvalho"), QStringLiteral("Mateo Ibarra"),
-            QStringLiteral("Priya Raman"), QStringLiteral("Tomasz Wielgosz")}));
+    // Sorted by last name, as bob's contact list is; lines known by number only come first.
+    QCOMPARE(shownNames(),
+        (QStringList{KCarlasLine, KHenriksLine, QStringLiteral("Kwame Asante"), QStringLiteral("Ines Carvalho"),
+            QStringLiteral("Mateo Ibarra"), QStringLiteral("Priya Raman"), QStringLiteral("Tomasz Wielgosz")}));
 
     const QList<QPair<QString, QString>> lamps{{QStringLiteral("Kwame Asante"), QStringLiteral("blf_ringing.png")},
         {QStringLiteral("Ines Carvalho"), QStringLiteral("blf_available.png")},
@@ -171,6 +273,186 @@ void TestTeamTelephonyRoad::theWindowListsTheMonitoredLinesWithTheirStates()
     QCOMPARE(textIn(rowOf(QStringLiteral("Kwame Asante")), QStringLiteral("blfCaller")),
         QStringLiteral("+15550147 is calling"));
     QCOMPARE(textIn(rowOf(QStringLiteral("Ines Carvalho")), QStringLiteral("blfCaller")), QString());
+}
+
+void TestTeamTelephonyRoad::linesOfPeopleOutsideTheContactsTakeTheDirectorysNames()
+{
+    Orq::Controllers::Search::SearchController* directory = app()->currentSession()->searchController();
+    QVERIFY(directory);
+    const int syncsBefore = directory->syncsMade().size();
+    for (const QString& number : {KCarlasLine, KHenriksLine}) {
+        QVERIFY2(rowOf(number), qPrintable(number));
+        QVERIFY2(lines()->requestSync(lines()->findLine(number)), qPrintable(number));
+    }
+
+    QTRY_VERIFY(rowOf(QStringLiteral("Carla Pereira")) && rowOf(QStringLiteral("Henrik Lund")));
+    QCOMPARE(directory->syncsMade().size(), syncsBefore + 2);
+    // Named, they take their places among the others.
+    QTRY_COMPARE(shownNames(),
+        (QStringList{QStringLiteral("Kwame Asante"), QStringLiteral("Ines Carvalho"), QStringLiteral("Mateo Ibarra"),
+            QStringLiteral("Henrik Lund"), QStringLiteral("Carla Pereira"), QStringLiteral("Priya Raman"),
+            QStringLiteral("Tomasz Wielgosz")}));
+    QVERIFY(findItem(rowOf(QStringLiteral("Henrik Lund")), QStringLiteral("blfLamp"))
+                ->property("source")
+                .toUrl()
+                .toString()
+                .endsWith(QStringLiteral("blf_incall.png")));
+    // The line is still dialled at its number.
+    QCOMPARE(rowOf(QStringLiteral("Carla Pereira"))->property("line").value<QObject*>(),
+        static_cast<QObject*>(lines()->findLine(KCarlasLine)));
+}
+
+void TestTeamTelephonyRoad::theLinesMenuPicksUpARingingCall()
+{
+    const QString hannah = address(QStringLiteral("hannah.lindqvist"));
+    QVERIFY(lines()->setLineState(line(QStringLiteral("priya.raman")), IContact::BlfIncomingCall, hannah));
+    QQuickItem* row = rowOf(QStringLiteral("Priya Raman"));
+    QVERIFY(row);
+    QTRY_VERIFY(findItem(row, QStringLiteral("blfPickUp"))->isVisible());
+
+    QObject* menu = openLineMenu(row);
+    QVERIFY(menu);
+    const QStringList texts = drawnTexts(menu);
+    QVERIFY2(texts.contains(QStringLiteral("Answer Call")), qPrintable(texts.join(QLatin1Char('|'))));
+    // bob has no desk phone to take the call at.
+    QVERIFY2(!texts.contains(QStringLiteral("Answer Call from Phone")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Answer Call")));
+
+    QVERIFY(connectedCallWith(hannah));
+    QCOMPARE(line(QStringLiteral("priya.raman"))->blfState(), IContact::BlfAvailable);
+    QVERIFY(TestSupport::closeMenus());
+}
+
+// Opened with the menu key on the selected line.
+void TestTeamTelephonyRoad::theLinesMenuOffersNoPickUpForAQuietLine()
+{
+    QQuickItem* row = rowOf(QStringLiteral("Ines Carvalho"));
+    QObject* menu = openLineMenu(row, MenuKey);
+    QVERIFY(menu);
+    const QStringList texts = drawnTexts(menu);
+    QVERIFY2(texts.contains(QStringLiteral("Call")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(!texts.contains(QStringLiteral("Answer Call")), qPrintable(texts.join(QLatin1Char('|'))));
+
+    // A call from the line's menu goes to the person, not through the pick-up code.
+    QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Call")));
+    QTRY_COMPARE(comms()->sessions().size(), 1);
+    QCOMPARE(comms()->sessions().first()->address(), address(QStringLiteral("ines.carvalho")));
+    QVERIFY(TestSupport::closeMenus());
+}
+
+void TestTeamTelephonyRoad::aLinesMenuShowsWhatFitsTheLine_data()
+{
+    QTest::addColumn<QString>("lineAddress");
+    QTest::addColumn<bool>("ringing");
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList contact{QStringLiteral("Call"), QStringLiteral("Chat"), QStringLiteral("Video Call"),
+        QStringLiteral("View Profile"), QStringLiteral("Edit Profile")};
+    QTest::newRow("quiet line of a contact") << address(QStringLiteral("ines.carvalho")) << false << contact;
+    // The pick-up comes after the commands every contact menu offers.
+    QTest::newRow("ringing line of a contact")
+        << address(QStringLiteral("ines.carvalho")) << true << contact + QStringList{QStringLiteral("Answer Call")};
+    // Known by number: nobody to chat with, and a person to add rather than a card to edit.
+    QTest::newRow("line of someone outside the contacts")
+        << KCarlasLine << false
+        << QStringList{QStringLiteral("Call"), QStringLiteral("Video Call"), QStringLiteral("View Profile"),
+               QStringLiteral("New Contact")};
+}
+
+void TestTeamTelephonyRoad::aLinesMenuShowsWhatFitsTheLine()
+{
+    QFETCH(QString, lineAddress);
+    QFETCH(bool, ringing);
+    QFETCH(QStringList, entries);
+    IContact* contact = lines()->findLine(lineAddress);
+    QVERIFY(contact);
+    const IContact::BlfState before = contact->blfState();
+    const auto restore = qScopeGuard([contact, before] { lines()->setLineState(contact, before); });
+    if (ringing)
+        QVERIFY(lines()->setLineState(contact, IContact::BlfIncomingCall, address(QStringLiteral("hannah.lindqvist"))));
+
+    QObject* menu = openLineMenu(rowOfLine(contact));
+    QVERIFY(menu);
+    const QStringList shown = drawnTexts(menu);
+    QVERIFY2(shown == entries, qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY(TestSupport::closeMenus());
+}
+
+void TestTeamTelephonyRoad::everyEntryOfALinesMenuActs_data()
+{
+    QTest::addColumn<QString>("lineAddress");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("effect");
+
+    const QString ines = address(QStringLiteral("ines.carvalho"));
+    QTest::newRow("call a contact") << ines << QStringLiteral("Call") << int(CallsTheLine);
+    QTest::newRow("chat with a contact") << ines << QStringLiteral("Chat") << int(ChatsWithTheLine);
+    QTest::newRow("video call a contact") << ines << QStringLiteral("Video Call") << int(VideoCallsTheLine);
+    QTest::newRow("a contact's profile") << ines << QStringLiteral("View Profile") << int(ShowsTheCard);
+    QTest::newRow("edit a contact's profile") << ines << QStringLiteral("Edit Profile") << int(EditsTheCard);
+    QTest::newRow("call a number") << KCarlasLine << QStringLiteral("Call") << int(CallsTheLine);
+    QTest::newRow("video call a number") << KCarlasLine << QStringLiteral("Video Call") << int(VideoCallsTheLine);
+    QTest::newRow("a number's profile") << KCarlasLine << QStringLiteral("View Profile") << int(OffersToAddTheLine);
+    QTest::newRow("add a number") << KCarlasLine << QStringLiteral("New Contact") << int(StoresTheLine);
+}
+
+// Each entry of the tables above reaches the person on the line: a call, a chat or the card.
+void TestTeamTelephonyRoad::everyEntryOfALinesMenuActs()
+{
+    QFETCH(QString, lineAddress);
+    QFETCH(QString, entry);
+    QFETCH(int, effect);
+    IContact* contact = lines()->findLine(lineAddress);
+    QVERIFY(contact);
+    const QStringList addresses{contact->imAddress(), contact->callableAddress()};
+    const int before = comms()->sessions().size();
+
+    QObject* menu = openLineMenu(rowOfLine(contact));
+    QVERIFY(menu);
+    QVERIFY(TestSupport::Road::clickDrawnEntry(menu, entry));
+    if (effect == StoresTheLine) {
+        Orq::Contacts::Contacts* store = app()->currentSession()->contactsManager().data();
+        QTRY_VERIFY(store->getSimilarContact(contact, false));
+        const IContact* stored = store->getSimilarContact(contact, false);
+        QCOMPARE(stored->name(), contact->name());
+        store->removeContact(stored->getId());
+        QVERIFY(TestSupport::closeMenus());
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([before] { return comms()->sessions().size() > before; }));
+    Orq::Controllers::CommunicationSession* session = comms()->sessions().constLast();
+    QVERIFY2(addresses.contains(session->address()), qPrintable(session->address()));
+
+    using Orq::Controllers::CommunicationSession;
+    switch (MenuEffect(effect)) {
+    case CallsTheLine:
+    case VideoCallsTheLine:
+        QVERIFY(session->getCall());
+        QCOMPARE(session->getCall()->isVideo(), effect == VideoCallsTheLine);
+        break;
+    case ChatsWithTheLine:
+        QVERIFY(session->getState() & CommunicationSession::Chat);
+        break;
+    case ShowsTheCard:
+    case EditsTheCard:
+    case OffersToAddTheLine: {
+        QVERIFY(!session->getCall());
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QVERIFY(QTest::qWaitFor([&uiData, session] {
+            return (uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session));
+        }));
+        auto* card = qobject_cast<Utils::ContactCardData*>(uiData->property("contactCardData").value<QObject*>());
+        QVERIFY(card);
+        const Orq::Utils::ContactCardModes::Mode mode = effect == ShowsTheCard ? Orq::Utils::ContactCardModes::ViewMode
+            : effect == EditsTheCard                                           ? Orq::Utils::ContactCardModes::EditMode
+                                                                               : Orq::Utils::ContactCardModes::AddMode;
+        QTRY_COMPARE(card->getMode(), mode);
+        break;
+    }
+    case StoresTheLine:
+        break;
+    }
+    QVERIFY(TestSupport::closeMenus());
 }
 
 void TestTeamTelephonyRoad::aRingingLineRingsAndShowsItsCaller()

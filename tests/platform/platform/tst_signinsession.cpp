@@ -177,6 +177,8 @@ private slots:
         QTest::newRow("team line") << "1 teamline a@x RINGING c@y\n2 teamline 2101 busy\n3 teamline a@x ringing\n"
                                       "4 teamline a@x loud\n5 teamline a@x busy c@y\n6 teamline a@x"
                                    << "1000 teamline [a@x|RINGING|c@y]\n2000 teamline [2101|busy]" << 4;
+        QTest::newRow("team line name") << "1 teamlinename +15550140\n2 teamlinename\n3 teamlinename a@x b@y"
+                                        << "1000 teamlinename [+15550140]" << 2;
         QTest::newRow("presence without text") << "0 presence a@x offline"
                                                << "0 presence [a@x|offline|]" << 0;
         QTest::newRow("guest") << "6 guest a@x g@y Robin  Fell\n6 guest a@x g@y"
@@ -246,7 +248,8 @@ private slots:
         QVERIFY(session);
         Orq::Controllers::BlfController* lines = session->getBlfController();
         QVERIFY(lines);
-        QCOMPARE(session->contactsManager()->getModel(Orq::Contacts::Contacts::MonitoredLines)->rowCount(), 5);
+        // Five colleagues of bob's contacts, and two people he keeps no contact of.
+        QCOMPARE(session->contactsManager()->getModel(Orq::Contacts::Contacts::MonitoredLines)->rowCount(), 7);
         Orq::Contacts::IContact* kwame = lines->findLine(QStringLiteral("2104"));
         QVERIFY(kwame);
         QCOMPARE(kwame->blfState(), Orq::Contacts::IContact::BlfIncomingCall);

@@ -572,6 +572,37 @@ private slots:
         QTRY_COMPARE(TestSupport::Demo::comms()->sessions().size(), 1);
     }
 
+    // The line's menu reports its actions to the team telephony window only while it is up: the
+    // actions of the popup after it stay that popup's own, whether the line's menu was closed and
+    // deleted first or the next popup replaced it.
+    void blfActionsEndWithTheirMenu_data()
+    {
+        QTest::addColumn<bool>("closedFirst");
+        QTest::newRow("closed first") << true;
+        QTest::newRow("replaced") << false;
+    }
+
+    void blfActionsEndWithTheirMenu()
+    {
+        QFETCH(bool, closedFirst);
+        Orq::Contacts::IContact* line = addContact(QStringLiteral("Quinn Line"), store()->groups().first());
+        Orq::Contacts::IContact* other = addContact(QStringLiteral("Quinn Other"), store()->groups().first());
+        QPointer<QMenu> lineMenu = popup([line] { handler()->showBlfContactMenu(line); });
+        QVERIFY(lineMenu);
+        if (closedFirst)
+            delete lineMenu;
+
+        contactSource()->setContacts({other});
+        QMenu* menu = popup([] { handler()->showPopupMenu(); });
+        QVERIFY(menu);
+        QSignalSpy reported(handler(), &Utils::MenuHandler::menuActionTriggered);
+        QSignalSpy performed(handler(), &Utils::MenuHandler::commActionTriggered);
+        actionOf(menu, QStringLiteral("Call"))->trigger();
+        QTRY_COMPARE(TestSupport::Demo::comms()->sessions().size(), 1);
+        QCOMPARE(performed.count(), 1);
+        QCOMPARE(reported.count(), 0);
+    }
+
     // A contact with several numbers is called at the one picked from the Call submenu.
     void numberSubmenu()
     {

@@ -736,9 +736,15 @@ void Provider::updateStates()
             enabled = visible && sessionsAllowed && !addressFor(id).isEmpty();
             break;
         case Action::VekCall:
+        case ActionIds::AnswerCallFromPhone:
             // The simulated service has no desk phone to place calls from.
             enabled = false;
             visible = false;
+            break;
+        case ActionIds::AnswerCall:
+            // A call that rings at a monitored team line, where the service lets the user pick it up.
+            enabled = visible = one && contacts.first()->blfState() == Contacts::IContact::BlfIncomingCall
+                && sessionsAllowed && offered(m_Factory.data(), Configuration::ConfigId::TeamLinePickup);
             break;
         case ActionIds::Email:
             enabled = mailApp && !addressFor(id).isEmpty();

@@ -1,6 +1,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/BlfController.h>
+#include <Orq/Models/BlfContacts.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
 
@@ -49,6 +50,30 @@ void BlfController::monitorLine(Contacts::IContact* contact, const QString& line
     if (!m_Lines.contains(contact))
         m_Lines.append(contact);
     setLineState(contact, state);
+}
+
+Contacts::IContact* BlfController::monitorUnlistedLine(const QString& lineAddress, int state)
+{
+    Contacts::Contacts* store = m_Session ? m_Session->contactsManager().data() : nullptr;
+    const QString address = lineAddress.trimmed();
+    Contacts::IContact* contact = store && !address.isEmpty() ? store->getCreateContact(address, true, true) : nullptr;
+    if (!contact)
+        return nullptr;
+    if (!store->isListed(contact)) {
+        if (auto* model = qobject_cast<Models::BlfContacts*>(store->getModel(Contacts::Contacts::MonitoredLines)))
+            model->addUnlistedLine(contact);
+    }
+    monitorLine(contact, address, state);
+    return contact;
+}
+
+bool BlfController::requestSync(Contacts::IContact* line)
+{
+    if (!line || !m_Lines.contains(line))
+        return false;
+    ORQ_LOG(2) << "Directory name wanted for team line " << line->displayName();
+    emit syncRequestedForContact(line);
+    return true;
 }
 
 Contacts::IContact* BlfController::findLine(const QString& address) const

@@ -178,6 +178,12 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = words;
+    } else if (event.name == QLatin1String("teamlinename")) {
+        if (words.size() != 1) {
+            problem = QStringLiteral("teamlinename needs one line address");
+            return false;
+        }
+        event.args = words;
     } else if (event.name == QLatin1String("chat")) {
         if (words.size() < 2) {
             problem = QStringLiteral("chat needs an address and a text");
@@ -327,6 +333,10 @@ void EventPlayer::play(const Event& event)
             return;
         }
         lines->setLineState(line, teamLineState(event.args.at(1)), event.args.value(2));
+    } else if (event.name == QLatin1String("teamlinename")) {
+        Controllers::BlfController* lines = m_Session->getBlfController();
+        if (!lines || !lines->requestSync(lines->findLine(event.args.at(0))))
+            ORQ_LOG(3) << "No monitored team line " << event.args.at(0);
     } else if (event.name == QLatin1String("chat")) {
         comms->simulateIncomingChat(event.args.at(0), event.args.at(1));
     } else if (event.name == QLatin1String("chats")) {

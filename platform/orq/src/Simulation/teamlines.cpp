@@ -28,6 +28,19 @@ const TeamLine kTeamLines[] = {
     {"ines.carvalho@demo.quorvandel.example", "2103", Contacts::IContact::BlfAvailable, nullptr},
 };
 
+// Lines of colleagues the user keeps no contact of: the service reports nothing but their numbers,
+// and the enterprise directory knows their names.
+struct UnlistedTeamLine
+{
+    const char* lineAddress;
+    Contacts::IContact::BlfState state;
+};
+
+const UnlistedTeamLine kUnlistedTeamLines[] = {
+    {"+15550140", Contacts::IContact::BlfAvailable},
+    {"+49305550144", Contacts::IContact::BlfBusyInCall},
+};
+
 } // namespace
 
 void setUpTeamLines(Sessions::SessionManagerBase& session)
@@ -42,6 +55,8 @@ void setUpTeamLines(Sessions::SessionManagerBase& session)
         controller->monitorLine(contact, QString::fromLatin1(line.lineAddress), Contacts::IContact::BlfAvailable);
         controller->setLineState(contact, line.state, QString::fromLatin1(line.caller));
     }
+    for (const UnlistedTeamLine& line : kUnlistedTeamLines)
+        controller->monitorUnlistedLine(QString::fromLatin1(line.lineAddress), line.state);
 }
 
 } // namespace Simulation

@@ -45,6 +45,15 @@ Rectangle {
 
         Keys.onUpPressed: rootWindow.moveSelection(true)
         Keys.onDownPressed: rootWindow.moveSelection(false)
+        // The menu key opens the selected line's menu, as a right click on it does.
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                var chosen = blfSelectionHandler.selection
+                if (chosen.length === 1)
+                    rootWindow.menuHandler.showBlfContactMenu(chosen[0])
+                event.accepted = true
+            }
+        }
     }
 
     ScrollBar {

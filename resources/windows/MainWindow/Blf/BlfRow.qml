@@ -15,7 +15,9 @@ Item {
     readonly property int lineState: line ? line.blfState : 0
     readonly property bool ringing: lineState === Contact.BlfIncomingCall
     readonly property bool canPickUp: ringing && rootWindow.allowPickup
-    readonly property string name: line ? line.displayName : ""
+    // The person's name once known (the directory names lines of people outside the contacts),
+    // else what the service calls the line.
+    readonly property string name: line ? line.name : ""
     // Who calls the line; read again whenever the callers change.
     readonly property string caller: {
         rootWindow.ringingAccessibleText
@@ -138,10 +140,15 @@ Item {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         onPressed: row.pressed(mouse.modifiers)
+        // The line's commands act on the line the user points at, which becomes the selected one.
+        onClicked: {
+            if (mouse.button === Qt.RightButton && row.line)
+                rootWindow.menuHandler.showBlfContactMenu(row.line)
+        }
         onDoubleClicked: {
-            if (row.canPickUp)
+            if (mouse.button === Qt.LeftButton && row.canPickUp)
                 rootWindow.pickupBlfCall(row.line, true)
         }
     }

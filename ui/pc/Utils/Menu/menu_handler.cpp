@@ -148,6 +148,7 @@ void MenuHandler::removeContactsFromGroupTriggered()
 void MenuHandler::prepareProvider(Orq::Actions::Source* source, bool activeComms)
 {
     emit aboutToOpenMenu();
+    disconnectBlfActions();
     setAcceptedActions(activeComms);
     if (!m_Provider)
         return;
@@ -254,16 +255,27 @@ void MenuHandler::showBlfContactMenu(QObject* contact)
 {
     auto* source = new Orq::Actions::ContactSource(qobject_cast<Orq::Contacts::IContact*>(contact), nullptr);
     prepareProvider(source, false);
-    if (m_Provider) {
-        QObject::connect(m_Provider, &Orq::Actions::Provider::actionTriggered, this, &MenuHandler::menuActionTriggered,
-            Qt::UniqueConnection);
-    }
     ActionsHelper helper(m_Contacts, m_CommsSessionController, m_ProvidersFactory);
     QScopedPointer<QAction> anchor(new QAction);
     QMenu* menu = helper.createPopupMenu(m_Provider, anchor.data(), ActionsHelper::AnswerFlag, nullptr);
     source->setParent(menu);
+    // Lives with the menu, which the window deletes only after its pick has run; the next popup
+    // cuts it even when the menu outlives it.
+    if (m_Provider) {
+        m_BlfActionsConnection = QObject::connect(m_Provider, &Orq::Actions::Provider::actionTriggered, menu,
+            [this](Orq::Actions::ActionData& data, Orq::Actions::Source& actionSource) {
+                emit menuActionTriggered(data, actionSource);
+            });
+    }
     anchor.reset();
     emit openMenu(menu);
+}
+
+void MenuHandler::disconnectBlfActions()
+{
+    if (m_BlfActionsConnection)
+        QObject::disconnect(m_BlfActionsConnection);
+    m_BlfActionsConnection = {};
 }
 
 void MenuHandler::addGroupMenus(QMenu* menu, QAction* anchor, int context)

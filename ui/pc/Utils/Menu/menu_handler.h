@@ -129,6 +129,7 @@ public slots:
 
 private:
     void prepareProvider(Orq::Actions::Source* source, bool activeComms);
+    void disconnectBlfActions();
     void showMixedPopupMenu();
     void addGroupMenus(QMenu* menu, QAction* anchor, int context);
     void addSingleContactGroupMenus(QMenu* menu, QAction* anchor, Orq::Contacts::IContact* contact);
@@ -162,6 +163,9 @@ private:
     Utils::ChatRoomActions* m_ChatRoomActions = nullptr;
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
     QPointer<Utils::CommunicationsWindowManager> m_CommsWindowManager;
+    // The busy-lamp popup's actions to menuActionTriggered; only while that popup is open, so that the
+    // next popup's actions do not reach the team telephony window.
+    QMetaObject::Connection m_BlfActionsConnection;
 };
 
 } // namespace Utils

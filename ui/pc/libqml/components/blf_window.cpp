@@ -20,7 +20,9 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
+#include <Orq/Contacts/Properties.h>
 #include <Orq/Controllers/BlfController.h>
+#include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Models/BlfContactsSort.h>
 #include <Orq/Models/Helper.h>
 #include <Orq/Models/Roles.h>
@@ -66,9 +68,12 @@ BlfWindow::BlfWindow(QAbstractItemModel* blfContactsModel, Orq::Sessions::Sessio
     }
     m_AllowPickup = configured(session, Orq::Configuration::ConfigId::TeamLinePickup);
 
-    if (Orq::Controllers::BlfController* controller = session ? session->getBlfController() : nullptr)
+    if (Orq::Controllers::BlfController* controller = session ? session->getBlfController() : nullptr) {
         CHECKED_CONNECT(controller, &Orq::Controllers::BlfController::remoteCallerMapChanged, this,
             &BlfWindow::ringingStateChanged);
+        CHECKED_CONNECT(
+            controller, &Orq::Controllers::BlfController::syncRequestedForContact, this, &BlfWindow::syncContact);
+    }
 
     m_SortModel = new Orq::Models::BlfContactsSort(Orq::Models::Helper::getPrimarySortField(session), this);
     m_SortModel->setSourceModel(blfContactsModel);
@@ -259,6 +264,36 @@ void BlfWindow::resizeWindow()
 void BlfWindow::repositionOnDesktopResized()
 {
     setPosition(keptInside(position()));
+}
+
+void BlfWindow::syncContact(Orq::Contacts::IContact* contact)
+{
+    if (!contact || !m_Session)
+        return;
+    Orq::Controllers::Search::SearchController* search = m_Session->searchController();
+    if (!search) {
+        APP_LOG(4) << "SearchController not available!";
+        return;
+    }
+    if (Orq::Controllers::Search::ContactSyncResult* result = search->syncContact(contact, {})) {
+        CHECKED_CONNECT(result, &Orq::Controllers::Search::ContactSyncResult::syncDone, this, &BlfWindow::onSyncDone);
+        APP_LOG(2) << "Called Sync for : " << contact->name();
+    }
+}
+
+void BlfWindow::onSyncDone()
+{
+    const auto* result = qobject_cast<const Orq::Controllers::Search::ContactSyncResult*>(sender());
+    Orq::Contacts::IContact* contact = result ? result->getContact() : nullptr;
+    if (!contact) {
+        APP_LOG(4) << "Could not find contact from sync result to update name.";
+        return;
+    }
+    APP_LOG(2) << "Updating contact: " << contact->name();
+    const QMap<int, QVariant> found = result->getProperties();
+    contact->setFirstName(found.value(Orq::Contacts::Properties::FirstName).toString());
+    contact->setLastName(found.value(Orq::Contacts::Properties::LastName).toString());
+    APP_LOG(2) << "with new name: " << contact->name();
 }
 
 void BlfWindow::moveSelection(bool up)

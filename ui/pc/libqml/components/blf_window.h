@@ -13,6 +13,9 @@ struct ActionData;
 class Provider;
 class Source;
 } // namespace Actions
+namespace Contacts {
+class IContact;
+}
 namespace Models {
 class BlfContactsSort;
 class SelectionHandler;
@@ -91,6 +94,9 @@ public slots:
     void repositionOnDesktopResized();
     void onRowsInserted();
     void showWindowSettingChanged(bool on);
+    // The service wants the directory's name of a line's person; the answer comes to onSyncDone.
+    void syncContact(Orq::Contacts::IContact* contact);
+    void onSyncDone();
 
 protected:
     bool event(QEvent* event) override;

@@ -34,6 +34,13 @@ public:
     void setControllerReady(bool ready);
     // Monitors the line of a stored contact, reached at lineAddress (its IContact::LineAddress).
     void monitorLine(Contacts::IContact* contact, const QString& lineAddress, int state);
+    // Monitors the line at lineAddress of a person the user keeps no contact of: the store keeps a
+    // contact for the address, which knows nothing but the number until the directory names it
+    // (requestSync). The line's contact; null without a session or for an empty address.
+    Contacts::IContact* monitorUnlistedLine(const QString& lineAddress, int state);
+    // The service wants the directory's name of a monitored line's person (syncRequestedForContact);
+    // false for a contact whose line is not monitored.
+    bool requestSync(Contacts::IContact* line);
     // The monitored line of the contact with that IM address or line address; null when none.
     Contacts::IContact* findLine(const QString& address) const;
     // Moves a monitored line to a state; a ringing line is called from callerAddress. False for a

@@ -26,6 +26,7 @@ class Service;
 //   <seconds> chat <address> <text...>  an incoming chat message
 //   <seconds> teamline <address> <offline|available|ringing|outgoing|busy> [caller]
 //                                       a monitored team line changes; a ringing one names its caller
+//   <seconds> teamlinename <line address>  the service asks for the directory's name of a line's person
 //   <seconds> room <room> <member> <subject...>   a member brings the user into a chat room
 //   <seconds> subject <room> <subject...>         a member changes the room's subject
 //   <seconds> kick <room> <member's name...>      a member dismisses the user from the room
