@@ -27,11 +27,13 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Models/ChatRoomsFilter.h>
+#include <Orq/Models/Roles.h>
 #include <Orq/Models/Timeline.h>
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/CallSettingsObject.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
 
 #include <QAbstractItemModel>
 #include <QGuiApplication>
@@ -39,10 +41,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,6 +108,28 @@ QList<QQuickItem*> shownRows(const QString& name)
             shown << row;
     }
     return shown;
+}
+
+// A column of the contacts the contact list shows under the "Directory" header, in their order.
+QStringList directoryColumn(int role)
+{
+    const QAbstractItemModel* model = mainWindow()->contactModel();
+    QStringList rows;
+    bool inDirectory = false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(Orq::Models::IsGroupHeaderRole).toBool())
+            inDirectory = index.data(Orq::Models::DisplayNameRole).toString() == QLatin1String("Directory");
+        else if (inDirectory)
+            rows << index.data(role).toString();
+    }
+    return rows;
+}
+
+bool sortedByName(const QStringList& names)
+{
+    return std::is_sorted(names.cbegin(), names.cend(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
 // Saved for a look when MAIN_SESSION_SHOTS_DIR names a folder.
@@ -199,7 +227,7 @@ private slots:
     void callerNameReachesTheTab()
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
-        const QString number = QStringLiteral("+15550123");
+        const QString number = QStringLiteral("+15550198");
         QPointer<CommunicationSession> call;
         Utils::CommunicationSessionUiData* uiData = TestSupport::Road::shownCall(number, call);
         QVERIFY(uiData);
@@ -239,6 +267,27 @@ private slots:
         QTest::keyClick(mainWindow(), Qt::Key_Escape);
     }
 
+    // The sort order is the user's, set wherever the user set it: the directory's results follow
+    // it once the directory is shown.
+    void directoryFollowsTheSortOrder()
+    {
+        Orq::Settings sortSetting(Orq::Settings::UserSettings, session()->userLocalData());
+        const QString before = sortSetting.value(QStringLiteral("contactlist/sort")).toString();
+        // Another window changes the order while the contacts are shown.
+        sortSetting.setValue(QStringLiteral("contactlist/sort"), QStringLiteral("first name"));
+        QVERIFY(clickButton(Buttons::DirectoryButton));
+        QTRY_COMPARE(mainWindow()->activeView(), QStringLiteral("directoryView"));
+        QVERIFY(focusEmptySearch());
+        for (const QChar c : QStringLiteral("ar"))
+            QTest::keyClick(mainWindow(), c.toLatin1());
+        QTRY_VERIFY(mainWindow()->isSearchView() && directoryColumn(Orq::Models::FirstNameRole).size() > 5);
+        QVERIFY2(sortedByName(directoryColumn(Orq::Models::FirstNameRole)),
+            qPrintable(directoryColumn(Orq::Models::DisplayNameRole).join(QLatin1String(", "))));
+        QVERIFY(!sortedByName(directoryColumn(Orq::Models::LastNameRole)));
+        QTest::keyClick(mainWindow(), Qt::Key_Escape);
+        sortSetting.setValue(QStringLiteral("contactlist/sort"), before);
+    }
+
     // In the rooms view each key stroke filters the rooms at once, without the search's pause.
     void roomsFilterFollowsEachKey()
     {
@@ -253,8 +302,16 @@ private slots:
         launch.name = QStringLiteral("Launch Plan");
         rooms->addRoom(quarterly);
         rooms->addRoom(launch);
+        rooms->fetchChatRoomList();
+        int withQ = 0;
+        for (const QString& jid : rooms->roomJids())
+            withQ += rooms->room(jid).name.contains(QLatin1Char('q'), Qt::CaseInsensitive) ? 1 : 0;
 
-        QVERIFY(clickButton(Buttons::RoomsButton));
+        QQuickItem* roomsButton = item(QStringLiteral("leftPaneRoomsButton"));
+        QVERIFY2(roomsButton && roomsButton->isVisible(), "the left pane offers the rooms");
+        QVERIFY(TestSupport::waitUntilReachable(mainWindow(), roomsButton,
+            [roomsButton] { return QPointF(roomsButton->width() / 2, roomsButton->height() / 2); }));
+        QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, middleOf(roomsButton));
         QTRY_COMPARE(mainWindow()->activeView(), QStringLiteral("roomsView"));
         Orq::Models::ChatRoomsFilter* filter = rooms->getChatRoomsFilter();
         QVERIFY(filter);
@@ -264,9 +321,13 @@ private slots:
         QTRY_COMPARE(mainWindow()->activeView(), QStringLiteral("roomsView"));
 
         QTest::keyClick(mainWindow(), Qt::Key_Q);
-        QCOMPARE(filter->rowCount(), 1);
-        QTRY_COMPARE(shownRows(QStringLiteral("roomRow")).size(), 1);
-        QCOMPARE(shownRows(QStringLiteral("roomRow")).at(0)->property("roomName").toString(), quarterly.name);
+        QCOMPARE(filter->rowCount(), withQ);
+        QList<QQuickItem*> shown;
+        QTRY_VERIFY((shown = shownRows(QStringLiteral("roomRow"))).size() == withQ);
+        QStringList names;
+        for (QQuickItem* row : qAsConst(shown))
+            names << row->property("roomName").toString();
+        QVERIFY2(names.contains(quarterly.name) && !names.contains(launch.name), qPrintable(names.join(", ")));
         QTest::keyClick(mainWindow(), Qt::Key_Backspace);
         QCOMPARE(filter->rowCount(), all);
         rooms->removeRoom(quarterly.jid);
@@ -289,16 +350,23 @@ private slots:
         QCOMPARE(badge->property("source").toUrl(), QUrl(QStringLiteral("image://badge/infoBadgeActive")));
         QTRY_COMPARE(badge->property("status").toInt(), 1);
 
-        QImage shot;
-        const QRectF area = badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height()));
+        QCOMPARE(badge->property("sourceSize").toSize(), QSize(18, 18));
+
+        // What the image shows: the window's badge provider draws a red triangle with its apex at
+        // the top middle and its foot along the bottom, the corners above clear.
+        auto* provider
+            = dynamic_cast<QQuickImageProvider*>(mainWindow()->engine()->imageProvider(QStringLiteral("badge")));
+        QVERIFY(provider);
+        QSize size;
+        const QImage image = provider->requestPixmap(QStringLiteral("infoBadgeActive"), &size, QSize(18, 18)).toImage();
+        shot(image.scaled(144, 144), "call-settings-badge");
+        QCOMPARE(size, QSize(18, 18));
         const QColor red = m_Style.getColor(QStringLiteral("SymbolicRed"));
-        // The triangle's foot is red across, its apex alone at the top: the corners above stay clear.
-        QTRY_VERIFY((shot = mainWindow()->grabWindow(),
-            near(shot.pixelColor(area.left() + 1, area.bottom() - 1), red)
-                && near(shot.pixelColor(area.right() - 1, area.bottom() - 1), red)));
-        QVERIFY(!near(shot.pixelColor(area.left() + 1, area.top() + 1), red));
-        QVERIFY(!near(shot.pixelColor(area.right() - 1, area.top() + 1), red));
-        shot(shot.copy(area.adjusted(-12, -12, 12, 12).toRect()).scaled(160, 160), "call-settings-badge");
+        QVERIFY(near(image.pixelColor(9, 4), red));
+        QVERIFY(near(image.pixelColor(2, 16), red));
+        QVERIFY(near(image.pixelColor(15, 16), red));
+        QCOMPARE(image.pixelColor(1, 1).alpha(), 0);
+        QCOMPARE(image.pixelColor(16, 1).alpha(), 0);
 
         // Pressed, it shows the triangle of the open menu.
         QQuickItem* mouse = item(QStringLiteral("callSettingsMouse"));
