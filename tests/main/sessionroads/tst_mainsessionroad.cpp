@@ -18,8 +18,10 @@
 #include "Utils/Selection/selection_handler_base.h"
 #include "application.h"
 #include "libqml/items/declarative_drag_area.h"
+#include "libqml/items/full_screen_video.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/contact_mouse_over.h"
+#include "libqml/window/full_screen_video_window.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Contacts/IContact.h>
@@ -44,6 +46,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -132,6 +135,18 @@ bool sortedByName(const QStringList& names)
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
+// The first shown Watch button of the history.
+QQuickItem* watchButton()
+{
+    QList<QQuickItem*> buttons;
+    collect(TestSupport::Road::rootItem(), QStringLiteral("historyWatchVideoButton"), buttons);
+    for (QQuickItem* button : qAsConst(buttons)) {
+        if (button->isVisible() && button->width() > 0)
+            return button;
+    }
+    return nullptr;
+}
+
 // Saved for a look when MAIN_SESSION_SHOTS_DIR names a folder.
 void shot(const QImage& image, const char* name)
 {
@@ -199,27 +214,46 @@ private slots:
         QCOMPARE(fetched.count(), fetches);
     }
 
-    // Voicemail plays as loud as the system says, and not while the system is muted.
+    // A video message plays as loud as the system says, and silent while the system is muted.
     void systemMuteAndVolumeReachVoicemailPlayback()
     {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         Providers::MediaVolumeHelper* volume = app()->providersFactory()->getMediaVolumeHelper();
         QVERIFY(volume);
-        Orq::Models::Timeline* timeline = mainWindow()->getTimelineModel();
-        QSignalSpy muted(timeline, &Orq::Models::Timeline::mediaMuteChanged);
-        QSignalSpy loudness(timeline, &Orq::Models::Timeline::mediaVolumeChanged);
         const bool wasMuted = volume->systemMute();
         const int wasVolume = volume->systemVolume();
+        const auto restore = qScopeGuard([&] {
+            volume->setSystemMute(wasMuted);
+            volume->setSystemVolume(wasVolume);
+        });
+
+        QVERIFY(clickButton(Buttons::CallHistoryButton));
+        QQuickItem* voicemailTab = nullptr;
+        QTRY_VERIFY((voicemailTab = item(QStringLiteral("historyTab%1").arg(Orq::Models::TimelineFilter::VoiceMail))));
+        QVERIFY(TestSupport::click(mainWindow(), voicemailTab));
+        QQuickItem* watch = nullptr;
+        QTRY_VERIFY((watch = watchButton()));
+        auto* video = qobject_cast<QML::FullScreenVideo*>(item(QStringLiteral("voicemailFullScreenVideo")));
+        QVERIFY(video);
+        QVERIFY(TestSupport::click(mainWindow(), watch));
+        QML::FullScreenVideoWindow* window = nullptr;
+        QTRY_VERIFY((window = video->fullScreenWindow()) && window->isVisible());
+        QQuickItem* player = TestSupport::findItem(
+            qobject_cast<QQuickItem*>(window->rootObject()), QStringLiteral("fullScreenVideoPlayer"));
+        QVERIFY(player);
 
         volume->setSystemMute(!wasMuted);
-        QTRY_COMPARE(muted.count(), 1);
-        QCOMPARE(muted.at(0).at(0).toBool(), !wasMuted);
-        const int quieter = wasVolume > 10 ? wasVolume - 10 : wasVolume + 10;
-        volume->setSystemVolume(quieter);
-        QTRY_COMPARE(loudness.count(), 1);
-        QCOMPARE(loudness.at(0).at(0).toInt(), quieter);
-
+        QTRY_COMPARE(player->property("muted").toBool(), !wasMuted);
         volume->setSystemMute(wasMuted);
-        volume->setSystemVolume(wasVolume);
+        QTRY_COMPARE(player->property("muted").toBool(), wasMuted);
+        const int quieter = wasVolume > 40 ? wasVolume - 30 : wasVolume + 30;
+        volume->setSystemVolume(quieter);
+        QTRY_COMPARE(qRound(player->property("volume").toReal() * 100), quieter);
+
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     // A call to a number the user has no contact for: once the service finds the number in its
