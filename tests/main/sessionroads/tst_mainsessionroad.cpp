@@ -385,6 +385,13 @@ private slots:
         QTRY_COMPARE(badge->property("status").toInt(), 1);
 
         QCOMPARE(badge->property("sourceSize").toSize(), QSize(18, 18));
+        // On a display that can grab the window, the button as the user sees it.
+        const QImage frame = mainWindow()->grabWindow();
+        if (!frame.isNull()) {
+            const QRectF button = badge->parentItem()->mapRectToScene(
+                QRectF(0, 0, badge->parentItem()->width(), badge->parentItem()->height()));
+            shot(frame.copy(button.adjusted(-8, -8, 8, 8).toRect()).scaled(192, 216), "call-settings-button");
+        }
 
         // What the image shows: the window's badge provider draws a red triangle with its apex at
         // the top middle and its foot along the bottom, the corners above clear.

@@ -358,9 +358,10 @@ void MainWindow::createHistory()
     m_TimelineModel = new Orq::Models::Timeline(session, contactsManager, voicemailType,
         sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::Chat).toBool(), this);
     CHECKED_CONNECT(this, &MainWindow::fetchCallLogs, m_TimelineModel, &Orq::Models::Timeline::fetchCallLogs);
-    // The call logs come from the call services: shown before those were ready, they are fetched again.
+    // The call logs come from the call services: shown before those were ready, they are fetched
+    // again. The handler outlives the window at sign-out, so the window is the connection's context.
     if (Orq::Services::CallSettingsHandler* services = session ? session->getCallSettingsHandler() : nullptr)
-        CHECKED_CONNECT(services, &Orq::Services::CallSettingsHandler::servicesReady, services, [this] {
+        CHECKED_CONNECT(services, &Orq::Services::CallSettingsHandler::servicesReady, this, [this] {
             if (m_TimelineFilterType == Orq::Models::TimelineFilter::Calls)
                 emit fetchCallLogs();
         });
