@@ -8,6 +8,8 @@ Rectangle {
 
     // The item whose state names the shown view.
     property Item activeView: null
+    // The window shows the call services' quick menu.
+    property bool callSettingsMenuOpen: false
     readonly property var viewNames: ["contactsView", "roomsView", "callHistoryView", "chatHistoryView",
                                       "dialpadView", "directoryView", "webButtonView", "hubView", "settingsView"]
 
@@ -194,6 +196,8 @@ Rectangle {
             readonly property QtObject helper: rootWindow.callSettingsToolbarHelper
             visible: helper !== null && helper.toolbarEnabled
             enabled: helper !== null && !helper.sessionOffline
+            // The quick menu of the services is open.
+            readonly property bool menuOpen: root.callSettingsMenuOpen
             readonly property bool badgeShown: helper !== null
                                                && (helper.callForwardAlwaysActive || helper.doNotDisturbActive
                                                    || helper.remoteOfficeActive
@@ -262,19 +266,33 @@ Rectangle {
                 }
             }
 
-            Rectangle {
+            // A warning triangle with a bar: calls do not reach the user as usual.
+            Image {
+                id: callSettingsBadge
                 objectName: "callSettingsBadge"
                 anchors.top: parent.top
                 anchors.right: parent.right
-                anchors.topMargin: 5
-                anchors.rightMargin: 3
-                width: 9
-                height: 9
-                radius: 4.5
-                color: newZorvStyle.getColor("BadgeBackground")
-                border.color: newZorvStyle.getColor("BadgeText")
-                border.width: 1
+                anchors.topMargin: 3
+                anchors.rightMargin: 1
+                width: 14
+                height: 14
+                sourceSize.width: 18
+                sourceSize.height: 18
+                source: callSettingsButton.menuOpen || callSettingsMouse.pressed ? "image://badge/infoBadge"
+                                                                                 : "image://badge/infoBadgeActive"
                 visible: callSettingsButton.badgeShown
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: parent.height / 8
+                    textFormat: Text.PlainText
+                    text: "-"
+                    color: newZorvStyle.getColor("BadgeText")
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: newZorvStyle.fontSizes.small
+                    font.weight: Font.Bold
+                }
             }
 
             MouseArea {

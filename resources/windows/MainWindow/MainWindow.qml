@@ -135,9 +135,10 @@ Rectangle {
                 rightInset: clearButton.visible ? 18 : 0
 
                 onTextChanged: {
-                    // The directory view filters the directory by the text; other views give way
-                    // to the search results.
-                    if (text.length > 0 && activeView.state !== "contactsView" && activeView.state !== "directoryView")
+                    // The directory and rooms views filter themselves by the text; other views give
+                    // way to the search results.
+                    if (text.length > 0 && activeView.state !== "contactsView" && activeView.state !== "directoryView"
+                            && activeView.state !== "roomsView")
                         activeView.state = "contactsView"
                     rootWindow.searchTextChanged(text)
                 }
@@ -254,6 +255,9 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             activeView: activeView
+            callSettingsMenuOpen: contextMenu.menu !== null && contextMenu.menu.__popupVisible
+                                  && rootWindow.callSettingsToolbarHelper !== null
+                                  && rootWindow.menuModel === rootWindow.callSettingsToolbarHelper.menuModel
         }
 
         Item {

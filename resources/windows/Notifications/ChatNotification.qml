@@ -16,6 +16,9 @@ CommunicationNotification {
         if (broadcast)
             return rootWindow.commsSessionUiHelper ? rootWindow.commsSessionUiHelper.getFormCommunicationTitle(session)
                                                    : sessionTitle
+        // The room's own title already says whose room it is; the header names the room's person.
+        if (groupChat && session && session.myRoomSession)
+            return qsTr("My Room (%1)").arg(contact ? contact.displayName : sessionTitle)
         if (groupChat)
             return qsTr("Group Chat (%1)").arg(sessionTitle)
         return contact ? contact.displayName : sessionTitle

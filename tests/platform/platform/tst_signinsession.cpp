@@ -185,6 +185,8 @@ private slots:
                                << "6000 guest [a@x|g@y|Robin  Fell]" << 1;
         QTest::newRow("file") << "9 file a@x release  notes.pdf\n9 file a@x"
                               << "9000 file [a@x|release  notes.pdf]" << 1;
+        QTest::newRow("caller name") << "4 callername +15550123 Dana  Whitfield\n5 callername +15550123"
+                                     << "4000 callername [+15550123|Dana  Whitfield]" << 1;
         QTest::newRow("presence request") << "8 request j@y Jun  Okafor\n8 request j@y"
                                           << "8000 request [j@y|Jun  Okafor]" << 1;
         QTest::newRow("many chats")

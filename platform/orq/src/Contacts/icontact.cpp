@@ -45,6 +45,12 @@ const QHash<int, QVariant>& IContact::properties() const
     return m_Extra ? m_Extra->properties : none;
 }
 
+void IContact::setSynchronizedName(const QString& name)
+{
+    m_NameSynchronized = true;
+    setDisplayName(name);
+}
+
 QString IContact::displayName() const
 {
     if (!m_Info.displayName.isEmpty())

@@ -579,6 +579,28 @@ CommunicationSession* CommsSessionController::simulateIncomingCall(
     return session;
 }
 
+bool CommsSessionController::simulateCallContactSynchronized(CommunicationSession* session, const QString& name)
+{
+    if (!session || !m_Sessions.contains(session) || !session->getCall() || !m_Session)
+        return false;
+    Contacts::IContact* contact = session->getContact();
+    if (!contact) {
+        const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager();
+        contact = contacts ? contacts->createContact(-1) : nullptr;
+        if (!contact)
+            return false;
+        contact->setParent(session);
+        contact->setContactProperty(Contacts::IContact::CallableNumber, session->address());
+        session->setCardContact(contact);
+    }
+    ORQ_LOG(2) << "Caller " << session->address() << " synchronized as " << name;
+    contact->setSynchronizedName(name);
+    emit session->contactChanged();
+    if (MediaEngine::CallController* calls = m_Session->callController())
+        emit calls->callContactSynchronized(contact);
+    return true;
+}
+
 CommunicationSession* CommsSessionController::simulateIncomingExecutiveCall(
     const QString& address, const QString& executiveAddress)
 {

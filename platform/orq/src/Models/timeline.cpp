@@ -54,6 +54,9 @@ Timeline::Timeline(Sessions::SessionManagerBase* session, Utils::SharedPointer<C
                     data->setMediaState(record, TimelineEntryVoiceMail::MediaPaused);
             }
         });
+        // The system's output reaches the voicemail that plays.
+        connect(this, &Timeline::mediaMuteChanged, m_Data, &TimelineData::setMediaMuted);
+        connect(this, &Timeline::mediaVolumeChanged, m_Data, &TimelineData::setMediaVolume);
         connect(m_Data, &TimelineData::reset, this, [this] {
             beginResetModel();
             reload();

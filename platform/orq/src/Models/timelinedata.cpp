@@ -146,6 +146,31 @@ void TimelineData::setMediaState(const TimelineRecord* record, int state)
         emit voicemail->mediaStateChanged();
 }
 
+void TimelineData::setMediaMuted(bool muted)
+{
+    if (muted == m_MediaMuted)
+        return;
+    m_MediaMuted = muted;
+    announceMediaOutput();
+}
+
+void TimelineData::setMediaVolume(int volume)
+{
+    volume = qBound(0, volume, 100);
+    if (volume == m_MediaVolume)
+        return;
+    m_MediaVolume = volume;
+    announceMediaOutput();
+}
+
+void TimelineData::announceMediaOutput()
+{
+    for (TimelineEntry* made : qAsConst(m_Objects)) {
+        if (auto* voicemail = qobject_cast<TimelineEntryVoiceMail*>(made))
+            emit voicemail->mediaOutputChanged();
+    }
+}
+
 void TimelineData::release(TimelineRecord* record)
 {
     if (TimelineEntry* made = m_Objects.take(record)) {

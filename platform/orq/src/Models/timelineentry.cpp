@@ -145,6 +145,16 @@ void TimelineEntryVoiceMail::setMediaPosition(qint64 position)
     emit mediaPositionChanged(position);
 }
 
+bool TimelineEntryVoiceMail::isMediaMuted() const
+{
+    return history() && history()->mediaMuted();
+}
+
+int TimelineEntryVoiceMail::getMediaVolume() const
+{
+    return history() ? history()->mediaVolume() : 100;
+}
+
 void TimelineEntryVoiceMail::playMedia()
 {
     if (getMediaState() == MediaUnavailable)

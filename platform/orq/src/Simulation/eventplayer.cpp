@@ -226,6 +226,13 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         const QRegularExpression head(QStringLiteral("^(\\S+\\s+){%1}").arg(fixed + 2));
         event.args = words.mid(0, fixed);
         event.args << line.mid(head.match(line).capturedLength()).trimmed();
+    } else if (event.name == QLatin1String("callername")) {
+        if (words.size() < 2) {
+            problem = QStringLiteral("callername needs the call's address and a name");
+            return false;
+        }
+        const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
+        event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
     } else if (event.name == QLatin1String("share")) {
         const QStringList kinds{QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("close")};
         if (words.size() != 2 || !kinds.contains(words.at(1))) {
@@ -391,6 +398,10 @@ void EventPlayer::play(const Event& event)
             share->endPeerShare();
         else
             share->closeRoom();
+    } else if (event.name == QLatin1String("callername")) {
+        Controllers::CommunicationSession* open = openSession(comms, event.args.at(0));
+        if (!open || !comms->simulateCallContactSynchronized(open, event.args.at(1)))
+            ORQ_LOG(3) << "No call with " << event.args.at(0);
     } else if (event.name == QLatin1String("leave")) {
         Controllers::CommunicationSession* open = openSession(comms, event.args.at(0));
         Models::CommsSessionParticipants* participants = open ? open->getParticipants() : nullptr;

@@ -47,6 +47,8 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: controls.top
         source: mediaSource
+        muted: rootWindow.mediaMuted
+        volume: rootWindow.mediaVolume
         onStopped: {
             if (player.status === Multimedia.MediaPlayer.EndOfMedia)
                 root.leaveFullScreen()

@@ -42,9 +42,12 @@ void FullScreenVideoWindow::setEntry(Orq::Models::TimelineEntryVoiceMail* entry)
             &FullScreenVideoWindow::entryMediaPathChanged);
         CHECKED_CONNECT(entry, &Orq::Models::TimelineEntryVoiceMail::mediaPositionChanged, this,
             &FullScreenVideoWindow::mediaPositionChanged);
+        CHECKED_CONNECT(entry, &Orq::Models::TimelineEntryVoiceMail::mediaOutputChanged, this,
+            &FullScreenVideoWindow::mediaOutputChanged);
     }
     emit mediaSourceChanged(mediaSource());
     emit mediaPositionChanged(mediaPosition());
+    emit mediaOutputChanged();
 }
 
 QUrl FullScreenVideoWindow::mediaSource() const
@@ -55,6 +58,16 @@ QUrl FullScreenVideoWindow::mediaSource() const
 qlonglong FullScreenVideoWindow::mediaPosition() const
 {
     return m_Entry ? m_Entry->getMediaPosition() : 0;
+}
+
+bool FullScreenVideoWindow::mediaMuted() const
+{
+    return m_Entry && m_Entry->isMediaMuted();
+}
+
+qreal FullScreenVideoWindow::mediaVolume() const
+{
+    return m_Entry ? m_Entry->getMediaVolume() / 100.0 : 1.0;
 }
 
 QSize FullScreenVideoWindow::minimumWindowSize() const

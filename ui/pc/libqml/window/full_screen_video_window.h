@@ -21,6 +21,9 @@ class FullScreenVideoWindow : public Window
     Q_OBJECT
     Q_PROPERTY(QUrl mediaSource READ mediaSource NOTIFY mediaSourceChanged)
     Q_PROPERTY(qlonglong mediaPosition READ mediaPosition NOTIFY mediaPositionChanged)
+    // The system's output: the message plays muted, and at its volume (0 to 1).
+    Q_PROPERTY(bool mediaMuted READ mediaMuted NOTIFY mediaOutputChanged)
+    Q_PROPERTY(qreal mediaVolume READ mediaVolume NOTIFY mediaOutputChanged)
 public:
     static const char* const KQmlUrl;
 
@@ -31,6 +34,8 @@ public:
     void setEntry(Orq::Models::TimelineEntryVoiceMail* entry);
     QUrl mediaSource() const;
     qlonglong mediaPosition() const;
+    bool mediaMuted() const;
+    qreal mediaVolume() const;
     QSize minimumWindowSize() const override;
     // A close request from the window system leaves full screen as the user's own way out does.
     bool handleClose() override;
@@ -40,6 +45,7 @@ signals:
     void playMedia();
     void mediaSourceChanged(QUrl mediaSource);
     void mediaPositionChanged(qlonglong mediaPosition);
+    void mediaOutputChanged();
 
 public slots:
     void enterFullScreen(bool continuePlayback);

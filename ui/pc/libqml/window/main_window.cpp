@@ -84,6 +84,7 @@
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Presence/PresenceOnDemandHandler.h>
+#include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/WebButtonHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -357,6 +358,21 @@ void MainWindow::createHistory()
     m_TimelineModel = new Orq::Models::Timeline(session, contactsManager, voicemailType,
         sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::Chat).toBool(), this);
     CHECKED_CONNECT(this, &MainWindow::fetchCallLogs, m_TimelineModel, &Orq::Models::Timeline::fetchCallLogs);
+    // The call logs come from the call services: shown before those were ready, they are fetched
+    // again. The handler outlives the window at sign-out, so the window is the connection's context.
+    if (Orq::Services::CallSettingsHandler* services = session ? session->getCallSettingsHandler() : nullptr)
+        CHECKED_CONNECT(services, &Orq::Services::CallSettingsHandler::servicesReady, this, [this] {
+            if (m_TimelineFilterType == Orq::Models::TimelineFilter::Calls)
+                emit fetchCallLogs();
+        });
+    // A voicemail plays at the system's volume, and not at all while the system is muted.
+    if (Providers::MediaVolumeHelper* volume
+        = m_ProvidersFactory ? m_ProvidersFactory->getMediaVolumeHelper() : nullptr) {
+        CHECKED_CONNECT(volume, &Providers::MediaVolumeHelper::systemMuteChanged, m_TimelineModel,
+            &Orq::Models::Timeline::mediaMuteChanged);
+        CHECKED_CONNECT(volume, &Providers::MediaVolumeHelper::systemVolumeChanged, m_TimelineModel,
+            &Orq::Models::Timeline::mediaVolumeChanged);
+    }
 
     const bool showOffline
         = Application::readBool(Orq::Settings(Orq::Settings::UserSettings, session ? session->userLocalData() : nullptr)
@@ -372,9 +388,14 @@ void MainWindow::createHistory()
         m_TimelineUiHelper = new Utils::TimelineUiHelper(this);
         CHECKED_CONNECT(m_TimelineModel, &Orq::Models::Timeline::messages, this, &MainWindow::onMessages);
     }
-    // The engine owns the handler as the "badge" image provider and drops it with this window.
-    m_BadgeHandler = new Utils::BadgeHandler(
-        m_TimelineModel, voicemail ? m_TimelineModel : nullptr, QQmlImageProviderBase::Pixmap);
+    // The engine owns the handler as the "badge" image provider and drops it with this window. An
+    // account without presence, chat and calls has no history worth counting.
+    const Orq::Configuration::Config* config = m_Client ? m_Client->getConfig() : nullptr;
+    const auto offered = [config](Orq::Configuration::ConfigId::Id id) { return config && config->value(id).toBool(); };
+    const bool counted = offered(Orq::Configuration::ConfigId::Presence) || offered(Orq::Configuration::ConfigId::Chat)
+        || offered(Orq::Configuration::ConfigId::SoftphoneCalls) || offered(Orq::Configuration::ConfigId::VideoCalls);
+    m_BadgeHandler = counted ? new Utils::BadgeHandler(m_TimelineModel, m_TimelineModel, QQmlImageProviderBase::Pixmap)
+                             : new Utils::BadgeHandler(nullptr, nullptr, QQmlImageProviderBase::Pixmap);
     addImageProvider(QStringLiteral("badge"), m_BadgeHandler);
     m_TimeLineTabsModel = new Models::TimeLineTabsModel(sessionConfig, this);
     m_TimeLineTabsSorted = new QSortFilterProxyModel(this);
@@ -551,14 +572,15 @@ void MainWindow::createMenus(
     setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Call, Utils::KeyboardShortcuts::sCall);
     connectSelectionMenuItem(Orq::Actions::ActionIds::Chat, Utils::KeyboardShortcuts::sChat);
-    // The call shown in the window's tab gets the call debug window, as one in a window of its own does.
     addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sShowCallDebugInfoWindow),
-        new Utils::Functor(
-            [this] {
-                if (Utils::CommunicationSessionUiData* shown = shownTabSession())
-                    shown->showCallDebugInfoWindow();
-            },
-            this));
+        new Utils::Functor([this] { emit showCallDebugInfoWindow(); }, this));
+    // The call shown in the window's tab gets the call debug window, as one in a window of its own does.
+    CHECKED_CONNECT(this, &MainWindow::showCallDebugInfoWindow, this, [this] {
+        if (Utils::CommunicationSessionUiData* shown = shownTabSession())
+            shown->showCallDebugInfoWindow();
+    });
+    if (Application* app = Application::instance())
+        CHECKED_CONNECT(this, &MainWindow::showSessionDebugWindow, app, &Application::showSessionDebugWindow);
 
     if (config && config->value(Orq::Configuration::ConfigId::ExecutiveAssistant).toBool()) {
         APP_LOG(2) << "Creating executives model";
@@ -596,6 +618,8 @@ void MainWindow::followSession(const Orq::Configuration::Config* config)
             &Orq::Models::Timeline::pauseMedia);
         CHECKED_CONNECT(calls, &Orq::MediaEngine::CallController::incomingCall, m_TimelineModel,
             &Orq::Models::Timeline::pauseMedia);
+        CHECKED_CONNECT(calls, &Orq::MediaEngine::CallController::callContactSynchronized, this,
+            &MainWindow::onCallContactSynchronized);
     }
 
     if (Orq::Controllers::IPresenceController* presence = session ? session->presenceController() : nullptr) {

@@ -129,6 +129,7 @@ class MainWindow : public Window
     Q_PROPERTY(QAbstractItemModel* activeCommsFilter READ activeCommsFilter CONSTANT)
     Q_PROPERTY(QAbstractItemModel* leftpaneButtonsSorted READ leftpaneButtonsSorted CONSTANT)
     Q_PROPERTY(QAbstractItemModel* leftpaneButtonsModel READ leftpaneButtonsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* communicationsModel READ communicationsModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* tabbedCommunicationsModel READ tabbedCommunicationsModel CONSTANT)
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
     Q_PROPERTY(QObject* callSettingsToolbarHelper READ getCallSettingsToolbarHelper CONSTANT)
@@ -219,6 +220,7 @@ public:
     QAbstractItemModel* activeCommsFilter() const;
     QAbstractItemModel* leftpaneButtonsSorted() const;
     QAbstractItemModel* leftpaneButtonsModel() const;
+    QAbstractItemModel* communicationsModel() const;
     QAbstractItemModel* tabbedCommunicationsModel() const;
     QObject* settingsModel() const;
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
@@ -311,6 +313,9 @@ signals:
     void executiveCallContactChanged();
     // The user asks to pick a new picture for the own contact.
     void changeAvatar();
+    void showSessionDebugWindow();
+    // The call debug shortcut: the call of the shown tab gets its debug window.
+    void showCallDebugInfoWindow();
 
 public slots:
     bool setAlwaysOnTop(bool onTop) override;
@@ -397,6 +402,8 @@ public slots:
     void onXmppConnectStateChanged(const Orq::Sessions::SubSession* subSession);
     // The directory searches' results get their presence from the service as they arrive.
     void onPresenceOnDemandFeatureEnabled();
+    // A caller's contact got its name from the service: the titles are read again.
+    void onCallContactSynchronized(Orq::Contacts::IContact* contact);
     // The team telephony window, made once the service reports its lines (blfAvailable).
     void createBlfWindow(bool blfAvailable);
     void showBlfWindow();

@@ -5,6 +5,7 @@
 
 #include "Dialogs/group_name_input.h"
 #include "Dialogs/message_window.h"
+#include "Models/communications_model.h"
 #include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
@@ -61,6 +62,7 @@
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
+#include <Orq/Models/ExecutiveContacts.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Models/Helper.h>
 #include <Orq/Models/Roles.h>
@@ -271,7 +273,8 @@ void MainWindow::showOfflineContactsTriggered(bool checked)
 
 void MainWindow::setPrimarySortByLastName(bool lastName)
 {
-    if (Orq::Sessions::SessionManagerBase* current = session())
+    Orq::Sessions::SessionManagerBase* current = session();
+    if (current)
         Orq::Settings(Orq::Settings::UserSettings, current->userLocalData())
             .setValue(key(KSortKey), lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
     m_MyContactsSortProxy->setSortByLastName(lastName);
@@ -287,6 +290,12 @@ void MainWindow::setPrimarySortByLastName(bool lastName)
     if (m_BlfWindow)
         m_BlfWindow->setPrimarySortField(
             lastName ? Orq::Models::Helper::SortByLastName : Orq::Models::Helper::SortByFirstName);
+    // The executives and the one the user calls for are named in the new order too.
+    if (current && current->getExecutiveHandler()) {
+        emit executiveCallContactChanged();
+        if (auto* executives = qobject_cast<Orq::Models::ExecutiveContacts*>(m_ExecutivesModel))
+            executives->invalidate();
+    }
     emit primarySortFieldChanged();
 }
 
@@ -308,6 +317,12 @@ void MainWindow::onFuriganaSelectedChanged()
         m_DirectorySortProxy->invalidate();
     if (Utils::Search::Search* enterprise = m_SearchManager->enterpriseSearch())
         enterprise->updateFuriganaSelected();
+}
+
+void MainWindow::onCallContactSynchronized(Orq::Contacts::IContact* contact)
+{
+    if (contact && contact->isNameSynchronized())
+        emit formCommunicationTitleChangePropertyChanged();
 }
 
 void MainWindow::setHubEnabled(bool enabled)
@@ -625,6 +640,11 @@ QAbstractItemModel* MainWindow::leftpaneButtonsSorted() const
 QAbstractItemModel* MainWindow::leftpaneButtonsModel() const
 {
     return m_LeftPaneButtonsModel;
+}
+
+QAbstractItemModel* MainWindow::communicationsModel() const
+{
+    return m_CommsWindowManager ? m_CommsWindowManager->getCommunicationsModel() : nullptr;
 }
 
 QAbstractItemModel* MainWindow::tabbedCommunicationsModel() const

@@ -32,6 +32,7 @@
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Windows/windowmanager.h"
 #include "application.h"
+#include "libqml/window/contact_mouse_over.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionData.h>
@@ -123,6 +124,15 @@ bool MainWindow::enterpriseSearching() const
 void MainWindow::searchTextChanged(QString text, bool clearSelection)
 {
     m_SearchText = text;
+    // The card would stand over the results that are about to change.
+    if (m_ContactMouseOver)
+        m_ContactMouseOver->hideMouseOver();
+    // The rooms list filters itself at each key stroke; the contact search is left alone.
+    if (m_ActiveView == QLatin1String("roomsView")) {
+        if (m_ChatRoomsFilter)
+            m_ChatRoomsFilter->setFilterRegExp(QRegExp::escape(text));
+        return;
+    }
     if (clearSelection)
         m_ContactSelectionHandler->clearSelection();
     if (text.isEmpty()) {
@@ -159,12 +169,6 @@ void MainWindow::setContactModelSource(QAbstractItemModel* source)
 
 void MainWindow::searchTextChangedDelayed()
 {
-    // The rooms list filters itself by what is typed; the contact search is left alone.
-    if (m_ActiveView == QLatin1String("roomsView")) {
-        if (m_ChatRoomsFilter)
-            m_ChatRoomsFilter->setFilterRegExp(QRegExp::escape(m_SearchText));
-        return;
-    }
     updateTypedNumber(callableAddress(m_SearchText));
     // Typed texts are looked for as they are: "+49" or "(030" are no patterns.
     m_SearchFilter->setFilterText(m_SearchText);

@@ -200,6 +200,11 @@ void MainWindow::updatePrimarySortField()
     const bool lastName
         = Orq::Settings(Orq::Settings::UserSettings, current->userLocalData()).value(key(KSortKey)).toString()
         == QLatin1String("last name");
+    if (m_ActiveView == QLatin1String("directoryView")) {
+        if (m_DirectorySortProxy)
+            m_DirectorySortProxy->setSortByLastName(lastName);
+        return;
+    }
     m_MyContactsSortProxy->setSortByLastName(lastName);
     m_ContactListModel->setSortByLastName(lastName);
 }
@@ -214,7 +219,7 @@ void MainWindow::activeViewChanged(const QString& view)
     m_ActiveView = view;
     const bool history = view == QLatin1String("callHistoryView") || view == QLatin1String("chatHistoryView");
     if (!history) {
-        if (view == QLatin1String("contactsView"))
+        if (view == QLatin1String("contactsView") || view == QLatin1String("directoryView"))
             updatePrimarySortField();
         searchTextChanged(m_SearchText, false);
         if (m_TimelineFilterType == Orq::Models::TimelineFilter::Calls)

@@ -256,6 +256,10 @@ public:
     ContactInfo info() const;
     void setDirectoryContact(bool on) { m_Directory = on; }
     bool isDirectoryContact() const { return m_Directory; }
+    // Whether the service found the name of a caller's number in its directory.
+    bool isNameSynchronized() const { return m_NameSynchronized; }
+    // Driver of the simulated service: the caller's name as the directory gives it.
+    void setSynchronizedName(const QString& name);
 
 signals:
     void changed();
@@ -279,6 +283,7 @@ private:
     bool m_Temporary = false;
     bool m_Directory = false;
     bool m_Subscribed = true;
+    bool m_NameSynchronized = false;
     ContactDetails m_Info;
     Contacts* m_Store = nullptr;
     // The first of the store's groups the contact joined; its store keeps the others.

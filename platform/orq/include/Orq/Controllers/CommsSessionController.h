@@ -70,6 +70,10 @@ public:
     // A call for the executive rings at the assistant (the user): the caller at the address
     // called the executive at executiveAddress.
     CommunicationSession* simulateIncomingExecutiveCall(const QString& address, const QString& executiveAddress);
+    // The service finds the caller of the session's call in its directory: the session's contact
+    // (a new one for a caller who is no contact) takes the name, and the call controller announces
+    // callContactSynchronized. False for a session without call.
+    bool simulateCallContactSynchronized(CommunicationSession* session, const QString& name);
     // The user consults the address before handing the first session's call on to it: the first
     // call is held and a call to the address starts, which the service ties to the first call (the
     // only sessions with an associated first call). Null when the first session has no connected

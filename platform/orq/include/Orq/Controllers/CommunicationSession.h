@@ -40,6 +40,8 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
     Q_PROPERTY(QObject* contact READ contactObject NOTIFY contactChanged)
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY isGroupChanged)
+    // A session of a My Room; set before the session is announced.
+    Q_PROPERTY(bool myRoomSession READ isMyRoomSession CONSTANT)
     // The ChatInterface, where the views send the user's messages.
     Q_PROPERTY(QObject* chat READ chatObject NOTIFY sessionStateChanged)
     Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY lastMessageChanged)

@@ -15,6 +15,9 @@ class QIODevice;
 class QTimer;
 
 namespace Orq {
+namespace Contacts {
+class IContact;
+}
 namespace MediaEngine {
 
 class IMediaHandlerVideo;
@@ -189,6 +192,8 @@ signals:
     void failedToStartVideo();
     void audioDeviceError(Orq::MediaEngine::IMediaHandlerAudio::AvailableAudioDevices availableDevices);
     void addingParticipantCallToConferenceFailed(int errorCode, const QString& userData);
+    // The service looked the caller of a call up and gave the call's contact its name.
+    void callContactSynchronized(Orq::Contacts::IContact* contact);
 
 private:
     void onCallStateChanged();

@@ -53,6 +53,11 @@ public:
     // Changes of an entry, announced with entryChanged (what a view shows) and the object's signals.
     void setNew(const TimelineRecord* record, bool isNew);
     void setMediaState(const TimelineRecord* record, int state);
+    // How voicemail plays: muted or not, and its volume from 0 to 100, as the system's output is.
+    bool mediaMuted() const { return m_MediaMuted; }
+    int mediaVolume() const { return m_MediaVolume; }
+    void setMediaMuted(bool muted);
+    void setMediaVolume(int volume);
     // Driver: the service refuses to delete voicemail while on.
     void setVoicemailDeleteRefused(bool refused) { m_DeleteRefused = refused; }
     bool voicemailDeleteRefused() const { return m_DeleteRefused; }
@@ -81,6 +86,10 @@ private:
     QVector<TimelineRecord*> m_Records;
     mutable QHash<const TimelineRecord*, TimelineEntry*> m_Objects;
     bool m_DeleteRefused = false;
+    bool m_MediaMuted = false;
+    int m_MediaVolume = 100;
+    // Each voicemail object made so far hears of a change of the playback's output.
+    void announceMediaOutput();
 };
 
 } // namespace Models

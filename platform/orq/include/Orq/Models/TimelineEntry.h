@@ -117,6 +117,9 @@ class TimelineEntryVoiceMail : public TimelineEntry
     Q_PROPERTY(int mediaState READ getMediaState NOTIFY mediaStateChanged)
     Q_PROPERTY(QString mediaPath READ getMediaPath NOTIFY mediaPathChanged)
     Q_PROPERTY(bool videoMessage READ isVideoMessage CONSTANT)
+    // The system's output as the message plays: muted, and the volume from 0 to 100.
+    Q_PROPERTY(bool mediaMuted READ isMediaMuted NOTIFY mediaOutputChanged)
+    Q_PROPERTY(int mediaVolume READ getMediaVolume NOTIFY mediaOutputChanged)
 public:
     enum MediaState : int { MediaStopped = 0, MediaUnavailable = 6, MediaPaused = 8, MediaPlaying = 9 };
     enum MessageKind : int { VoiceMessage = 0, VideoMessage = 1, FaxMessage = 2 };
@@ -135,6 +138,8 @@ public:
     // Where playback stands, in milliseconds: a player that hands the message over passes it on.
     qint64 getMediaPosition() const { return m_MediaPosition; }
     void setMediaPosition(qint64 position);
+    bool isMediaMuted() const;
+    int getMediaVolume() const;
 
 public slots:
     // Playing counts as hearing the message.
@@ -149,6 +154,7 @@ signals:
     void mediaStateChanged();
     void mediaPathChanged();
     void mediaPositionChanged(qint64 position);
+    void mediaOutputChanged();
 
 private:
     qint64 m_MediaPosition = 0;
