@@ -185,6 +185,8 @@ private slots:
                               << "9000 file [a@x|release  notes.pdf]" << 1;
         QTest::newRow("presence request") << "8 request j@y Jun  Okafor\n8 request j@y"
                                           << "8000 request [j@y|Jun  Okafor]" << 1;
+        QTest::newRow("contact re-synchronised") << "4 resync a@x\n4 resync\n4 resync a@x b@x"
+                                                 << "4000 resync [a@x]" << 2;
         QTest::newRow("many chats")
             << "3 chats 12 v%n@y Hi  there\n3 chats 1000 v%n@y Hi\n3 chats 0 v%n@y Hi\n3 chats 1001 v%n@y Hi\n"
                "3 chats some v%n@y Hi\n3 chats 2 v@y Hi\n3 chats 2 v%n@y"

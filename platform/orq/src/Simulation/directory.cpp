@@ -222,6 +222,7 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         info.presenceState = person.presence;
         info.statusText = QString::fromUtf8(person.status);
         info.favorite = person.favorite;
+        info.executive = account.executives.contains(info.imAddress, Qt::CaseInsensitive);
         const int index = int(&person - kDemoPeople);
         if (std::find(std::begin(kPeopleWithPhotos), std::end(kPeopleWithPhotos), index)
             != std::end(kPeopleWithPhotos)) {
