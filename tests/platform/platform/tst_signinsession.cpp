@@ -269,6 +269,31 @@ private slots:
         QCOMPARE(comms->sessions().at(comms->sessions().size() - 2)->getCall()->getCallState(), int(CallBase::Calling));
     }
 
+    // The demo assistant places calls for her two executives; the other demo users have none.
+    void demoAssistant_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("executives");
+        QTest::newRow("erin") << QStringLiteral("erin") << QStringList{"Chloe Dubois", "Rafael Moreno"};
+        QTest::newRow("alice") << QStringLiteral("alice") << QStringList();
+    }
+
+    void demoAssistant()
+    {
+        QFETCH(QString, user);
+        QFETCH(QStringList, executives);
+        TestSupport::SigninFixture f;
+        SessionManagerBase* session = f.signedIn(user, user);
+        QVERIFY(session);
+        QCOMPARE(session->getExecutiveHandler() != nullptr, !executives.isEmpty());
+        const QAbstractItemModel* model = session->contactsManager()->getModel(Orq::Contacts::Contacts::Executives);
+        QVERIFY(model);
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 0).data().toString();
+        QCOMPARE(names, executives);
+    }
+
     void loadMissingFile()
     {
         EventPlayer player(nullptr, nullptr);
