@@ -311,6 +311,7 @@ private slots:
         file.write(QStringLiteral("0 presence %1 busy On a call\n"
                                   "0 chat %1 Are you there?\n"
                                   "0 call +15550199\n"
+                                  "0 resync %1\n"
                                   "0 deskcall +15550188\n"
                                   "0 bogus line\n"
                                   "0 disconnect\n"
@@ -323,11 +324,13 @@ private slots:
 
         TestSupport::SigninFixture f;
         Orq::Contacts::IContact* peer = nullptr;
+        int peerId = -1;
         QPointer<SessionManagerBase> session;
         QList<bool> reconnecting;
         connect(f.client.data(), &Orq::Client::sessionOpened, this, [&](SessionManagerBase& s) {
             session = &s;
             peer = addPeer(s);
+            peerId = peer->getId();
             connect(&s, &SessionManagerBase::reconnectionStateChanged, this,
                 [&](SessionManagerBase*, bool on) { reconnecting << on; });
         });
@@ -344,12 +347,15 @@ private slots:
         QCOMPARE(comms.at(0)->lastMessage(), QStringLiteral("Are you there?"));
         QCOMPARE(comms.at(0)->getContact(), peer);
         QCOMPARE(comms.at(1)->getCall()->getCallState(), int(CallBase::Ringing));
+        // Re-synchronised, the peer is the same contact under a new id.
+        QVERIFY(peer->getId() > peerId);
+        QCOMPARE(session->contactsManager()->getContact(peer->getId()), peer);
         QCOMPARE(reconnecting, QList<bool>({true}));
         QVERIFY(f.client->eventPlayer());
         const QList<Orq::MediaEngine::Call> deskCalls = session->vekCallController()->getCalls();
         QCOMPARE(deskCalls.size(), 1);
         QCOMPARE(deskCalls.first()->getPhoneNumber(), QStringLiteral("+15550188"));
-        QCOMPARE(f.client->eventPlayer()->events().size(), 7);
+        QCOMPARE(f.client->eventPlayer()->events().size(), 8);
 
         QTRY_COMPARE(reconnecting, QList<bool>({true, false}));
         QTRY_VERIFY(f.record.contains("closed"));
