@@ -111,7 +111,7 @@ public:
     void setRedirectedToHuntGroup(bool on) { mutableRecord()->redirectedToHuntGroup = on; }
 };
 
-// A chat with several people (not a room): the contacts in it.
+// A group chat started with several people: the contacts in it.
 class TimelineEntryChat : public TimelineEntry
 {
     Q_OBJECT
