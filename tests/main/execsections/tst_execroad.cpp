@@ -10,7 +10,9 @@
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
 
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/CommsSessionController.h>
@@ -120,6 +122,62 @@ private slots:
         executive->setFirstName(first);
         QCOMPARE(entry->getText(), QStringLiteral("Chloe Dubois"));
         comms()->endAllSessions();
+    }
+
+    // The server re-synchronises an executive, who comes back under a new id: picking the
+    // executive's Call As entry with the mouse still makes the user call for that executive, be the
+    // executive the newest contact (its list row stays) or an older one (its row moves to the end).
+    void callAsFollowsAResynchronisedExecutive_data()
+    {
+        QTest::addColumn<bool>("newest");
+        QTest::newRow("the newest contact") << true;
+        QTest::newRow("an older contact") << false;
+    }
+
+    void callAsFollowsAResynchronisedExecutive()
+    {
+        QFETCH(bool, newest);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        TestSupport::Assistant::setExecutives({"rafael.moreno"});
+        Orq::Contacts::ContactInfo info;
+        info.firstName = QStringLiteral("Kim");
+        info.lastName = QStringLiteral("Park");
+        info.displayName = QStringLiteral("Kim Park");
+        info.imAddress = address(QStringLiteral("kim.park"));
+        info.executive = true;
+        const QPointer<Orq::Contacts::IContact> kim = TestSupport::Assistant::store().addContact(info, nullptr);
+        QVERIFY(kim);
+        const QPointer<Orq::Contacts::IContact> executive
+            = newest ? kim.data() : TestSupport::Assistant::person(QStringLiteral("rafael.moreno"));
+        QVERIFY(executive);
+
+        auto* bar = mainWindow()->getMenuBarHandler();
+        Utils::Menu::MenuItem* assistant = bar->getMenuItem(Utils::MenuBar::MenuId::EExecutiveAssistant);
+        QVERIFY(assistant);
+        const auto entryOf = [assistant](const QString& name) -> Utils::Menu::MenuItem* {
+            for (Utils::Menu::MenuItem* entry : assistant->getMenuModel()->getItems()) {
+                if (entry->getText() == name)
+                    return entry;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(assistant->isVisible() && entryOf(executive->displayName()));
+
+        const int oldId = executive->getId();
+        const int newId = TestSupport::Assistant::store().resynchronizeContact(oldId);
+        QVERIFY(newId > oldId);
+        QCOMPARE(executive->getId(), newId);
+        QVERIFY(!TestSupport::Assistant::store().getContact(oldId));
+
+        Utils::Menu::MenuItem* entry = entryOf(executive->displayName());
+        QVERIFY(entry);
+        QVERIFY(TestSupport::Road::clickNestedBarEntry(mainWindow(), entry));
+        QTRY_COMPARE(
+            mainWindow()->property("executiveCallContact").value<QObject*>(), static_cast<QObject*>(executive.data()));
+        QVERIFY(entryOf(executive->displayName())->isChecked());
+
+        TestSupport::Assistant::store().removeContact(kim->getId());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };
 

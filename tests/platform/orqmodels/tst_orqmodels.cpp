@@ -179,6 +179,8 @@ private slots:
     void sortProxyKeepsSelectionThroughChanges();
     void sortProxyOutlivesItsSource();
     void addressIndexAfterRemovals();
+    void listsFollowAResynchronisedContact_data();
+    void listsFollowAResynchronisedContact();
     void timelineFollowsContactsAndEntries();
     void selectionHandlerFollowsSelection();
     void timelineFilter_data();
@@ -1021,6 +1023,60 @@ void TestOrqModels::sortProxyOutlivesItsSource()
     QCOMPARE(proxy.rowCount(), 0);
     QVERIFY(!proxy.index(0, 0).isValid());
     QVERIFY(!proxy.mapToSource(proxy.index(0, 0)).isValid());
+}
+
+// The server re-synchronises a contact: the same object comes back under the store's next id, found
+// by it and by its address, in its groups still; the newest contact keeps its list row, an older one
+// moves to the end of the lists that keep id order.
+void TestOrqModels::listsFollowAResynchronisedContact_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QStringList>("all");
+    QTest::addColumn<QStringList>("grouped");
+    QTest::addColumn<int>("removedRows");
+    QTest::newRow("the newest contact") << QStringLiteral("dan")
+                                        << QStringList{"Zoe Adams", "bob Young", "Amy Zhu", "Carl Best", "Dan Ito"}
+                                        << QStringList{"[Team]", "Zoe Adams", "bob Young", "Amy Zhu", "[Family]",
+                                               "Carl Best", "bob Young", "[Other Contacts]", "Dan Ito"}
+                                        << 0;
+    QTest::newRow("an older contact in two groups")
+        << QStringLiteral("bob") << QStringList{"Zoe Adams", "Amy Zhu", "Carl Best", "Dan Ito", "bob Young"}
+        << QStringList{"[Team]", "Zoe Adams", "Amy Zhu", "bob Young", "[Family]", "Carl Best", "bob Young",
+               "[Other Contacts]", "Dan Ito"}
+        << 1;
+}
+
+void TestOrqModels::listsFollowAResynchronisedContact()
+{
+    QFETCH(QString, who);
+    QFETCH(QStringList, all);
+    QFETCH(QStringList, grouped);
+    QFETCH(int, removedRows);
+    SmallDirectory d;
+    Contacts::IContact* contact = who == QLatin1String("dan") ? d.dan : d.bob;
+    QAbstractItemModel* list = d.contacts.getModel(Contacts::Contacts::AllContacts);
+    Models::Groups* groups = d.contacts.getGroupsModel();
+    Tester listTester(list, kQtTest);
+    Tester groupsTester(groups, kQtTest);
+    const QVector<Contacts::IGroup*> groupsBefore = d.contacts.groupsOf(contact);
+    QSignalSpy idChanged(contact, &Contacts::IContact::idChanged);
+    QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
+
+    const int oldId = contact->getId();
+    const int newId = d.contacts.resynchronizeContact(oldId);
+    for (const Contacts::IContact* other : d.contacts.contacts())
+        QVERIFY(other == contact ? other->getId() == newId : other->getId() < newId);
+    QCOMPARE(idChanged.count(), 1);
+    QCOMPARE(d.contacts.getContact(newId), contact);
+    QVERIFY(!d.contacts.getContact(oldId));
+    QCOMPARE(d.contacts.getContactByJid(contact->imAddress()), contact);
+    QCOMPARE(d.contacts.groupsOf(contact), groupsBefore);
+
+    QCOMPARE(removed.count(), removedRows);
+    QCOMPARE(textsOf(*list), all);
+    QCOMPARE(list->index(all.indexOf(contact->displayName()), 0).data(Models::ContactIdRole).toInt(), newId);
+    QCOMPARE(rowsOf(*groups), grouped);
+    QCOMPARE(d.contacts.resynchronizeContact(oldId), -1);
 }
 
 void TestOrqModels::addressIndexAfterRemovals()

@@ -189,6 +189,8 @@ private slots:
                                      << "4000 callername [+15550123|Dana  Whitfield]" << 1;
         QTest::newRow("presence request") << "8 request j@y Jun  Okafor\n8 request j@y"
                                           << "8000 request [j@y|Jun  Okafor]" << 1;
+        QTest::newRow("contact re-synchronised") << "4 resync a@x\n4 resync\n4 resync a@x b@x"
+                                                 << "4000 resync [a@x]" << 2;
         QTest::newRow("many chats")
             << "3 chats 12 v%n@y Hi  there\n3 chats 1000 v%n@y Hi\n3 chats 0 v%n@y Hi\n3 chats 1001 v%n@y Hi\n"
                "3 chats some v%n@y Hi\n3 chats 2 v@y Hi\n3 chats 2 v%n@y"
@@ -272,6 +274,31 @@ private slots:
         QCOMPARE(comms->sessions().at(comms->sessions().size() - 2)->getCall()->getCallState(), int(CallBase::Calling));
     }
 
+    // The demo assistant places calls for her two executives; the other demo users have none.
+    void demoAssistant_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("executives");
+        QTest::newRow("erin") << QStringLiteral("erin") << QStringList{"Chloe Dubois", "Rafael Moreno"};
+        QTest::newRow("alice") << QStringLiteral("alice") << QStringList();
+    }
+
+    void demoAssistant()
+    {
+        QFETCH(QString, user);
+        QFETCH(QStringList, executives);
+        TestSupport::SigninFixture f;
+        SessionManagerBase* session = f.signedIn(user, user);
+        QVERIFY(session);
+        QCOMPARE(session->getExecutiveHandler() != nullptr, !executives.isEmpty());
+        const QAbstractItemModel* model = session->contactsManager()->getModel(Orq::Contacts::Contacts::Executives);
+        QVERIFY(model);
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 0).data().toString();
+        QCOMPARE(names, executives);
+    }
+
     void loadMissingFile()
     {
         EventPlayer player(nullptr, nullptr);
@@ -289,6 +316,7 @@ private slots:
         file.write(QStringLiteral("0 presence %1 busy On a call\n"
                                   "0 chat %1 Are you there?\n"
                                   "0 call +15550199\n"
+                                  "0 resync %1\n"
                                   "0 deskcall +15550188\n"
                                   "0 bogus line\n"
                                   "0 disconnect\n"
@@ -301,11 +329,13 @@ private slots:
 
         TestSupport::SigninFixture f;
         Orq::Contacts::IContact* peer = nullptr;
+        int peerId = -1;
         QPointer<SessionManagerBase> session;
         QList<bool> reconnecting;
         connect(f.client.data(), &Orq::Client::sessionOpened, this, [&](SessionManagerBase& s) {
             session = &s;
             peer = addPeer(s);
+            peerId = peer->getId();
             connect(&s, &SessionManagerBase::reconnectionStateChanged, this,
                 [&](SessionManagerBase*, bool on) { reconnecting << on; });
         });
@@ -322,12 +352,15 @@ private slots:
         QCOMPARE(comms.at(0)->lastMessage(), QStringLiteral("Are you there?"));
         QCOMPARE(comms.at(0)->getContact(), peer);
         QCOMPARE(comms.at(1)->getCall()->getCallState(), int(CallBase::Ringing));
+        // Re-synchronised, the peer is the same contact under a new id.
+        QVERIFY(peer->getId() > peerId);
+        QCOMPARE(session->contactsManager()->getContact(peer->getId()), peer);
         QCOMPARE(reconnecting, QList<bool>({true}));
         QVERIFY(f.client->eventPlayer());
         const QList<Orq::MediaEngine::Call> deskCalls = session->vekCallController()->getCalls();
         QCOMPARE(deskCalls.size(), 1);
         QCOMPARE(deskCalls.first()->getPhoneNumber(), QStringLiteral("+15550188"));
-        QCOMPARE(f.client->eventPlayer()->events().size(), 7);
+        QCOMPARE(f.client->eventPlayer()->events().size(), 8);
 
         QTRY_COMPARE(reconnecting, QList<bool>({true, false}));
         QTRY_VERIFY(f.record.contains("closed"));

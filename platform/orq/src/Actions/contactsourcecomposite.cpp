@@ -84,6 +84,7 @@ void ContactSourceComposite::removeContact(Contacts::IContact* contact)
 
 void ContactSourceComposite::setTimelineEntries(const QList<Models::TimelineEntry*>& entries)
 {
+    const QList<QObject*> before = getSources();
     for (const QPointer<Models::TimelineEntry>& entry : qAsConst(m_Entries)) {
         if (entry)
             disconnect(entry, nullptr, this, nullptr);
@@ -95,6 +96,9 @@ void ContactSourceComposite::setTimelineEntries(const QList<Models::TimelineEntr
         m_Entries.append(entry);
         watch(entry);
     }
+    // Entries of rooms bring no contacts along: their change alone is news to the actions.
+    if (getSources() != before)
+        emit actionsChanged();
 }
 
 } // namespace Actions

@@ -646,6 +646,28 @@ void Contacts::updateContact(int id, const ContactInfo& info)
         contact->setInfo(info);
 }
 
+int Contacts::resynchronizeContact(int id)
+{
+    IContact* contact = id > 0 ? listedById(id) : nullptr;
+    if (!contact)
+        return -1;
+    // The store keeps its contacts in id order: the newest id goes last.
+    unindexAddresses(contact);
+    m_ById[id - m_FirstId] = nullptr;
+    m_Contacts.removeOne(contact);
+    contact->m_Id = m_NextContactId++;
+    m_Contacts.append(contact);
+    storeById(contact);
+    indexAddresses(contact);
+    if (m_MoreGroupsOf.contains(id))
+        m_MoreGroupsOf.insert(contact->getId(), m_MoreGroupsOf.take(id));
+    ORQ_LOG(2) << "Contact " << id << " re-synchronised as " << contact->getId();
+    // The lists first, so that whoever follows the contact finds it under its new id there.
+    emit contactIdChanged(contact, id);
+    emit contact->idChanged();
+    return contact->getId();
+}
+
 Contacts::IndexKeys Contacts::indexKeys(const IContact* contact)
 {
     // The hashes of the keys that addressKey, imAddressKey and numberTail make, without making them.

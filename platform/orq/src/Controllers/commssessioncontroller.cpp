@@ -260,8 +260,37 @@ void CommsSessionController::recordChat(CommunicationSession* session, bool inco
     if (!history)
         return;
     const int direction = incoming ? Models::TimelineEntry::Incoming : Models::TimelineEntry::Outgoing;
-    history->addEntry(Models::TimelineEntry::Chat, direction, QDateTime::currentDateTime(), 0, session->getContact(),
-        QString(), session->address(), incoming);
+    // A My Room chat is kept with the room's owner, none for the user's own room.
+    Contacts::IContact* contact = session->getContact();
+    if (session->isMyRoomSession()) {
+        const QString owner = Services::Xmpp::XmppJidValidator::getRoomJidPart(
+            session->address(), Services::Xmpp::XmppJidValidator::OwnerJid);
+        Contacts::Contacts* contacts = m_Session ? m_Session->contactsManager().data() : nullptr;
+        contact = contacts && !owner.isEmpty() ? contacts->getContactByJid(owner) : nullptr;
+        if (contact && contact->getId() <= 0)
+            contact = nullptr;
+    }
+    history->addEntry(Models::TimelineEntry::Chat, direction, QDateTime::currentDateTime(), 0, contact, QString(),
+        session->address(), incoming);
+}
+
+// A group chat the user starts with several people is kept with them, named after them.
+void CommsSessionController::recordChatWithSeveral(CommunicationSession* session, const QStringList& addresses)
+{
+    Models::TimelineData* history = m_Session ? m_Session->timelineData() : nullptr;
+    if (!history)
+        return;
+    Contacts::Contacts* contacts = m_Session->contactsManager().data();
+    QList<Contacts::IContact*> people;
+    QStringList names;
+    for (const QString& address : addresses) {
+        Contacts::IContact* contact = contacts ? contacts->getContactByJid(address) : nullptr;
+        if (contact && contact->getId() > 0)
+            people << contact;
+        names << (contact ? contact->displayName() : address);
+    }
+    history->addChatWithSeveral(Models::TimelineEntry::Outgoing, QDateTime::currentDateTime(), people,
+        names.join(QStringLiteral(", ")), session->address(), false);
 }
 
 // The server hands a new chat the conversation it keeps with the person, all of it read before.
@@ -456,6 +485,7 @@ CommunicationSession* CommsSessionController::createAdHocChat(const QStringList&
     session->getChat()->getParticipants()->setInitialParticipants(addresses);
     ORQ_LOG(2) << (privateChat ? "Private group chat " : "Group chat ") << address << " with "
                << addresses.join(QStringLiteral(", "));
+    recordChatWithSeveral(session, addresses);
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
     return session;
 }
@@ -528,6 +558,7 @@ void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::V
     session->getChat()->setChatType(type);
     ORQ_LOG(2) << "Joining room " << address;
     rooms->joinRoom(session->getChat());
+    recordChat(session, false);
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
 }
 

@@ -18,6 +18,7 @@ ContactList::ContactList(Contacts::Contacts* contacts, Kind kind, QObject* paren
         return;
     connect(contacts, &Contacts::Contacts::contactAdded, this, &ContactList::onContactAdded);
     connect(contacts, &Contacts::Contacts::contactRemoved, this, &ContactList::onContactRemoved);
+    connect(contacts, &Contacts::Contacts::contactIdChanged, this, &ContactList::onContactIdChanged);
     connect(contacts, &Contacts::Contacts::contactChanged, this, &ContactList::onContactChanged);
     connect(contacts, &Contacts::Contacts::contactsAboutToBeReset, this, &ContactList::beginResetModel);
     connect(contacts, &Contacts::Contacts::contactsReset, this, [this] {
@@ -192,6 +193,29 @@ void ContactList::onContactRemoved(int id)
     if (row < 0)
         return;
     unlist(id, row);
+}
+
+// A new id is the store's highest: the last row keeps its place, any other goes to the end.
+void ContactList::onContactIdChanged(Contacts::IContact* contact, int oldId)
+{
+    const int row = rowOf(oldId);
+    if (row < 0) {
+        onContactAdded(contact);
+        return;
+    }
+    if (row != rowCount() - 1) {
+        unlist(oldId, row);
+        onContactAdded(contact);
+        return;
+    }
+    const int oldSlot = slotOf(oldId);
+    m_Slots[oldSlot] = nullptr;
+    m_Listed.remove(oldSlot);
+    const int slot = makeSlot(contact->getId());
+    m_Slots[slot] = contact;
+    m_Listed.insert(slot);
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {ContactIdRole});
 }
 
 void ContactList::unlist(int id, int row)

@@ -27,6 +27,7 @@ Groups::Groups(Contacts::Contacts* contacts, QObject* parent)
     connect(contacts, &Contacts::Contacts::contactAdded, this, &Groups::onContactAdded);
     connect(contacts, &Contacts::Contacts::contactAddedToGroup, this, &Groups::onContactAddedToGroup);
     connect(contacts, &Contacts::Contacts::contactRemoved, this, &Groups::onContactRemoved);
+    connect(contacts, &Contacts::Contacts::contactIdChanged, this, &Groups::onContactIdChanged);
     connect(contacts, &Contacts::Contacts::contactChanged, this, &Groups::onContactChanged);
     connect(contacts, &Contacts::Contacts::groupsReordered, this, &Groups::onGroupsReordered);
     connect(contacts, &Contacts::Contacts::contactRemovedFromGroup, this, &Groups::onContactRemovedFromGroup);
@@ -402,6 +403,14 @@ void Groups::onContactRemoved(int id)
             removeMember(s, member);
     }
     m_CountedOnline.set(id, false);
+}
+
+// The sections keep their members in id order: the contact leaves under its old id and comes back
+// under the new one.
+void Groups::onContactIdChanged(Contacts::IContact* contact, int oldId)
+{
+    onContactRemoved(oldId);
+    onContactAdded(contact);
 }
 
 void Groups::onContactChanged(Contacts::IContact* contact, const QVector<int>& roles)

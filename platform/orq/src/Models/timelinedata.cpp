@@ -83,8 +83,30 @@ TimelineEntry* TimelineData::addEntry(int entryType, int direction, const QDateT
     record->displayName = displayName;
     record->address = address;
     record->isNew = isNew;
+    return insertEntry(record);
+}
+
+TimelineEntry* TimelineData::addChatWithSeveral(int direction, const QDateTime& time,
+    const QList<Contacts::IContact*>& participants, const QString& displayName, const QString& address, bool isNew)
+{
+    TimelineRecord* record = newRecord();
+    record->type = qint8(TimelineEntry::Chat);
+    record->direction = qint8(direction);
+    record->time = time;
+    record->displayName = displayName;
+    record->address = address;
+    record->isNew = isNew;
+    for (Contacts::IContact* participant : participants) {
+        if (participant)
+            record->participants.append(participant);
+    }
+    return insertEntry(record);
+}
+
+TimelineEntry* TimelineData::insertEntry(TimelineRecord* record)
+{
     record->serial = TimelineRecord::nextSerial();
-    m_Records.insert(insertPosition(time), record);
+    m_Records.insert(insertPosition(record->time), record);
     emit entryAdded(record);
     return entry(record);
 }

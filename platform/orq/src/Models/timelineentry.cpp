@@ -58,6 +58,8 @@ TimelineEntry* TimelineEntry::make(TimelineRecord* record, TimelineData* history
         return new TimelineEntryVoiceMail(record, history);
     if (record->type == Call)
         return new TimelineEntryCall(record, history);
+    if (record->type == Chat && !record->participants.isEmpty())
+        return new TimelineEntryChat(record, history);
     return new TimelineEntry(record, history);
 }
 
@@ -114,6 +116,14 @@ void TimelineEntry::setNew(bool isNew)
         return;
     m_Record->isNew = isNew;
     emit changed();
+}
+
+QList<Contacts::IContact*> TimelineEntryChat::getContacts() const
+{
+    QList<Contacts::IContact*> contacts;
+    for (const Contacts::ContactPtr& participant : record()->participants)
+        contacts.append(participant.data());
+    return contacts;
 }
 
 void TimelineEntryVoiceMail::setMediaState(int state)

@@ -222,6 +222,7 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         info.presenceState = person.presence;
         info.statusText = QString::fromUtf8(person.status);
         info.favorite = person.favorite;
+        info.executive = account.executives.contains(info.imAddress, Qt::CaseInsensitive);
         const int index = int(&person - kDemoPeople);
         if (std::find(std::begin(kPeopleWithPhotos), std::end(kPeopleWithPhotos), index)
             != std::end(kPeopleWithPhotos)) {
@@ -432,7 +433,8 @@ void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& histo
     identity.imAddress = ownInfo(account).imAddress;
     identity.presenceState = Models::PresenceAvailable;
     contacts.setOwnContact(identity);
-    if (demoUser(account.userName))
+    // An assistant works in the demo company too: her executives are among its people.
+    if (demoUser(account.userName) || !account.executives.isEmpty())
         addDemoPeople(contacts, history, account);
     if (account.generatedContacts > 0 || account.generatedGroups > 0 || account.generatedHistory > 0)
         addGeneratedPeople(contacts, history, account);

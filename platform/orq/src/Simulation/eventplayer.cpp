@@ -240,6 +240,12 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = words;
+    } else if (event.name == QLatin1String("resync")) {
+        if (words.size() != 1) {
+            problem = QStringLiteral("resync needs a contact's address");
+            return false;
+        }
+        event.args = words;
     } else if (event.name == QLatin1String("leave")) {
         if (words.size() != 2) {
             problem = QStringLiteral("leave needs the call's address and the participant's");
@@ -402,6 +408,13 @@ void EventPlayer::play(const Event& event)
         Controllers::CommunicationSession* open = openSession(comms, event.args.at(0));
         if (!open || !comms->simulateCallContactSynchronized(open, event.args.at(1)))
             ORQ_LOG(3) << "No call with " << event.args.at(0);
+    } else if (event.name == QLatin1String("resync")) {
+        const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager();
+        Contacts::IContact* contact = contacts ? contacts->getContactByJid(event.args.at(0)) : nullptr;
+        if (!contact || contacts->resynchronizeContact(contact->getId()) < 0) {
+            ORQ_LOG(3) << "No listed contact " << event.args.at(0);
+            return;
+        }
     } else if (event.name == QLatin1String("leave")) {
         Controllers::CommunicationSession* open = openSession(comms, event.args.at(0));
         Models::CommsSessionParticipants* participants = open ? open->getParticipants() : nullptr;

@@ -171,6 +171,7 @@ void CommsSessionController::createMyRoomSession(const QString& call, const QStr
         = newSession(CommunicationSession::Chat | CommunicationSession::Group, address, false);
     session->setMyRoomSession(true);
     ORQ_LOG(2) << "Joined My Room " << address << " call " << call << " sharing " << webcollab;
+    recordChat(session, false);
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
 }
 
@@ -271,7 +272,11 @@ QString XmppJidValidator::getRoomJidPart(const QString& roomJid, int part)
     case RoomName:
         return name;
     case RoomDomain:
-        return domain;
+        // The service's room servers: its chat rooms' and the My Room chats'.
+        return domain.startsWith(QLatin1String("rooms."), Qt::CaseInsensitive)
+                || domain.startsWith(QLatin1String("myroom."), Qt::CaseInsensitive)
+            ? domain
+            : QString();
     case OwnerJid: {
         // My Room chats are "room-<owner>@myroom.<owner's domain>".
         const QString prefix = QStringLiteral("room-");

@@ -425,6 +425,12 @@ void addDemoAccounts(Service& service)
     dave.configuration.insert(Configuration::ConfigId::EmergencyAddress, true);
     dave.configuration.insert(Configuration::ConfigId::EmergencyAddressRequired, true);
     service.addAccount(dave);
+    // Erin assists two executives and places calls for them.
+    Account erin = demoAccount(QStringLiteral("erin"), QStringLiteral("Erin Shaw"));
+    erin.configuration.insert(Configuration::ConfigId::ExecutiveAssistant, true);
+    erin.executives = QStringList{QStringLiteral("rafael.moreno@") + Service::KDefaultDomain,
+        QStringLiteral("chloe.dubois@") + Service::KDefaultDomain};
+    service.addAccount(erin);
 
     Utils::Location::Info here;
     here.ipAddress = QStringLiteral("198.51.100.23");

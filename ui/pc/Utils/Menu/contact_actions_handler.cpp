@@ -20,6 +20,7 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Models/TimelineEntry.h>
+#include <Orq/Services/Xmpp/XmppJidValidator.h>
 
 #include <QEvent>
 #include <QMenu>
@@ -318,10 +319,25 @@ ContactActionsHandler::Context ContactActionsHandler::getContext(QObject* source
     Context context;
     if (auto* contact = qobject_cast<IContact*>(source)) {
         context.contacts << contact;
+    } else if (auto* chat = qobject_cast<Orq::Models::TimelineEntryChat*>(source)) {
+        context.type = Context::ESeveralContactsChat;
+        for (IContact* contact : chat->getContacts()) {
+            if (!contact) {
+                APP_LOG(4) << "!contact.isNull() failed. Continuing/breaking with failed assertion";
+                continue;
+            }
+            if (contact->getId() != 0)
+                context.contacts << contact;
+        }
     } else if (auto* entry = qobject_cast<Orq::Models::TimelineEntry*>(source)) {
-        // The service's history knows no rooms or group chats: every entry is one person's.
         if (IContact* contact = entry->contact())
             context.contacts << contact;
+        // A room's entry stands for the room: its owner's (My Room) or everyone's in it.
+        using Orq::Services::Xmpp::XmppJidValidator;
+        if (!XmppJidValidator::getRoomJidPart(entry->address(), XmppJidValidator::OwnerJid).isEmpty())
+            context.type = Context::EMeetingRoom;
+        else if (!XmppJidValidator::getRoomJidPart(entry->address(), XmppJidValidator::RoomDomain).isEmpty())
+            context.type = Context::EGroupChat;
     }
     return context;
 }

@@ -158,6 +158,9 @@ Menu::MenuItem* ExecutiveHandler::createMenuItem(QObject* contactObject, int row
 {
     auto* contact = qobject_cast<Orq::Contacts::IContact*>(contactObject);
     APP_ASSERT_RETURN(contact, nullptr);
+    // A rebuild of the section meets the contacts of the entries it removed again: one connection each.
+    disconnect(contact, &Orq::Contacts::IContact::idChanged, this, &ExecutiveHandler::onContactIdChanged);
+    CHECKED_CONNECT(contact, &Orq::Contacts::IContact::idChanged, this, &ExecutiveHandler::onContactIdChanged);
     APP_ASSERT_RETURN(m_Menu, nullptr);
     Menu::MenuItem* menuItem = m_Menu->createMenuItem(QString());
     menuItem->setIsCheckable(true);
@@ -187,6 +190,16 @@ void ExecutiveHandler::onExecutiveContactChanged(QObject* contact)
         if (entry.second)
             entry.second->setIsChecked(entry.first && entry.first == contact);
     }
+}
+
+void ExecutiveHandler::onContactIdChanged()
+{
+    const auto* contact = qobject_cast<const Orq::Contacts::IContact*>(sender());
+    APP_ASSERT(contact);
+    APP_LOG(1) << "Contact ID updated: " << contact->getId();
+    Menu::MenuItem* menuItem = menuItemForContact(contact);
+    APP_ASSERT(menuItem);
+    menuItem->setData(contact->getId());
 }
 
 // ---------------------------------------------------------------------------------------------

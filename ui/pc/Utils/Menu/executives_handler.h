@@ -78,6 +78,8 @@ public:
 public slots:
     void onModelReset() override;
     void onExecutiveContactChanged(QObject* contact);
+    // The sender's entry carries the contact's new id, which picking it passes on.
+    void onContactIdChanged();
 
 protected:
     Menu::MenuItem* createMenuItem(QObject* contact, int row) override;

@@ -69,10 +69,13 @@ bool BlfContactsDragDropHandler::checkDropAllowed(QObject* targetContact, const 
 
 void BlfContactsDragDropHandler::handleDrop(QObject* targetContact, const QString& id)
 {
-    CommunicationSession* session = transferableCall(id);
-    if (!session)
-        return;
-    const auto* line = qobject_cast<const Orq::Contacts::IContact*>(targetContact);
+    if (CommunicationSession* session = transferableCall(id))
+        askUserToTransfer(qobject_cast<const Orq::Contacts::IContact*>(targetContact), session, id);
+}
+
+void BlfContactsDragDropHandler::askUserToTransfer(
+    const Orq::Contacts::IContact* line, CommunicationSession* session, const QString& id)
+{
     const QString targetName = line ? line->name() : QString();
     QString draggedName;
     if (session->isMyRoomSession())

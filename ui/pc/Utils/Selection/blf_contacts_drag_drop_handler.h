@@ -52,6 +52,9 @@ public slots:
 
 private:
     Orq::Controllers::CommunicationSession* transferableCall(const QString& id) const;
+    // The question whether the call is to go to the line; none without both names to put in it.
+    void askUserToTransfer(
+        const Orq::Contacts::IContact* line, Orq::Controllers::CommunicationSession* session, const QString& id);
 
     QPointer<Orq::Controllers::CommsSessionController> m_CommsSessionController;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;

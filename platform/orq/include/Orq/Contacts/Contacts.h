@@ -116,6 +116,9 @@ public:
     bool isOwnProfileLoaded() const { return m_OwnProfileLoaded; }
     void setPresence(int id, int state, const QString& text);
     void updateContact(int id, const ContactInfo& info);
+    // The server re-synchronised the listed contact: the same contact comes back under a new id,
+    // with its details and groups. The new id; -1 for an id the list does not hold.
+    int resynchronizeContact(int id);
     // Announced with readOnlyChanged when it changed.
     void setReadOnly(bool readOnly);
     // A person asks to see the user's availability: a temporary contact, not watched, that waits in
@@ -144,6 +147,8 @@ signals:
     void groupRemoved(Orq::Contacts::IGroup* group);
     void contactAdded(Orq::Contacts::IContact* contact);
     void contactRemoved(int id);
+    // A listed contact was re-synchronised: it is known by its new id from now on.
+    void contactIdChanged(Orq::Contacts::IContact* contact, int oldId);
     void furiganaSelectedChanged(bool selected);
     // One stored contact changed; roles are the model roles that changed.
     void contactChanged(Orq::Contacts::IContact* contact, const QVector<int>& roles);

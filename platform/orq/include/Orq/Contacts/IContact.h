@@ -42,7 +42,7 @@ struct ContactInfo : ContactDetails
 class IContact : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int id READ getId CONSTANT)
+    Q_PROPERTY(int id READ getId NOTIFY idChanged)
     Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed)
@@ -263,6 +263,8 @@ public:
 
 signals:
     void changed();
+    // The server re-synchronised the contact under a new id; everything else stays.
+    void idChanged();
     void presenceChanged();
     // The contact joined or left a group, or one of its groups went away.
     void groupIdsChanged();

@@ -235,6 +235,7 @@ private:
     QString takeWaitingCall(const QString& dialled, bool& isCode);
     void recordCall(CommunicationSession* session, const MediaEngine::CallBase* call, const QDateTime& begun);
     void recordChat(CommunicationSession* session, bool incoming);
+    void recordChatWithSeveral(CommunicationSession* session, const QStringList& addresses);
     void restoreConversation(CommunicationSession* session);
     // The session limit's rules: who gives way for the arriving session (null: nobody).
     CommunicationSession* sessionGivingWay(CommunicationSession* arriving) const;

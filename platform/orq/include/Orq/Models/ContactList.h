@@ -49,6 +49,7 @@ private:
     void rebuildRows();
     void onContactAdded(Contacts::IContact* contact);
     void onContactRemoved(int id);
+    void onContactIdChanged(Contacts::IContact* contact, int oldId);
     void unlist(int id, int row);
     void onContactChanged(Contacts::IContact* contact, const QVector<int>& roles);
 

@@ -108,6 +108,7 @@ private:
     void onContactAddedToGroup(Contacts::IContact* contact, Contacts::IGroup* group);
     void onContactRemovedFromGroup(Contacts::IContact* contact, Contacts::IGroup* group);
     void onContactRemoved(int id);
+    void onContactIdChanged(Contacts::IContact* contact, int oldId);
     void onContactChanged(Contacts::IContact* contact, const QVector<int>& roles);
 
     Contacts::Contacts* m_Contacts;

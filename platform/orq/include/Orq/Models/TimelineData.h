@@ -42,6 +42,9 @@ public:
     // Drivers of the simulated service. addEntry keeps the list newest first.
     TimelineEntry* addEntry(int entryType, int direction, const QDateTime& time, int duration,
         Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew);
+    // A chat with several people, kept under the chat's own address.
+    TimelineEntry* addChatWithSeveral(int direction, const QDateTime& time,
+        const QList<Contacts::IContact*>& participants, const QString& displayName, const QString& address, bool isNew);
     // A whole history at once: records appended in any order with appendRecord (their serials are
     // given), then sorted and announced with reset() by endAppend.
     void reserve(int count);
@@ -76,6 +79,7 @@ signals:
 
 private:
     int insertPosition(const QDateTime& time) const;
+    TimelineEntry* insertEntry(TimelineRecord* record);
     TimelineRecord* newRecord();
     // The record's object keeps a copy of it and goes; the record's room is taken again.
     void release(TimelineRecord* record);

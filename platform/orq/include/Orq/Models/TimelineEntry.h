@@ -35,7 +35,8 @@ public:
 
     TimelineEntry(int entryType, int direction, const QDateTime& time, int duration, Contacts::IContact* contact,
         const QString& displayName, const QString& address, bool isNew, QObject* parent = nullptr);
-    // A TimelineEntryVoiceMail for a voicemail, a TimelineEntryCall for a call, a plain entry otherwise.
+    // A TimelineEntryVoiceMail for a voicemail, a TimelineEntryCall for a call, a plain entry otherwise
+    // (a record's chat with several people is a TimelineEntryChat).
     static TimelineEntry* make(int entryType, int direction, const QDateTime& time, int duration,
         Contacts::IContact* contact, const QString& displayName, const QString& address, bool isNew,
         QObject* parent = nullptr);
@@ -108,6 +109,17 @@ public:
     bool isRedirectedToHuntGroup() const { return record()->redirectedToHuntGroup; }
     // Driver of the simulated service.
     void setRedirectedToHuntGroup(bool on) { mutableRecord()->redirectedToHuntGroup = on; }
+};
+
+// A group chat started with several people: the contacts in it.
+class TimelineEntryChat : public TimelineEntry
+{
+    Q_OBJECT
+public:
+    using TimelineEntry::TimelineEntry;
+
+    // The stored contacts the chat was with; null where one is gone since.
+    QList<Contacts::IContact*> getContacts() const;
 };
 
 // A voicemail or fax message with its media, which the service plays from its store.

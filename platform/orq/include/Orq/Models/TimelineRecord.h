@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <QVector>
 
 namespace Orq {
 namespace Models {
@@ -20,6 +21,9 @@ struct TimelineRecord
     QString address;
     // A voicemail's media in the service's store; empty while it has none.
     QString mediaFile;
+    // A chat with several people: the stored contacts among them (a contact may be gone since);
+    // empty for any other entry.
+    QVector<Contacts::ContactPtr> participants;
     // Seconds.
     int duration = 0;
     // Unique among the service's history entries.

@@ -35,6 +35,8 @@ struct Account
     int generatedDirectory = 0;
     // A sign-in error the service reports for this account; -1 for none.
     int failWithError = -1;
+    // The addresses of the demo people the user places calls for, as their assistant.
+    QStringList executives = {};
     // The server-side services of the account, where its configuration offers them.
     QList<PresenceRule> presenceRules = {};
     AgentDetails agent = {};

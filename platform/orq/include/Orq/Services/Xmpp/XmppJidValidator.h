@@ -31,8 +31,9 @@ public:
     static QString adHocPrefix() { return QStringLiteral("groupchat-"); }
 
     enum RoomJidPart : int { RoomName = 0, RoomDomain = 1, OwnerJid = 2 };
-    // A part of a room address; the owner's address is known only for My Room chats. Empty when
-    // the address has no such part.
+    // A part of a room address; the domain only for an address on one of the service's room servers
+    // (a person's address has none), the owner's address only for My Room chats. Empty when the
+    // address has no such part.
     static QString getRoomJidPart(const QString& roomJid, int part);
 };
 
