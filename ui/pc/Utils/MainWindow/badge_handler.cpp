@@ -74,7 +74,9 @@ QPixmap BadgeHandler::requestPixmap(const QString& id, QSize* size, const QSize&
     QPixmap canvas(requestedSize.isValid() ? requestedSize : QSize(1, 1));
     if (id == QLatin1String("infoBadge") || id == QLatin1String("infoBadgeActive")) {
         canvas.fill(Qt::transparent);
-        const QColor colour = QML::Style::instance()->getColor(QStringLiteral("SymbolicRed"));
+        // Without a theme (a program part made without its windows' style) the badge is plain red.
+        const QML::Style* style = QML::Style::instance();
+        const QColor colour = style ? style->getColor(QStringLiteral("SymbolicRed")) : QColor(Qt::red);
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF rect(QPointF(0, 0), QSizeF(canvas.size()));
