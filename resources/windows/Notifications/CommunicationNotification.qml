@@ -133,6 +133,7 @@ Rectangle {
 
     MouseArea {
         id: ignoreButton
+        objectName: "toasterIgnoreButton"
         width: 24
         height: 24
         anchors.top: parent.top

@@ -235,6 +235,7 @@ private slots:
     void sendButtonSends();
     void chatWithSomeoneUnlistedShowsItsMessages_data();
     void chatWithSomeoneUnlistedShowsItsMessages();
+    void ignoredToasterKeepsTheMessage();
     void draftSurvivesMovingTheTabToAWindowAndBack();
     void longChatOpensAtTheNewestMessage();
     void chatStartsFromTheSelectedContact_data();
@@ -350,6 +351,38 @@ void TestChatRoad::chatWithSomeoneUnlistedShowsItsMessages()
     QTest::keyClick(mainWindow(), Qt::Key_Return);
     QTRY_COMPARE(
         shownMessages(list), (QStringList{QStringLiteral("Hello from outside"), QStringLiteral("Who is this?")}));
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// The toaster's × puts the chat away, not the message: the next chat with the person shows it.
+void TestChatRoad::ignoredToasterKeepsTheMessage()
+{
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    const QString peer = selectContact(1);
+    QVERIFY2(!peer.isEmpty(), "no contact with an address to select");
+    QPointer<CommunicationSession> session = comms()->simulateIncomingChat(peer, QStringLiteral("Call me later"));
+    QVERIFY(session && session->getChat());
+    session->getChat()->setPeerAnswers(false);
+    QML::CommunicationNotification* toaster
+        = TestSupport::Road::shownToaster(session, QML::CommunicationNotification::ChatNotification);
+    QVERIFY(toaster);
+    QQuickItem* ignore
+        = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("toasterIgnoreButton"));
+    QVERIFY(ignore);
+    QVERIFY(click(toaster, ignore));
+    QTRY_VERIFY(!session || session->hasEnded());
+
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QVERIFY(chooseFromMenuBar(QStringLiteral("Contacts"), QStringLiteral("Chat")));
+    Utils::CommunicationSessionUiData* uiData = nullptr;
+    QTRY_VERIFY((uiData = shownChatWith(peer)));
+    QQuickItem* list = nullptr;
+    QTRY_VERIFY((list = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"))));
+    QTRY_VERIFY(shownMessages(list).contains(QStringLiteral("Call me later")));
+    QCOMPARE(shownMessages(list).count(QStringLiteral("Call me later")), 1);
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 

@@ -846,13 +846,19 @@ CommunicationSession* CommsSessionController::sessionGivingWay(CommunicationSess
     return closable ? arriving : nullptr;
 }
 
+void CommsSessionController::holdUnreadMessages(CommunicationSession* session)
+{
+    ChatInterface* chat = session && !session->isGroup() ? session->getChat() : nullptr;
+    if (chat && m_Sessions.contains(session))
+        holdMessages(session->address(), chat->getChatModel()->getUnreadMessages());
+}
+
 void CommsSessionController::turnAway(CommunicationSession* session)
 {
     const QString address = session->address();
     const Contacts::IContact* contact = session->getContact();
     const QString name = contact && !contact->displayName().isEmpty() ? contact->displayName() : address;
-    if (ChatInterface* chat = session->getChat())
-        holdMessages(address, chat->getChatModel()->getUnreadMessages());
+    holdUnreadMessages(session);
     ORQ_LOG(2) << "Session limit: chat with " << address << " closed, its unread messages held";
     endSession(session);
     emit chatTurnedAway(address, name);

@@ -199,6 +199,8 @@ void CommunicationSession::closeChat()
         return;
     if ((m_State & ~uint(Chat | Group)) == 0) {
         ORQ_LOG(2) << "chat-only session closed with its chat";
+        if (auto* controller = qobject_cast<CommsSessionController*>(parent()))
+            controller->holdUnreadMessages(this);
         close();
         return;
     }

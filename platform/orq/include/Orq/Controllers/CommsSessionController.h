@@ -174,6 +174,9 @@ public slots:
     // whose session then has no contact) opens for adding, a listed contact for viewing, or for editing when edit is
     // set.
     void showContactCard(Orq::Contacts::IContact* contact, bool edit);
+    // The messages of the session's chat that the user has not read wait for the next chat with the
+    // peer (a chat closed unread, from its toaster or its tab).
+    void holdUnreadMessages(Orq::Controllers::CommunicationSession* session);
     // Ends the newest session that holds nothing but a chat.
     void closeLastSessionWithChatOnly();
     // The arriving session took the count of sessions over the limit: a stranger's new chat is
