@@ -17,6 +17,8 @@
 #include "Utils/Comms/comms_ui_defs.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/Selection/selection_handler_base.h"
@@ -236,6 +238,7 @@ private slots:
     void chatWithSomeoneUnlistedShowsItsMessages_data();
     void chatWithSomeoneUnlistedShowsItsMessages();
     void ignoredToasterKeepsTheMessage();
+    void tabsAreSteppedThroughByKeyAndMenu();
     void draftSurvivesMovingTheTabToAWindowAndBack();
     void longChatOpensAtTheNewestMessage();
     void chatStartsFromTheSelectedContact_data();
@@ -383,6 +386,38 @@ void TestChatRoad::ignoredToasterKeepsTheMessage()
     QTRY_VERIFY((list = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"))));
     QTRY_VERIFY(shownMessages(list).contains(QStringLiteral("Call me later")));
     QCOMPARE(shownMessages(list).count(QStringLiteral("Call me later")), 1);
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// Two chats as tabs: Ctrl+Tab and Window › Select Next/Previous Tab move between them, round at
+// either end.
+void TestChatRoad::tabsAreSteppedThroughByKeyAndMenu()
+{
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    QPointer<CommunicationSession> first;
+    QPointer<CommunicationSession> second;
+    Utils::CommunicationSessionUiData* one
+        = TestSupport::Road::openChatFromToaster(QStringLiteral("hannah.lindqvist"), QStringLiteral("One"), first);
+    QVERIFY(one);
+    Utils::CommunicationSessionUiData* two
+        = TestSupport::Road::openChatFromToaster(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Two"), second);
+    QVERIFY(two);
+    QTRY_VERIFY(two->isActiveTab() && !one->isActiveTab());
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+
+    QTest::keyClick(mainWindow(), Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_VERIFY(one->isActiveTab() && !two->isActiveTab());
+    QTest::keyClick(mainWindow(), Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_VERIFY(two->isActiveTab() && !one->isActiveTab());
+
+    Utils::MenuBarHandler* bar = mainWindow()->getMenuBarHandler();
+    QVERIFY(TestSupport::Road::clickNestedBarEntry(
+        mainWindow(), bar->getMenuItem(Utils::MenuBar::ActionId::ESelectPreviousTab)));
+    QTRY_VERIFY(one->isActiveTab() && !two->isActiveTab());
+    QVERIFY(TestSupport::Road::clickNestedBarEntry(
+        mainWindow(), bar->getMenuItem(Utils::MenuBar::ActionId::ESelectNextTab)));
+    QTRY_VERIFY(two->isActiveTab() && !one->isActiveTab());
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 

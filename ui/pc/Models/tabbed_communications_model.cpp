@@ -14,6 +14,22 @@ using Utils::CommunicationSessionUiData;
 TabbedCommunicationsModel::TabbedCommunicationsModel(QObject* parent)
     : CommunicationsModel(parent)
 {
+    // The Window menu's commands and their keys step through the tabs, round at either end.
+    connect(this, &TabbedCommunicationsModel::selectNextTab, this, [this] { stepActiveTab(1); });
+    connect(this, &TabbedCommunicationsModel::selectPreviousTab, this, [this] { stepActiveTab(-1); });
+}
+
+void TabbedCommunicationsModel::stepActiveTab(int step)
+{
+    const int count = m_Sessions.size();
+    if (count < 2)
+        return;
+    int active = 0;
+    for (int row = 0; row < count; ++row) {
+        if (m_Sessions.at(row)->isActiveTab())
+            active = row;
+    }
+    setCurrentIndex((active + step + count) % count);
 }
 
 void TabbedCommunicationsModel::addCommunication(CommunicationSessionUiData* uiData, int index)

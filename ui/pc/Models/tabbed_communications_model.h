@@ -44,6 +44,8 @@ public slots:
     void closeActiveTab();
 
 private:
+    // Makes the tab that many places on from the active one the active tab.
+    void stepActiveTab(int step);
     void moveToTarget(Utils::CommunicationSessionUiData* dragged);
     void clearDrag();
 
