@@ -384,6 +384,19 @@ const MustBeEnabled KMustBeEnabled[] = {
     {SessionBar, InAConference, BarAction, Utils::MenuBar::ActionId::EDismissAllParticipants},
 };
 
+// The entry of the bar's tree, submenus included, that mirrors the application's action, or null.
+inline Utils::Menu::MenuItem* entryOfAction(Utils::Menu::MenuModel* bar, const QAction* action)
+{
+    if (!action)
+        return nullptr;
+    const QList<Utils::Menu::MenuItemAdapter*> adapters = bar->findChildren<Utils::Menu::MenuItemAdapter*>();
+    for (Utils::Menu::MenuItemAdapter* adapter : adapters) {
+        if (adapter->action() == action)
+            return qobject_cast<Utils::Menu::MenuItem*>(adapter->parent());
+    }
+    return nullptr;
+}
+
 // The entry of the bar's tree that stands for the row, or null.
 inline Utils::Menu::MenuItem* entryFor(Utils::MenuBarHandler* store, const MustBeEnabled& row)
 {
@@ -391,14 +404,7 @@ inline Utils::Menu::MenuItem* entryFor(Utils::MenuBarHandler* store, const MustB
         return store->getMenuItem(static_cast<Utils::MenuBar::ActionId::Value>(row.id));
     Providers::MenuActionProvider* provider
         = Application::instance() ? Application::instance()->getMenuActionProvider() : nullptr;
-    QAction* action = provider ? provider->getAction(row.id) : nullptr;
-    const QList<Utils::Menu::MenuItemAdapter*> adapters
-        = store->getMenuModel()->findChildren<Utils::Menu::MenuItemAdapter*>();
-    for (Utils::Menu::MenuItemAdapter* adapter : adapters) {
-        if (action && adapter->action() == action)
-            return qobject_cast<Utils::Menu::MenuItem*>(adapter->parent());
-    }
-    return nullptr;
+    return entryOfAction(store->getMenuModel(), provider ? provider->getAction(row.id) : nullptr);
 }
 
 // Whether the user reaches the entry: it and every menu that holds it up to the bar are shown and

@@ -21,32 +21,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <functional>
-
 namespace {
 
 using TestSupport::Demo::app;
 using TestSupport::Road::mainWindow;
 using Utils::Menu::MenuItem;
-using Utils::Menu::MenuModel;
-
-// The menu bar's entry that runs the application's action.
-MenuItem* barEntryOf(QAction* action)
-{
-    MenuItem* found = nullptr;
-    const std::function<void(MenuModel*)> find = [&](MenuModel* model) {
-        for (MenuItem* entry : model->getItems()) {
-            if (entry->getMenuModel())
-                find(entry->getMenuModel());
-            const auto* adapter
-                = entry->findChild<Utils::Menu::MenuItemAdapter*>(QString(), Qt::FindDirectChildrenOnly);
-            if (adapter && adapter->action() == action)
-                found = entry;
-        }
-    };
-    find(mainWindow()->getMenuBarHandler()->getMenuModel());
-    return found;
-}
 
 } // namespace
 
@@ -80,7 +59,8 @@ private slots:
     {
         QFETCH(int, action);
         TestSupport::QmlMessages qml(mainWindow()->engine());
-        MenuItem* entry = barEntryOf(app()->getMenuActionProvider()->getAction(action));
+        MenuItem* entry = TestSupport::Walk::entryOfAction(
+            mainWindow()->getMenuBarHandler()->getMenuModel(), app()->getMenuActionProvider()->getAction(action));
         QVERIFY(entry);
         QSignalSpy callFor(mainWindow(), &QML::MainWindow::executiveCallContactChanged);
         QSignalSpy executives(mainWindow()->executivesModel(), &QAbstractItemModel::layoutChanged);
