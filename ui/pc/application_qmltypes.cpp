@@ -37,15 +37,20 @@
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/MorvessantAnywhereController.h>
+#include <Orq/Controllers/SecurityClassificationController.h>
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/Data/FTAdapter.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Models/ChatModel.h>
+#include <Orq/Models/ChatRoomsFilter.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Presence/PresenceData.h>
+#include <Orq/Services/PresenceRulesHandler.h>
 #include <Orq/Sessions/SubSession.h>
+#include <Orq/Utils/ConferenceRoomHelper.h>
 #include <Orq/Utils/ContactCardModes.h>
 #include <Orq/Webcollab/WebcollabNew.h>
 #include <QAbstractItemModel>
@@ -84,8 +89,7 @@ void enumsOnly(const QMetaObject& metaObject, const char* name)
 
 } // namespace
 
-// The program's classes, and the platform's that QML reads, in one table. Classes that this
-// program does not have (rooms) are not registered.
+// The program's classes, and the platform's that QML reads, in one table.
 void Application::registerQmlTypes()
 {
     static bool registered = false;
@@ -95,23 +99,23 @@ void Application::registerQmlTypes()
 
     creatable<QML::QmlToolTip>("ToolTip");
     creatable<DeclarativeDragArea>("DragArea");
-    creatable<QML::OutsideItemPressArea>("OutsideItemPressArea");
     creatable<CenteredFlow>("CenteredFlow");
-    creatable<TextSelectionFocusItem>("TextSelectionFocusItem");
-    creatable<SpaceRemoverRegExpValidator>("SpaceRemoverRegExpValidator");
     creatable<QmlClipboardAdapter>("QmlClipboardAdapter");
-    creatable<QML::Window>("QmlWindow");
-    creatable<FutureImage>("FutureImage");
-    creatable<QML::ViewShareYrm>("ViewShareYrm");
     creatable<QML::VideoItem>("Video");
+    creatable<QML::ViewShareYrm>("ViewShareYrm");
+    creatable<Orq::Controllers::QYRLocation>("Location");
     creatable<QML::FullScreenVideo>("FullScreenVideo");
+    creatable<FutureImage>("FutureImage");
+    creatable<TextSelectionFocusItem>("TextSelectionFocusItem");
+    creatable<QML::OutsideItemPressArea>("OutsideItemPressArea");
+    creatable<SpaceRemoverRegExpValidator>("SpaceRemoverRegExpValidator");
+    creatable<QML::Window>("QmlWindow");
 
     uncreatable<QXmppLogger>("QXmppLogger");
     uncreatable<QML::CommunicationNotification>(
         "CommsNotification", QStringLiteral("CommunicationNotification cannot be created from QML"));
     uncreatable<Utils::Actions::CommunicationsWindowMenuActions>("CommunicationsWindowMenuActions");
     uncreatable<Orq::MediaEngine::CallBase>("Call");
-    uncreatable<Utils::UrlLoader>("UrlLoader");
     uncreatable<Orq::Models::ChatModel>("ChatModel");
     uncreatable<QML::ConfigXML>("ConfigXML");
     uncreatable<QAbstractItemModel>("QAbstractItemModel");
@@ -121,23 +125,32 @@ void Application::registerQmlTypes()
     uncreatable<Orq::Actions::Action>("Action");
     uncreatable<Orq::Presence::PresenceData>("Presence");
     uncreatable<Orq::Models::Groups>("GroupsModel");
+    uncreatable<Orq::Webcollab::WebcollabNew>("WebcollabNew");
+    uncreatable<Orq::Controllers::SecurityClassificationController>("SecurityClassificationController");
     uncreatable<Orq::Controllers::CommunicationSession>("CommunicationSession");
     uncreatable<QML::LoginWindow>("LoginWindow");
+    uncreatable<Orq::Models::ChatRoomsModel>("ChatRoomsModel");
     uncreatable<Orq::Data::CommsSessionParticipant>("CommsSessionParticipant");
     uncreatable<Models::Chat::MessageModel>("MessageModel");
     uncreatable<Models::LeftPaneButtonsModel>("LeftPaneButtonsModel");
     uncreatable<Orq::Models::TimelineEntry>("TimelineEntry");
+    uncreatable<Orq::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
     uncreatable<Orq::Models::TimelineFilter>("TimelineFilter");
+    enumsOnly(Models::FieldData::staticMetaObject, "FieldData");
     uncreatable<Orq::ApiProvider::ConnectorData>("ConnectorData");
     uncreatable<Orq::Contacts::IContact>("Contact");
     uncreatable<Orq::Sessions::SubSession>("SubSession");
+    uncreatable<Orq::Services::PresenceRulesHandler>("PresenceRulesHandler");
     uncreatable<YRMClient::ScrapingObject>("ScrapingObject");
-    // QML type names start with a capital letter.
-    uncreatable<YRMClient::WindowInformationObject>("WindowInformation");
-    uncreatable<Orq::Webcollab::WebcollabNew>("Webcollab");
+    // Qt refuses a QML type name that starts with a lower-case letter.
+    uncreatable<YRMClient::WindowInformationObject>(
+        "WindowInformation", QStringLiteral("WindowInformationObject cannot be created from QML"));
+    uncreatable<Utils::ConferenceRoomSizeHelper>(
+        "SizeHelper", QStringLiteral("ConferenceRoomSizeHelper cannot be created from QML"));
+    uncreatable<Orq::Utils::ConferenceRoomHelper>("ConferenceRoomHelper");
     enumsOnly(Orq::Utils::ContactCardModes::staticMetaObject, "ContactCardModes");
-    enumsOnly(Models::FieldData::staticMetaObject, "FieldData");
     enumsOnly(Utils::CommsUIDefs::staticMetaObject, "CommsUIDefs");
+    uncreatable<Utils::UrlLoader>("UrlLoader", QStringLiteral("UrlLoader object cannot be created from QML"));
     uncreatable<Utils::MenuBarHandler>(
         "MenuBarHandler", QStringLiteral("MenuBarHandler object cannot be created from QML"));
     uncreatable<Utils::MenuBar::WindowContext>("WindowContext");
@@ -156,10 +169,8 @@ void Application::registerQmlTypes()
     uncreatable<Utils::Settings::SettingsItemTextId>("SettingsItemTextId");
     uncreatable<Utils::Settings::SettingsItem>("SettingsItem");
     uncreatable<Utils::Settings::SettingsSection>("SettingsSection");
-    uncreatable<Utils::ConferenceRoomSizeHelper>(
-        "SizeHelper", QStringLiteral("ConferenceRoomSizeHelper cannot be created from QML"));
-    uncreatable<QML::LogsUploaderDialog>("LogsUploaderDialog");
     uncreatable<QML::ConferenceRoom::ConferenceRoomAdminUi>("ConferenceRoomAdminUi");
+    uncreatable<QML::LogsUploaderDialog>("LogsUploaderDialog");
 
     qmlRegisterSingletonType<QML::Logger>(
         KUri, KMajor, KMinor, "Logger", [](QQmlEngine*, QJSEngine*) -> QObject* { return new QML::Logger; });

@@ -64,16 +64,19 @@ void TestQmlTypes::eachRegisteredName_data()
 
     QTest::newRow("ToolTip") << Creatable << QString() << 0;
     QTest::newRow("QmlWindow") << Creatable << QString() << 0;
+    QTest::newRow("Location") << Creatable << QString() << 0;
     const char* const plain[] = {"QXmppLogger", "CommunicationsWindowMenuActions", "Call", "ChatModel", "ConfigXML",
         "QAbstractItemModel", "QMenu", "FileTransfer", "QmlHelper", "Action", "Presence", "GroupsModel",
         "CommunicationSession", "LoginWindow", "CommsSessionParticipant", "MessageModel", "LeftPaneButtonsModel",
         "TimelineEntry", "TimelineFilter", "ConnectorData", "Contact", "SubSession", "WindowContext", "MenuItem",
         "MenuModel", "ItemType", "SettingsPageType", "SettingsSectionType", "SettingsItemType", "SettingsItemTextId",
-        "SettingsItem", "SettingsSection"};
+        "SettingsItem", "SettingsSection", "WebcollabNew", "SecurityClassificationController", "ChatRoomsModel",
+        "TimelineEntryVoiceMail", "PresenceRulesHandler", "ConferenceRoomHelper"};
     for (const char* name : plain)
         QTest::newRow(name) << Uncreatable << reasonOf(QString::fromLatin1(name)) << 0;
     QTest::newRow("CommsNotification") << Uncreatable
                                        << QStringLiteral("CommunicationNotification cannot be created from QML") << 0;
+    QTest::newRow("UrlLoader") << Uncreatable << QStringLiteral("UrlLoader object cannot be created from QML") << 0;
     QTest::newRow("MenuBarHandler") << Uncreatable << QStringLiteral("MenuBarHandler object cannot be created from QML")
                                     << 0;
     QTest::newRow("MenuBarMenuId") << Uncreatable << QStringLiteral("MenuId helper object cannot be created from QML")

@@ -81,6 +81,11 @@ void LocationListModel::remove(int row)
     object->deleteLater();
 }
 
+QYRLocation::QYRLocation(QObject* parent)
+    : QYRLocation(QString(), QString(), false, parent)
+{
+}
+
 QYRLocation::QYRLocation(const QString& phoneNumber, const QString& description, bool active, QObject* parent)
     : QObject(parent)
     , m_PhoneNumber(phoneNumber)

@@ -12,13 +12,13 @@ Rectangle {
     readonly property QtObject webcollab: session ? session.webcollab : null
     readonly property QtObject yrmHandler: session ? session.yrmHandler : null
     readonly property int shareState: webcollab ? webcollab.state : 0
-    readonly property bool sharing: shareState === Webcollab.Sharing
+    readonly property bool sharing: shareState === WebcollabNew.Sharing
     // Something is shared, running or paused: there is a picture of it.
-    readonly property bool shared: sharing || shareState === Webcollab.SharePaused
+    readonly property bool shared: sharing || shareState === WebcollabNew.SharePaused
     readonly property bool preparing: webcollab !== null && webcollab.preparingShare
     readonly property bool previewShown: webcollab !== null && webcollab.previewEnabled
     readonly property bool controlsEnabled: yrmHandler !== null && !yrmHandler.isActive
-                                            && shareState !== Webcollab.Reconnecting && !preparing
+                                            && shareState !== WebcollabNew.Reconnecting && !preparing
     property size previousSize: rootWindow.getPreviousSize()
 
     width: 250
@@ -75,7 +75,7 @@ Rectangle {
         Text {
             objectName: "shareStatus"
             width: parent.width
-            text: (container.shareState === Webcollab.SharePaused ? qsTr("Sharing Paused")
+            text: (container.shareState === WebcollabNew.SharePaused ? qsTr("Sharing Paused")
                    : container.sharing ? qsTr("Now Sharing") : qsTr("Preparing...")) + rootWindow.languageChangeProperty
             textFormat: Text.PlainText
             elide: Text.ElideRight

@@ -23,6 +23,8 @@ class QYRLocation : public QObject
 {
     Q_OBJECT
 public:
+    // An empty, inactive location, as QML makes one.
+    explicit QYRLocation(QObject* parent = nullptr);
     QYRLocation(const QString& phoneNumber, const QString& description, bool active, QObject* parent);
 
     bool getActive() const { return m_Active; }
