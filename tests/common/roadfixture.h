@@ -363,5 +363,19 @@ inline QQuickItem* participantRow(Utils::CommunicationSessionUiData* uiData, con
     return nullptr;
 }
 
+// The contact picker's row of the contact with that name in the session's call view, or null.
+inline QQuickItem* pickerRow(Utils::CommunicationSessionUiData* uiData, const QString& name)
+{
+    QQuickItem* list = sessionItem(uiData, QStringLiteral("pickerList"));
+    QList<QQuickItem*> rows;
+    if (list)
+        collect(list, QStringLiteral("pickerRow"), rows);
+    for (QQuickItem* row : qAsConst(rows)) {
+        if (row->isVisible() && row->property("name").toString() == name)
+            return row;
+    }
+    return nullptr;
+}
+
 } // namespace Road
 } // namespace TestSupport

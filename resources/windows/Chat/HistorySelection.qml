@@ -1,6 +1,8 @@
 import QtQuick 2.12
+import Kelvandor 2.0
 
-// The history links above the conversation: how far back to show, and deleting the history.
+// The history links above the conversation: how far back to show, and deleting the history. Their
+// rows stay centred as the window narrows and they wrap.
 Item {
     id: history
     objectName: "historySelection"
@@ -8,38 +10,71 @@ Item {
     property QtObject sourceModel: null
     property QtObject sessionUiData: null
     readonly property int currentAge: sourceModel ? sourceModel.currentHistoryAge : -1
+    // Ages of the model's history; 0 stands for deleting it.
+    readonly property var links: [
+        { age: 1, label: qsTr("Yesterday") },
+        { age: 2, label: qsTr("Last Week") },
+        { age: 3, label: qsTr("Last Month") },
+        { age: 4, label: qsTr("All History") },
+        { age: 0, label: qsTr("Delete History") }
+    ]
 
-    height: row.height + 12
+    height: flow.implicitHeight + 12
 
-    function link(age, label) {
-        var text = "<a href=\"" + age + "\">" + label + "</a>"
-        return age === currentAge ? "<b>" + text + "</b>" : text
+    function choose(age) {
+        if (age === 0) {
+            if (sessionUiData && typeof sessionUiData.deleteChatHistory === "function")
+                sessionUiData.deleteChatHistory()
+        } else if (sourceModel) {
+            sourceModel.currentHistoryAge = age
+        }
     }
 
-    Text {
-        id: row
+    CenteredFlow {
+        id: flow
         objectName: "historyLinks"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: 12
         y: 6
-        width: Math.min(implicitWidth, parent.width - 24)
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-        textFormat: Text.StyledText
-        linkColor: newZorvStyle.getColor("HighlightBackground")
-        color: newZorvStyle.getColor("SecondaryContentText")
-        font.family: newZorvStyle.fontFamily
-        font.pixelSize: newZorvStyle.fontSizes.small
-        text: [history.link(1, qsTr("Yesterday")), history.link(2, qsTr("Last Week")),
-               history.link(3, qsTr("Last Month")), history.link(4, qsTr("All History")),
-               "<a href=\"delete\">" + qsTr("Delete History") + "</a>"].join("  |  ") + rootWindow.languageChangeProperty
-        onLinkActivated: {
-            if (link === "delete") {
-                if (history.sessionUiData && typeof history.sessionUiData.deleteChatHistory === "function")
-                    history.sessionUiData.deleteChatHistory()
-                return
+        width: parent.width - 24
+        spacing: 6
+
+        Repeater {
+            model: history.links
+            delegate: Row {
+                spacing: 6
+                Text {
+                    objectName: "historySeparator"
+                    visible: index > 0
+                    text: "\u00B7"
+                    textFormat: Text.PlainText
+                    color: newZorvStyle.getColor("SecondaryContentText")
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: newZorvStyle.fontSizes.small
+                }
+                Text {
+                    objectName: "historyLink"
+                    readonly property int age: modelData.age
+                    text: modelData.label + rootWindow.languageChangeProperty
+                    textFormat: Text.PlainText
+                    color: newZorvStyle.getColor("HighlightBackground")
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: newZorvStyle.fontSizes.small
+                    font.bold: age !== 0 && age === history.currentAge
+                    font.underline: linkMouse.containsMouse
+
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Accessible.onPressAction: history.choose(age)
+
+                    MouseArea {
+                        id: linkMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: history.choose(parent.age)
+                    }
+                }
             }
-            if (history.sourceModel)
-                history.sourceModel.currentHistoryAge = parseInt(link)
         }
     }
 }

@@ -246,12 +246,17 @@ Rectangle {
         readonly property bool adding: facts.uiData !== null && facts.uiData.addParticipantsVisible === true
         readonly property bool transferring: facts.uiData !== null && facts.uiData.callTransferVisible === true
         readonly property bool parking: facts.uiData !== null && facts.uiData.callParkVisible === true
+        readonly property int transferType: facts.uiData !== null && facts.uiData.configXML
+                                            ? facts.uiData.configXML.callTransferType : ConfigXML.NoCT
         anchors.fill: stage
         z: 1
         visible: facts.hasCall && (adding || transferring || parking)
         uiData: facts.uiData
         // Parking takes an extension typed as digits; Enter on an empty field parks at the user's own.
         acceptsEmpty: parking
+        offersTransfer: transferring
+        canTransferNow: transferType === ConfigXML.BlindCT || transferType === ConfigXML.FullCT
+        canTalkFirst: transferType === ConfigXML.TalkFirstCT || transferType === ConfigXML.FullCT
         title: (adding ? qsTr("Add to Call") : transferring ? qsTr("Transfer Call To") : qsTr("Park Call At"))
                + rootWindow.languageChangeProperty
         hint: (parking ? qsTr("Extension or name; Enter parks the call at your own extension")
@@ -264,6 +269,7 @@ Rectangle {
             else
                 facts.uiData.parkCallAt(address, contactId)
         }
+        onConsulted: facts.uiData.consultCallTo(address, contactId)
         onClosed: facts.uiData.closeContactList()
     }
 
@@ -354,6 +360,9 @@ Rectangle {
             readonly property QtObject addAction: facts.hasCall ? facts.action(7) : null
             readonly property QtObject transferAction: facts.hasCall ? facts.action(5) : null
             readonly property QtObject parkAction: facts.hasCall ? facts.action(8) : null
+            // The account's configuration decides which of the add, transfer and park buttons exist.
+            readonly property QtObject config: facts.uiData !== null && facts.uiData.configXML
+                                               ? facts.uiData.configXML : null
 
             CallControlButton {
                 objectName: "muteButton"
@@ -387,7 +396,8 @@ Rectangle {
             CallControlButton {
                 objectName: "addParticipantButton"
                 glyph: "add"
-                visible: parent.addAction !== null && parent.addAction.visible
+                visible: parent.addAction !== null && parent.addAction.visible && parent.config !== null
+                         && parent.config.conferenceButtonEnabled
                 enabled: parent.addAction !== null && parent.addAction.enabled
                 checked: facts.uiData !== null && facts.uiData.addParticipantsVisible === true
                 label: qsTr("Add") + rootWindow.languageChangeProperty
@@ -396,17 +406,26 @@ Rectangle {
             CallControlButton {
                 objectName: "transferButton"
                 glyph: "transfer"
-                visible: parent.transferAction !== null && parent.transferAction.visible
+                visible: parent.transferAction !== null && parent.transferAction.visible && parent.config !== null
+                         && parent.config.transferButtonEnabled && parent.config.callTransferType !== ConfigXML.NoCT
                 enabled: parent.transferAction !== null && parent.transferAction.enabled
                 checked: facts.uiData !== null && facts.uiData.callTransferVisible === true
                 label: qsTr("Transfer") + rootWindow.languageChangeProperty
                 onClicked: parent.transferAction.trigger()
             }
+            // A call made to talk to someone before handing another call on to them.
+            CallControlButton {
+                objectName: "completeTransferButton"
+                glyph: "transfer"
+                visible: facts.uiData !== null && facts.uiData.callTransferButtonVisible === true
+                label: qsTr("Complete Transfer") + rootWindow.languageChangeProperty
+                onClicked: facts.uiData.completeTransfer()
+            }
             CallControlButton {
                 objectName: "parkButton"
                 glyph: "park"
-                visible: parent.parkAction !== null && parent.parkAction.visible && facts.uiData.configXML !== null
-                         && facts.uiData.configXML.callParkButtonEnabled
+                visible: parent.parkAction !== null && parent.parkAction.visible && parent.config !== null
+                         && parent.config.callParkButtonEnabled
                 enabled: parent.parkAction !== null && parent.parkAction.enabled
                 checked: facts.uiData !== null && facts.uiData.callParkVisible === true
                 label: qsTr("Park") + rootWindow.languageChangeProperty

@@ -12,7 +12,13 @@ Rectangle {
     property bool acceptsEmpty: false
     // Shown in the empty search field.
     property string hint: ""
+    // Handing a call on: the highlighted row offers "Transfer Now" (picked) and talking to the
+    // contact first (consulted), as the account allows; Enter takes the first one offered.
+    property bool offersTransfer: false
+    property bool canTransferNow: true
+    property bool canTalkFirst: false
     signal picked(int contactId, string address)
+    signal consulted(int contactId, string address)
     signal closed()
 
     color: newZorvStyle.getColor("CallBackground")
@@ -24,14 +30,21 @@ Rectangle {
         }
     }
 
+    function choose(contactId, address) {
+        if (!picker.offersTransfer || picker.canTransferNow)
+            picker.picked(contactId, address)
+        else if (picker.canTalkFirst)
+            picker.consulted(contactId, address)
+    }
+
     function pick(index) {
         var row = list.itemAtIndex(index)
         if (picker.acceptsEmpty && search.text.trim() === "")
             picker.picked(-1, "")
         else if (row)
-            picker.picked(row.contactId, row.address)
+            picker.choose(row.contactId, row.address)
         else if (list.count === 0 && search.text.trim() !== "")
-            picker.picked(-1, search.text.trim())
+            picker.choose(-1, search.text.trim())
     }
 
     Keys.onEscapePressed: picker.closed()
@@ -144,7 +157,8 @@ Rectangle {
             Text {
                 anchors.left: parent.left
                 anchors.leftMargin: 14
-                anchors.right: parent.right
+                anchors.right: transferChoices.visible ? transferChoices.left : parent.right
+                anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -157,7 +171,27 @@ Rectangle {
                 id: rowMouse
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: picker.picked(row.contactId, row.address)
+                onClicked: picker.choose(row.contactId, row.address)
+            }
+            Row {
+                id: transferChoices
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                visible: picker.offersTransfer && (row.ListView.isCurrentItem || rowMouse.containsMouse)
+                PickerChoice {
+                    objectName: "transferNowChoice"
+                    visible: picker.canTransferNow
+                    text: qsTr("Transfer Now") + rootWindow.languageChangeProperty
+                    onClicked: picker.picked(row.contactId, row.address)
+                }
+                PickerChoice {
+                    objectName: "talkFirstChoice"
+                    visible: picker.canTalkFirst
+                    text: qsTr("Talk First") + rootWindow.languageChangeProperty
+                    onClicked: picker.consulted(row.contactId, row.address)
+                }
             }
         }
     }

@@ -6,7 +6,8 @@ Rectangle {
     id: root
 
     readonly property QtObject own: rootWindow.ownContact
-    readonly property bool canChoose: presenceHelper !== null
+    readonly property QtObject config: rootWindow.configXml
+    readonly property bool canChoose: presenceHelper !== null && config !== null && config.presenceEnabled
     readonly property bool connectionLost: rootWindow.connectionLost
     readonly property int presence: connectionLost ? 0
                                   : presenceHelper !== null ? presenceHelper.ownPresenceState
@@ -51,7 +52,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: visible ? 28 : 0
         height: 28
-        visible: root.canChoose
+        visible: root.canChoose && root.config.locationEnabled
 
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("My Location") + rootWindow.languageChangeProperty

@@ -44,7 +44,9 @@
 #include <QAbstractItemModel>
 #include <QClipboard>
 #include <QDateTime>
+#include <QFont>
 #include <QGuiApplication>
+#include <QMap>
 #include <QMetaObject>
 #include <QPoint>
 #include <QPointF>
@@ -238,6 +240,7 @@ private slots:
     void chatWithSomeoneUnlistedShowsItsMessages_data();
     void chatWithSomeoneUnlistedShowsItsMessages();
     void ignoredToasterKeepsTheMessage();
+    void historyLinksChooseHowFarBack();
     void tabsAreSteppedThroughByKeyAndMenu();
     void draftSurvivesMovingTheTabToAWindowAndBack();
     void longChatOpensAtTheNewestMessage();
@@ -354,6 +357,50 @@ void TestChatRoad::chatWithSomeoneUnlistedShowsItsMessages()
     QTest::keyClick(mainWindow(), Qt::Key_Return);
     QTRY_COMPARE(
         shownMessages(list), (QStringList{QStringLiteral("Hello from outside"), QStringLiteral("Who is this?")}));
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// The links above the conversation pick how far back it reaches; their rows stay centred when the
+// conversation is too narrow for one row.
+void TestChatRoad::historyLinksChooseHowFarBack()
+{
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    Utils::CommunicationSessionUiData* uiData = openChat(QStringLiteral("hannah.lindqvist"), QStringLiteral("Hi"));
+    QVERIFY(uiData);
+    QQuickItem* flow = nullptr;
+    QTRY_VERIFY((flow = shownSceneItem(mainWindow(), uiData, QStringLiteral("historyLinks"))));
+    const auto linksOf = [flow] {
+        QList<QQuickItem*> found;
+        collect(flow, QStringLiteral("historyLink"), found);
+        return found;
+    };
+    QTRY_COMPARE(linksOf().size(), 5);
+    const QList<QQuickItem*> links = linksOf();
+    QQuickItem* lastWeek = links.at(1);
+    QCOMPARE(lastWeek->property("text").toString(), QStringLiteral("Last Week"));
+    // The message list's selection area lies over the links and lets their presses through.
+    QTRY_VERIFY(lastWeek->isVisible() && lastWeek->width() > 0);
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
+        lastWeek->mapToScene(QPointF(lastWeek->width() / 2, lastWeek->height() / 2)).toPoint());
+    QTRY_COMPARE(messagesOf(uiData)->currentHistoryAge(), 2);
+    QTRY_VERIFY(lastWeek->property("font").value<QFont>().bold());
+
+    // Each row is centred: as much room left of its first link as right of its last.
+    for (const qreal width : {flow->width(), 150.0}) {
+        flow->setWidth(width);
+        QMap<int, QPair<qreal, qreal>> rows;
+        for (QQuickItem* cell : flow->childItems()) {
+            if (cell->width() <= 0)
+                continue;
+            const int y = qRound(cell->y());
+            const QPair<qreal, qreal> row = rows.value(y, qMakePair(width, qreal(0)));
+            rows.insert(y, qMakePair(qMin(row.first, cell->x()), qMax(row.second, cell->x() + cell->width())));
+        }
+        QVERIFY2(width > 200 || rows.size() > 1, "a narrow conversation wraps the links");
+        for (const QPair<qreal, qreal>& row : qAsConst(rows))
+            QVERIFY2(qAbs(row.first - (width - row.second)) <= 1.5,
+                qPrintable(QStringLiteral("row %1..%2 of %3").arg(row.first).arg(row.second).arg(width)));
+    }
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 

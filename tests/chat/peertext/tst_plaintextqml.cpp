@@ -16,12 +16,11 @@
 namespace {
 
 // Items that show markup the program made itself: the chat formatter's escaped messages and
-// information lines, and the chat's own links. Keyed by file and objectName.
+// information lines. Keyed by file and objectName.
 const QSet<QString> KOwnMarkup = {
     QStringLiteral("windows/Chat/ChatMessageDelegate.qml#messageText"),
     QStringLiteral("windows/Chat/InfoMessageDelegate.qml#infoText"),
     QStringLiteral("windows/Chat/ChatView.qml#unreadBadge"),
-    QStringLiteral("windows/Chat/HistorySelection.qml#historyLinks"),
 };
 
 // The index after the string literal that starts at i.

@@ -44,6 +44,7 @@ using TestSupport::Demo::comms;
 using TestSupport::Demo::setConfig;
 using TestSupport::Road::mainWindow;
 using TestSupport::Road::participantRow;
+using TestSupport::Road::pickerRow;
 using TestSupport::Road::sessionItem;
 constexpr auto manager = &TestSupport::Demo::commsManager;
 
@@ -73,20 +74,6 @@ Utils::Menu::MenuItem* shownEntry(const QString& text)
     for (Utils::Menu::MenuItem* entry : shownEntries()) {
         if (entry->getText() == text)
             return entry;
-    }
-    return nullptr;
-}
-
-// The picker row of the contact with that name.
-QQuickItem* pickerRow(Utils::CommunicationSessionUiData* uiData, const QString& name)
-{
-    QQuickItem* list = sessionItem(uiData, QStringLiteral("pickerList"));
-    QList<QQuickItem*> rows;
-    if (list)
-        collect(list, QStringLiteral("pickerRow"), rows);
-    for (QQuickItem* row : qAsConst(rows)) {
-        if (row->isVisible() && row->property("name").toString() == name)
-            return row;
     }
     return nullptr;
 }

@@ -661,6 +661,8 @@ CommunicationSession* CommsSessionController::createConsultationCall(
     if (m_Sessions.size() == before)
         return nullptr;
     CommunicationSession* consultation = m_Sessions.constLast();
+    first->setCallTransferAssociatedSession(consultation, true);
+    consultation->setCallTransferAssociatedSession(first, false);
     // The service ties the consultation to the call it is to hand on a moment later.
     QPointer<CommunicationSession> guard(consultation);
     QTimer::singleShot(0, consultation, [guard] {

@@ -282,6 +282,7 @@ Account demoAccount(const QString& name, const QString& displayName)
     account.displayName = displayName;
     account.configuration = {
         {10, true}, // presence
+        {371, true}, // the presence carries the user's location
         {336, true}, // show-offline switch
         {314, true}, // desktop sharing
         {318, true}, // participants may share into the user's sessions
@@ -298,6 +299,7 @@ Account demoAccount(const QString& name, const QString& displayName)
         {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},
         {90, true}, // calls grow into conferences the user moderates
         {94, true}, // calls are transferred
+        {95, QStringLiteral("full")}, // a call is handed on at once, or after talking to the new party first
         {100, true}, // calls are parked and taken back with the service's codes
         {99, true}, // a call on the desk phone is pulled over to the program
         {97, true}, // calls are recorded when the user says so

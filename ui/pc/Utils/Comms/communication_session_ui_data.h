@@ -271,6 +271,11 @@ public:
     Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
     // Hands the call on to the contact (contactId) or, without one, to the address.
     Q_INVOKABLE bool transferCallTo(const QString& uri, int contactId);
+    // Holds the call and calls the contact or address first; that consultation call then hands
+    // this call on with completeTransfer. False when no consultation call started.
+    Q_INVOKABLE bool consultCallTo(const QString& uri, int contactId);
+    // In a consultation call: the held call goes to this call's peer, and the user leaves both.
+    Q_INVOKABLE bool completeTransfer();
     // Parks the call at what the park picker gave: a contact's extension (contactId) or a typed
     // one (-1; empty: the user's own); false when the service took no call into park.
     Q_INVOKABLE bool parkCallAt(const QString& extension, int contactId);
@@ -491,6 +496,8 @@ protected:
 
 private:
     QObject* getSessionObject() const;
+    // The picked contact's callable address, or the typed one.
+    QString callableAddress(const QString& uri, int contactId) const;
     QObject* getConfigXML() const { return m_ConfigXML; }
     QObject* getMessageModel() const;
     QObject* getProfilePictureHelper() const;

@@ -271,19 +271,37 @@ void CommunicationSessionUiData::addParticipant(const QString& uri, int contactI
     setAddParticipantsVisible(false);
 }
 
-bool CommunicationSessionUiData::transferCallTo(const QString& uri, int contactId)
+QString CommunicationSessionUiData::callableAddress(const QString& uri, int contactId) const
 {
-    if (!m_Session)
-        return false;
-    QString address = uri.trimmed();
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
         = m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
     if (Orq::Contacts::IContact* contact = contactId != -1 && contacts ? contacts->getContact(contactId) : nullptr)
-        address = contact->callableAddress();
-    if (!m_Session->transferCall(address))
+        return contact->callableAddress();
+    return uri.trimmed();
+}
+
+bool CommunicationSessionUiData::transferCallTo(const QString& uri, int contactId)
+{
+    if (!m_Session || !m_Session->transferCall(callableAddress(uri, contactId)))
         return false;
     setCallTransferVisible(false);
     return true;
+}
+
+bool CommunicationSessionUiData::consultCallTo(const QString& uri, int contactId)
+{
+    Orq::Controllers::CommsSessionController* controller
+        = m_SessionManager ? m_SessionManager->commsSessionController() : nullptr;
+    const QString address = callableAddress(uri, contactId);
+    if (!m_Session || !controller || address.isEmpty() || !controller->createConsultationCall(m_Session, address))
+        return false;
+    setCallTransferVisible(false);
+    return true;
+}
+
+bool CommunicationSessionUiData::completeTransfer()
+{
+    return m_Session && m_Session->getHasAssociatedFirstCall() && m_Session->transferCall(QString());
 }
 
 void CommunicationSessionUiData::inviteParticipantsToMyRoom()
