@@ -30,7 +30,7 @@ inline QQuickItem* findItem(QQuickItem* parent, const QString& name)
 
 // The item a left click at the scene point goes to, as Qt Quick delivers it: the topmost visible,
 // enabled item there that takes the button. Items that take no clicks (drop areas, plain
-// rectangles) let it through to what lies below them.
+// rectangles, the popups' outside-press area) let it through to what lies below them.
 inline QQuickItem* clickReceiver(QQuickItem* item, const QPointF& scene)
 {
     if (!item || !item->isVisible() || !item->isEnabled())
@@ -46,7 +46,10 @@ inline QQuickItem* clickReceiver(QQuickItem* item, const QPointF& scene)
         if (QQuickItem* found = clickReceiver(*child, scene))
             return found;
     }
-    return (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local) ? item : nullptr;
+    // The area that closes popups only watches presses and hands them on.
+    const bool takesClicks
+        = (item->acceptedMouseButtons() & Qt::LeftButton) && !item->inherits("QML::OutsideItemPressArea");
+    return takesClicks && item->contains(local) ? item : nullptr;
 }
 
 // Whether a click at the item's own point reaches it: the item or an item inside it takes it.

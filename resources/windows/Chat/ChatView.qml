@@ -488,6 +488,7 @@ Item {
         chat: chatView.chat
         draftKeeper: chatView.sourceModel
         maxLength: chatView.sourceModel ? chatView.sourceModel.maxMessageLength : 0
+        smileys: chatView.sourceModel && chatView.sourceModel.smileys ? chatView.sourceModel.smileys : null
     }
 
     // Select All of the edit menu: every message's whole text.

@@ -1,4 +1,6 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
+import Kelvandor 2.0
 import Kelvandor.Controls 2.0
 
 // The field the user writes in and its Send button. Enter sends; Ctrl, Alt or Shift with Enter
@@ -13,6 +15,9 @@ Rectangle {
     // The conversation's message model, keeper of the draft.
     property QtObject draftKeeper: null
     property int maxLength: 0
+    // The smileys the user can pick: rows with "decoration" (its fileName is the picture) and
+    // "smileyText" (the codes, separated by blanks).
+    property QtObject smileys: null
     property alias text: field.text
     readonly property bool canSend: input.chat !== null && field.text.trim().length > 0
 
@@ -60,12 +65,21 @@ Rectangle {
     // Puts the keyboard in the field, so what the user types next goes into the message.
     function takeFocus() { field.forceActiveFocus() }
 
+    // The smiley's first code goes in at the cursor, and the user writes on.
+    function insertSmiley(codes) {
+        var code = codes.split(" ")[0]
+        if (code.length > 0)
+            field.insert(field.cursorPosition, code)
+        smileyPicker.visible = false
+        field.forceActiveFocus()
+    }
+
     Flickable {
         id: scroller
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        anchors.right: sendButton.left
+        anchors.right: smileyButton.left
         anchors.topMargin: 1
         anchors.leftMargin: 10
         anchors.rightMargin: 8
@@ -130,6 +144,116 @@ Rectangle {
                 font: field.font
             }
         }
+    }
+
+    Rectangle {
+        id: smileyButton
+        objectName: "smileyButton"
+        anchors.right: sendButton.left
+        anchors.rightMargin: 6
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        width: visible ? 24 : 0
+        height: 24
+        radius: 4
+        visible: input.smileys !== null && input.smileys.rowCount() > 0
+        color: smileyMouse.containsMouse || smileyPicker.visible ? newZorvStyle.getColor("HoverBackground")
+                                                                  : "transparent"
+
+        Accessible.role: Accessible.ButtonDropDown
+        Accessible.name: qsTr("Smileys") + rootWindow.languageChangeProperty
+        Accessible.onPressAction: smileyPicker.visible = !smileyPicker.visible
+
+        Image {
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+            source: "qrc:/smileys/happy.png"
+        }
+        MouseArea {
+            id: smileyMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: smileyPicker.visible = !smileyPicker.visible
+        }
+    }
+
+    Rectangle {
+        id: smileyPicker
+        objectName: "smileyPicker"
+        readonly property int columns: 8
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.bottom: parent.top
+        anchors.bottomMargin: 4
+        width: columns * 24 + 12
+        height: Math.min(smileyGrid.contentHeight, 5 * 24) + 12
+        visible: false
+        z: 10
+        radius: 6
+        color: newZorvStyle.getColor("ContentBackground")
+        border.width: 1
+        border.color: newZorvStyle.getColor("Separators")
+
+        onVisibleChanged: if (visible) smileyGrid.forceActiveFocus()
+
+        GridView {
+            id: smileyGrid
+            objectName: "smileyGrid"
+            anchors.fill: parent
+            anchors.margins: 6
+            cellWidth: 24
+            cellHeight: 24
+            clip: true
+            model: input.smileys
+            keyNavigationWraps: true
+            Keys.onReturnPressed: if (currentItem) input.insertSmiley(currentItem.codes)
+            Keys.onEnterPressed: if (currentItem) input.insertSmiley(currentItem.codes)
+            Keys.onEscapePressed: {
+                smileyPicker.visible = false
+                field.forceActiveFocus()
+            }
+            highlight: Rectangle {
+                radius: 4
+                color: newZorvStyle.getColor("HoverBackground")
+            }
+            highlightMoveDuration: 0
+
+            delegate: Item {
+                objectName: "smileyCell"
+                readonly property string codes: model.smileyText
+                width: 24
+                height: 24
+                Image {
+                    anchors.centerIn: parent
+                    width: 16
+                    height: 16
+                    source: model.decoration.fileName
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: smileyGrid.currentIndex = index
+                    onClicked: input.insertSmiley(parent.codes)
+                }
+            }
+        }
+    }
+
+    // A press anywhere else in the window closes the picker, and still acts where it lands.
+    OutsideItemPressArea {
+        id: outsidePress
+        parent: input.Window.contentItem
+        anchors.fill: parent
+        visible: smileyPicker.visible
+        item: smileyPicker
+        onPressOutsideItem: {
+            // The smiley button toggles the picker itself.
+            var onButton = smileyButton.mapFromItem(outsidePress, pos.x, pos.y)
+            if (!smileyButton.contains(Qt.point(onButton.x, onButton.y)))
+                smileyPicker.visible = false
+        }
+        onWindowDeactivated: smileyPicker.visible = false
     }
 
     Button {

@@ -241,6 +241,7 @@ private slots:
     void chatWithSomeoneUnlistedShowsItsMessages();
     void ignoredToasterKeepsTheMessage();
     void historyLinksChooseHowFarBack();
+    void smileyPickerWritesTheSmileyAtTheCursor();
     void tabsAreSteppedThroughByKeyAndMenu();
     void draftSurvivesMovingTheTabToAWindowAndBack();
     void longChatOpensAtTheNewestMessage();
@@ -401,6 +402,52 @@ void TestChatRoad::historyLinksChooseHowFarBack()
             QVERIFY2(qAbs(row.first - (width - row.second)) <= 1.5,
                 qPrintable(QStringLiteral("row %1..%2 of %3").arg(row.first).arg(row.second).arg(width)));
     }
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// The smiley button beside Send opens a grid of smileys; a click writes the smiley's code where the
+// cursor is, and a press elsewhere or Escape puts the grid away.
+void TestChatRoad::smileyPickerWritesTheSmileyAtTheCursor()
+{
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    Utils::CommunicationSessionUiData* uiData = openChat(QStringLiteral("hannah.lindqvist"), QStringLiteral("Hi"));
+    QVERIFY(uiData);
+    QQuickItem* field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QQuickItem* button = shownSceneItem(mainWindow(), uiData, QStringLiteral("smileyButton"));
+    QQuickItem* picker = findItem(shownScene(mainWindow(), uiData), QStringLiteral("smileyPicker"));
+    QVERIFY(field && button && picker);
+    QVERIFY(!picker->isVisible());
+    QVERIFY(click(mainWindow(), field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    typeText(mainWindow(), QStringLiteral("ok"));
+    QTest::keyClick(mainWindow(), Qt::Key_Home);
+
+    QVERIFY(click(mainWindow(), button));
+    QTRY_VERIFY(picker->isVisible());
+    QList<QQuickItem*> cells;
+    QTRY_VERIFY((cells.clear(), collect(picker, QStringLiteral("smileyCell"), cells), cells.size() > 8));
+    QQuickItem* cell = cells.at(2);
+    const QString code = cell->property("codes").toString().section(QLatin1Char(' '), 0, 0);
+    QVERIFY(!code.isEmpty());
+    QVERIFY(click(mainWindow(), cell));
+    QTRY_VERIFY(!picker->isVisible());
+    QCOMPARE(field->property("text").toString(), code + QStringLiteral("ok"));
+    QTRY_VERIFY(field->hasActiveFocus());
+
+    // Escape, a press outside, and the button again each close it.
+    QVERIFY(click(mainWindow(), button));
+    QTRY_VERIFY(picker->isVisible());
+    QTest::keyClick(mainWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!picker->isVisible());
+    QVERIFY(click(mainWindow(), button));
+    QTRY_VERIFY(picker->isVisible());
+    QVERIFY(click(mainWindow(), field));
+    QTRY_VERIFY(!picker->isVisible());
+    QVERIFY(click(mainWindow(), button));
+    QTRY_VERIFY(picker->isVisible());
+    QVERIFY(click(mainWindow(), button));
+    QTRY_VERIFY(!picker->isVisible());
+    QCOMPARE(field->property("text").toString(), code + QStringLiteral("ok"));
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 
