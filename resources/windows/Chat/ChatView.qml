@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Kelvandor 2.0
+import Kelvandor.Controls 2.0
 import Qt.labs.qmlmodels 1.0
 
 // The conversation of one session: the messages in time order, grouped by sender and day under
@@ -123,7 +124,7 @@ Item {
         // The view stays on the newest message until the user scrolls away from it.
         property bool following: true
         readonly property bool atEnd: contentHeight <= height || showsNewest
-        // Only the user's own scrolling leaves the newest message: a drag here, the wheel and the keys
+        // Only the user's own scrolling leaves the newest message: a drag here, the scroll bar, the wheel and the keys
         // below. The view also moves by itself, back inside its bounds after a new layout.
         onDraggingChanged: if (dragging) following = false
         onMovementEnded: {
@@ -429,6 +430,24 @@ Item {
             var message = row >= 0 ? messageAt(row) : null
             if (message)
                 message.selectWord(message.positionAt(selector, mouse.x, mouse.y))
+        }
+    }
+
+    // Over the selection area, so that its handle takes the pointer.
+    ScrollBar {
+        objectName: "messageScrollBar"
+        anchors.top: messageList.top
+        anchors.bottom: messageList.bottom
+        anchors.right: messageList.right
+        z: 1
+        flickable: messageList
+        theme: newZorvStyle
+        // Like a drag of the list: the user leaves the newest message, or comes back to it.
+        onPressedChanged: {
+            if (pressed)
+                messageList.following = false
+            else if (messageList.showsNewest)
+                messageList.following = true
         }
     }
 

@@ -920,6 +920,19 @@ void TestChatRoad::longChatOpensAtTheNewestMessage()
     // Rows are built and measured a few per frame, so on a busy machine the end takes a while.
     QTRY_COMPARE_WITH_TIMEOUT(lastShown(), QStringLiteral("the newest"), 20000);
     QVERIFY(list->property("atYEnd").toBool());
+
+    // Its scroll bar shows where the user reads; dragging the handle up goes back in time.
+    QQuickItem* bar = nullptr;
+    QTRY_VERIFY((bar = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageScrollBar"))));
+    QQuickItem* handle = findItem(bar, QStringLiteral("scrollBarHandle"));
+    QVERIFY(handle);
+    QTRY_VERIFY(handle->y() + handle->height() >= bar->height() - 1);
+    const QPoint grip = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    QTest::mousePress(mainWindow(), Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(mainWindow(), grip - QPoint(0, qRound(bar->height() / 2)));
+    QTest::mouseRelease(mainWindow(), Qt::LeftButton, Qt::NoModifier, grip - QPoint(0, qRound(bar->height() / 2)));
+    QTRY_VERIFY(!list->property("atYEnd").toBool());
+    QVERIFY(!shownMessages(list).contains(QStringLiteral("the newest")));
 }
 
 // A message from someone else while the user writes in a chat: its toaster shows, the keys go on

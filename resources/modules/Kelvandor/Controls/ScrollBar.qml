@@ -13,6 +13,8 @@ Item {
 
     readonly property bool overflows: flickable !== null && flickable.visibleArea.heightRatio < 1.0
     readonly property bool active: pointer.containsMouse || pointer.pressed
+    // The user holds the handle or the track.
+    readonly property alias pressed: pointer.pressed
     readonly property real travel: height - handle.height
 
     width: style.hoveredThickness + 2 * style.margin
