@@ -34,6 +34,9 @@ Item {
     readonly property QtObject selectionHelper: sessionUiData && sessionUiData.textSelectionHelper !== undefined
                                                 ? sessionUiData.textSelectionHelper : null
     readonly property bool groupChat: chat ? chat.groupChat : false
+    // The unread badge belongs to accounts whose chat history is kept in step across devices.
+    readonly property bool imSync: sessionUiData !== null && sessionUiData.configXML
+                                   ? sessionUiData.configXML.chatImSyncEnabled : false
     readonly property alias messageList: messageList
     // The window's Edit commands act on the selected messages while the list has the focus.
     readonly property QtObject editCommands: typeof rootWindow !== "undefined" && rootWindow
@@ -285,6 +288,14 @@ Item {
             if (chatView.editCommands && chatView.selectionHelper)
                 chatView.editCommands.setEnabled(activeFocus, chatView.selectionHelper)
         }
+
+        // Holds the keyboard for the list, and tells the platform's input methods what is selected
+        // across the messages; keys go on to the list.
+        TextSelectionFocusItem {
+            id: selectionFocus
+            objectName: "selectionFocus"
+            selectedText: chatView.selectionHelper ? chatView.selectionHelper.selectedText : ""
+        }
     }
 
     // What the user sees is read: the time of the newest row in sight goes to the model once it has
@@ -390,7 +401,7 @@ Item {
                 mouse.accepted = false
                 return
             }
-            messageList.forceActiveFocus()
+            selectionFocus.forceActiveFocus()
             chatView.selectionHelper.clearSelection()
             anchorRow = row
             anchorPosition = message.positionAt(selector, mouse.x, mouse.y)
@@ -487,7 +498,7 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            visible: statusLine.typing === "" && statusLine.unread > 0 && !messageList.atEnd
+            visible: statusLine.typing === "" && statusLine.unread > 0 && !messageList.atEnd && chatView.imSync
             text: (statusLine.unread > 9 ? "9+" : statusLine.unread) + "  <a href=\"#end\">"
                   + qsTr("Scroll down to see new messages") + rootWindow.languageChangeProperty + "</a>"
             textFormat: Text.StyledText

@@ -62,6 +62,34 @@ Rectangle {
         onTriggered: if (input.chat) input.chat.isTyping = false
     }
 
+    // Tells assistive technology of each message as it comes or goes, while the keyboard stays in
+    // the field: a screen reader reads the alert's new name.
+    Item {
+        id: announcer
+        objectName: "messageAnnouncer"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: ""
+
+        function say(text) {
+            // The same words again are still news.
+            Accessible.name = ""
+            Accessible.name = text
+        }
+    }
+    Connections {
+        target: input.draftKeeper
+        ignoreUnknownSignals: true
+        function onIncomingMessage(message, sender) {
+            announcer.say(qsTr("%1 says: %2").arg(input.draftKeeper.displayNameOf(sender)).arg(message))
+        }
+        function onOutgoingMessage(message) { announcer.say(qsTr("You said: %1").arg(message)) }
+        function onIncomingFTMessage(sender, fileName, fileSize) {
+            announcer.say(qsTr("%1 sends you the file %2").arg(input.draftKeeper.displayNameOf(sender)).arg(fileName))
+        }
+    }
+
     // Puts the keyboard in the field, so what the user types next goes into the message.
     function takeFocus() { field.forceActiveFocus() }
 

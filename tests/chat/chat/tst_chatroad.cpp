@@ -42,10 +42,12 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QClipboard>
 #include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QMap>
 #include <QMetaObject>
 #include <QPoint>
@@ -242,6 +244,7 @@ private slots:
     void ignoredToasterKeepsTheMessage();
     void historyLinksChooseHowFarBack();
     void smileyPickerWritesTheSmileyAtTheCursor();
+    void messagesAreAnnouncedToAssistiveTechnology();
     void tabsAreSteppedThroughByKeyAndMenu();
     void draftSurvivesMovingTheTabToAWindowAndBack();
     void longChatOpensAtTheNewestMessage();
@@ -449,6 +452,51 @@ void TestChatRoad::smileyPickerWritesTheSmileyAtTheCursor()
     QTRY_VERIFY(!picker->isVisible());
     QCOMPARE(field->property("text").toString(), code + QStringLiteral("ok"));
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// A message that comes in, and one the user sends, are read out while the keyboard stays in the
+// field: the chat's alert takes them as its accessible name, which assistive technology reads as
+// it changes.
+void TestChatRoad::messagesAreAnnouncedToAssistiveTechnology()
+{
+    Utils::CommunicationSessionUiData* uiData = openChat(QStringLiteral("hannah.lindqvist"), QStringLiteral("Lunch?"));
+    QVERIFY(uiData);
+    QQuickItem* field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QQuickItem* announcer = findItem(shownScene(mainWindow(), uiData), QStringLiteral("messageAnnouncer"));
+    QVERIFY(field && announcer);
+    QVERIFY(click(mainWindow(), field));
+    QTRY_VERIFY(field->hasActiveFocus());
+
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(alert);
+    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    // The item's accessible properties, whose name changes are what the platform passes on.
+    QObject* properties = nullptr;
+    for (QObject* child : announcer->children()) {
+        if (child->metaObject()->indexOfSignal("nameChanged()") >= 0)
+            properties = child;
+    }
+    QVERIFY(properties);
+    QStringList said;
+    QSignalSpy named(properties, SIGNAL(nameChanged()));
+    const auto spoken = [&named, alert, &said] {
+        // Each say blanks the name first, so that the same words are news again.
+        if (!named.isEmpty()) {
+            named.clear();
+            const QString now = alert->text(QAccessible::Name);
+            if (!now.isEmpty())
+                said << now;
+        }
+        return said;
+    };
+
+    m_Session->getChat()->receiveMessage(address("hannah.lindqvist"), QStringLiteral("Noon?"));
+    QTRY_COMPARE(spoken(), QStringList{QStringLiteral("Hannah Lindqvist says: Noon?")});
+    typeText(mainWindow(), QStringLiteral("Yes"));
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
+    QTRY_COMPARE(spoken().size(), 2);
+    QCOMPARE(said.at(1), QStringLiteral("You said: Yes"));
+    QVERIFY(field->hasActiveFocus());
 }
 
 // The toaster's × puts the chat away, not the message: the next chat with the person shows it.
@@ -820,6 +868,11 @@ void TestChatRoad::selectedMessagesAreCopied()
         QVERIFY2(lines.at(i).endsWith(QStringLiteral("] %1: %2").arg(uiData->getTitle(), texts.at(i))),
             qPrintable(lines.at(i)));
     }
+    // The platform's input methods are told of the selection too.
+    QInputMethodQueryEvent query(Qt::ImCurrentSelection);
+    QVERIFY(QGuiApplication::focusObject());
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+    QCOMPARE(query.value(Qt::ImCurrentSelection).toString(), QGuiApplication::clipboard()->text());
     // Every row shows its selection.
     rows = shownMessageRows(list);
     for (QQuickItem* row : qAsConst(rows))

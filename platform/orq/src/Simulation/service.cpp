@@ -294,6 +294,7 @@ Account demoAccount(const QString& name, const QString& displayName)
         {106, true}, // voicemail is called with this computer's audio, not from the desk phone
         {101, true}, // an audio call shows its controls as soon as it starts
         {134, true}, // chat
+        {149, true}, // the chat history is kept in step across the user's devices
         {176, true}, // files are sent to people of the directory
         // File types that may not be sent.
         {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},

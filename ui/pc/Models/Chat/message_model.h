@@ -110,6 +110,8 @@ public:
 
     Q_INVOKABLE void lastVisibleDateChanged(const QDateTime& localLastVisibleTime);
     Q_INVOKABLE bool isFileSizeTooLarge(qlonglong size, bool outgoing) const;
+    // The name the conversation shows for the address: its contact's, else the address.
+    Q_INVOKABLE QString displayNameOf(const QString& address) const;
 
 signals:
     void incomingMessage(QString message, QString sender);
@@ -143,7 +145,6 @@ private:
     // For rows of the chat and file-transfer models.
     QVariant personData(const QModelIndex& sourceIndex, bool fromTransfers, int role) const;
     Orq::Contacts::IContact* contactOf(const QString& address) const;
-    QString displayNameOf(const QString& address) const;
     void connectChatModel();
     void connectFtModel();
     void connectTransfer(Orq::Data::FTAdapter* ft);
