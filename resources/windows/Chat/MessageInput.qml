@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 import Kelvandor 2.0
 import Kelvandor.Controls 2.0
+import Kelvandor.Utils 2.0
 
 // The field the user writes in and its Send button. Enter sends; Ctrl, Alt or Shift with Enter
 // starts a new line. The chat hears that the user types while the text changes, and no longer 10 s
@@ -185,8 +186,8 @@ Rectangle {
         height: 24
         radius: 4
         visible: input.smileys !== null && input.smileys.rowCount() > 0
-        color: smileyMouse.containsMouse || smileyPicker.visible ? newZorvStyle.getColor("HoverBackground")
-                                                                  : "transparent"
+        color: smileyMouse.containsMouse || smileyPicker.visible
+               ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.12) : "transparent"
 
         Accessible.role: Accessible.ButtonDropDown
         Accessible.name: qsTr("Smileys") + rootWindow.languageChangeProperty
@@ -243,7 +244,7 @@ Rectangle {
             }
             highlight: Rectangle {
                 radius: 4
-                color: newZorvStyle.getColor("HoverBackground")
+                color: Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.16)
             }
             highlightMoveDuration: 0
 

@@ -92,10 +92,6 @@ FocusScope {
     Connections {
         target: root.Window.window
         ignoreUnknownSignals: true
-        function onActiveChanged() {
-            if (!root.Window.window.active)
-                root.closePageList()
-        }
         function onActiveFocusItemChanged() {
             root.keepInView(root.Window.window.activeFocusItem)
         }
@@ -293,11 +289,20 @@ FocusScope {
         theme: root.theme
     }
 
-    // Closes the list on a click anywhere outside it.
-    MouseArea {
+    // A press anywhere outside the list closes it, and still acts where it lands; the selector
+    // toggles the list itself.
+    OutsideItemPressArea {
+        id: outsidePress
+        parent: root.Window.contentItem
         anchors.fill: parent
         visible: root.pageListOpen
-        onClicked: root.closePageList()
+        item: pageList
+        onPressOutsideItem: {
+            var onSelector = selector.mapFromItem(outsidePress, pos.x, pos.y)
+            if (!selector.contains(Qt.point(onSelector.x, onSelector.y)))
+                root.closePageList()
+        }
+        onWindowDeactivated: root.closePageList()
     }
 
     Rectangle {
