@@ -52,6 +52,8 @@ ConfigureRoom::ConfigureRoom(const QString& roomJid, const QXmppDataForm& config
 
     enableCreateIfValidName();
     CHECKED_CONNECT(m_Ui->nameEdit, &QLineEdit::textEdited, this, &ConfigureRoom::enableCreateIfValidName);
+    CHECKED_CONNECT(m_Ui->nameEdit, &QLineEdit::returnPressed, this, &ConfigureRoom::submitIfAllowed);
+    CHECKED_CONNECT(m_Ui->passwordEdit, &QLineEdit::returnPressed, this, &ConfigureRoom::submitIfAllowed);
 }
 
 ConfigureRoom::~ConfigureRoom() = default;
@@ -97,6 +99,8 @@ void ConfigureRoom::readForm()
         m_Ui->enableHistory->setChecked(*settings.historyEnabled);
     if (settings.name)
         m_Ui->nameEdit->setText(*settings.name);
+    if (settings.password)
+        m_Ui->passwordEdit->setText(*settings.password);
 }
 
 void ConfigureRoom::enableCreateIfValidName()
@@ -138,6 +142,13 @@ void ConfigureRoom::disableCreate()
     m_Ui->createButton->setEnabled(false);
 }
 
+void ConfigureRoom::submitIfAllowed()
+{
+    const QPushButton* button = m_CreateMode ? m_Ui->createButton : m_Ui->editButton;
+    if (button->isEnabled())
+        accepted();
+}
+
 void ConfigureRoom::privateStatusChanged(bool isPrivate)
 {
     if (m_CreateMode)
@@ -160,6 +171,7 @@ void ConfigureRoom::accepted()
     choices.name = m_Ui->nameEdit->text().trimmed();
     choices.membersOnly = membersOnly;
     choices.maxHistory = m_Ui->enableHistory->isChecked() ? m_MaxHistory : 0;
+    choices.password = m_Ui->passwordEdit->text();
     bool wasMembersOnly = false;
     m_Configuration = RoomConfigForm::submit(m_Configuration, choices, &wasMembersOnly);
     emit roomConfigAccepted(m_RoomJid, m_Configuration, m_CreateMode);
