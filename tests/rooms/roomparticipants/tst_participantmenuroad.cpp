@@ -7,6 +7,7 @@
 #include "../../common/testmain.h"
 #include "../chatrooms/roomsview.h"
 
+#include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "libqml/utils/style.h"
@@ -15,6 +16,8 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Models/CommsSessionParticipants.h>
+
+#include <QScreen>
 
 using namespace RoomsView;
 using TestSupport::findItem;
@@ -101,6 +104,59 @@ bool pick(QQuickWindow* window, const QString& text)
     return false;
 }
 
+const QString KYuki = QStringLiteral("Yuki Tanaka");
+
+QString rect(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Opens Conversations, the room's entry and the person's submenu with the mouse; the drawn submenu
+// and its model.
+bool openPersonMenu(const QString& name, QObject*& drawn, Utils::Menu::MenuModel*& model)
+{
+    Utils::Menu::MenuItem* top = mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EConversations);
+    QObject* menu = top ? TestSupport::openBarMenu(mainWindow(), top) : nullptr;
+    if (!menu)
+        return false;
+    const QList<Utils::Menu::MenuItem*> sessions = top->getMenuModel()->getItems();
+    for (int row = 0; row < sessions.size(); ++row) {
+        if (!sessions.at(row)->getText().startsWith(QLatin1String("Design Review")))
+            continue;
+        QObject* session = TestSupport::Road::openSubmenu(menu, row);
+        const QList<Utils::Menu::MenuItem*> entries = sessions.at(row)->getMenuModel()->getItems();
+        for (int entry = 0; session && entry < entries.size(); ++entry) {
+            if (entries.at(entry)->getText() == name && entries.at(entry)->isVisible()) {
+                model = entries.at(entry)->getMenuModel();
+                drawn = TestSupport::Road::openSubmenu(session, entry);
+                return drawn && model;
+            }
+        }
+    }
+    return false;
+}
+
+// The drawn, shown entry of an open menu that reads the text, or null.
+QQuickItem* entryVisual(QObject* drawn, Utils::Menu::MenuModel* model, const QString& text)
+{
+    const QList<Utils::Menu::MenuItem*> entries = model->getItems();
+    for (int row = 0; row < entries.size(); ++row) {
+        if (entries.at(row)->isVisible() && entries.at(row)->isEnabled() && plain(entries.at(row)) == text)
+            return TestSupport::Road::drawnItem(drawn, row);
+    }
+    return nullptr;
+}
+
+Orq::Controllers::CommunicationSession* oneToOneChatWith(const QString& address)
+{
+    for (Orq::Controllers::CommunicationSession* session : TestSupport::Demo::comms()->sessions()) {
+        if (!session->hasEnded() && !session->isGroup() && session->getChat()
+            && session->address().compare(address, Qt::CaseInsensitive) == 0)
+            return session;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestParticipantMenuRoad : public QObject
@@ -179,6 +235,48 @@ private slots:
         QVERIFY(pick(host, KDismiss));
         QTRY_VERIFY(!personRow(uiData, person));
         QVERIFY(!rooms()->room(room).members.contains(jid, Qt::CaseInsensitive));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // The same from the main window's Conversations menu: the room, then the person's submenu, which
+    // shows whole, and its entries act.
+    void conversationsMenuActsOnAPerson()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QVERIFY(showRooms());
+        const QString room = jidOf(QStringLiteral("Design Review"));
+        QVERIFY(pickRoomEntry(QStringLiteral("Design Review"), QStringLiteral("Join Room")));
+        Utils::CommunicationSessionUiData* uiData = shownRoom(room);
+        QVERIFY(uiData);
+        const QString yuki = TestSupport::Demo::address(QStringLiteral("yuki.tanaka"));
+        rooms()->inviteToRoom(room, {yuki});
+        QTRY_VERIFY(personRow(uiData, KYuki));
+
+        QObject* personMenu = nullptr;
+        Utils::Menu::MenuModel* person = nullptr;
+        QVERIFY(openPersonMenu(KYuki, personMenu, person));
+        QQuickItem* promote = entryVisual(personMenu, person, KPromote);
+        QVERIFY(promote);
+        QVERIFY(entryVisual(personMenu, person, QStringLiteral("Dismiss Participant")));
+        QVERIFY(entryVisual(personMenu, person, QStringLiteral("Private Chat")));
+        // Whole: inside the screen, with no strip to scroll the rest into view.
+        QQuickWindow* popup = promote->window();
+        QVERIFY2(popup->screen()->availableGeometry().contains(popup->geometry()),
+            qPrintable(
+                QStringLiteral("%1 on %2").arg(rect(popup->geometry()), rect(popup->screen()->availableGeometry()))));
+        QVERIFY(!TestSupport::menuScrollArrow(popup->contentItem(), Qt::DownArrow));
+        QVERIFY(!TestSupport::menuScrollArrow(popup->contentItem(), Qt::UpArrow));
+        TestSupport::clickNow(popup, promote);
+        QTRY_COMPARE(rankShown(personRow(uiData, KYuki)), QStringLiteral("Moderator"));
+        QVERIFY(rooms()->room(room).moderators.contains(yuki, Qt::CaseInsensitive));
+
+        // A private chat with the person, beside the room.
+        QVERIFY(openPersonMenu(KYuki, personMenu, person));
+        QQuickItem* privateChat = entryVisual(personMenu, person, QStringLiteral("Private Chat"));
+        QVERIFY(privateChat);
+        TestSupport::clickNow(privateChat->window(), privateChat);
+        QTRY_VERIFY(oneToOneChatWith(yuki));
+        QVERIFY(roomSession(room));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };
