@@ -112,10 +112,11 @@ private slots:
         QVERIFY(child<QRadioButton>(dialog, "publicRoomButton")->isChecked());
         shot(dialog, "edit-room");
 
+        retype(password, QString());
         auto* closed = child<QRadioButton>(dialog, "privateRoomButton");
         QTest::mouseClick(closed, Qt::LeftButton, Qt::NoModifier, QPoint(6, closed->height() / 2));
-        retype(password, QString());
-        QTest::keyClick(password, Qt::Key_Return);
+        // Return where the user's last click left the keys.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(rooms()->room(jid).membersOnly);
         QVERIFY(rooms()->room(jid).password.isEmpty());
         // Made private, the room asks its owner to invite its members again.

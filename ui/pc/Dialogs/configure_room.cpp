@@ -8,6 +8,9 @@
 #include "Utils/Base/app_logging.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegExpValidator>
 
 namespace Dialogs {
@@ -179,6 +182,21 @@ void ConfigureRoom::accepted()
         MessageWindow::asynch_information(tr("Room Changed to Private Room"),
             tr("Chat room changed to private room, re-invite members to chat room."), false, 0);
     close();
+}
+
+void ConfigureRoom::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        Widgets::Window::keyPressEvent(event);
+        return;
+    }
+    // Return presses a focused button, as in any dialog; a line edit has submitted already.
+    QWidget* focused = focusWidget();
+    if (auto* button = qobject_cast<QPushButton*>(focused))
+        button->click();
+    else if (!qobject_cast<QLineEdit*>(focused))
+        submitIfAllowed();
+    event->accept();
 }
 
 void ConfigureRoom::closeEvent(QCloseEvent* event)

@@ -61,9 +61,10 @@ QXmppDataForm submit(QXmppDataForm form, const Choices& choices, bool* wasMember
         } else if (key == KRoomFormPasswordProtected) {
             field.setType(QXmppDataForm::Field::BooleanField);
             field.setValue(passwordProtected);
-        } else if (key == KRoomFormSecret) {
+        } else if (key == KRoomFormSecret && passwordProtected) {
+            // Without protection the server ignores the secret: it passes as it came.
             field.setType(QXmppDataForm::Field::TextPrivateField);
-            field.setValue(passwordProtected ? choices.password : QString());
+            field.setValue(choices.password);
         } else if (key == KRoomFormMembersOnly) {
             was = field.value().toBool();
             field.setType(QXmppDataForm::Field::BooleanField);
