@@ -201,6 +201,8 @@ private slots:
         QVERIFY(pickRoomEntry(QStringLiteral("Design Review"), QStringLiteral("Join Room")));
         Utils::CommunicationSessionUiData* uiData = shownRoom(room);
         QVERIFY(uiData);
+        // The owner invites once the server has let the owner in, as from the room's picker.
+        QTRY_COMPARE(roomSession(room)->getChat()->status(), int(Orq::Controllers::ChatInterface::Active));
         if (invited)
             rooms()->inviteToRoom(room, {jid});
         QTRY_VERIFY(personRow(uiData, person));
@@ -249,6 +251,7 @@ private slots:
         Utils::CommunicationSessionUiData* uiData = shownRoom(room);
         QVERIFY(uiData);
         const QString yuki = TestSupport::Demo::address(QStringLiteral("yuki.tanaka"));
+        QTRY_COMPARE(roomSession(room)->getChat()->status(), int(Orq::Controllers::ChatInterface::Active));
         rooms()->inviteToRoom(room, {yuki});
         QTRY_VERIFY(personRow(uiData, KYuki));
 
