@@ -85,6 +85,8 @@ Column {
             readonly property bool joining: model.joining === true
             readonly property bool muted: model.muted === true
             readonly property bool speaking: model.speaking === true
+            readonly property bool roomOwner: model.roomOwner === true
+            readonly property bool moderator: model.moderator === true
             width: 260
             height: 34
             radius: 4
@@ -138,7 +140,9 @@ Column {
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: (row.joining ? qsTr("Joining...") : row.muted ? qsTr("Muted") : row.speaking ? qsTr("Speaking") : "")
+                // What the call does to the person comes first; at rest, the person's rank in the room.
+                text: (row.joining ? qsTr("Joining...") : row.muted ? qsTr("Muted") : row.speaking ? qsTr("Speaking")
+                      : row.roomOwner ? qsTr("Owner") : row.moderator ? qsTr("Moderator") : "")
                       + rootWindow.languageChangeProperty
                 color: list.textColor
                 opacity: 0.75

@@ -95,6 +95,53 @@ private slots:
             QCOMPARE(value.toString(), chosen.toString());
         }
     }
+
+    // A password protects the room only where the form has a place for the secret; without one the
+    // room is open and the secret passes as the server sent it.
+    void passwordProtectsTheRoom_data()
+    {
+        QTest::addColumn<bool>("secretField");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("protectedRoom");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("a password") << true << "s3same" << true << "s3same";
+        QTest::newRow("no password") << true << "" << false << "old";
+        QTest::newRow("a password, no place for it") << false << "s3same" << false << "";
+    }
+
+    void passwordProtectsTheRoom()
+    {
+        QFETCH(bool, secretField);
+        QFETCH(QString, password);
+        QFETCH(bool, protectedRoom);
+        QFETCH(QString, secret);
+        const QString protectedKey = QStringLiteral("muc#roomconfig_passwordprotectedroom");
+        const QString secretKey = QStringLiteral("muc#roomconfig_roomsecret");
+        QList<Field> fields{Field(Field::BooleanField, protectedKey, true)};
+        if (secretField)
+            fields << Field(Field::TextPrivateField, secretKey, QStringLiteral("old"));
+        Choices choices;
+        choices.name = QStringLiteral("Team");
+        choices.password = password;
+
+        const QXmppDataForm received = RoomConfigFormTest::sent(
+            Dialogs::RoomConfigForm::submit(QXmppDataForm(QXmppDataForm::Form, fields), choices));
+        QString sentSecret;
+        bool sentProtected = !protectedRoom;
+        for (const Field& field : received.fields()) {
+            if (field.key() == protectedKey)
+                sentProtected = field.value().toBool();
+            else if (field.key() == secretKey)
+                sentSecret = field.value().toString();
+        }
+        QCOMPARE(sentProtected, protectedRoom);
+        QCOMPARE(sentSecret, secret);
+        // The dialog shows the password again only while the room is protected by it.
+        const std::optional<QString> shown = Dialogs::RoomConfigForm::read(received).password;
+        QCOMPARE(shown.has_value(), protectedRoom);
+        if (shown)
+            QCOMPARE(*shown, password);
+    }
 };
 
 SOFTPHONE_TEST_MAIN_CORE(TestRoomConfigForm)

@@ -8,6 +8,9 @@
 #include "Utils/Base/app_logging.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegExpValidator>
 
 namespace Dialogs {
@@ -52,6 +55,8 @@ ConfigureRoom::ConfigureRoom(const QString& roomJid, const QXmppDataForm& config
 
     enableCreateIfValidName();
     CHECKED_CONNECT(m_Ui->nameEdit, &QLineEdit::textEdited, this, &ConfigureRoom::enableCreateIfValidName);
+    CHECKED_CONNECT(m_Ui->nameEdit, &QLineEdit::returnPressed, this, &ConfigureRoom::submitIfAllowed);
+    CHECKED_CONNECT(m_Ui->passwordEdit, &QLineEdit::returnPressed, this, &ConfigureRoom::submitIfAllowed);
 }
 
 ConfigureRoom::~ConfigureRoom() = default;
@@ -97,6 +102,8 @@ void ConfigureRoom::readForm()
         m_Ui->enableHistory->setChecked(*settings.historyEnabled);
     if (settings.name)
         m_Ui->nameEdit->setText(*settings.name);
+    if (settings.password)
+        m_Ui->passwordEdit->setText(*settings.password);
 }
 
 void ConfigureRoom::enableCreateIfValidName()
@@ -138,6 +145,13 @@ void ConfigureRoom::disableCreate()
     m_Ui->createButton->setEnabled(false);
 }
 
+void ConfigureRoom::submitIfAllowed()
+{
+    const QPushButton* button = m_CreateMode ? m_Ui->createButton : m_Ui->editButton;
+    if (button->isEnabled())
+        accepted();
+}
+
 void ConfigureRoom::privateStatusChanged(bool isPrivate)
 {
     if (m_CreateMode)
@@ -160,6 +174,7 @@ void ConfigureRoom::accepted()
     choices.name = m_Ui->nameEdit->text().trimmed();
     choices.membersOnly = membersOnly;
     choices.maxHistory = m_Ui->enableHistory->isChecked() ? m_MaxHistory : 0;
+    choices.password = m_Ui->passwordEdit->text();
     bool wasMembersOnly = false;
     m_Configuration = RoomConfigForm::submit(m_Configuration, choices, &wasMembersOnly);
     emit roomConfigAccepted(m_RoomJid, m_Configuration, m_CreateMode);
@@ -167,6 +182,21 @@ void ConfigureRoom::accepted()
         MessageWindow::asynch_information(tr("Room Changed to Private Room"),
             tr("Chat room changed to private room, re-invite members to chat room."), false, 0);
     close();
+}
+
+void ConfigureRoom::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        Widgets::Window::keyPressEvent(event);
+        return;
+    }
+    // Return presses a focused button, as in any dialog; a line edit has submitted already.
+    QWidget* focused = focusWidget();
+    if (auto* button = qobject_cast<QPushButton*>(focused))
+        button->click();
+    else if (!qobject_cast<QLineEdit*>(focused))
+        submitIfAllowed();
+    event->accept();
 }
 
 void ConfigureRoom::closeEvent(QCloseEvent* event)

@@ -58,10 +58,13 @@ public slots:
     void onXmppSessionStateChanged(const Orq::Sessions::SubSession* session, Orq::Sessions::SubSession::State state);
     void enableCreate();
     void disableCreate();
+    // Return in a field: Create or Save, when that button may be pressed.
+    void submitIfAllowed();
 
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void retranslate();

@@ -14,7 +14,7 @@
 
 namespace Ui {
 
-// The room dialog: name, private or public, history, the members to remove and the buttons.
+// The room dialog: name, private or public, password, history, the members to remove and the buttons.
 class ConfigureRoomDialog
 {
 public:
@@ -23,6 +23,8 @@ public:
     QLineEdit* nameEdit;
     QRadioButton* privateRoomButton;
     QRadioButton* publicRoomButton;
+    QLabel* passwordLabel;
+    QLineEdit* passwordEdit;
     QCheckBox* enableHistory;
     QWidget* membersWidget;
     QVBoxLayout* membersLayout;
@@ -61,6 +63,17 @@ public:
         publicRoomButton = new QRadioButton(form);
         publicRoomButton->setObjectName(QStringLiteral("publicRoomButton"));
         mainLayout->addWidget(publicRoomButton);
+        mainLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+        passwordLabel = new QLabel(form);
+        passwordLabel->setObjectName(QStringLiteral("passwordLabel"));
+        mainLayout->addWidget(passwordLabel);
+        passwordEdit = new QLineEdit(form);
+        passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+        passwordEdit->setEchoMode(QLineEdit::Password);
+        passwordEdit->setMaxLength(128);
+        passwordLabel->setBuddy(passwordEdit);
+        mainLayout->addWidget(passwordEdit);
         mainLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
         enableHistory = new QCheckBox(form);
@@ -109,6 +122,8 @@ public:
         nameLabel->setText(QCoreApplication::translate("ConfigureRoomDialog", "Name"));
         privateRoomButton->setText(QCoreApplication::translate("ConfigureRoomDialog", "Private Room"));
         publicRoomButton->setText(QCoreApplication::translate("ConfigureRoomDialog", "Public Room"));
+        passwordLabel->setText(QCoreApplication::translate("ConfigureRoomDialog", "Password (optional)"));
+        passwordEdit->setPlaceholderText(QCoreApplication::translate("ConfigureRoomDialog", "No password"));
         enableHistory->setText(QCoreApplication::translate("ConfigureRoomDialog", "Enable History"));
         removeParticipantsLabel->setText(
             QCoreApplication::translate("ConfigureRoomDialog", "Remove participants from room:"));

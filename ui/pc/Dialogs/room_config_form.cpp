@@ -11,12 +11,24 @@ const QString KRoomFormName = QStringLiteral("muc#roomconfig_roomname");
 const QString KRoomFormPublic = QStringLiteral("muc#roomconfig_publicroom");
 const QString KRoomFormPersistent = QStringLiteral("muc#roomconfig_persistentroom");
 const QString KRoomFormPasswordProtected = QStringLiteral("muc#roomconfig_passwordprotectedroom");
+const QString KRoomFormSecret = QStringLiteral("muc#roomconfig_roomsecret");
+
+bool hasField(const QXmppDataForm& form, const QString& key)
+{
+    for (const QXmppDataForm::Field& field : form.fields()) {
+        if (field.key() == key)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
 Settings read(const QXmppDataForm& form)
 {
     Settings settings;
+    bool passwordProtected = false;
+    QString secret;
     for (const QXmppDataForm::Field& field : form.fields()) {
         if (field.key() == KRoomFormMembersOnly)
             settings.membersOnly = field.value().toBool();
@@ -24,13 +36,21 @@ Settings read(const QXmppDataForm& form)
             settings.historyEnabled = field.value().toInt() > 0;
         else if (field.key() == KRoomFormName)
             settings.name = field.value().toString();
+        else if (field.key() == KRoomFormPasswordProtected)
+            passwordProtected = field.value().toBool();
+        else if (field.key() == KRoomFormSecret)
+            secret = field.value().toString();
     }
+    if (passwordProtected && !secret.isEmpty())
+        settings.password = secret;
     return settings;
 }
 
 QXmppDataForm submit(QXmppDataForm form, const Choices& choices, bool* wasMembersOnly)
 {
     bool was = false;
+    // A protected room without a secret would let nobody in.
+    const bool passwordProtected = !choices.password.isEmpty() && hasField(form, KRoomFormSecret);
     for (QXmppDataForm::Field& field : form.fields()) {
         const QString key = field.key();
         // A field the dialog fills is sent with the type of its value: in a list field of the
@@ -40,7 +60,11 @@ QXmppDataForm submit(QXmppDataForm form, const Choices& choices, bool* wasMember
             field.setValue(true);
         } else if (key == KRoomFormPasswordProtected) {
             field.setType(QXmppDataForm::Field::BooleanField);
-            field.setValue(false);
+            field.setValue(passwordProtected);
+        } else if (key == KRoomFormSecret && passwordProtected) {
+            // Without protection the server ignores the secret: it passes as it came.
+            field.setType(QXmppDataForm::Field::TextPrivateField);
+            field.setValue(choices.password);
         } else if (key == KRoomFormMembersOnly) {
             was = field.value().toBool();
             field.setType(QXmppDataForm::Field::BooleanField);

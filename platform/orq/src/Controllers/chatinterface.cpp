@@ -51,6 +51,14 @@ void ChatInterface::setSubject(const QString& subject)
     emit subjectChanged(subject);
 }
 
+void ChatInterface::setRoomName(const QString& name)
+{
+    if (name == m_RoomName)
+        return;
+    m_RoomName = name;
+    emit roomNameChanged(name);
+}
+
 void ChatInterface::setRoomOwner(bool owner)
 {
     if (owner == m_RoomOwner)

@@ -12,6 +12,7 @@
 
 #include <QXmppDataForm.h>
 #include <algorithm>
+#include <optional>
 
 #include "orqlog.h"
 
@@ -217,6 +218,11 @@ void XmppChatController::joinRoom(ChatInterface* chat, const QString& password)
     if (!chat)
         return;
     chat->setStatus(ChatInterface::Joining);
+    // The room list already named the room: the chat carries that name while the server answers.
+    if (hasRoom(chat->chatId())) {
+        chat->setChatType(ChatType::Room);
+        chat->setRoomName(room(chat->chatId()).name);
+    }
     QPointer<ChatInterface> guard(chat);
     // The server answers on a later turn, once the user interface holds the session.
     QTimer::singleShot(0, this, [this, guard, password] {
@@ -284,6 +290,7 @@ void XmppChatController::createRoom(ChatInterface* chat)
     if (auto* session = qobject_cast<CommunicationSession*>(chat->parent()))
         session->setAddress(jid);
     chat->setStatus(ChatInterface::Creating);
+    chat->setChatType(ChatType::Room);
     m_Pending.insert(jid.toLower(), chat);
     QPointer<ChatInterface> guard(chat);
     // A room left before it was configured is never made.
@@ -333,6 +340,9 @@ void XmppChatController::roomConfigured(const QString& roomJid, const QXmppDataF
         target.owner = ownAddress();
         target.members = QStringList{target.owner};
     }
+    // Absent fields leave the room as it was; a secret counts only while the room is protected.
+    std::optional<bool> protectedRoom;
+    std::optional<QString> secret;
     for (const QXmppDataForm::Field& entry : configuration.fields()) {
         if (entry.key() == KRoomName)
             target.name = entry.value().toString();
@@ -340,9 +350,15 @@ void XmppChatController::roomConfigured(const QString& roomJid, const QXmppDataF
             target.membersOnly = entry.value().toBool();
         else if (entry.key() == KMaxHistory)
             target.maxHistory = entry.value().toInt();
-        else if (entry.key() == KPasswordProtected && !entry.value().toBool())
-            target.password.clear();
+        else if (entry.key() == KPasswordProtected)
+            protectedRoom = entry.value().toBool();
+        else if (entry.key() == KRoomSecret)
+            secret = entry.value().toString();
     }
+    if (protectedRoom && !*protectedRoom)
+        target.password.clear();
+    else if (protectedRoom && secret && !secret->isEmpty())
+        target.password = *secret;
     addRoom(target);
     ORQ_LOG(2) << (creating ? "Created room " : "Configured room ") << roomJid;
     if (creating)
@@ -402,6 +418,10 @@ void XmppChatController::inviteToRoom(const QString& roomJid, const QStringList&
         return;
     ORQ_LOG(2) << "Invited " << invited.join(QStringLiteral(", ")) << " into room " << roomJid;
     chat->getParticipants()->addParticipants(invited);
+    for (const QString& address : qAsConst(invited)) {
+        if (Data::CommsSessionParticipant* participant = chat->getParticipants()->find(address))
+            participant->setChatAffiliation(rankIn(target, address));
+    }
 }
 
 void XmppChatController::destroyRoom(const QString& roomJid)

@@ -125,6 +125,10 @@ QVariant CommsSessionParticipants::data(const QModelIndex& index, int role) cons
         return participant->isMuted();
     case SpeakingRole:
         return bool(participant->getParticipantCallState() & CommsSessionParticipant::Speaking);
+    case RoomOwnerRole:
+        return participant->getChatAffiliation() == CommsSessionParticipant::RoomOwner;
+    case ModeratorRole:
+        return participant->getChatAffiliation() == CommsSessionParticipant::Moderator;
     default:
         return QVariant();
     }
@@ -134,7 +138,7 @@ QHash<int, QByteArray> CommsSessionParticipants::roleNames() const
 {
     return {{DisplayNameRole, "displayName"}, {InitialsRole, "initials"}, {AddressRole, "address"},
         {ParticipantRole, "participant"}, {IdRole, "participantId"}, {InCallRole, "inCall"}, {JoiningRole, "joining"},
-        {MutedRole, "muted"}, {SpeakingRole, "speaking"}};
+        {MutedRole, "muted"}, {SpeakingRole, "speaking"}, {RoomOwnerRole, "roomOwner"}, {ModeratorRole, "moderator"}};
 }
 
 void CommsSessionParticipants::setContacts(Utils::SharedPointer<Contacts::Contacts> contacts)
@@ -192,8 +196,9 @@ void CommsSessionParticipants::changed(CommsSessionParticipant* participant)
     const int row = m_Participants.indexOf(participant);
     if (row < 0)
         return;
-    emit dataChanged(
-        index(row), index(row), {DisplayNameRole, InitialsRole, InCallRole, JoiningRole, MutedRole, SpeakingRole});
+    emit dataChanged(index(row), index(row),
+        {DisplayNameRole, InitialsRole, InCallRole, JoiningRole, MutedRole, SpeakingRole, RoomOwnerRole,
+            ModeratorRole});
     emit participantUpdated(participant);
 }
 

@@ -671,6 +671,10 @@ void CommunicationSessionUiData::activateChat()
     if (chat->isMultiUserChat()) {
         connect(chat, &Orq::Controllers::ChatInterface::subjectChanged, this, &CommunicationSessionUiData::setRoomTitle,
             Qt::UniqueConnection);
+        connect(chat, &Orq::Controllers::ChatInterface::roomNameChanged, this,
+            &CommunicationSessionUiData::setRoomTitle, Qt::UniqueConnection);
+        connect(chat, &Orq::Controllers::ChatInterface::roomOwnerChanged, this,
+            &CommunicationSessionUiData::setRoomTitle, Qt::UniqueConnection);
         // People are invited into a room from its picker.
         createContactSearch();
     }

@@ -107,8 +107,12 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
             case Orq::Controllers::ChatType::GroupBroadcast:
                 title = contact ? tr("Broadcast (%1)").arg(contact->displayName()) : tr("Broadcast");
                 break;
+            case Orq::Controllers::ChatType::Room:
+                // The name the rooms list shows; the subject, which any member may set, only names
+                // a room the server gave no name.
+                title = Utils::displayablePeerText(chat->roomName().isEmpty() ? chat->subject() : chat->roomName());
+                break;
             default:
-                // Any member may set the subject.
                 title = Utils::displayablePeerText(chat->subject());
                 break;
             }

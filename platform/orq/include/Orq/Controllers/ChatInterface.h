@@ -106,7 +106,8 @@ public:
     void setMuteAllVetoed(bool vetoed) { m_MuteAllVetoed = vetoed; }
     void setChatType(int type) { m_ChatType = type; }
     void setReason(const QString& reason) { m_Reason = reason; }
-    void setRoomName(const QString& name) { m_RoomName = name; }
+    // roomNameChanged when it changed.
+    void setRoomName(const QString& name);
     // roomOwnerChanged when it changed.
     void setRoomOwner(bool owner);
     // A member changes the subject; subjectChanged when it changed.
@@ -126,6 +127,7 @@ signals:
     // The user sent a message (it is in the chat model by then).
     void messageSent(QString text);
     void subjectChanged(QString subject);
+    void roomNameChanged(QString name);
     // The user became the room's owner or stopped being it.
     void roomOwnerChanged();
     void ownAffiliationChanged();

@@ -30,6 +30,9 @@ public:
         JoiningRole,
         MutedRole,
         SpeakingRole,
+        // The person's rank in a room: its owner, or a moderator the owner named.
+        RoomOwnerRole,
+        ModeratorRole,
         // The participant object, under the role every list of people answers it by.
         ParticipantRole = Orq::Models::ParticipantRole
     };

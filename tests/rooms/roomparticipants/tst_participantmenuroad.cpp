@@ -1,0 +1,288 @@
+// The owner of a chat room works its people from the room's participant list: a right click on a
+// person offers what the owner's rank allows (promote or demote a moderator, dismiss), each acts at
+// the room server, and the list shows the person's new rank or lets the person go. People the owner
+// invited into the room are offered the same as those who were members before.
+#include "../../common/qmlwarnings.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
+#include "../chatrooms/roomsview.h"
+
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/qml_window.h"
+
+#include <Orq/Configuration/ConfigId.h>
+#include <Orq/Controllers/ChatInterface.h>
+#include <Orq/Models/CommsSessionParticipants.h>
+
+#include <QScreen>
+
+using namespace RoomsView;
+using TestSupport::findItem;
+
+namespace {
+
+const QString KPromote = QStringLiteral("Promote to Moderator");
+const QString KDemote = QStringLiteral("Demote from Moderator");
+const QString KDismiss = QStringLiteral("Dismiss from Chat");
+
+// The row of the room's participant list that shows the person, and the window it is in; or null.
+QQuickItem* personRow(Utils::CommunicationSessionUiData* uiData, const QString& name, QQuickWindow** host = nullptr)
+{
+    QQuickWindow* window = nullptr;
+    QQuickItem* list = TestSupport::Road::sessionItem(uiData, QStringLiteral("roomParticipantList"), &window);
+    QList<QQuickItem*> rows;
+    if (list && list->isVisible())
+        TestSupport::collect(list, QStringLiteral("participantRow"), rows);
+    for (QQuickItem* row : qAsConst(rows)) {
+        if (row->property("name").toString() == name) {
+            if (host)
+                *host = window;
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+QString rankShown(QQuickItem* row)
+{
+    QQuickItem* state = row ? findItem(row, QStringLiteral("participantState")) : nullptr;
+    return state ? state->property("text").toString() : QStringLiteral("<no row>");
+}
+
+// The shown entries of the window's context menu.
+QList<Utils::Menu::MenuItem*> shownEntries(QQuickWindow* window)
+{
+    QList<Utils::Menu::MenuItem*> entries;
+    auto* qmlWindow = qobject_cast<QML::Window*>(window);
+    if (const Utils::Menu::MenuModel* model = qmlWindow ? qmlWindow->menuModel() : nullptr) {
+        for (Utils::Menu::MenuItem* entry : model->getItems()) {
+            if (entry->isVisible() && !entry->isSeparator())
+                entries << entry;
+        }
+    }
+    return entries;
+}
+
+QString plain(const Utils::Menu::MenuItem* entry)
+{
+    return QString(entry->getText()).remove(QLatin1Char('&'));
+}
+
+// A right click on the person's row and the entries of the menu that opens; the window that shows
+// the menu, or null when none opened.
+QQuickWindow* rightClickPerson(Utils::CommunicationSessionUiData* uiData, const QString& name, QStringList& entries)
+{
+    entries.clear();
+    QQuickWindow* host = nullptr;
+    QQuickItem* row = personRow(uiData, name, &host);
+    const QPoint at = row ? TestSupport::Road::pointerOnItem(host, row) : QPoint();
+    if (at.isNull())
+        return nullptr;
+    QTest::mouseClick(host, Qt::RightButton, Qt::NoModifier, at);
+    QQuickItem* menuHost = TestSupport::findItem(host->contentItem(), QStringLiteral("contextMenuHost"));
+    const bool open = QTest::qWaitFor([menuHost] {
+        QObject* menu = menuHost ? menuHost->property("menu").value<QObject*>() : nullptr;
+        return menu && menu->property("__popupVisible").toBool();
+    });
+    if (!open)
+        return nullptr;
+    for (const Utils::Menu::MenuItem* entry : shownEntries(host))
+        entries << plain(entry);
+    return host;
+}
+
+// Picks the entry of the window's open context menu with the mouse.
+bool pick(QQuickWindow* window, const QString& text)
+{
+    for (Utils::Menu::MenuItem* entry : shownEntries(window)) {
+        if (plain(entry) == text)
+            return entry->isEnabled() && TestSupport::clickContextMenuEntry(window, entry);
+    }
+    return false;
+}
+
+const QString KYuki = QStringLiteral("Yuki Tanaka");
+
+QString rect(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Opens Conversations, the room's entry and the person's submenu with the mouse; the drawn submenu
+// and its model.
+bool openPersonMenu(const QString& name, QObject*& drawn, Utils::Menu::MenuModel*& model)
+{
+    Utils::Menu::MenuItem* top = mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EConversations);
+    QObject* menu = top ? TestSupport::openBarMenu(mainWindow(), top) : nullptr;
+    if (!menu)
+        return false;
+    const QList<Utils::Menu::MenuItem*> sessions = top->getMenuModel()->getItems();
+    for (int row = 0; row < sessions.size(); ++row) {
+        if (!sessions.at(row)->getText().startsWith(QLatin1String("Design Review")))
+            continue;
+        QObject* session = TestSupport::Road::openSubmenu(menu, row);
+        const QList<Utils::Menu::MenuItem*> entries = sessions.at(row)->getMenuModel()->getItems();
+        for (int entry = 0; session && entry < entries.size(); ++entry) {
+            if (entries.at(entry)->getText() == name && entries.at(entry)->isVisible()) {
+                model = entries.at(entry)->getMenuModel();
+                drawn = TestSupport::Road::openSubmenu(session, entry);
+                return drawn && model;
+            }
+        }
+    }
+    return false;
+}
+
+// The drawn, shown entry of an open menu that reads the text, or null.
+QQuickItem* entryVisual(QObject* drawn, Utils::Menu::MenuModel* model, const QString& text)
+{
+    const QList<Utils::Menu::MenuItem*> entries = model->getItems();
+    for (int row = 0; row < entries.size(); ++row) {
+        if (entries.at(row)->isVisible() && entries.at(row)->isEnabled() && plain(entries.at(row)) == text)
+            return TestSupport::Road::drawnItem(drawn, row);
+    }
+    return nullptr;
+}
+
+Orq::Controllers::CommunicationSession* oneToOneChatWith(const QString& address)
+{
+    for (Orq::Controllers::CommunicationSession* session : TestSupport::Demo::comms()->sessions()) {
+        if (!session->hasEnded() && !session->isGroup() && session->getChat()
+            && session->address().compare(address, Qt::CaseInsensitive) == 0)
+            return session;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestParticipantMenuRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Shown));
+        mainWindow()->resize(1100, 760);
+    }
+
+    void cleanup()
+    {
+        QVERIFY(TestSupport::closeMenus());
+        QVERIFY(TestSupport::Road::endCommunications());
+    }
+
+    void ownerPromotesDemotesAndDismisses_data()
+    {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("invited");
+        QTest::newRow("a member of the room") << "Bob Tennant"
+                                              << "bob" << false;
+        QTest::newRow("someone the owner invited") << "Yuki Tanaka"
+                                                   << "yuki.tanaka" << true;
+    }
+
+    void ownerPromotesDemotesAndDismisses()
+    {
+        QFETCH(QString, person);
+        QFETCH(QString, address);
+        QFETCH(bool, invited);
+        const QString jid = TestSupport::Demo::address(address);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QVERIFY(showRooms());
+        const QString room = jidOf(QStringLiteral("Design Review"));
+        QVERIFY(pickRoomEntry(QStringLiteral("Design Review"), QStringLiteral("Join Room")));
+        Utils::CommunicationSessionUiData* uiData = shownRoom(room);
+        QVERIFY(uiData);
+        // The owner invites once the server has let the owner in, as from the room's picker.
+        QTRY_COMPARE(roomSession(room)->getChat()->status(), int(Orq::Controllers::ChatInterface::Active));
+        if (invited)
+            rooms()->inviteToRoom(room, {jid});
+        QTRY_VERIFY(personRow(uiData, person));
+        QCOMPARE(rankShown(personRow(uiData, person)), QString());
+
+        // Each pick, as the user makes it: the menu's offer, the entry, what the list then shows.
+        struct Step
+        {
+            QString entry;
+            QString offeredAlso;
+            QString notOffered;
+            QString rankAfter;
+        };
+        const Step steps[] = {
+            {KPromote, KDismiss, KDemote, QStringLiteral("Moderator")},
+            {KDemote, KDismiss, KPromote, QString()},
+        };
+        for (const Step& step : steps) {
+            QStringList entries;
+            QQuickWindow* host = rightClickPerson(uiData, person, entries);
+            QVERIFY2(host && entries.contains(step.entry) && entries.contains(step.offeredAlso)
+                    && !entries.contains(step.notOffered),
+                qPrintable(entries.join('|')));
+            QVERIFY(pick(host, step.entry));
+            QTRY_COMPARE(rankShown(personRow(uiData, person)), step.rankAfter);
+            QCOMPARE(rooms()->room(room).moderators.contains(jid, Qt::CaseInsensitive), !step.rankAfter.isEmpty());
+        }
+
+        QStringList entries;
+        QQuickWindow* host = rightClickPerson(uiData, person, entries);
+        QVERIFY(host);
+        QVERIFY(pick(host, KDismiss));
+        QTRY_VERIFY(!personRow(uiData, person));
+        QVERIFY(!rooms()->room(room).members.contains(jid, Qt::CaseInsensitive));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // The same from the main window's Conversations menu: the room, then the person's submenu, which
+    // shows whole, and its entries act.
+    void conversationsMenuActsOnAPerson()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QVERIFY(showRooms());
+        const QString room = jidOf(QStringLiteral("Design Review"));
+        QVERIFY(pickRoomEntry(QStringLiteral("Design Review"), QStringLiteral("Join Room")));
+        Utils::CommunicationSessionUiData* uiData = shownRoom(room);
+        QVERIFY(uiData);
+        const QString yuki = TestSupport::Demo::address(QStringLiteral("yuki.tanaka"));
+        QTRY_COMPARE(roomSession(room)->getChat()->status(), int(Orq::Controllers::ChatInterface::Active));
+        rooms()->inviteToRoom(room, {yuki});
+        QTRY_VERIFY(personRow(uiData, KYuki));
+
+        QObject* personMenu = nullptr;
+        Utils::Menu::MenuModel* person = nullptr;
+        QVERIFY(openPersonMenu(KYuki, personMenu, person));
+        QQuickItem* promote = entryVisual(personMenu, person, KPromote);
+        QVERIFY(promote);
+        QVERIFY(entryVisual(personMenu, person, QStringLiteral("Dismiss Participant")));
+        QVERIFY(entryVisual(personMenu, person, QStringLiteral("Private Chat")));
+        // Whole: inside the screen, with no strip to scroll the rest into view.
+        QQuickWindow* popup = promote->window();
+        QVERIFY2(popup->screen()->availableGeometry().contains(popup->geometry()),
+            qPrintable(
+                QStringLiteral("%1 on %2").arg(rect(popup->geometry()), rect(popup->screen()->availableGeometry()))));
+        QVERIFY(!TestSupport::menuScrollArrow(popup->contentItem(), Qt::DownArrow));
+        QVERIFY(!TestSupport::menuScrollArrow(popup->contentItem(), Qt::UpArrow));
+        TestSupport::clickNow(popup, promote);
+        QTRY_COMPARE(rankShown(personRow(uiData, KYuki)), QStringLiteral("Moderator"));
+        QVERIFY(rooms()->room(room).moderators.contains(yuki, Qt::CaseInsensitive));
+
+        // A private chat with the person, beside the room.
+        QVERIFY(openPersonMenu(KYuki, personMenu, person));
+        QQuickItem* privateChat = entryVisual(personMenu, person, QStringLiteral("Private Chat"));
+        QVERIFY(privateChat);
+        TestSupport::clickNow(privateChat->window(), privateChat);
+        QTRY_VERIFY(oneToOneChatWith(yuki));
+        QVERIFY(roomSession(room));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestParticipantMenuRoad)
+#include "tst_participantmenuroad.moc"
