@@ -116,7 +116,7 @@ QStringList zorvPayloadsOfHandOver(const QString& message)
         for (const QStringRef& word : words) {
             if (word.startsWith(QLatin1String(KZorvScheme), Qt::CaseInsensitive)
                 && payloads.size() <= ZorvLinkLimits::MaxLinksPerHandOver)
-                payloads << word.mid(int(qstrlen(KZorvScheme))).trimmed().toString();
+                payloads << zorvPayloadOfArgument(word.toString());
         }
     }
     return payloads;
