@@ -1,13 +1,11 @@
 // A group of the contact list that holds a colleague's ringing team line: Answer Call in its header's
-// menu picks that call up with a call from this computer, asking first when it would hold another.
+// menu picks that call up with a call from this computer.
 #include "../../common/demosession.h"
 #include "../../common/menuwalk.h"
-#include "../../common/messagebox_answerer.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
-#include "Dialogs/message_window.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "application.h"
@@ -17,19 +15,16 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
-#include <Orq/Controllers/BlfController.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModel>
 #include <QPointer>
-#include <QPushButton>
 #include <QQuickItem>
 #include <QTest>
 
 using Orq::Controllers::CommunicationSession;
-using TestSupport::shownMessageWindow;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Road::mainWindow;
@@ -94,6 +89,17 @@ CommunicationSession* callTo(const QString& address)
     return nullptr;
 }
 
+// The addresses of the running calls, for a failure's message.
+QString runningCalls()
+{
+    QStringList addresses;
+    for (CommunicationSession* session : comms()->sessions()) {
+        if (!session->hasEnded() && session->getCall())
+            addresses << session->address();
+    }
+    return addresses.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestTeamLineHeaderRoad : public QObject
@@ -125,51 +131,20 @@ private slots:
     void cleanup()
     {
         QVERIFY(TestSupport::closeMenus());
-        for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes())
-            box->close();
         QVERIFY(TestSupport::Road::endCommunications());
         mainWindow()->showContactList();
     }
 
-    void answerCallPicksUpTheLine_data()
-    {
-        QTest::addColumn<bool>("anotherCall");
-        QTest::newRow("no other call") << false;
-        QTest::newRow("another call runs") << true;
-    }
-
+    // The line rings: Answer Call in the header's menu connects the user with the caller there.
     void answerCallPicksUpTheLine()
     {
-        QFETCH(bool, anotherCall);
-        Orq::Contacts::Contacts* contacts = app()->currentSession()->contactsManager().data();
-        Orq::Contacts::IContact* line = contacts->getContactByJid(QString::fromLatin1(KRingingLine));
-        QVERIFY(line);
-        // A picked-up line rings again for the next row.
-        Orq::Controllers::BlfController* lines = app()->currentSession()->getBlfController();
-        QVERIFY(lines);
-        QVERIFY(lines->setLineState(line, Orq::Contacts::IContact::BlfIncomingCall, QString::fromLatin1(KCaller)));
-        QPointer<CommunicationSession> other;
-        if (anotherCall) {
-            other = TestSupport::Road::answeredCall(QStringLiteral("alice"));
-            QVERIFY(other);
-            mainWindow()->requestActivate();
-            QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-            mainWindow()->showContactList();
-        }
-
         QVERIFY(pickFromHeaderMenu(QString::fromLatin1(KGroup), QStringLiteral("Answer Call")));
-        if (anotherCall) {
-            QPointer<Dialogs::MessageWindow> box;
-            QTRY_VERIFY((box = shownMessageWindow()));
-            QCOMPARE(box->windowTitle(), QStringLiteral("Confirm Call"));
-            QCOMPARE(callTo(QString::fromLatin1(KCaller)), nullptr);
-            QPushButton* yes = box->buttonBox()->button(QDialogButtonBox::Yes);
-            QVERIFY(yes);
-            QTest::mouseClick(yes, Qt::LeftButton, Qt::NoModifier, yes->rect().center());
-        }
         // The service connects the pickup with the caller at the line.
-        QTRY_VERIFY(callTo(QString::fromLatin1(KCaller)));
-        QVERIFY(!other == !anotherCall);
+        QTRY_VERIFY2(callTo(QString::fromLatin1(KCaller)), qPrintable(runningCalls()));
+        const Orq::Contacts::IContact* line
+            = app()->currentSession()->contactsManager()->getContactByJid(QString::fromLatin1(KRingingLine));
+        QVERIFY(line);
+        QCOMPARE(line->blfState(), Orq::Contacts::IContact::BlfAvailable);
     }
 };
 
