@@ -36,6 +36,8 @@ ListView {
         height: model.isGroupHeader ? 30 : 52
 
         readonly property bool header: model.isGroupHeader
+        // A header the keys stopped on: it cannot be selected, so it shows the keyboard's place itself.
+        readonly property bool keyboardOnHeader: header && ListView.isCurrentItem && root.activeFocus
 
         function openContextMenu() {
             if (row.header)
@@ -48,7 +50,20 @@ ListView {
         Rectangle {
             anchors.fill: parent
             visible: row.header
-            color: newZorvStyle.getColor("DisabledBackground")
+            color: row.keyboardOnHeader
+                   ? Colors.mix(newZorvStyle.getColor("DisabledBackground"),
+                                newZorvStyle.getColor("HighlightBackground"), 0.18)
+                   : newZorvStyle.getColor("DisabledBackground")
+
+            Rectangle {
+                objectName: "groupHeaderFocus"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 3
+                color: newZorvStyle.getColor("HighlightBackground")
+                visible: row.keyboardOnHeader
+            }
 
             Canvas {
                 id: chevron

@@ -325,8 +325,11 @@ private slots:
         QTest::newRow("two in order") << "--zorv:abc --zorv:def" << QStringList{"abc", "def"};
         QTest::newRow("any letter case") << "--ZoRv: abc  --ZORV:def" << QStringList{"abc", "def"};
         QTest::newRow("among others") << "--disable-breakpad --zorv:x=" << QStringList{"x="};
-        QTest::newRow("text before first dashes") << "zorv:abc --zorv:def" << QStringList{"def"};
-        QTest::newRow("no dashes") << "zorv:abc" << QStringList{};
+        // A desktop may hand the clicked link over as it is, without the option's dashes.
+        QTest::newRow("bare link before a dashed one") << "zorv:abc --zorv:def" << QStringList{"abc", "def"};
+        QTest::newRow("bare link") << "zorv:abc" << QStringList{"abc"};
+        QTest::newRow("bare link among options") << "--minimized ZORV:abc" << QStringList{"abc"};
+        QTest::newRow("scheme inside a word") << "xzorv:abc" << QStringList{};
         QTest::newRow("empty") << "" << QStringList{};
         QTest::newRow("only dashes") << "----" << QStringList{};
         QTest::newRow("dashes at start of piece") << "x--zorv:a" << QStringList{"a"};

@@ -7,8 +7,10 @@
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/team_line_pickup.h"
 #include "Utils/Menu/textfield_actions_handler.h"
 
+#include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/ActiveCommsSourceComposite.h>
 #include <Orq/Actions/ContactSourceComposite.h>
 #include <Orq/Actions/Enabler.h>
@@ -236,6 +238,19 @@ void MenuHandler::popupGroupMenu(QVariant group)
     ActionsHelper helper(m_Contacts, m_ProvidersFactory);
     QMenu* menu = helper.createMenu(m_Provider);
     source->setParent(menu);
+    // Answer Call of a group that is one ringing team line picks that call up, as the team telephony
+    // window does; nothing else answers it.
+    if (m_Provider) {
+        m_BlfActionsConnection = QObject::connect(m_Provider, &Orq::Actions::Provider::actionTriggered, menu,
+            [this](Orq::Actions::ActionData& data, Orq::Actions::Source& actionSource) {
+                const QList<Orq::Contacts::IContact*> lines = actionSource.contacts();
+                if (data.getId() != Orq::Actions::ActionIds::AnswerCall || lines.size() != 1)
+                    return;
+                if (!m_TeamLinePickup)
+                    m_TeamLinePickup = new TeamLinePickup(m_Session, m_ProvidersFactory, this);
+                m_TeamLinePickup->pickUp(lines.first());
+            });
+    }
     emit openMenu(menu);
 }
 

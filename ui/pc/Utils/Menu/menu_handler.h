@@ -44,6 +44,7 @@ namespace Utils {
 
 class ChatRoomActions;
 class CommunicationsWindowManager;
+class TeamLinePickup;
 namespace Actions {
 class CommunicationsWindowMenuActions;
 }
@@ -163,9 +164,10 @@ private:
     Utils::ChatRoomActions* m_ChatRoomActions = nullptr;
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
     QPointer<Utils::CommunicationsWindowManager> m_CommsWindowManager;
-    // The busy-lamp popup's actions to menuActionTriggered; only while that popup is open, so that the
-    // next popup's actions do not reach the team telephony window.
+    // The busy-lamp popup's actions to menuActionTriggered, or a group popup's Answer Call to the pickup;
+    // only while that popup is open, so that the next popup's actions do not reach them.
     QMetaObject::Connection m_BlfActionsConnection;
+    TeamLinePickup* m_TeamLinePickup = nullptr;
 };
 
 } // namespace Utils

@@ -83,6 +83,16 @@ ZorvLink parseZorvLink(const QString& payload)
     return link;
 }
 
+QString zorvPayloadOfArgument(const QString& argument)
+{
+    for (const char* prefix : {KZorvArgumentPrefix, KZorvScheme}) {
+        const QLatin1String start(prefix);
+        if (argument.startsWith(start, Qt::CaseInsensitive))
+            return argument.mid(start.size()).trimmed();
+    }
+    return QString();
+}
+
 QStringList zorvPayloadsOfHandOver(const QString& message)
 {
     // Pieces run from one "--" up to the next; the text before the first "--" is a piece too.
@@ -94,11 +104,20 @@ QStringList zorvPayloadsOfHandOver(const QString& message)
     cuts << message.size();
 
     QStringList payloads;
-    const QString prefix = QString::fromLatin1(KZorvArgumentPrefix);
+    const QLatin1String prefix(KZorvArgumentPrefix);
     for (int i = 0; i + 1 < cuts.size() && payloads.size() <= ZorvLinkLimits::MaxLinksPerHandOver; ++i) {
         const QString piece = message.mid(cuts.at(i), cuts.at(i + 1) - cuts.at(i));
-        if (piece.startsWith(prefix, Qt::CaseInsensitive))
+        if (piece.startsWith(prefix, Qt::CaseInsensitive)) {
             payloads << piece.mid(prefix.size()).trimmed();
+            continue;
+        }
+        // A bare link is an argument of its own; Base64 holds no blank.
+        const QVector<QStringRef> words = piece.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QStringRef& word : words) {
+            if (word.startsWith(QLatin1String(KZorvScheme), Qt::CaseInsensitive)
+                && payloads.size() <= ZorvLinkLimits::MaxLinksPerHandOver)
+                payloads << zorvPayloadOfArgument(word.toString());
+        }
     }
     return payloads;
 }

@@ -36,13 +36,19 @@ constexpr int MaxValueLength = 256;
 constexpr int MaxLinksPerHandOver = 8;
 } // namespace ZorvLinkLimits
 
-// How a link arrives on the command line.
+// How a link arrives on the command line: from the registered handler with the option's dashes, or
+// bare, as a desktop that hands a program the clicked link itself does.
 constexpr char KZorvArgumentPrefix[] = "--zorv:";
+constexpr char KZorvScheme[] = "zorv:";
 
 ZorvLink parseZorvLink(const QString& payload);
 
+// The payload of one command-line argument that is a link, in either form; null for any other.
+QString zorvPayloadOfArgument(const QString& argument);
+
 // The payloads of the links in a single-instance hand-over (a start's command line joined by blanks):
-// each piece from one "--" up to the next that starts with the link prefix, without it and trimmed.
+// each piece from one "--" up to the next that starts with the link prefix, without it and trimmed,
+// and each blank-separated word of the other pieces that is a bare link.
 // Reading stops one past the bound, which is enough to refuse the hand-over.
 QStringList zorvPayloadsOfHandOver(const QString& message);
 

@@ -127,7 +127,8 @@ void ZorvUrlHandler::initialize(Orq::Sessions::SessionManagerBase* session)
 
 void ZorvUrlHandler::addSubsession(Orq::Sessions::SubSession* subsession, QVariant& flag)
 {
-    if (!subsession)
+    // A connection that is switched off never comes up: waiting for it would only end in the failure.
+    if (!subsession || !subsession->isEnabled())
         return;
     m_Watched << subsession;
     flag = subsession->getState() == Orq::Sessions::SubSession::Connected;
