@@ -83,9 +83,10 @@ private slots:
     {
         QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("title");
-        // The demo's rooms: one of the user's own, with a subject, and one of a colleague's, without.
+        // The demo's rooms: one of the user's own, with a subject, which titles it, and one of a
+        // colleague's, without, which goes by its name.
         QTest::newRow("own room") << "Design Review"
-                                  << "Design Review (Owner)";
+                                  << "Screens for the next release (Owner)";
         QTest::newRow("a colleague's room") << "Project Falcon"
                                             << "Project Falcon";
     }
@@ -101,7 +102,8 @@ private slots:
         Utils::CommunicationSessionUiData* uiData = shownRoom(jid);
         QVERIFY(uiData);
         // Named from the first frame on, not only once the server let the user in.
-        QVERIFY2(uiData->getTitle().startsWith(room), qPrintable(uiData->getTitle()));
+        QVERIFY2(uiData->getTitle().startsWith(QString(title).remove(QStringLiteral(" (Owner)"))),
+            qPrintable(uiData->getTitle()));
         compareTitles(uiData, title);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
@@ -110,14 +112,8 @@ private slots:
     void aNewRoomIsTitledByItsName()
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
-        QVERIFY(pickAddRoom());
-        auto* dialog = shownWindow<Dialogs::ConfigureRoom>();
-        QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTest::keyClicks(child<QLineEdit>(dialog, "nameEdit"), QStringLiteral("Launch Plan"));
-        QTest::keyClick(child<QLineEdit>(dialog, "nameEdit"), Qt::Key_Return);
-        QString jid;
-        QTRY_VERIFY(!(jid = jidOf(QStringLiteral("Launch Plan"))).isEmpty());
+        const QString jid = makeRoom(QStringLiteral("Launch Plan"));
+        QVERIFY(!jid.isEmpty());
         Utils::CommunicationSessionUiData* uiData = shownRoom(jid);
         QVERIFY(uiData);
         compareTitles(uiData, QStringLiteral("Launch Plan (Owner)"));
@@ -128,20 +124,34 @@ private slots:
     // Renamed by its owner, the open room takes the new name at once.
     void aRenamedRoomTakesTheNewName()
     {
-        const QString jid = jidOf(QStringLiteral("Design Review"));
-        QVERIFY(pickRoomEntry(QStringLiteral("Design Review"), QStringLiteral("Join Room")));
+        const QString jid = makeRoom(QStringLiteral("Budget Talk"));
+        QVERIFY(!jid.isEmpty());
         Utils::CommunicationSessionUiData* uiData = shownRoom(jid);
         QVERIFY(uiData);
-        QVERIFY(pickRoomEntry(QStringLiteral("Design Review"), QStringLiteral("Edit Room")));
+        QVERIFY(pickRoomEntry(QStringLiteral("Budget Talk"), QStringLiteral("Edit Room")));
         auto* dialog = shownWindow<Dialogs::ConfigureRoom>();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         auto* name = child<QLineEdit>(dialog, "nameEdit");
         name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("Design Crit"));
+        QTest::keyClicks(name, QStringLiteral("Budget Review"));
         QTest::keyClick(name, Qt::Key_Return);
-        QTRY_COMPARE(rooms()->room(jid).name, QStringLiteral("Design Crit"));
-        compareTitles(uiData, QStringLiteral("Design Crit (Owner)"));
+        QTRY_COMPARE(rooms()->room(jid).name, QStringLiteral("Budget Review"));
+        compareTitles(uiData, QStringLiteral("Budget Review (Owner)"));
+    }
+
+private:
+    // Makes a room through Add Room, named in the dialog and made with Return; its address once the
+    // server has it, or empty.
+    QString makeRoom(const QString& roomName)
+    {
+        auto* dialog = pickAddRoom() ? shownWindow<Dialogs::ConfigureRoom>() : nullptr;
+        if (!dialog || !QTest::qWaitForWindowActive(dialog))
+            return QString();
+        QTest::keyClicks(child<QLineEdit>(dialog, "nameEdit"), roomName);
+        QTest::keyClick(child<QLineEdit>(dialog, "nameEdit"), Qt::Key_Return);
+        QTest::qWaitFor([&roomName] { return !jidOf(roomName).isEmpty(); });
+        return jidOf(roomName);
     }
 };
 

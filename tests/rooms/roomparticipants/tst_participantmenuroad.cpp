@@ -121,7 +121,8 @@ bool openPersonMenu(const QString& name, QObject*& drawn, Utils::Menu::MenuModel
         return false;
     const QList<Utils::Menu::MenuItem*> sessions = top->getMenuModel()->getItems();
     for (int row = 0; row < sessions.size(); ++row) {
-        if (!sessions.at(row)->getText().startsWith(QLatin1String("Design Review")))
+        // The room goes by its subject.
+        if (!sessions.at(row)->getText().startsWith(QLatin1String("Screens for the next release")))
             continue;
         QObject* session = TestSupport::Road::openSubmenu(menu, row);
         const QList<Utils::Menu::MenuItem*> entries = sessions.at(row)->getMenuModel()->getItems();

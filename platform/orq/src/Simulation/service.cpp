@@ -295,6 +295,7 @@ Account demoAccount(const QString& name, const QString& displayName)
         {101, true}, // an audio call shows its controls as soon as it starts
         {134, true}, // chat
         {149, true}, // the chat history is kept in step across the user's devices
+        {136, QStringLiteral("xmpp")}, // My Room invitations name the room's chat, so a link joins it
         {176, true}, // files are sent to people of the directory
         // File types that may not be sent.
         {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},

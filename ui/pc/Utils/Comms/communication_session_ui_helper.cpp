@@ -108,11 +108,12 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
                 title = contact ? tr("Broadcast (%1)").arg(contact->displayName()) : tr("Broadcast");
                 break;
             case Orq::Controllers::ChatType::Room:
-                // The name the rooms list shows; the subject, which any member may set, only names
-                // a room the server gave no name.
-                title = Utils::displayablePeerText(chat->roomName().isEmpty() ? chat->subject() : chat->roomName());
+                // Any member may set the subject; a room without one goes by the name the rooms list
+                // shows, so that two such rooms are told apart.
+                title = Utils::displayablePeerText(chat->subject().isEmpty() ? chat->roomName() : chat->subject());
                 break;
             default:
+                // Any member may set the subject.
                 title = Utils::displayablePeerText(chat->subject());
                 break;
             }
