@@ -24,8 +24,6 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include <memory>
-
 using Config = Orq::Configuration::ConfigId;
 
 namespace {
@@ -48,24 +46,24 @@ class TestWebBannerRoad : public QObject
     Q_OBJECT
 
     QML::Style m_Style;
-    std::unique_ptr<TestSupport::QmlMessages> m_Qml;
 
-    bool qmlQuiet() const { return m_Qml->seen().isEmpty(); }
-    QString qmlSeen() const { return m_Qml->seen().join(QLatin1Char('\n')); }
+    // Signs the user in with the main window on screen; false when a step did not happen.
+    static bool showSignedIn(const QString& user)
+    {
+        if (!TestSupport::Demo::signInAgain(user))
+            return false;
+        mainWindow()->show();
+        return QTest::qWaitForWindowExposed(mainWindow());
+    }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(app()->initialize());
-        m_Qml.reset(new TestSupport::QmlMessages(Utils::SharedQmlEngineHelper::engine()));
-        QVERIFY(TestSupport::Demo::signInAgain(QStringLiteral("erin")));
-        mainWindow()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
-    }
+    void initTestCase() { QVERIFY(app()->initialize()); }
 
     // Erin's banner shows the provider's page in its configured height, above her own header.
     void configuredBannerShowsItsPage()
     {
+        TestSupport::QmlMessages qml(Utils::SharedQmlEngineHelper::engine());
+        QVERIFY(showSignedIn(QStringLiteral("erin")));
         QQuickItem* banner = item(QStringLiteral("bannerView"));
         QVERIFY(banner);
         QTRY_VERIFY(banner->isVisible());
@@ -75,7 +73,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), KBannerTitle, KPageTimeoutMs);
         QTRY_VERIFY(banner->property("pageLoaded").toBool());
         QVERIFY(Orq::Simulation::BannerServer::of(app()->client()->service())->pagesServed() >= 1);
-        QVERIFY2(qmlQuiet(), qPrintable(qmlSeen()));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
         QQuickItem* header = item(QStringLiteral("ownContactHeader"));
         QVERIFY(header);
         QCOMPARE(header->mapToScene(QPointF()).y(), banner->mapToScene(QPointF(0, banner->height())).y());
@@ -86,15 +84,14 @@ private slots:
     {
         app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
         QTRY_VERIFY(!app()->currentSession());
-        QVERIFY(TestSupport::Demo::signInAgain(QStringLiteral("alice")));
-        mainWindow()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        TestSupport::QmlMessages qml(Utils::SharedQmlEngineHelper::engine());
+        QVERIFY(showSignedIn(QStringLiteral("alice")));
         QQuickItem* banner = item(QStringLiteral("bannerView"));
         QVERIFY(banner);
         QVERIFY(!banner->isVisible());
         QCOMPARE(banner->height(), 0.0);
         QVERIFY(!item(QStringLiteral("bannerWebView")));
-        QVERIFY2(qmlQuiet(), qPrintable(qmlSeen()));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     void bannerRule_data()

@@ -45,7 +45,8 @@ bool Controller::isMyRoomChat(const QString& chat) const
 void Controller::setRoom(const RoomInfo& room)
 {
     m_ServiceRoom = room;
-    applyRoom(withTypedData(room));
+    // What the service sends now replaces what the user typed; the typed data stays stored.
+    applyRoom(room);
 }
 
 RoomInfo Controller::withTypedData(const RoomInfo& room) const

@@ -53,8 +53,9 @@ public slots:
     void resetGuestLink();
     // Asks the service for the room's dial-in data; answered with conferenceDataChanged.
     void requestConferenceData();
-    // The dial-in number and PINs the user typed into the preferences replace the service's;
-    // a field left empty keeps the service's. Not where the service's own rooms serve the user.
+    // The dial-in number and PINs the user typed into the preferences replace the service's,
+    // until the service sends its room again; a field left empty keeps the service's. Not where
+    // the service's own rooms serve the user.
     void preferencesChanged(bool changedByUser);
 
 signals:
