@@ -28,7 +28,7 @@ const char KBannerPage[] = R"(<!doctype html>
   a { flex: none; color: #ffffff; font-weight: 600; }
 </style></head>
 <body><span class="tag">News</span>
-<span class="text">Release 4.2 go/no-go at 15:00</span>
+<span class="text">4.2 go/no-go at 15:00</span>
 <a href="https://intranet.demo.quorvandel.example/news/release-4-2" target="_blank">Details</a>
 </body></html>
 )";
