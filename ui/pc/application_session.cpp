@@ -39,6 +39,7 @@
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Models/SmileysPtr.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Services/Xmpp/XmppPresenceController.h>
@@ -244,13 +245,20 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
         this, &Application::aboutToShutdown, &session, &Session::handleAboutToShutdown, Qt::DirectConnection);
 
     session.setShortcutDialController(m_ShortcutDialController);
+    if (m_ShortcutDialController)
+        m_ShortcutDialController->init(&session);
     CHECKED_CONNECT(&session, &Session::callStarting, this,
         QOverload<int, bool>::of(&Application::ensureCommunicationControlsAreVisible));
+    session.clearManualMyRoomConfigIfOjt();
 
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = session.contactsManager();
     if (Orq::Controllers::IPresenceController* presence = session.presenceController())
         CHECKED_CONNECT(
             m_Client, &Orq::Client::sessionClosed, presence, &Orq::Controllers::IPresenceController::uninitialize);
+
+    if (configValue(session, Config::Chat))
+        session.initCommsDb(m_UserSettingsDir.filePath(QStringLiteral("comms_encrypted.db")),
+            m_UserSettingsDir.filePath(QStringLiteral("comms.db")), QString());
 
     // The table is shared by reference count with the chat views of the previous session.
     if (m_Smileys)
@@ -317,6 +325,9 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
                 &Orq::Controllers::CommsSessionController::preferencesChanged);
         CHECKED_CONNECT(
             m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, &session, &Session::preferencesChanged);
+        if (Orq::MyRoom::Controller* room = session.myroomController())
+            CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, room,
+                &Orq::MyRoom::Controller::preferencesChanged);
     }
 
     if (m_PreferencesWatcher) {
@@ -399,7 +410,16 @@ bool Application::initApiProvider(
             m_ApiProviderController, &Controller::activateSession, comms, &Comms::handleActivateSessionOfCall);
         CHECKED_CONNECT(
             m_ApiProviderController, &Controller::setCommunicationControls, comms, &Comms::setApiCommunicationControls);
+        CHECKED_CONNECT(m_ApiProviderController,
+            QOverload<Orq::Contacts::ContactPtr, const QString&>::of(&Controller::createMyRoomSession), comms,
+            &Comms::createMyRoomSessionWith);
     }
+    CHECKED_CONNECT(m_ApiProviderController, QOverload<const QString&>::of(&Controller::createMyRoomSession), &session,
+        &Orq::Sessions::SessionManagerBase::createMyRoomSession);
+    // The main window's room helper fetches the link; the session hands it back to the add-in.
+    if (m_MainWindow)
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::requestGuestJoinLink, m_MainWindow.data(),
+            &QML::MainWindow::getInvitation);
     CHECKED_CONNECT(&session, &Orq::Sessions::SessionManagerBase::guestJoinLinkReceived, m_ApiProviderController,
         &Controller::guestJoinLinkReceived);
     return true;
@@ -645,8 +665,12 @@ void Application::showAuthorizationFailedDialog()
 
 void Application::cbAlwaysOnTop()
 {
+    const bool onTop = isWindowAlwaysOnTop();
+    // The availability-request window is no window of the factory: it follows the switch here.
+    if (m_PresenceRequestDialog)
+        m_PresenceRequestDialog->setAlwaysOnTop(onTop);
     if (m_ProvidersFactory)
-        m_ProvidersFactory->setWindowAlwaysOnTop(isWindowAlwaysOnTop());
+        m_ProvidersFactory->setWindowAlwaysOnTop(onTop);
 }
 
 Providers::DefaultCallActionProvider* Application::getDefaultCallActionProvider() const

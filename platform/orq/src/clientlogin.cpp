@@ -14,6 +14,7 @@
 #include <Orq/Sessions/HubLogin.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/AddressVerification.h>
+#include <Orq/Simulation/BannerServer.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/MyRoom.h>
@@ -214,6 +215,11 @@ void Client::signinStep()
             && !account.configuration.contains(Configuration::ConfigId::EmergencyAddressServiceUrl))
             m_Config->setValue(Configuration::ConfigId::EmergencyAddressServiceUrl,
                 m_Service->addressVerification()->sessionUrl(user).toString());
+        // The provider's banner page is served beside the simulated service.
+        if (account.configuration.value(Configuration::ConfigId::ConfiguredBanner).toBool()
+            && !account.configuration.contains(Configuration::ConfigId::ConfiguredBannerUrl))
+            m_Config->setValue(Configuration::ConfigId::ConfiguredBannerUrl,
+                Simulation::BannerServer::of(m_Service)->pageUrl().toString());
         m_Session->setCredentialsManager(sessionCredentials(account));
         break;
     case SessionManagerBase::RegisteringSip:

@@ -102,9 +102,17 @@ Rectangle {
             anchors.right: parent.right
         }
 
+        BannerView {
+            id: banner
+            anchors.top: errorInfo.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+        }
+
         OwnContactHeader {
             id: header
-            anchors.top: errorInfo.bottom
+            objectName: "ownContactHeader"
+            anchors.top: banner.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             onChoosePresence: {

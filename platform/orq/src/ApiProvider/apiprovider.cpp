@@ -1,5 +1,6 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Services/ShortcutDialController.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
 #include "ApiProvider/apiproviderconnectormodel.h"
@@ -68,9 +69,15 @@ ShortcutDialController::ShortcutDialController(QObject* parent)
     connect(this, &ShortcutDialController::shortcutKeySequenceChanged, this, &ShortcutDialController::readSettings);
 }
 
+void ShortcutDialController::init(Sessions::SessionManagerBase* session)
+{
+    m_Session = session;
+    readSettings();
+}
+
 void ShortcutDialController::readSettings()
 {
-    const Settings settings(Settings::UserSettings);
+    const Settings settings(Settings::UserSettings, m_Session ? m_Session->userLocalData() : nullptr);
     QKeySequence shortcut;
     if (settings.value(KEnabledKey, false).toBool()) {
         const QString stored = settings.value(KShortcutKey, QString()).toString();

@@ -1,5 +1,6 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Configuration/Config.h>
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
@@ -130,6 +131,28 @@ bool Controller::simulateRequestGuestJoinLink()
     if (!sessionRequest("requestGuestJoinLink"))
         return false;
     emit requestGuestJoinLink();
+    return true;
+}
+
+bool Controller::simulateCreateMyRoomSession(const QString& ids)
+{
+    if (!sessionRequest("createMyRoomSession"))
+        return false;
+    emit communicationAttempt();
+    emit createMyRoomSession(ids);
+    return true;
+}
+
+bool Controller::simulateJoinMyRoomOf(const QString& address, const QString& ids)
+{
+    if (!sessionRequest("createMyRoomSession"))
+        return false;
+    const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session->contactsManager();
+    Contacts::IContact* contact = contacts ? contacts->getContactByJid(address) : nullptr;
+    if (!contact)
+        return false;
+    emit communicationAttempt();
+    emit createMyRoomSession(Contacts::ContactPtr(contact), ids);
     return true;
 }
 

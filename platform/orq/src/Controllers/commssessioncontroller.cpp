@@ -17,6 +17,7 @@
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/CommsStore.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/PhoneNumberParser.h>
@@ -297,7 +298,17 @@ void CommsSessionController::recordChatWithSeveral(CommunicationSession* session
 void CommsSessionController::restoreConversation(CommunicationSession* session)
 {
     ChatInterface* chat = session->getChat();
-    if (m_RestoredChatLength <= 0 || !chat)
+    if (!chat)
+        return;
+    // The chats kept on this computer come back as the chat's earlier history, and the chat's
+    // messages are kept in turn.
+    if (Simulation::CommsStore* store = m_Session ? m_Session->commsStore() : nullptr) {
+        const QString address = session->address();
+        chat->getChatModel()->setHistory(store->history(address));
+        connect(chat->getChatModel(), &Models::ChatModel::messageAdded, store,
+            [store, address](Data::Message::Data& message) { store->record(address, message); });
+    }
+    if (m_RestoredChatLength <= 0)
         return;
     chat->getChatModel()->restoreMessages(
         m_RestoredChatLength, Simulation::conversationMaker(session->address(), m_RestoredChatLength));

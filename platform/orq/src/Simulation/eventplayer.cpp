@@ -12,6 +12,8 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TestPattern.h>
+#include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/System.h>
 #include <Orq/Vek/VekCallController.h>
 #include <Orq/Webcollab/WebcollabNew.h>
 
@@ -23,6 +25,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +42,17 @@ const int KMaxChatsAtOnce = 1000;
 const QLatin1String KPeerNumber("%n");
 // The size of the picture that a peer's share shows.
 const QSize KPeerShareFrame(1280, 720);
+// The answer slot of a proxy event, in the form a string-based connect takes.
+const char* const KProxyAnswerSlot = "1proxyCredentialsProvided(const QString&, const QString&)";
+
+// Key-storage kind of a keystorage event's word; -1 for others.
+int keyStorageKind(const QString& word)
+{
+    static const QHash<QString, int> kinds{{QStringLiteral("extension"), Utils::KeyStorage::ExtensionConfiguration},
+        {QStringLiteral("chat"), Utils::KeyStorage::ChatHistory},
+        {QStringLiteral("options"), Utils::KeyStorage::SavedOptions}};
+    return kinds.value(word.toLower(), -1);
+}
 
 // The open communication with the address; null, logged, when there is none.
 Controllers::CommunicationSession* openSession(Controllers::CommsSessionController* comms, const QString& address)
@@ -252,8 +266,28 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = words;
+    } else if (event.name == QLatin1String("newversion")) {
+        const QStringList kinds{QStringLiteral("optional"), QStringLiteral("mandatory")};
+        if (words.size() != 2 || !kinds.contains(words.at(0).toLower()) || !QUrl(words.at(1)).isValid()) {
+            problem = QStringLiteral("newversion needs optional or mandatory and the download address");
+            return false;
+        }
+        event.args = QStringList{words.at(0).toLower(), words.at(1)};
+    } else if (event.name == QLatin1String("proxy")) {
+        const QStringList kinds{QStringLiteral("http"), QStringLiteral("https")};
+        if (words.isEmpty() || words.size() > 2 || !kinds.contains(words.at(0).toLower())) {
+            problem = QStringLiteral("proxy needs http or https and at most a user name");
+            return false;
+        }
+        event.args = QStringList{words.at(0).toLower(), words.value(1)};
+    } else if (event.name == QLatin1String("keystorage")) {
+        if (words.size() != 1 || keyStorageKind(words.at(0)) < 0) {
+            problem = QStringLiteral("keystorage needs extension, chat or options");
+            return false;
+        }
+        event.args = QStringList{words.at(0).toLower()};
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
-        || event.name == QLatin1String("forcelogout")) {
+        || event.name == QLatin1String("forcelogout") || event.name == QLatin1String("disclaimer")) {
         if (!words.isEmpty()) {
             problem = event.name + QStringLiteral(" takes no arguments");
             return false;
@@ -426,8 +460,26 @@ void EventPlayer::play(const Event& event)
         m_Service->restoreConnection();
     } else if (event.name == QLatin1String("forcelogout")) {
         m_Service->forceLogout();
+    } else if (event.name == QLatin1String("newversion")) {
+        m_Service->announceNewVersion(event.args.at(0) == QLatin1String("mandatory"), QUrl(event.args.at(1)));
+    } else if (event.name == QLatin1String("disclaimer")) {
+        m_Service->requestDisclaimer();
+    } else if (event.name == QLatin1String("proxy")) {
+        m_Service->requestProxyCredentials(
+            false, event.args.at(1), QString(), event.args.at(0) == QLatin1String("https"), this, KProxyAnswerSlot);
+    } else if (event.name == QLatin1String("keystorage")) {
+        Utils::Credentials::CredentialsManager::reportKeyStorageLoss(
+            Utils::KeyStorage::KeyType(keyStorageKind(event.args.at(0))));
     }
     emit eventPlayed(event.name);
+}
+
+void EventPlayer::proxyCredentialsProvided(const QString& userName, const QString& password)
+{
+    ORQ_LOG(2) << "Proxy credentials " << (userName.isEmpty() ? "refused" : "given for ") << userName;
+    m_ProxyUser = userName;
+    m_ProxyPasswordGiven = !password.isEmpty();
+    emit proxyCredentialsAnswered();
 }
 
 } // namespace Simulation

@@ -1,3 +1,5 @@
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/Properties.h>
@@ -8,8 +10,11 @@
 #include <Orq/Services/Xmpp/XmppGuestHandler.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
 #include <Orq/Simulation/MyRoom.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 
 #include "orqlog.h"
 
@@ -18,6 +23,9 @@
 namespace Orq {
 
 namespace MyRoom {
+
+const char KManualDialInKey[] = "security/myRoomDialInNumber";
+const char* const KManualPinKeys[] = {"security/myRoomHostPin", "security/myRoomPin1", "security/myRoomPin2"};
 
 Controller::Controller(Sessions::SessionManagerBase* session)
     : QObject(session)
@@ -36,12 +44,47 @@ bool Controller::isMyRoomChat(const QString& chat) const
 
 void Controller::setRoom(const RoomInfo& room)
 {
+    m_ServiceRoom = room;
+    // What the service sends now replaces what the user typed; the typed data stays stored.
+    applyRoom(room);
+}
+
+RoomInfo Controller::withTypedData(const RoomInfo& room) const
+{
+    RoomInfo typed = room;
+    const Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+    if (!m_Session || (config && config->value(Configuration::ConfigId::MyRoomPinsPrivate).toBool()))
+        return typed;
+    const Settings settings(Settings::UserSettings, m_Session->userLocalData());
+    const Utils::Credentials::SessionCredentialsManager* credentials = m_Session->credentialsManager();
+    Utils::Credentials::CredentialsManager* secrets = credentials ? credentials->store() : nullptr;
+    const auto take = [&](QString& field, const char* key, bool pin) {
+        QString value = settings.value(QLatin1String(key)).toString();
+        if (pin && value.isEmpty() && secrets)
+            value = secrets->getSecret(m_Session->userName(), QLatin1String(key));
+        if (!value.trimmed().isEmpty())
+            field = value.trimmed();
+    };
+    take(typed.dialInNumber, KManualDialInKey, false);
+    take(typed.moderatorPin, KManualPinKeys[0], true);
+    take(typed.conferenceId, KManualPinKeys[1], true);
+    take(typed.securityPin, KManualPinKeys[2], true);
+    return typed;
+}
+
+void Controller::applyRoom(const RoomInfo& room)
+{
     const bool dialInChanged = room.dialInNumber != m_Room.dialInNumber || room.conferenceId != m_Room.conferenceId
         || room.moderatorPin != m_Room.moderatorPin || room.securityPin != m_Room.securityPin
         || room.roomCode != m_Room.roomCode;
     m_Room = room;
     if (dialInChanged)
         requestConferenceData();
+}
+
+void Controller::preferencesChanged(bool)
+{
+    applyRoom(withTypedData(m_ServiceRoom));
 }
 
 void Controller::requestConferenceData()
@@ -149,9 +192,51 @@ void SessionManagerBase::notifyGuestJoinLinkReceived(const QString& link)
     emit guestJoinLinkReceived(link);
 }
 
+void SessionManagerBase::clearManualMyRoomConfigIfOjt()
+{
+    const Configuration::Config* config = configuration();
+    if (!config || !config->value(Configuration::ConfigId::MyRoomPinsPrivate).toBool())
+        return;
+    Settings settings(Settings::UserSettings, m_UserData);
+    bool cleared = settings.contains(QLatin1String(MyRoom::KManualDialInKey));
+    settings.remove(QLatin1String(MyRoom::KManualDialInKey));
+    Utils::Credentials::CredentialsManager* secrets = m_CredentialsManager ? m_CredentialsManager->store() : nullptr;
+    for (const char* key : MyRoom::KManualPinKeys) {
+        // A PIN of an earlier version may still be in the settings.
+        cleared = settings.contains(QLatin1String(key)) || cleared;
+        settings.remove(QLatin1String(key));
+        if (secrets && !secrets->getSecret(m_UserName, QLatin1String(key)).isEmpty()) {
+            secrets->setSecret(m_UserName, QLatin1String(key), QString());
+            cleared = true;
+        }
+    }
+    if (cleared)
+        ORQ_LOG(2) << "The service's rooms replace the My Room data typed in by hand";
+}
+
+void SessionManagerBase::createMyRoomSession(const QString& ids)
+{
+    if (!m_MyRoomController) {
+        ORQ_LOG(3) << "No My Room to open";
+        return;
+    }
+    m_MyRoomController->startMyRoom(ids);
+}
+
 } // namespace Sessions
 
 namespace Controllers {
+
+void CommsSessionController::createMyRoomSessionWith(Contacts::ContactPtr contact, const QString& ids)
+{
+    if (!contact) {
+        ORQ_LOG(3) << "No contact whose room to join";
+        return;
+    }
+    ORQ_LOG(2) << "Joining the room of " << contact->imAddress() << " with " << ids;
+    createMyRoomSession(contact->getContactProperty(Contacts::Properties::ConferenceNumber).toString(),
+        contact->getContactProperty(Contacts::Properties::MyRoomChat).toString(), QString());
+}
 
 void CommsSessionController::createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab)
 {

@@ -249,6 +249,8 @@ namespace {
 
 // Far beyond any directory the program is tried with, well within memory.
 const int KMaxGeneratedSize = 10000000;
+// The demo banner's height in pixels: one line of news.
+const int KDemoBannerHeight = 36;
 
 QVariantMap webLink(const QString& name, const QString& url, const QString& target)
 {
@@ -434,6 +436,9 @@ void addDemoAccounts(Service& service)
     erin.configuration.insert(Configuration::ConfigId::ExecutiveAssistant, true);
     erin.executives = QStringList{QStringLiteral("rafael.moreno@") + Service::KDefaultDomain,
         QStringLiteral("chloe.dubois@") + Service::KDefaultDomain};
+    // Her company shows a line of news above her lists; the page comes from the provider's banner server.
+    erin.configuration.insert(Configuration::ConfigId::ConfiguredBanner, true);
+    erin.configuration.insert(Configuration::ConfigId::ConfiguredBannerHeight, KDemoBannerHeight);
     service.addAccount(erin);
 
     Utils::Location::Info here;

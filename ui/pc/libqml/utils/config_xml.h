@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 
 namespace QML {
 
@@ -64,6 +65,11 @@ public:
     virtual bool transferButtonEnabled() const = 0;
     virtual bool conferenceButtonEnabled() const = 0;
     virtual bool callParkButtonEnabled() const = 0;
+
+    // Whether the main window shows the banner: a loader whose address (url, passed so that a
+    // binding follows it) is set, a height, and for the hub's banner the hub switched on in the
+    // window.
+    Q_INVOKABLE bool showsBanner(const QUrl& url, bool hubEnabled) const;
 };
 
 } // namespace QML

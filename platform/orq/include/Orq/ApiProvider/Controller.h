@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QList>
@@ -78,6 +79,10 @@ public:
     bool simulateSetPresence(int state);
     bool simulateSetFreeText(const QString& text);
     bool simulateRequestGuestJoinLink();
+    // An add-in opens the user's own room, or joins a contact's, inviting the contacts of the
+    // comma-separated ids.
+    bool simulateCreateMyRoomSession(const QString& ids);
+    bool simulateJoinMyRoomOf(const QString& address, const QString& ids);
     bool simulateActivateSession(int callId);
     bool simulateSetCommunicationControls(bool shown);
     // Allowed with or without a session: the login window answers it while signed out.
@@ -117,6 +122,10 @@ signals:
     void setFreeText(const QString& text);
     // An add-in wants the guest link of the user's room; answered through guestJoinLinkReceived.
     void requestGuestJoinLink();
+    // An add-in joins the contact's My Room, asking the people of the comma-separated ids along.
+    void createMyRoomSession(Orq::Contacts::ContactPtr contact, const QString& ids);
+    // An add-in opens the user's own My Room, inviting the people of the comma-separated ids.
+    void createMyRoomSession(const QString& ids);
     // An add-in asks to see the session of the call (its window or tab) in front.
     void activateSession(int callId);
     // An add-in shows call controls of its own (or no longer does): the client need not come

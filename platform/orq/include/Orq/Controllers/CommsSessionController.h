@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Data/Message.h>
 #include <Orq/Utils/ContactCardModes.h>
@@ -165,6 +166,9 @@ public slots:
     // Joins a My Room session: its call address, chat address and sharing session; an open
     // session with the chat is reused.
     void createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab);
+    // Joins the contact's My Room, the people of the comma-separated contact ids asked along. A name
+    // of its own: the three-address form is connected by name elsewhere.
+    void createMyRoomSessionWith(Orq::Contacts::ContactPtr contact, const QString& ids);
     // Opens or closes the hub beside the session.
     void setHubVisible(Orq::Controllers::CommunicationSession* session, bool visible);
     // Shows the hub about the person: beside an open session with them, else beside a new chat.

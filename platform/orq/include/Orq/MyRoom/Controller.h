@@ -53,6 +53,10 @@ public slots:
     void resetGuestLink();
     // Asks the service for the room's dial-in data; answered with conferenceDataChanged.
     void requestConferenceData();
+    // The dial-in number and PINs the user typed into the preferences replace the service's,
+    // until the service sends its room again; a field left empty keeps the service's. Not where
+    // the service's own rooms serve the user.
+    void preferencesChanged(bool changedByUser);
 
 signals:
     void myRoomReady();
@@ -63,8 +67,15 @@ signals:
         QString bridgeId, QString dialinNumber, QString conferenceId, QString moderatorCode, QString securityPin);
 
 private:
+    // The service's room with what the user typed in laid over it.
+    RoomInfo withTypedData(const RoomInfo& room) const;
+    // Takes the room as it now is; a change of the dial-in data is announced.
+    void applyRoom(const RoomInfo& room);
+
     Sessions::SessionManagerBase* m_Session;
     RoomInfo m_Room;
+    // The room as the service gave it, under what the user typed.
+    RoomInfo m_ServiceRoom;
     QSet<QString> m_KnownChats;
     QStringList m_InvitedIds;
     bool m_Ready = false;

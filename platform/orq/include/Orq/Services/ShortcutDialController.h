@@ -2,8 +2,12 @@
 
 #include <QKeySequence>
 #include <QObject>
+#include <QPointer>
 
 namespace Orq {
+namespace Sessions {
+class SessionManagerBase;
+}
 namespace Services {
 
 // Turns a highlighted address plus the user's shortcut into a call request. The hot key is the
@@ -16,6 +20,10 @@ public:
     static const QString KShortcutKey;
 
     explicit ShortcutDialController(QObject* parent = nullptr);
+
+    // The hot key becomes the one the session's user chose, read at once and again on each
+    // shortcutKeySequenceChanged.
+    void init(Sessions::SessionManagerBase* session);
 
     void dial(const QString& address);
 
@@ -33,6 +41,7 @@ private:
     void readSettings();
 
     QKeySequence m_Shortcut;
+    QPointer<Sessions::SessionManagerBase> m_Session;
 };
 
 } // namespace Services

@@ -56,8 +56,9 @@ class XmppGuestHandler;
 } // namespace Xmpp
 } // namespace Services
 namespace Simulation {
+class CommsStore;
 class PresenceRulesServer;
-}
+} // namespace Simulation
 namespace Utils {
 class ScreensaverHandler;
 namespace Credentials {
@@ -202,6 +203,16 @@ public:
     bool getMyRoomAudioInfo(const Contacts::IContact* contact, QString& info) const;
     // Hands a guest join link (empty when none could be had) to whoever asked for it.
     void notifyGuestJoinLinkReceived(const QString& link);
+    // Where the service's own rooms serve the user (configuration value 80), the dial-in number
+    // and PINs the user once typed in for the room are dropped.
+    void clearManualMyRoomConfigIfOjt();
+
+    // Opens the store of the user's chats: the key in keyStorePath, the messages in storePath.
+    // Chats of this session are kept there and come back as earlier history in later sessions.
+    // A key that cannot be kept is reported as lost chat history. False when no store is open.
+    bool initCommsDb(const QString& keyStorePath, const QString& storePath, const QString& password);
+    // The open store; null before initCommsDb or when it failed.
+    Simulation::CommsStore* commsStore() const;
     // The chat server's contact data, kept across reconnections; reached through the chat connection.
     Services::Xmpp::XmppContactDataService* addXmppContactDataService();
     // The executive service of an assistant; null when the user is none. The driver adds it.
@@ -268,6 +279,8 @@ public slots:
     // The operating system ends its session: the calls and chats end at once.
     void handleAboutToShutdown();
     void preferencesChanged();
+    // The user's own room is opened, inviting the contacts of the comma-separated ids.
+    void createMyRoomSession(const QString& ids);
 
 signals:
     // The operating system ends its session; windows close without asking.
@@ -340,6 +353,7 @@ private:
     QPointer<OutlookPlugin> m_OutlookPlugin;
     QPointer<Services::Xmpp::XmppContactDataService> m_XmppContactDataService;
     QPointer<Presence::PresenceOnDemandHandler> m_PresenceOnDemandHandler;
+    QPointer<Simulation::CommsStore> m_CommsStore;
 };
 
 } // namespace Sessions

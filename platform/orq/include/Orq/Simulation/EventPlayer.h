@@ -33,6 +33,10 @@ class Service;
 //   <seconds> share <address> <start|stop|close>  the share of the open call with the address
 //   <seconds> leave <address> <participant>       a participant leaves the call's conference
 //   <seconds> disconnect | reconnect | forcelogout
+//   <seconds> newversion <optional|mandatory> <url>  the service offers a newer program
+//   <seconds> disclaimer                          the service asks for the emergency-calling disclaimer
+//   <seconds> proxy <http|https> [user]           a proxy on the way asks for credentials
+//   <seconds> keystorage <extension|chat|options> data kept under the key storage is lost
 // The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
 {
@@ -62,7 +66,17 @@ public:
     // IContact::BlfState of a team-line state word; -1 for others.
     static int teamLineState(const QString& word);
 
+    // What the user answered to the last proxy event: the user name and whether a password came;
+    // empty until an answer, and an empty name when the user cancelled.
+    QString proxyUser() const { return m_ProxyUser; }
+    bool proxyPasswordGiven() const { return m_ProxyPasswordGiven; }
+
+public slots:
+    // The answer to a proxy event.
+    void proxyCredentialsProvided(const QString& userName, const QString& password);
+
 signals:
+    void proxyCredentialsAnswered();
     // After each event played, with its line's event name.
     void eventPlayed(const QString& name);
     void finished();
@@ -80,6 +94,8 @@ private:
     int m_Next = 0;
     QTimer* m_Timer;
     qint64 m_StartedAt = 0;
+    QString m_ProxyUser;
+    bool m_ProxyPasswordGiven = false;
 };
 
 } // namespace Simulation

@@ -5,6 +5,7 @@
 
 #include <ZQ/Core/PrivateFiles.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -296,6 +297,48 @@ void CredentialsManager::loadKey()
     }
     m_Key = randomBytes(KKeySize);
     m_KeyPersisted = writeFile(m_KeyStorePath, m_Key);
+    // Without a key that the next start reads, no saved password or secret outlives this run.
+    if (!m_KeyPersisted)
+        reportKeyStorageLoss(KeyStorage::SavedOptions);
+}
+
+QString CredentialsManager::scrambleText(const QByteArray& key, const QString& text)
+{
+    return scramble(key, text);
+}
+
+QString CredentialsManager::unscrambleText(const QByteArray& key, const QString& stored, bool* ok)
+{
+    return unscramble(key, stored, ok);
+}
+
+QByteArray CredentialsManager::newKey()
+{
+    return randomBytes(KKeySize);
+}
+
+bool CredentialsManager::isKey(const QByteArray& key)
+{
+    return key.size() == KKeySize;
+}
+
+bool CredentialsManager::reportKeyStorageLoss(KeyStorage::KeyType kind)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->metaObject()->indexOfSlot("onKeyGenerationError(Orq::Utils::KeyStorage::KeyType)") < 0) {
+        ORQ_LOG(3) << "Key storage loss " << int(kind) << " not reported: no application to tell";
+        return false;
+    }
+    ORQ_LOG(4) << "Key storage loss " << int(kind);
+    // Queued: the store may be opened before the application has connected anything.
+    QMetaObject::invokeMethod(
+        app,
+        [app, kind] {
+            QMetaObject::invokeMethod(
+                app, "onKeyGenerationError", Qt::DirectConnection, Q_ARG(Orq::Utils::KeyStorage::KeyType, kind));
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 void CredentialsManager::load()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orq/Utils/Credentials/UserCredentials.h>
+#include <Orq/Utils/System.h>
 
 #include <QByteArray>
 #include <QMap>
@@ -79,6 +80,18 @@ public:
     // The file content of a store: passwords and secrets scrambled with the key, passwords whose
     // entry does not ask to keep them left out, and all of them left out without a key.
     static QByteArray writeStore(const StoreContent& store, const QByteArray& key);
+
+    // A text scrambled with the key as the store keeps passwords, and read back; unscrambleText
+    // sets ok false for a text that another key scrambled or that was damaged.
+    static QString scrambleText(const QByteArray& key, const QString& text);
+    static QString unscrambleText(const QByteArray& key, const QString& stored, bool* ok);
+    // A new random key of the size the stores use.
+    static QByteArray newKey();
+    static bool isKey(const QByteArray& key);
+
+    // Tells the application, on a later turn of the event loop, that data kept under the key
+    // storage is lost; false when the application has no one to tell.
+    static bool reportKeyStorageLoss(KeyStorage::KeyType kind);
 
 private:
     void loadKey();

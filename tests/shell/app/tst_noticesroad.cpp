@@ -1,0 +1,208 @@
+// The notices a person trying the program reaches through the demo events file: the emergency-calling
+// disclaimer, a newer version, lost key-storage data and a proxy that asks for credentials. Each line
+// is played by the client's event player against the signed-in session, and the program's own box
+// answers the service.
+#include "../../common/demosession.h"
+#include "../../common/messagebox_answerer.h"
+#include "../../common/testmain.h"
+
+#include "Dialogs/simple_credentials_dialog.h"
+#include "application.h"
+#include "libqml/utils/style.h"
+
+#include <Orq/Client.h>
+#include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Simulation/Service.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Orq::Simulation::EventPlayer;
+
+namespace {
+
+using TestSupport::Demo::app;
+
+// The events file that the program plays; the first sign-in finds it through the environment.
+class EventsFile
+{
+public:
+    EventsFile() { qputenv("QUORVANDEL_DEMO_EVENTS", path().toUtf8()); }
+    ~EventsFile() { qunsetenv("QUORVANDEL_DEMO_EVENTS"); }
+
+    QString path() const { return m_Dir.filePath(QStringLiteral("events.txt")); }
+    bool write(const QString& text) const
+    {
+        QFile file(path());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(text.toUtf8()) == text.toUtf8().size();
+    }
+
+private:
+    QTemporaryDir m_Dir;
+};
+
+EventPlayer* player()
+{
+    return app()->client()->eventPlayer();
+}
+
+// The file holds the text, and the client's player plays it from now.
+bool play(const EventsFile& file, const QString& text)
+{
+    if (!file.write(text) || !player() || !player()->load(file.path()))
+        return false;
+    player()->start();
+    return true;
+}
+
+Dialogs::SimpleCredentialsDialog* shownProxyDialog()
+{
+    Dialogs::SimpleCredentialsDialog* found = nullptr;
+    const bool shown = QTest::qWaitFor([&found] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<Dialogs::SimpleCredentialsDialog*>(widget);
+            if (dialog && dialog->isVisible())
+                found = dialog;
+        }
+        return found != nullptr;
+    });
+    return shown ? found : nullptr;
+}
+
+} // namespace
+
+class TestNoticesRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+    EventsFile m_Events;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_Events.write(QStringLiteral("# nothing until a test plays its line\n")));
+        QVERIFY(TestSupport::Demo::signIn());
+        QVERIFY2(player(), "the session plays the file that the environment names");
+    }
+
+    void noticeEventsRead_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QStringList>("args");
+
+        const QString address = QStringLiteral("https://d.example/v2");
+        QTest::newRow("optional version")
+            << "3 newversion Optional " + address << true << QStringList{"optional", address};
+        QTest::newRow("mandatory version")
+            << "3 newversion mandatory " + address << true << QStringList{"mandatory", address};
+        QTest::newRow("version without address") << "3 newversion optional" << false << QStringList();
+        QTest::newRow("version of no kind") << "3 newversion soon " + address << false << QStringList();
+        QTest::newRow("disclaimer") << "3 disclaimer" << true << QStringList();
+        QTest::newRow("disclaimer with words") << "3 disclaimer now" << false << QStringList();
+        QTest::newRow("proxy with user") << "3 proxy HTTPS pat" << true << QStringList{"https", "pat"};
+        QTest::newRow("proxy without user") << "3 proxy http" << true << QStringList{"http", ""};
+        QTest::newRow("proxy of no protocol") << "3 proxy socks pat" << false << QStringList();
+        QTest::newRow("proxy with two users") << "3 proxy http pat sam" << false << QStringList();
+        QTest::newRow("key storage") << "3 keystorage Chat" << true << QStringList{"chat"};
+        QTest::newRow("key storage of no kind") << "3 keystorage passwords" << false << QStringList();
+        QTest::newRow("key storage without kind") << "3 keystorage" << false << QStringList();
+    }
+
+    // A line is kept with its arguments, or skipped as bad.
+    void noticeEventsRead()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, read);
+        QFETCH(QStringList, args);
+        EventPlayer reader(nullptr, nullptr);
+        QCOMPARE(reader.parse(line), read ? 0 : 1);
+        QCOMPARE(reader.events().size(), read ? 1 : 0);
+        if (!read)
+            return;
+        QCOMPARE(reader.events().first().msecs, 3000);
+        QCOMPARE(reader.events().first().args, args);
+    }
+
+    void boxNotices_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("disclaimerAnswer");
+
+        const int ok = QDialogButtonBox::Ok;
+        QTest::newRow("disclaimer accepted") << "0 disclaimer"
+                                             << "E911 Disclosure" << QString() << ok << 1;
+        QTest::newRow("newer version declined")
+            << "0 newversion optional https://downloads.example/softphone"
+            << "New Version Available"
+            << "New version available, would you like to upgrade now?" << int(QDialogButtonBox::No) << 0;
+        QTest::newRow("chat history lost") << "0 keystorage chat" << QCoreApplication::applicationName()
+                                           << "Chat history lost, due to \"key storage\" corruption." << ok << 0;
+        QTest::newRow("extension configuration lost")
+            << "0 keystorage extension" << QCoreApplication::applicationName()
+            << "Extension configuration data lost, please go to Options to re-configure." << ok << 0;
+        QTest::newRow("saved options lost") << "0.5 keystorage options" << QCoreApplication::applicationName()
+                                            << "Saved options lost, please re-configure." << ok << 0;
+    }
+
+    // The line's box shows once, with its title and text, and the answer reaches the service.
+    void boxNotices()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(int, answer);
+        QFETCH(int, disclaimerAnswer);
+        Orq::Simulation::Service* service = app()->client()->service();
+        service->setDisclaimerAnswer(0);
+        TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::StandardButton(answer)});
+        QSignalSpy finished(player(), &EventPlayer::finished);
+
+        QVERIFY(play(m_Events, event));
+        QVERIFY(finished.wait() || !finished.isEmpty());
+        QTRY_COMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().title, title);
+        if (!text.isEmpty())
+            QCOMPARE(answerer.seen().first().text, text);
+        QTRY_VERIFY(TestSupport::openMessageBoxes().isEmpty());
+        QCOMPARE(service->disclaimerAnswer(), disclaimerAnswer);
+        QVERIFY2(app()->currentSession(), "no notice of the file ends the session");
+    }
+
+    // The proxy's box asks for the user's credentials, and what the user types reaches the service.
+    void proxyNotice()
+    {
+        QSignalSpy answered(player(), &EventPlayer::proxyCredentialsAnswered);
+        QVERIFY(play(m_Events, QStringLiteral("0 proxy https proxyuser")));
+        Dialogs::SimpleCredentialsDialog* dialog = shownProxyDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("HTTPS Connectivity"));
+        auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("usernameEdit"));
+        auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"));
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
+        QVERIFY(user && password && ok);
+        QCOMPARE(user->text(), QStringLiteral("proxyuser"));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::mouseClick(password, Qt::LeftButton);
+        QTest::keyClicks(password, QStringLiteral("s3cret"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(answered.wait() || answered.size() == 1);
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(player()->proxyUser(), QStringLiteral("proxyuser"));
+        QVERIFY(player()->proxyPasswordGiven());
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestNoticesRoad)
+#include "tst_noticesroad.moc"
