@@ -112,10 +112,12 @@ Application::Application(int& argc, char** argv)
     Orq::Utils::SystemInfo::logSystemData();
     APP_LOG(2) << "QT_LOGGING_RULES is set to: " << QString::fromLocal8Bit(qgetenv("QT_LOGGING_RULES"));
 
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument.startsWith(QLatin1String(KUrlArgumentPrefix)))
-            handleUrl(argument.mid(int(qstrlen(KUrlArgumentPrefix))).trimmed());
+        // A link comes as "--zorv:..." from the desktop entry, or bare as "zorv:..." when typed.
+        const QString link = Utils::zorvPayloadOfArgument(argument);
+        if (!link.isEmpty())
+            handleUrl(link);
         else if (argument == QLatin1String(KConferenceRoomOption))
             m_ConferenceRoomMode = true;
     }
