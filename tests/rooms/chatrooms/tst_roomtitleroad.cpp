@@ -150,7 +150,8 @@ private:
             return QString();
         QTest::keyClicks(child<QLineEdit>(dialog, "nameEdit"), roomName);
         QTest::keyClick(child<QLineEdit>(dialog, "nameEdit"), Qt::Key_Return);
-        QTest::qWaitFor([&roomName] { return !jidOf(roomName).isEmpty(); });
+        if (!QTest::qWaitFor([&roomName] { return !jidOf(roomName).isEmpty(); }))
+            return QString();
         return jidOf(roomName);
     }
 };
