@@ -384,8 +384,18 @@ void WindowManagerCallHelper::showCallNotificationAgain(CallBase* call)
     if (!rings || !m_WindowManager)
         return;
     CommunicationSession* session = sessionOfCall(call);
-    if (CommunicationSessionUiData* uiData = session ? m_WindowManager->getCommsSessionUiData(session) : nullptr)
-        showCallNotification(uiData);
+    CommunicationSessionUiData* uiData = session ? m_WindowManager->getCommsSessionUiData(session) : nullptr;
+    if (!uiData)
+        return;
+    // The toaster that the question closed may still be on its way out; the new one follows it.
+    auto* leaving = qobject_cast<QML::CommunicationNotification*>(
+        m_NotificationManager ? m_NotificationManager->findNotification(session, KCallToaster) : nullptr);
+    if (leaving && !leaving->isVisible()) {
+        CHECKED_CONNECT(leaving, &QObject::destroyed, this,
+            [this, waiting = QPointer<CallBase>(call)] { showCallNotificationAgain(waiting); });
+        return;
+    }
+    showCallNotification(uiData);
 }
 
 void WindowManagerCallHelper::handleCallAccepted()
