@@ -14,7 +14,8 @@ Item {
 
     readonly property SessionFacts facts: SessionFacts { uiData: tab.uiData }
     // Whom a running call is with, as a drag of the call names it; -1 without a running call.
-    readonly property QtObject callContact: uiData !== null && uiData.session ? uiData.session.contact : null
+    readonly property QtObject callContact: uiData !== null && uiData.session && uiData.session.contact
+                                            ? uiData.session.contact : null
     readonly property int callContactId: callContact !== null && (facts.connected || facts.onHold)
                                          ? callContact.id : -1
 
