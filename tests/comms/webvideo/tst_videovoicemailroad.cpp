@@ -12,6 +12,7 @@
 
 #include <Orq/Models/TimelineFilter.h>
 
+#include <QMediaPlayer>
 #include <QQuickItem>
 #include <QStringList>
 #include <QTest>
@@ -88,7 +89,10 @@ void TestVideoVoicemailRoad::listedLengthIsPlayedLength()
     QQuickItem* player = TestSupport::findItem(
         qobject_cast<QQuickItem*>(window->rootObject()), QStringLiteral("fullScreenVideoPlayer"));
     QVERIFY(player);
-    QTRY_VERIFY(player->property("duration").toLongLong() > 0);
+    // The first Watch of the session plays, as every later one does.
+    QTRY_COMPARE(player->property("playbackState").toInt(), int(QMediaPlayer::PlayingState));
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 500, 10000);
+    QVERIFY(player->property("duration").toLongLong() > 0);
     const QString played = minutesAndSeconds(player->property("duration").toLongLong());
     QVERIFY2(
         listed.contains(played), qPrintable(played + QStringLiteral(" not in ") + listed.join(QLatin1String(", "))));
