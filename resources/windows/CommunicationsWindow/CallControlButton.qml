@@ -15,15 +15,25 @@ Item {
     property color glyphColor: checked ? newZorvStyle.getColor("CallBackground")
                                        : newZorvStyle.getColor("CallBackgroundText")
     property int diameter: 52
+    // The room a button takes does not follow its label: a label that changes on a press (Mute,
+    // Unmute) would otherwise move every button of its row.
+    property int slotWidth: 76
 
     signal clicked()
 
     onGlyphChanged: picture.requestPaint()
     onCheckedChanged: picture.requestPaint()
 
-    width: Math.max(diameter, caption.implicitWidth)
-    height: diameter + 6 + caption.height
+    width: Math.max(diameter, slotWidth)
+    height: diameter + captionGap + captionLine.height
     opacity: enabled ? 1 : 0.4
+
+    readonly property int captionGap: 6
+
+    FontMetrics {
+        id: captionLine
+        font: caption.font
+    }
 
     Accessible.role: Accessible.Button
     Accessible.name: button.label
@@ -64,8 +74,14 @@ Item {
     Text {
         id: caption
         anchors.top: disc.bottom
-        anchors.topMargin: 6
+        anchors.topMargin: button.captionGap
         anchors.horizontalCenter: parent.horizontalCenter
+        width: button.width
+        horizontalAlignment: Text.AlignHCenter
+        // A long label takes a second line below the row rather than more room in it.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         textFormat: Text.PlainText
         text: button.label
         color: newZorvStyle.getColor("CallBackgroundText")

@@ -239,6 +239,57 @@ Rectangle {
         }
     }
 
+    // A recording call says so in the corner of the stage, over the video too.
+    readonly property int recordingState: call !== null && call.callRecordingState !== undefined
+                                          ? call.callRecordingState : -1
+    readonly property int recordingRunning: 1
+    readonly property int recordingPaused: 2
+    Rectangle {
+        id: recordingIndicator
+        objectName: "recordingIndicator"
+        anchors.top: stage.top
+        anchors.right: stage.right
+        anchors.margins: 12
+        z: 1
+        visible: facts.hasCall && (view.recordingState === view.recordingRunning
+                                   || view.recordingState === view.recordingPaused)
+        width: recordingRow.width + 20
+        height: recordingRow.height + 8
+        radius: height / 2
+        color: Qt.rgba(0, 0, 0, 0.3)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: recordingText.text
+
+        Row {
+            id: recordingRow
+            anchors.centerIn: parent
+            spacing: 6
+
+            Rectangle {
+                objectName: "recordingDot"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10
+                height: 10
+                radius: 5
+                color: view.recordingState === view.recordingRunning ? newZorvStyle.getColor("SymbolicRed")
+                                                                      : newZorvStyle.getColor("SymbolicGray")
+            }
+            Text {
+                id: recordingText
+                objectName: "recordingText"
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: (view.recordingState === view.recordingRunning ? qsTr("Recording")
+                                                                      : qsTr("Recording paused"))
+                      + rootWindow.languageChangeProperty
+                color: newZorvStyle.getColor("CallBackgroundText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: newZorvStyle.fontSizes.small
+                font.weight: Font.Medium
+            }
+        }
+    }
+
     // The contact pickers of the call: whom to add, whom to hand the call to, where to park it.
     ContactPicker {
         id: picker
@@ -325,7 +376,7 @@ Rectangle {
         Row {
             objectName: "answerControls"
             anchors.centerIn: parent
-            spacing: 56
+            spacing: 32
             visible: facts.ringing
 
             CallControlButton {
@@ -350,7 +401,7 @@ Rectangle {
             objectName: "callControls"
             anchors.centerIn: parent
             // A view too narrow for the controls draws them smaller rather than cutting them off.
-            spacing: 22
+            spacing: 4
             scale: width > 0 ? Math.min(1, (parent.width - 16) / width) : 1
             visible: !facts.ringing
 

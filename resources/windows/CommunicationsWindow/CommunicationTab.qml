@@ -13,6 +13,11 @@ Item {
     property bool current: uiData !== null && (inCommsWindow || uiData.isActiveTab)
 
     readonly property SessionFacts facts: SessionFacts { uiData: tab.uiData }
+    // Whom a running call is with, as a drag of the call names it; -1 without a running call.
+    readonly property QtObject callContact: uiData !== null && uiData.session && uiData.session.contact
+                                            ? uiData.session.contact : null
+    readonly property int callContactId: callContact !== null && (facts.connected || facts.onHold)
+                                         ? callContact.id : -1
 
     signal closeRequested()
 
@@ -48,11 +53,17 @@ Item {
 
         Drag.active: dragArea.drag.active
         Drag.dragType: Drag.Automatic
-        Drag.supportedActions: Qt.MoveAction
+        // A copy is a running call handed to whoever took the drop (a team line); a move places the tab.
+        Drag.supportedActions: Qt.MoveAction | Qt.CopyAction
         Drag.proposedAction: Qt.MoveAction
         Drag.mimeData: {
-            "zorv/communication-tab": String(tab.inCommsWindow ? -1 : tab.tabIndex),
-            "zorv/overridden-drop-action": String(tab.inCommsWindow ? Qt.IgnoreAction : Qt.MoveAction)
+            var data = {
+                "zorv/communication-tab": String(tab.inCommsWindow ? -1 : tab.tabIndex),
+                "zorv/overridden-drop-action": String(tab.inCommsWindow ? Qt.IgnoreAction : Qt.MoveAction)
+            }
+            if (tab.callContactId >= 0)
+                data["application/zorv.activecomm.contact"] = String(tab.callContactId)
+            return data
         }
         Drag.onDragStarted: {
             if (tab.tabModel)
@@ -204,7 +215,10 @@ Item {
         face.y = 0
         if (!tab.tabModel)
             return
-        if (dropAction !== Qt.MoveAction && !tab.inCommsWindow) {
+        if (dropAction === Qt.CopyAction) {
+            // The call went to whoever took it; the tab stays where it is.
+            tab.tabModel.setDraggedUiData(null)
+        } else if (dropAction !== Qt.MoveAction && !tab.inCommsWindow) {
             // Dropped outside the bar: the session gets a window of its own.
             tab.tabModel.setDraggedUiData(null)
             if (tab.uiData)

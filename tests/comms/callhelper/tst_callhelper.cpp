@@ -669,7 +669,9 @@ private slots:
             QCOMPARE(first->getCall()->getCallState(), int(CallBase::Held));
             QCOMPARE(uiData->isUiVisible(), shown);
         } else {
-            QTRY_VERIFY(!secondCall || secondCall->getCallState() == CallBase::Ended);
+            // No keeps the caller waiting: the call rings on, with its toaster back.
+            QTRY_VERIFY(second && toasters()->findNotification(second, KCallToaster));
+            QCOMPARE(secondCall->getCallState(), int(CallBase::Ringing));
             QCOMPARE(first->getCall()->getCallState(), int(CallBase::Connected));
         }
         QCOMPARE(answerer.seen().size(), ask ? 1 : 0);

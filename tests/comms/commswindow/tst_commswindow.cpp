@@ -324,16 +324,17 @@ private slots:
             << false << int(Qt::MoveAction) << QStringList({"finalizeDragAsync"}) << 0;
         QTest::newRow("bar tab dropped outside")
             << false << int(Qt::IgnoreAction) << QStringList({"setDraggedUiData(null)"}) << 1;
-        QTest::newRow("bar tab copied somewhere")
-            << false << int(Qt::CopyAction) << QStringList({"setDraggedUiData(null)"}) << 1;
+        QTest::newRow("bar tab's call taken by a line")
+            << false << int(Qt::CopyAction) << QStringList({"setDraggedUiData(null)"}) << 0;
         QTest::newRow("window tab dropped on the bar")
             << true << int(Qt::MoveAction) << QStringList({"finalizeDragAsync"}) << 0;
         QTest::newRow("window tab dropped nowhere")
             << true << int(Qt::IgnoreAction) << QStringList({"setDraggedUiData(null)"}) << 0;
     }
 
-    // How a tab ends its drag: a move is finalised by the model, a bar tab dropped anywhere else
-    // becomes a window, and a window's tab dropped nowhere stays where it is.
+    // How a tab ends its drag: a move is finalised by the model, a bar tab dropped where nothing
+    // takes it becomes a window, a tab whose call a line took (a copy) stays, and a window's tab
+    // dropped nowhere stays where it is.
     void tabDragEnds()
     {
         QFETCH(bool, inCommsWindow);

@@ -45,6 +45,7 @@ bool CallBase::answer()
     }
     if (m_Controller && m_Controller->askToConfirm(this)) {
         ORQ_LOG(2) << "call " << m_CallId << " waits for the user to confirm holding the other call";
+        m_AwaitingConfirmation = true;
         return true;
     }
     setCallState(Connected);
@@ -57,6 +58,7 @@ void CallBase::cbCallConfirmed()
         ORQ_LOG(3) << "call " << m_CallId << " no longer rings; nothing to confirm";
         return;
     }
+    m_AwaitingConfirmation = false;
     if (m_Controller)
         m_Controller->holdOtherCalls(this);
     setCallState(Connected);
@@ -177,6 +179,11 @@ void CallBase::setCallRecordingState(int state)
 
 void CallBase::close()
 {
+    if (m_AwaitingConfirmation && m_State == ringingState()) {
+        ORQ_LOG(2) << "call " << m_CallId << " is not answered after all and goes on ringing";
+        m_AwaitingConfirmation = false;
+        return;
+    }
     if (m_State == ringingState())
         decline();
     else if (isActive())

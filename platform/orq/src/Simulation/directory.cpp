@@ -189,6 +189,9 @@ QDateTime historyNow()
     return QDateTime::currentDateTimeUtc();
 }
 
+// How long the demo video voicemail runs; its history entry says the same.
+const int KDemoVideoMessageSeconds = 5;
+
 // The media of a video voicemail, as the service hands it out: a few seconds of the test pattern,
 // written once into the data folder. Empty when it cannot be written.
 QString videoMessageFile(const QString& userName, const QString& caller)
@@ -198,7 +201,8 @@ QString videoMessageFile(const QString& userName, const QString& caller)
     if (QFileInfo::exists(path))
         return path;
     const int framesPerSecond = 8;
-    return Simulation::writeVideoMessage(path, QSize(320, 180), 5 * framesPerSecond, framesPerSecond, caller)
+    return Simulation::writeVideoMessage(
+               path, QSize(320, 180), KDemoVideoMessageSeconds * framesPerSecond, framesPerSecond, caller)
         ? path
         : QString();
 }
@@ -271,7 +275,8 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         {12, E::Call, E::Incoming, 180, 845, false},
         {19, E::Chat, E::Outgoing, 240, 0, false},
         {0, E::Call, E::Outgoing, 600, 1260, false},
-        {13, E::Voicemail, E::Incoming, 720, 52, true, Models::TimelineEntryVoiceMail::VideoMessage},
+        {13, E::Voicemail, E::Incoming, 720, KDemoVideoMessageSeconds, true,
+            Models::TimelineEntryVoiceMail::VideoMessage},
         {8, E::Call, E::Incoming, 1300, 95, false},
         {2, E::Chat, E::Incoming, 1450, 0, false},
         {-1, E::Call, E::Missed, 1500, 0, false},

@@ -34,6 +34,9 @@
 #include <Orq/Utils/NativeEventObserver.h>
 
 #include <QCursor>
+#include <QMargins>
+
+#include <algorithm>
 
 namespace Utils {
 
@@ -452,19 +455,26 @@ void CommunicationsWindowManager::onDetachTab()
 
     QML::MainWindow* window = mainWindow();
     Orq::Settings settings(Orq::Settings::ApplicationSettings);
-    const int width = settings
-                          .value(QString::fromLatin1(QML::CommunicationsWindow::KDetachedWidthKey),
-                              window ? window->getCommunicationAreaWidth() : QML::CommunicationsWindow::KDefaultWidth)
-                          .toInt();
-    const int height = settings
-                           .value(QString::fromLatin1(QML::CommunicationsWindow::KDetachedHeightKey),
-                               window ? window->height() : QML::CommunicationsWindow::KDefaultHeight)
-                           .toInt();
+    int width = settings
+                    .value(QString::fromLatin1(QML::CommunicationsWindow::KDetachedWidthKey),
+                        window ? window->getCommunicationAreaWidth() : QML::CommunicationsWindow::KDefaultWidth)
+                    .toInt();
+    int height = settings
+                     .value(QString::fromLatin1(QML::CommunicationsWindow::KDetachedHeightKey),
+                         window ? window->height() : QML::CommunicationsWindow::KDefaultHeight)
+                     .toInt();
 
     QML::CommunicationsWindow* commsWindow = createAndShowCommsWindow(uiData, false);
     if (!commsWindow) {
         APP_CHECK(false);
         return;
+    }
+    // The main window's size, borrowed above, may leave no room for the frame of a window of its own.
+    const QRect area = WindowManager::availableGeometry();
+    const QMargins frame = commsWindow->frameMargins();
+    if (!area.isNull()) {
+        width = std::min(width, area.width() - frame.left() - frame.right());
+        height = std::min(height, area.height() - frame.top() - frame.bottom());
     }
     commsWindow->setPosition(QCursor::pos());
     commsWindow->resize(width, height);

@@ -371,7 +371,31 @@ void WindowManagerCallHelper::confirmIncomingCall(Orq::MediaEngine::Call call, O
     CHECKED_CONNECT(m_CallToBeAccepted.data(), &Dialogs::MessageWindow::messageAccepted, this,
         &WindowManagerCallHelper::handleCallAccepted);
     CHECKED_CONNECT(m_CallToBeAccepted.data(), &Dialogs::MessageWindow::messageRejected, call.data(), &CallBase::close);
+    // No keeps the waiting call: it rings on with its toaster, to be answered or declined later.
+    CHECKED_CONNECT(m_CallToBeAccepted.data(), &Dialogs::MessageWindow::messageRejected, this,
+        [this, waiting = QPointer<CallBase>(call.data())] { showCallNotificationAgain(waiting); });
     CHECKED_CONNECT(call.data(), &CallBase::closed, m_CallToBeAccepted.data(), &QWidget::close);
+}
+
+void WindowManagerCallHelper::showCallNotificationAgain(CallBase* call)
+{
+    // A desk-phone call rings in state Idle.
+    const bool rings = call && (call->getCallState() == CallBase::Ringing || call->getCallState() == CallBase::Idle);
+    if (!rings || !m_WindowManager)
+        return;
+    CommunicationSession* session = sessionOfCall(call);
+    CommunicationSessionUiData* uiData = session ? m_WindowManager->getCommsSessionUiData(session) : nullptr;
+    if (!uiData)
+        return;
+    // The toaster that the question closed may still be on its way out; the new one follows it.
+    auto* leaving = qobject_cast<QML::CommunicationNotification*>(
+        m_NotificationManager ? m_NotificationManager->findNotification(session, KCallToaster) : nullptr);
+    if (leaving && !leaving->isVisible()) {
+        CHECKED_CONNECT(leaving, &QObject::destroyed, this,
+            [this, waiting = QPointer<CallBase>(call)] { showCallNotificationAgain(waiting); });
+        return;
+    }
+    showCallNotification(uiData);
 }
 
 void WindowManagerCallHelper::handleCallAccepted()

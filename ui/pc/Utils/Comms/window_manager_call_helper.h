@@ -102,6 +102,8 @@ private:
     void connectCallNotificationSignals(CommunicationSessionUiData* uiData);
     // The session that carries the call; null when none does.
     Orq::Controllers::CommunicationSession* sessionOfCall(const Orq::MediaEngine::CallBase* call) const;
+    // The toaster and ringer of a call that still rings after the user kept it waiting.
+    void showCallNotificationAgain(Orq::MediaEngine::CallBase* call);
     bool alwaysOnTop() const;
     void raiseMainWindow() const;
     // Keeps the box in slot until it closes: a closed box that still waits for its deletion no

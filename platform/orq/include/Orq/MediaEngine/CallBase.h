@@ -38,6 +38,7 @@ class CallBase : public QObject
     Q_PROPERTY(bool remotePartyInfoUrlValid READ remotePartyInfoUrlValid CONSTANT)
     Q_PROPERTY(QString remotePartyInfoUrl READ remotePartyInfoUrl CONSTANT)
     Q_PROPERTY(bool microphoneMuted READ isMicrophoneMuted NOTIFY microphoneMutedChanged)
+    Q_PROPERTY(int callRecordingState READ getCallRecordingState NOTIFY callRecordingStateChanged)
     Q_PROPERTY(QDateTime startTime READ getStartTime NOTIFY opened)
 public:
     // The numbers the service reports. 1 and 11 are an outgoing call being set up, 2 and 12 an
@@ -193,7 +194,8 @@ public slots:
     void setRemoteRenderer(const QVariant& renderer);
     // The user confirmed answering although another call runs.
     void cbCallConfirmed();
-    // Declines a ringing call, hangs up any other active one.
+    // Declines a ringing call, hangs up any other active one. A call whose answer waits for the
+    // user's confirmation only withdraws that answer and goes on ringing.
     void close();
 
 signals:
@@ -231,6 +233,7 @@ private:
     int m_FrameNumber = 0;
     bool m_Incoming = false;
     bool m_Opened = false;
+    bool m_AwaitingConfirmation = false;
     bool m_NoRing = false;
     bool m_Anonymous = false;
     int m_AlertInfo = 1;
