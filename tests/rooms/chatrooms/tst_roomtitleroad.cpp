@@ -128,6 +128,8 @@ private slots:
         QVERIFY(!jid.isEmpty());
         Utils::CommunicationSessionUiData* uiData = shownRoom(jid);
         QVERIFY(uiData);
+        // The owner edits the room once the server has let them in.
+        compareTitles(uiData, QStringLiteral("Budget Talk (Owner)"));
         QVERIFY(pickRoomEntry(QStringLiteral("Budget Talk"), QStringLiteral("Edit Room")));
         auto* dialog = shownWindow<Dialogs::ConfigureRoom>();
         QVERIFY(dialog);

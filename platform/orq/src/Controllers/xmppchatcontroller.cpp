@@ -218,10 +218,12 @@ void XmppChatController::joinRoom(ChatInterface* chat, const QString& password)
     if (!chat)
         return;
     chat->setStatus(ChatInterface::Joining);
-    // The room list already named the room: the chat carries that name while the server answers.
+    // The room list already named the room and gave its subject: the chat carries them while the
+    // server answers.
     if (hasRoom(chat->chatId())) {
         chat->setChatType(ChatType::Room);
         chat->setRoomName(room(chat->chatId()).name);
+        chat->setSubject(room(chat->chatId()).subject);
     }
     QPointer<ChatInterface> guard(chat);
     // The server answers on a later turn, once the user interface holds the session.
