@@ -1,7 +1,8 @@
 #pragma once
 
 // A room device set up by hand: the wizard of a first start signs the room's account in, accepts
-// the agreement, takes no calendar and ends; the room's window is then up.
+// the agreement, connects the account's own Exchange calendar or none, and ends; the room's window
+// is then up.
 
 #include "../../common/demosession.h"
 #include "confroomitems.h"
@@ -26,8 +27,27 @@ inline Orq::Controllers::ConferenceRoomCommsSessionController* roomComms()
         : nullptr;
 }
 
+inline bool waitAndClick(QQuickView* window, const char* name)
+{
+    return QTest::qWaitFor([window, name] { return shown(window, name); })
+        && clickItem(window, QString::fromLatin1(name));
+}
+
+// The account's Exchange calendar, signed in on its page, its first calendar chosen.
+inline bool connectCalendar(QQuickView* wizard, const QString& user)
+{
+    if (!waitAndClick(wizard, "setupExchangeCalendar") || !clickItem(wizard, QStringLiteral("setupNextButton"))
+        || !waitAndClick(wizard, "setupCalendarEmailInput"))
+        return false;
+    typeText(wizard, Demo::address(user));
+    if (!clickItem(wizard, QStringLiteral("setupCalendarPasswordInput")))
+        return false;
+    typeText(wizard, user);
+    return clickItem(wizard, QStringLiteral("setupCalendarConnectButton")) && waitAndClick(wizard, "setupCalendar0");
+}
+
 // False when a step of the wizard did not come.
-inline bool setUpRoom(const QString& user = QStringLiteral("alice"))
+inline bool setUpRoom(const QString& user = QStringLiteral("alice"), bool withCalendar = false)
 {
     using Admin = QML::ConferenceRoom::ConferenceRoomAdminUi;
     Application* app = Demo::app();
@@ -44,11 +64,9 @@ inline bool setUpRoom(const QString& user = QStringLiteral("alice"))
     if (!clickItem(wizard, QStringLiteral("setupPasswordInput")))
         return false;
     typeText(wizard, user);
-    if (!clickItem(wizard, QStringLiteral("setupSignInButton"))
-        || !QTest::qWaitFor([wizard] { return shown(wizard, "setupAcceptEulaButton"); })
-        || !clickItem(wizard, QStringLiteral("setupAcceptEulaButton"))
-        || !QTest::qWaitFor([wizard] { return shown(wizard, "setupNoCalendar"); })
-        || !clickItem(wizard, QStringLiteral("setupNoCalendar")))
+    if (!clickItem(wizard, QStringLiteral("setupSignInButton")) || !waitAndClick(wizard, "setupAcceptEulaButton"))
+        return false;
+    if (withCalendar ? !connectCalendar(wizard, user) : !waitAndClick(wizard, "setupNoCalendar"))
         return false;
     while (wizard->currentPage() != Admin::ExitPage) {
         const Admin::Page page = wizard->currentPage();

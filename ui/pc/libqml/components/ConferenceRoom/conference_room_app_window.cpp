@@ -324,6 +324,12 @@ void ConferenceRoomAppWindow::followMeeting()
             m_HeldCall = call;
     }
 
+    // The meeting's bridge asks for its access code once it answers; a "#" ends the code.
+    if (m_JoinCall && !m_JoinAccessCode.isEmpty() && m_JoinCall->getCallState() == Call::Connected) {
+        m_JoinCall->sendDtmf(m_JoinAccessCode + QLatin1Char('#'));
+        m_JoinAccessCode.clear();
+    }
+
     if (!open.contains(currentCall) && currentCall)
         open << currentCall;
     for (Call* call : qAsConst(open)) {
@@ -343,6 +349,8 @@ bool ConferenceRoomAppWindow::meetingActive() const
 
 QString ConferenceRoomAppWindow::meetingTitle() const
 {
+    if (meetingCall() && meetingCall() == m_JoinCall.data() && !m_JoinSubject.isEmpty())
+        return m_JoinSubject;
     return roomCallTitle(meetingCall());
 }
 

@@ -160,6 +160,9 @@ public:
     // is the consent to the hold.
     Q_INVOKABLE void answerWaitingCall();
     Q_INVOKABLE void declineWaitingCall();
+    // Calls the dial-in number of the calendar's meeting in that row and keys in its access code
+    // once the call is connected; nothing for a meeting without a number.
+    Q_INVOKABLE void joinMeeting(int row);
     // The media figures of the meeting's call; nothing without a meeting call.
     Q_INVOKABLE void showCallDebugInfoWindow();
     CallDebugWindow* callDebugWindow() const;
@@ -232,6 +235,10 @@ private:
     QPointer<Orq::MediaEngine::CallBase> m_MeetingCall;
     QPointer<Orq::MediaEngine::CallBase> m_WaitingCall;
     QPointer<Orq::MediaEngine::CallBase> m_HeldCall;
+    // The call that joins a calendar meeting: its subject, and the access code still to key in.
+    QPointer<Orq::MediaEngine::CallBase> m_JoinCall;
+    QString m_JoinSubject;
+    QString m_JoinAccessCode;
     QList<QMetaObject::Connection> m_MeetingConnections;
     QList<QMetaObject::Connection> m_ScreensaverConnections;
     QList<QMetaObject::Connection> m_CalendarConnections;
