@@ -241,7 +241,9 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
 
     settleSigninPassword(true);
     // The next start offers the server that took the user in, not one that was typed and failed.
-    QML::LoginWindow::storeSignedInAddress(m_SigninAddress);
+    // A room keeps its own server with the rest of its setup.
+    if (!m_ConferenceRoomMode)
+        QML::LoginWindow::storeSignedInAddress(m_SigninAddress);
     CHECKED_CONNECT(&session, &Session::forceLogout, this, &Application::showForcedLogoutDialog, Qt::QueuedConnection);
     CHECKED_CONNECT(&session, &Session::forceLogout, this, &Application::startingLogout);
     CHECKED_CONNECT(&session, &Session::vekAuthorizationFailed, this, &Application::showAuthorizationFailedDialog,

@@ -420,11 +420,16 @@ QString demoRoomBrandingFolder()
     const QString folder = QDir(data).filePath(QStringLiteral("demo-branding"));
     if (QFileInfo::exists(folder) || !QDir().mkpath(folder))
         return folder;
+    // Like everything in the data folder, the user's own.
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    QFile::setPermissions(folder, owner | QFile::ExeOwner);
     QFile colors(QDir(folder).filePath(QLatin1String(KDemoRoomColorsName)));
     if (colors.open(QIODevice::WriteOnly | QIODevice::Text))
         colors.write("conferenceRoomBackground,#14323a\n"
                      "conferenceRoomHighlightText,#f2b134\n"
                      "conferenceRoomButtonActive,#1f8a70\n");
+    colors.close();
+    colors.setPermissions(owner);
     QImage logo(KDemoRoomLogoSize, KDemoRoomLogoSize, QImage::Format_ARGB32);
     logo.fill(Qt::transparent);
     QPainter painter(&logo);
@@ -436,8 +441,10 @@ QString demoRoomBrandingFolder()
     painter.drawEllipse(logo.rect().adjusted(
         KDemoRoomLogoSize / 4, KDemoRoomLogoSize / 4, -KDemoRoomLogoSize / 4, -KDemoRoomLogoSize / 4));
     painter.end();
-    if (!logo.save(QDir(folder).filePath(QLatin1String(KDemoRoomLogoName))))
+    const QString logoPath = QDir(folder).filePath(QLatin1String(KDemoRoomLogoName));
+    if (!logo.save(logoPath))
         ORQ_LOG(3) << "The demo room's logo could not be written to " << folder;
+    QFile::setPermissions(logoPath, owner);
     return folder;
 }
 
