@@ -261,6 +261,7 @@ private:
     // The outcome of a sign-in decides the stored password: kept when accepted (and the user asked
     // to keep it), dropped when refused.
     void settleSigninPassword(bool accepted);
+    void showSigninError(const QString& title, const QString& text, bool critical);
     void createAndShowMainWindow();
     // Conference-room mode: the room's window when the device is set up (and it signs in with
     // what the setup stored), else the setup wizard first.
@@ -323,6 +324,8 @@ private:
     bool m_FuriganaInitialized = false;
     QPointer<QML::SessionDebugWindow> m_SessionDebugWindow;
     QPointer<QML::XmppDebugConsole> m_XmppDebugConsole;
+    // The server address of the sign-in under way, stored for the next start once it succeeds.
+    QString m_SigninAddress;
     bool m_ConferenceRoomMode = false;
     Orq::Utils::ConferenceRoomHelper* m_ConferenceRoomHelper = nullptr;
     QPointer<QML::ConferenceRoomAppWindow> m_ConferenceRoomWindow;

@@ -112,6 +112,18 @@ void Application::signin(QString username, QString password, QString vekAddress)
     manager->updateCredentials(credentials);
     Orq::Settings::setLoginUsername(manager, username);
 
+    // An address that cannot name a server never reaches the network: saying that the connection
+    // failed would send the user to look at the wrong thing.
+    if (!Orq::Client::isValidServerAddress(vekAddress)) {
+        APP_LOG(3) << "Sign-in refused: the server address is not valid";
+        showSigninError(tr("Invalid Server Address", "ERROR TITLE for The server address is not valid."),
+            tr("The server address is not valid. Enter a host name or an http(s) address of the server, or leave "
+               "the field empty for the default server.",
+                "ERROR DESCRIPTION The server address is not valid."),
+            false);
+        return;
+    }
+    m_SigninAddress = vekAddress.trimmed();
     entry.setPassword(password);
     credentials.setCredentials(VEK, entry);
     m_Client->signin(credentials, vekAddress, nullptr);
@@ -178,6 +190,11 @@ void Application::cbSessionError(Orq::Sessions::SessionManagerBase* session,
         break;
     }
 
+    showSigninError(title, text, critical);
+}
+
+void Application::showSigninError(const QString& title, const QString& text, bool critical)
+{
     // The room's windows show the error themselves: nobody is there to close a box.
     if (m_ConferenceRoomMode) {
         if (m_ConferenceRoomSetup)
@@ -224,6 +241,10 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     using Session = Orq::Sessions::SessionManagerBase;
 
     settleSigninPassword(true);
+    // The next start offers the server that took the user in, not one that was typed and failed.
+    // A room keeps its own server with the rest of its setup.
+    if (!m_ConferenceRoomMode)
+        QML::LoginWindow::storeSignedInAddress(m_SigninAddress);
     CHECKED_CONNECT(&session, &Session::forceLogout, this, &Application::showForcedLogoutDialog, Qt::QueuedConnection);
     CHECKED_CONNECT(&session, &Session::forceLogout, this, &Application::startingLogout);
     CHECKED_CONNECT(&session, &Session::vekAuthorizationFailed, this, &Application::showAuthorizationFailedDialog,

@@ -106,9 +106,90 @@ Item {
             }
 
             CRTextButton {
+                objectName: "resumeButton"
+                visible: rootWindow.meetingHeld
+                primary: true
+                text: qsTr("Resume") + rootWindow.languageChangeProperty
+                onClicked: rootWindow.resumeMeeting()
+            }
+
+            CRTextButton {
                 objectName: "hangUpButton"
                 text: (rootWindow.meetingRinging ? qsTr("Decline") : qsTr("Hang up")) + rootWindow.languageChangeProperty
                 onClicked: rootWindow.endMeeting()
+            }
+        }
+
+        Text {
+            objectName: "heldCall"
+            width: parent.width
+            visible: rootWindow.heldCallTitle !== ""
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: qsTr("On hold: %1").arg(rootWindow.heldCallTitle) + rootWindow.languageChangeProperty
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewNormalTextFontSize)
+            color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
+        }
+
+        // A second call rings beside the meeting, which keeps its own controls.
+        Rectangle {
+            objectName: "waitingCall"
+            visible: rootWindow.waitingCallActive
+            width: parent.width
+            height: waitingContent.height + 2 * sizeHelper.getSize(SizeHelper.MediumMargin)
+            radius: sizeHelper.getSize(SizeHelper.SessionButtonsBackgroundRadius)
+            color: newZorvStyle.getColor("conferenceRoomBackground")
+            border.width: sizeHelper.getSize(SizeHelper.DividerLineHeight)
+            border.color: newZorvStyle.getColor("conferenceRoomButtonActive")
+
+            Column {
+                id: waitingContent
+                anchors.centerIn: parent
+                width: parent.width - 2 * sizeHelper.getSize(SizeHelper.MediumMargin)
+                spacing: sizeHelper.getSize(SizeHelper.SmallMargin)
+
+                Text {
+                    objectName: "waitingCallTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: qsTr("Incoming call: %1").arg(rootWindow.waitingCallTitle) + rootWindow.languageChangeProperty
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewCallDetailsTextFontSize)
+                    color: newZorvStyle.getColor("conferenceRoomWhiteText")
+                }
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: qsTr("Answering puts the current call on hold.") + rootWindow.languageChangeProperty
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewNormalTextFontSize)
+                    color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
+
+                    CRTextButton {
+                        objectName: "waitingAnswerButton"
+                        primary: true
+                        text: qsTr("Answer") + rootWindow.languageChangeProperty
+                        onClicked: rootWindow.answerWaitingCall()
+                    }
+
+                    CRTextButton {
+                        objectName: "waitingDeclineButton"
+                        text: qsTr("Decline") + rootWindow.languageChangeProperty
+                        onClicked: rootWindow.declineWaitingCall()
+                    }
+                }
             }
         }
     }

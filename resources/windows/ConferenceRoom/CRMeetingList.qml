@@ -2,7 +2,7 @@ import QtQuick 2.5
 import Kelvandor 2.0
 
 // What the room's calendar holds for today: each meeting's time, subject and organiser, the one
-// running now marked.
+// running now marked; a meeting with a dial-in number is joined by touching it.
 Column {
     id: root
 
@@ -50,6 +50,17 @@ Column {
             border.width: model.inProgress ? sizeHelper.getSize(SizeHelper.FocusIndicatorWidth) : 0
             border.color: newZorvStyle.getColor("conferenceRoomHighlightText")
 
+            Accessible.role: model.dialInNumber !== "" ? Accessible.Button : Accessible.StaticText
+            Accessible.name: model.subject
+
+            // A meeting with a number to call is joined with one touch.
+            MouseArea {
+                objectName: "meetingTouch" + index
+                anchors.fill: parent
+                enabled: model.dialInNumber !== ""
+                onClicked: rootWindow.joinMeeting(index)
+            }
+
             Column {
                 id: details
                 anchors.left: parent.left
@@ -82,6 +93,18 @@ Column {
                     font.pixelSize: sizeHelper.getSize(SizeHelper.EventHeadingFontSize)
                     font.bold: true
                     color: newZorvStyle.getColor("conferenceRoomWhiteText")
+                }
+
+                Text {
+                    objectName: "meeting" + index + "Join"
+                    visible: model.dialInNumber !== ""
+                    width: parent.width
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: qsTr("Touch to join") + rootWindow.languageChangeProperty
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: sizeHelper.getSize(SizeHelper.EventDetailsFontSize)
+                    color: newZorvStyle.getColor("conferenceRoomHighlightText")
                 }
 
                 Text {

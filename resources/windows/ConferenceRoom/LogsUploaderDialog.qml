@@ -89,6 +89,11 @@ Rectangle {
         }
 
         Row {
+            id: buttons
+
+            // The room's wide buttons side by side can be wider than the box: they share its width.
+            readonly property real fitWidth: root.editing ? (content.width - spacing) / 2 : content.width
+
             anchors.right: parent.right
             spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
 
@@ -96,6 +101,7 @@ Rectangle {
                 id: uploadButton
                 objectName: "uploadLogsUploadButton"
                 visible: root.editing
+                width: Math.min(implicitWidth, buttons.fitWidth)
                 primary: true
                 text: qsTr("Upload") + rootWindow.languageChangeProperty
                 KeyNavigation.tab: closeButton
@@ -105,6 +111,7 @@ Rectangle {
             CRTextButton {
                 id: closeButton
                 objectName: "uploadLogsCloseButton"
+                width: Math.min(implicitWidth, buttons.fitWidth)
                 text: (root.editing ? qsTr("Cancel") : qsTr("Close")) + rootWindow.languageChangeProperty
                 KeyNavigation.tab: description
                 onClicked: rootWindow.close()

@@ -131,19 +131,19 @@ private slots:
             delete box;
     }
 
-    void pageCarriesCredentials_data()
+    void pageCarriesNoPassword_data()
     {
         QTest::addColumn<bool>("inQuery");
         QTest::addColumn<QString>("password");
 
-        QTest::newRow("query, plain") << true << "dave";
+        QTest::newRow("query, plain") << true << "S3cret-pw";
         QTest::newRow("query, form characters") << true << "p&s+w=d #1%";
         // The session's token in the page's address stands for the password.
         QTest::newRow("user information, plain") << false << "dave";
         QTest::newRow("user information, delimiters") << false << "p@ss:w/d?#";
     }
 
-    void pageCarriesCredentials()
+    void pageCarriesNoPassword()
     {
         QFETCH(bool, inQuery);
         QFETCH(QString, password);
@@ -160,9 +160,9 @@ private slots:
             QCOMPARE(query.queryItemValue(QStringLiteral("session")), QStringLiteral("a1"));
             QCOMPARE(query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded),
                 QStringLiteral("dave@demo.quorvandel.example"));
-            QCOMPARE(query.queryItemValue(QStringLiteral("pwd"), QUrl::FullyDecoded), password);
-            // A form decoder reads "+" as a blank: none may stand for the password's own.
-            QVERIFY(!received.query(QUrl::FullyEncoded).contains(QLatin1Char('+')));
+            // The session's token stands for the password, which no address carries.
+            QVERIFY2(!query.hasQueryItem(QStringLiteral("pwd")), qPrintable(received.toString()));
+            QVERIFY2(!received.toString(QUrl::FullyDecoded).contains(password), qPrintable(received.toString()));
             QVERIFY(received.userInfo().isEmpty());
         } else {
             QCOMPARE(received.userName(), QStringLiteral("dave@demo.quorvandel.example"));

@@ -162,25 +162,31 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
+        // The record that says why, and its level.
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("record");
         const QString auth = "Authentication failed";
-        const QString network = "Client is unable to connect to the server. Check your internet connection. If the "
-                                "problem persists please contact your service provider.";
+        const QString invalidServer = "The server address is not valid. Enter a host name or an http(s) address of "
+                                      "the server, or leave the field empty for the default server.";
+        const QString sessionError = "Session error. State=";
         QTest::newRow("wrong password") << "alice"
                                         << "Wr0ngPass#1"
                                         << ""
-                                        << "Invalid User" << auth;
+                                        << "Invalid User" << auth << 4 << sessionError;
         QTest::newRow("unknown account") << "nobody"
                                          << "Qq7-unknown"
                                          << ""
-                                         << "Invalid User" << auth;
+                                         << "Invalid User" << auth << 4 << sessionError;
         QTest::newRow("empty name") << ""
                                     << "Em9-empty"
                                     << ""
-                                    << "Invalid User" << auth;
-        QTest::newRow("unparsable server") << "alice"
-                                           << "alice"
-                                           << "http://exa mple:99999"
-                                           << "Connection Error" << network;
+                                    << "Invalid User" << auth << 4 << sessionError;
+        // Named as what it is: no network would help.
+        QTest::newRow("unparsable server")
+            << "alice"
+            << "alice"
+            << "http://exa mple:99999"
+            << "Invalid Server Address" << invalidServer << 3 << "the server address is not valid";
     }
 
     void failedSignInShowsItsBox()
@@ -190,6 +196,8 @@ private slots:
         QFETCH(QString, server);
         QFETCH(QString, title);
         QFETCH(QString, text);
+        QFETCH(int, level);
+        QFETCH(QString, record);
         Orq::Settings(Orq::Settings::ApplicationSettings).setValue("login/savepassword", true);
         Orq::Settings(Orq::Settings::ApplicationSettings).setValue("login/autologin", true);
         TestSupport::LogWatch log;
@@ -206,7 +214,7 @@ private slots:
             QVERIFY(!Orq::Settings(Orq::Settings::ApplicationSettings).value("login/autologin").toBool());
             QVERIFY(!Orq::Settings(Orq::Settings::ApplicationSettings).value("login/savepassword").toBool());
         }
-        QVERIFY(log.texts(4).join('\n').contains("Session error. State="));
+        QVERIFY(log.texts(level).join('\n').contains(record));
         for (const QString& line : log.texts())
             QVERIFY2(!line.contains(password) || password == QLatin1String("alice"), qPrintable(line));
     }

@@ -40,6 +40,11 @@ QVariant CalendarEventModel::data(const QModelIndex& index, int role) const
         const QDateTime now = QDateTime::currentDateTime();
         return event.start <= now && now < event.end;
     }
+    case DialInNumberRole: {
+        static const QRegularExpression number(QStringLiteral("\\+\\d[\\d ()-]{4,}\\d"));
+        const QRegularExpressionMatch match = number.match(event.body);
+        return match.hasMatch() ? match.captured().remove(QRegularExpression(QStringLiteral("[ ()-]"))) : QString();
+    }
     default:
         return QVariant();
     }
@@ -49,7 +54,7 @@ QHash<int, QByteArray> CalendarEventModel::roleNames() const
 {
     return {{SubjectRole, "subject"}, {OrganizerRole, "organizer"}, {StartTimeRole, "startTime"},
         {EndTimeRole, "endTime"}, {LocationRole, "location"}, {AccessCodeRole, "accessCode"},
-        {InProgressRole, "inProgress"}};
+        {InProgressRole, "inProgress"}, {DialInNumberRole, "dialInNumber"}};
 }
 
 void CalendarEventModel::setEvents(QVector<Event> events)

@@ -8,12 +8,16 @@
 #include <Orq/Utils/System.h>
 
 #include <QAuthenticator>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QPushButton>
 #include <QUrlQuery>
 
 namespace Utils {
@@ -261,8 +265,11 @@ void ExternalServiceVerification::handleSessionResponse(const QByteArray& body)
         emit verificationFailed();
         return;
     }
-    if (!QDesktopServices::openUrl(pageUrl(page)))
+    const QUrl address = pageUrl(page);
+    if (!QDesktopServices::openUrl(address)) {
         APP_LOG(4) << "Failed to open the verification page in the browser";
+        showPageAddress(address);
+    }
     startWaitingStatus(m_StatusUrl);
 }
 
@@ -279,18 +286,42 @@ Dialogs::MessageWindow* ExternalServiceVerification::waitingWindow() const
 QUrl ExternalServiceVerification::pageUrl(const QUrl& redirectUrl) const
 {
     QUrl url = redirectUrl;
+    // The session's token in the page's address already stands for the credentials the session was
+    // opened with; a password there would reach the browser's command line, the system's log of a
+    // browser that failed to start, and whatever the user pastes the address into.
+    url.setPassword(QString());
     if (m_CredentialsInQuery) {
-        // Encoded here, so that "&", "=", "+" and "#" in a password reach the service as they are.
+        // Encoded here, so that "&", "=", "+" and "#" in a name reach the service as they are.
         QUrlQuery query(url);
+        query.removeAllQueryItems(QStringLiteral("pwd"));
         query.addQueryItem(QStringLiteral("username"), QString::fromLatin1(QUrl::toPercentEncoding(m_Username)));
-        query.addQueryItem(QStringLiteral("pwd"), QString::fromLatin1(QUrl::toPercentEncoding(m_Password)));
         url.setQuery(query);
     } else {
-        // The session's token in the page's address already stands for the credentials the session
-        // was opened with; a password there would reach the browser's command line and any log.
         url.setUserName(m_Username, QUrl::DecodedMode);
     }
     return url;
+}
+
+void ExternalServiceVerification::showPageAddress(const QUrl& page)
+{
+    Dialogs::MessageWindow* box = m_WaitingWindow;
+    if (!box)
+        return;
+    const QString address = page.toString(QUrl::FullyEncoded);
+    box->setText(tr("No browser opened the page where your address is updated. Open this address in a browser:")
+        + QStringLiteral("\n\n") + address + QStringLiteral("\n\n")
+        + tr("After your address has been updated you will be able to proceed."));
+    // The address is copied whole, also where the box breaks its line.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("messageText"))) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    QPushButton* copy = box->addButton(tr("Copy Address"), QDialogButtonBox::ActionRole, false);
+    copy->setObjectName(QStringLiteral("copyAddressButton"));
+    CHECKED_CONNECT(copy, &QPushButton::clicked, box, [address] { QGuiApplication::clipboard()->setText(address); });
+    // The box was sized for the shorter text.
+    box->adjustSize();
 }
 
 void ExternalServiceVerification::startWaitingStatus(const QUrl& statusUrl)

@@ -53,7 +53,7 @@ public:
     int renewalPauseMs() const { return m_RetryTimer.interval(); }
     Dialogs::MessageWindow* questionWindow() const;
     Dialogs::MessageWindow* waitingWindow() const;
-    // The service's page with the user's credentials, as the browser gets it.
+    // The service's page with the user's name (never the password), as the browser gets it.
     QUrl pageUrl(const QUrl& redirectUrl) const;
 
 signals:
@@ -83,6 +83,8 @@ private:
     void abandonReply();
     void deleteWindows();
     void handleSessionResponse(const QByteArray& body);
+    // Without a browser the waiting box shows the page's address to be opened by hand.
+    void showPageAddress(const QUrl& page);
     // True when a final status ended the flow.
     bool handleStatusBytes(const QByteArray& bytes);
     bool isCurrentReply() const;

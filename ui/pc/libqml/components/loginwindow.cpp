@@ -366,9 +366,21 @@ void LoginWindow::signin()
     Orq::Settings settings(Orq::Settings::ApplicationSettings);
     settings.setValue(settingsKey(KAutologinKey), m_AutologinChecked);
     settings.setValue(settingsKey(KSavePasswordKey), m_RememberPasswordChecked);
-    if (!m_VekAddress.isEmpty())
-        settings.setValue(settingsKey(KDmConfigFileKey), m_VekAddress);
+    storeSignedInAddress(m_VekAddress);
     proceedSignin();
+}
+
+void LoginWindow::storeSignedInAddress(const QString& address)
+{
+    // A built-in server is not the user's to change, and a cleared field means the default server:
+    // an address left from before would come back at the next start.
+    if (!Orq::Settings::KDefaultDmUrl.isEmpty())
+        return;
+    Orq::Settings settings(Orq::Settings::ApplicationSettings);
+    if (address.trimmed().isEmpty())
+        settings.remove(settingsKey(KDmConfigFileKey));
+    else
+        settings.setValue(settingsKey(KDmConfigFileKey), address.trimmed());
 }
 
 void LoginWindow::proceedSignin()

@@ -89,6 +89,8 @@ public:
     bool showVekField() const { return m_ShowVekField; }
     QString vekAddress() const { return m_VekAddress; }
     void setVekAddress(const QString& address);
+    // The server address offered at the next start; empty for the default server.
+    static void storeSignedInAddress(const QString& address);
     QString versionInfo() const;
     bool showHelpLink() const;
     bool showPreferencesLink() const { return !m_PreferencesAction.isNull(); }

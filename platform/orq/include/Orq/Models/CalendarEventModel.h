@@ -27,7 +27,10 @@ public:
         // when it names none.
         AccessCodeRole,
         // The meeting runs now.
-        InProgressRole
+        InProgressRole,
+        // The international number (with its "+") that the invitation gives to join by phone, digits
+        // only; empty when it gives none.
+        DialInNumberRole
     };
     Q_ENUM(Role)
 

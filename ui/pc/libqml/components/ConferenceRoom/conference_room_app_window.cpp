@@ -59,6 +59,14 @@ Orq::Contacts::IContact* ownContact(Orq::Sessions::SessionManagerBase* session)
     return contacts ? contacts->getContact(0) : nullptr;
 }
 
+// Who a call is with: the caller's name, else the number.
+QString roomCallTitle(const Orq::MediaEngine::CallBase* call)
+{
+    if (!call)
+        return QString();
+    return call->getCallerName().isEmpty() ? call->getPhoneNumber() : call->getCallerName();
+}
+
 } // namespace
 
 ConferenceRoomAppWindow::ConferenceRoomAppWindow(
@@ -122,9 +130,13 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
     if (m_LogsUploaderDialog)
         m_LogsUploaderDialog->setSessionManager(sessionManager);
     emit commsSessionControllerChanged(commsSessionController());
-    if (Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController())
-        CHECKED_CONNECT(controller, &Orq::Controllers::ConferenceRoomCommsSessionController::currentSessionChanged,
-            this, &ConferenceRoomAppWindow::followMeeting);
+    if (Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController()) {
+        using Room = Orq::Controllers::ConferenceRoomCommsSessionController;
+        CHECKED_CONNECT(controller, &Room::currentSessionChanged, this, &ConferenceRoomAppWindow::followMeeting);
+        // A call that is not the meeting still shows while it rings or is held.
+        CHECKED_CONNECT(controller, &Room::sessionCreated, this, &ConferenceRoomAppWindow::followMeeting);
+        CHECKED_CONNECT(controller, &Room::sessionRemoved, this, &ConferenceRoomAppWindow::followMeeting);
+    }
     followMeeting();
     makeDialpadContact();
     makeContactSearch();
@@ -269,17 +281,59 @@ Orq::MediaEngine::CallBase* ConferenceRoomAppWindow::meetingCall() const
     return m_MeetingCall.data();
 }
 
+// The meeting is the call the room talks in; a call that rings meanwhile waits beside it instead of
+// taking its place, so that the meeting can still be hung up and the new call answered.
 void ConferenceRoomAppWindow::followMeeting()
 {
+    using Call = Orq::MediaEngine::CallBase;
     for (const QMetaObject::Connection& connection : qAsConst(m_MeetingConnections))
         disconnect(connection);
     m_MeetingConnections.clear();
     Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController();
-    Orq::Controllers::CommunicationSession* session = controller ? controller->getCurrentCommsSession() : nullptr;
-    m_MeetingCall = session ? session->getCall().data() : nullptr;
-    if (Orq::MediaEngine::CallBase* call = m_MeetingCall.data()) {
-        using Call = Orq::MediaEngine::CallBase;
-        m_MeetingConnections << connect(call, &Call::callStateChanged, this, &ConferenceRoomAppWindow::meetingChanged)
+    Orq::Controllers::CommunicationSession* current = controller ? controller->getCurrentCommsSession() : nullptr;
+    Call* currentCall = current ? current->getCall().data() : nullptr;
+
+    QList<Call*> open;
+    if (controller) {
+        const QList<Orq::Controllers::CommunicationSession*> sessions = controller->sessions();
+        for (Orq::Controllers::CommunicationSession* session : sessions) {
+            Call* call = session->hasEnded() ? nullptr : session->getCall().data();
+            if (call && call->isActive())
+                open << call;
+        }
+    }
+    Call* ringing = nullptr;
+    Call* connected = nullptr;
+    Call* other = nullptr;
+    for (Call* call : qAsConst(open)) {
+        if (call->isIncoming() && call->getCallState() == Call::Ringing)
+            ringing = call;
+        else if (call->getCallState() == Call::Connected)
+            connected = call;
+        else
+            other = call;
+    }
+    Call* meeting = connected ? connected : currentCall;
+    if (meeting == ringing && other)
+        meeting = other;
+    m_MeetingCall = meeting;
+    m_WaitingCall = ringing != meeting ? ringing : nullptr;
+    m_HeldCall = nullptr;
+    for (Call* call : qAsConst(open)) {
+        if (call != meeting && call->getCallState() == Call::Held)
+            m_HeldCall = call;
+    }
+
+    // The meeting's bridge asks for its access code once it answers; a "#" ends the code.
+    if (m_JoinCall && !m_JoinAccessCode.isEmpty() && m_JoinCall->getCallState() == Call::Connected) {
+        m_JoinCall->sendDtmf(m_JoinAccessCode + QLatin1Char('#'));
+        m_JoinAccessCode.clear();
+    }
+
+    if (!open.contains(currentCall) && currentCall)
+        open << currentCall;
+    for (Call* call : qAsConst(open)) {
+        m_MeetingConnections << connect(call, &Call::callStateChanged, this, &ConferenceRoomAppWindow::followMeeting)
                              << connect(call, &Call::callerNameChanged, this, &ConferenceRoomAppWindow::meetingChanged)
                              << connect(
                                     call, &Call::microphoneMutedChanged, this, &ConferenceRoomAppWindow::meetingChanged)
@@ -295,10 +349,9 @@ bool ConferenceRoomAppWindow::meetingActive() const
 
 QString ConferenceRoomAppWindow::meetingTitle() const
 {
-    const Orq::MediaEngine::CallBase* call = meetingCall();
-    if (!call)
-        return QString();
-    return call->getCallerName().isEmpty() ? call->getPhoneNumber() : call->getCallerName();
+    if (meetingCall() && meetingCall() == m_JoinCall.data() && !m_JoinSubject.isEmpty())
+        return m_JoinSubject;
+    return roomCallTitle(meetingCall());
 }
 
 QString ConferenceRoomAppWindow::meetingStatus() const
@@ -325,6 +378,27 @@ bool ConferenceRoomAppWindow::meetingRinging() const
 {
     const Orq::MediaEngine::CallBase* call = meetingCall();
     return call && call->isIncoming() && call->getCallState() == Orq::MediaEngine::CallBase::Ringing;
+}
+
+bool ConferenceRoomAppWindow::meetingHeld() const
+{
+    const Orq::MediaEngine::CallBase* call = meetingCall();
+    return call && call->getCallState() == Orq::MediaEngine::CallBase::Held;
+}
+
+bool ConferenceRoomAppWindow::waitingCallActive() const
+{
+    return !m_WaitingCall.isNull();
+}
+
+QString ConferenceRoomAppWindow::waitingCallTitle() const
+{
+    return roomCallTitle(m_WaitingCall.data());
+}
+
+QString ConferenceRoomAppWindow::heldCallTitle() const
+{
+    return roomCallTitle(m_HeldCall.data());
 }
 
 bool ConferenceRoomAppWindow::meetingConnected() const
@@ -360,6 +434,24 @@ void ConferenceRoomAppWindow::endMeeting()
         call->decline();
     else
         call->hangUp();
+}
+
+void ConferenceRoomAppWindow::resumeMeeting()
+{
+    if (meetingHeld())
+        meetingCall()->resume();
+}
+
+void ConferenceRoomAppWindow::answerWaitingCall()
+{
+    if (Orq::MediaEngine::CallBase* call = m_WaitingCall.data())
+        call->cbCallConfirmed();
+}
+
+void ConferenceRoomAppWindow::declineWaitingCall()
+{
+    if (Orq::MediaEngine::CallBase* call = m_WaitingCall.data())
+        call->decline();
 }
 
 void ConferenceRoomAppWindow::toggleMicrophone()

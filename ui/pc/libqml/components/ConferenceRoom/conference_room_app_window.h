@@ -94,6 +94,12 @@ class ConferenceRoomAppWindow : public Window
     // When the call was answered; invalid before.
     Q_PROPERTY(QDateTime meetingStartTime READ meetingStartTime NOTIFY meetingChanged)
     Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY meetingChanged)
+    Q_PROPERTY(bool meetingHeld READ meetingHeld NOTIFY meetingChanged)
+    // A second call that rings while the room is in a meeting; the meeting stays on the screen.
+    Q_PROPERTY(bool waitingCallActive READ waitingCallActive NOTIFY meetingChanged)
+    Q_PROPERTY(QString waitingCallTitle READ waitingCallTitle NOTIFY meetingChanged)
+    // The call held while the room talks in another one; empty without one.
+    Q_PROPERTY(QString heldCallTitle READ heldCallTitle NOTIFY meetingChanged)
 
 public:
     ConferenceRoomAppWindow(bool validConfiguration, bool calendarIntegrationEnabled, QWindow* parent = nullptr);
@@ -135,6 +141,10 @@ public:
     bool meetingConnected() const;
     QDateTime meetingStartTime() const;
     bool microphoneMuted() const;
+    bool meetingHeld() const;
+    bool waitingCallActive() const;
+    QString waitingCallTitle() const;
+    QString heldCallTitle() const;
 
     // The dialpad's call actions act on the dialpad contact from now on.
     Q_INVOKABLE void onDialpadViewEntered();
@@ -144,6 +154,15 @@ public:
     // Declines a ringing call, else hangs the meeting's call up.
     Q_INVOKABLE void endMeeting();
     Q_INVOKABLE void toggleMicrophone();
+    // Takes the meeting's call off hold.
+    Q_INVOKABLE void resumeMeeting();
+    // Answers the second call and holds the meeting's; the room shows both, so the touch on Answer
+    // is the consent to the hold.
+    Q_INVOKABLE void answerWaitingCall();
+    Q_INVOKABLE void declineWaitingCall();
+    // Calls the dial-in number of the calendar's meeting in that row and keys in its access code
+    // once the call is connected; nothing for a meeting without a number.
+    Q_INVOKABLE void joinMeeting(int row);
     // The media figures of the meeting's call; nothing without a meeting call.
     Q_INVOKABLE void showCallDebugInfoWindow();
     CallDebugWindow* callDebugWindow() const;
@@ -214,6 +233,12 @@ private:
     QMetaObject::Connection m_HideConnection;
     QList<QMetaObject::Connection> m_RestoreConnections;
     QPointer<Orq::MediaEngine::CallBase> m_MeetingCall;
+    QPointer<Orq::MediaEngine::CallBase> m_WaitingCall;
+    QPointer<Orq::MediaEngine::CallBase> m_HeldCall;
+    // The call that joins a calendar meeting: its subject, and the access code still to key in.
+    QPointer<Orq::MediaEngine::CallBase> m_JoinCall;
+    QString m_JoinSubject;
+    QString m_JoinAccessCode;
     QList<QMetaObject::Connection> m_MeetingConnections;
     QList<QMetaObject::Connection> m_ScreensaverConnections;
     QList<QMetaObject::Connection> m_CalendarConnections;

@@ -6,6 +6,9 @@
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
+#include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Models/CalendarEventModel.h>
 #include <Orq/Services/CalendarManager.h>
 #include <Orq/Utils/BrandingHandler.h>
@@ -45,6 +48,30 @@ QAbstractItemModel* ConferenceRoomAppWindow::calendarEventModel() const
 {
     Orq::Services::CalendarManager* calendar = calendarManager();
     return calendar ? calendar->getCalendarEventModel() : nullptr;
+}
+
+void ConferenceRoomAppWindow::joinMeeting(int row)
+{
+    using Events = Orq::Models::CalendarEventModel;
+    QAbstractItemModel* events = calendarEventModel();
+    Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController();
+    const QModelIndex meeting = events ? events->index(row, 0) : QModelIndex();
+    const QString number = meeting.data(Events::DialInNumberRole).toString();
+    if (!controller || number.isEmpty()) {
+        APP_LOG(2) << "The meeting in row " << row << " gives no number to join by";
+        return;
+    }
+    if (controller->sessionActive()) {
+        APP_LOG(3) << "The room is in a call; the meeting is not joined";
+        return;
+    }
+    controller->createCall(number, false);
+    Orq::Controllers::CommunicationSession* session = controller->getCurrentCommsSession();
+    m_JoinCall = session ? session->getCall().data() : nullptr;
+    m_JoinSubject = meeting.data(Events::SubjectRole).toString();
+    m_JoinAccessCode = meeting.data(Events::AccessCodeRole).toString();
+    // The bridge may have answered already.
+    followMeeting();
 }
 
 bool ConferenceRoomAppWindow::calendarAuthenticationFailed() const
