@@ -655,14 +655,16 @@ private slots:
         QPointer<CommunicationSession> second = incomingCall(QStringLiteral("second"));
         QPointer<CallBase> secondCall = second->getCall().data();
         QPointer<CommunicationSessionUiData> uiData = manager()->getCommsSessionUiData(second);
-        QVERIFY(toasters()->findNotification(second, KCallToaster));
+        const QPointer<QObject> ringingToaster = toasters()->findNotification(second, KCallToaster);
+        QVERIFY(ringingToaster);
 
         QSignalSpy confirm(callController(), &Orq::MediaEngine::CallController::confirmIncomingCall);
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::StandardButton(answer)});
         QVERIFY(secondCall->answer());
         QCOMPARE(confirm.size(), 1);
-        // The toaster of the call in question goes at once.
-        QTRY_VERIFY(!second || !toasters()->findNotification(second, KCallToaster));
+        // The toaster of the call in question goes at once; after a No a new one may already be
+        // back by the time this looks.
+        QTRY_VERIFY(!ringingToaster);
 
         if (answered) {
             QTRY_COMPARE(secondCall->getCallState(), int(CallBase::Connected));

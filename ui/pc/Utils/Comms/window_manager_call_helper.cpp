@@ -23,6 +23,7 @@
 #include <Orq/Settings.h>
 
 #include <QAction>
+#include <QTimer>
 
 namespace Utils {
 
@@ -387,12 +388,13 @@ void WindowManagerCallHelper::showCallNotificationAgain(CallBase* call)
     CommunicationSessionUiData* uiData = session ? m_WindowManager->getCommsSessionUiData(session) : nullptr;
     if (!uiData)
         return;
-    // The toaster that the question closed may still be on its way out; the new one follows it.
-    auto* leaving = qobject_cast<QML::CommunicationNotification*>(
-        m_NotificationManager ? m_NotificationManager->findNotification(session, KCallToaster) : nullptr);
-    if (leaving && !leaving->isVisible()) {
-        CHECKED_CONNECT(leaving, &QObject::destroyed, this,
-            [this, waiting = QPointer<CallBase>(call)] { showCallNotificationAgain(waiting); });
+    // The toaster that the question closed may still be on its way out (sliding away, or waiting
+    // for its deletion): the new one follows it, once the manager has let it go.
+    QObject* leaving = m_NotificationManager ? m_NotificationManager->findNotification(session, KCallToaster) : nullptr;
+    if (leaving) {
+        CHECKED_CONNECT(leaving, &QObject::destroyed, this, [this, waiting = QPointer<CallBase>(call)] {
+            QTimer::singleShot(0, this, [this, waiting] { showCallNotificationAgain(waiting); });
+        });
         return;
     }
     showCallNotification(uiData);
