@@ -16,6 +16,12 @@ OutsideItemPressArea::OutsideItemPressArea(QQuickItem* parent)
     CHECKED_CONNECT(this, &QQuickItem::windowChanged, this, &OutsideItemPressArea::onWindowChanged);
 }
 
+OutsideItemPressArea::~OutsideItemPressArea()
+{
+    // The item base announces the window going away while it is destroyed, when this part is gone.
+    disconnect(this, &QQuickItem::windowChanged, this, &OutsideItemPressArea::onWindowChanged);
+}
+
 void OutsideItemPressArea::setItem(QQuickItem* item)
 {
     if (item == m_Item)

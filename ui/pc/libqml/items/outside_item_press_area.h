@@ -15,6 +15,7 @@ class OutsideItemPressArea : public QQuickItem
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
 public:
     explicit OutsideItemPressArea(QQuickItem* parent = nullptr);
+    ~OutsideItemPressArea() override;
 
     QQuickItem* item() const { return m_Item; }
     void setItem(QQuickItem* item);
