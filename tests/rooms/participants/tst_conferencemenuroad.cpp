@@ -39,6 +39,7 @@ using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
 using TestSupport::Road::mainWindow;
 using TestSupport::Road::participantRow;
+using TestSupport::Road::pickerRow;
 using TestSupport::Road::sessionItem;
 using Utils::Menu::MenuItem;
 namespace MenuBar = Utils::MenuBar;
@@ -60,20 +61,6 @@ QStringList participantSubmenus(Utils::CommunicationSessionUiData* uiData)
             names << item->getText();
     }
     return names;
-}
-
-// The picker row of the contact with that name.
-QQuickItem* pickerRow(Utils::CommunicationSessionUiData* uiData, const QString& name)
-{
-    QQuickItem* list = sessionItem(uiData, QStringLiteral("pickerList"));
-    QList<QQuickItem*> rows;
-    if (list)
-        collect(list, QStringLiteral("pickerRow"), rows);
-    for (QQuickItem* row : qAsConst(rows)) {
-        if (row->isVisible() && row->property("name").toString() == name)
-            return row;
-    }
-    return nullptr;
 }
 
 // The people typed into the call view's Add picker, each chosen with Enter, answer; true once
