@@ -757,7 +757,7 @@ void TestMenuBarHandler::menuTexts_data()
     QTest::addColumn<bool>("logged");
 
     QTest::newRow("exit") << int(MenuBar::ActionId::EQuit) << QStringLiteral("&Exit ") + AppName << false;
-    QTest::newRow("mark all") << int(MenuBar::ActionId::EMarkAllHistoryAsViewed) << "Mark All as &Viewed && Read"
+    QTest::newRow("mark all") << int(MenuBar::ActionId::EMarkAllHistoryAsViewed) << "&Mark All as Viewed && Read"
                               << false;
     QTest::newRow("hub") << int(MenuBar::ActionId::EShowHub) << "&Hub" << false;
     QTest::newRow("show app when sharing")

@@ -530,10 +530,18 @@ void MenuActionStore::connectSessionMenuItem(MenuItem* menuItem, MenuBar::Action
         voteEnabledBy(menuItem, new PropertyNotifier(uiData, "messageModel", QMetaType::QObjectStar, menuItem));
         break;
     case ActionId::EViewParticipants:
-    case ActionId::EHideParticipants:
-        if (needsUiData())
-            connectFunctor(menuItem, [uiData] { uiData->setInfoPaneVisible(!uiData->isInfoPaneVisible()); });
+    case ActionId::EHideParticipants: {
+        if (!needsUiData())
+            break;
+        connectFunctor(menuItem, [uiData] { uiData->setInfoPaneVisible(!uiData->isInfoPaneVisible()); });
+        // One of the pair applies at a time: View while the pane is hidden, Hide while it shows.
+        auto* pane = new PropertyNotifier11(uiData, "infoPaneVisible", QMetaType::Bool, menuItem);
+        const QPointer<CommunicationSessionUiData> guarded(uiData);
+        const bool wantShown = id == ActionId::EHideParticipants;
+        pane->setGetAsBool([guarded, wantShown] { return guarded && guarded->isInfoPaneVisible() == wantShown; });
+        voteVisibleBy(menuItem, pane);
         break;
+    }
     case ActionId::ETransferToExecutive:
         connectTransferToExecutive(menuItem, session);
         break;
