@@ -11,6 +11,13 @@
 #include "libqml/utils/style.h"
 
 #include <Orq/Client.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/Properties.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MyRoom/Controller.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Settings.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/Service.h>
 
@@ -21,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using Orq::Simulation::EventPlayer;
 
@@ -88,6 +97,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_Events.write(QStringLiteral("# nothing until a test plays its line\n")));
+        // Add-ins may act on the session, as the user allows on the Extensions page.
+        Orq::Settings(Orq::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/api_provider_enabled"), true);
         QVERIFY(TestSupport::Demo::signIn());
         QVERIFY2(player(), "the session plays the file that the environment names");
     }
@@ -114,6 +126,12 @@ private slots:
         QTest::newRow("key storage") << "3 keystorage Chat" << true << QStringList{"chat"};
         QTest::newRow("key storage of no kind") << "3 keystorage passwords" << false << QStringList();
         QTest::newRow("key storage without kind") << "3 keystorage" << false << QStringList();
+        QTest::newRow("add-in opens my room") << "3 addin MyRoom 3,4" << true << QStringList{"", "3,4"};
+        QTest::newRow("add-in opens my room alone") << "3 addin myroom" << true << QStringList{"", ""};
+        QTest::newRow("add-in joins a room")
+            << "3 addin joinroom a@b.example 3" << true << QStringList{"a@b.example", "3"};
+        QTest::newRow("add-in joins no one's room") << "3 addin joinroom" << false << QStringList();
+        QTest::newRow("add-in of no kind") << "3 addin meeting" << false << QStringList();
     }
 
     // A line is kept with its arguments, or skipped as bad.
@@ -177,6 +195,44 @@ private slots:
         QTRY_VERIFY(TestSupport::openMessageBoxes().isEmpty());
         QCOMPARE(service->disclaimerAnswer(), disclaimerAnswer);
         QVERIFY2(app()->currentSession(), "no notice of the file ends the session");
+    }
+
+    void addInRoomEvents_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("the user's own room") << QString();
+        QTest::newRow("a contact's room") << QStringLiteral("hannah.lindqvist");
+    }
+
+    // The add-ins' room requests of the file open the room's session, as an add-in's own would.
+    void addInRoomEvents()
+    {
+        QFETCH(QString, owner);
+        Orq::Sessions::SessionManagerBase* session = app()->currentSession();
+        QString chat = session->myroomController()->room().chat;
+        QString line = QStringLiteral("0 addin myroom 3");
+        if (!owner.isEmpty()) {
+            const QString address = TestSupport::Demo::address(owner);
+            Orq::Contacts::IContact* contact = session->contactsManager()->getContactByJid(address);
+            QVERIFY(contact);
+            chat = contact->getContactProperty(Orq::Contacts::Properties::MyRoomChat).toString();
+            line = QStringLiteral("0 addin joinroom ") + address;
+        }
+        QVERIFY(!chat.isEmpty());
+        const auto roomOpen = [&chat] {
+            const QList<Orq::Controllers::CommunicationSession*> sessions = TestSupport::Demo::comms()->sessions();
+            return std::any_of(
+                sessions.cbegin(), sessions.cend(), [&chat](Orq::Controllers::CommunicationSession* open) {
+                    return !open->hasEnded() && open->isMyRoomSession()
+                        && open->address().compare(chat, Qt::CaseInsensitive) == 0;
+                });
+        };
+        QVERIFY(!roomOpen());
+        QVERIFY(play(m_Events, line));
+        QTRY_VERIFY(roomOpen());
+        if (owner.isEmpty())
+            QCOMPARE(session->myroomController()->invitedIds(), QStringList{QStringLiteral("3")});
+        TestSupport::Demo::comms()->endAllSessions();
     }
 
     // The proxy's box asks for the user's credentials, and what the user types reaches the service.

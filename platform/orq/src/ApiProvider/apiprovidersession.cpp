@@ -13,6 +13,12 @@ namespace {
 
 const int KApiEnabledConfigId = 319;
 
+QList<QPointer<Controller>>& servingControllers()
+{
+    static QList<QPointer<Controller>> controllers;
+    return controllers;
+}
+
 } // namespace
 
 bool Controller::Initialize(const Utils::SharedPointer<Contacts::Contacts>&, Sessions::SessionManagerBase* session,
@@ -33,6 +39,7 @@ bool Controller::Initialize(const Utils::SharedPointer<Contacts::Contacts>&, Ses
     }
     m_Session = session;
     m_GuestJoinLink.clear();
+    servingControllers().append(this);
     ORQ_LOG(2) << "API provider serves the session";
     return true;
 }
@@ -42,7 +49,17 @@ void Controller::Uninitialize()
     if (m_Session)
         ORQ_LOG(2) << "API provider leaves the session";
     m_Session = nullptr;
+    servingControllers().removeAll(this);
     m_GuestJoinLink.clear();
+}
+
+Controller* Controller::serving(const Sessions::SessionManagerBase* session)
+{
+    for (const QPointer<Controller>& controller : servingControllers()) {
+        if (controller && session && controller->m_Session == session)
+            return controller;
+    }
+    return nullptr;
 }
 
 Sessions::SessionManagerBase* Controller::session() const

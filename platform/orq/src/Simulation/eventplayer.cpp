@@ -1,5 +1,6 @@
 #include <Orq/Simulation/EventPlayer.h>
 
+#include <Orq/ApiProvider/Controller.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/BlfController.h>
@@ -286,6 +287,16 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = QStringList{words.at(0).toLower()};
+    } else if (event.name == QLatin1String("addin")) {
+        const QString kind = words.value(0).toLower();
+        if (kind == QLatin1String("myroom") && words.size() <= 2) {
+            event.args = QStringList{QString(), words.value(1)};
+        } else if (kind == QLatin1String("joinroom") && (words.size() == 2 || words.size() == 3)) {
+            event.args = QStringList{words.at(1), words.value(2)};
+        } else {
+            problem = QStringLiteral("addin needs myroom [ids] or joinroom <address> [ids]");
+            return false;
+        }
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout") || event.name == QLatin1String("disclaimer")) {
         if (!words.isEmpty()) {
@@ -467,11 +478,23 @@ void EventPlayer::play(const Event& event)
     } else if (event.name == QLatin1String("proxy")) {
         m_Service->requestProxyCredentials(
             false, event.args.at(1), QString(), event.args.at(0) == QLatin1String("https"), this, KProxyAnswerSlot);
+    } else if (event.name == QLatin1String("addin")) {
+        playAddInRoomRequest(event.args.at(0), event.args.at(1));
     } else if (event.name == QLatin1String("keystorage")) {
         Utils::Credentials::CredentialsManager::reportKeyStorageLoss(
             Utils::KeyStorage::KeyType(keyStorageKind(event.args.at(0))));
     }
     emit eventPlayed(event.name);
+}
+
+void EventPlayer::playAddInRoomRequest(const QString& ownerAddress, const QString& ids)
+{
+    ApiProvider::Controller* addIns = ApiProvider::Controller::serving(m_Session);
+    const bool asked = addIns
+        && (ownerAddress.isEmpty() ? addIns->simulateCreateMyRoomSession(ids)
+                                   : addIns->simulateJoinMyRoomOf(ownerAddress, ids));
+    if (!asked)
+        ORQ_LOG(3) << "Add-in room request not taken (add-ins off, or no such contact): " << ownerAddress;
 }
 
 void EventPlayer::proxyCredentialsProvided(const QString& userName, const QString& password)

@@ -274,7 +274,7 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id) const
     case ActionId::EImportProfile:
         return tr("Import Directory Information to Profile", contactMenu);
     case ActionId::EAddContact:
-        return tr("&New Contact", "In ../Contact/ and ../Profile/ menus");
+        return tr("Ne&w Contact", "In ../Contact/ and ../Profile/ menus");
     case ActionId::ESendFile:
         return tr("Send &File", communicationMenus);
     case ActionId::EStartShare:

@@ -60,6 +60,9 @@ public:
     // Takes the session back; add-ins can no longer act on it.
     void Uninitialize();
     Sessions::SessionManagerBase* session() const;
+    // The controller that lets add-ins act on the session; null when none does. The simulated
+    // add-ins of the events file find it here, as a real one reaches the running program.
+    static Controller* serving(const Sessions::SessionManagerBase* session);
     // The last guest link the session handed over for an add-in.
     QString guestJoinLink() const { return m_GuestJoinLink; }
 

@@ -37,6 +37,8 @@ class Service;
 //   <seconds> disclaimer                          the service asks for the emergency-calling disclaimer
 //   <seconds> proxy <http|https> [user]           a proxy on the way asks for credentials
 //   <seconds> keystorage <extension|chat|options> data kept under the key storage is lost
+//   <seconds> addin myroom [ids]                  an add-in opens the user's My Room, inviting the ids
+//   <seconds> addin joinroom <address> [ids]      an add-in joins the contact's My Room
 // The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
 {
@@ -85,6 +87,8 @@ private:
     bool parseLine(const QString& line, Event& event, QString& problem) const;
     void playNext();
     void play(const Event& event);
+    // An add-in asks for a My Room session: the owner's room, or the user's own for an empty owner.
+    void playAddInRoomRequest(const QString& ownerAddress, const QString& ids);
     // The chat of the open room with that address; null when the user is in no such room.
     static Controllers::ChatInterface* roomChat(Controllers::CommsSessionController* comms, const QString& room);
 
