@@ -1996,7 +1996,7 @@ Erlauben? </translation>
     <message>
         <source>Call Ce&amp;nter</source>
         <comment>In Window/ menu</comment>
-        <translation>&amp;Callcenter</translation>
+        <translation>C&amp;allcenter</translation>
     </message>
     <message>
         <source>Incoming Calls</source>
@@ -2872,7 +2872,7 @@ Erlauben? </translation>
     <message>
         <source>Un&amp;hold Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>Anruf &amp;fortsetzen</translation>
+        <translation>&amp;Halten beenden</translation>
     </message>
     <message>
         <source>&amp;Hold Call</source>
@@ -3762,12 +3762,12 @@ Erlauben? </translation>
     <message>
         <source>Remove &amp;Video</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation>&amp;Video entfernen</translation>
+        <translation>V&amp;ideo entfernen</translation>
     </message>
     <message>
         <source>Add &amp;Video</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation>&amp;Video hinzufügen</translation>
+        <translation>V&amp;ideo hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Video Call</source>
@@ -3777,12 +3777,12 @@ Erlauben? </translation>
     <message>
         <source>End Call fro&amp;m Phone</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation>Anruf über &amp;Telefon beenden</translation>
+        <translation>Anruf über Te&amp;lefon beenden</translation>
     </message>
     <message>
         <source>Add Call fro&amp;m Phone</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation>Anruf über &amp;Telefon hinzufügen</translation>
+        <translation>Anruf über Te&amp;lefon hinzufügen</translation>
     </message>
     <message>
         <source>Call fro&amp;m Phone</source>
@@ -3802,7 +3802,7 @@ Erlauben? </translation>
     <message>
         <source>&amp;Email</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation>&amp;E-Mail</translation>
+        <translation>E-&amp;Mail</translation>
     </message>
     <message>
         <source>View %1</source>
@@ -3817,7 +3817,7 @@ Erlauben? </translation>
     <message>
         <source>Copy Phone &amp;Number</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation>Telefon&amp;nummer kopieren</translation>
+        <translation>Telefonnummer &amp;kopieren</translation>
     </message>
     <message>
         <source>Set as &amp;Favorite</source>
@@ -3827,7 +3827,7 @@ Erlauben? </translation>
     <message>
         <source>Remove from &amp;Favorites</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation>Aus &amp;Favoriten entfernen</translation>
+        <translation>Aus Favoriten &amp;entfernen</translation>
     </message>
     <message>
         <source>&amp;View Profile</source>
@@ -3857,7 +3857,7 @@ Erlauben? </translation>
     <message>
         <source>&amp;Exit %1</source>
         <comment>In File/ menu on Windows platform, %1 is the application name</comment>
-        <translation>%1 &amp;beenden</translation>
+        <translation>%1 b&amp;eenden</translation>
     </message>
     <message>
         <source>&amp;Sign Out</source>
@@ -3872,7 +3872,7 @@ Erlauben? </translation>
     <message>
         <source>&amp;Cancel Sign In</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation>Anmeldung a&amp;bbrechen</translation>
+        <translation>Anmeldung abb&amp;rechen</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
@@ -3892,7 +3892,7 @@ Erlauben? </translation>
     <message>
         <source>&amp;Select All</source>
         <comment>In Edit/ menu</comment>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
     <message>
         <source>&amp;Delete Contacts</source>
@@ -3951,11 +3951,11 @@ Erlauben? </translation>
     </message>
     <message>
         <source>Select P&amp;revious Tab</source>
-        <translation>&amp;Vorherigen Tab auswählen</translation>
+        <translation>Vor&amp;herigen Tab auswählen</translation>
     </message>
     <message>
         <source>Always &amp;on Top</source>
-        <translation>Immer im &amp;Vordergrund</translation>
+        <translation>Immer im Vor&amp;dergrund</translation>
     </message>
     <message>
         <source>Main &amp;Window</source>
@@ -3982,7 +3982,7 @@ Erlauben? </translation>
     </message>
     <message>
         <source>&amp;Enterprise Directory</source>
-        <translation>&amp;Unternehmensverzeichnis</translation>
+        <translation>Unternehmens&amp;verzeichnis</translation>
     </message>
     <message>
         <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
@@ -3994,7 +3994,7 @@ Erlauben? </translation>
     </message>
     <message>
         <source>&amp;Web Links</source>
-        <translation>&amp;Weblinks</translation>
+        <translation>Web&amp;links</translation>
     </message>
     <message>
         <source>%1</source>
@@ -4028,7 +4028,7 @@ Erlauben? </translation>
     <message>
         <source>&amp;Show Voicemail</source>
         <comment>In ../Voicemail/ menu</comment>
-        <translation>Voicemail &amp;anzeigen</translation>
+        <translation>Voicemail an&amp;zeigen</translation>
     </message>
     <message>
         <source>&amp;New Contact</source>
@@ -4038,12 +4038,12 @@ Erlauben? </translation>
     <message>
         <source>New G&amp;roup</source>
         <comment>In Contacts/ menu</comment>
-        <translation>Neue &amp;Gruppe</translation>
+        <translation>Neue G&amp;ruppe</translation>
     </message>
     <message>
         <source>&amp;Search Contacts</source>
         <comment>In Contacts/ menu</comment>
-        <translation>Kontakte &amp;suchen</translation>
+        <translation>&amp;Kontakte suchen</translation>
     </message>
     <message>
         <source>&amp;Copy My Room Invitation</source>
@@ -4087,11 +4087,11 @@ Erlauben? </translation>
     </message>
     <message>
         <source>View &amp;Participants</source>
-        <translation>&amp;Teilnehmer anzeigen</translation>
+        <translation>Teil&amp;nehmer anzeigen</translation>
     </message>
     <message>
         <source>Hide &amp;Participants</source>
-        <translation>&amp;Teilnehmer ausblenden</translation>
+        <translation>Teilnehme&amp;r ausblenden</translation>
     </message>
     <message>
         <source>Dismiss All Participants</source>
@@ -4149,7 +4149,7 @@ Erlauben? </translation>
     <message>
         <source>Sh&amp;ow %1 When Sharing</source>
         <comment>In ../Sharing/, %1 is the application name</comment>
-        <translation>%1 bei Freigabe &amp;anzeigen</translation>
+        <translation>%1 bei Freigabe an&amp;zeigen</translation>
     </message>
     <message>
         <source>&amp;Allow Participant Share</source>
@@ -4241,7 +4241,7 @@ Erlauben? </translation>
     </message>
     <message>
         <source>&amp;Sharing</source>
-        <translation>&amp;Freigabe</translation>
+        <translation>Frei&amp;gabe</translation>
     </message>
     <message>
         <source>&amp;Transfer To</source>
@@ -4254,7 +4254,7 @@ Erlauben? </translation>
     <message>
         <source>Ca&amp;lls</source>
         <comment>In Window/ menu</comment>
-        <translation>&amp;Anrufe</translation>
+        <translation>An&amp;rufe</translation>
     </message>
     <message>
         <source>Chat &amp;History</source>
@@ -4264,7 +4264,7 @@ Erlauben? </translation>
     <message>
         <source>&amp;Voicemails</source>
         <comment>In Window/ menu</comment>
-        <translation>&amp;Voicemails</translation>
+        <translation>V&amp;oicemails</translation>
     </message>
     <message>
         <source>Pr&amp;ofile</source>
@@ -4287,7 +4287,7 @@ Erlauben? </translation>
     </message>
     <message>
         <source>Call &amp;Recording</source>
-        <translation>Anruf&amp;aufzeichnung</translation>
+        <translation>Anrufauf&amp;zeichnung</translation>
     </message>
     <message>
         <source>&amp;My Room Invitations</source>
@@ -4534,7 +4534,7 @@ Erlauben? </translation>
     </message>
     <message>
         <source>&amp;Availability</source>
-        <translation>&amp;Verfügbarkeit</translation>
+        <translation>V&amp;erfügbarkeit</translation>
     </message>
     <message>
         <source>Availability Rules</source>
@@ -5365,7 +5365,7 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
     <message>
         <source>&amp;Hub</source>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>&amp;Hub</translation>
+        <translation>H&amp;ub</translation>
     </message>
     <message>
         <source>You must change your password before logging in.</source>
