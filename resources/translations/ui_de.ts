@@ -2227,7 +2227,7 @@ Erlauben? </translation>
     </message>
     <message>
         <source>pc</source>
-        <translation>kc</translation>
+        <translation>pc</translation>
     </message>
     <message>
         <source>My Room</source>
@@ -3276,15 +3276,15 @@ Erlauben? </translation>
     </message>
     <message>
         <source>Add %1 to %2?</source>
-        <translation>%1 zu %2 hinzufügen?</translation>
+        <translation>%1 %2 hinzufügen?</translation>
     </message>
     <message>
         <source>chat room</source>
-        <translation>Chatraum</translation>
+        <translation>zum Chatraum</translation>
     </message>
     <message>
         <source>conference call</source>
-        <translation>Telefonkonferenz</translation>
+        <translation>zur Telefonkonferenz</translation>
     </message>
     <message>
         <source>Do you want to %1?</source>
