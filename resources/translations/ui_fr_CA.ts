@@ -2227,7 +2227,7 @@ Autoriser? </translation>
     </message>
     <message>
         <source>pc</source>
-        <translation>cs</translation>
+        <translation>pc</translation>
     </message>
     <message>
         <source>My Room</source>
