@@ -5068,7 +5068,7 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
     </message>
     <message>
         <source>Silent alert mode</source>
-        <translation>Stiller Alarmmodus</translation>
+        <translation>Stumme Signalisierung</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
