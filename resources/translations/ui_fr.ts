@@ -1043,7 +1043,7 @@ Options :
     </message>
     <message>
         <source>Discard</source>
-        <translation>Ignorer les modifications</translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1071,7 +1071,7 @@ Options :
     </message>
     <message>
         <source>Yes to All</source>
-        <translation>Oui pour tout</translation>
+        <translation>Oui à tout</translation>
     </message>
     <message>
         <source>No</source>
@@ -1079,7 +1079,7 @@ Options :
     </message>
     <message>
         <source>No to All</source>
-        <translation>Non pour tout</translation>
+        <translation>Non à tout</translation>
     </message>
     <message>
         <source>Abort</source>
@@ -2572,7 +2572,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Pager</source>
-        <translation>Récepteur d&apos;appel</translation>
+        <translation>Bipeur</translation>
     </message>
     <message>
         <source>Morvessant ID</source>
