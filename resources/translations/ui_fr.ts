@@ -5,35 +5,35 @@
     <name>About</name>
     <message>
         <source>Show session debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le débogage de session</translation>
     </message>
     <message>
         <source>Show style view</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la vue des styles</translation>
     </message>
     <message>
         <source>Show XMPP debug console</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la console de débogage XMPP</translation>
     </message>
     <message>
         <source>Crash client</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire planter le client</translation>
     </message>
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2. Tous droits réservés.</translation>
     </message>
     <message>
         <source>This program uses the Qt toolkit, %1, under the GNU Lesser General Public License version 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme utilise la boîte à outils Qt, %1, sous la licence GNU Lesser General Public License version 3.</translation>
     </message>
     <message>
         <source>GNU Lesser General Public License</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU Lesser General Public License</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -41,154 +41,154 @@
     <message>
         <source>Initialization Error</source>
         <comment>ERROR TITLE for Initialization of the application failed!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;initialisation</translation>
     </message>
     <message>
         <source>Initialization of the application failed!</source>
         <comment>ERROR DESCRIPTION Initialization of the application failed!</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;initialisation de l&apos;application a échoué.</translation>
     </message>
     <message>
         <source>New Mandatory Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version obligatoire disponible</translation>
     </message>
     <message>
         <source>New mandatory version available. You have to update in order to continue using the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version obligatoire est disponible. Vous devez effectuer la mise à jour pour continuer à utiliser l&apos;application.</translation>
     </message>
     <message>
         <source>New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version disponible</translation>
     </message>
     <message>
         <source>New version available, would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible. Voulez-vous effectuer la mise à jour maintenant ?</translation>
     </message>
     <message>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version</translation>
     </message>
     <message>
         <source>A new version is available and must be installed to proceed. Select OK to shut down %1 and download the new version. After the download is complete, please install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible et doit être installée pour continuer. Sélectionnez OK pour fermer %1 et télécharger la nouvelle version. Une fois le téléchargement terminé, installez la nouvelle version.</translation>
     </message>
     <message>
         <source>Error Downloading New Version</source>
         <comment>ERROR TITLE for Failed to launch default web browser with the following address: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du téléchargement de la nouvelle version</translation>
     </message>
     <message>
         <source>E911 Disclosure</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis relatif aux appels d&apos;urgence (E911)</translation>
     </message>
     <message>
         <source>WARNING: Do not use your soft phone to dial 911 except from your registered physical location. Use at a location other than the registered physical location may route 911 calls to an incorrect 911 dispatch center, potentially delaying or preventing emergency services. It is recommended that you maintain alternative access to 911 services.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT : n&apos;utilisez votre softphone pour composer le 911 que depuis votre emplacement physique enregistré. Une utilisation depuis un autre emplacement peut acheminer les appels au 911 vers un mauvais centre de répartition, ce qui risque de retarder ou d&apos;empêcher l&apos;intervention des services d&apos;urgence. Il est recommandé de conserver un autre moyen d&apos;accès aux services 911.</translation>
     </message>
     <message>
         <source>Extension configuration data lost, please go to Options to re-configure.</source>
         <comment>ERROR DESCRIPTION Extension configuration data lost, please go to Options to re-configure.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les données de configuration des extensions ont été perdues. Accédez aux Options pour les reconfigurer.</translation>
     </message>
     <message>
         <source>Chat history lost, due to &quot;key storage&quot; corruption.</source>
         <comment>ERROR DESCRIPTION Chat history lost, due to &quot;key storage&quot; corruption.</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des chats a été perdu en raison de la corruption du « stockage des clés ».</translation>
     </message>
     <message>
         <source>Saved options lost, please re-configure.</source>
         <comment>ERROR DESCRIPTION Saved options lost, please re-configure.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les options enregistrées ont été perdues. Veuillez les reconfigurer.</translation>
     </message>
     <message>
         <source>The client was unable to display any content. The client will logout. Please sign in again and if the problem persists contact your system administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client n&apos;a pu afficher aucun contenu et va se déconnecter. Veuillez vous reconnecter et, si le problème persiste, contactez votre administrateur système.</translation>
     </message>
     <message>
         <source>The client was unable to display any content. The client will exit. Restart the client and if the problem persists contact your system administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client n&apos;a pu afficher aucun contenu et va se fermer. Redémarrez le client et, si le problème persiste, contactez votre administrateur système.</translation>
     </message>
     <message>
         <source>Unable to Show Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;afficher le contenu</translation>
     </message>
     <message>
         <source>Connection Error</source>
         <comment>ERROR TITLE for Client is unable to connect to the server. Check your internet connection. If the problem persists please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion</translation>
     </message>
     <message>
         <source>Client is unable to connect to the server. Check your internet connection. If the problem persists please contact your service provider.</source>
         <comment>ERROR DESCRIPTION Client is unable to connect to the server. Check your internet connection. If the problem persists please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le client ne parvient pas à se connecter au serveur. Vérifiez votre connexion Internet. Si le problème persiste, contactez votre fournisseur de services.</translation>
     </message>
     <message>
         <source>Invalid User</source>
         <comment>ERROR TITLE for Authentication failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur non valide</translation>
     </message>
     <message>
         <source>Authentication failed</source>
         <comment>ERROR DESCRIPTION Authentication failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;authentification</translation>
     </message>
     <message>
         <source>Connection Error</source>
         <comment>ERROR TITLE for Connection to server failed. Try again later. If the problem persists please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion</translation>
     </message>
     <message>
         <source>Connection to server failed. Try again later. If the problem persists please contact your service provider.</source>
         <comment>ERROR DESCRIPTION Connection to server failed. Try again later. If the problem persists please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur a échoué. Réessayez plus tard. Si le problème persiste, contactez votre fournisseur de services.</translation>
     </message>
     <message>
         <source>Failed to retrieve configuration</source>
         <comment>ERROR TITLE for This device is not properly registered. Please contact your system administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer la configuration</translation>
     </message>
     <message>
         <source>This device is not properly registered. Please contact your system administrator.</source>
         <comment>ERROR DESCRIPTION This device is not properly registered. Please contact your system administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil n&apos;est pas correctement enregistré. Veuillez contacter votre administrateur système.</translation>
     </message>
     <message>
         <source>Login Failed</source>
         <comment>ERROR TITLE for Configuration error, please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion</translation>
     </message>
     <message>
         <source>Configuration error, please contact your service provider.</source>
         <comment>ERROR DESCRIPTION Configuration error, please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de configuration. Veuillez contacter votre fournisseur de services.</translation>
     </message>
     <message>
         <source>Forced Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion forcée</translation>
     </message>
     <message>
         <source>You have been signed out due to signing in from another %1 client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été déconnecté, car vous vous êtes connecté depuis un autre client %1.</translation>
     </message>
     <message>
         <source>Signed Out</source>
         <comment>ERROR TITLE for You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</source>
         <comment>ERROR DESCRIPTION You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été déconnecté. Soit vos informations de connexion ont changé, soit une erreur de serveur s&apos;est produite. Reconnectez-vous ou, si le problème persiste, contactez votre fournisseur de services.</translation>
     </message>
     <message>
         <source>%1 Connectivity</source>
         <comment>%1 is HTTP or HTTPS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connectivité %1</translation>
     </message>
     <message>
         <source>Secured %1 proxy was detected during %1 connectivity test. Ask system administrator for valid credentials in order to access the network. If credentials are not provided, some of the application&apos;s features may be unavailable.</source>
         <comment>%1 is HTTP or HTTPS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un proxy %1 sécurisé a été détecté lors du test de connectivité %1. Demandez des identifiants valides à votre administrateur système pour accéder au réseau. Sans identifiants, certaines fonctionnalités de l&apos;application risquent de ne pas être disponibles.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
@@ -200,959 +200,967 @@ Options:
   %4&lt;link&gt;      Open a link of the program&apos;s URL scheme (Base64 payload).
   %5             Show this help and quit.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1 [options]
+
+Options :
+  %2  Exécuter en tant qu&apos;appareil de salle de réunion : une fenêtre plein écran connectée avec le
+                     compte de la salle (l&apos;assistant de configuration s&apos;affiche d&apos;abord tant que la salle n&apos;est pas configurée).
+  %3 Démarrer sans rapport de plantage.
+  %4&lt;link&gt;      Ouvrir un lien du schéma d&apos;URL du programme (contenu en Base64).
+  %5             Afficher cette aide et quitter.
+</translation>
     </message>
 </context>
 <context>
     <name>BlfContainer</name>
     <message>
         <source>Team Telephony</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphonie d&apos;équipe</translation>
     </message>
 </context>
 <context>
     <name>BlfRow</name>
     <message>
         <source>%1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appelle</translation>
     </message>
     <message>
         <source>Ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie</translation>
     </message>
     <message>
         <source>Pick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercepter</translation>
     </message>
 </context>
 <context>
     <name>CRCommunicationView</name>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le micro</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccrocher</translation>
     </message>
 </context>
 <context>
     <name>CRDialpad</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <source>Enter a number or a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un numéro ou un nom</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche...</translation>
     </message>
     <message>
         <source>No one found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
 </context>
 <context>
     <name>CRMainView</name>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>The room could not sign in to its calendar, so its meetings are not shown. Please contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salle n&apos;a pas pu se connecter à son calendrier ; ses réunions ne sont donc pas affichées. Veuillez contacter votre administrateur.</translation>
     </message>
 </context>
 <context>
     <name>CRMeetingList</name>
     <message>
         <source>Today&apos;s meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunions du jour</translation>
     </message>
     <message>
         <source>Nothing is booked in this room today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réservation dans cette salle aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>Now: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours : %1 - %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1, access code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, code d&apos;accès %2</translation>
     </message>
 </context>
 <context>
     <name>CRSetup</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Room calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier de la salle</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Session behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement de la session</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Finishing the calendar connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de la connexion au calendrier...</translation>
     </message>
     <message>
         <source>The room&apos;s calendars could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les calendriers de la salle.</translation>
     </message>
     <message>
         <source>Connect again</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reconnecter</translation>
     </message>
 </context>
 <context>
     <name>CRSetupCalendarAuthView</name>
     <message>
         <source>Sign in to the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter au calendrier</translation>
     </message>
     <message>
         <source>The Microsoft Exchange account whose calendars hold the room&apos;s meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte Microsoft Exchange dont les calendriers contiennent les réunions de la salle.</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Looking for the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du serveur...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté.</translation>
     </message>
 </context>
 <context>
     <name>CRSetupCalendarSelectionView</name>
     <message>
         <source>Choose the room&apos;s calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le calendrier de la salle</translation>
     </message>
     <message>
         <source>Connect with a calendar first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez d&apos;abord un calendrier.</translation>
     </message>
 </context>
 <context>
     <name>CRSetupConnectWithCalendarView</name>
     <message>
         <source>Connect with a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter un calendrier</translation>
     </message>
     <message>
         <source>With a calendar the room shows its meetings and joins them with one touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un calendrier, la salle affiche ses réunions et les rejoint d&apos;une simple pression.</translation>
     </message>
     <message>
         <source>No calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun calendrier</translation>
     </message>
     <message>
         <source>Microsoft Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Exchange</translation>
     </message>
     <message>
         <source>Connected. Next chooses the room&apos;s calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté. Suivant permet de choisir le calendrier de la salle.</translation>
     </message>
 </context>
 <context>
     <name>CRSetupEulaView</name>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>The license agreement could not be loaded. It is available from your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le contrat de licence. Vous pouvez l&apos;obtenir auprès de votre administrateur.</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
 </context>
 <context>
     <name>CRSetupExitView</name>
     <message>
         <source>The room is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>La salle est prête</translation>
     </message>
     <message>
         <source>Press Finish to start the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Terminer pour démarrer la salle.</translation>
     </message>
 </context>
 <context>
     <name>CRSetupLanguageView</name>
     <message>
         <source>Choose the language</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue</translation>
     </message>
 </context>
 <context>
     <name>CRSetupSessionBehaviorView</name>
     <message>
         <source>Session behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement de la session</translation>
     </message>
     <message>
         <source>Answer incoming calls automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre automatiquement aux appels entrants</translation>
     </message>
     <message>
         <source>End the meeting when the last participant leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la réunion lorsque le dernier participant la quitte</translation>
     </message>
 </context>
 <context>
     <name>CRSetupSigninView</name>
     <message>
         <source>Sign in with the room&apos;s account</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter avec le compte de la salle</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Server (leave empty for the default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur (laisser vide pour la valeur par défaut)</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
 </context>
 <context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel entrant</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Group Call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de groupe (%1)</translation>
     </message>
     <message>
         <source>Group Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de groupe</translation>
     </message>
     <message>
         <source>Executive Call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de dirigeant (%1)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Auto-accepted in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepté automatiquement dans %1</translation>
     </message>
     <message>
         <source>Incoming video call, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel vidéo entrant, %1</translation>
     </message>
     <message>
         <source>Incoming call, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel entrant, %1</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Answer with Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre avec vidéo</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Answer with audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre en audio seulement</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
     <name>CallDebugInfoWebRTC</name>
     <message>
         <source>Video (Sent) statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques vidéo (envoi)</translation>
     </message>
     <message>
         <source>Video (Recv) statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques vidéo (réception)</translation>
     </message>
     <message>
         <source>Audio statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques audio</translation>
     </message>
     <message>
         <source>Audio modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes audio</translation>
     </message>
     <message>
         <source>Mouse-over modes in Audio statistics to see descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Survolez les modes dans les statistiques audio pour voir leur description</translation>
     </message>
     <message>
         <source>0 to disable.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 pour désactiver.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Decode Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de décodage</translation>
     </message>
     <message>
         <source>Audio Codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>Codecs audio</translation>
     </message>
     <message>
         <source>Received video stream statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du flux vidéo reçu</translation>
     </message>
     <message>
         <source>Sent video stream statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du flux vidéo envoyé</translation>
     </message>
 </context>
 <context>
     <name>CallView</name>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Add to Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à l&apos;appel</translation>
     </message>
     <message>
         <source>Transfer Call To</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer l&apos;appel à</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
 </context>
 <context>
     <name>ChatNotification</name>
     <message>
         <source>Incoming file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de fichier entrant</translation>
     </message>
     <message>
         <source>Group Chat (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de groupe (%1)</translation>
     </message>
     <message>
         <source>New message from %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau message de %1, %2</translation>
     </message>
     <message>
         <source>Open chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le chat</translation>
     </message>
     <message>
         <source>Click to view shared content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour afficher le contenu partagé.</translation>
     </message>
 </context>
 <context>
     <name>ChatPane</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
     <name>ChatView</name>
     <message>
         <source>Scroll down to see new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites défiler vers le bas pour voir les nouveaux messages</translation>
     </message>
 </context>
 <context>
     <name>ChatroomPassword</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CommunicationNotification</name>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
     <name>CommunicationTab</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;onglet</translation>
     </message>
 </context>
 <context>
     <name>CommunicationUi</name>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter</translation>
     </message>
     <message>
         <source>Invite to Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter dans la salle</translation>
     </message>
     <message>
         <source>Hide Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le Hub</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub</translation>
     </message>
 </context>
 <context>
     <name>ConfigureRoomDialog</name>
     <message>
         <source>Edit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la salle</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Private Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle privée</translation>
     </message>
     <message>
         <source>Public Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle publique</translation>
     </message>
     <message>
         <source>Enable History</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;historique</translation>
     </message>
     <message>
         <source>Remove participants from room:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des participants de la salle :</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ConfirmRoomDeletion</name>
     <message>
         <source>Delete Room?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la salle ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>Always ask before deleting room</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours demander avant de supprimer une salle</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ConfirmTeamTelephonyWindowClose</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Always ask before closing the TeamTelephony window</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours demander avant de fermer la fenêtre Téléphonie d&apos;équipe</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>ConnectorRow</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté : %1</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Vendor Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fournisseur : %1</translation>
     </message>
     <message>
         <source>Description: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Description : %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
 </context>
 <context>
     <name>ContactCard</name>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau contact</translation>
     </message>
     <message>
         <source>Your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre profil</translation>
     </message>
     <message>
         <source>Your contact list cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre liste de contacts ne peut pas être modifiée</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ContactCardFooter</name>
     <message>
         <source>Import from Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis l&apos;annuaire</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un contact</translation>
     </message>
 </context>
 <context>
     <name>ContactList</name>
     <message>
         <source>No contacts match your search</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun contact ne correspond à votre recherche</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche…</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
 </context>
 <context>
     <name>ContactMouseOver</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone : %1</translation>
     </message>
     <message>
         <source>IM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MI : %1</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::ConfigureRoom</name>
     <message>
         <source>If you enable the history anyone joining this room will see the last %1 messages sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous activez l&apos;historique, toute personne qui rejoint cette salle verra les %1 derniers messages envoyés</translation>
     </message>
     <message>
         <source>Create Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une salle</translation>
     </message>
     <message>
         <source>Edit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la salle</translation>
     </message>
     <message>
         <source>Room Changed to Private Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle passée en salle privée</translation>
     </message>
     <message>
         <source>Chat room changed to private room, re-invite members to chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salle de chat est devenue privée. Invitez de nouveau les membres dans la salle de chat.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::DeleteRoomDialog</name>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::LocationPublish</name>
     <message>
         <source>Location to be published: %1  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement à publier : %1  %2</translation>
     </message>
     <message>
         <source>Use automatic location: %1  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;emplacement automatique : %1  %2</translation>
     </message>
     <message>
         <source>Location to be published is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun emplacement à publier n&apos;est défini</translation>
     </message>
     <message>
         <source>No Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune heure</translation>
     </message>
     <message>
         <source>Suggested times</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures suggérées</translation>
     </message>
     <message>
         <source> (Computer time)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Heure de l&apos;ordinateur)</translation>
     </message>
     <message>
         <source> (Automatic time)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Heure automatique)</translation>
     </message>
     <message>
         <source> (Last used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Dernière utilisée)</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::MessageWindow</name>
     <message>
         <source>Never ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus demander</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les valeurs par défaut</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui à tout</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>No to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Non à tout</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::PasswordChangeNotification</name>
     <message>
         <source>Check Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le mot de passe</translation>
     </message>
     <message>
         <source>Cannot be Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne peut pas être vide</translation>
     </message>
     <message>
         <source>The password has been changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe a été modifié.</translation>
     </message>
     <message>
         <source>Error Code:</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;erreur :</translation>
     </message>
     <message>
         <source>Password update failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la modification du mot de passe</translation>
     </message>
     <message>
         <source>Update Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot de passe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier maintenant</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Sending request, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la demande, veuillez patienter...</translation>
     </message>
     <message>
         <source>Password update failed. Please check your network connection.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la modification du mot de passe. Vérifiez votre connexion réseau.</translation>
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::SimpleCredentialsDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1161,429 +1169,431 @@ Options:
         <source>By closing this window, you will no longer be able to receive team call status updates. To open the window again, go to %1 &gt; Team Telephony.
 
 Are you sure you want to close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous fermez cette fenêtre, vous ne recevrez plus les mises à jour d&apos;état des appels de l&apos;équipe. Pour rouvrir la fenêtre, choisissez %1 &gt; Téléphonie d&apos;équipe.
+
+Voulez-vous vraiment fermer la fenêtre ?</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
     <name>ErrorInfo</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Click to close this notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour fermer cette notification</translation>
     </message>
 </context>
 <context>
     <name>FileTransferDelegate</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>
     <name>GuestNotification</name>
     <message>
         <source>%1 (guest) requests to join your room.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (invité) demande à rejoindre votre salle.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
 </context>
 <context>
     <name>HistorySelection</name>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine dernière</translation>
     </message>
     <message>
         <source>Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois dernier</translation>
     </message>
     <message>
         <source>All History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout l&apos;historique</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;historique</translation>
     </message>
 </context>
 <context>
     <name>HistoryView</name>
     <message>
         <source>No history yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun historique pour l&apos;instant</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarder</translation>
     </message>
 </context>
 <context>
     <name>HubPane</name>
     <message>
         <source>The hub is not available while the connection to the service is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Hub n&apos;est pas disponible pendant le rétablissement de la connexion au service.</translation>
     </message>
     <message>
         <source>The hub could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le Hub.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>InfoMessageDelegate</name>
     <message>
         <source>Read more...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la suite...</translation>
     </message>
 </context>
 <context>
     <name>LeftPane</name>
     <message>
         <source>My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma salle</translation>
     </message>
     <message>
         <source>Call Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;appel</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Salles</translation>
     </message>
 </context>
 <context>
     <name>LocationPublishDialog</name>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon emplacement</translation>
     </message>
     <message>
         <source>Your location is automatically determined when a location change is detected. You can choose to publish the automatically determined location or manually set the location description and time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre emplacement est déterminé automatiquement lorsqu&apos;un changement d&apos;emplacement est détecté. Vous pouvez publier l&apos;emplacement déterminé automatiquement ou définir manuellement la description de l&apos;emplacement et le fuseau horaire.</translation>
     </message>
     <message>
         <source>Use auto location</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;emplacement automatique</translation>
     </message>
     <message>
         <source>Use manual location</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un emplacement manuel</translation>
     </message>
     <message>
         <source>Set Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;emplacement</translation>
     </message>
     <message>
         <source>Adjust for Daylight Savings Time (DST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir compte de l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>Always ask before publishing new location information</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours demander avant de publier de nouvelles informations d&apos;emplacement</translation>
     </message>
     <message>
         <source>Publish Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Publier l&apos;emplacement</translation>
     </message>
     <message>
         <source>No Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun emplacement</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Checking the network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du réseau…</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion…</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Signing out…</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion…</translation>
     </message>
     <message>
         <source>Sign in to your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à votre compte</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du serveur</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>Sign in automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter automatiquement</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>LogsUploaderDialog</name>
     <message>
         <source>Log upload is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des journaux en cours.</translation>
     </message>
     <message>
         <source>Logs successfully uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux envoyés.</translation>
     </message>
     <message>
         <source>Log upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi des journaux.</translation>
     </message>
     <message>
         <source>Upload logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les journaux</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Search or dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher ou composer</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des appels</translation>
     </message>
     <message>
         <source>Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des chats</translation>
     </message>
     <message>
         <source>Call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler %1</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Salles</translation>
     </message>
     <message>
         <source>Web Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens web</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>You have no rooms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez aucune salle.</translation>
     </message>
     <message>
         <source>The hub is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Hub n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>
     <message>
         <source>My Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes enregistrements</translation>
     </message>
 </context>
 <context>
     <name>MessageInput</name>
     <message>
         <source>Type a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un message</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>
     <name>ModeInput</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
     <name>Models::Chat::ChatInfoModel</name>
     <message>
         <source>In chat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le chat : %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 joined chat. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a rejoint le chat. %2</translation>
     </message>
     <message>
         <source>%1 requested to join your room, and was declined. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a demandé à rejoindre votre salle et a été refusé. %2</translation>
     </message>
     <message>
         <source>%1 left the room. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a quitté la salle. %2</translation>
     </message>
     <message>
         <source>%1 was dismissed. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été exclu. %2</translation>
     </message>
     <message>
         <source>%1 left chat. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a quitté le chat. %2</translation>
     </message>
     <message>
         <source>%1 is requesting to join your room. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande à rejoindre votre salle. %2</translation>
     </message>
     <message>
         <source>%1 joined your room. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a rejoint votre salle. %2</translation>
     </message>
     <message>
         <source>Your sharing was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre partage a été arrêté.</translation>
     </message>
     <message>
         <source>%1 stopped sharing. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a arrêté le partage. %2</translation>
     </message>
     <message>
         <source>%1 started sharing. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a commencé un partage. %2</translation>
     </message>
     <message>
         <source>Drag and drop contacts from the contact list to add them as participants to this chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser des contacts depuis la liste de contacts pour les ajouter comme participants à ce chat.</translation>
     </message>
 </context>
 <context>
     <name>Models::Chat::MessageModel</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Moi</translation>
     </message>
     <message>
         <source>Received file %1 appears to be corrupted.</source>
         <comment>WARNING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier reçu %1 semble endommagé.</translation>
     </message>
     <message>
         <source>%1 tried to send a type of file that you are not allowed to receive.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a essayé d&apos;envoyer un type de fichier que vous n&apos;êtes pas autorisé à recevoir.</translation>
     </message>
     <message>
         <source>You tried to send a file %1 that is being used by someone else.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez essayé d&apos;envoyer le fichier %1, qui est utilisé par quelqu&apos;un d&apos;autre.</translation>
     </message>
     <message>
         <source>Type of selected file(s) is not allowed to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type du ou des fichiers sélectionnés n&apos;est pas autorisé à l&apos;envoi.</translation>
     </message>
     <message>
         <source>%1 is typing...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en train d&apos;écrire...</translation>
     </message>
     <message>
         <source>%1 are typing...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont en train d&apos;écrire...</translation>
     </message>
 </context>
 <context>
@@ -1591,22 +1601,22 @@ Are you sure you want to close the window?</source>
     <message>
         <source>All network-based features are unavailable. Check your network connection. If the problem persists, contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fonctionnalité réseau n&apos;est disponible. Vérifiez votre connexion réseau. Si le problème persiste, contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Calls are currently unavailable. If the problem persists, contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les appels sont actuellement indisponibles. Si le problème persiste, contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Chat is currently unavailable. If the problem persists, contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le chat est actuellement indisponible. Si le problème persiste, contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Calls and chat are currently unavailable. If the problem persists, contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les appels et le chat sont actuellement indisponibles. Si le problème persiste, contactez votre administrateur.</translation>
     </message>
 </context>
 <context>
@@ -1614,279 +1624,279 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Please contact your service provider</source>
         <comment>ERROR DESCRIPTION Please contact your service provider</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter votre fournisseur de services</translation>
     </message>
     <message>
         <source>You can update your credentials from the %1</source>
         <comment>ERROR DESCRIPTION You can update your credentials from the %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez mettre à jour vos identifiants depuis : %1</translation>
     </message>
     <message>
         <source>Options</source>
         <comment>ERROR DESCRIPTION Options</comment>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Network connection lost</source>
         <comment>ERROR TITLE for All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion réseau perdue</translation>
     </message>
     <message>
         <source>All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fonctionnalité réseau n&apos;est disponible. Vérifiez votre connexion réseau. Si le problème persiste, contactez votre fournisseur de services.</translation>
     </message>
     <message>
         <source>Calls unavailable</source>
         <comment>ERROR TITLE for Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appels indisponibles</translation>
     </message>
     <message>
         <source>Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les appels sont indisponibles. Vérifiez que votre connexion réseau autorise les appels (SIP). Si le problème persiste, contactez votre fournisseur de services.</translation>
     </message>
     <message>
         <source>Chat unavailable</source>
         <comment>ERROR TITLE for Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chat indisponible</translation>
     </message>
     <message>
         <source>Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le chat est indisponible. Vérifiez que votre connexion réseau autorise la messagerie (XMPP). Si le problème persiste, contactez votre fournisseur de services.</translation>
     </message>
     <message>
         <source>Some events are unavailable</source>
         <comment>ERROR TITLE for Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certaines fonctions sont indisponibles</translation>
     </message>
     <message>
         <source>Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres d&apos;appel et les appels depuis le téléphone sont indisponibles. Vérifiez votre connexion réseau. Si le problème persiste, contactez votre fournisseur de services.</translation>
     </message>
     <message>
         <source>Call from phone unavailable</source>
         <comment>ERROR TITLE for Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appel depuis le téléphone indisponible</translation>
     </message>
     <message>
         <source>Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les appels depuis le téléphone sont indisponibles. Vérifiez votre connexion réseau et que votre compte est correctement configuré. Si le problème persiste, contactez votre fournisseur de services.</translation>
     </message>
     <message>
         <source>Error retrieving history</source>
         <comment>ERROR TITLE for Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de récupération de l&apos;historique</translation>
     </message>
     <message>
         <source>Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer les journaux d&apos;appels à jour. Vérifiez votre connexion réseau. Si le problème persiste, contactez votre fournisseur de services.</translation>
     </message>
     <message>
         <source>Corporate directory credential error</source>
         <comment>ERROR TITLE for Your LDAP credentials seem to be unavailable or invalid. %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;identifiants de l&apos;annuaire d&apos;entreprise</translation>
     </message>
     <message>
         <source>Your LDAP credentials seem to be unavailable or invalid. %1.</source>
         <comment>ERROR DESCRIPTION Your LDAP credentials seem to be unavailable or invalid. %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos identifiants LDAP semblent indisponibles ou non valides. %1.</translation>
     </message>
     <message>
         <source>Emergency calls unavailable</source>
         <comment>ERROR TITLE for Emergency calls are not supported. Please use another phone.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appels d&apos;urgence indisponibles</translation>
     </message>
     <message>
         <source>Emergency calls are not supported. Please use another phone.</source>
         <comment>ERROR DESCRIPTION Emergency calls are not supported. Please use another phone.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les appels d&apos;urgence ne sont pas pris en charge. Veuillez utiliser un autre téléphone.</translation>
     </message>
     <message>
         <source>Contact list version mismatch</source>
         <comment>ERROR TITLE for Contact list version mismatch - contact list is read only.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version de la liste de contacts incompatible</translation>
     </message>
     <message>
         <source>Contact list version mismatch - contact list is read only.</source>
         <comment>ERROR DESCRIPTION Contact list version mismatch - contact list is read only.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version de la liste de contacts incompatible : la liste de contacts est en lecture seule.</translation>
     </message>
     <message>
         <source>No new communications allowed</source>
         <comment>ERROR TITLE for The maximum amount of communication windows has been reached. Please close some to open new ones.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle communication possible</translation>
     </message>
     <message>
         <source>The maximum amount of communication windows has been reached. Please close some to open new ones.</source>
         <comment>ERROR DESCRIPTION The maximum amount of communication windows has been reached. Please close some to open new ones.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de fenêtres de communication est atteint. Fermez-en quelques-unes pour en ouvrir de nouvelles.</translation>
     </message>
     <message>
         <source>Password expires soon</source>
         <comment>WARNING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe expire bientôt</translation>
     </message>
     <message>
         <source>Password has expired</source>
         <comment>WARNING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe a expiré</translation>
     </message>
     <message>
         <source>Corporate Directory (LDAP) Error</source>
         <comment>ERROR TITLE for Your LDAP credentials seem to be unavailable or invalid. %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l&apos;annuaire d&apos;entreprise (LDAP)</translation>
     </message>
     <message>
         <source>Corporate Directory (LDAP) Error</source>
         <comment>ERROR TITLE LDAP Network error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l&apos;annuaire d&apos;entreprise (LDAP)</translation>
     </message>
     <message>
         <source>Can not connect to LDAP server.</source>
         <comment>ERROR DESCRIPTION Can not connect to LDAP server.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au serveur LDAP.</translation>
     </message>
     <message>
         <source>Outlook not detected</source>
         <comment>ERROR TITLE for There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outlook non détecté</translation>
     </message>
     <message>
         <source>There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via %1.</source>
         <comment>ERROR DESCRIPTION There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la recherche de Microsoft Outlook sur votre système. Si Outlook est installé, quittez et redémarrez votre client. Si Outlook n&apos;est pas installé, vous pouvez désactiver les fonctionnalités Outlook via %1.</translation>
     </message>
     <message>
         <source>Outlook Plugin Error</source>
         <comment>ERROR TITLE for outlook plugin error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du plug-in Outlook</translation>
     </message>
     <message>
         <source>There is a setup error in outlook plugin. Please re-install outlook plugin.</source>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le plug-in Outlook est mal installé. Veuillez réinstaller le plug-in Outlook.</translation>
     </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <source>Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des chats</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des appels</translation>
     </message>
     <message>
         <source>Dialpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier numérique</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
     <name>Models::TimeLineTabsModel</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels</translation>
     </message>
     <message>
         <source>VoiceMail</source>
-        <translation type="unfinished"></translation>
+        <translation>Messagerie vocale</translation>
     </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon emplacement</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion</translation>
     </message>
 </context>
 <context>
     <name>ParticipantList</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Joining...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours...</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro coupé</translation>
     </message>
     <message>
         <source>Speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parle</translation>
     </message>
 </context>
 <context>
     <name>PresenceChooser</name>
     <message>
         <source>Type a status message</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un message d&apos;état</translation>
     </message>
 </context>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
         <source>The following users want to share availability information with you:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les utilisateurs suivants souhaitent partager leurs informations de disponibilité avec vous :</translation>
     </message>
     <message>
         <source>The following user wants to share availability information with you:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur suivant souhaite partager ses informations de disponibilité avec vous :</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
 </context>
 <context>
     <name>Providers::DefaultCallActionProvider</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <source>Call from Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler depuis le téléphone</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel vidéo</translation>
     </message>
     <message>
         <source>Dialing Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service de numérotation</translation>
     </message>
 </context>
 <context>
@@ -1894,78 +1904,81 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Error</source>
         <comment>ERROR TITLE for GENERIC ERROR when adding participants to group communication and exceeding maximum limit.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Initiating group communication failed. You cannot select more than %1 contacts to start a group communication with. Check your selection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer la communication de groupe. Vous ne pouvez pas sélectionner plus de %1 contacts pour démarrer une communication de groupe. Vérifiez votre sélection et réessayez.</translation>
     </message>
     <message>
         <source>Failed to add contacts to the communication. You cannot add any more contacts to your group communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter les contacts à la communication. Vous ne pouvez plus ajouter de contacts à votre communication de groupe.</translation>
     </message>
     <message>
         <source>Failed to add contacts to the communication. You cannot add more than %1 contacts to your group communication. Check your selection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter les contacts à la communication. Vous ne pouvez pas ajouter plus de %1 contacts à votre communication de groupe. Vérifiez votre sélection et réessayez.</translation>
     </message>
     <message>
         <source>Confirm Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le partage</translation>
     </message>
     <message>
         <source>You have selected to start multiple shares. By selecting Yes you will stream your desktop in multiple communications. Note that ending one sharing session will not end all sharing session. Each session needs to be closed individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de démarrer plusieurs partages. En sélectionnant Oui, vous diffuserez votre bureau dans plusieurs communications. Notez que l&apos;arrêt d&apos;un partage n&apos;arrête pas tous les partages. Chaque session doit être fermée individuellement.</translation>
     </message>
     <message>
         <source>Confirm Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;appel</translation>
     </message>
     <message>
         <source>Starting a call will put ongoing call on hold. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer un appel mettra l&apos;appel en cours en attente. Continuer ?</translation>
     </message>
     <message>
         <source>Contact Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contact existe déjà</translation>
     </message>
     <message>
         <source>This person is already in your contact list under display name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette personne figure déjà dans votre liste de contacts sous le nom d&apos;affichage %1</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from your contact list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer %1 de votre liste de contacts ?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 group from your list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer le groupe %1 de votre liste ?</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le groupe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Outlook integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégration d&apos;Outlook</translation>
     </message>
     <message>
         <source>If you have Outlook installed on your computer, you can allow the client to search your Outlook contacts and observe calendar events. To do this you need to allow %1 to access the information in Outlook.
 
 You can change these settings later through the Extensions section in %2.
 Allow? </source>
-        <translation type="unfinished"></translation>
+        <translation>Si Outlook est installé sur votre ordinateur, vous pouvez autoriser le client à rechercher vos contacts Outlook et à suivre les événements de votre calendrier. Pour cela, vous devez autoriser %1 à accéder aux informations d&apos;Outlook.
+
+Vous pourrez modifier ces paramètres plus tard dans la section Extensions de %2.
+Autoriser ? </translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -1973,168 +1986,168 @@ Allow? </source>
     <message>
         <source>&amp;About %1</source>
         <comment>In File/ and application_name/ menus, %1 is the application name</comment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de %1</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>Call Ce&amp;nter</source>
         <comment>In Window/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Centre d&apos;&amp;appels</translation>
     </message>
     <message>
         <source>Incoming Calls</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appels entrants</translation>
     </message>
     <message>
         <source>Outgoing Calls</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appels sortants</translation>
     </message>
     <message>
         <source>Open Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;application</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau contact</translation>
     </message>
     <message>
         <source>With %1</source>
         <comment>In ../Retrieve Parked Call/ menu, %1 is the application name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avec %1</translation>
     </message>
     <message>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récupérer l&apos;appel parqué</translation>
     </message>
     <message>
         <source>With Phone</source>
         <comment>In ../Retrieve Parked Call/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avec le téléphone</translation>
     </message>
     <message>
         <source>&amp;Pull Call</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bascu&amp;ler l&apos;appel</translation>
     </message>
     <message>
         <source>Sort by First Name</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trier par prénom</translation>
     </message>
     <message>
         <source>Sort by Last Name</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trier par nom</translation>
     </message>
     <message>
         <source>Show Offline Contacts</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les contacts hors ligne</translation>
     </message>
     <message>
         <source>Show Profile Photos</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les photos de profil</translation>
     </message>
     <message>
         <source>&amp;Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;déconnecter</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>In Help/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Update Emergency Address</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour l&apos;adresse d&apos;urgence</translation>
     </message>
     <message>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Copy &amp;Guest Join Link</source>
         <comment>In ../My Room Invitations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien d&apos;accès &amp;invité</translation>
     </message>
     <message>
         <source>&amp;Reset Guest Join Link</source>
         <comment>In ../My Room Invitations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser le lien d&apos;accès invité</translation>
     </message>
     <message>
         <source>&amp;Test Call</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appel de &amp;test</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;appel parqué</translation>
     </message>
     <message>
         <source>Sort Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les contacts</translation>
     </message>
 </context>
 <context>
     <name>QML::About</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <source>version %1 build %2</source>
-        <translation type="unfinished"></translation>
+        <translation>version %1 build %2</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
     <name>QML::BlfWindow</name>
     <message>
         <source>Team Telephony</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphonie d&apos;équipe</translation>
     </message>
     <message>
         <source>%1 is calling to %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appelle %2 </translation>
     </message>
 </context>
 <context>
     <name>QML::CallDebugWindowBase</name>
     <message>
         <source>Call Debug Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos de débogage de l&apos;appel</translation>
     </message>
 </context>
 <context>
     <name>QML::CommunicationNotification</name>
     <message>
         <source>URL for more info is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;URL d&apos;informations supplémentaires est manquante</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;informations</translation>
     </message>
     <message>
         <source>URL for more info is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;URL d&apos;informations supplémentaires n&apos;est pas valide</translation>
     </message>
 </context>
 <context>
@@ -2142,166 +2155,166 @@ Allow? </source>
     <message>
         <source>Application is unable to connect to the server. Check your internet connection. If the problem persists please contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application ne parvient pas à se connecter au serveur. Vérifiez votre connexion Internet. Si le problème persiste, contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Unable to sign in because of an authentication issue. Please contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible en raison d&apos;un problème d&apos;authentification. Veuillez contacter votre administrateur.</translation>
     </message>
     <message>
         <source>Connection to server failed. Try again later. If the problem persists please contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur a échoué. Réessayez plus tard. Si le problème persiste, contactez votre administrateur.</translation>
     </message>
     <message>
         <source>This device is not properly registered. Please contact your system administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil n&apos;est pas correctement enregistré. Veuillez contacter votre administrateur système.</translation>
     </message>
     <message>
         <source>Configuration error, please contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de configuration. Veuillez contacter votre administrateur.</translation>
     </message>
     <message>
         <source>Calling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel en cours...</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel entrant</translation>
     </message>
     <message>
         <source>Ringing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Call ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel terminé</translation>
     </message>
     <message>
         <source>Conference PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN de conférence</translation>
     </message>
     <message>
         <source>Conference ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de conférence</translation>
     </message>
     <message>
         <source>Participant PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN participant</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Access code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;accès</translation>
     </message>
     <message>
         <source>Pass code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code secret</translation>
     </message>
     <message>
         <source>pc</source>
-        <translation type="unfinished"></translation>
+        <translation>pc</translation>
     </message>
     <message>
         <source>My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma salle</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle</translation>
     </message>
 </context>
 <context>
     <name>QML::ConnectorNotification</name>
     <message>
         <source>New Add-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux compléments</translation>
     </message>
 </context>
 <context>
     <name>QML::LoginWindow</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
 </context>
 <context>
     <name>QML::LogsUploaderDialog</name>
     <message>
         <source>Upload logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les journaux</translation>
     </message>
 </context>
 <context>
     <name>QML::MainWindow</name>
     <message>
         <source>My Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes contacts</translation>
     </message>
     <message>
         <source>Confirm your call</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;appel</translation>
     </message>
     <message>
         <source>Do you want to call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous appeler %1</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the selected contacts from your contact list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer les contacts sélectionnés de votre liste de contacts ?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from your contact list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer %1 de votre liste de contacts ?</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this message?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce message ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete these messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ces messages ?</translation>
     </message>
     <message>
         <source>Contact Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contact existe déjà</translation>
     </message>
     <message>
         <source>This person is already in your contact list under display name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette personne figure déjà dans votre liste de contacts sous le nom d&apos;affichage %1</translation>
     </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
     <message>
         <source>Availability Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de disponibilité</translation>
     </message>
 </context>
 <context>
@@ -2309,482 +2322,482 @@ Allow? </source>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui, %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privé</translation>
     </message>
     <message>
         <source>Work:</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail :</translation>
     </message>
     <message>
         <source>Mobile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobile :</translation>
     </message>
     <message>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domicile :</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste :</translation>
     </message>
     <message>
         <source>Conference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conférence :</translation>
     </message>
     <message>
         <source>My Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes contacts</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
 </context>
 <context>
     <name>QML::SessionDebugWindow</name>
     <message>
         <source>Session Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage de session</translation>
     </message>
 </context>
 <context>
     <name>QML::ShareControlPanel</name>
     <message>
         <source>Share Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôles du partage</translation>
     </message>
 </context>
 <context>
     <name>QML::StyleView</name>
     <message>
         <source>Style view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue des styles</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>QML::XmppDebugConsole</name>
     <message>
         <source>Don&apos;t show private storage stanzas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher les stanzas de stockage privé</translation>
     </message>
     <message>
         <source>Dropped private-storage stanza.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanza de stockage privé ignorée.</translation>
     </message>
     <message>
         <source>Don&apos;t show vcard stanzas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher les stanzas vCard</translation>
     </message>
     <message>
         <source>Dropped vcard stanza.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanza vCard ignorée.</translation>
     </message>
     <message>
         <source>Don&apos;t show disco-info stanzas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher les stanzas disco-info</translation>
     </message>
     <message>
         <source>Dropped disco#info &amp; disco#items stanzas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanzas disco#info &amp; disco#items ignorées.</translation>
     </message>
     <message>
         <source>Don&apos;t show pubsub stanzas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher les stanzas pubsub</translation>
     </message>
     <message>
         <source>Dropped pubsub stanza.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanza pubsub ignorée.</translation>
     </message>
     <message>
         <source>No XMPP debug stream: traffic cannot be shown or injected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux de débogage XMPP : le trafic ne peut être ni affiché ni injecté.</translation>
     </message>
     <message>
         <source>Run script</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le script</translation>
     </message>
     <message>
         <source>Debug Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console de débogage</translation>
     </message>
 </context>
 <context>
     <name>QML::YrmShareSelector</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Corporate Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire d&apos;entreprise</translation>
     </message>
     <message>
         <source>Outlook</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;affichage</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Work Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone professionnel</translation>
     </message>
     <message>
         <source>Work Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste professionnel</translation>
     </message>
     <message>
         <source>Mobile Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone mobile</translation>
     </message>
     <message>
         <source>Personal Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone personnel</translation>
     </message>
     <message>
         <source>Street Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Postal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail</translation>
     </message>
     <message>
         <source>IM Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MI</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;accès</translation>
     </message>
     <message>
         <source>Conference ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de conférence</translation>
     </message>
     <message>
         <source>Security PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN de sécurité</translation>
     </message>
     <message>
         <source>Web Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse web</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>First Name (Furigana)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom (furigana)</translation>
     </message>
     <message>
         <source>Last Name (Furigana)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom (furigana)</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Yahoo ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID Yahoo</translation>
     </message>
     <message>
         <source>Pager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bipeur</translation>
     </message>
     <message>
         <source>Morvessant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID Morvessant</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
 </context>
 <context>
     <name>RoomsView</name>
     <message>
         <source>Private Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle privée</translation>
     </message>
     <message>
         <source>Public Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle publique</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
     <name>SessionDebugWindow</name>
     <message>
         <source>Sessions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions : </translation>
     </message>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Type : </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>État : </translation>
     </message>
     <message>
         <source>CurrentHost: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte actuel : </translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
 </context>
 <context>
     <name>SettingsAnywhereLocation</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Add number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un numéro</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les détails</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <source>Set Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la description</translation>
     </message>
     <message>
         <source>Do not Divert Calls (e.g. Do not Forward)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas dévier les appels (p. ex. ne pas renvoyer)</translation>
     </message>
     <message>
         <source>Answer Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation de réponse</translation>
     </message>
     <message>
         <source>Call Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle d&apos;appel</translation>
     </message>
 </context>
 <context>
     <name>SettingsCallForwarding</name>
     <message>
         <source>Set number</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le numéro</translation>
     </message>
     <message>
         <source>Number of rings before forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de sonneries avant le renvoi</translation>
     </message>
 </context>
 <context>
     <name>SettingsCredentials</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
     <name>SettingsItemDelegate</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>SettingsNumberField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>SettingsProxySelection</name>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun proxy</translation>
     </message>
     <message>
         <source>Use system proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le proxy système</translation>
     </message>
     <message>
         <source>Use client proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le proxy du client</translation>
     </message>
     <message>
         <source>Web Proxy Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur proxy web</translation>
     </message>
     <message>
         <source>Secure Web Proxy Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur proxy web sécurisé</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
     <name>SettingsRingNumber</name>
     <message>
         <source>Set number</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le numéro</translation>
     </message>
     <message>
         <source>Answer confirmation required</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation de réponse requise</translation>
     </message>
 </context>
 <context>
     <name>ShareControlPanel</name>
     <message>
         <source>Sharing Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage suspendu</translation>
     </message>
     <message>
         <source>Now Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage en cours</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation...</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avec %1</translation>
     </message>
     <message>
         <source>Pause Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre le partage</translation>
     </message>
     <message>
         <source>Resume Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le partage</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le partage</translation>
     </message>
     <message>
         <source>Switch Which App to Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l&apos;application partagée</translation>
     </message>
     <message>
         <source>Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l&apos;aperçu</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Unmute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le microphone</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le microphone</translation>
     </message>
 </context>
 <context>
     <name>ShareSelectorTooltip</name>
     <message>
         <source>%1 cannot be shared because the application window is minimized, not compatible with application share or Aero is disabled on your Windows 7. Try to expand the application window, select display to share or enable Aero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de partager %1, car la fenêtre de l&apos;application est réduite, n&apos;est pas compatible avec le partage d&apos;application ou Aero est désactivé sur votre Windows 7. Agrandissez la fenêtre de l&apos;application, sélectionnez un écran à partager ou activez Aero.</translation>
     </message>
     <message>
         <source>%1 cannot be shared because the application window is minimized or not compatible with application share. Try to expand the application window or select display to share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de partager %1, car la fenêtre de l&apos;application est réduite ou n&apos;est pas compatible avec le partage d&apos;application. Agrandissez la fenêtre de l&apos;application ou sélectionnez un écran à partager.</translation>
     </message>
     <message>
         <source>Loading Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;aperçu</translation>
     </message>
 </context>
 <context>
@@ -2792,839 +2805,841 @@ Allow? </source>
     <message>
         <source>%1 could not open its private channel for later starts. Links and a second start of the program will not reach this window while it runs. Restart %1 to try again.</source>
         <comment>ERROR DESCRIPTION the running program cannot receive links from later starts</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu ouvrir son canal privé pour les démarrages suivants. Les liens et un second démarrage du programme n&apos;atteindront pas cette fenêtre tant qu&apos;elle est ouverte. Redémarrez %1 pour réessayer.</translation>
     </message>
 </context>
 <context>
     <name>StyleView</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Font name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la police</translation>
     </message>
     <message>
         <source>Randomize all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout aléatoire</translation>
     </message>
     <message>
         <source>Invert all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout inverser</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>
     <name>Utils::Actions::CommunicationsWindowMenuActions</name>
     <message>
         <source>End communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer les communications</translation>
     </message>
     <message>
         <source>End Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l&apos;appel</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter dans Ma salle</translation>
     </message>
     <message>
         <source>Unmute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le microphone</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le microphone</translation>
     </message>
     <message>
         <source>Un&amp;hold Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre l&apos;appel</translation>
     </message>
     <message>
         <source>&amp;Hold Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre l&apos;appel en attente</translation>
     </message>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer à</translation>
     </message>
     <message>
         <source>New</source>
         <comment>In ../Transfer To/ and ../Conference With/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Conference with</source>
-        <translation type="unfinished"></translation>
+        <translation>Conférence avec</translation>
     </message>
     <message>
         <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parquer l&apos;appel</translation>
     </message>
     <message>
         <source>Record Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;appel</translation>
     </message>
     <message>
         <source>&amp;Start Recording</source>
         <comment>In ../Call Recording/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>&amp;Pause Recording</source>
         <comment>In ../Call Recording/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suspendre l&apos;enregistrement</translation>
     </message>
     <message>
         <source>R&amp;esume Recording</source>
         <comment>In ../Call Recording/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Stop &amp;Recording</source>
         <comment>In ../Call Recording/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Hide My Video</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer ma vidéo</translation>
     </message>
     <message>
         <source>Show My Video</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ma vidéo</translation>
     </message>
     <message>
         <source>Delete Chat History</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;historique du chat</translation>
     </message>
     <message>
         <source>Edit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la salle</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre</translation>
     </message>
     <message>
         <source>Show Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;onglet</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;onglet</translation>
     </message>
     <message>
         <source>Hide Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la fenêtre</translation>
     </message>
     <message>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;informations</translation>
     </message>
     <message>
         <source>End Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le chat</translation>
     </message>
     <message>
         <source>Group Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouper les communications</translation>
     </message>
 </context>
 <context>
     <name>Utils::Actions::ParticipantMenuActions</name>
     <message>
         <source>Dismiss All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout exclure</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure</translation>
     </message>
     <message>
         <source>Dismiss All from Chat and Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure tout le monde du chat et du partage</translation>
     </message>
     <message>
         <source>Dismiss from Chat and Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure du chat et du partage</translation>
     </message>
     <message>
         <source>Dismiss All from Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure tout le monde du chat</translation>
     </message>
     <message>
         <source>Dismiss from Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure du chat</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le micro</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro</translation>
     </message>
     <message>
         <source>Mute All</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro de tous</translation>
     </message>
     <message>
         <source>Unmute All</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le micro de tous</translation>
     </message>
     <message>
         <source>Private Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat privé</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau contact</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le profil</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil</translation>
     </message>
     <message>
         <source>Copy My Room Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;invitation à Ma salle</translation>
     </message>
     <message>
         <source>Email My Room Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer l&apos;invitation à Ma salle par e-mail</translation>
     </message>
     <message>
         <source>Allow Participant Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le partage des participants</translation>
     </message>
     <message>
         <source>Unlock Audio Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller la conférence audio</translation>
     </message>
     <message>
         <source>Lock Audio Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la conférence audio</translation>
     </message>
     <message>
         <source>Promote to Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer modérateur</translation>
     </message>
     <message>
         <source>Demote from Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le rôle de modérateur</translation>
     </message>
     <message>
         <source>Private Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de groupe privé</translation>
     </message>
 </context>
 <context>
     <name>Utils::ActionsHelper</name>
     <message>
         <source>Answer Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre à l&apos;appel</translation>
     </message>
     <message>
         <source>Answer Call from Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre depuis le téléphone</translation>
     </message>
     <message>
         <source>Add Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un chat</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Hang Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccrocher</translation>
     </message>
     <message>
         <source>Add Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un appel</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <source>Remove Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la vidéo</translation>
     </message>
     <message>
         <source>Add Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la vidéo</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel vidéo</translation>
     </message>
     <message>
         <source>Add Call from Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un appel depuis le téléphone</translation>
     </message>
     <message>
         <source>Call from Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler depuis le téléphone</translation>
     </message>
     <message>
         <source>End Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le partage</translation>
     </message>
     <message>
         <source>Start Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le partage</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre la salle</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter dans Ma salle</translation>
     </message>
     <message>
         <source>Join Hangout</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre le Hangout</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>View %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le %1</translation>
     </message>
     <message>
         <source>Copy Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le numéro de téléphone</translation>
     </message>
     <message>
         <source>Set as Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le profil</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau contact</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;abonner</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Se désabonner</translation>
     </message>
     <message>
         <source>Delete Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le contact</translation>
     </message>
     <message>
         <source>End All Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer tous les appels</translation>
     </message>
     <message>
         <source>End All Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer tous les chats</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conférence</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer</translation>
     </message>
     <message>
         <source>%1Work</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1Travail</translation>
     </message>
     <message>
         <source>%1Mobile</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1Mobile</translation>
     </message>
     <message>
         <source>%1Personal</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1Personnel</translation>
     </message>
     <message>
         <source>%1Extension</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1Poste</translation>
     </message>
     <message>
         <source>%1Conference</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1Conférence</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Move First</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer en premier</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Move Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer en dernier</translation>
     </message>
 </context>
 <context>
     <name>Utils::ActiveCommsDragDropHandler</name>
     <message>
         <source>Transfer or Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert ou conférence</translation>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2 or start a conference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous transférer %1 à %2 ou démarrer une conférence ?</translation>
     </message>
     <message>
         <source>Chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle de chat</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conférence</translation>
     </message>
     <message>
         <source>Add %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1 à %2 ?</translation>
     </message>
     <message>
         <source>chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>la salle de chat</translation>
     </message>
     <message>
         <source>conference call</source>
-        <translation type="unfinished"></translation>
+        <translation>la conférence téléphonique</translation>
     </message>
     <message>
         <source>Do you want to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous %1 ?</translation>
     </message>
     <message>
         <source>create a chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>créer une salle de chat</translation>
     </message>
     <message>
         <source>start a conference call</source>
-        <translation type="unfinished"></translation>
+        <translation>démarrer une conférence téléphonique</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer</translation>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous transférer %1 à %2 ?</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
     <name>Utils::AvatarChooser</name>
     <message>
         <source>Choose Profile Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une photo de profil</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
         <source>Profile Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo de profil</translation>
     </message>
     <message>
         <source>The file %1 is not a picture that can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;est pas une image utilisable.</translation>
     </message>
 </context>
 <context>
     <name>Utils::BlfContactsDragDropHandler</name>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer</translation>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous transférer %1 à %2 ?</translation>
     </message>
 </context>
 <context>
     <name>Utils::CallSettingsToolbarHelper</name>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas déranger</translation>
     </message>
     <message>
         <source>Block My Caller ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer mon numéro</translation>
     </message>
     <message>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels entrants</translation>
     </message>
     <message>
         <source>Outgoing Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels sortants</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 activé</translation>
     </message>
     <message>
         <source>Call Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi d&apos;appel</translation>
     </message>
     <message>
         <source>Remote Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau distant</translation>
     </message>
     <message>
         <source>Morvessant Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvessant Anywhere</translation>
     </message>
     <message>
         <source>Simultaneous Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie simultanée</translation>
     </message>
     <message>
         <source>Calls will not be received, please check your call forwarding and voicemail settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne recevrez aucun appel. Vérifiez vos paramètres de renvoi d&apos;appel et de messagerie vocale.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Call Forward Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi d&apos;appel systématique</translation>
     </message>
     <message>
         <source>Call Forward Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi d&apos;appel sur occupation</translation>
     </message>
     <message>
         <source>Call Forward Not Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi d&apos;appel si injoignable</translation>
     </message>
     <message>
         <source>Call Forward No Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi d&apos;appel sur non-réponse</translation>
     </message>
 </context>
 <context>
     <name>Utils::ChatRoomActions</name>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre la salle</translation>
     </message>
     <message>
         <source>Edit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la salle</translation>
     </message>
     <message>
         <source>Delete Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la salle</translation>
     </message>
 </context>
 <context>
     <name>Utils::CommsParticipantsHandler</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiData</name>
     <message>
         <source>Closing a communication ends corresponding calls and sharing. In some configurations closing a communication ends the session for all participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fermeture d&apos;une communication met fin aux appels et partages correspondants. Dans certaines configurations, elle met fin à la session pour tous les participants.</translation>
     </message>
     <message>
         <source>Closing a communication ends corresponding calls and sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fermeture d&apos;une communication met fin aux appels et partages correspondants.</translation>
     </message>
     <message>
         <source>Ending Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la communication</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Transfer Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer l&apos;appel</translation>
     </message>
     <message>
         <source>Dismissed from Chat and Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu du chat et du partage</translation>
     </message>
     <message>
         <source>Dismissed from Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu du chat</translation>
     </message>
     <message>
         <source>You have been dismissed from chat and share by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été exclu du chat et du partage par %1.</translation>
     </message>
     <message>
         <source>You have been dismissed from chat by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été exclu du chat par %1.</translation>
     </message>
     <message>
         <source>Dismissed from Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu du partage</translation>
     </message>
     <message>
         <source>You have been dismissed from share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été exclu du partage.</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau contact</translation>
     </message>
     <message>
         <source>Confirm Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the chat history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;historique du chat ?</translation>
     </message>
     <message>
         <source>File Type Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier non autorisé</translation>
     </message>
     <message>
         <source>Following file types are not allowed
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les types de fichiers suivants ne sont pas autorisés
+
+%1</translation>
     </message>
     <message>
         <source>Dismiss participant failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exclure le participant</translation>
     </message>
     <message>
         <source>Lock conference failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller la conférence</translation>
     </message>
     <message>
         <source>Unlock conference failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déverrouiller la conférence</translation>
     </message>
     <message>
         <source>Mute participant failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de couper le micro du participant</translation>
     </message>
     <message>
         <source>Unmute participant failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;activer le micro du participant</translation>
     </message>
     <message>
         <source>Your share will close in %1 minute(s) due to inactivity unless you continue using the share before that.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre partage sera fermé dans %1 minute(s) pour cause d&apos;inactivité, à moins que vous ne l&apos;utilisiez d&apos;ici là.</translation>
     </message>
     <message>
         <source>Unable to continue share, selected application or screen not available.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de poursuivre le partage : l&apos;application ou l&apos;écran sélectionné n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Starting your share...</source>
         <comment>Share status in the session&apos;s window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de votre partage...</translation>
     </message>
     <message>
         <source>You are sharing your screen</source>
         <comment>Share status in the session&apos;s window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous partagez votre écran</translation>
     </message>
     <message>
         <source>Your share is paused</source>
         <comment>Share status in the session&apos;s window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre partage est suspendu</translation>
     </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
     <message>
         <source>Calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel en cours</translation>
     </message>
     <message>
         <source>Incoming Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel entrant</translation>
     </message>
     <message>
         <source>Call Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel actif</translation>
     </message>
     <message>
         <source>On Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma salle</translation>
     </message>
     <message>
         <source>(Owner)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Propriétaire)</translation>
     </message>
     <message>
         <source>Room - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle - %1</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat (%1)</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Transfer Call: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer l&apos;appel : %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion</translation>
     </message>
     <message>
         <source>Broadcast (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion (%1)</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;appel parqué</translation>
     </message>
     <message>
         <source>Pull Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer l&apos;appel</translation>
     </message>
     <message>
         <source>%1 on behalf of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la part de %2</translation>
     </message>
     <message>
         <source>%1%2 is calling for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 appelle pour %3</translation>
     </message>
 </context>
 <context>
@@ -3632,89 +3647,89 @@ Allow? </source>
     <message>
         <source>Error Adding Contact</source>
         <comment> ERROR TITLE A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ajout du contact</translation>
     </message>
     <message>
         <source>A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</source>
         <comment> ERROR DESCRIPTION A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un contact ayant la même adresse MI a été trouvé dans votre liste de contacts (%1). Saisissez une autre adresse MI pour ajouter un nouveau contact.</translation>
     </message>
     <message>
         <source>Multiple Matches Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs correspondances trouvées</translation>
     </message>
     <message>
         <source>Multiple matching contacts were found in the directory. To make sure you import the correct information, please search the directory by name and add a contact from the search results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs contacts correspondants ont été trouvés dans l&apos;annuaire. Pour être sûr d&apos;importer les bonnes informations, recherchez dans l&apos;annuaire par nom et ajoutez un contact à partir des résultats de la recherche.</translation>
     </message>
     <message>
         <source>Import Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les informations</translation>
     </message>
     <message>
         <source>Do you want to overwrite this contact&apos;s information with the information from the directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous remplacer les informations de ce contact par celles de l&apos;annuaire ?</translation>
     </message>
     <message>
         <source>Match Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance trouvée</translation>
     </message>
     <message>
         <source>A matching contact with the same IM Address was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contact correspondant ayant la même adresse MI a été trouvé dans l&apos;annuaire. Voulez-vous remplacer les informations de ce contact par celles de %1 %2 provenant de l&apos;annuaire ?</translation>
     </message>
     <message>
         <source>A matching contact with the same contact information was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contact correspondant ayant les mêmes coordonnées a été trouvé dans l&apos;annuaire. Voulez-vous remplacer les informations de ce contact par celles de %1 %2 provenant de l&apos;annuaire ?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from your contact list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer %1 de votre liste de contacts ?</translation>
     </message>
 </context>
 <context>
     <name>Utils::CurrentCommunicationsHandler</name>
     <message>
         <source>No active communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune communication active</translation>
     </message>
     <message>
         <source>Active communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Communications actives</translation>
     </message>
 </context>
 <context>
     <name>Utils::ExecutiveHandler</name>
     <message>
         <source>Call As:</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler en tant que :</translation>
     </message>
 </context>
 <context>
     <name>Utils::ExternalServiceVerification</name>
     <message>
         <source>Address Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l&apos;adresse</translation>
     </message>
     <message>
         <source>Do you need to update your address?</source>
-        <translation type="unfinished"></translation>
+        <translation>Devez-vous mettre à jour votre adresse ?</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente...</translation>
     </message>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez continuer une fois votre adresse mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -3722,804 +3737,808 @@ Allow? </source>
     <message>
         <source>Add &amp;Chat</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;chat</translation>
     </message>
     <message>
         <source>&amp;Chat</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chat</translation>
     </message>
     <message>
         <source>End C&amp;all</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l&apos;&amp;appel</translation>
     </message>
     <message>
         <source>Add C&amp;all</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un appel</translation>
     </message>
     <message>
         <source>C&amp;all</source>
         <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appeler</translation>
     </message>
     <message>
         <source>Remove &amp;Video</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la &amp;vidéo</translation>
     </message>
     <message>
         <source>Add &amp;Video</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la &amp;vidéo</translation>
     </message>
     <message>
         <source>&amp;Video Call</source>
         <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appel &amp;vidéo</translation>
     </message>
     <message>
         <source>End Call fro&amp;m Phone</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l&apos;appel &amp;depuis le téléphone</translation>
     </message>
     <message>
         <source>Add Call fro&amp;m Phone</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un appel &amp;depuis le téléphone</translation>
     </message>
     <message>
         <source>Call fro&amp;m Phone</source>
         <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appeler &amp;depuis le téléphone</translation>
     </message>
     <message>
         <source>&amp;Join Room</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;joindre la salle</translation>
     </message>
     <message>
         <source>&amp;Invite to My Room</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inviter dans Ma salle</translation>
     </message>
     <message>
         <source>&amp;Email</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E-mail</translation>
     </message>
     <message>
         <source>View %1</source>
         <comment>In Contacts/ and Contact/ menus, %1 will be translated Hub text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le %1</translation>
     </message>
     <message>
         <source>Hide %1</source>
         <comment>In Contacts/ and Contact/ menus, %1 will be translated Hub text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le %1</translation>
     </message>
     <message>
         <source>Copy Phone &amp;Number</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le numéro de téléphone</translation>
     </message>
     <message>
         <source>Set as &amp;Favorite</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux &amp;favoris</translation>
     </message>
     <message>
         <source>Remove from &amp;Favorites</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer des favoris</translation>
     </message>
     <message>
         <source>&amp;View Profile</source>
         <comment>In ../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher le profil</translation>
     </message>
     <message>
         <source>&amp;Edit Profile</source>
         <comment>In ../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier le profil</translation>
     </message>
     <message>
         <source>Subscribe</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;abonner</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se désabonner</translation>
     </message>
     <message>
         <source>&amp;Delete Contact</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le contact</translation>
     </message>
     <message>
         <source>&amp;Exit %1</source>
         <comment>In File/ menu on Windows platform, %1 is the application name</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter %1</translation>
     </message>
     <message>
         <source>&amp;Sign Out</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;déconnecter</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;connecter</translation>
     </message>
     <message>
         <source>&amp;Cancel Sign In</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler la connexion</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>In Edit/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
         <comment>In Edit/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>In Edit/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
         <comment>In Edit/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Delete Contacts</source>
         <comment>In ../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer les contacts</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couper le son</translation>
     </message>
     <message>
         <source>Volume &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Augmenter le volume</translation>
     </message>
     <message>
         <source>Volume &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baisser le volume</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre</translation>
     </message>
     <message>
         <source>Answer with Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre avec vidéo</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Minimize</source>
         <comment>In Window/ menu on OSX platform</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Zoom</source>
         <comment>In Window/ menu on OSX platform</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer l&apos;onglet</translation>
     </message>
     <message>
         <source>Select N&amp;ext Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet &amp;suivant</translation>
     </message>
     <message>
         <source>Select P&amp;revious Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet &amp;précédent</translation>
     </message>
     <message>
         <source>Always &amp;on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;oujours au premier plan</translation>
     </message>
     <message>
         <source>Main &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre &amp;principale</translation>
     </message>
     <message>
         <source>&amp;Change Profile Photo</source>
         <comment>In ../Profile Photo/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer la photo de profil</translation>
     </message>
     <message>
         <source>Clear &amp;Profile Photo</source>
         <comment>In ../Profile Photo/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer la photo de profil</translation>
     </message>
     <message>
         <source>My &amp;Room</source>
         <comment>In Conversations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ma &amp;salle</translation>
     </message>
     <message>
         <source>&amp;Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contacts</translation>
     </message>
     <message>
         <source>&amp;Enterprise Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire d&apos;&amp;entreprise</translation>
     </message>
     <message>
         <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;marquer comme vu &amp;&amp; lu</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier &amp;numérique</translation>
     </message>
     <message>
         <source>&amp;Web Links</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liens web</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>In Window/ menu, %1 will be translated Hub text</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>&amp;Team Telephony</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Téléphonie d&apos;équipe</translation>
     </message>
     <message>
         <source>&amp;Show Calls</source>
         <comment>In ../Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les appels</translation>
     </message>
     <message>
         <source>&amp;Mark as Viewed</source>
         <comment>In ../Calls/ and ../Voicemails/  menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquer comme vu</translation>
     </message>
     <message>
         <source>&amp;Show Chats</source>
         <comment>In ../Chat History/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les chats</translation>
     </message>
     <message>
         <source>&amp;Mark as Read</source>
         <comment>In ../Chats/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquer comme lu</translation>
     </message>
     <message>
         <source>&amp;Show Voicemail</source>
         <comment>In ../Voicemail/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;her la messagerie vocale</translation>
     </message>
     <message>
         <source>&amp;New Contact</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau contact</translation>
     </message>
     <message>
         <source>New G&amp;roup</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau gro&amp;upe</translation>
     </message>
     <message>
         <source>&amp;Search Contacts</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher des contacts</translation>
     </message>
     <message>
         <source>&amp;Copy My Room Invitation</source>
         <comment>In ../My Room Invitations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier l&apos;invitation à Ma salle</translation>
     </message>
     <message>
         <source>&amp;Email My Room Invitation</source>
         <comment>In ../My Room Invitations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer l&apos;invitation à Ma salle par e-mail</translation>
     </message>
     <message>
         <source>Show In-Call &amp;Dialpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le c&amp;lavier pendant l&apos;appel</translation>
     </message>
     <message>
         <source>Show &amp;Window</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;fenêtre</translation>
     </message>
     <message>
         <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;uvrir l&apos;onglet</translation>
     </message>
     <message>
         <source>Hide Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la fenêtre</translation>
     </message>
     <message>
         <source>Show All Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tout l&apos;historique du chat</translation>
     </message>
     <message>
         <source>Lock Audio Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la conférence audio</translation>
     </message>
     <message>
         <source>Unlock Audio Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller la conférence audio</translation>
     </message>
     <message>
         <source>View &amp;Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;her les participants</translation>
     </message>
     <message>
         <source>Hide &amp;Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Mas&amp;quer les participants</translation>
     </message>
     <message>
         <source>Dismiss All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure tous les participants</translation>
     </message>
     <message>
         <source>Mute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro de tous les participants</translation>
     </message>
     <message>
         <source>Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le micro de tous les participants</translation>
     </message>
     <message>
         <source>My Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon profil</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil</translation>
     </message>
     <message>
         <source>Cancel Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la modification</translation>
     </message>
     <message>
         <source>Import Directory Information to Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les informations de l&apos;annuaire dans le profil</translation>
     </message>
     <message>
         <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau contact</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Envo&amp;yer un fichier</translation>
     </message>
     <message>
         <source>Sta&amp;rt Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer le partage</translation>
     </message>
     <message>
         <source>&amp;Pause Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suspendre le partage</translation>
     </message>
     <message>
         <source>Resume Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le partage</translation>
     </message>
     <message>
         <source>&amp;End Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter le partage</translation>
     </message>
     <message>
         <source>Sh&amp;ow %1 When Sharing</source>
         <comment>In ../Sharing/, %1 is the application name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1 pendant le &amp;partage</translation>
     </message>
     <message>
         <source>&amp;Allow Participant Share</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;utoriser le partage des participants</translation>
     </message>
     <message>
         <source>Mute Participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le micro du participant</translation>
     </message>
     <message>
         <source>Unmute Participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le micro du participant</translation>
     </message>
     <message>
         <source>Private Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat privé</translation>
     </message>
     <message>
         <source>Dismiss Participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure le participant</translation>
     </message>
     <message>
         <source>Promote to Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer modérateur</translation>
     </message>
     <message>
         <source>Demote from Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le rôle de modérateur</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>File menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>Edit menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Contacts</source>
         <comment>Contacts menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contacts</translation>
     </message>
     <message>
         <source>C&amp;alls</source>
         <comment>Calls menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appels</translation>
     </message>
     <message>
         <source>C&amp;onversations</source>
         <comment>Conversations menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onversations</translation>
     </message>
     <message>
         <source>&amp;Window</source>
         <comment>Window menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>Help menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;Communication</source>
         <comment>Communication menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mmunication</translation>
     </message>
     <message>
         <source>&amp;Contact</source>
         <comment>Contact menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contact</translation>
     </message>
     <message>
         <source>&amp;Groups</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groupes</translation>
     </message>
     <message>
         <source>&amp;Executive Assistant</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de &amp;direction</translation>
     </message>
     <message>
         <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Messagerie vocale</translation>
     </message>
     <message>
         <source>&amp;Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Parta&amp;ge</translation>
     </message>
     <message>
         <source>&amp;Transfer To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transférer à</translation>
     </message>
     <message>
         <source>Co&amp;nference With</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;nférence avec</translation>
     </message>
     <message>
         <source>Ca&amp;lls</source>
         <comment>In Window/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ppels</translation>
     </message>
     <message>
         <source>Chat &amp;History</source>
         <comment>In Window/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique des chats</translation>
     </message>
     <message>
         <source>&amp;Voicemails</source>
         <comment>In Window/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Messages &amp;vocaux</translation>
     </message>
     <message>
         <source>Pr&amp;ofile</source>
         <comment>In Contacts/, Communication/any_participant/, Conversations/any_communication/any_participant/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;ofil</translation>
     </message>
     <message>
         <source>Add to Group</source>
         <comment>In .../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au groupe</translation>
     </message>
     <message>
         <source>Remove from Group</source>
         <comment>In .../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retirer du groupe</translation>
     </message>
     <message>
         <source>Call Sec&amp;urity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sécurité de l&apos;appel</translation>
     </message>
     <message>
         <source>Call &amp;Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregi&amp;strement de l&apos;appel</translation>
     </message>
     <message>
         <source>&amp;My Room Invitations</source>
         <comment>In Conversations/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invitations à Ma salle</translation>
     </message>
     <message>
         <source>&amp;Profile Photo</source>
         <comment>In Window/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photo de p&amp;rofil</translation>
     </message>
     <message>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récupérer l&apos;appel parqué</translation>
     </message>
     <message>
         <source>End Participant&apos;s Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le partage du participant</translation>
     </message>
 </context>
 <context>
     <name>Utils::MenuBarHandler</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>Utils::MenuHandler</name>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au groupe</translation>
     </message>
     <message>
         <source>Remove from Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer du groupe</translation>
     </message>
     <message>
         <source>Delete Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les contacts</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Mark as New</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme nouveau</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Mark Selected Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer la sélection comme vue</translation>
     </message>
     <message>
         <source>Mark Selected New</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer la sélection comme nouvelle</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Mark as Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme vu</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau contact</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe</translation>
     </message>
     <message>
         <source>Add Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une salle</translation>
     </message>
     <message>
         <source>Join My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre Ma salle</translation>
     </message>
     <message>
         <source>Copy My Room Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;invitation à Ma salle</translation>
     </message>
     <message>
         <source>Email My Room Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer l&apos;invitation à Ma salle par e-mail</translation>
     </message>
     <message>
         <source>Configure My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer Ma salle</translation>
     </message>
     <message>
         <source>Change Profile Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la photo de profil</translation>
     </message>
     <message>
         <source>Clear Profile Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la photo de profil</translation>
     </message>
     <message>
         <source>Mark Calls as Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les appels comme vus</translation>
     </message>
     <message>
         <source>Mark Voicemails as Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les messages vocaux comme vus</translation>
     </message>
     <message>
         <source>Mark All as Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout marquer comme vu</translation>
     </message>
     <message>
         <source>Mark All as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout marquer comme lu</translation>
     </message>
 </context>
 <context>
     <name>Utils::MyRoomHelper</name>
     <message>
         <source>You have been invited to join %1&apos;s Session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été invité à rejoindre la session de %1.</translation>
     </message>
     <message>
         <source>Users:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs :</translation>
     </message>
     <message>
         <source>Join %1&apos;s room in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoignez la salle de %1 dans %2.</translation>
     </message>
     <message>
         <source>Guest Participants: </source>
-        <translation type="unfinished"></translation>
+        <translation>Participants invités : </translation>
     </message>
     <message>
         <source>Audio Only: </source>
-        <translation type="unfinished"></translation>
+        <translation>Audio seulement : </translation>
     </message>
     <message>
         <source>My Room
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ma salle
+</translation>
     </message>
     <message>
         <source>%1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+</translation>
     </message>
     <message>
         <source>Conference ID: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ID de conférence : %1
+</translation>
     </message>
     <message>
         <source>Security PIN: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>PIN de sécurité : %1
+</translation>
     </message>
     <message>
         <source>Moderator PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN de modérateur : %1</translation>
     </message>
     <message>
         <source>%1: Join My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : Rejoindre Ma salle</translation>
     </message>
 </context>
 <context>
     <name>Utils::PresenceHelper</name>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente</translation>
     </message>
     <message>
         <source>manual offline</source>
-        <translation type="unfinished"></translation>
+        <translation>hors ligne (manuel)</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>hors ligne</translation>
     </message>
     <message>
         <source>manual away</source>
-        <translation type="unfinished"></translation>
+        <translation>absent (manuel)</translation>
     </message>
     <message>
         <source>away</source>
-        <translation type="unfinished"></translation>
+        <translation>absent</translation>
     </message>
     <message>
         <source>mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>mobile</translation>
     </message>
     <message>
         <source>call</source>
-        <translation type="unfinished"></translation>
+        <translation>en communication</translation>
     </message>
     <message>
         <source>manual available</source>
-        <translation type="unfinished"></translation>
+        <translation>disponible (manuel)</translation>
     </message>
     <message>
         <source>available</source>
-        <translation type="unfinished"></translation>
+        <translation>disponible</translation>
     </message>
     <message>
         <source>deskphone</source>
-        <translation type="unfinished"></translation>
+        <translation>téléphone de bureau</translation>
     </message>
     <message>
         <source>manual busy</source>
-        <translation type="unfinished"></translation>
+        <translation>occupé (manuel)</translation>
     </message>
     <message>
         <source>busy</source>
-        <translation type="unfinished"></translation>
+        <translation>occupé</translation>
     </message>
     <message>
         <source>meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>en réunion</translation>
     </message>
     <message>
         <source>&amp;Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disponibilité</translation>
     </message>
     <message>
         <source>Availability Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles de disponibilité</translation>
     </message>
 </context>
 <context>
@@ -4527,954 +4546,955 @@ Allow? </source>
     <message>
         <source>Outlook search is initializing</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation de la recherche Outlook</translation>
     </message>
     <message>
         <source>Operation timeout</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente de l&apos;opération dépassé</translation>
     </message>
     <message>
         <source>Unknown error while obtaining contacts from Outlook</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue lors de la récupération des contacts depuis Outlook</translation>
     </message>
 </context>
 <context>
     <name>Utils::SelectionActionsHandler</name>
     <message>
         <source>No contact(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun contact sélectionné</translation>
     </message>
     <message>
         <source>My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma salle</translation>
     </message>
     <message>
         <source>%1&apos;s Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle de %1</translation>
     </message>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de groupe</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 and %2 others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 autres</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::AdvancedPageHandler</name>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Delete all log files for this application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les fichiers journaux de cette application ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Delete Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les journaux</translation>
     </message>
     <message>
         <source>Basic Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalisation de base</translation>
     </message>
     <message>
         <source>Detailed Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalisation détaillée</translation>
     </message>
     <message>
         <source>Send Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des données d&apos;analyse</translation>
     </message>
     <message>
         <source>Clear All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les journaux</translation>
     </message>
     <message>
         <source>Show Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les journaux</translation>
     </message>
     <message>
         <source>Restart this application for changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez l&apos;application pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Configuration URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de configuration</translation>
     </message>
     <message>
         <source>Call bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont de conférence</translation>
     </message>
     <message>
         <source>Phonenumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone</translation>
     </message>
     <message>
         <source>Moderator PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN de modérateur</translation>
     </message>
     <message>
         <source>PIN 1</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 1</translation>
     </message>
     <message>
         <source>PIN 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 2</translation>
     </message>
     <message>
         <source>Clear All Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les cookies</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::ExtensionsPageHandler</name>
     <message>
         <source>Enable Outlook contact search</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la recherche de contacts Outlook</translation>
     </message>
     <message>
         <source>Enable Outlook calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le calendrier Outlook</translation>
     </message>
     <message>
         <source>Restart this application for changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez l&apos;application pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>You have no extensions installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune extension n&apos;est installée.</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté : %1</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Vendor Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fournisseur : %1</translation>
     </message>
     <message>
         <source>Description: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Description : %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::GeneralPageHandler</name>
     <message>
         <source>Sign in automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter automatiquement</translation>
     </message>
     <message>
         <source>Run this program when the system starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer ce programme au démarrage du système</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot de passe</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe actuel</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
         <source>Verify new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le nouveau mot de passe</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>Ask before deleting a contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander avant de supprimer un contact</translation>
     </message>
     <message>
         <source>Ask before deleting history information</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander avant de supprimer des informations d&apos;historique</translation>
     </message>
     <message>
         <source>Ask before publishing location information</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander avant de publier des informations d&apos;emplacement</translation>
     </message>
     <message>
         <source>Ask before ending a communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander avant de terminer une communication</translation>
     </message>
     <message>
         <source>Ask to hold a call when starting a new call</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer de mettre l&apos;appel en attente lors d&apos;un nouvel appel</translation>
     </message>
     <message>
         <source>Enable pop-up errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les erreurs contextuelles</translation>
     </message>
     <message>
         <source>Enable tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les info-bulles</translation>
     </message>
     <message>
         <source>Current password isn&apos;t correct</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe actuel est incorrect</translation>
     </message>
     <message>
         <source>New password can&apos;t be empty</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe ne peut pas être vide</translation>
     </message>
     <message>
         <source>New passwords don&apos;t match</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux mots de passe ne correspondent pas</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::Helpers::RingSignalHelper</name>
     <message>
         <source>Select other...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre...</translation>
     </message>
     <message>
         <source>Standard ring signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie standard</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::IncomingCallsHandler</name>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas déranger</translation>
     </message>
     <message>
         <source>Anonymous Call Rejection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejet des appels anonymes</translation>
     </message>
     <message>
         <source>Call Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi d&apos;appel</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours</translation>
     </message>
     <message>
         <source>When Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Si occupé</translation>
     </message>
     <message>
         <source>When No Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Si pas de réponse</translation>
     </message>
     <message>
         <source>When Not Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Si injoignable</translation>
     </message>
     <message>
         <source>Simultaneous Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie simultanée</translation>
     </message>
     <message>
         <source>Ring multiple devices at the same time for incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire sonner plusieurs appareils en même temps pour les appels entrants.</translation>
     </message>
     <message>
         <source>Do not ring when on a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas sonner pendant un appel</translation>
     </message>
     <message>
         <source>Remote Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau distant</translation>
     </message>
     <message>
         <source>Make calls from a remote phone and have it appear from your business line. In addition any incoming calls to your business line will ring on this remote phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez des appels depuis un téléphone distant comme s&apos;ils provenaient de votre ligne professionnelle. En outre, les appels entrants sur votre ligne professionnelle sonneront sur ce téléphone distant.</translation>
     </message>
     <message>
         <source>Set number</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le numéro</translation>
     </message>
     <message>
         <source>Call Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal d&apos;appel</translation>
     </message>
     <message>
         <source>Morvessant Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvessant Anywhere</translation>
     </message>
     <message>
         <source>Use your selected phones (“Locations”) as an extension of your business phone number and dial plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez les téléphones sélectionnés (« Emplacements ») comme extension de votre numéro professionnel et de votre plan de numérotation.</translation>
     </message>
     <message>
         <source>Alert all enabled locations for Click-to-Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerter tous les emplacements activés pour Click-to-Dial</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;informations</translation>
     </message>
     <message>
         <source>Enter URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir l&apos;URL</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <source>The URL entered is not a valid URL.
 Please verify the URL with your service provider</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;URL saisie n&apos;est pas valide.
+Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::MediaPageHandler</name>
     <message>
         <source>Speakers (voice output)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut-parleurs (sortie voix)</translation>
     </message>
     <message>
         <source>Microphone (voice input)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone (entrée voix)</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Ring device (alert signal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil de sonnerie (signal d&apos;alerte)</translation>
     </message>
     <message>
         <source>Ring signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Play tone for incoming message</source>
-        <translation type="unfinished"></translation>
+        <translation>Émettre un son à l&apos;arrivée d&apos;un message</translation>
     </message>
     <message>
         <source>Capture device (video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique de capture (vidéo)</translation>
     </message>
     <message>
         <source>Video size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la vidéo</translation>
     </message>
     <message>
         <source>Test Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de test</translation>
     </message>
     <message>
         <source>Open Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier son</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers son (*.wav)</translation>
     </message>
     <message>
         <source>Use Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la valeur par défaut</translation>
     </message>
     <message>
         <source>Use Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le périphérique de sortie</translation>
     </message>
     <message>
         <source>No audio server is running: calls and sounds stay silent, and the devices can be chosen once one runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur audio n&apos;est en cours d&apos;exécution : les appels et les sons restent muets, et les périphériques pourront être choisis dès qu&apos;un serveur fonctionnera.</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::OutgoingCallsHandler</name>
     <message>
         <source>Automatic Callback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel automatique</translation>
     </message>
     <message>
         <source>Highlight to Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner pour appeler</translation>
     </message>
     <message>
         <source>With a shortcut key, you can automatically call numbers you’ve selected in text on screen. To set the shortcut, select the preferred combination from the dropdown below “set hotkey”. These will override app keyboard shortcuts, so choose key commands you are not using elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un raccourci clavier, vous pouvez appeler automatiquement les numéros que vous avez sélectionnés dans un texte à l&apos;écran. Pour définir le raccourci, choisissez la combinaison souhaitée dans la liste sous « Définir le raccourci ». Il remplace les raccourcis clavier des applications : choisissez une combinaison que vous n&apos;utilisez pas ailleurs.</translation>
     </message>
     <message>
         <source>Set Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le raccourci</translation>
     </message>
     <message>
         <source>Open system preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les préférences système</translation>
     </message>
     <message>
         <source>Block My Caller ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer mon numéro</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <source>Failed to set shortcut, please try another key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir le raccourci. Essayez une autre combinaison de touches</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::ServicesPageHandler</name>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre</translation>
     </message>
     <message>
         <source>Set to be always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Open when a team member rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir quand la ligne d&apos;un membre de l&apos;équipe sonne</translation>
     </message>
     <message>
         <source>Bring to front when line rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre au premier plan quand une ligne sonne</translation>
     </message>
     <message>
         <source>Always ask before closing window</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours demander avant de fermer la fenêtre</translation>
     </message>
     <message>
         <source>Ring signal for team member line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie pour les lignes des membres de l&apos;équipe</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Open Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier son</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers son (*.wav)</translation>
     </message>
     <message>
         <source>You can choose actions to trigger when your availability changes. These automatic changes will only happen if you have not set these actions manually elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez choisir des actions à déclencher lorsque votre disponibilité change. Ces changements automatiques n&apos;ont lieu que si vous n&apos;avez pas défini ces actions manuellement ailleurs.</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Occupé</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>No rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune règle</translation>
     </message>
     <message>
         <source>Forward to</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoyer vers</translation>
     </message>
     <message>
         <source>Set number</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le numéro</translation>
     </message>
     <message>
         <source>Silent alert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;alerte silencieux</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <source>Error: There was an error saving your changes. Please try again later or contact your system administrator</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : une erreur s&apos;est produite lors de l&apos;enregistrement de vos modifications. Réessayez plus tard ou contactez votre administrateur système</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <source>Sign-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>You have signed in, but are not yet ready to receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté, mais pas encore prêt à recevoir des appels.</translation>
     </message>
     <message>
         <source>You are ready to receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes prêt à recevoir des appels.</translation>
     </message>
     <message>
         <source>You are not available to receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas disponible pour recevoir des appels.</translation>
     </message>
     <message>
         <source>Wrap-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-appel</translation>
     </message>
     <message>
         <source>You are wrapping up and not available to receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes en post-appel et n&apos;êtes pas disponible pour recevoir des appels.</translation>
     </message>
     <message>
         <source>Sign-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>You are signed out and will not receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes déconnecté et ne recevrez pas d&apos;appels.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>You are not available to receive calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas disponible pour recevoir des appels</translation>
     </message>
     <message>
         <source>No queues assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune file d&apos;attente attribuée</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer %1</translation>
     </message>
     <message>
         <source>Go to %1 Settings to Enable Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Accédez aux paramètres de %1 pour activer les applications</translation>
     </message>
     <message>
         <source>%1 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de %1</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
         <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire vos paramètres : %1 utilise donc les paramètres par défaut. Le fichier illisible a été conservé à côté du nouveau.</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::SettingsPage</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias</translation>
     </message>
     <message>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels entrants</translation>
     </message>
     <message>
         <source>Outgoing Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels sortants</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Messagerie vocale</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Services</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::SettingsSection</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l&apos;appareil</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Team Telephony</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphonie d&apos;équipe</translation>
     </message>
     <message>
         <source>Availability Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles de disponibilité</translation>
     </message>
     <message>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Files d&apos;attente</translation>
     </message>
     <message>
         <source>Contacts &amp; Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts &amp; calendriers</translation>
     </message>
     <message>
         <source>Extension Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des extensions</translation>
     </message>
     <message>
         <source>Manage Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les extensions</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::VoicemailPageHandler</name>
     <message>
         <source>Voicemail Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service de messagerie vocale</translation>
     </message>
     <message>
         <source>Send all calls to voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer tous les appels vers la messagerie vocale</translation>
     </message>
     <message>
         <source>Send busy calls to voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les appels sur occupation vers la messagerie vocale</translation>
     </message>
     <message>
         <source>Send unanswered calls to voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les appels sans réponse vers la messagerie vocale</translation>
     </message>
     <message>
         <source>When a message arrives:</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;arrivée d&apos;un message :</translation>
     </message>
     <message>
         <source>Use unified messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la messagerie unifiée</translation>
     </message>
     <message>
         <source>Use phone message waiting indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le voyant de message en attente du téléphone</translation>
     </message>
     <message>
         <source>Forward it to this e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transférer à cette adresse e-mail</translation>
     </message>
     <message>
         <source>set e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>définir l&apos;adresse e-mail</translation>
     </message>
     <message>
         <source>Notify of any new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler tout nouveau message</translation>
     </message>
     <message>
         <source>E-mail a carbon copy of message to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer une copie du message par e-mail à</translation>
     </message>
     <message>
         <source>Press &apos;0&apos; to transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur « 0 » pour transférer à</translation>
     </message>
     <message>
         <source>Add number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un numéro</translation>
     </message>
     <message>
         <source>Number of rings before greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de sonneries avant l&apos;annonce</translation>
     </message>
     <message>
         <source>Do not allow caller to leave message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas permettre à l&apos;appelant de laisser un message</translation>
     </message>
     <message>
         <source>Disconnect call after greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccrocher après l&apos;annonce</translation>
     </message>
     <message>
         <source>Forward call after greeting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoyer l&apos;appel après l&apos;annonce vers</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
     <message>
         <source>SIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP</translation>
     </message>
     <message>
         <source>IM Address (xmpp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MI (XMPP)</translation>
     </message>
     <message>
         <source>Morvessant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID Morvessant</translation>
     </message>
     <message>
         <source>Corporate Directory (LDAP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire d&apos;entreprise (LDAP)</translation>
     </message>
     <message>
         <source>Unknown credentials type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;identifiants inconnu</translation>
     </message>
     <message>
         <source>Hub</source>
         <comment>In UI/, a localized Hub name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hub</translation>
     </message>
     <message>
         <source>hub</source>
         <comment>In Accessibility UI/, a localized Hub name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hub</translation>
     </message>
     <message>
         <source>&amp;Hub</source>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hu&amp;b</translation>
     </message>
     <message>
         <source>You must change your password before logging in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez modifier votre mot de passe avant de vous connecter.</translation>
     </message>
     <message>
         <source>Your password expired %1 day(s) ago. Please update your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe a expiré il y a %1 jour(s). Veuillez le modifier.</translation>
     </message>
     <message>
         <source>Your password expires today. Please update your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe expire aujourd&apos;hui. Veuillez le modifier.</translation>
     </message>
     <message>
         <source>Your password expires in %1 day(s). Please update your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe expire dans %1 jour(s). Veuillez le modifier.</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Go</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>Error initiating share. (%1)</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du lancement du partage. (%1)</translation>
     </message>
     <message>
         <source>You are already in the share. Please log out from your other clients. (%1)</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous participez déjà au partage. Déconnectez-vous de vos autres clients. (%1)</translation>
     </message>
     <message>
         <source>Unable to connect to share session. (%1)</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à la session de partage. (%1)</translation>
     </message>
     <message>
         <source>Error starting share. (%1)</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du démarrage du partage. (%1)</translation>
     </message>
     <message>
         <source>Please set your credentials</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez définir vos identifiants</translation>
     </message>
     <message>
         <source>Authentication failed</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;authentification</translation>
     </message>
     <message>
         <source>Network error</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau</translation>
     </message>
     <message>
         <source>Field is empty. Please enter a valid email address.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for voicemail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le champ est vide. Saisissez une adresse e-mail valide.</translation>
     </message>
     <message>
         <source>Client encountered an error when trying to add participant. Maximum active call count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le client a rencontré une erreur lors de l&apos;ajout du participant. Nombre maximal d&apos;appels actifs atteint.</translation>
     </message>
     <message>
         <source>Client encountered an error when trying locate participant. Call/Participant not found.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le client a rencontré une erreur lors de la recherche du participant. Appel/participant introuvable.</translation>
     </message>
     <message>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le client a rencontré une erreur lors de l&apos;ajout du participant. Nombre maximal de participants atteint.</translation>
     </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
     <name>Utils::TextSelection</name>
     <message>
         <source>[%1 %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 %2]</translation>
     </message>
 </context>
 <context>
@@ -5482,22 +5502,22 @@ Please verify the URL with your service provider</source>
     <message>
         <source>Action failed</source>
         <comment>ERROR TITLE for Unable to delete selected message(s). Please try again later or contact your administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;action</translation>
     </message>
     <message>
         <source>Unable to delete selected message(s). Please try again later or contact your administrator.</source>
         <comment>ERROR DESCRIPTION Unable to delete selected message(s). Please try again later or contact your administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le ou les messages sélectionnés. Réessayez plus tard ou contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Action failed</source>
         <comment>ERROR TITLE for Unable to set selected state for message(s). Please try again later or contact your administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;action</translation>
     </message>
     <message>
         <source>Unable to set selected state for message(s). Please try again later or contact your administrator.</source>
         <comment>ERROR DESCRIPTION Unable to set selected state for message(s). Please try again later or contact your administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier l&apos;état du ou des messages sélectionnés. Réessayez plus tard ou contactez votre administrateur.</translation>
     </message>
 </context>
 <context>
@@ -5505,140 +5525,140 @@ Please verify the URL with your service provider</source>
     <message>
         <source>Configuration error</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de configuration</translation>
     </message>
     <message>
         <source>Unable to load content</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le contenu</translation>
     </message>
     <message>
         <source>Web Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien web</translation>
     </message>
     <message>
         <source>Unable to Open Link</source>
         <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le lien</translation>
     </message>
     <message>
         <source>No web browser could open the link. Please set a default web browser.</source>
         <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;a pu ouvrir le lien. Veuillez définir un navigateur web par défaut.</translation>
     </message>
 </context>
 <context>
     <name>Utils::WindowManagerCallHelper</name>
     <message>
         <source>Confirm Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;appel</translation>
     </message>
     <message>
         <source>Answering a call will put ongoing call on hold. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre à l&apos;appel mettra l&apos;appel en cours en attente. Continuer ?</translation>
     </message>
     <message>
         <source>Call Failed</source>
         <comment>ERROR TITLE for Emergency calls are not supported. Please use another phone.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;appel</translation>
     </message>
     <message>
         <source>Emergency calls are not supported. Please use another phone.</source>
         <comment>ERROR DESCRIPTION Emergency calls are not supported. Please use another phone.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les appels d&apos;urgence ne sont pas pris en charge. Veuillez utiliser un autre téléphone.</translation>
     </message>
     <message>
         <source>Error Joining Room</source>
         <comment>ERROR TITLE for %1&apos;s room is not available.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;accès à la salle</translation>
     </message>
     <message>
         <source>%1&apos;s room is not available.</source>
         <comment>ERROR DESCRIPTION %1&apos;s room is not available.</comment>
-        <translation type="unfinished"></translation>
+        <translation>La salle de %1 n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Video Call Failed</source>
         <comment>ERROR TITLE for Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;appel vidéo</translation>
     </message>
     <message>
         <source>Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</source>
         <comment>ERROR DESCRIPTION Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la vidéo. Vérifiez qu&apos;aucune autre application n&apos;utilise la caméra et que les pilotes de votre webcam sont à jour.</translation>
     </message>
     <message>
         <source>Action Failed</source>
         <comment>ERROR TITLE for Action failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;action</translation>
     </message>
     <message>
         <source>Adding %1 to the conference failed. Try again later or contact your service provider for more information.</source>
         <comment>ERROR DESCRIPTION Adding [NAME] to the conference failed. Try again later or contact your service provider for more information.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter %1 à la conférence. Réessayez plus tard ou contactez votre fournisseur de services pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Call to Phone failed!</source>
         <comment>ERROR TITLE for GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;appel depuis le téléphone !</translation>
     </message>
     <message>
         <source>Audio Device Error</source>
         <comment>ERROR TITLE for Could not detect a working audio device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du périphérique audio</translation>
     </message>
     <message>
         <source>Could not detect a working audio device. Please confirm that your audio device is connected and working.</source>
         <comment>ERROR DESCRIPTION Could not detect a working audio device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique audio opérationnel n&apos;a été détecté. Vérifiez que votre périphérique audio est branché et fonctionne.</translation>
     </message>
     <message>
         <source>Output Device Error</source>
         <comment>ERROR TITLE for Could not detect a working output device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du périphérique de sortie</translation>
     </message>
     <message>
         <source>Could not detect a working output device. Please confirm that your audio device is connected and working.</source>
         <comment>ERROR DESCRIPTION Could not detect a working output device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique de sortie opérationnel n&apos;a été détecté. Vérifiez que votre périphérique audio est branché et fonctionne.</translation>
     </message>
     <message>
         <source>Input Device Error</source>
         <comment>ERROR TITLE for Could not detect a working input device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du périphérique d&apos;entrée</translation>
     </message>
     <message>
         <source>Could not detect a working input device. Please confirm that your audio device is connected and working.</source>
         <comment>ERROR DESCRIPTION Could not detect a working input device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique d&apos;entrée opérationnel n&apos;a été détecté. Vérifiez que votre périphérique audio est branché et fonctionne.</translation>
     </message>
     <message>
         <source>Audio Device Error</source>
         <comment>ERROR TITLE for The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du périphérique audio</translation>
     </message>
     <message>
         <source>The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</source>
         <comment>ERROR DESCRIPTION The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique de sortie actuel n&apos;est pas pris en charge. Vérifiez dans les paramètres du périphérique que la fréquence d&apos;échantillonnage ne dépasse pas 96 kHz, ou changez de périphérique de sortie.</translation>
     </message>
     <message>
         <source>Error Transferring Call</source>
         <comment>ERROR TITLE for There was an error while transferring your call. Please check the number and try again.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du transfert de l&apos;appel</translation>
     </message>
     <message>
         <source>There was an error while transferring your call. Please check the number and try again.</source>
         <comment>ERROR DESCRIPTION There was an error while transferring your call. Please check the number and try again.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors du transfert de votre appel. Vérifiez le numéro et réessayez.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer</translation>
     </message>
 </context>
 <context>
@@ -5646,300 +5666,300 @@ Please verify the URL with your service provider</source>
     <message>
         <source>Private Room</source>
         <comment>ERROR TITLE for This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salle privée</translation>
     </message>
     <message>
         <source>This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</source>
         <comment>ERROR DESCRIPTION This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cette salle privée est réservée à ses membres. Comme vous n&apos;en êtes pas membre, vous ne pouvez pas la rejoindre.</translation>
     </message>
     <message>
         <source>Error joining room</source>
         <comment>ERROR TITLE for You are banned from the room and cannot join</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;accès à la salle</translation>
     </message>
     <message>
         <source>You are banned from the room and cannot join</source>
         <comment>ERROR DESCRIPTION You are banned from the room and cannot join</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes banni de cette salle et ne pouvez pas la rejoindre</translation>
     </message>
     <message>
         <source>Error Editing Room</source>
         <comment>ERROR TITLE for You are not the owner of this room. Only the owner can edit the room.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la modification de la salle</translation>
     </message>
     <message>
         <source>You are not the owner of this room. Only the owner can edit the room.</source>
         <comment>ERROR DESCRIPTION You are not the owner of this room. Only the owner can edit the room.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas le propriétaire de cette salle. Seul le propriétaire peut la modifier.</translation>
     </message>
     <message>
         <source>Error Deleting Room</source>
         <comment>ERROR TITLE for You are not the owner of this room. Only the owner can delete the room.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la suppression de la salle</translation>
     </message>
     <message>
         <source>You are not the owner of this room. Only the owner can delete the room.</source>
         <comment>ERROR DESCRIPTION You are not the owner of this room. Only the owner can delete the room.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas le propriétaire de cette salle. Seul le propriétaire peut la supprimer.</translation>
     </message>
     <message>
         <source>Unable to add the following people to the session because they have no IM address:</source>
         <comment>ERROR DESCRIPTION Unable to add the following people to the session because they have no IM address:</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter les personnes suivantes à la session, car elles n&apos;ont pas d&apos;adresse MI :</translation>
     </message>
     <message>
         <source>Error adding people</source>
         <comment>ERROR TITLE for Unable to add the following people to the session because they have no IM address:</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ajout de personnes</translation>
     </message>
     <message>
         <source>Error Sending Message</source>
         <comment>ERROR TITLE for Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;envoi du message</translation>
     </message>
     <message>
         <source>Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</source>
         <comment>ERROR DESCRIPTION Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre message n&apos;a pas pu être envoyé en raison d&apos;un problème réseau. Certains messages de chat risquent donc de ne pas apparaître dans l&apos;historique.</translation>
     </message>
     <message>
         <source>Unable to Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rejoindre</translation>
     </message>
     <message>
         <source>It seems the room you have selected has not been configured. We are sorry for the inconvenience.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salle sélectionnée ne semble pas configurée. Veuillez nous excuser pour la gêne occasionnée.</translation>
     </message>
 </context>
 <context>
     <name>Utils::ZorvUrlHandler</name>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre la salle</translation>
     </message>
     <message>
         <source>Do you want to join %1&apos;s room?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous rejoindre la salle de %1 ?</translation>
     </message>
     <message>
         <source>Failed to Join Room</source>
         <comment>ERROR TITLE for Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rejoindre la salle</translation>
     </message>
     <message>
         <source>Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</source>
         <comment>ERROR DESCRIPTION Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rejoindre la salle de %1 en raison de problèmes de connexion réseau. Réessayez une fois la connexion rétablie</translation>
     </message>
 </context>
 <context>
     <name>VoiceMailFullScreenVideo</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le plein écran</translation>
     </message>
 </context>
 <context>
     <name>WebButtonView</name>
     <message>
         <source>No web links are set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lien web n&apos;est configuré.</translation>
     </message>
     <message>
         <source>Loading web links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des liens web…</translation>
     </message>
     <message>
         <source>The web link opens outside this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien web s&apos;ouvre en dehors de cette fenêtre.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
 </context>
 <context>
     <name>Widgets::Conference::XmppPasswordDialog</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de groupe</translation>
     </message>
     <message>
         <source>A password is required to enter this room</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un mot de passe est requis pour entrer dans cette salle</translation>
     </message>
     <message>
         <source>Incorrect password</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect</translation>
     </message>
 </context>
 <context>
     <name>Widgets::GroupNameInput</name>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe</translation>
     </message>
     <message>
         <source>Edit Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le groupe</translation>
     </message>
     <message>
         <source>Enter a group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom de groupe</translation>
     </message>
     <message>
         <source>Edit group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le nom du groupe</translation>
     </message>
 </context>
 <context>
     <name>XmppDebugConsole</name>
     <message>
         <source>Debug Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console de débogage</translation>
     </message>
     <message>
         <source>Keep window top most</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la fenêtre au premier plan</translation>
     </message>
     <message>
         <source>Stanza</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanza</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Recevoir</translation>
     </message>
     <message>
         <source>Run script</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le script</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>YrmShareSelector</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran %1</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Loading Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;aperçu</translation>
     </message>
     <message>
         <source>Select Display or Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un écran ou une application</translation>
     </message>
     <message>
         <source>Share display: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager l&apos;écran : %1 %2</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionné</translation>
     </message>
     <message>
         <source>Share application: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager l&apos;application : %1 %2</translation>
     </message>
     <message>
         <source>You can also select to share only a single app. Launch one now to see that option here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi partager une seule application. Lancez-en une maintenant pour voir cette option ici.</translation>
     </message>
     <message>
         <source>Note: Minimized windows cannot be shared. Re-open window to select it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : les fenêtres réduites ne peuvent pas être partagées. Rouvrez la fenêtre pour la sélectionner.</translation>
     </message>
     <message>
         <source>Owner has disabled sharing for participants. Sharing is view only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le propriétaire a désactivé le partage pour les participants. Le partage est en lecture seule.</translation>
     </message>
     <message>
         <source>Start Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le partage</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Or a Single Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou une seule fenêtre</translation>
     </message>
     <message>
         <source>Share window: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager la fenêtre : %1 %2</translation>
     </message>
     <message>
         <source>No window can be shared on its own now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fenêtre ne peut être partagée seule pour le moment.</translation>
     </message>
 </context>
 <context>
     <name>credentialsDialog</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
     <name>messageWindowDialog</name>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Case à cocher</translation>
     </message>
 </context>
 <context>
     <name>passwordChange</name>
     <message>
         <source>Current Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe actuel</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message>
         <source>Verify New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le nouveau mot de passe</translation>
     </message>
     <message>
         <source>Remember Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
 </context>
 </TS>
