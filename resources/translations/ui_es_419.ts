@@ -2058,7 +2058,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     </message>
     <message>
         <source>&amp;Sign Out</source>
-        <translation>&amp;Cerrar sesión</translation>
+        <translation>Ce&amp;rrar sesión</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -2872,7 +2872,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Un&amp;hold Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>&amp;Reanudar llamada</translation>
+        <translation>R&amp;eanudar llamada</translation>
     </message>
     <message>
         <source>&amp;Hold Call</source>
@@ -2895,7 +2895,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>&amp;Estacionar llamada</translation>
+        <translation>Estacion&amp;ar llamada</translation>
     </message>
     <message>
         <source>Record Call</source>
@@ -3747,7 +3747,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>End C&amp;all</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation>Finalizar &amp;llamada</translation>
+        <translation>Finali&amp;zar llamada</translation>
     </message>
     <message>
         <source>Add C&amp;all</source>
@@ -3757,7 +3757,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>C&amp;all</source>
         <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
-        <translation>&amp;Llamar</translation>
+        <translation>Ll&amp;amar</translation>
     </message>
     <message>
         <source>Remove &amp;Video</source>
@@ -3782,7 +3782,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Add Call fro&amp;m Phone</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation>Agregar llamada desde el &amp;teléfono</translation>
+        <translation>Agregar llamada de&amp;sde el teléfono</translation>
     </message>
     <message>
         <source>Call fro&amp;m Phone</source>
@@ -3802,7 +3802,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>&amp;Email</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation>Correo &amp;electrónico</translation>
+        <translation>C&amp;orreo electrónico</translation>
     </message>
     <message>
         <source>View %1</source>
@@ -3817,7 +3817,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Copy Phone &amp;Number</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation>Copiar &amp;número de teléfono</translation>
+        <translation>&amp;Copiar número de teléfono</translation>
     </message>
     <message>
         <source>Set as &amp;Favorite</source>
@@ -3862,7 +3862,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>&amp;Sign Out</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation>&amp;Cerrar sesión</translation>
+        <translation>Ce&amp;rrar sesión</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
@@ -3872,7 +3872,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>&amp;Cancel Sign In</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation>&amp;Cancelar inicio de sesión</translation>
+        <translation>Ca&amp;ncelar inicio de sesión</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
@@ -3897,7 +3897,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>&amp;Delete Contacts</source>
         <comment>In ../Profile/ menu</comment>
-        <translation>Eliminar con&amp;tactos</translation>
+        <translation>Eli&amp;minar contactos</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
@@ -3959,7 +3959,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     </message>
     <message>
         <source>Main &amp;Window</source>
-        <translation>&amp;Ventana principal</translation>
+        <translation>Ventana p&amp;rincipal</translation>
     </message>
     <message>
         <source>&amp;Change Profile Photo</source>
@@ -3986,7 +3986,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     </message>
     <message>
         <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>Marcar todo como &amp;visto &amp;&amp; leído</translation>
+        <translation>Marcar todo como visto &amp;&amp; &amp;leído</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4003,12 +4003,12 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     </message>
     <message>
         <source>&amp;Team Telephony</source>
-        <translation>&amp;Telefonía de equipo</translation>
+        <translation>Telefonía de e&amp;quipo</translation>
     </message>
     <message>
         <source>&amp;Show Calls</source>
         <comment>In ../Calls/ menu</comment>
-        <translation>&amp;Mostrar llamadas</translation>
+        <translation>Mo&amp;strar llamadas</translation>
     </message>
     <message>
         <source>&amp;Mark as Viewed</source>
@@ -4018,7 +4018,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>&amp;Show Chats</source>
         <comment>In ../Chat History/ menu</comment>
-        <translation>&amp;Mostrar chats</translation>
+        <translation>Mo&amp;strar chats</translation>
     </message>
     <message>
         <source>&amp;Mark as Read</source>
@@ -4028,7 +4028,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>&amp;Show Voicemail</source>
         <comment>In ../Voicemail/ menu</comment>
-        <translation>&amp;Mostrar buzón de voz</translation>
+        <translation>Mo&amp;strar buzón de voz</translation>
     </message>
     <message>
         <source>&amp;New Contact</source>
@@ -4038,7 +4038,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>New G&amp;roup</source>
         <comment>In Contacts/ menu</comment>
-        <translation>Nuevo &amp;grupo</translation>
+        <translation>Nuevo g&amp;rupo</translation>
     </message>
     <message>
         <source>&amp;Search Contacts</source>
@@ -4057,17 +4057,17 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     </message>
     <message>
         <source>Show In-Call &amp;Dialpad</source>
-        <translation>Mostrar &amp;teclado de llamada</translation>
+        <translation>Mostrar teclado &amp;de llamada</translation>
     </message>
     <message>
         <source>Show &amp;Window</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation>Mostrar &amp;ventana</translation>
+        <translation>Mostrar ve&amp;ntana</translation>
     </message>
     <message>
         <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation>Abrir &amp;pestaña</translation>
+        <translation>A&amp;brir pestaña</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4128,7 +4128,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     </message>
     <message>
         <source>Send &amp;File</source>
-        <translation>Enviar &amp;archivo</translation>
+        <translation>Enviar a&amp;rchivo</translation>
     </message>
     <message>
         <source>Sta&amp;rt Sharing</source>
@@ -4237,11 +4237,11 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
-        <translation>&amp;Buzón de voz</translation>
+        <translation>Buzón de &amp;voz</translation>
     </message>
     <message>
         <source>&amp;Sharing</source>
-        <translation>&amp;Compartir</translation>
+        <translation>Uso co&amp;mpartido</translation>
     </message>
     <message>
         <source>&amp;Transfer To</source>
@@ -4249,7 +4249,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     </message>
     <message>
         <source>Co&amp;nference With</source>
-        <translation>Co&amp;nferencia con</translation>
+        <translation>Con&amp;ferencia con</translation>
     </message>
     <message>
         <source>Ca&amp;lls</source>
@@ -4264,12 +4264,12 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>&amp;Voicemails</source>
         <comment>In Window/ menu</comment>
-        <translation>Mensajes de &amp;voz</translation>
+        <translation>&amp;Mensajes de voz</translation>
     </message>
     <message>
         <source>Pr&amp;ofile</source>
         <comment>In Contacts/, Communication/any_participant/, Conversations/any_communication/any_participant/ and Contact/ menus</comment>
-        <translation>&amp;Perfil</translation>
+        <translation>Perfi&amp;l</translation>
     </message>
     <message>
         <source>Add to Group</source>
@@ -4534,7 +4534,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     </message>
     <message>
         <source>&amp;Availability</source>
-        <translation>&amp;Disponibilidad</translation>
+        <translation>Di&amp;sponibilidad</translation>
     </message>
     <message>
         <source>Availability Rules</source>
