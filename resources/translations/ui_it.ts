@@ -2091,7 +2091,7 @@ Consentire? </translation>
     <message>
         <source>&amp;Test Call</source>
         <comment>In Calls/ menu</comment>
-        <translation>Chiamata di &amp;prova</translation>
+        <translation>Chiamata di pro&amp;va</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
@@ -2872,7 +2872,7 @@ Consentire? </translation>
     <message>
         <source>Un&amp;hold Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>&amp;Riprendi chiamata</translation>
+        <translation>Riprendi chi&amp;amata</translation>
     </message>
     <message>
         <source>&amp;Hold Call</source>
@@ -3742,12 +3742,12 @@ Consentire? </translation>
     <message>
         <source>&amp;Chat</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation>&amp;Chat</translation>
+        <translation>Cha&amp;t</translation>
     </message>
     <message>
         <source>End C&amp;all</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation>Termina chi&amp;amata</translation>
+        <translation>Ter&amp;mina chiamata</translation>
     </message>
     <message>
         <source>Add C&amp;all</source>
@@ -3782,17 +3782,17 @@ Consentire? </translation>
     <message>
         <source>Add Call fro&amp;m Phone</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation>Aggiungi chiamata dal &amp;telefono</translation>
+        <translation>Aggi&amp;ungi chiamata dal telefono</translation>
     </message>
     <message>
         <source>Call fro&amp;m Phone</source>
         <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
-        <translation>Chiama dal &amp;telefono</translation>
+        <translation>Chiama dal te&amp;lefono</translation>
     </message>
     <message>
         <source>&amp;Join Room</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation>&amp;Entra nella stanza</translation>
+        <translation>Entra nella stan&amp;za</translation>
     </message>
     <message>
         <source>&amp;Invite to My Room</source>
@@ -3817,7 +3817,7 @@ Consentire? </translation>
     <message>
         <source>Copy Phone &amp;Number</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation>Copia &amp;numero di telefono</translation>
+        <translation>&amp;Copia numero di telefono</translation>
     </message>
     <message>
         <source>Set as &amp;Favorite</source>
@@ -3852,7 +3852,7 @@ Consentire? </translation>
     <message>
         <source>&amp;Delete Contact</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation>Eli&amp;mina contatto</translation>
+        <translation>&amp;Elimina contatto</translation>
     </message>
     <message>
         <source>&amp;Exit %1</source>
@@ -3872,7 +3872,7 @@ Consentire? </translation>
     <message>
         <source>&amp;Cancel Sign In</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation>Annulla &amp;accesso</translation>
+        <translation>A&amp;nnulla accesso</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
@@ -3897,7 +3897,7 @@ Consentire? </translation>
     <message>
         <source>&amp;Delete Contacts</source>
         <comment>In ../Profile/ menu</comment>
-        <translation>Eli&amp;mina contatti</translation>
+        <translation>Elimina c&amp;ontatti</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
@@ -3986,7 +3986,7 @@ Consentire? </translation>
     </message>
     <message>
         <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>Segna tutto come &amp;visualizzato &amp;&amp; letto</translation>
+        <translation>Segna tutto come visualizzato &amp;&amp; &amp;letto</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4038,7 +4038,7 @@ Consentire? </translation>
     <message>
         <source>New G&amp;roup</source>
         <comment>In Contacts/ menu</comment>
-        <translation>Nuovo &amp;gruppo</translation>
+        <translation>Nuovo g&amp;ruppo</translation>
     </message>
     <message>
         <source>&amp;Search Contacts</source>
@@ -4057,17 +4057,17 @@ Consentire? </translation>
     </message>
     <message>
         <source>Show In-Call &amp;Dialpad</source>
-        <translation>Mostra &amp;tastierino in chiamata</translation>
+        <translation>M&amp;ostra tastierino in chiamata</translation>
     </message>
     <message>
         <source>Show &amp;Window</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation>Mostra &amp;finestra</translation>
+        <translation>Mo&amp;stra finestra</translation>
     </message>
     <message>
         <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation>Apri &amp;scheda</translation>
+        <translation>Apri sche&amp;da</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4087,11 +4087,11 @@ Consentire? </translation>
     </message>
     <message>
         <source>View &amp;Participants</source>
-        <translation>Visualizza &amp;partecipanti</translation>
+        <translation>Visualizza pa&amp;rtecipanti</translation>
     </message>
     <message>
         <source>Hide &amp;Participants</source>
-        <translation>Nascondi &amp;partecipanti</translation>
+        <translation>Nascondi pa&amp;rtecipanti</translation>
     </message>
     <message>
         <source>Dismiss All Participants</source>
@@ -4128,7 +4128,7 @@ Consentire? </translation>
     </message>
     <message>
         <source>Send &amp;File</source>
-        <translation>Invia &amp;file</translation>
+        <translation>Invia fi&amp;le</translation>
     </message>
     <message>
         <source>Sta&amp;rt Sharing</source>
@@ -4217,7 +4217,7 @@ Consentire? </translation>
     <message>
         <source>&amp;Communication</source>
         <comment>Communication menu title</comment>
-        <translation>Co&amp;municazione</translation>
+        <translation>&amp;Comunicazione</translation>
     </message>
     <message>
         <source>&amp;Contact</source>
@@ -4241,7 +4241,7 @@ Consentire? </translation>
     </message>
     <message>
         <source>&amp;Sharing</source>
-        <translation>Con&amp;divisione</translation>
+        <translation>Condivisione des&amp;ktop</translation>
     </message>
     <message>
         <source>&amp;Transfer To</source>
@@ -4259,7 +4259,7 @@ Consentire? </translation>
     <message>
         <source>Chat &amp;History</source>
         <comment>In Window/ menu</comment>
-        <translation>Cronologia c&amp;hat</translation>
+        <translation>Cr&amp;onologia chat</translation>
     </message>
     <message>
         <source>&amp;Voicemails</source>
@@ -4287,7 +4287,7 @@ Consentire? </translation>
     </message>
     <message>
         <source>Call &amp;Recording</source>
-        <translation>&amp;Registrazione chiamata</translation>
+        <translation>Re&amp;gistrazione chiamata</translation>
     </message>
     <message>
         <source>&amp;My Room Invitations</source>
@@ -4297,7 +4297,7 @@ Consentire? </translation>
     <message>
         <source>&amp;Profile Photo</source>
         <comment>In Window/ menus</comment>
-        <translation>Foto del &amp;profilo</translation>
+        <translation>&amp;Foto del profilo</translation>
     </message>
     <message>
         <source>&amp;Retrieve Parked Call</source>
@@ -4534,7 +4534,7 @@ Consentire? </translation>
     </message>
     <message>
         <source>&amp;Availability</source>
-        <translation>&amp;Disponibilità</translation>
+        <translation>Disponi&amp;bilità</translation>
     </message>
     <message>
         <source>Availability Rules</source>
