@@ -2895,7 +2895,7 @@ Allow? </source>
     <message>
         <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>通話のパーク保留(&amp;P)</translation>
+        <translation>通話のパーク保留(&amp;K)</translation>
     </message>
     <message>
         <source>Record Call</source>
@@ -3943,11 +3943,11 @@ Allow? </source>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation>タブを閉じる(&amp;C)</translation>
+        <translation>タブを閉じる(&amp;T)</translation>
     </message>
     <message>
         <source>Select N&amp;ext Tab</source>
-        <translation>次のタブを選択(&amp;E)</translation>
+        <translation>次のタブを選択(&amp;X)</translation>
     </message>
     <message>
         <source>Select P&amp;revious Tab</source>
@@ -3986,7 +3986,7 @@ Allow? </source>
     </message>
     <message>
         <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>すべて表示済み &amp;&amp; 既読にする(&amp;V)</translation>
+        <translation>すべて表示済み &amp;&amp; 既読にする(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4067,7 +4067,7 @@ Allow? </source>
     <message>
         <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation>タブを開く(&amp;T)</translation>
+        <translation>タブを開く(&amp;B)</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4124,7 +4124,7 @@ Allow? </source>
     <message>
         <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>新しい連絡先(&amp;N)</translation>
+        <translation>新しい連絡先(&amp;W)</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4237,7 +4237,7 @@ Allow? </source>
     <message>
         <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
-        <translation>ボイスメール(&amp;M)</translation>
+        <translation>ボイスメール(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Sharing</source>
@@ -5365,7 +5365,7 @@ URL をサービス プロバイダーに確認してください</translation>
     <message>
         <source>&amp;Hub</source>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>ハブ(&amp;H)</translation>
+        <translation>ハブ(&amp;U)</translation>
     </message>
     <message>
         <source>You must change your password before logging in.</source>

@@ -2895,7 +2895,7 @@ Allow? </source>
     <message>
         <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>통화 파크(&amp;P)</translation>
+        <translation>통화 파크(&amp;K)</translation>
     </message>
     <message>
         <source>Record Call</source>
@@ -3943,11 +3943,11 @@ Allow? </source>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation>탭 닫기(&amp;C)</translation>
+        <translation>탭 닫기(&amp;T)</translation>
     </message>
     <message>
         <source>Select N&amp;ext Tab</source>
-        <translation>다음 탭 선택(&amp;E)</translation>
+        <translation>다음 탭 선택(&amp;X)</translation>
     </message>
     <message>
         <source>Select P&amp;revious Tab</source>
@@ -3986,7 +3986,7 @@ Allow? </source>
     </message>
     <message>
         <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>모두 확인함 &amp;&amp; 읽음으로 표시(&amp;V)</translation>
+        <translation>모두 확인함 &amp;&amp; 읽음으로 표시(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4067,7 +4067,7 @@ Allow? </source>
     <message>
         <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation>탭 열기(&amp;T)</translation>
+        <translation>탭 열기(&amp;B)</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4124,7 +4124,7 @@ Allow? </source>
     <message>
         <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>새 연락처(&amp;N)</translation>
+        <translation>새 연락처(&amp;W)</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4237,7 +4237,7 @@ Allow? </source>
     <message>
         <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
-        <translation>음성 메일(&amp;M)</translation>
+        <translation>음성 메일(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Sharing</source>
@@ -5365,7 +5365,7 @@ Please verify the URL with your service provider</source>
     <message>
         <source>&amp;Hub</source>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>허브(&amp;H)</translation>
+        <translation>허브(&amp;U)</translation>
     </message>
     <message>
         <source>You must change your password before logging in.</source>

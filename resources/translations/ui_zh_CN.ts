@@ -2895,7 +2895,7 @@ Allow? </source>
     <message>
         <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>驻留通话(&amp;P)</translation>
+        <translation>驻留通话(&amp;K)</translation>
     </message>
     <message>
         <source>Record Call</source>
@@ -3943,11 +3943,11 @@ Allow? </source>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation>关闭标签页(&amp;C)</translation>
+        <translation>关闭标签页(&amp;T)</translation>
     </message>
     <message>
         <source>Select N&amp;ext Tab</source>
-        <translation>选择下一个标签页(&amp;E)</translation>
+        <translation>选择下一个标签页(&amp;X)</translation>
     </message>
     <message>
         <source>Select P&amp;revious Tab</source>
@@ -3986,7 +3986,7 @@ Allow? </source>
     </message>
     <message>
         <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>全部标记为已查看 &amp;&amp; 已读(&amp;V)</translation>
+        <translation>全部标记为已查看 &amp;&amp; 已读(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4067,7 +4067,7 @@ Allow? </source>
     <message>
         <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation>打开标签页(&amp;T)</translation>
+        <translation>打开标签页(&amp;B)</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4124,7 +4124,7 @@ Allow? </source>
     <message>
         <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>新建联系人(&amp;N)</translation>
+        <translation>新建联系人(&amp;W)</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4237,7 +4237,7 @@ Allow? </source>
     <message>
         <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
-        <translation>语音邮件(&amp;M)</translation>
+        <translation>语音邮件(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Sharing</source>
@@ -5365,7 +5365,7 @@ Please verify the URL with your service provider</source>
     <message>
         <source>&amp;Hub</source>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>中心(&amp;H)</translation>
+        <translation>中心(&amp;U)</translation>
     </message>
     <message>
         <source>You must change your password before logging in.</source>
