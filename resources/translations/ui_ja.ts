@@ -2334,11 +2334,11 @@ Allow? </source>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation>利用不可</translation>
+        <translation>通知不可能</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation>プライベート</translation>
+        <translation>非通知</translation>
     </message>
     <message>
         <source>Work:</source>
@@ -3710,7 +3710,7 @@ Allow? </source>
     <name>Utils::ExecutiveHandler</name>
     <message>
         <source>Call As:</source>
-        <translation>発信者:</translation>
+        <translation>発信元:</translation>
     </message>
 </context>
 <context>
@@ -5082,7 +5082,7 @@ URL をサービス プロバイダーに確認してください</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation>利用不可</translation>
+        <translation>対応不可</translation>
     </message>
     <message>
         <source>Sign-In</source>

@@ -2334,11 +2334,11 @@ Allow? </source>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation>사용할 수 없음</translation>
+        <translation>번호 표시 불가</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation>비공개</translation>
+        <translation>발신 번호 비공개</translation>
     </message>
     <message>
         <source>Work:</source>
@@ -2886,7 +2886,7 @@ Allow? </source>
     <message>
         <source>New</source>
         <comment>In ../Transfer To/ and ../Conference With/ menus</comment>
-        <translation>새로 만들기</translation>
+        <translation>새 대상</translation>
     </message>
     <message>
         <source>Conference with</source>
@@ -5082,7 +5082,7 @@ Please verify the URL with your service provider</source>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation>사용할 수 없음</translation>
+        <translation>응대 불가</translation>
     </message>
     <message>
         <source>Sign-In</source>

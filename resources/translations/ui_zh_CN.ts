@@ -2334,11 +2334,11 @@ Allow? </source>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation>不可用</translation>
+        <translation>号码不可用</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation>私人</translation>
+        <translation>私人号码</translation>
     </message>
     <message>
         <source>Work:</source>
