@@ -882,7 +882,7 @@ Options:
     </message>
     <message>
         <source>Your profile</source>
-        <translation>プロファイル</translation>
+        <translation>自分のプロファイル</translation>
     </message>
     <message>
         <source>Your contact list cannot be changed</source>
