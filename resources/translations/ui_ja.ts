@@ -5,35 +5,35 @@
     <name>About</name>
     <message>
         <source>Show session debug</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションのデバッグを表示</translation>
     </message>
     <message>
         <source>Show style view</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイル ビューを表示</translation>
     </message>
     <message>
         <source>Show XMPP debug console</source>
-        <translation type="unfinished"></translation>
+        <translation>XMPP デバッグ コンソールを表示</translation>
     </message>
     <message>
         <source>Crash client</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントをクラッシュさせる</translation>
     </message>
     <message>
         <source>Copyright © %1 %2. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 %2. All rights reserved.</translation>
     </message>
     <message>
         <source>This program uses the Qt toolkit, %1, under the GNU Lesser General Public License version 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムは GNU Lesser General Public License バージョン 3 に基づき Qt ツールキット %1 を使用しています。</translation>
     </message>
     <message>
         <source>GNU Lesser General Public License</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU Lesser General Public License</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -41,154 +41,154 @@
     <message>
         <source>Initialization Error</source>
         <comment>ERROR TITLE for Initialization of the application failed!</comment>
-        <translation type="unfinished"></translation>
+        <translation>初期化エラー</translation>
     </message>
     <message>
         <source>Initialization of the application failed!</source>
         <comment>ERROR DESCRIPTION Initialization of the application failed!</comment>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションの初期化に失敗しました。</translation>
     </message>
     <message>
         <source>New Mandatory Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>必須の新しいバージョンがあります</translation>
     </message>
     <message>
         <source>New mandatory version available. You have to update in order to continue using the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須の新しいバージョンがあります。アプリケーションを引き続き使用するには更新が必要です。</translation>
     </message>
     <message>
         <source>New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンがあります</translation>
     </message>
     <message>
         <source>New version available, would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンがあります。今すぐアップグレードしますか?</translation>
     </message>
     <message>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョン</translation>
     </message>
     <message>
         <source>A new version is available and must be installed to proceed. Select OK to shut down %1 and download the new version. After the download is complete, please install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>続行するには新しいバージョンをインストールする必要があります。[OK] を選択すると %1 が終了し、新しいバージョンのダウンロードが始まります。ダウンロードが完了したら、新しいバージョンをインストールしてください。</translation>
     </message>
     <message>
         <source>Error Downloading New Version</source>
         <comment>ERROR TITLE for Failed to launch default web browser with the following address: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンのダウンロード エラー</translation>
     </message>
     <message>
         <source>E911 Disclosure</source>
-        <translation type="unfinished"></translation>
+        <translation>E911 に関する告知</translation>
     </message>
     <message>
         <source>WARNING: Do not use your soft phone to dial 911 except from your registered physical location. Use at a location other than the registered physical location may route 911 calls to an incorrect 911 dispatch center, potentially delaying or preventing emergency services. It is recommended that you maintain alternative access to 911 services.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: 登録済みの所在地以外では、このソフトフォンで 911 に発信しないでください。登録済みの所在地以外から発信すると、911 通報が誤った 911 指令センターに接続され、緊急サービスが遅れたり受けられなかったりするおそれがあります。911 サービスを利用できる別の手段を確保しておくことをお勧めします。</translation>
     </message>
     <message>
         <source>Extension configuration data lost, please go to Options to re-configure.</source>
         <comment>ERROR DESCRIPTION Extension configuration data lost, please go to Options to re-configure.</comment>
-        <translation type="unfinished"></translation>
+        <translation>内線の構成データが失われました。[オプション] で再構成してください。</translation>
     </message>
     <message>
         <source>Chat history lost, due to &quot;key storage&quot; corruption.</source>
         <comment>ERROR DESCRIPTION Chat history lost, due to &quot;key storage&quot; corruption.</comment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;キー ストレージ&quot; の破損により、チャット履歴が失われました。</translation>
     </message>
     <message>
         <source>Saved options lost, please re-configure.</source>
         <comment>ERROR DESCRIPTION Saved options lost, please re-configure.</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存されたオプションが失われました。再構成してください。</translation>
     </message>
     <message>
         <source>The client was unable to display any content. The client will logout. Please sign in again and if the problem persists contact your system administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントはコンテンツを表示できませんでした。クライアントはサインアウトします。もう一度サインインし、問題が解決しない場合はシステム管理者に連絡してください。</translation>
     </message>
     <message>
         <source>The client was unable to display any content. The client will exit. Restart the client and if the problem persists contact your system administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントはコンテンツを表示できませんでした。クライアントは終了します。クライアントを再起動し、問題が解決しない場合はシステム管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Unable to Show Content</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツを表示できません</translation>
     </message>
     <message>
         <source>Connection Error</source>
         <comment>ERROR TITLE for Client is unable to connect to the server. Check your internet connection. If the problem persists please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>接続エラー</translation>
     </message>
     <message>
         <source>Client is unable to connect to the server. Check your internet connection. If the problem persists please contact your service provider.</source>
         <comment>ERROR DESCRIPTION Client is unable to connect to the server. Check your internet connection. If the problem persists please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>クライアントはサーバーに接続できません。インターネット接続を確認してください。問題が解決しない場合は、サービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Invalid User</source>
         <comment>ERROR TITLE for Authentication failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>無効なユーザー</translation>
     </message>
     <message>
         <source>Authentication failed</source>
         <comment>ERROR DESCRIPTION Authentication failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>認証に失敗しました</translation>
     </message>
     <message>
         <source>Connection Error</source>
         <comment>ERROR TITLE for Connection to server failed. Try again later. If the problem persists please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>接続エラー</translation>
     </message>
     <message>
         <source>Connection to server failed. Try again later. If the problem persists please contact your service provider.</source>
         <comment>ERROR DESCRIPTION Connection to server failed. Try again later. If the problem persists please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>サーバーへの接続に失敗しました。後でもう一度お試しください。問題が解決しない場合は、サービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Failed to retrieve configuration</source>
         <comment>ERROR TITLE for This device is not properly registered. Please contact your system administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>構成を取得できませんでした</translation>
     </message>
     <message>
         <source>This device is not properly registered. Please contact your system administrator.</source>
         <comment>ERROR DESCRIPTION This device is not properly registered. Please contact your system administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスは正しく登録されていません。システム管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Login Failed</source>
         <comment>ERROR TITLE for Configuration error, please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ログインに失敗しました</translation>
     </message>
     <message>
         <source>Configuration error, please contact your service provider.</source>
         <comment>ERROR DESCRIPTION Configuration error, please contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>構成エラーです。サービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Forced Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>強制サインアウト</translation>
     </message>
     <message>
         <source>You have been signed out due to signing in from another %1 client.</source>
-        <translation type="unfinished"></translation>
+        <translation>別の %1 クライアントからサインインしたため、サインアウトされました。</translation>
     </message>
     <message>
         <source>Signed Out</source>
         <comment>ERROR TITLE for You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</comment>
-        <translation type="unfinished"></translation>
+        <translation>サインアウトされました</translation>
     </message>
     <message>
         <source>You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</source>
         <comment>ERROR DESCRIPTION You have been signed out. Either your login information has changed or there was a server error. Sign in again, or contact your service provider if the problem persists.</comment>
-        <translation type="unfinished"></translation>
+        <translation>サインアウトされました。ログイン情報が変更されたか、サーバー エラーが発生しました。もう一度サインインするか、問題が解決しない場合はサービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>%1 Connectivity</source>
         <comment>%1 is HTTP or HTTPS</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 接続</translation>
     </message>
     <message>
         <source>Secured %1 proxy was detected during %1 connectivity test. Ask system administrator for valid credentials in order to access the network. If credentials are not provided, some of the application&apos;s features may be unavailable.</source>
         <comment>%1 is HTTP or HTTPS</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 接続テスト中に、セキュリティで保護された %1 プロキシが検出されました。ネットワークにアクセスするための有効な資格情報をシステム管理者に問い合わせてください。資格情報がない場合、アプリケーションの一部の機能を利用できないことがあります。</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
@@ -200,959 +200,967 @@ Options:
   %4&lt;link&gt;      Open a link of the program&apos;s URL scheme (Base64 payload).
   %5             Show this help and quit.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使用法: %1 [オプション]
+
+オプション:
+  %2  会議室デバイスとして実行します: ルームのアカウントでサインインした
+                     全画面ウィンドウを 1 つ表示します (ルームの設定が済むまでは先にセットアップ ウィザードが表示されます)。
+  %3 クラッシュ レポートを無効にして起動します。
+  %4&lt;link&gt;      このプログラムの URL スキームのリンク (Base64 ペイロード) を開きます。
+  %5             このヘルプを表示して終了します。
+</translation>
     </message>
 </context>
 <context>
     <name>BlfContainer</name>
     <message>
         <source>Team Telephony</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム テレフォニー</translation>
     </message>
 </context>
 <context>
     <name>BlfRow</name>
     <message>
         <source>%1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から着信中</translation>
     </message>
     <message>
         <source>Ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出し中</translation>
     </message>
     <message>
         <source>Pick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ピックアップ</translation>
     </message>
 </context>
 <context>
     <name>CRCommunicationView</name>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>応答</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート解除</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>通話終了</translation>
     </message>
 </context>
 <context>
     <name>CRDialpad</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>発信</translation>
     </message>
     <message>
         <source>Enter a number or a name</source>
-        <translation type="unfinished"></translation>
+        <translation>番号または名前を入力</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索しています...</translation>
     </message>
     <message>
         <source>No one found</source>
-        <translation type="unfinished"></translation>
+        <translation>該当する人が見つかりません</translation>
     </message>
 </context>
 <context>
     <name>CRMainView</name>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続しています...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>The room could not sign in to its calendar, so its meetings are not shown. Please contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームがカレンダーにサインインできなかったため、会議は表示されません。管理者に連絡してください。</translation>
     </message>
 </context>
 <context>
     <name>CRMeetingList</name>
     <message>
         <source>Today&apos;s meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>今日の会議</translation>
     </message>
     <message>
         <source>Nothing is booked in this room today.</source>
-        <translation type="unfinished"></translation>
+        <translation>今日、このルームには予約がありません。</translation>
     </message>
     <message>
         <source>Now: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>現在: %1 - %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1, access code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、アクセス コード %2</translation>
     </message>
 </context>
 <context>
     <name>CRSetup</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー</translation>
     </message>
     <message>
         <source>Room calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームのカレンダー</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Session behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションの動作</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Finishing the calendar connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの接続を完了しています...</translation>
     </message>
     <message>
         <source>The room&apos;s calendars could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームのカレンダーを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Connect again</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続</translation>
     </message>
 </context>
 <context>
     <name>CRSetupCalendarAuthView</name>
     <message>
         <source>Sign in to the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーにサインイン</translation>
     </message>
     <message>
         <source>The Microsoft Exchange account whose calendars hold the room&apos;s meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームの会議が登録されているカレンダーを持つ Microsoft Exchange アカウントです。</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>メール アドレス</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
     <message>
         <source>Looking for the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーを検索しています...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続しました。</translation>
     </message>
 </context>
 <context>
     <name>CRSetupCalendarSelectionView</name>
     <message>
         <source>Choose the room&apos;s calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームのカレンダーを選択</translation>
     </message>
     <message>
         <source>Connect with a calendar first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にカレンダーに接続してください。</translation>
     </message>
 </context>
 <context>
     <name>CRSetupConnectWithCalendarView</name>
     <message>
         <source>Connect with a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーに接続</translation>
     </message>
     <message>
         <source>With a calendar the room shows its meetings and joins them with one touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーに接続すると、ルームに会議が表示され、ワンタッチで参加できます。</translation>
     </message>
     <message>
         <source>No calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーなし</translation>
     </message>
     <message>
         <source>Microsoft Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Exchange</translation>
     </message>
     <message>
         <source>Connected. Next chooses the room&apos;s calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続しました。[次へ] でルームのカレンダーを選択します。</translation>
     </message>
 </context>
 <context>
     <name>CRSetupEulaView</name>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>使用許諾契約</translation>
     </message>
     <message>
         <source>The license agreement could not be loaded. It is available from your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用許諾契約を読み込めませんでした。管理者から入手できます。</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾</translation>
     </message>
 </context>
 <context>
     <name>CRSetupExitView</name>
     <message>
         <source>The room is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームの準備ができました</translation>
     </message>
     <message>
         <source>Press Finish to start the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>[完了] を押すとルームが起動します。</translation>
     </message>
 </context>
 <context>
     <name>CRSetupLanguageView</name>
     <message>
         <source>Choose the language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を選択</translation>
     </message>
 </context>
 <context>
     <name>CRSetupSessionBehaviorView</name>
     <message>
         <source>Session behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションの動作</translation>
     </message>
     <message>
         <source>Answer incoming calls automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>着信に自動的に応答する</translation>
     </message>
     <message>
         <source>End the meeting when the last participant leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の参加者が退出したら会議を終了する</translation>
     </message>
 </context>
 <context>
     <name>CRSetupSigninView</name>
     <message>
         <source>Sign in with the room&apos;s account</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームのアカウントでサインイン</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Server (leave empty for the default)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー (既定を使う場合は空欄)</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインしています...</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
 </context>
 <context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>応答</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>Group Call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ通話 (%1)</translation>
     </message>
     <message>
         <source>Group Call</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ通話</translation>
     </message>
     <message>
         <source>Executive Call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>役員通話 (%1)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Auto-accepted in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 後に自動応答</translation>
     </message>
     <message>
         <source>Incoming video call, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ着信、%1</translation>
     </message>
     <message>
         <source>Incoming call, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>着信、%1</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <source>Answer with Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオで応答</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾</translation>
     </message>
     <message>
         <source>Answer with audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>音声のみで応答</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット</translation>
     </message>
 </context>
 <context>
     <name>CallDebugInfoWebRTC</name>
     <message>
         <source>Video (Sent) statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ (送信) の統計</translation>
     </message>
     <message>
         <source>Video (Recv) statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ (受信) の統計</translation>
     </message>
     <message>
         <source>Audio statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>音声の統計</translation>
     </message>
     <message>
         <source>Audio modes</source>
-        <translation type="unfinished"></translation>
+        <translation>音声モード</translation>
     </message>
     <message>
         <source>Mouse-over modes in Audio statistics to see descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>説明を表示するには、音声の統計のモードにマウス ポインターを合わせてください</translation>
     </message>
     <message>
         <source>0 to disable.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 で無効になります。</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Decode Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>デコードのタイミング</translation>
     </message>
     <message>
         <source>Audio Codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>音声コーデック</translation>
     </message>
     <message>
         <source>Received video stream statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>受信ビデオ ストリームの統計</translation>
     </message>
     <message>
         <source>Sent video stream statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>送信ビデオ ストリームの統計</translation>
     </message>
 </context>
 <context>
     <name>CallView</name>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>応答</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>キーパッド</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Add to Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話に追加</translation>
     </message>
     <message>
         <source>Transfer Call To</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の転送先</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>転送</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>共有</translation>
     </message>
 </context>
 <context>
     <name>ChatNotification</name>
     <message>
         <source>Incoming file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル転送の着信</translation>
     </message>
     <message>
         <source>Group Chat (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ チャット (%1)</translation>
     </message>
     <message>
         <source>New message from %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からの新着メッセージ、%2</translation>
     </message>
     <message>
         <source>Open chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットを開く</translation>
     </message>
     <message>
         <source>Click to view shared content.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックすると共有コンテンツを表示します。</translation>
     </message>
 </context>
 <context>
     <name>ChatPane</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット</translation>
     </message>
 </context>
 <context>
     <name>ChatView</name>
     <message>
         <source>Scroll down to see new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>下にスクロールすると新着メッセージが表示されます</translation>
     </message>
 </context>
 <context>
     <name>ChatroomPassword</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>CommunicationNotification</name>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
 </context>
 <context>
     <name>CommunicationTab</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを閉じる</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>タブを閉じる</translation>
     </message>
 </context>
 <context>
     <name>CommunicationUi</name>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>招待</translation>
     </message>
     <message>
         <source>Invite to Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームに招待</translation>
     </message>
     <message>
         <source>Hide Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>ハブを非表示</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>ハブ</translation>
     </message>
 </context>
 <context>
     <name>ConfigureRoomDialog</name>
     <message>
         <source>Edit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームの編集</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Private Room</source>
-        <translation type="unfinished"></translation>
+        <translation>プライベート ルーム</translation>
     </message>
     <message>
         <source>Public Room</source>
-        <translation type="unfinished"></translation>
+        <translation>パブリック ルーム</translation>
     </message>
     <message>
         <source>Enable History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を有効にする</translation>
     </message>
     <message>
         <source>Remove participants from room:</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームから参加者を削除:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>ConfirmRoomDeletion</name>
     <message>
         <source>Delete Room?</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームを削除しますか?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete ?</source>
-        <translation type="unfinished"></translation>
+        <translation>削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Always ask before deleting room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームを削除する前に常に確認する</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>ConfirmTeamTelephonyWindowClose</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Always ask before closing the TeamTelephony window</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム テレフォニー ウィンドウを閉じる前に常に確認する</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
     <name>ConnectorRow</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にする</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>無効にする</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続先: %1</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Vendor Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ベンダー名: %1</translation>
     </message>
     <message>
         <source>Description: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>説明: %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン: %1</translation>
     </message>
 </context>
 <context>
     <name>ContactCard</name>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい連絡先</translation>
     </message>
     <message>
         <source>Your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>自分のプロファイル</translation>
     </message>
     <message>
         <source>Your contact list cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先リストは変更できません</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>ContactCardFooter</name>
     <message>
         <source>Import from Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリからインポート</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の追加</translation>
     </message>
 </context>
 <context>
     <name>ContactList</name>
     <message>
         <source>No contacts match your search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索条件に一致する連絡先はありません</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>検索しています…</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>発信</translation>
     </message>
 </context>
 <context>
     <name>ContactMouseOver</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>電話: %1</translation>
     </message>
     <message>
         <source>IM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IM: %1</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::ConfigureRoom</name>
     <message>
         <source>If you enable the history anyone joining this room will see the last %1 messages sent</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を有効にすると、このルームに参加したすべての人が、最後に送信された %1 件のメッセージを見ることができます</translation>
     </message>
     <message>
         <source>Create Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームの作成</translation>
     </message>
     <message>
         <source>Edit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームの編集</translation>
     </message>
     <message>
         <source>Room Changed to Private Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームがプライベート ルームに変更されました</translation>
     </message>
     <message>
         <source>Chat room changed to private room, re-invite members to chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット ルームがプライベート ルームに変更されました。メンバーをチャット ルームに再度招待してください。</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::DeleteRoomDialog</name>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::LocationPublish</name>
     <message>
         <source>Location to be published: %1  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>公開する場所: %1  %2</translation>
     </message>
     <message>
         <source>Use automatic location: %1  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出した場所を使用: %1  %2</translation>
     </message>
     <message>
         <source>Location to be published is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>公開する場所が設定されていません</translation>
     </message>
     <message>
         <source>No Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻なし</translation>
     </message>
     <message>
         <source>Suggested times</source>
-        <translation type="unfinished"></translation>
+        <translation>候補の時刻</translation>
     </message>
     <message>
         <source> (Computer time)</source>
-        <translation type="unfinished"></translation>
+        <translation> (コンピューターの時刻)</translation>
     </message>
     <message>
         <source> (Automatic time)</source>
-        <translation type="unfinished"></translation>
+        <translation> (自動検出した時刻)</translation>
     </message>
     <message>
         <source> (Last used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (前回使用)</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::MessageWindow</name>
     <message>
         <source>Never ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後確認しない</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて保存</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてはい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>No to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべていいえ</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::PasswordChangeNotification</name>
     <message>
         <source>Check Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの確認</translation>
     </message>
     <message>
         <source>Cannot be Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空にはできません</translation>
     </message>
     <message>
         <source>The password has been changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは正常に変更されました。</translation>
     </message>
     <message>
         <source>Error Code:</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>エラー コード:</translation>
     </message>
     <message>
         <source>Password update failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを更新できませんでした</translation>
     </message>
     <message>
         <source>Update Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの更新</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ更新</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Sending request, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>要求を送信しています。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>Password update failed. Please check your network connection.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを更新できませんでした。ネットワーク接続を確認してください。</translation>
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを忘れた場合</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::SimpleCredentialsDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1161,429 +1169,431 @@ Options:
         <source>By closing this window, you will no longer be able to receive team call status updates. To open the window again, go to %1 &gt; Team Telephony.
 
 Are you sure you want to close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウを閉じると、チームの通話状態の更新を受け取れなくなります。ウィンドウをもう一度開くには、[%1] &gt; [チーム テレフォニー] を選択します。
+
+ウィンドウを閉じてもよろしいですか?</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
 </context>
 <context>
     <name>ErrorInfo</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>Click to close this notification</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックするとこの通知を閉じます</translation>
     </message>
 </context>
 <context>
     <name>FileTransferDelegate</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに表示</translation>
     </message>
 </context>
 <context>
     <name>GuestNotification</name>
     <message>
         <source>%1 (guest) requests to join your room.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ゲスト) があなたのルームへの参加を求めています。</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
 </context>
 <context>
     <name>HistorySelection</name>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>昨日</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>先週</translation>
     </message>
     <message>
         <source>Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>先月</translation>
     </message>
     <message>
         <source>All History</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての履歴</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴の削除</translation>
     </message>
 </context>
 <context>
     <name>HistoryView</name>
     <message>
         <source>No history yet</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴はまだありません</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
 </context>
 <context>
     <name>HubPane</name>
     <message>
         <source>The hub is not available while the connection to the service is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスへの接続が回復するまで、ハブは利用できません。</translation>
     </message>
     <message>
         <source>The hub could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ハブを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
     <name>InfoMessageDelegate</name>
     <message>
         <source>Read more...</source>
-        <translation type="unfinished"></translation>
+        <translation>続きを読む...</translation>
     </message>
 </context>
 <context>
     <name>LeftPane</name>
     <message>
         <source>My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルーム</translation>
     </message>
     <message>
         <source>Call Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>通話設定</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>ルーム</translation>
     </message>
 </context>
 <context>
     <name>LocationPublishDialog</name>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>現在地</translation>
     </message>
     <message>
         <source>Your location is automatically determined when a location change is detected. You can choose to publish the automatically determined location or manually set the location description and time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>場所の変化が検出されると、現在地は自動的に判定されます。自動的に判定された場所を公開するか、場所の説明とタイム ゾーンを手動で設定するかを選択できます。</translation>
     </message>
     <message>
         <source>Use auto location</source>
-        <translation type="unfinished"></translation>
+        <translation>自動検出した場所を使用</translation>
     </message>
     <message>
         <source>Use manual location</source>
-        <translation type="unfinished"></translation>
+        <translation>手動で設定した場所を使用</translation>
     </message>
     <message>
         <source>Set Location</source>
-        <translation type="unfinished"></translation>
+        <translation>場所の設定</translation>
     </message>
     <message>
         <source>Adjust for Daylight Savings Time (DST)</source>
-        <translation type="unfinished"></translation>
+        <translation>夏時間 (DST) に合わせて調整する</translation>
     </message>
     <message>
         <source>Always ask before publishing new location information</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい場所情報を公開する前に常に確認する</translation>
     </message>
     <message>
         <source>Publish Location</source>
-        <translation type="unfinished"></translation>
+        <translation>場所の公開</translation>
     </message>
     <message>
         <source>No Location</source>
-        <translation type="unfinished"></translation>
+        <translation>場所なし</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Checking the network…</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークを確認しています…</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインしています…</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン済み</translation>
     </message>
     <message>
         <source>Signing out…</source>
-        <translation type="unfinished"></translation>
+        <translation>サインアウトしています…</translation>
     </message>
     <message>
         <source>Sign in to your account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントにサインイン</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー アドレス</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保存する</translation>
     </message>
     <message>
         <source>Sign in automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自動的にサインインする</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを忘れた場合</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>LogsUploaderDialog</name>
     <message>
         <source>Log upload is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをアップロードしています。</translation>
     </message>
     <message>
         <source>Logs successfully uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログは正常にアップロードされました。</translation>
     </message>
     <message>
         <source>Log upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログのアップロードに失敗しました。</translation>
     </message>
     <message>
         <source>Upload logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログのアップロード</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Search or dial</source>
-        <translation type="unfinished"></translation>
+        <translation>検索またはダイヤル</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished"></translation>
+        <translation>通話履歴</translation>
     </message>
     <message>
         <source>Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット履歴</translation>
     </message>
     <message>
         <source>Call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に発信</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>ルーム</translation>
     </message>
     <message>
         <source>Web Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Web リンク</translation>
     </message>
     <message>
         <source>Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>ハブ</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>You have no rooms.</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームはありません。</translation>
     </message>
     <message>
         <source>The hub is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ハブは利用できません。</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>
     <message>
         <source>My Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>録音ファイル</translation>
     </message>
 </context>
 <context>
     <name>MessageInput</name>
     <message>
         <source>Type a message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージを入力</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
 </context>
 <context>
     <name>ModeInput</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
 </context>
 <context>
     <name>Models::Chat::ChatInfoModel</name>
     <message>
         <source>In chat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット中: %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 joined chat. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がチャットに参加しました。%2</translation>
     </message>
     <message>
         <source>%1 requested to join your room, and was declined. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 があなたのルームへの参加を求めましたが、拒否されました。%2</translation>
     </message>
     <message>
         <source>%1 left the room. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がルームから退出しました。%2</translation>
     </message>
     <message>
         <source>%1 was dismissed. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は退出させられました。%2</translation>
     </message>
     <message>
         <source>%1 left chat. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がチャットから退出しました。%2</translation>
     </message>
     <message>
         <source>%1 is requesting to join your room. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 があなたのルームへの参加を求めています。%2</translation>
     </message>
     <message>
         <source>%1 joined your room. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 があなたのルームに参加しました。%2</translation>
     </message>
     <message>
         <source>Your sharing was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>共有が停止されました。</translation>
     </message>
     <message>
         <source>%1 stopped sharing. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が共有を停止しました。%2</translation>
     </message>
     <message>
         <source>%1 started sharing. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が共有を開始しました。%2</translation>
     </message>
     <message>
         <source>Drag and drop contacts from the contact list to add them as participants to this chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先リストから連絡先をドラッグ アンド ドロップすると、このチャットの参加者として追加できます。</translation>
     </message>
 </context>
 <context>
     <name>Models::Chat::MessageModel</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>自分</translation>
     </message>
     <message>
         <source>Received file %1 appears to be corrupted.</source>
         <comment>WARNING</comment>
-        <translation type="unfinished"></translation>
+        <translation>受信したファイル %1 は破損している可能性があります。</translation>
     </message>
     <message>
         <source>%1 tried to send a type of file that you are not allowed to receive.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 が受信を許可されていない種類のファイルを送信しようとしました。</translation>
     </message>
     <message>
         <source>You tried to send a file %1 that is being used by someone else.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>他のユーザーが使用中のファイル %1 を送信しようとしました。</translation>
     </message>
     <message>
         <source>Type of selected file(s) is not allowed to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルの種類は送信が許可されていません。</translation>
     </message>
     <message>
         <source>%1 is typing...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が入力中です...</translation>
     </message>
     <message>
         <source>%1 are typing...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が入力中です...</translation>
     </message>
 </context>
 <context>
@@ -1591,22 +1601,22 @@ Are you sure you want to close the window?</source>
     <message>
         <source>All network-based features are unavailable. Check your network connection. If the problem persists, contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークを使用するすべての機能が利用できません。ネットワーク接続を確認してください。問題が解決しない場合は、管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Calls are currently unavailable. If the problem persists, contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>現在、通話は利用できません。問題が解決しない場合は、管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Chat is currently unavailable. If the problem persists, contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>現在、チャットは利用できません。問題が解決しない場合は、管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Calls and chat are currently unavailable. If the problem persists, contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>現在、通話とチャットは利用できません。問題が解決しない場合は、管理者に連絡してください。</translation>
     </message>
 </context>
 <context>
@@ -1614,279 +1624,279 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Please contact your service provider</source>
         <comment>ERROR DESCRIPTION Please contact your service provider</comment>
-        <translation type="unfinished"></translation>
+        <translation>サービス プロバイダーに連絡してください</translation>
     </message>
     <message>
         <source>You can update your credentials from the %1</source>
         <comment>ERROR DESCRIPTION You can update your credentials from the %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>資格情報は %1 から更新できます</translation>
     </message>
     <message>
         <source>Options</source>
         <comment>ERROR DESCRIPTION Options</comment>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Network connection lost</source>
         <comment>ERROR TITLE for All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク接続が失われました</translation>
     </message>
     <message>
         <source>All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークを使用するすべての機能が利用できません。ネットワーク接続を確認してください。問題が解決しない場合は、サービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Calls unavailable</source>
         <comment>ERROR TITLE for Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話を利用できません</translation>
     </message>
     <message>
         <source>Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話を利用できません。ネットワーク接続を確認し、システムで通話 (SIP) が許可されていることを確認してください。問題が解決しない場合は、サービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Chat unavailable</source>
         <comment>ERROR TITLE for Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>チャットを利用できません</translation>
     </message>
     <message>
         <source>Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>チャットを利用できません。ネットワーク接続を確認し、システムでメッセージング (XMPP) が許可されていることを確認してください。問題が解決しない場合は、サービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Some events are unavailable</source>
         <comment>ERROR TITLE for Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>一部のイベントを利用できません</translation>
     </message>
     <message>
         <source>Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話設定と電話からの発信を利用できません。ネットワーク接続を確認してください。問題が解決しない場合は、サービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Call from phone unavailable</source>
         <comment>ERROR TITLE for Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>電話からの発信を利用できません</translation>
     </message>
     <message>
         <source>Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>電話からの発信を利用できません。ネットワーク接続を確認し、アカウントが正しくプロビジョニングされていることを確認してください。問題が解決しない場合は、サービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Error retrieving history</source>
         <comment>ERROR TITLE for Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>履歴の取得エラー</translation>
     </message>
     <message>
         <source>Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</source>
         <comment>ERROR DESCRIPTION Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</comment>
-        <translation type="unfinished"></translation>
+        <translation>最新の通話履歴を取得できません。ネットワーク接続を確認してください。問題が解決しない場合は、サービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Corporate directory credential error</source>
         <comment>ERROR TITLE for Your LDAP credentials seem to be unavailable or invalid. %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>社内ディレクトリの資格情報エラー</translation>
     </message>
     <message>
         <source>Your LDAP credentials seem to be unavailable or invalid. %1.</source>
         <comment>ERROR DESCRIPTION Your LDAP credentials seem to be unavailable or invalid. %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LDAP の資格情報が利用できないか、無効な可能性があります。%1。</translation>
     </message>
     <message>
         <source>Emergency calls unavailable</source>
         <comment>ERROR TITLE for Emergency calls are not supported. Please use another phone.</comment>
-        <translation type="unfinished"></translation>
+        <translation>緊急通話を利用できません</translation>
     </message>
     <message>
         <source>Emergency calls are not supported. Please use another phone.</source>
         <comment>ERROR DESCRIPTION Emergency calls are not supported. Please use another phone.</comment>
-        <translation type="unfinished"></translation>
+        <translation>緊急通話はサポートされていません。別の電話を使用してください。</translation>
     </message>
     <message>
         <source>Contact list version mismatch</source>
         <comment>ERROR TITLE for Contact list version mismatch - contact list is read only.</comment>
-        <translation type="unfinished"></translation>
+        <translation>連絡先リストのバージョンの不一致</translation>
     </message>
     <message>
         <source>Contact list version mismatch - contact list is read only.</source>
         <comment>ERROR DESCRIPTION Contact list version mismatch - contact list is read only.</comment>
-        <translation type="unfinished"></translation>
+        <translation>連絡先リストのバージョンが一致しません。連絡先リストは読み取り専用です。</translation>
     </message>
     <message>
         <source>No new communications allowed</source>
         <comment>ERROR TITLE for The maximum amount of communication windows has been reached. Please close some to open new ones.</comment>
-        <translation type="unfinished"></translation>
+        <translation>新しいコミュニケーションを開始できません</translation>
     </message>
     <message>
         <source>The maximum amount of communication windows has been reached. Please close some to open new ones.</source>
         <comment>ERROR DESCRIPTION The maximum amount of communication windows has been reached. Please close some to open new ones.</comment>
-        <translation type="unfinished"></translation>
+        <translation>コミュニケーション ウィンドウの数が上限に達しました。新しいウィンドウを開くには、いくつかのウィンドウを閉じてください。</translation>
     </message>
     <message>
         <source>Password expires soon</source>
         <comment>WARNING</comment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期限が近づいています</translation>
     </message>
     <message>
         <source>Password has expired</source>
         <comment>WARNING</comment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期限が切れました</translation>
     </message>
     <message>
         <source>Corporate Directory (LDAP) Error</source>
         <comment>ERROR TITLE for Your LDAP credentials seem to be unavailable or invalid. %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>社内ディレクトリ (LDAP) エラー</translation>
     </message>
     <message>
         <source>Corporate Directory (LDAP) Error</source>
         <comment>ERROR TITLE LDAP Network error</comment>
-        <translation type="unfinished"></translation>
+        <translation>社内ディレクトリ (LDAP) エラー</translation>
     </message>
     <message>
         <source>Can not connect to LDAP server.</source>
         <comment>ERROR DESCRIPTION Can not connect to LDAP server.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LDAP サーバーに接続できません。</translation>
     </message>
     <message>
         <source>Outlook not detected</source>
         <comment>ERROR TITLE for There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outlook が検出されません</translation>
     </message>
     <message>
         <source>There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via %1.</source>
         <comment>ERROR DESCRIPTION There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via %1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>システム上で Microsoft Outlook を検出する際にエラーが発生しました。Outlook がインストールされている場合は、クライアントを終了して再起動してください。Outlook がインストールされていない場合は、%1 から Outlook の機能を無効にできます。</translation>
     </message>
     <message>
         <source>Outlook Plugin Error</source>
         <comment>ERROR TITLE for outlook plugin error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outlook プラグインのエラー</translation>
     </message>
     <message>
         <source>There is a setup error in outlook plugin. Please re-install outlook plugin.</source>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outlook プラグインのセットアップ エラーです。Outlook プラグインを再インストールしてください。</translation>
     </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先</translation>
     </message>
     <message>
         <source>Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット履歴</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished"></translation>
+        <translation>通話履歴</translation>
     </message>
     <message>
         <source>Dialpad</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイヤルパッド</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
 </context>
 <context>
     <name>Models::TimeLineTabsModel</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>通話</translation>
     </message>
     <message>
         <source>VoiceMail</source>
-        <translation type="unfinished"></translation>
+        <translation>ボイスメール</translation>
     </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>現在地</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続なし</translation>
     </message>
 </context>
 <context>
     <name>ParticipantList</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>自分</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Joining...</source>
-        <translation type="unfinished"></translation>
+        <translation>参加しています...</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート中</translation>
     </message>
     <message>
         <source>Speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>発言中</translation>
     </message>
 </context>
 <context>
     <name>PresenceChooser</name>
     <message>
         <source>Type a status message</source>
-        <translation type="unfinished"></translation>
+        <translation>状態メッセージを入力</translation>
     </message>
 </context>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
         <source>The following users want to share availability information with you:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のユーザーが在席情報の共有を求めています:</translation>
     </message>
     <message>
         <source>The following user wants to share availability information with you:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のユーザーが在席情報の共有を求めています:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
 </context>
 <context>
     <name>Providers::DefaultCallActionProvider</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>発信</translation>
     </message>
     <message>
         <source>Call from Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>電話から発信</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ通話</translation>
     </message>
     <message>
         <source>Dialing Service</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイヤル サービス</translation>
     </message>
 </context>
 <context>
@@ -1894,78 +1904,81 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Error</source>
         <comment>ERROR TITLE for GENERIC ERROR when adding participants to group communication and exceeding maximum limit.</comment>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Initiating group communication failed. You cannot select more than %1 contacts to start a group communication with. Check your selection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ コミュニケーションを開始できませんでした。グループ コミュニケーションを開始するときに選択できる連絡先は %1 件までです。選択内容を確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Failed to add contacts to the communication. You cannot add any more contacts to your group communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先をコミュニケーションに追加できませんでした。このグループ コミュニケーションにはこれ以上連絡先を追加できません。</translation>
     </message>
     <message>
         <source>Failed to add contacts to the communication. You cannot add more than %1 contacts to your group communication. Check your selection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先をコミュニケーションに追加できませんでした。グループ コミュニケーションに追加できる連絡先は %1 件までです。選択内容を確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Confirm Share</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の確認</translation>
     </message>
     <message>
         <source>You have selected to start multiple shares. By selecting Yes you will stream your desktop in multiple communications. Note that ending one sharing session will not end all sharing session. Each session needs to be closed individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>複数の共有を開始しようとしています。[はい] を選択すると、複数のコミュニケーションでデスクトップが配信されます。1 つの共有セッションを終了しても、すべての共有セッションが終了するわけではありません。各セッションを個別に終了する必要があります。</translation>
     </message>
     <message>
         <source>Confirm Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の確認</translation>
     </message>
     <message>
         <source>Starting a call will put ongoing call on hold. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>通話を開始すると、進行中の通話は保留になります。続行しますか?</translation>
     </message>
     <message>
         <source>Contact Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先は既に存在します</translation>
     </message>
     <message>
         <source>This person is already in your contact list under display name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この人は表示名 %1 で既に連絡先リストに登録されています</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from your contact list?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を連絡先リストから削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 group from your list?</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ %1 をリストから削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループの削除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Outlook integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook の統合</translation>
     </message>
     <message>
         <source>If you have Outlook installed on your computer, you can allow the client to search your Outlook contacts and observe calendar events. To do this you need to allow %1 to access the information in Outlook.
 
 You can change these settings later through the Extensions section in %2.
 Allow? </source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターに Outlook がインストールされている場合は、クライアントで Outlook の連絡先を検索し、カレンダーの予定を参照できるようにすることができます。そのためには、%1 に Outlook の情報へのアクセスを許可する必要があります。
+
+この設定は後で %2 の [拡張機能] セクションから変更できます。
+許可しますか? </translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
 </context>
 <context>
@@ -1973,168 +1986,168 @@ Allow? </source>
     <message>
         <source>&amp;About %1</source>
         <comment>In File/ and application_name/ menus, %1 is the application name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 のバージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)...</translation>
     </message>
     <message>
         <source>Call Ce&amp;nter</source>
         <comment>In Window/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>コール センター(&amp;N)</translation>
     </message>
     <message>
         <source>Incoming Calls</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>Outgoing Calls</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>発信</translation>
     </message>
     <message>
         <source>Open Application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを開く</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい連絡先</translation>
     </message>
     <message>
         <source>With %1</source>
         <comment>In ../Retrieve Parked Call/ menu, %1 is the application name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 で取得</translation>
     </message>
     <message>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>パーク保留中の通話の取得(&amp;R)</translation>
     </message>
     <message>
         <source>With Phone</source>
         <comment>In ../Retrieve Parked Call/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>電話で取得</translation>
     </message>
     <message>
         <source>&amp;Pull Call</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話の引き取り(&amp;P)</translation>
     </message>
     <message>
         <source>Sort by First Name</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>名で並べ替え</translation>
     </message>
     <message>
         <source>Sort by Last Name</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>姓で並べ替え</translation>
     </message>
     <message>
         <source>Show Offline Contacts</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>オフラインの連絡先を表示</translation>
     </message>
     <message>
         <source>Show Profile Photos</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル写真を表示</translation>
     </message>
     <message>
         <source>&amp;Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>サインアウト(&amp;S)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>In Help/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Update Emergency Address</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>緊急時の住所の更新</translation>
     </message>
     <message>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>常に手前に表示</translation>
     </message>
     <message>
         <source>Copy &amp;Guest Join Link</source>
         <comment>In ../My Room Invitations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ゲスト参加リンクをコピー(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Reset Guest Join Link</source>
         <comment>In ../My Room Invitations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ゲスト参加リンクをリセット(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Test Call</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>テスト通話(&amp;T)</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished"></translation>
+        <translation>パーク保留中の通話の取得</translation>
     </message>
     <message>
         <source>Sort Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の並べ替え</translation>
     </message>
 </context>
 <context>
     <name>QML::About</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン: %1</translation>
     </message>
     <message>
         <source>version %1 build %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 ビルド %2</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のバージョン情報</translation>
     </message>
 </context>
 <context>
     <name>QML::BlfWindow</name>
     <message>
         <source>Team Telephony</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム テレフォニー</translation>
     </message>
     <message>
         <source>%1 is calling to %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が %2 に発信中 </translation>
     </message>
 </context>
 <context>
     <name>QML::CallDebugWindowBase</name>
     <message>
         <source>Call Debug Info</source>
-        <translation type="unfinished"></translation>
+        <translation>通話のデバッグ情報</translation>
     </message>
 </context>
 <context>
     <name>QML::CommunicationNotification</name>
     <message>
         <source>URL for more info is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細情報の URL がありません</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細情報</translation>
     </message>
     <message>
         <source>URL for more info is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細情報の URL が無効です</translation>
     </message>
 </context>
 <context>
@@ -2142,166 +2155,166 @@ Allow? </source>
     <message>
         <source>Application is unable to connect to the server. Check your internet connection. If the problem persists please contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションはサーバーに接続できません。インターネット接続を確認してください。問題が解決しない場合は、管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Unable to sign in because of an authentication issue. Please contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>認証の問題のためサインインできません。管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Connection to server failed. Try again later. If the problem persists please contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>サーバーへの接続に失敗しました。後でもう一度お試しください。問題が解決しない場合は、管理者に連絡してください。</translation>
     </message>
     <message>
         <source>This device is not properly registered. Please contact your system administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスは正しく登録されていません。システム管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Configuration error, please contact your administrator.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>構成エラーです。管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Calling...</source>
-        <translation type="unfinished"></translation>
+        <translation>発信しています...</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>Ringing...</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出しています...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>保留中</translation>
     </message>
     <message>
         <source>Call ended</source>
-        <translation type="unfinished"></translation>
+        <translation>通話終了</translation>
     </message>
     <message>
         <source>Conference PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>会議 PIN</translation>
     </message>
     <message>
         <source>Conference ID</source>
-        <translation type="unfinished"></translation>
+        <translation>会議 ID</translation>
     </message>
     <message>
         <source>Participant PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者 PIN</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Access code</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス コード</translation>
     </message>
     <message>
         <source>Pass code</source>
-        <translation type="unfinished"></translation>
+        <translation>パスコード</translation>
     </message>
     <message>
         <source>pc</source>
-        <translation type="unfinished"></translation>
+        <translation>pc</translation>
     </message>
     <message>
         <source>My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルーム</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルーム</translation>
     </message>
 </context>
 <context>
     <name>QML::ConnectorNotification</name>
     <message>
         <source>New Add-ins</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいアドイン</translation>
     </message>
 </context>
 <context>
     <name>QML::LoginWindow</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン: %1</translation>
     </message>
 </context>
 <context>
     <name>QML::LogsUploaderDialog</name>
     <message>
         <source>Upload logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログのアップロード</translation>
     </message>
 </context>
 <context>
     <name>QML::MainWindow</name>
     <message>
         <source>My Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>個人の連絡先</translation>
     </message>
     <message>
         <source>Confirm your call</source>
-        <translation type="unfinished"></translation>
+        <translation>発信の確認</translation>
     </message>
     <message>
         <source>Do you want to call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に発信しますか</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>発信</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the selected contacts from your contact list?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した連絡先を連絡先リストから削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from your contact list?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を連絡先リストから削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this message?</source>
-        <translation type="unfinished"></translation>
+        <translation>このメッセージを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete these messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのメッセージを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Contact Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先は既に存在します</translation>
     </message>
     <message>
         <source>This person is already in your contact list under display name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この人は表示名 %1 で既に連絡先リストに登録されています</translation>
     </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
     <message>
         <source>Availability Request</source>
-        <translation type="unfinished"></translation>
+        <translation>在席情報の要求</translation>
     </message>
 </context>
 <context>
@@ -2309,482 +2322,482 @@ Allow? </source>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>今日 %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>通知不可能</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>非通知</translation>
     </message>
     <message>
         <source>Work:</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務先:</translation>
     </message>
     <message>
         <source>Mobile:</source>
-        <translation type="unfinished"></translation>
+        <translation>携帯:</translation>
     </message>
     <message>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>自宅:</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>内線:</translation>
     </message>
     <message>
         <source>Conference:</source>
-        <translation type="unfinished"></translation>
+        <translation>会議:</translation>
     </message>
     <message>
         <source>My Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>個人の連絡先</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>FAX</translation>
     </message>
 </context>
 <context>
     <name>QML::SessionDebugWindow</name>
     <message>
         <source>Session Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションのデバッグ</translation>
     </message>
 </context>
 <context>
     <name>QML::ShareControlPanel</name>
     <message>
         <source>Share Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>共有コントロール</translation>
     </message>
 </context>
 <context>
     <name>QML::StyleView</name>
     <message>
         <source>Style view</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイル ビュー</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>コンマ区切り値 (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>QML::XmppDebugConsole</name>
     <message>
         <source>Don&apos;t show private storage stanzas</source>
-        <translation type="unfinished"></translation>
+        <translation>private storage スタンザを表示しない</translation>
     </message>
     <message>
         <source>Dropped private-storage stanza.</source>
-        <translation type="unfinished"></translation>
+        <translation>private-storage スタンザを破棄しました。</translation>
     </message>
     <message>
         <source>Don&apos;t show vcard stanzas</source>
-        <translation type="unfinished"></translation>
+        <translation>vcard スタンザを表示しない</translation>
     </message>
     <message>
         <source>Dropped vcard stanza.</source>
-        <translation type="unfinished"></translation>
+        <translation>vcard スタンザを破棄しました。</translation>
     </message>
     <message>
         <source>Don&apos;t show disco-info stanzas</source>
-        <translation type="unfinished"></translation>
+        <translation>disco-info スタンザを表示しない</translation>
     </message>
     <message>
         <source>Dropped disco#info &amp; disco#items stanzas.</source>
-        <translation type="unfinished"></translation>
+        <translation>disco#info &amp; disco#items スタンザを破棄しました。</translation>
     </message>
     <message>
         <source>Don&apos;t show pubsub stanzas</source>
-        <translation type="unfinished"></translation>
+        <translation>pubsub スタンザを表示しない</translation>
     </message>
     <message>
         <source>Dropped pubsub stanza.</source>
-        <translation type="unfinished"></translation>
+        <translation>pubsub スタンザを破棄しました。</translation>
     </message>
     <message>
         <source>No XMPP debug stream: traffic cannot be shown or injected.</source>
-        <translation type="unfinished"></translation>
+        <translation>XMPP デバッグ ストリームがありません: 通信の表示や挿入はできません。</translation>
     </message>
     <message>
         <source>Run script</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトの実行</translation>
     </message>
     <message>
         <source>Debug Console</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ コンソール</translation>
     </message>
 </context>
 <context>
     <name>QML::YrmShareSelector</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>共有</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Corporate Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>社内ディレクトリ</translation>
     </message>
     <message>
         <source>Outlook</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>表示名</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓</translation>
     </message>
     <message>
         <source>Work Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務先電話</translation>
     </message>
     <message>
         <source>Work Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務先内線</translation>
     </message>
     <message>
         <source>Mobile Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>携帯電話</translation>
     </message>
     <message>
         <source>Personal Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>個人電話</translation>
     </message>
     <message>
         <source>Street Address</source>
-        <translation type="unfinished"></translation>
+        <translation>番地</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>市区町村</translation>
     </message>
     <message>
         <source>Postal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>郵便番号</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>国</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>メール アドレス</translation>
     </message>
     <message>
         <source>IM Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IM アドレス</translation>
     </message>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイヤルイン番号</translation>
     </message>
     <message>
         <source>Conference ID</source>
-        <translation type="unfinished"></translation>
+        <translation>会議 ID</translation>
     </message>
     <message>
         <source>Security PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティ PIN</translation>
     </message>
     <message>
         <source>Web Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Web アドレス</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>役職</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>部署</translation>
     </message>
     <message>
         <source>First Name (Furigana)</source>
-        <translation type="unfinished"></translation>
+        <translation>名 (ふりがな)</translation>
     </message>
     <message>
         <source>Last Name (Furigana)</source>
-        <translation type="unfinished"></translation>
+        <translation>姓 (ふりがな)</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>都道府県</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Yahoo ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Yahoo ID</translation>
     </message>
     <message>
         <source>Pager</source>
-        <translation type="unfinished"></translation>
+        <translation>ポケットベル</translation>
     </message>
     <message>
         <source>Morvessant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvessant ID</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
 </context>
 <context>
     <name>RoomsView</name>
     <message>
         <source>Private Room</source>
-        <translation type="unfinished"></translation>
+        <translation>プライベート ルーム</translation>
     </message>
     <message>
         <source>Public Room</source>
-        <translation type="unfinished"></translation>
+        <translation>パブリック ルーム</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
 </context>
 <context>
     <name>SessionDebugWindow</name>
     <message>
         <source>Sessions: </source>
-        <translation type="unfinished"></translation>
+        <translation>セッション: </translation>
     </message>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>種類: </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>状態: </translation>
     </message>
     <message>
         <source>CurrentHost: </source>
-        <translation type="unfinished"></translation>
+        <translation>現在のホスト: </translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
     <name>SettingsAnywhereLocation</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブ</translation>
     </message>
     <message>
         <source>Add number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号の追加</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を隠す</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を表示</translation>
     </message>
     <message>
         <source>Set Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明の設定</translation>
     </message>
     <message>
         <source>Do not Divert Calls (e.g. Do not Forward)</source>
-        <translation type="unfinished"></translation>
+        <translation>通話を転送しない (例: 転送しない)</translation>
     </message>
     <message>
         <source>Answer Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>応答確認</translation>
     </message>
     <message>
         <source>Call Control</source>
-        <translation type="unfinished"></translation>
+        <translation>通話制御</translation>
     </message>
 </context>
 <context>
     <name>SettingsCallForwarding</name>
     <message>
         <source>Set number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号の設定</translation>
     </message>
     <message>
         <source>Number of rings before forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>転送までの呼び出し回数</translation>
     </message>
 </context>
 <context>
     <name>SettingsCredentials</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
 </context>
 <context>
     <name>SettingsItemDelegate</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
 </context>
 <context>
     <name>SettingsNumberField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
     <name>SettingsProxySelection</name>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>プロキシなし</translation>
     </message>
     <message>
         <source>Use system proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのプロキシを使用</translation>
     </message>
     <message>
         <source>Use client proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントのプロキシを使用</translation>
     </message>
     <message>
         <source>Web Proxy Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Web プロキシ サーバー</translation>
     </message>
     <message>
         <source>Secure Web Proxy Server</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュア Web プロキシ サーバー</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
 </context>
 <context>
     <name>SettingsRingNumber</name>
     <message>
         <source>Set number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号の設定</translation>
     </message>
     <message>
         <source>Answer confirmation required</source>
-        <translation type="unfinished"></translation>
+        <translation>応答確認が必要</translation>
     </message>
 </context>
 <context>
     <name>ShareControlPanel</name>
     <message>
         <source>Sharing Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>共有を一時停止中</translation>
     </message>
     <message>
         <source>Now Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有中</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>準備しています...</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>宛先: %1</translation>
     </message>
     <message>
         <source>Pause Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の一時停止</translation>
     </message>
     <message>
         <source>Resume Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の再開</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の停止</translation>
     </message>
     <message>
         <source>Switch Which App to Share</source>
-        <translation type="unfinished"></translation>
+        <translation>共有するアプリの切り替え</translation>
     </message>
     <message>
         <source>Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを隠す</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Unmute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクのミュート解除</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクのミュート</translation>
     </message>
 </context>
 <context>
     <name>ShareSelectorTooltip</name>
     <message>
         <source>%1 cannot be shared because the application window is minimized, not compatible with application share or Aero is disabled on your Windows 7. Try to expand the application window, select display to share or enable Aero.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション ウィンドウが最小化されている、アプリケーション共有に対応していない、または Windows 7 で Aero が無効になっているため、%1 を共有できません。アプリケーション ウィンドウを元のサイズに戻すか、共有するディスプレイを選択するか、Aero を有効にしてください。</translation>
     </message>
     <message>
         <source>%1 cannot be shared because the application window is minimized or not compatible with application share. Try to expand the application window or select display to share.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション ウィンドウが最小化されているか、アプリケーション共有に対応していないため、%1 を共有できません。アプリケーション ウィンドウを元のサイズに戻すか、共有するディスプレイを選択してください。</translation>
     </message>
     <message>
         <source>Loading Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを読み込んでいます</translation>
     </message>
 </context>
 <context>
@@ -2792,839 +2805,841 @@ Allow? </source>
     <message>
         <source>%1 could not open its private channel for later starts. Links and a second start of the program will not reach this window while it runs. Restart %1 to try again.</source>
         <comment>ERROR DESCRIPTION the running program cannot receive links from later starts</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は後の起動用のプライベート チャネルを開けませんでした。実行中は、リンクやプログラムの 2 回目の起動がこのウィンドウに届きません。もう一度試すには %1 を再起動してください。</translation>
     </message>
 </context>
 <context>
     <name>StyleView</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>Font name</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント名</translation>
     </message>
     <message>
         <source>Randomize all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてランダム化</translation>
     </message>
     <message>
         <source>Invert all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて反転</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
 </context>
 <context>
     <name>Utils::Actions::CommunicationsWindowMenuActions</name>
     <message>
         <source>End communications</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニケーションの終了</translation>
     </message>
     <message>
         <source>End Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の終了</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームに招待</translation>
     </message>
     <message>
         <source>Unmute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクのミュート解除</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクのミュート</translation>
     </message>
     <message>
         <source>Un&amp;hold Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>保留の解除(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Hold Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>保留(&amp;H)</translation>
     </message>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>転送先</translation>
     </message>
     <message>
         <source>New</source>
         <comment>In ../Transfer To/ and ../Conference With/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>Conference with</source>
-        <translation type="unfinished"></translation>
+        <translation>会議の相手</translation>
     </message>
     <message>
         <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話のパーク保留(&amp;K)</translation>
     </message>
     <message>
         <source>Record Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の録音</translation>
     </message>
     <message>
         <source>&amp;Start Recording</source>
         <comment>In ../Call Recording/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>録音の開始(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Pause Recording</source>
         <comment>In ../Call Recording/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>録音の一時停止(&amp;P)</translation>
     </message>
     <message>
         <source>R&amp;esume Recording</source>
         <comment>In ../Call Recording/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>録音の再開(&amp;E)</translation>
     </message>
     <message>
         <source>Stop &amp;Recording</source>
         <comment>In ../Call Recording/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>録音の停止(&amp;R)</translation>
     </message>
     <message>
         <source>Hide My Video</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>自分のビデオを非表示</translation>
     </message>
     <message>
         <source>Show My Video</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>自分のビデオを表示</translation>
     </message>
     <message>
         <source>Delete Chat History</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>チャット履歴の削除</translation>
     </message>
     <message>
         <source>Edit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームの編集</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを表示</translation>
     </message>
     <message>
         <source>Show Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>タブを表示</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを閉じる</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>タブを閉じる</translation>
     </message>
     <message>
         <source>Hide Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを非表示</translation>
     </message>
     <message>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>常に手前に表示</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細情報</translation>
     </message>
     <message>
         <source>End Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットの終了</translation>
     </message>
     <message>
         <source>Group Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ コミュニケーション</translation>
     </message>
 </context>
 <context>
     <name>Utils::Actions::ParticipantMenuActions</name>
     <message>
         <source>Dismiss All</source>
-        <translation type="unfinished"></translation>
+        <translation>全員を退出させる</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>退出させる</translation>
     </message>
     <message>
         <source>Dismiss All from Chat and Share</source>
-        <translation type="unfinished"></translation>
+        <translation>全員をチャットと共有から退出させる</translation>
     </message>
     <message>
         <source>Dismiss from Chat and Share</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットと共有から退出させる</translation>
     </message>
     <message>
         <source>Dismiss All from Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>全員をチャットから退出させる</translation>
     </message>
     <message>
         <source>Dismiss from Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットから退出させる</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート解除</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>Mute All</source>
-        <translation type="unfinished"></translation>
+        <translation>全員をミュート</translation>
     </message>
     <message>
         <source>Unmute All</source>
-        <translation type="unfinished"></translation>
+        <translation>全員のミュートを解除</translation>
     </message>
     <message>
         <source>Private Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>プライベート チャット</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい連絡先</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの表示</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの編集</translation>
     </message>
     <message>
         <source>Copy My Room Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームの招待状をコピー</translation>
     </message>
     <message>
         <source>Email My Room Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームの招待状をメールで送信</translation>
     </message>
     <message>
         <source>Allow Participant Share</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者の共有を許可</translation>
     </message>
     <message>
         <source>Unlock Audio Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>音声会議のロック解除</translation>
     </message>
     <message>
         <source>Lock Audio Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>音声会議のロック</translation>
     </message>
     <message>
         <source>Promote to Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>モデレーターに昇格</translation>
     </message>
     <message>
         <source>Demote from Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>モデレーターから降格</translation>
     </message>
     <message>
         <source>Private Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>プライベート グループ チャット</translation>
     </message>
 </context>
 <context>
     <name>Utils::ActionsHelper</name>
     <message>
         <source>Answer Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話に応答</translation>
     </message>
     <message>
         <source>Answer Call from Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>電話で応答</translation>
     </message>
     <message>
         <source>Add Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットの追加</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット</translation>
     </message>
     <message>
         <source>Hang Up</source>
-        <translation type="unfinished"></translation>
+        <translation>通話終了</translation>
     </message>
     <message>
         <source>Add Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の追加</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>発信</translation>
     </message>
     <message>
         <source>Remove Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオの削除</translation>
     </message>
     <message>
         <source>Add Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオの追加</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ通話</translation>
     </message>
     <message>
         <source>Add Call from Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>電話から通話を追加</translation>
     </message>
     <message>
         <source>Call from Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>電話から発信</translation>
     </message>
     <message>
         <source>End Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の終了</translation>
     </message>
     <message>
         <source>Start Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の開始</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームに参加</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームに招待</translation>
     </message>
     <message>
         <source>Join Hangout</source>
-        <translation type="unfinished"></translation>
+        <translation>ハングアウトに参加</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メール</translation>
     </message>
     <message>
         <source>View %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を表示</translation>
     </message>
     <message>
         <source>Copy Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号をコピー</translation>
     </message>
     <message>
         <source>Set as Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに設定</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りから削除</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの表示</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの編集</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい連絡先</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>登録解除</translation>
     </message>
     <message>
         <source>Delete Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の削除</translation>
     </message>
     <message>
         <source>End All Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての通話を終了</translation>
     </message>
     <message>
         <source>End All Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのチャットを終了</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>会議</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>転送</translation>
     </message>
     <message>
         <source>%1Work</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1勤務先</translation>
     </message>
     <message>
         <source>%1Mobile</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1携帯</translation>
     </message>
     <message>
         <source>%1Personal</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1個人</translation>
     </message>
     <message>
         <source>%1Extension</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1内線</translation>
     </message>
     <message>
         <source>%1Conference</source>
         <comment>%1 is the hotkey location</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1会議</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の編集</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の削除</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Move First</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭へ移動</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>Move Last</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾へ移動</translation>
     </message>
 </context>
 <context>
     <name>Utils::ActiveCommsDragDropHandler</name>
     <message>
         <source>Transfer or Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>転送または会議</translation>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2 or start a conference?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 に転送しますか、それとも会議を開始しますか?</translation>
     </message>
     <message>
         <source>Chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット ルーム</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>会議</translation>
     </message>
     <message>
         <source>Add %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 に追加しますか?</translation>
     </message>
     <message>
         <source>chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット ルーム</translation>
     </message>
     <message>
         <source>conference call</source>
-        <translation type="unfinished"></translation>
+        <translation>電話会議</translation>
     </message>
     <message>
         <source>Do you want to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1しますか?</translation>
     </message>
     <message>
         <source>create a chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット ルームを作成</translation>
     </message>
     <message>
         <source>start a conference call</source>
-        <translation type="unfinished"></translation>
+        <translation>電話会議を開始</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>転送</translation>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 に転送しますか?</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット</translation>
     </message>
 </context>
 <context>
     <name>Utils::AvatarChooser</name>
     <message>
         <source>Choose Profile Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル写真の選択</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
         <source>Profile Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル写真</translation>
     </message>
     <message>
         <source>The file %1 is not a picture that can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は使用できる画像ではありません。</translation>
     </message>
 </context>
 <context>
     <name>Utils::BlfContactsDragDropHandler</name>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>転送</translation>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 に転送しますか?</translation>
     </message>
 </context>
 <context>
     <name>Utils::CallSettingsToolbarHelper</name>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>応答不可</translation>
     </message>
     <message>
         <source>Block My Caller ID</source>
-        <translation type="unfinished"></translation>
+        <translation>発信者番号の非通知</translation>
     </message>
     <message>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>Outgoing Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>発信</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>無効にする</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にする</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が有効</translation>
     </message>
     <message>
         <source>Call Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>着信転送</translation>
     </message>
     <message>
         <source>Remote Office</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート オフィス</translation>
     </message>
     <message>
         <source>Morvessant Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvessant Anywhere</translation>
     </message>
     <message>
         <source>Simultaneous Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>同時呼び出し</translation>
     </message>
     <message>
         <source>Calls will not be received, please check your call forwarding and voicemail settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>着信を受けられません。着信転送とボイスメールの設定を確認してください。</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>構成</translation>
     </message>
     <message>
         <source>Call Forward Always</source>
-        <translation type="unfinished"></translation>
+        <translation>常時転送</translation>
     </message>
     <message>
         <source>Call Forward Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>話中時転送</translation>
     </message>
     <message>
         <source>Call Forward Not Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>不達時転送</translation>
     </message>
     <message>
         <source>Call Forward No Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>無応答時転送</translation>
     </message>
 </context>
 <context>
     <name>Utils::ChatRoomActions</name>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームに参加</translation>
     </message>
     <message>
         <source>Edit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームの編集</translation>
     </message>
     <message>
         <source>Delete Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームの削除</translation>
     </message>
 </context>
 <context>
     <name>Utils::CommsParticipantsHandler</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiData</name>
     <message>
         <source>Closing a communication ends corresponding calls and sharing. In some configurations closing a communication ends the session for all participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニケーションを閉じると、対応する通話と共有が終了します。構成によっては、コミュニケーションを閉じるとすべての参加者のセッションが終了します。</translation>
     </message>
     <message>
         <source>Closing a communication ends corresponding calls and sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニケーションを閉じると、対応する通話と共有が終了します。</translation>
     </message>
     <message>
         <source>Ending Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニケーションの終了</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Transfer Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の転送</translation>
     </message>
     <message>
         <source>Dismissed from Chat and Share</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットと共有から退出させられました</translation>
     </message>
     <message>
         <source>Dismissed from Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットから退出させられました</translation>
     </message>
     <message>
         <source>You have been dismissed from chat and share by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 によってチャットと共有から退出させられました。</translation>
     </message>
     <message>
         <source>You have been dismissed from chat by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 によってチャットから退出させられました。</translation>
     </message>
     <message>
         <source>Dismissed from Share</source>
-        <translation type="unfinished"></translation>
+        <translation>共有から退出させられました</translation>
     </message>
     <message>
         <source>You have been dismissed from share.</source>
-        <translation type="unfinished"></translation>
+        <translation>共有から退出させられました。</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい連絡先</translation>
     </message>
     <message>
         <source>Confirm Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the chat history?</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット履歴を削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>File Type Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>許可されていないファイルの種類</translation>
     </message>
     <message>
         <source>Following file types are not allowed
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルの種類は許可されていません
+
+%1</translation>
     </message>
     <message>
         <source>Dismiss participant failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>参加者を退出させることができませんでした</translation>
     </message>
     <message>
         <source>Lock conference failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>会議をロックできませんでした</translation>
     </message>
     <message>
         <source>Unlock conference failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>会議のロックを解除できませんでした</translation>
     </message>
     <message>
         <source>Mute participant failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>参加者をミュートできませんでした</translation>
     </message>
     <message>
         <source>Unmute participant failed</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>参加者のミュートを解除できませんでした</translation>
     </message>
     <message>
         <source>Your share will close in %1 minute(s) due to inactivity unless you continue using the share before that.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作がないため、共有は %1 分後に終了します。それまでに共有の使用を続けると終了しません。</translation>
     </message>
     <message>
         <source>Unable to continue share, selected application or screen not available.</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>選択したアプリケーションまたは画面が利用できないため、共有を続行できません。</translation>
     </message>
     <message>
         <source>Starting your share...</source>
         <comment>Share status in the session&apos;s window</comment>
-        <translation type="unfinished"></translation>
+        <translation>共有を開始しています...</translation>
     </message>
     <message>
         <source>You are sharing your screen</source>
         <comment>Share status in the session&apos;s window</comment>
-        <translation type="unfinished"></translation>
+        <translation>画面を共有しています</translation>
     </message>
     <message>
         <source>Your share is paused</source>
         <comment>Share status in the session&apos;s window</comment>
-        <translation type="unfinished"></translation>
+        <translation>共有は一時停止中です</translation>
     </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
     <message>
         <source>Calling</source>
-        <translation type="unfinished"></translation>
+        <translation>発信中</translation>
     </message>
     <message>
         <source>Incoming Call</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>Call Active</source>
-        <translation type="unfinished"></translation>
+        <translation>通話中</translation>
     </message>
     <message>
         <source>On Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>保留中</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルーム</translation>
     </message>
     <message>
         <source>(Owner)</source>
-        <translation type="unfinished"></translation>
+        <translation>(所有者)</translation>
     </message>
     <message>
         <source>Room - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ルーム - %1</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット</translation>
     </message>
     <message>
         <source>Chat (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット (%1)</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>Transfer Call: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の転送: %1</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>一斉通知</translation>
     </message>
     <message>
         <source>Broadcast (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>一斉通知 (%1)</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished"></translation>
+        <translation>パーク保留中の通話の取得</translation>
     </message>
     <message>
         <source>Pull Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の引き取り</translation>
     </message>
     <message>
         <source>%1 on behalf of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 の代理)</translation>
     </message>
     <message>
         <source>%1%2 is calling for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 が %3 宛てに発信しています</translation>
     </message>
 </context>
 <context>
@@ -3632,89 +3647,89 @@ Allow? </source>
     <message>
         <source>Error Adding Contact</source>
         <comment> ERROR TITLE A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</comment>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の追加エラー</translation>
     </message>
     <message>
         <source>A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</source>
         <comment> ERROR DESCRIPTION A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</comment>
-        <translation type="unfinished"></translation>
+        <translation>同じ IM アドレスの連絡先が連絡先リストに見つかりました (%1)。新しい連絡先を追加するには、別の IM アドレスを入力してください。</translation>
     </message>
     <message>
         <source>Multiple Matches Found</source>
-        <translation type="unfinished"></translation>
+        <translation>複数の一致が見つかりました</translation>
     </message>
     <message>
         <source>Multiple matching contacts were found in the directory. To make sure you import the correct information, please search the directory by name and add a contact from the search results.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリで一致する連絡先が複数見つかりました。正しい情報をインポートするには、ディレクトリを名前で検索し、検索結果から連絡先を追加してください。</translation>
     </message>
     <message>
         <source>Import Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報のインポート</translation>
     </message>
     <message>
         <source>Do you want to overwrite this contact&apos;s information with the information from the directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>この連絡先の情報をディレクトリの情報で上書きしますか?</translation>
     </message>
     <message>
         <source>Match Found</source>
-        <translation type="unfinished"></translation>
+        <translation>一致が見つかりました</translation>
     </message>
     <message>
         <source>A matching contact with the same IM Address was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ IM アドレスの一致する連絡先がディレクトリに見つかりました。この連絡先の情報を、ディレクトリにある %1 %2 の情報で上書きしますか?</translation>
     </message>
     <message>
         <source>A matching contact with the same contact information was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ連絡先情報の一致する連絡先がディレクトリに見つかりました。この連絡先の情報を、ディレクトリにある %1 %2 の情報で上書きしますか?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from your contact list?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を連絡先リストから削除してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>Utils::CurrentCommunicationsHandler</name>
     <message>
         <source>No active communications</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブなコミュニケーションはありません</translation>
     </message>
     <message>
         <source>Active communications</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブなコミュニケーション</translation>
     </message>
 </context>
 <context>
     <name>Utils::ExecutiveHandler</name>
     <message>
         <source>Call As:</source>
-        <translation type="unfinished"></translation>
+        <translation>発信元:</translation>
     </message>
 </context>
 <context>
     <name>Utils::ExternalServiceVerification</name>
     <message>
         <source>Address Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>住所の確認</translation>
     </message>
     <message>
         <source>Do you need to update your address?</source>
-        <translation type="unfinished"></translation>
+        <translation>住所を更新する必要がありますか?</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>待機しています...</translation>
     </message>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>住所の更新後に続行できます。</translation>
     </message>
 </context>
 <context>
@@ -3722,804 +3737,808 @@ Allow? </source>
     <message>
         <source>Add &amp;Chat</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>チャットの追加(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Chat</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>チャット(&amp;C)</translation>
     </message>
     <message>
         <source>End C&amp;all</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話の終了(&amp;A)</translation>
     </message>
     <message>
         <source>Add C&amp;all</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話の追加(&amp;A)</translation>
     </message>
     <message>
         <source>C&amp;all</source>
         <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>発信(&amp;A)</translation>
     </message>
     <message>
         <source>Remove &amp;Video</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>ビデオの削除(&amp;V)</translation>
     </message>
     <message>
         <source>Add &amp;Video</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>ビデオの追加(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Video Call</source>
         <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ通話(&amp;V)</translation>
     </message>
     <message>
         <source>End Call fro&amp;m Phone</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>電話からの通話を終了(&amp;M)</translation>
     </message>
     <message>
         <source>Add Call fro&amp;m Phone</source>
         <comment>In Communication/ and ../any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>電話から通話を追加(&amp;M)</translation>
     </message>
     <message>
         <source>Call fro&amp;m Phone</source>
         <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>電話から発信(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Join Room</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>ルームに参加(&amp;J)</translation>
     </message>
     <message>
         <source>&amp;Invite to My Room</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームに招待(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Email</source>
         <comment>In Contacts/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>メール(&amp;E)</translation>
     </message>
     <message>
         <source>View %1</source>
         <comment>In Contacts/ and Contact/ menus, %1 will be translated Hub text</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を表示</translation>
     </message>
     <message>
         <source>Hide %1</source>
         <comment>In Contacts/ and Contact/ menus, %1 will be translated Hub text</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を非表示</translation>
     </message>
     <message>
         <source>Copy Phone &amp;Number</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>電話番号をコピー(&amp;N)</translation>
     </message>
     <message>
         <source>Set as &amp;Favorite</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに設定(&amp;F)</translation>
     </message>
     <message>
         <source>Remove from &amp;Favorites</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りから削除(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;View Profile</source>
         <comment>In ../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Edit Profile</source>
         <comment>In ../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの編集(&amp;E)</translation>
     </message>
     <message>
         <source>Subscribe</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>登録解除</translation>
     </message>
     <message>
         <source>&amp;Delete Contact</source>
         <comment>In ../Profile/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の削除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Exit %1</source>
         <comment>In File/ menu on Windows platform, %1 is the application name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の終了(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Sign Out</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>サインアウト(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>サインイン(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Cancel Sign In</source>
         <comment>In File/ and application_name/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>サインインのキャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
         <comment>In Edit/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>切り取り(&amp;C)</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
         <comment>In Edit/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>In Edit/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
         <comment>In Edit/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Delete Contacts</source>
         <comment>In ../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の削除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート(&amp;M)</translation>
     </message>
     <message>
         <source>Volume &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を上げる(&amp;U)</translation>
     </message>
     <message>
         <source>Volume &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を下げる(&amp;D)</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>応答</translation>
     </message>
     <message>
         <source>Answer with Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオで応答</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>Minimize</source>
         <comment>In Window/ menu on OSX platform</comment>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Zoom</source>
         <comment>In Window/ menu on OSX platform</comment>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>タブを閉じる(&amp;T)</translation>
     </message>
     <message>
         <source>Select N&amp;ext Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>次のタブを選択(&amp;X)</translation>
     </message>
     <message>
         <source>Select P&amp;revious Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>前のタブを選択(&amp;R)</translation>
     </message>
     <message>
         <source>Always &amp;on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>常に手前に表示(&amp;O)</translation>
     </message>
     <message>
         <source>Main &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>メイン ウィンドウ(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Change Profile Photo</source>
         <comment>In ../Profile Photo/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル写真の変更(&amp;C)</translation>
     </message>
     <message>
         <source>Clear &amp;Profile Photo</source>
         <comment>In ../Profile Photo/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル写真のクリア(&amp;P)</translation>
     </message>
     <message>
         <source>My &amp;Room</source>
         <comment>In Conversations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルーム(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Enterprise Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>社内ディレクトリ(&amp;E)</translation>
     </message>
     <message>
         <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて表示済み &amp;&amp; 既読にする(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイヤルパッド(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Web Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Web リンク(&amp;W)</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>In Window/ menu, %1 will be translated Hub text</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>&amp;Team Telephony</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム テレフォニー(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Show Calls</source>
         <comment>In ../Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話を表示(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Mark as Viewed</source>
         <comment>In ../Calls/ and ../Voicemails/  menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>表示済みにする(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Show Chats</source>
         <comment>In ../Chat History/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>チャットを表示(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Mark as Read</source>
         <comment>In ../Chats/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>既読にする(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Show Voicemail</source>
         <comment>In ../Voicemail/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ボイスメールを表示(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;New Contact</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>新しい連絡先(&amp;N)</translation>
     </message>
     <message>
         <source>New G&amp;roup</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>新しいグループ(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Search Contacts</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の検索(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Copy My Room Invitation</source>
         <comment>In ../My Room Invitations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームの招待状をコピー(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Email My Room Invitation</source>
         <comment>In ../My Room Invitations/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームの招待状をメールで送信(&amp;E)</translation>
     </message>
     <message>
         <source>Show In-Call &amp;Dialpad</source>
-        <translation type="unfinished"></translation>
+        <translation>通話中のダイヤルパッドを表示(&amp;D)</translation>
     </message>
     <message>
         <source>Show &amp;Window</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを表示(&amp;W)</translation>
     </message>
     <message>
         <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>タブを開く(&amp;B)</translation>
     </message>
     <message>
         <source>Hide Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを非表示</translation>
     </message>
     <message>
         <source>Show All Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのチャット履歴を表示</translation>
     </message>
     <message>
         <source>Lock Audio Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>音声会議のロック</translation>
     </message>
     <message>
         <source>Unlock Audio Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>音声会議のロック解除</translation>
     </message>
     <message>
         <source>View &amp;Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者を表示(&amp;P)</translation>
     </message>
     <message>
         <source>Hide &amp;Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者を非表示(&amp;P)</translation>
     </message>
     <message>
         <source>Dismiss All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>全参加者を退出させる</translation>
     </message>
     <message>
         <source>Mute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>全参加者をミュート</translation>
     </message>
     <message>
         <source>Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>全参加者のミュートを解除</translation>
     </message>
     <message>
         <source>My Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ プロファイル</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの保存</translation>
     </message>
     <message>
         <source>Cancel Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集のキャンセル</translation>
     </message>
     <message>
         <source>Import Directory Information to Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ情報をプロファイルにインポート</translation>
     </message>
     <message>
         <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>新しい連絡先(&amp;W)</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの送信(&amp;F)</translation>
     </message>
     <message>
         <source>Sta&amp;rt Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の開始(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Pause Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の一時停止(&amp;P)</translation>
     </message>
     <message>
         <source>Resume Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の再開</translation>
     </message>
     <message>
         <source>&amp;End Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の終了(&amp;E)</translation>
     </message>
     <message>
         <source>Sh&amp;ow %1 When Sharing</source>
         <comment>In ../Sharing/, %1 is the application name</comment>
-        <translation type="unfinished"></translation>
+        <translation>共有中に %1 を表示(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Allow Participant Share</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者の共有を許可(&amp;A)</translation>
     </message>
     <message>
         <source>Mute Participant</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者をミュート</translation>
     </message>
     <message>
         <source>Unmute Participant</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者のミュートを解除</translation>
     </message>
     <message>
         <source>Private Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>プライベート チャット</translation>
     </message>
     <message>
         <source>Dismiss Participant</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者を退出させる</translation>
     </message>
     <message>
         <source>Promote to Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>モデレーターに昇格</translation>
     </message>
     <message>
         <source>Demote from Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>モデレーターから降格</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <comment>File menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>Edit menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Contacts</source>
         <comment>Contacts menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>連絡先(&amp;C)</translation>
     </message>
     <message>
         <source>C&amp;alls</source>
         <comment>Calls menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話(&amp;A)</translation>
     </message>
     <message>
         <source>C&amp;onversations</source>
         <comment>Conversations menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>会話(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
         <comment>Window menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>Help menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Communication</source>
         <comment>Communication menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>コミュニケーション(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Contact</source>
         <comment>Contact menu title</comment>
-        <translation type="unfinished"></translation>
+        <translation>連絡先(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Groups</source>
         <comment>In Contacts/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>グループ(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Executive Assistant</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>役員アシスタント(&amp;E)</translation>
     </message>
     <message>
         <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ボイスメール(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Transfer To</source>
-        <translation type="unfinished"></translation>
+        <translation>転送先(&amp;T)</translation>
     </message>
     <message>
         <source>Co&amp;nference With</source>
-        <translation type="unfinished"></translation>
+        <translation>会議の相手(&amp;N)</translation>
     </message>
     <message>
         <source>Ca&amp;lls</source>
         <comment>In Window/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話(&amp;L)</translation>
     </message>
     <message>
         <source>Chat &amp;History</source>
         <comment>In Window/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>チャット履歴(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Voicemails</source>
         <comment>In Window/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>ボイスメール(&amp;V)</translation>
     </message>
     <message>
         <source>Pr&amp;ofile</source>
         <comment>In Contacts/, Communication/any_participant/, Conversations/any_communication/any_participant/ and Contact/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル(&amp;O)</translation>
     </message>
     <message>
         <source>Add to Group</source>
         <comment>In .../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>グループに追加</translation>
     </message>
     <message>
         <source>Remove from Group</source>
         <comment>In .../Profile/ menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>グループから削除</translation>
     </message>
     <message>
         <source>Call Sec&amp;urity</source>
-        <translation type="unfinished"></translation>
+        <translation>通話のセキュリティ(&amp;U)</translation>
     </message>
     <message>
         <source>Call &amp;Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の録音(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;My Room Invitations</source>
         <comment>In Conversations/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームの招待状(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Profile Photo</source>
         <comment>In Window/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル写真(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>パーク保留中の通話の取得(&amp;R)</translation>
     </message>
     <message>
         <source>End Participant&apos;s Share</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者の共有を終了</translation>
     </message>
 </context>
 <context>
     <name>Utils::MenuBarHandler</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>Utils::MenuHandler</name>
     <message>
         <source>Add to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループに追加</translation>
     </message>
     <message>
         <source>Remove from Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループから削除</translation>
     </message>
     <message>
         <source>Delete Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の削除</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Mark as New</source>
-        <translation type="unfinished"></translation>
+        <translation>未読にする</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Mark Selected Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>選択項目を表示済みにする</translation>
     </message>
     <message>
         <source>Mark Selected New</source>
-        <translation type="unfinished"></translation>
+        <translation>選択項目を未読にする</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択項目の削除</translation>
     </message>
     <message>
         <source>Mark as Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>表示済みにする</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい連絡先</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいグループ</translation>
     </message>
     <message>
         <source>Add Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームの追加</translation>
     </message>
     <message>
         <source>Join My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームに参加</translation>
     </message>
     <message>
         <source>Copy My Room Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームの招待状をコピー</translation>
     </message>
     <message>
         <source>Email My Room Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームの招待状をメールで送信</translation>
     </message>
     <message>
         <source>Configure My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルームの構成</translation>
     </message>
     <message>
         <source>Change Profile Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル写真の変更</translation>
     </message>
     <message>
         <source>Clear Profile Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル写真のクリア</translation>
     </message>
     <message>
         <source>Mark Calls as Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>通話を表示済みにする</translation>
     </message>
     <message>
         <source>Mark Voicemails as Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>ボイスメールを表示済みにする</translation>
     </message>
     <message>
         <source>Mark All as Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて表示済みにする</translation>
     </message>
     <message>
         <source>Mark All as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて既読にする</translation>
     </message>
 </context>
 <context>
     <name>Utils::MyRoomHelper</name>
     <message>
         <source>You have been invited to join %1&apos;s Session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のセッションに招待されています。</translation>
     </message>
     <message>
         <source>Users:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー:</translation>
     </message>
     <message>
         <source>Join %1&apos;s room in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 で %1 のルームに参加してください。</translation>
     </message>
     <message>
         <source>Guest Participants: </source>
-        <translation type="unfinished"></translation>
+        <translation>ゲスト参加者: </translation>
     </message>
     <message>
         <source>Audio Only: </source>
-        <translation type="unfinished"></translation>
+        <translation>音声のみ: </translation>
     </message>
     <message>
         <source>My Room
 </source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルーム
+</translation>
     </message>
     <message>
         <source>%1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+</translation>
     </message>
     <message>
         <source>Conference ID: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>会議 ID: %1
+</translation>
     </message>
     <message>
         <source>Security PIN: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティ PIN: %1
+</translation>
     </message>
     <message>
         <source>Moderator PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モデレーター PIN: %1</translation>
     </message>
     <message>
         <source>%1: Join My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: マイ ルームに参加</translation>
     </message>
 </context>
 <context>
     <name>Utils::PresenceHelper</name>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>承認待ち</translation>
     </message>
     <message>
         <source>manual offline</source>
-        <translation type="unfinished"></translation>
+        <translation>手動でオフライン</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン</translation>
     </message>
     <message>
         <source>manual away</source>
-        <translation type="unfinished"></translation>
+        <translation>手動で退席中</translation>
     </message>
     <message>
         <source>away</source>
-        <translation type="unfinished"></translation>
+        <translation>退席中</translation>
     </message>
     <message>
         <source>mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>モバイル</translation>
     </message>
     <message>
         <source>call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話中</translation>
     </message>
     <message>
         <source>manual available</source>
-        <translation type="unfinished"></translation>
+        <translation>手動で連絡可能</translation>
     </message>
     <message>
         <source>available</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡可能</translation>
     </message>
     <message>
         <source>deskphone</source>
-        <translation type="unfinished"></translation>
+        <translation>デスク電話</translation>
     </message>
     <message>
         <source>manual busy</source>
-        <translation type="unfinished"></translation>
+        <translation>手動で取り込み中</translation>
     </message>
     <message>
         <source>busy</source>
-        <translation type="unfinished"></translation>
+        <translation>取り込み中</translation>
     </message>
     <message>
         <source>meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>会議中</translation>
     </message>
     <message>
         <source>&amp;Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>在席状況(&amp;A)</translation>
     </message>
     <message>
         <source>Availability Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>在席状況のルール</translation>
     </message>
 </context>
 <context>
@@ -4527,954 +4546,955 @@ Allow? </source>
     <message>
         <source>Outlook search is initializing</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outlook 検索を初期化しています</translation>
     </message>
     <message>
         <source>Operation timeout</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作がタイムアウトしました</translation>
     </message>
     <message>
         <source>Unknown error while obtaining contacts from Outlook</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outlook から連絡先を取得中に不明なエラーが発生しました</translation>
     </message>
 </context>
 <context>
     <name>Utils::SelectionActionsHandler</name>
     <message>
         <source>No contact(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先が選択されていません</translation>
     </message>
     <message>
         <source>My Room</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ルーム</translation>
     </message>
     <message>
         <source>%1&apos;s Room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のルーム</translation>
     </message>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ チャット</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2</translation>
     </message>
     <message>
         <source>%1 and %2 others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と他 %2 人</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::AdvancedPageHandler</name>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>Delete all log files for this application?</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリケーションのすべてのログ ファイルを削除しますか?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Delete Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログの削除</translation>
     </message>
     <message>
         <source>Basic Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>基本ログ</translation>
     </message>
     <message>
         <source>Detailed Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細ログ</translation>
     </message>
     <message>
         <source>Send Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>分析データを送信</translation>
     </message>
     <message>
         <source>Clear All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのログをクリア</translation>
     </message>
     <message>
         <source>Show Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを表示</translation>
     </message>
     <message>
         <source>Restart this application for changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を有効にするには、このアプリケーションを再起動してください。</translation>
     </message>
     <message>
         <source>Configuration URL</source>
-        <translation type="unfinished"></translation>
+        <translation>構成 URL</translation>
     </message>
     <message>
         <source>Call bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>通話ブリッジ</translation>
     </message>
     <message>
         <source>Phonenumber</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号</translation>
     </message>
     <message>
         <source>Moderator PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>モデレーター PIN</translation>
     </message>
     <message>
         <source>PIN 1</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 1</translation>
     </message>
     <message>
         <source>PIN 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 2</translation>
     </message>
     <message>
         <source>Clear All Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての Cookie をクリア</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::ExtensionsPageHandler</name>
     <message>
         <source>Enable Outlook contact search</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook の連絡先検索を有効にする</translation>
     </message>
     <message>
         <source>Enable Outlook calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook の予定表を有効にする</translation>
     </message>
     <message>
         <source>Restart this application for changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を有効にするには、このアプリケーションを再起動してください。</translation>
     </message>
     <message>
         <source>You have no extensions installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張機能はインストールされていません。</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続先: %1</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Vendor Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ベンダー名: %1</translation>
     </message>
     <message>
         <source>Description: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>説明: %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン: %1</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::GeneralPageHandler</name>
     <message>
         <source>Sign in automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自動的にサインインする</translation>
     </message>
     <message>
         <source>Run this program when the system starts</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの起動時にこのプログラムを実行する</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの更新</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワード</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを忘れた場合</translation>
     </message>
     <message>
         <source>Verify new password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードの確認</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保存する</translation>
     </message>
     <message>
         <source>Ask before deleting a contact</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先を削除する前に確認する</translation>
     </message>
     <message>
         <source>Ask before deleting history information</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴情報を削除する前に確認する</translation>
     </message>
     <message>
         <source>Ask before publishing location information</source>
-        <translation type="unfinished"></translation>
+        <translation>場所情報を公開する前に確認する</translation>
     </message>
     <message>
         <source>Ask before ending a communication</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニケーションを終了する前に確認する</translation>
     </message>
     <message>
         <source>Ask to hold a call when starting a new call</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい通話を開始するときに通話を保留するか確認する</translation>
     </message>
     <message>
         <source>Enable pop-up errors</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップ エラーを有効にする</translation>
     </message>
     <message>
         <source>Enable tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールヒントを有効にする</translation>
     </message>
     <message>
         <source>Current password isn&apos;t correct</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワードが正しくありません</translation>
     </message>
     <message>
         <source>New password can&apos;t be empty</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを空にすることはできません</translation>
     </message>
     <message>
         <source>New passwords don&apos;t match</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードが一致しません</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>エラー コード: %1</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::Helpers::RingSignalHelper</name>
     <message>
         <source>Select other...</source>
-        <translation type="unfinished"></translation>
+        <translation>その他を選択...</translation>
     </message>
     <message>
         <source>Standard ring signal</source>
-        <translation type="unfinished"></translation>
+        <translation>標準の着信音</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::IncomingCallsHandler</name>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>応答不可</translation>
     </message>
     <message>
         <source>Anonymous Call Rejection</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名着信拒否</translation>
     </message>
     <message>
         <source>Call Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>着信転送</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>常時</translation>
     </message>
     <message>
         <source>When Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>話中時</translation>
     </message>
     <message>
         <source>When No Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>無応答時</translation>
     </message>
     <message>
         <source>When Not Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>不達時</translation>
     </message>
     <message>
         <source>Simultaneous Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>同時呼び出し</translation>
     </message>
     <message>
         <source>Ring multiple devices at the same time for incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>着信時に複数のデバイスを同時に呼び出します。</translation>
     </message>
     <message>
         <source>Do not ring when on a call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話中は呼び出さない</translation>
     </message>
     <message>
         <source>Remote Office</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート オフィス</translation>
     </message>
     <message>
         <source>Make calls from a remote phone and have it appear from your business line. In addition any incoming calls to your business line will ring on this remote phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートの電話から発信して、ビジネス回線からの発信として表示します。また、ビジネス回線への着信はすべてこのリモートの電話でも呼び出されます。</translation>
     </message>
     <message>
         <source>Set number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号の設定</translation>
     </message>
     <message>
         <source>Call Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッチホン</translation>
     </message>
     <message>
         <source>Morvessant Anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvessant Anywhere</translation>
     </message>
     <message>
         <source>Use your selected phones (“Locations”) as an extension of your business phone number and dial plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した電話 (「ロケーション」) を、ビジネス電話番号とダイヤル プランの延長として使用します。</translation>
     </message>
     <message>
         <source>Alert all enabled locations for Click-to-Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>クリック ツー ダイヤルで有効なすべてのロケーションを呼び出す</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細情報</translation>
     </message>
     <message>
         <source>Enter URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を入力</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>エラー コード: %1</translation>
     </message>
     <message>
         <source>The URL entered is not a valid URL.
 Please verify the URL with your service provider</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>入力された URL は有効な URL ではありません。
+URL をサービス プロバイダーに確認してください</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::MediaPageHandler</name>
     <message>
         <source>Speakers (voice output)</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー (音声出力)</translation>
     </message>
     <message>
         <source>Microphone (voice input)</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク (音声入力)</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル</translation>
     </message>
     <message>
         <source>Ring device (alert signal)</source>
-        <translation type="unfinished"></translation>
+        <translation>呼び出しデバイス (通知音)</translation>
     </message>
     <message>
         <source>Ring signal</source>
-        <translation type="unfinished"></translation>
+        <translation>着信音</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Play tone for incoming message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ受信時に音を鳴らす</translation>
     </message>
     <message>
         <source>Capture device (video)</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャ デバイス (ビデオ)</translation>
     </message>
     <message>
         <source>Video size</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ サイズ</translation>
     </message>
     <message>
         <source>Test Call</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト通話</translation>
     </message>
     <message>
         <source>Open Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド ファイルを開く</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド ファイル (*.wav)</translation>
     </message>
     <message>
         <source>Use Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値を使用</translation>
     </message>
     <message>
         <source>Use Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>出力デバイスを使用</translation>
     </message>
     <message>
         <source>No audio server is running: calls and sounds stay silent, and the devices can be chosen once one runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ サーバーが実行されていません: 通話とサウンドは無音になります。オーディオ サーバーが実行されるとデバイスを選択できます。</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::OutgoingCallsHandler</name>
     <message>
         <source>Automatic Callback</source>
-        <translation type="unfinished"></translation>
+        <translation>自動コールバック</translation>
     </message>
     <message>
         <source>Highlight to Call</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイライトして発信</translation>
     </message>
     <message>
         <source>With a shortcut key, you can automatically call numbers you’ve selected in text on screen. To set the shortcut, select the preferred combination from the dropdown below “set hotkey”. These will override app keyboard shortcuts, so choose key commands you are not using elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット キーを使用すると、画面上のテキストで選択した番号に自動的に発信できます。ショートカットを設定するには、下の「ホットキーの設定」のドロップダウンから組み合わせを選択します。これらはアプリのキーボード ショートカットより優先されるため、他で使用していないキーの組み合わせを選択してください。</translation>
     </message>
     <message>
         <source>Set Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットキーの設定</translation>
     </message>
     <message>
         <source>Open system preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>システム環境設定を開く</translation>
     </message>
     <message>
         <source>Block My Caller ID</source>
-        <translation type="unfinished"></translation>
+        <translation>発信者番号の非通知</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>エラー コード: %1</translation>
     </message>
     <message>
         <source>Failed to set shortcut, please try another key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットを設定できませんでした。別のキーの組み合わせをお試しください</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::ServicesPageHandler</name>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを表示する</translation>
     </message>
     <message>
         <source>Set to be always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>常に手前に表示する</translation>
     </message>
     <message>
         <source>Open when a team member rings</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム メンバーの呼び出し時に開く</translation>
     </message>
     <message>
         <source>Bring to front when line rings</source>
-        <translation type="unfinished"></translation>
+        <translation>回線の呼び出し時に前面に表示する</translation>
     </message>
     <message>
         <source>Always ask before closing window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを閉じる前に常に確認する</translation>
     </message>
     <message>
         <source>Ring signal for team member line</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム メンバーの回線の着信音</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>参加</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>不参加</translation>
     </message>
     <message>
         <source>Open Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド ファイルを開く</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド ファイル (*.wav)</translation>
     </message>
     <message>
         <source>You can choose actions to trigger when your availability changes. These automatic changes will only happen if you have not set these actions manually elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>在席状況が変わったときに実行する操作を選択できます。これらの自動変更は、他の場所でこれらの操作を手動で設定していない場合にのみ行われます。</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡可能</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>退席中</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>取り込み中</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン</translation>
     </message>
     <message>
         <source>No rules</source>
-        <translation type="unfinished"></translation>
+        <translation>ルールなし</translation>
     </message>
     <message>
         <source>Forward to</source>
-        <translation type="unfinished"></translation>
+        <translation>転送先</translation>
     </message>
     <message>
         <source>Set number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号の設定</translation>
     </message>
     <message>
         <source>Silent alert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>サイレント通知モード</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>エラー コード: %1</translation>
     </message>
     <message>
         <source>Error: There was an error saving your changes. Please try again later or contact your system administrator</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>エラー: 変更の保存中にエラーが発生しました。後でもう一度お試しいただくか、システム管理者に連絡してください</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>対応不可</translation>
     </message>
     <message>
         <source>Sign-In</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
     <message>
         <source>You have signed in, but are not yet ready to receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインしましたが、まだ着信を受けられる状態ではありません。</translation>
     </message>
     <message>
         <source>You are ready to receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>着信を受けられる状態です。</translation>
     </message>
     <message>
         <source>You are not available to receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>着信を受けられない状態です。</translation>
     </message>
     <message>
         <source>Wrap-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>後処理</translation>
     </message>
     <message>
         <source>You are wrapping up and not available to receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>後処理中のため、着信を受けられません。</translation>
     </message>
     <message>
         <source>Sign-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>サインアウト</translation>
     </message>
     <message>
         <source>You are signed out and will not receive calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>サインアウトしているため、着信を受けられません。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>You are not available to receive calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信を受けられない状態です</translation>
     </message>
     <message>
         <source>No queues assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当てられたキューはありません</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を有効にする</translation>
     </message>
     <message>
         <source>Go to %1 Settings to Enable Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを有効にするには %1 の設定に移動してください</translation>
     </message>
     <message>
         <source>%1 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の設定</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
         <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を読み取れなかったため、%1 は既定の設定を使用しています。読み取れなかったファイルは新しいファイルの隣に保存されています。</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::SettingsPage</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア</translation>
     </message>
     <message>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>Outgoing Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>発信</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>ボイスメール</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>サービス</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張機能</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::SettingsSection</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス ID</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティ</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <source>Team Telephony</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム テレフォニー</translation>
     </message>
     <message>
         <source>Availability Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>在席状況のルール</translation>
     </message>
     <message>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー</translation>
     </message>
     <message>
         <source>Contacts &amp; Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先 &amp; 予定表</translation>
     </message>
     <message>
         <source>Extension Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張機能の設定</translation>
     </message>
     <message>
         <source>Manage Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張機能の管理</translation>
     </message>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>トラブルシューティング</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>プロキシ</translation>
     </message>
     <message>
         <source>Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>資格情報</translation>
     </message>
     <message>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie</translation>
     </message>
 </context>
 <context>
     <name>Utils::Settings::VoicemailPageHandler</name>
     <message>
         <source>Voicemail Service</source>
-        <translation type="unfinished"></translation>
+        <translation>ボイスメール サービス</translation>
     </message>
     <message>
         <source>Send all calls to voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての通話をボイスメールに送る</translation>
     </message>
     <message>
         <source>Send busy calls to voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>話中の通話をボイスメールに送る</translation>
     </message>
     <message>
         <source>Send unanswered calls to voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>応答のない通話をボイスメールに送る</translation>
     </message>
     <message>
         <source>When a message arrives:</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージが届いたとき:</translation>
     </message>
     <message>
         <source>Use unified messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>ユニファイド メッセージングを使用する</translation>
     </message>
     <message>
         <source>Use phone message waiting indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>電話のメッセージ待機ランプを使用する</translation>
     </message>
     <message>
         <source>Forward it to this e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>このメール アドレスに転送する</translation>
     </message>
     <message>
         <source>set e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>メール アドレスの設定</translation>
     </message>
     <message>
         <source>Notify of any new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>新着メッセージを通知する</translation>
     </message>
     <message>
         <source>E-mail a carbon copy of message to</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージのコピーをメールで送信する宛先</translation>
     </message>
     <message>
         <source>Press &apos;0&apos; to transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;0&apos; を押したときの転送先</translation>
     </message>
     <message>
         <source>Add number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号の追加</translation>
     </message>
     <message>
         <source>Number of rings before greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>応答メッセージまでの呼び出し回数</translation>
     </message>
     <message>
         <source>Do not allow caller to leave message</source>
-        <translation type="unfinished"></translation>
+        <translation>発信者にメッセージを残させない</translation>
     </message>
     <message>
         <source>Disconnect call after greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>応答メッセージの後に通話を切断する</translation>
     </message>
     <message>
         <source>Forward call after greeting to</source>
-        <translation type="unfinished"></translation>
+        <translation>応答メッセージの後に通話を転送する宛先</translation>
     </message>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>エラー コード: %1</translation>
     </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
     <message>
         <source>SIP</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP</translation>
     </message>
     <message>
         <source>IM Address (xmpp)</source>
-        <translation type="unfinished"></translation>
+        <translation>IM アドレス (xmpp)</translation>
     </message>
     <message>
         <source>Morvessant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvessant ID</translation>
     </message>
     <message>
         <source>Corporate Directory (LDAP)</source>
-        <translation type="unfinished"></translation>
+        <translation>社内ディレクトリ (LDAP)</translation>
     </message>
     <message>
         <source>Unknown credentials type</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な資格情報の種類</translation>
     </message>
     <message>
         <source>Hub</source>
         <comment>In UI/, a localized Hub name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ハブ</translation>
     </message>
     <message>
         <source>hub</source>
         <comment>In Accessibility UI/, a localized Hub name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ハブ</translation>
     </message>
     <message>
         <source>&amp;Hub</source>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation type="unfinished"></translation>
+        <translation>ハブ(&amp;U)</translation>
     </message>
     <message>
         <source>You must change your password before logging in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインする前にパスワードを変更する必要があります。</translation>
     </message>
     <message>
         <source>Your password expired %1 day(s) ago. Please update your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期限が %1 日前に切れました。パスワードを更新してください。</translation>
     </message>
     <message>
         <source>Your password expires today. Please update your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期限は今日までです。パスワードを更新してください。</translation>
     </message>
     <message>
         <source>Your password expires in %1 day(s). Please update your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期限まであと %1 日です。パスワードを更新してください。</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>HD</source>
-        <translation type="unfinished"></translation>
+        <translation>HD</translation>
     </message>
     <message>
         <source>Error initiating share. (%1)</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>共有の開始中にエラーが発生しました。(%1)</translation>
     </message>
     <message>
         <source>You are already in the share. Please log out from your other clients. (%1)</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>既に共有に参加しています。他のクライアントからログアウトしてください。(%1)</translation>
     </message>
     <message>
         <source>Unable to connect to share session. (%1)</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>共有セッションに接続できません。(%1)</translation>
     </message>
     <message>
         <source>Error starting share. (%1)</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>共有の開始時にエラーが発生しました。(%1)</translation>
     </message>
     <message>
         <source>Please set your credentials</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>資格情報を設定してください</translation>
     </message>
     <message>
         <source>Authentication failed</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>認証に失敗しました</translation>
     </message>
     <message>
         <source>Network error</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク エラー</translation>
     </message>
     <message>
         <source>Field is empty. Please enter a valid email address.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for voicemail</comment>
-        <translation type="unfinished"></translation>
+        <translation>フィールドが空です。有効なメール アドレスを入力してください。</translation>
     </message>
     <message>
         <source>Client encountered an error when trying to add participant. Maximum active call count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>参加者の追加中にクライアントでエラーが発生しました。アクティブな通話の最大数に達しました。</translation>
     </message>
     <message>
         <source>Client encountered an error when trying locate participant. Call/Participant not found.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>参加者の検索中にクライアントでエラーが発生しました。通話または参加者が見つかりません。</translation>
     </message>
     <message>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>参加者の追加中にクライアントでエラーが発生しました。参加者の最大数に達しました。</translation>
     </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
 </context>
 <context>
     <name>Utils::TextSelection</name>
     <message>
         <source>[%1 %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 %2]</translation>
     </message>
 </context>
 <context>
@@ -5482,22 +5502,22 @@ Please verify the URL with your service provider</source>
     <message>
         <source>Action failed</source>
         <comment>ERROR TITLE for Unable to delete selected message(s). Please try again later or contact your administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作に失敗しました</translation>
     </message>
     <message>
         <source>Unable to delete selected message(s). Please try again later or contact your administrator.</source>
         <comment>ERROR DESCRIPTION Unable to delete selected message(s). Please try again later or contact your administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>選択したメッセージを削除できません。後でもう一度お試しいただくか、管理者に連絡してください。</translation>
     </message>
     <message>
         <source>Action failed</source>
         <comment>ERROR TITLE for Unable to set selected state for message(s). Please try again later or contact your administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作に失敗しました</translation>
     </message>
     <message>
         <source>Unable to set selected state for message(s). Please try again later or contact your administrator.</source>
         <comment>ERROR DESCRIPTION Unable to set selected state for message(s). Please try again later or contact your administrator.</comment>
-        <translation type="unfinished"></translation>
+        <translation>選択したメッセージの状態を設定できません。後でもう一度お試しいただくか、管理者に連絡してください。</translation>
     </message>
 </context>
 <context>
@@ -5505,140 +5525,140 @@ Please verify the URL with your service provider</source>
     <message>
         <source>Configuration error</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>構成エラー</translation>
     </message>
     <message>
         <source>Unable to load content</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツを読み込めません</translation>
     </message>
     <message>
         <source>Web Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Web リンク</translation>
     </message>
     <message>
         <source>Unable to Open Link</source>
         <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation type="unfinished"></translation>
+        <translation>リンクを開けません</translation>
     </message>
     <message>
         <source>No web browser could open the link. Please set a default web browser.</source>
         <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
-        <translation type="unfinished"></translation>
+        <translation>リンクを開ける Web ブラウザーがありません。既定の Web ブラウザーを設定してください。</translation>
     </message>
 </context>
 <context>
     <name>Utils::WindowManagerCallHelper</name>
     <message>
         <source>Confirm Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話の確認</translation>
     </message>
     <message>
         <source>Answering a call will put ongoing call on hold. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>着信に応答すると、進行中の通話は保留になります。続行しますか?</translation>
     </message>
     <message>
         <source>Call Failed</source>
         <comment>ERROR TITLE for Emergency calls are not supported. Please use another phone.</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話に失敗しました</translation>
     </message>
     <message>
         <source>Emergency calls are not supported. Please use another phone.</source>
         <comment>ERROR DESCRIPTION Emergency calls are not supported. Please use another phone.</comment>
-        <translation type="unfinished"></translation>
+        <translation>緊急通話はサポートされていません。別の電話を使用してください。</translation>
     </message>
     <message>
         <source>Error Joining Room</source>
         <comment>ERROR TITLE for %1&apos;s room is not available.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ルームへの参加エラー</translation>
     </message>
     <message>
         <source>%1&apos;s room is not available.</source>
         <comment>ERROR DESCRIPTION %1&apos;s room is not available.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 のルームは利用できません。</translation>
     </message>
     <message>
         <source>Video Call Failed</source>
         <comment>ERROR TITLE for Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ通話に失敗しました</translation>
     </message>
     <message>
         <source>Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</source>
         <comment>ERROR DESCRIPTION Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ビデオを開始できません。他のアプリケーションがカメラを使用していないことを確認してください。また、Web カメラのドライバーが最新であることも確認してください。</translation>
     </message>
     <message>
         <source>Action Failed</source>
         <comment>ERROR TITLE for Action failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作に失敗しました</translation>
     </message>
     <message>
         <source>Adding %1 to the conference failed. Try again later or contact your service provider for more information.</source>
         <comment>ERROR DESCRIPTION Adding [NAME] to the conference failed. Try again later or contact your service provider for more information.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を会議に追加できませんでした。後でもう一度お試しいただくか、詳細についてはサービス プロバイダーに連絡してください。</translation>
     </message>
     <message>
         <source>Call to Phone failed!</source>
         <comment>ERROR TITLE for GENERIC ERROR for VEK call</comment>
-        <translation type="unfinished"></translation>
+        <translation>電話への発信に失敗しました</translation>
     </message>
     <message>
         <source>Audio Device Error</source>
         <comment>ERROR TITLE for Could not detect a working audio device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ デバイスのエラー</translation>
     </message>
     <message>
         <source>Could not detect a working audio device. Please confirm that your audio device is connected and working.</source>
         <comment>ERROR DESCRIPTION Could not detect a working audio device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>動作するオーディオ デバイスを検出できませんでした。オーディオ デバイスが接続され、動作していることを確認してください。</translation>
     </message>
     <message>
         <source>Output Device Error</source>
         <comment>ERROR TITLE for Could not detect a working output device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>出力デバイスのエラー</translation>
     </message>
     <message>
         <source>Could not detect a working output device. Please confirm that your audio device is connected and working.</source>
         <comment>ERROR DESCRIPTION Could not detect a working output device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>動作する出力デバイスを検出できませんでした。オーディオ デバイスが接続され、動作していることを確認してください。</translation>
     </message>
     <message>
         <source>Input Device Error</source>
         <comment>ERROR TITLE for Could not detect a working input device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>入力デバイスのエラー</translation>
     </message>
     <message>
         <source>Could not detect a working input device. Please confirm that your audio device is connected and working.</source>
         <comment>ERROR DESCRIPTION Could not detect a working input device. Please confirm that your audio device is connected and working.</comment>
-        <translation type="unfinished"></translation>
+        <translation>動作する入力デバイスを検出できませんでした。オーディオ デバイスが接続され、動作していることを確認してください。</translation>
     </message>
     <message>
         <source>Audio Device Error</source>
         <comment>ERROR TITLE for The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</comment>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ デバイスのエラー</translation>
     </message>
     <message>
         <source>The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</source>
         <comment>ERROR DESCRIPTION The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</comment>
-        <translation type="unfinished"></translation>
+        <translation>現在の出力デバイスはサポートされていません。デバイスの設定でサンプル レートが 96 kHz 以下になっていることを確認するか、出力デバイスを変更してください。</translation>
     </message>
     <message>
         <source>Error Transferring Call</source>
         <comment>ERROR TITLE for There was an error while transferring your call. Please check the number and try again.</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話の転送エラー</translation>
     </message>
     <message>
         <source>There was an error while transferring your call. Please check the number and try again.</source>
         <comment>ERROR DESCRIPTION There was an error while transferring your call. Please check the number and try again.</comment>
-        <translation type="unfinished"></translation>
+        <translation>通話の転送中にエラーが発生しました。番号を確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>転送</translation>
     </message>
 </context>
 <context>
@@ -5646,300 +5666,300 @@ Please verify the URL with your service provider</source>
     <message>
         <source>Private Room</source>
         <comment>ERROR TITLE for This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</comment>
-        <translation type="unfinished"></translation>
+        <translation>プライベート ルーム</translation>
     </message>
     <message>
         <source>This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</source>
         <comment>ERROR DESCRIPTION This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</comment>
-        <translation type="unfinished"></translation>
+        <translation>このプライベート ルームはメンバー専用です。このルームのメンバーではないため、参加できません。</translation>
     </message>
     <message>
         <source>Error joining room</source>
         <comment>ERROR TITLE for You are banned from the room and cannot join</comment>
-        <translation type="unfinished"></translation>
+        <translation>ルームへの参加エラー</translation>
     </message>
     <message>
         <source>You are banned from the room and cannot join</source>
         <comment>ERROR DESCRIPTION You are banned from the room and cannot join</comment>
-        <translation type="unfinished"></translation>
+        <translation>ルームへの参加を禁止されているため、参加できません</translation>
     </message>
     <message>
         <source>Error Editing Room</source>
         <comment>ERROR TITLE for You are not the owner of this room. Only the owner can edit the room.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ルームの編集エラー</translation>
     </message>
     <message>
         <source>You are not the owner of this room. Only the owner can edit the room.</source>
         <comment>ERROR DESCRIPTION You are not the owner of this room. Only the owner can edit the room.</comment>
-        <translation type="unfinished"></translation>
+        <translation>このルームの所有者ではありません。ルームを編集できるのは所有者だけです。</translation>
     </message>
     <message>
         <source>Error Deleting Room</source>
         <comment>ERROR TITLE for You are not the owner of this room. Only the owner can delete the room.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ルームの削除エラー</translation>
     </message>
     <message>
         <source>You are not the owner of this room. Only the owner can delete the room.</source>
         <comment>ERROR DESCRIPTION You are not the owner of this room. Only the owner can delete the room.</comment>
-        <translation type="unfinished"></translation>
+        <translation>このルームの所有者ではありません。ルームを削除できるのは所有者だけです。</translation>
     </message>
     <message>
         <source>Unable to add the following people to the session because they have no IM address:</source>
         <comment>ERROR DESCRIPTION Unable to add the following people to the session because they have no IM address:</comment>
-        <translation type="unfinished"></translation>
+        <translation>次のユーザーは IM アドレスがないため、セッションに追加できません:</translation>
     </message>
     <message>
         <source>Error adding people</source>
         <comment>ERROR TITLE for Unable to add the following people to the session because they have no IM address:</comment>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーの追加エラー</translation>
     </message>
     <message>
         <source>Error Sending Message</source>
         <comment>ERROR TITLE for Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
-        <translation type="unfinished"></translation>
+        <translation>メッセージの送信エラー</translation>
     </message>
     <message>
         <source>Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</source>
         <comment>ERROR DESCRIPTION Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークの問題により、メッセージを送信できませんでした。このため、一部のチャット メッセージが履歴に表示されない場合があります。</translation>
     </message>
     <message>
         <source>Unable to Join</source>
-        <translation type="unfinished"></translation>
+        <translation>参加できません</translation>
     </message>
     <message>
         <source>It seems the room you have selected has not been configured. We are sorry for the inconvenience.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したルームは構成されていないようです。ご不便をおかけして申し訳ありません。</translation>
     </message>
 </context>
 <context>
     <name>Utils::ZorvUrlHandler</name>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>ルームに参加</translation>
     </message>
     <message>
         <source>Do you want to join %1&apos;s room?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のルームに参加しますか?</translation>
     </message>
     <message>
         <source>Failed to Join Room</source>
         <comment>ERROR TITLE for Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</comment>
-        <translation type="unfinished"></translation>
+        <translation>ルームに参加できませんでした</translation>
     </message>
     <message>
         <source>Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</source>
         <comment>ERROR DESCRIPTION Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</comment>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク接続の問題により、%1 のルームに参加できませんでした。接続が回復してからもう一度お試しください</translation>
     </message>
 </context>
 <context>
     <name>VoiceMailFullScreenVideo</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示の終了</translation>
     </message>
 </context>
 <context>
     <name>WebButtonView</name>
     <message>
         <source>No web links are set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web リンクは設定されていません。</translation>
     </message>
     <message>
         <source>Loading web links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Web リンクを読み込んでいます…</translation>
     </message>
     <message>
         <source>The web link opens outside this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web リンクはこのウィンドウの外で開きます。</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
 </context>
 <context>
     <name>Widgets::Conference::XmppPasswordDialog</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ チャット</translation>
     </message>
     <message>
         <source>A password is required to enter this room</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>このルームに入るにはパスワードが必要です</translation>
     </message>
     <message>
         <source>Incorrect password</source>
         <comment>ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません</translation>
     </message>
 </context>
 <context>
     <name>Widgets::GroupNameInput</name>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいグループ</translation>
     </message>
     <message>
         <source>Edit Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループの編集</translation>
     </message>
     <message>
         <source>Enter a group name</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ名を入力</translation>
     </message>
     <message>
         <source>Edit group name</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ名の編集</translation>
     </message>
 </context>
 <context>
     <name>XmppDebugConsole</name>
     <message>
         <source>Debug Console</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ コンソール</translation>
     </message>
     <message>
         <source>Keep window top most</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを常に手前に表示</translation>
     </message>
     <message>
         <source>Stanza</source>
-        <translation type="unfinished"></translation>
+        <translation>スタンザ</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>受信</translation>
     </message>
     <message>
         <source>Run script</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプトの実行</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>YrmShareSelector</name>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイ %1</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Loading Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを読み込んでいます</translation>
     </message>
     <message>
         <source>Select Display or Application</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイまたはアプリケーションの選択</translation>
     </message>
     <message>
         <source>Share display: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイの共有: %1 %2</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択済み</translation>
     </message>
     <message>
         <source>Share application: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションの共有: %1 %2</translation>
     </message>
     <message>
         <source>You can also select to share only a single app. Launch one now to see that option here.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのアプリだけを共有することもできます。今すぐアプリを起動すると、ここにそのオプションが表示されます。</translation>
     </message>
     <message>
         <source>Note: Minimized windows cannot be shared. Re-open window to select it.</source>
-        <translation type="unfinished"></translation>
+        <translation>注: 最小化されたウィンドウは共有できません。選択するにはウィンドウを元に戻してください。</translation>
     </message>
     <message>
         <source>Owner has disabled sharing for participants. Sharing is view only.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有者が参加者の共有を無効にしています。共有は表示のみです。</translation>
     </message>
     <message>
         <source>Start Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有の開始</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Or a Single Window</source>
-        <translation type="unfinished"></translation>
+        <translation>または単一のウィンドウ</translation>
     </message>
     <message>
         <source>Share window: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウの共有: %1 %2</translation>
     </message>
     <message>
         <source>No window can be shared on its own now.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在、単独で共有できるウィンドウはありません。</translation>
     </message>
 </context>
 <context>
     <name>credentialsDialog</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
 </context>
 <context>
     <name>messageWindowDialog</name>
     <message>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックボックス</translation>
     </message>
 </context>
 <context>
     <name>passwordChange</name>
     <message>
         <source>Current Password</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワード</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード</translation>
     </message>
     <message>
         <source>Verify New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードの確認</translation>
     </message>
     <message>
         <source>Remember Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保存する</translation>
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを忘れた場合</translation>
     </message>
 </context>
 </TS>
