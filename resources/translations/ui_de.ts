@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>ActiveCommsList</name>
+    <message>
+        <source>Calling…</source>
+        <translation>Anruf wird aufgebaut…</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation>Eingehender Anruf</translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation>Klingelt</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation>Gehalten</translation>
+    </message>
+    <message>
+        <source>Active · %1</source>
+        <translation>Aktiv · %1</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Vermitteln</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Konferenz</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>Parken</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -210,6 +261,16 @@ Optionen:
   %5             Diese Hilfe anzeigen und beenden.
 </translation>
     </message>
+    <message>
+        <source>Invalid Server Address</source>
+        <comment>ERROR TITLE for The server address is not valid.</comment>
+        <translation>Ungültige Serveradresse</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Enter a host name or an http(s) address of the server, or leave the field empty for the default server.</source>
+        <comment>ERROR DESCRIPTION The server address is not valid.</comment>
+        <translation>Die Serveradresse ist ungültig. Geben Sie einen Hostnamen oder eine http(s)-Adresse des Servers ein, oder lassen Sie das Feld für den Standardserver leer.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -254,6 +315,22 @@ Optionen:
     <message>
         <source>Hang up</source>
         <translation>Auflegen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>On hold: %1</source>
+        <translation>Gehalten: %1</translation>
+    </message>
+    <message>
+        <source>Incoming call: %1</source>
+        <translation>Eingehender Anruf: %1</translation>
+    </message>
+    <message>
+        <source>Answering puts the current call on hold.</source>
+        <translation>Wenn Sie annehmen, wird der aktuelle Anruf gehalten.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +388,10 @@ Optionen:
     <message>
         <source>%1, access code %2</source>
         <translation>%1, Zugangscode %2</translation>
+    </message>
+    <message>
+        <source>Touch to join</source>
+        <translation>Zum Teilnehmen berühren</translation>
     </message>
 </context>
 <context>
@@ -652,6 +733,38 @@ Optionen:
         <source>Share</source>
         <translation>Freigeben</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufzeichnung läuft</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Aufzeichnung angehalten</translation>
+    </message>
+    <message>
+        <source>Park Call At</source>
+        <translation>Anruf parken bei</translation>
+    </message>
+    <message>
+        <source>Extension or name; Enter parks the call at your own extension</source>
+        <translation>Durchwahl oder Name; mit der Eingabetaste parken Sie den Anruf auf Ihrer eigenen Durchwahl</translation>
+    </message>
+    <message>
+        <source>Name or number</source>
+        <translation>Name oder Nummer</translation>
+    </message>
+    <message>
+        <source>Complete Transfer</source>
+        <translation>Vermittlung abschließen</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>Parken</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -674,6 +787,10 @@ Optionen:
     <message>
         <source>Click to view shared content.</source>
         <translation>Klicken Sie, um die freigegebenen Inhalte anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>My Room (%1)</source>
+        <translation>Mein Raum (%1)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +908,14 @@ Optionen:
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Kennwort (optional)</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Kein Kennwort</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1073,17 @@ Optionen:
     <message>
         <source>IM: %1</source>
         <translation>Chat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPicker</name>
+    <message>
+        <source>Transfer Now</source>
+        <translation>Jetzt vermitteln</translation>
+    </message>
+    <message>
+        <source>Talk First</source>
+        <translation>Erst sprechen</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1635,22 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
+    <message>
+        <source>%1 says: %2</source>
+        <translation>%1 schreibt: %2</translation>
+    </message>
+    <message>
+        <source>You said: %1</source>
+        <translation>Sie haben geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>%1 sends you the file %2</source>
+        <translation>%1 sendet Ihnen die Datei %2</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>Smileys</translation>
+    </message>
 </context>
 <context>
     <name>ModeInput</name>
@@ -1781,6 +1933,28 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
         <translation>Das Outlook-Plug-in ist fehlerhaft eingerichtet. Bitte installieren Sie das Outlook-Plug-in neu.</translation>
     </message>
+    <message>
+        <source>Chat from %1 closed unread: too many communications</source>
+        <comment>ERROR TITLE for a chat the session limit closed</comment>
+        <translation>Chat von %1 ungelesen geschlossen: zu viele Kommunikationen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chats from %1 and %n other(s) closed unread: too many communications</source>
+        <comment>ERROR TITLE for chats the session limit closed</comment>
+        <translation>
+            <numerusform>Chats von %1 und %n weiteren Person ungelesen geschlossen: zu viele Kommunikationen</numerusform>
+            <numerusform>Chats von %1 und %n weiteren Personen ungelesen geschlossen: zu viele Kommunikationen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached, so these chats were closed before you read them. Their messages are kept: open the chat from Chat History once you have closed a communication window.
+
+%1</source>
+        <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
+        <translation>Die maximale Anzahl an Kommunikationsfenstern ist erreicht, daher wurden diese Chats geschlossen, bevor Sie sie gelesen haben. Ihre Nachrichten bleiben erhalten: Öffnen Sie den Chat über den Chatverlauf, sobald Sie ein Kommunikationsfenster geschlossen haben.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
@@ -1852,6 +2026,14 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     <message>
         <source>Speaking</source>
         <translation>Spricht</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderator</translation>
     </message>
 </context>
 <context>
@@ -2893,11 +3075,6 @@ Erlauben? </translation>
         <translation>Konferenz mit</translation>
     </message>
     <message>
-        <source>&amp;Park Call</source>
-        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>Anruf &amp;parken</translation>
-    </message>
-    <message>
         <source>Record Call</source>
         <translation>Anruf aufzeichnen</translation>
     </message>
@@ -2975,6 +3152,11 @@ Erlauben? </translation>
     <message>
         <source>Group Communications</source>
         <translation>Kommunikationen gruppieren</translation>
+    </message>
+    <message>
+        <source>Par&amp;k Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation>Anruf &amp;parken</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3248,10 @@ Erlauben? </translation>
     <message>
         <source>Private Group Chat</source>
         <translation>Privater Gruppenchat</translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation>Mein Raum konfigurieren</translation>
     </message>
 </context>
 <context>
@@ -3562,6 +3748,14 @@ Erlauben? </translation>
         <comment>Share status in the session&apos;s window</comment>
         <translation>Ihre Freigabe ist angehalten</translation>
     </message>
+    <message>
+        <source>Hide Keypad</source>
+        <translation>Tastenfeld ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Keypad</source>
+        <translation>Tastenfeld anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
@@ -3730,6 +3924,18 @@ Erlauben? </translation>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
         <translation>Sobald Ihre Adresse aktualisiert wurde, können Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>No browser opened the page where your address is updated. Open this address in a browser:</source>
+        <translation>Kein Browser hat die Seite zum Aktualisieren Ihrer Adresse geöffnet. Öffnen Sie diese Adresse in einem Browser:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
+        <translation>Ihre Adresse konnte nicht überprüft werden: Der Prüfdienst hat kein Ergebnis geliefert. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -3942,14 +4148,6 @@ Erlauben? </translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>&amp;Close Tab</source>
-        <translation>Tab &amp;schließen</translation>
-    </message>
-    <message>
-        <source>Select N&amp;ext Tab</source>
-        <translation>&amp;Nächsten Tab auswählen</translation>
-    </message>
-    <message>
         <source>Select P&amp;revious Tab</source>
         <translation>Vor&amp;herigen Tab auswählen</translation>
     </message>
@@ -3983,10 +4181,6 @@ Erlauben? </translation>
     <message>
         <source>&amp;Enterprise Directory</source>
         <translation>Unternehmens&amp;verzeichnis</translation>
-    </message>
-    <message>
-        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>Alle als &amp;gesehen &amp;&amp; gelesen markieren</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4065,11 +4259,6 @@ Erlauben? </translation>
         <translation>&amp;Fenster anzeigen</translation>
     </message>
     <message>
-        <source>Open &amp;Tab</source>
-        <comment>In ../any_communication/ menu</comment>
-        <translation>&amp;Tab öffnen</translation>
-    </message>
-    <message>
         <source>Hide Window</source>
         <translation>Fenster ausblenden</translation>
     </message>
@@ -4120,11 +4309,6 @@ Erlauben? </translation>
     <message>
         <source>Import Directory Information to Profile</source>
         <translation>Verzeichnisinformationen in Profil importieren</translation>
-    </message>
-    <message>
-        <source>&amp;New Contact</source>
-        <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>&amp;Neuer Kontakt</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4235,11 +4419,6 @@ Erlauben? </translation>
         <translation>&amp;Chefassistenz</translation>
     </message>
     <message>
-        <source>Voice&amp;mail</source>
-        <comment>In Calls/ menu</comment>
-        <translation>Voice&amp;mail</translation>
-    </message>
-    <message>
         <source>&amp;Sharing</source>
         <translation>Frei&amp;gabe</translation>
     </message>
@@ -4307,6 +4486,33 @@ Erlauben? </translation>
     <message>
         <source>End Participant&apos;s Share</source>
         <translation>Freigabe des Teilnehmers beenden</translation>
+    </message>
+    <message>
+        <source>Close &amp;Tab</source>
+        <translation>Tab &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Select Ne&amp;xt Tab</source>
+        <translation>&amp;Nächsten Tab auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <translation>Alle als &amp;gesehen &amp;&amp; gelesen markieren</translation>
+    </message>
+    <message>
+        <source>Open Ta&amp;b</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation>&amp;Tab öffnen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation>&amp;Neuer Kontakt</translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
+        <translation>Voice&amp;mail</translation>
     </message>
 </context>
 <context>
@@ -4584,6 +4790,13 @@ Erlauben? </translation>
     <message>
         <source>%1 and %2 others</source>
         <translation>%1 und %2 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::SendFileChooser</name>
+    <message>
+        <source>Send File</source>
+        <translation>Datei senden</translation>
     </message>
 </context>
 <context>
@@ -5144,8 +5357,14 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
-        <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
-        <translation>Ihre Einstellungen konnten nicht gelesen werden, daher verwendet %1 die Standardeinstellungen. Die unlesbare Datei wurde neben der neuen aufbewahrt.</translation>
+        <source>Your settings could not be read, so %1 is using default settings.</source>
+        <translation>Ihre Einstellungen konnten nicht gelesen werden, daher verwendet %1 die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>What could not be read was kept as:
+%1</source>
+        <translation>Die nicht lesbaren Daten wurden aufbewahrt als:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5363,11 +5582,6 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
         <translation>Hub</translation>
     </message>
     <message>
-        <source>&amp;Hub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>H&amp;ub</translation>
-    </message>
-    <message>
         <source>You must change your password before logging in.</source>
         <translation>Sie müssen Ihr Kennwort ändern, bevor Sie sich anmelden.</translation>
     </message>
@@ -5469,6 +5683,11 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
         <translation>Beim Hinzufügen des Teilnehmers ist ein Fehler aufgetreten. Die maximale Teilnehmerzahl ist erreicht.</translation>
+    </message>
+    <message>
+        <source>H&amp;ub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>H&amp;ub</translation>
     </message>
 </context>
 <context>

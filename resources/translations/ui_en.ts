@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>ActiveCommsList</name>
+    <message>
+        <source>Calling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -202,6 +253,16 @@ Options:
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Invalid Server Address</source>
+        <comment>ERROR TITLE for The server address is not valid.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Enter a host name or an http(s) address of the server, or leave the field empty for the default server.</source>
+        <comment>ERROR DESCRIPTION The server address is not valid.</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -245,6 +306,22 @@ Options:
     </message>
     <message>
         <source>Hang up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming call: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answering puts the current call on hold.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -302,6 +379,10 @@ Options:
     </message>
     <message>
         <source>%1, access code %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch to join</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -644,6 +725,38 @@ Options:
         <source>Share</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Park Call At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension or name; Enter parks the call at your own extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name or number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -665,6 +778,10 @@ Options:
     </message>
     <message>
         <source>Click to view shared content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Room (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -782,6 +899,14 @@ Options:
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -939,6 +1064,17 @@ Options:
     </message>
     <message>
         <source>IM: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactPicker</name>
+    <message>
+        <source>Transfer Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk First</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1489,6 +1625,22 @@ Are you sure you want to close the window?</source>
         <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 says: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You said: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sends you the file %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModeInput</name>
@@ -1771,6 +1923,26 @@ Are you sure you want to close the window?</source>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chat from %1 closed unread: too many communications</source>
+        <comment>ERROR TITLE for a chat the session limit closed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Chats from %1 and %n other(s) closed unread: too many communications</source>
+        <comment>ERROR TITLE for chats the session limit closed</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached, so these chats were closed before you read them. Their messages are kept: open the chat from Chat History once you have closed a communication window.
+
+%1</source>
+        <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
@@ -1841,6 +2013,14 @@ Are you sure you want to close the window?</source>
     </message>
     <message>
         <source>Speaking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderator</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2880,11 +3060,6 @@ Allow? </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Park Call</source>
-        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Record Call</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2961,6 +3136,11 @@ Allow? </source>
     </message>
     <message>
         <source>Group Communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par&amp;k Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3052,6 +3232,10 @@ Allow? </source>
     </message>
     <message>
         <source>Private Group Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3547,6 +3731,14 @@ Allow? </source>
         <comment>Share status in the session&apos;s window</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hide Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
@@ -3714,6 +3906,18 @@ Allow? </source>
     </message>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No browser opened the page where your address is updated. Open this address in a browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3927,14 +4131,6 @@ Allow? </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select N&amp;ext Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select P&amp;revious Tab</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3967,10 +4163,6 @@ Allow? </source>
     </message>
     <message>
         <source>&amp;Enterprise Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4050,11 +4242,6 @@ Allow? </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open &amp;Tab</source>
-        <comment>In ../any_communication/ menu</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hide Window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4104,11 +4291,6 @@ Allow? </source>
     </message>
     <message>
         <source>Import Directory Information to Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;New Contact</source>
-        <comment>In ../Contact/ and ../Profile/ menus</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4220,11 +4402,6 @@ Allow? </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voice&amp;mail</source>
-        <comment>In Calls/ menu</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Sharing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4291,6 +4468,33 @@ Allow? </source>
     </message>
     <message>
         <source>End Participant&apos;s Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close &amp;Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Ne&amp;xt Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Ta&amp;b</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4564,6 +4768,13 @@ Allow? </source>
     </message>
     <message>
         <source>%1 and %2 others</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::SendFileChooser</name>
+    <message>
+        <source>Send File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5124,7 +5335,12 @@ Please verify the URL with your service provider</source>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
-        <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
+        <source>Your settings could not be read, so %1 is using default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What could not be read was kept as:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5343,11 +5559,6 @@ Please verify the URL with your service provider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Hub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You must change your password before logging in.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5448,6 +5659,11 @@ Please verify the URL with your service provider</source>
     <message>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;ub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

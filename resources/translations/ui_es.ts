@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>ActiveCommsList</name>
+    <message>
+        <source>Calling…</source>
+        <translation>Llamando…</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation>Llamada entrante</translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation>Sonando</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Active · %1</source>
+        <translation>Activa · %1</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Conferencia</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>Aparcar</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -210,6 +261,16 @@ Opciones:
   %5             Mostrar esta ayuda y salir.
 </translation>
     </message>
+    <message>
+        <source>Invalid Server Address</source>
+        <comment>ERROR TITLE for The server address is not valid.</comment>
+        <translation>Dirección de servidor no válida</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Enter a host name or an http(s) address of the server, or leave the field empty for the default server.</source>
+        <comment>ERROR DESCRIPTION The server address is not valid.</comment>
+        <translation>La dirección del servidor no es válida. Escriba un nombre de host o una dirección http(s) del servidor, o deje el campo vacío para usar el servidor predeterminado.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -254,6 +315,22 @@ Opciones:
     <message>
         <source>Hang up</source>
         <translation>Colgar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>On hold: %1</source>
+        <translation>En espera: %1</translation>
+    </message>
+    <message>
+        <source>Incoming call: %1</source>
+        <translation>Llamada entrante: %1</translation>
+    </message>
+    <message>
+        <source>Answering puts the current call on hold.</source>
+        <translation>Al contestar, la llamada actual se pondrá en espera.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +388,10 @@ Opciones:
     <message>
         <source>%1, access code %2</source>
         <translation>%1, código de acceso %2</translation>
+    </message>
+    <message>
+        <source>Touch to join</source>
+        <translation>Toque para unirse</translation>
     </message>
 </context>
 <context>
@@ -652,6 +733,38 @@ Opciones:
         <source>Share</source>
         <translation>Compartir</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Grabación en pausa</translation>
+    </message>
+    <message>
+        <source>Park Call At</source>
+        <translation>Aparcar llamada en</translation>
+    </message>
+    <message>
+        <source>Extension or name; Enter parks the call at your own extension</source>
+        <translation>Extensión o nombre; con Intro se aparca la llamada en su propia extensión</translation>
+    </message>
+    <message>
+        <source>Name or number</source>
+        <translation>Nombre o número</translation>
+    </message>
+    <message>
+        <source>Complete Transfer</source>
+        <translation>Completar transferencia</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>Aparcar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -674,6 +787,10 @@ Opciones:
     <message>
         <source>Click to view shared content.</source>
         <translation>Haga clic para ver el contenido compartido.</translation>
+    </message>
+    <message>
+        <source>My Room (%1)</source>
+        <translation>Mi sala (%1)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +908,14 @@ Opciones:
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Contraseña (opcional)</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Sin contraseña</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1073,17 @@ Opciones:
     <message>
         <source>IM: %1</source>
         <translation>MI: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPicker</name>
+    <message>
+        <source>Transfer Now</source>
+        <translation>Transferir ahora</translation>
+    </message>
+    <message>
+        <source>Talk First</source>
+        <translation>Hablar primero</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1635,22 @@ Are you sure you want to close the window?</source>
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
+    <message>
+        <source>%1 says: %2</source>
+        <translation>%1 dice: %2</translation>
+    </message>
+    <message>
+        <source>You said: %1</source>
+        <translation>Usted ha dicho: %1</translation>
+    </message>
+    <message>
+        <source>%1 sends you the file %2</source>
+        <translation>%1 le envía el archivo %2</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>Emoticonos</translation>
+    </message>
 </context>
 <context>
     <name>ModeInput</name>
@@ -1781,6 +1933,28 @@ Are you sure you want to close the window?</source>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
         <translation>Hay un error de configuración en el complemento de Outlook. Vuelva a instalar el complemento de Outlook.</translation>
     </message>
+    <message>
+        <source>Chat from %1 closed unread: too many communications</source>
+        <comment>ERROR TITLE for a chat the session limit closed</comment>
+        <translation>Chat de %1 cerrado sin leer: demasiadas comunicaciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chats from %1 and %n other(s) closed unread: too many communications</source>
+        <comment>ERROR TITLE for chats the session limit closed</comment>
+        <translation>
+            <numerusform>Chat de %1 y %n más cerrados sin leer: demasiadas comunicaciones</numerusform>
+            <numerusform>Chats de %1 y otros %n cerrados sin leer: demasiadas comunicaciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached, so these chats were closed before you read them. Their messages are kept: open the chat from Chat History once you have closed a communication window.
+
+%1</source>
+        <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
+        <translation>Se ha alcanzado el número máximo de ventanas de comunicación, por lo que estos chats se han cerrado antes de que los leyera. Sus mensajes se conservan: abra el chat desde el Historial de chat cuando haya cerrado una ventana de comunicación.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
@@ -1852,6 +2026,14 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Speaking</source>
         <translation>Hablando</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderador</translation>
     </message>
 </context>
 <context>
@@ -2893,11 +3075,6 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <translation>Conferencia con</translation>
     </message>
     <message>
-        <source>&amp;Park Call</source>
-        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>&amp;Aparcar llamada</translation>
-    </message>
-    <message>
         <source>Record Call</source>
         <translation>Grabar llamada</translation>
     </message>
@@ -2975,6 +3152,11 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Group Communications</source>
         <translation>Comunicaciones de grupo</translation>
+    </message>
+    <message>
+        <source>Par&amp;k Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation>&amp;Aparcar llamada</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3248,10 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Private Group Chat</source>
         <translation>Chat de grupo privado</translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation>Configurar Mi sala</translation>
     </message>
 </context>
 <context>
@@ -3562,6 +3748,14 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <comment>Share status in the session&apos;s window</comment>
         <translation>Su uso compartido está en pausa</translation>
     </message>
+    <message>
+        <source>Hide Keypad</source>
+        <translation>Ocultar teclado</translation>
+    </message>
+    <message>
+        <source>Show Keypad</source>
+        <translation>Mostrar teclado</translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
@@ -3730,6 +3924,18 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
         <translation>Podrá continuar cuando se haya actualizado su dirección.</translation>
+    </message>
+    <message>
+        <source>No browser opened the page where your address is updated. Open this address in a browser:</source>
+        <translation>Ningún navegador ha abierto la página donde se actualiza su dirección. Abra esta dirección en un navegador:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
+        <translation>No se ha podido verificar su dirección: el servicio de verificación no ha dado ningún resultado. Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -3942,14 +4148,6 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>&amp;Close Tab</source>
-        <translation>Cerrar &amp;pestaña</translation>
-    </message>
-    <message>
-        <source>Select N&amp;ext Tab</source>
-        <translation>Seleccionar pestaña s&amp;iguiente</translation>
-    </message>
-    <message>
         <source>Select P&amp;revious Tab</source>
         <translation>Seleccionar pestaña &amp;anterior</translation>
     </message>
@@ -3983,10 +4181,6 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>&amp;Enterprise Directory</source>
         <translation>&amp;Directorio de empresa</translation>
-    </message>
-    <message>
-        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>Marcar todo como visto &amp;&amp; &amp;leído</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4065,11 +4259,6 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <translation>Mostrar ve&amp;ntana</translation>
     </message>
     <message>
-        <source>Open &amp;Tab</source>
-        <comment>In ../any_communication/ menu</comment>
-        <translation>A&amp;brir pestaña</translation>
-    </message>
-    <message>
         <source>Hide Window</source>
         <translation>Ocultar ventana</translation>
     </message>
@@ -4120,11 +4309,6 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Import Directory Information to Profile</source>
         <translation>Importar información del directorio al perfil</translation>
-    </message>
-    <message>
-        <source>&amp;New Contact</source>
-        <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>&amp;Nuevo contacto</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4235,11 +4419,6 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <translation>Asistente &amp;ejecutivo</translation>
     </message>
     <message>
-        <source>Voice&amp;mail</source>
-        <comment>In Calls/ menu</comment>
-        <translation>Buzón de &amp;voz</translation>
-    </message>
-    <message>
         <source>&amp;Sharing</source>
         <translation>Uso co&amp;mpartido</translation>
     </message>
@@ -4307,6 +4486,33 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>End Participant&apos;s Share</source>
         <translation>Finalizar el uso compartido del participante</translation>
+    </message>
+    <message>
+        <source>Close &amp;Tab</source>
+        <translation>Cerrar &amp;pestaña</translation>
+    </message>
+    <message>
+        <source>Select Ne&amp;xt Tab</source>
+        <translation>Seleccionar pestaña s&amp;iguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <translation>Marcar todo como visto &amp;&amp; &amp;leído</translation>
+    </message>
+    <message>
+        <source>Open Ta&amp;b</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation>A&amp;brir pestaña</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation>&amp;Nuevo contacto</translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
+        <translation>Buzón de &amp;voz</translation>
     </message>
 </context>
 <context>
@@ -4584,6 +4790,13 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>%1 and %2 others</source>
         <translation>%1 y %2 más</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::SendFileChooser</name>
+    <message>
+        <source>Send File</source>
+        <translation>Enviar archivo</translation>
     </message>
 </context>
 <context>
@@ -5144,8 +5357,14 @@ Compruebe la URL con su proveedor de servicios</translation>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
-        <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
-        <translation>No se ha podido leer su configuración, por lo que %1 usa la configuración predeterminada. El archivo ilegible se ha conservado junto al nuevo.</translation>
+        <source>Your settings could not be read, so %1 is using default settings.</source>
+        <translation>No se ha podido leer su configuración, por lo que %1 usa la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>What could not be read was kept as:
+%1</source>
+        <translation>Lo que no se ha podido leer se ha conservado como:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5363,11 +5582,6 @@ Compruebe la URL con su proveedor de servicios</translation>
         <translation>hub</translation>
     </message>
     <message>
-        <source>&amp;Hub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>&amp;Hub</translation>
-    </message>
-    <message>
         <source>You must change your password before logging in.</source>
         <translation>Debe cambiar la contraseña antes de iniciar sesión.</translation>
     </message>
@@ -5469,6 +5683,11 @@ Compruebe la URL con su proveedor de servicios</translation>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
         <translation>El cliente ha encontrado un error al intentar añadir un participante. Se ha alcanzado el número máximo de participantes.</translation>
+    </message>
+    <message>
+        <source>H&amp;ub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>&amp;Hub</translation>
     </message>
 </context>
 <context>

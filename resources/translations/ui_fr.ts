@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>ActiveCommsList</name>
+    <message>
+        <source>Calling…</source>
+        <translation>Appel en cours…</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation>Appel entrant</translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Active · %1</source>
+        <translation>Actif · %1</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Attente</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Conférence</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>Parquer</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -62,7 +113,7 @@
     </message>
     <message>
         <source>New version available, would you like to upgrade now?</source>
-        <translation>Une nouvelle version est disponible. Voulez-vous effectuer la mise à jour maintenant ?</translation>
+        <translation>Une nouvelle version est disponible. Voulez-vous effectuer la mise à jour maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>New Version</source>
@@ -83,7 +134,7 @@
     </message>
     <message>
         <source>WARNING: Do not use your soft phone to dial 911 except from your registered physical location. Use at a location other than the registered physical location may route 911 calls to an incorrect 911 dispatch center, potentially delaying or preventing emergency services. It is recommended that you maintain alternative access to 911 services.</source>
-        <translation>AVERTISSEMENT : n&apos;utilisez votre softphone pour composer le 911 que depuis votre emplacement physique enregistré. Une utilisation depuis un autre emplacement peut acheminer les appels au 911 vers un mauvais centre de répartition, ce qui risque de retarder ou d&apos;empêcher l&apos;intervention des services d&apos;urgence. Il est recommandé de conserver un autre moyen d&apos;accès aux services 911.</translation>
+        <translation>AVERTISSEMENT&#xa0;: n&apos;utilisez votre softphone pour composer le 911 que depuis votre emplacement physique enregistré. Une utilisation depuis un autre emplacement peut acheminer les appels au 911 vers un mauvais centre de répartition, ce qui risque de retarder ou d&apos;empêcher l&apos;intervention des services d&apos;urgence. Il est recommandé de conserver un autre moyen d&apos;accès aux services 911.</translation>
     </message>
     <message>
         <source>Extension configuration data lost, please go to Options to re-configure.</source>
@@ -93,7 +144,7 @@
     <message>
         <source>Chat history lost, due to &quot;key storage&quot; corruption.</source>
         <comment>ERROR DESCRIPTION Chat history lost, due to &quot;key storage&quot; corruption.</comment>
-        <translation>L&apos;historique des chats a été perdu en raison de la corruption du « stockage des clés ».</translation>
+        <translation>L&apos;historique des chats a été perdu en raison de la corruption du «&#xa0;stockage des clés&#xa0;».</translation>
     </message>
     <message>
         <source>Saved options lost, please re-configure.</source>
@@ -200,15 +251,25 @@ Options:
   %4&lt;link&gt;      Open a link of the program&apos;s URL scheme (Base64 payload).
   %5             Show this help and quit.
 </source>
-        <translation>Utilisation : %1 [options]
+        <translation>Utilisation&#xa0;: %1 [options]
 
-Options :
-  %2  Exécuter en tant qu&apos;appareil de salle de réunion : une fenêtre plein écran connectée avec le
+Options&#xa0;:
+  %2  Exécuter en tant qu&apos;appareil de salle de réunion&#xa0;: une fenêtre plein écran connectée avec le
                      compte de la salle (l&apos;assistant de configuration s&apos;affiche d&apos;abord tant que la salle n&apos;est pas configurée).
   %3 Démarrer sans rapport de plantage.
   %4&lt;link&gt;      Ouvrir un lien du schéma d&apos;URL du programme (contenu en Base64).
   %5             Afficher cette aide et quitter.
 </translation>
+    </message>
+    <message>
+        <source>Invalid Server Address</source>
+        <comment>ERROR TITLE for The server address is not valid.</comment>
+        <translation>Adresse du serveur non valide</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Enter a host name or an http(s) address of the server, or leave the field empty for the default server.</source>
+        <comment>ERROR DESCRIPTION The server address is not valid.</comment>
+        <translation>L&apos;adresse du serveur n&apos;est pas valide. Saisissez un nom d&apos;hôte ou une adresse http(s) du serveur, ou laissez le champ vide pour le serveur par défaut.</translation>
     </message>
 </context>
 <context>
@@ -255,6 +316,22 @@ Options :
         <source>Hang up</source>
         <translation>Raccrocher</translation>
     </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>On hold: %1</source>
+        <translation>En attente : %1</translation>
+    </message>
+    <message>
+        <source>Incoming call: %1</source>
+        <translation>Appel entrant : %1</translation>
+    </message>
+    <message>
+        <source>Answering puts the current call on hold.</source>
+        <translation>Répondre met l&apos;appel en cours en attente.</translation>
+    </message>
 </context>
 <context>
     <name>CRDialpad</name>
@@ -287,7 +364,7 @@ Options :
     </message>
     <message>
         <source>The room could not sign in to its calendar, so its meetings are not shown. Please contact your administrator.</source>
-        <translation>La salle n&apos;a pas pu se connecter à son calendrier ; ses réunions ne sont donc pas affichées. Veuillez contacter votre administrateur.</translation>
+        <translation>La salle n&apos;a pas pu se connecter à son calendrier&#xa0;; ses réunions ne sont donc pas affichées. Veuillez contacter votre administrateur.</translation>
     </message>
 </context>
 <context>
@@ -302,7 +379,7 @@ Options :
     </message>
     <message>
         <source>Now: %1 - %2</source>
-        <translation>En cours : %1 - %2</translation>
+        <translation>En cours&#xa0;: %1 - %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -311,6 +388,10 @@ Options :
     <message>
         <source>%1, access code %2</source>
         <translation>%1, code d&apos;accès %2</translation>
+    </message>
+    <message>
+        <source>Touch to join</source>
+        <translation>Touchez pour rejoindre</translation>
     </message>
 </context>
 <context>
@@ -652,6 +733,38 @@ Options :
         <source>Share</source>
         <translation>Partager</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Enregistrement suspendu</translation>
+    </message>
+    <message>
+        <source>Park Call At</source>
+        <translation>Parquer l&apos;appel sur</translation>
+    </message>
+    <message>
+        <source>Extension or name; Enter parks the call at your own extension</source>
+        <translation>Poste ou nom ; Entrée parque l&apos;appel sur votre propre poste</translation>
+    </message>
+    <message>
+        <source>Name or number</source>
+        <translation>Nom ou numéro</translation>
+    </message>
+    <message>
+        <source>Complete Transfer</source>
+        <translation>Terminer le transfert</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>Parquer</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -674,6 +787,10 @@ Options :
     <message>
         <source>Click to view shared content.</source>
         <translation>Cliquez pour afficher le contenu partagé.</translation>
+    </message>
+    <message>
+        <source>My Room (%1)</source>
+        <translation>Ma salle (%1)</translation>
     </message>
 </context>
 <context>
@@ -698,7 +815,7 @@ Options :
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur :</translation>
+        <translation>Erreur&#xa0;:</translation>
     </message>
     <message>
         <source>Password</source>
@@ -774,7 +891,7 @@ Options :
     </message>
     <message>
         <source>Remove participants from room:</source>
-        <translation>Retirer des participants de la salle :</translation>
+        <translation>Retirer des participants de la salle&#xa0;:</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -792,16 +909,24 @@ Options :
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Mot de passe (facultatif)</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Aucun mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmRoomDeletion</name>
     <message>
         <source>Delete Room?</source>
-        <translation>Supprimer la salle ?</translation>
+        <translation>Supprimer la salle&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete ?</source>
-        <translation>Voulez-vous vraiment supprimer ?</translation>
+        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>Always ask before deleting room</source>
@@ -851,7 +976,7 @@ Options :
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation>Connecté : %1</translation>
+        <translation>Connecté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -863,15 +988,15 @@ Options :
     </message>
     <message>
         <source>Vendor Name: %1</source>
-        <translation>Nom du fournisseur : %1</translation>
+        <translation>Nom du fournisseur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Description: %1</source>
-        <translation>Description : %1</translation>
+        <translation>Description&#xa0;: %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -943,11 +1068,22 @@ Options :
     </message>
     <message>
         <source>Phone: %1</source>
-        <translation>Téléphone : %1</translation>
+        <translation>Téléphone&#xa0;: %1</translation>
     </message>
     <message>
         <source>IM: %1</source>
-        <translation>MI : %1</translation>
+        <translation>MI&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPicker</name>
+    <message>
+        <source>Transfer Now</source>
+        <translation>Transférer maintenant</translation>
+    </message>
+    <message>
+        <source>Talk First</source>
+        <translation>Parler d&apos;abord</translation>
     </message>
 </context>
 <context>
@@ -977,18 +1113,18 @@ Options :
     <name>Dialogs::DeleteRoomDialog</name>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer %1&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Dialogs::LocationPublish</name>
     <message>
         <source>Location to be published: %1  %2</source>
-        <translation>Emplacement à publier : %1  %2</translation>
+        <translation>Emplacement à publier&#xa0;: %1  %2</translation>
     </message>
     <message>
         <source>Use automatic location: %1  %2</source>
-        <translation>Utiliser l&apos;emplacement automatique : %1  %2</translation>
+        <translation>Utiliser l&apos;emplacement automatique&#xa0;: %1  %2</translation>
     </message>
     <message>
         <source>Location to be published is not set</source>
@@ -1111,7 +1247,7 @@ Options :
     <message>
         <source>Error Code:</source>
         <comment>ERROR</comment>
-        <translation>Code d&apos;erreur :</translation>
+        <translation>Code d&apos;erreur&#xa0;:</translation>
     </message>
     <message>
         <source>Password update failed</source>
@@ -1149,7 +1285,7 @@ Options :
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1171,7 +1307,7 @@ Options :
 Are you sure you want to close the window?</source>
         <translation>Si vous fermez cette fenêtre, vous ne recevrez plus les mises à jour d&apos;état des appels de l&apos;équipe. Pour rouvrir la fenêtre, choisissez %1 &gt; Téléphonie d&apos;équipe.
 
-Voulez-vous vraiment fermer la fenêtre ?</translation>
+Voulez-vous vraiment fermer la fenêtre&#xa0;?</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1377,7 +1513,7 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1499,6 +1635,22 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
+    <message>
+        <source>%1 says: %2</source>
+        <translation>%1 écrit : %2</translation>
+    </message>
+    <message>
+        <source>You said: %1</source>
+        <translation>Vous avez écrit : %1</translation>
+    </message>
+    <message>
+        <source>%1 sends you the file %2</source>
+        <translation>%1 vous envoie le fichier %2</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>Émoticônes</translation>
+    </message>
 </context>
 <context>
     <name>ModeInput</name>
@@ -1511,7 +1663,7 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
     <name>Models::Chat::ChatInfoModel</name>
     <message>
         <source>In chat: %1</source>
-        <translation>Dans le chat : %1</translation>
+        <translation>Dans le chat&#xa0;: %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -1629,7 +1781,7 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
     <message>
         <source>You can update your credentials from the %1</source>
         <comment>ERROR DESCRIPTION You can update your credentials from the %1</comment>
-        <translation>Vous pouvez mettre à jour vos identifiants depuis : %1</translation>
+        <translation>Vous pouvez mettre à jour vos identifiants depuis&#xa0;: %1</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1724,7 +1876,7 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
     <message>
         <source>Contact list version mismatch - contact list is read only.</source>
         <comment>ERROR DESCRIPTION Contact list version mismatch - contact list is read only.</comment>
-        <translation>Version de la liste de contacts incompatible : la liste de contacts est en lecture seule.</translation>
+        <translation>Version de la liste de contacts incompatible&#xa0;: la liste de contacts est en lecture seule.</translation>
     </message>
     <message>
         <source>No new communications allowed</source>
@@ -1780,6 +1932,28 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
         <source>There is a setup error in outlook plugin. Please re-install outlook plugin.</source>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
         <translation>Le plug-in Outlook est mal installé. Veuillez réinstaller le plug-in Outlook.</translation>
+    </message>
+    <message>
+        <source>Chat from %1 closed unread: too many communications</source>
+        <comment>ERROR TITLE for a chat the session limit closed</comment>
+        <translation>Chat de %1 fermé sans être lu : trop de communications</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chats from %1 and %n other(s) closed unread: too many communications</source>
+        <comment>ERROR TITLE for chats the session limit closed</comment>
+        <translation>
+            <numerusform>Chats de %1 et de %n autre personne fermés sans être lus : trop de communications</numerusform>
+            <numerusform>Chats de %1 et de %n autres personnes fermés sans être lus : trop de communications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached, so these chats were closed before you read them. Their messages are kept: open the chat from Chat History once you have closed a communication window.
+
+%1</source>
+        <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
+        <translation>Le nombre maximal de fenêtres de communication est atteint : ces chats ont donc été fermés avant que vous ne les lisiez. Leurs messages sont conservés : ouvrez le chat depuis l&apos;historique des chats une fois une fenêtre de communication fermée.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +2027,14 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
         <source>Speaking</source>
         <translation>Parle</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Modérateur</translation>
+    </message>
 </context>
 <context>
     <name>PresenceChooser</name>
@@ -1865,11 +2047,11 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
     <name>PresenceRequestDialog</name>
     <message>
         <source>The following users want to share availability information with you:</source>
-        <translation>Les utilisateurs suivants souhaitent partager leurs informations de disponibilité avec vous :</translation>
+        <translation>Les utilisateurs suivants souhaitent partager leurs informations de disponibilité avec vous&#xa0;:</translation>
     </message>
     <message>
         <source>The following user wants to share availability information with you:</source>
-        <translation>L&apos;utilisateur suivant souhaite partager ses informations de disponibilité avec vous :</translation>
+        <translation>L&apos;utilisateur suivant souhaite partager ses informations de disponibilité avec vous&#xa0;:</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -1932,7 +2114,7 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
     </message>
     <message>
         <source>Starting a call will put ongoing call on hold. Continue?</source>
-        <translation>Démarrer un appel mettra l&apos;appel en cours en attente. Continuer ?</translation>
+        <translation>Démarrer un appel mettra l&apos;appel en cours en attente. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Contact Already Exists</source>
@@ -1948,11 +2130,11 @@ Voulez-vous vraiment fermer la fenêtre ?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from your contact list?</source>
-        <translation>Voulez-vous vraiment retirer %1 de votre liste de contacts ?</translation>
+        <translation>Voulez-vous vraiment retirer %1 de votre liste de contacts&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 group from your list?</source>
-        <translation>Voulez-vous vraiment retirer le groupe %1 de votre liste ?</translation>
+        <translation>Voulez-vous vraiment retirer le groupe %1 de votre liste&#xa0;?</translation>
     </message>
     <message>
         <source>Remove Group</source>
@@ -1974,7 +2156,7 @@ Allow? </source>
         <translation>Si Outlook est installé sur votre ordinateur, vous pouvez autoriser le client à rechercher vos contacts Outlook et à suivre les événements de votre calendrier. Pour cela, vous devez autoriser %1 à accéder aux informations d&apos;Outlook.
 
 Vous pourrez modifier ces paramètres plus tard dans la section Extensions de %2.
-Autoriser ? </translation>
+Autoriser&#xa0;? </translation>
     </message>
     <message>
         <source>Options</source>
@@ -2106,7 +2288,7 @@ Autoriser ? </translation>
     <name>QML::About</name>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>version %1 build %2</source>
@@ -2249,7 +2431,7 @@ Autoriser ? </translation>
     <name>QML::LoginWindow</name>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2283,11 +2465,11 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Are you sure you want to remove the selected contacts from your contact list?</source>
-        <translation>Voulez-vous vraiment retirer les contacts sélectionnés de votre liste de contacts ?</translation>
+        <translation>Voulez-vous vraiment retirer les contacts sélectionnés de votre liste de contacts&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from your contact list?</source>
-        <translation>Voulez-vous vraiment retirer %1 de votre liste de contacts ?</translation>
+        <translation>Voulez-vous vraiment retirer %1 de votre liste de contacts&#xa0;?</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
@@ -2295,11 +2477,11 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Are you sure you want to delete this message?</source>
-        <translation>Voulez-vous vraiment supprimer ce message ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce message&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete these messages?</source>
-        <translation>Voulez-vous vraiment supprimer ces messages ?</translation>
+        <translation>Voulez-vous vraiment supprimer ces messages&#xa0;?</translation>
     </message>
     <message>
         <source>Contact Already Exists</source>
@@ -2342,23 +2524,23 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Work:</source>
-        <translation>Travail :</translation>
+        <translation>Travail&#xa0;:</translation>
     </message>
     <message>
         <source>Mobile:</source>
-        <translation>Mobile :</translation>
+        <translation>Mobile&#xa0;:</translation>
     </message>
     <message>
         <source>Home:</source>
-        <translation>Domicile :</translation>
+        <translation>Domicile&#xa0;:</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation>Poste :</translation>
+        <translation>Poste&#xa0;:</translation>
     </message>
     <message>
         <source>Conference:</source>
-        <translation>Conférence :</translation>
+        <translation>Conférence&#xa0;:</translation>
     </message>
     <message>
         <source>My Contacts</source>
@@ -2442,7 +2624,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>No XMPP debug stream: traffic cannot be shown or injected.</source>
-        <translation>Aucun flux de débogage XMPP : le trafic ne peut être ni affiché ni injecté.</translation>
+        <translation>Aucun flux de débogage XMPP&#xa0;: le trafic ne peut être ni affiché ni injecté.</translation>
     </message>
     <message>
         <source>Run script</source>
@@ -2602,19 +2784,19 @@ Autoriser ? </translation>
     <name>SessionDebugWindow</name>
     <message>
         <source>Sessions: </source>
-        <translation>Sessions : </translation>
+        <translation>Sessions&#xa0;: </translation>
     </message>
     <message>
         <source>Type: </source>
-        <translation>Type : </translation>
+        <translation>Type&#xa0;: </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation>État : </translation>
+        <translation>État&#xa0;: </translation>
     </message>
     <message>
         <source>CurrentHost: </source>
-        <translation>Hôte actuel : </translation>
+        <translation>Hôte actuel&#xa0;: </translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2893,11 +3075,6 @@ Autoriser ? </translation>
         <translation>Conférence avec</translation>
     </message>
     <message>
-        <source>&amp;Park Call</source>
-        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>&amp;Parquer l&apos;appel</translation>
-    </message>
-    <message>
         <source>Record Call</source>
         <translation>Enregistrer l&apos;appel</translation>
     </message>
@@ -2975,6 +3152,11 @@ Autoriser ? </translation>
     <message>
         <source>Group Communications</source>
         <translation>Grouper les communications</translation>
+    </message>
+    <message>
+        <source>Par&amp;k Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation>&amp;Parquer l&apos;appel</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3248,10 @@ Autoriser ? </translation>
     <message>
         <source>Private Group Chat</source>
         <translation>Chat de groupe privé</translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation>Configurer Ma salle</translation>
     </message>
 </context>
 <context>
@@ -3264,7 +3450,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2 or start a conference?</source>
-        <translation>Voulez-vous transférer %1 à %2 ou démarrer une conférence ?</translation>
+        <translation>Voulez-vous transférer %1 à %2 ou démarrer une conférence&#xa0;?</translation>
     </message>
     <message>
         <source>Chat room</source>
@@ -3276,7 +3462,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Add %1 to %2?</source>
-        <translation>Ajouter %1 à %2 ?</translation>
+        <translation>Ajouter %1 à %2&#xa0;?</translation>
     </message>
     <message>
         <source>chat room</source>
@@ -3288,7 +3474,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Do you want to %1?</source>
-        <translation>Voulez-vous %1 ?</translation>
+        <translation>Voulez-vous %1&#xa0;?</translation>
     </message>
     <message>
         <source>create a chat room</source>
@@ -3304,7 +3490,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2?</source>
-        <translation>Voulez-vous transférer %1 à %2 ?</translation>
+        <translation>Voulez-vous transférer %1 à %2&#xa0;?</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -3338,7 +3524,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2?</source>
-        <translation>Voulez-vous transférer %1 à %2 ?</translation>
+        <translation>Voulez-vous transférer %1 à %2&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3458,7 +3644,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Transfer Call</source>
@@ -3498,7 +3684,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Are you sure you want to delete the chat history?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;historique du chat ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;historique du chat&#xa0;?</translation>
     </message>
     <message>
         <source>File Type Not Allowed</source>
@@ -3545,7 +3731,7 @@ Autoriser ? </translation>
     <message>
         <source>Unable to continue share, selected application or screen not available.</source>
         <comment>ERROR</comment>
-        <translation>Impossible de poursuivre le partage : l&apos;application ou l&apos;écran sélectionné n&apos;est pas disponible.</translation>
+        <translation>Impossible de poursuivre le partage&#xa0;: l&apos;application ou l&apos;écran sélectionné n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Starting your share...</source>
@@ -3561,6 +3747,14 @@ Autoriser ? </translation>
         <source>Your share is paused</source>
         <comment>Share status in the session&apos;s window</comment>
         <translation>Votre partage est suspendu</translation>
+    </message>
+    <message>
+        <source>Hide Keypad</source>
+        <translation>Masquer le clavier</translation>
+    </message>
+    <message>
+        <source>Show Keypad</source>
+        <translation>Afficher le clavier</translation>
     </message>
 </context>
 <context>
@@ -3611,7 +3805,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Transfer Call: %1</source>
-        <translation>Transférer l&apos;appel : %1</translation>
+        <translation>Transférer l&apos;appel&#xa0;: %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -3668,7 +3862,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Do you want to overwrite this contact&apos;s information with the information from the directory?</source>
-        <translation>Voulez-vous remplacer les informations de ce contact par celles de l&apos;annuaire ?</translation>
+        <translation>Voulez-vous remplacer les informations de ce contact par celles de l&apos;annuaire&#xa0;?</translation>
     </message>
     <message>
         <source>Match Found</source>
@@ -3676,11 +3870,11 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>A matching contact with the same IM Address was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
-        <translation>Un contact correspondant ayant la même adresse MI a été trouvé dans l&apos;annuaire. Voulez-vous remplacer les informations de ce contact par celles de %1 %2 provenant de l&apos;annuaire ?</translation>
+        <translation>Un contact correspondant ayant la même adresse MI a été trouvé dans l&apos;annuaire. Voulez-vous remplacer les informations de ce contact par celles de %1 %2 provenant de l&apos;annuaire&#xa0;?</translation>
     </message>
     <message>
         <source>A matching contact with the same contact information was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
-        <translation>Un contact correspondant ayant les mêmes coordonnées a été trouvé dans l&apos;annuaire. Voulez-vous remplacer les informations de ce contact par celles de %1 %2 provenant de l&apos;annuaire ?</translation>
+        <translation>Un contact correspondant ayant les mêmes coordonnées a été trouvé dans l&apos;annuaire. Voulez-vous remplacer les informations de ce contact par celles de %1 %2 provenant de l&apos;annuaire&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -3692,7 +3886,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from your contact list?</source>
-        <translation>Voulez-vous vraiment retirer %1 de votre liste de contacts ?</translation>
+        <translation>Voulez-vous vraiment retirer %1 de votre liste de contacts&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3710,7 +3904,7 @@ Autoriser ? </translation>
     <name>Utils::ExecutiveHandler</name>
     <message>
         <source>Call As:</source>
-        <translation>Appeler en tant que :</translation>
+        <translation>Appeler en tant que&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3721,7 +3915,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Do you need to update your address?</source>
-        <translation>Devez-vous mettre à jour votre adresse ?</translation>
+        <translation>Devez-vous mettre à jour votre adresse&#xa0;?</translation>
     </message>
     <message>
         <source>Waiting...</source>
@@ -3730,6 +3924,18 @@ Autoriser ? </translation>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
         <translation>Vous pourrez continuer une fois votre adresse mise à jour.</translation>
+    </message>
+    <message>
+        <source>No browser opened the page where your address is updated. Open this address in a browser:</source>
+        <translation>Aucun navigateur n&apos;a ouvert la page de mise à jour de votre adresse. Ouvrez cette adresse dans un navigateur :</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
+        <translation>Votre adresse n&apos;a pas pu être vérifiée : le service de vérification n&apos;a renvoyé aucun résultat. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>
@@ -3942,14 +4148,6 @@ Autoriser ? </translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>&amp;Close Tab</source>
-        <translation>&amp;Fermer l&apos;onglet</translation>
-    </message>
-    <message>
-        <source>Select N&amp;ext Tab</source>
-        <translation>Onglet &amp;suivant</translation>
-    </message>
-    <message>
         <source>Select P&amp;revious Tab</source>
         <translation>Onglet &amp;précédent</translation>
     </message>
@@ -3983,10 +4181,6 @@ Autoriser ? </translation>
     <message>
         <source>&amp;Enterprise Directory</source>
         <translation>Annuaire d&apos;&amp;entreprise</translation>
-    </message>
-    <message>
-        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>Tout &amp;marquer comme vu &amp;&amp; lu</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4065,11 +4259,6 @@ Autoriser ? </translation>
         <translation>Afficher la &amp;fenêtre</translation>
     </message>
     <message>
-        <source>Open &amp;Tab</source>
-        <comment>In ../any_communication/ menu</comment>
-        <translation>O&amp;uvrir l&apos;onglet</translation>
-    </message>
-    <message>
         <source>Hide Window</source>
         <translation>Masquer la fenêtre</translation>
     </message>
@@ -4120,11 +4309,6 @@ Autoriser ? </translation>
     <message>
         <source>Import Directory Information to Profile</source>
         <translation>Importer les informations de l&apos;annuaire dans le profil</translation>
-    </message>
-    <message>
-        <source>&amp;New Contact</source>
-        <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>&amp;Nouveau contact</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4235,11 +4419,6 @@ Autoriser ? </translation>
         <translation>Assistant de &amp;direction</translation>
     </message>
     <message>
-        <source>Voice&amp;mail</source>
-        <comment>In Calls/ menu</comment>
-        <translation>&amp;Messagerie vocale</translation>
-    </message>
-    <message>
         <source>&amp;Sharing</source>
         <translation>Parta&amp;ge</translation>
     </message>
@@ -4307,6 +4486,33 @@ Autoriser ? </translation>
     <message>
         <source>End Participant&apos;s Share</source>
         <translation>Arrêter le partage du participant</translation>
+    </message>
+    <message>
+        <source>Close &amp;Tab</source>
+        <translation>&amp;Fermer l&apos;onglet</translation>
+    </message>
+    <message>
+        <source>Select Ne&amp;xt Tab</source>
+        <translation>Onglet &amp;suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <translation>Tout &amp;marquer comme vu &amp;&amp; lu</translation>
+    </message>
+    <message>
+        <source>Open Ta&amp;b</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation>O&amp;uvrir l&apos;onglet</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation>&amp;Nouveau contact</translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
+        <translation>&amp;Messagerie vocale</translation>
     </message>
 </context>
 <context>
@@ -4431,7 +4637,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Users:</source>
-        <translation>Utilisateurs :</translation>
+        <translation>Utilisateurs&#xa0;:</translation>
     </message>
     <message>
         <source>Join %1&apos;s room in %2.</source>
@@ -4439,11 +4645,11 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Guest Participants: </source>
-        <translation>Participants invités : </translation>
+        <translation>Participants invités&#xa0;: </translation>
     </message>
     <message>
         <source>Audio Only: </source>
-        <translation>Audio seulement : </translation>
+        <translation>Audio seulement&#xa0;: </translation>
     </message>
     <message>
         <source>My Room
@@ -4460,22 +4666,22 @@ Autoriser ? </translation>
     <message>
         <source>Conference ID: %1
 </source>
-        <translation>ID de conférence : %1
+        <translation>ID de conférence&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>Security PIN: %1
 </source>
-        <translation>PIN de sécurité : %1
+        <translation>PIN de sécurité&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>Moderator PIN: %1</source>
-        <translation>PIN de modérateur : %1</translation>
+        <translation>PIN de modérateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: Join My Room</source>
-        <translation>%1 : Rejoindre Ma salle</translation>
+        <translation>%1&#xa0;: Rejoindre Ma salle</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4793,13 @@ Autoriser ? </translation>
     </message>
 </context>
 <context>
+    <name>Utils::SendFileChooser</name>
+    <message>
+        <source>Send File</source>
+        <translation>Envoyer un fichier</translation>
+    </message>
+</context>
+<context>
     <name>Utils::Settings::AdvancedPageHandler</name>
     <message>
         <source>Confirm Deletion</source>
@@ -4594,7 +4807,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Delete all log files for this application?</source>
-        <translation>Supprimer tous les fichiers journaux de cette application ?</translation>
+        <translation>Supprimer tous les fichiers journaux de cette application&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4677,7 +4890,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation>Connecté : %1</translation>
+        <translation>Connecté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -4689,15 +4902,15 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Vendor Name: %1</source>
-        <translation>Nom du fournisseur : %1</translation>
+        <translation>Nom du fournisseur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Description: %1</source>
-        <translation>Description : %1</translation>
+        <translation>Description&#xa0;: %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4724,7 +4937,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Verify new password</source>
@@ -4780,7 +4993,7 @@ Autoriser ? </translation>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation>Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4862,7 +5075,7 @@ Autoriser ? </translation>
     </message>
     <message>
         <source>Use your selected phones (“Locations”) as an extension of your business phone number and dial plan.</source>
-        <translation>Utilisez les téléphones sélectionnés (« Emplacements ») comme extension de votre numéro professionnel et de votre plan de numérotation.</translation>
+        <translation>Utilisez les téléphones sélectionnés («&#xa0;Emplacements&#xa0;») comme extension de votre numéro professionnel et de votre plan de numérotation.</translation>
     </message>
     <message>
         <source>Alert all enabled locations for Click-to-Dial</source>
@@ -4879,7 +5092,7 @@ Autoriser ? </translation>
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation>Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The URL entered is not a valid URL.
@@ -4949,7 +5162,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>No audio server is running: calls and sounds stay silent, and the devices can be chosen once one runs.</source>
-        <translation>Aucun serveur audio n&apos;est en cours d&apos;exécution : les appels et les sons restent muets, et les périphériques pourront être choisis dès qu&apos;un serveur fonctionnera.</translation>
+        <translation>Aucun serveur audio n&apos;est en cours d&apos;exécution&#xa0;: les appels et les sons restent muets, et les périphériques pourront être choisis dès qu&apos;un serveur fonctionnera.</translation>
     </message>
 </context>
 <context>
@@ -4964,7 +5177,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>With a shortcut key, you can automatically call numbers you’ve selected in text on screen. To set the shortcut, select the preferred combination from the dropdown below “set hotkey”. These will override app keyboard shortcuts, so choose key commands you are not using elsewhere.</source>
-        <translation>Avec un raccourci clavier, vous pouvez appeler automatiquement les numéros que vous avez sélectionnés dans un texte à l&apos;écran. Pour définir le raccourci, choisissez la combinaison souhaitée dans la liste sous « Définir le raccourci ». Il remplace les raccourcis clavier des applications : choisissez une combinaison que vous n&apos;utilisez pas ailleurs.</translation>
+        <translation>Avec un raccourci clavier, vous pouvez appeler automatiquement les numéros que vous avez sélectionnés dans un texte à l&apos;écran. Pour définir le raccourci, choisissez la combinaison souhaitée dans la liste sous «&#xa0;Définir le raccourci&#xa0;». Il remplace les raccourcis clavier des applications&#xa0;: choisissez une combinaison que vous n&apos;utilisez pas ailleurs.</translation>
     </message>
     <message>
         <source>Set Hotkey</source>
@@ -4981,7 +5194,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation>Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to set shortcut, please try another key combination</source>
@@ -5073,12 +5286,12 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation>Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error: There was an error saving your changes. Please try again later or contact your system administrator</source>
         <comment>ERROR</comment>
-        <translation>Erreur : une erreur s&apos;est produite lors de l&apos;enregistrement de vos modifications. Réessayez plus tard ou contactez votre administrateur système</translation>
+        <translation>Erreur&#xa0;: une erreur s&apos;est produite lors de l&apos;enregistrement de vos modifications. Réessayez plus tard ou contactez votre administrateur système</translation>
     </message>
     <message>
         <source>Unavailable</source>
@@ -5118,7 +5331,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>You are not available to receive calls</source>
@@ -5144,8 +5357,14 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
-        <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
-        <translation>Impossible de lire vos paramètres : %1 utilise donc les paramètres par défaut. Le fichier illisible a été conservé à côté du nouveau.</translation>
+        <source>Your settings could not be read, so %1 is using default settings.</source>
+        <translation>Impossible de lire vos paramètres : %1 utilise donc les paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>What could not be read was kept as:
+%1</source>
+        <translation>Les données illisibles ont été conservées sous :
+%1</translation>
     </message>
 </context>
 <context>
@@ -5274,7 +5493,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>When a message arrives:</source>
-        <translation>À l&apos;arrivée d&apos;un message :</translation>
+        <translation>À l&apos;arrivée d&apos;un message&#xa0;:</translation>
     </message>
     <message>
         <source>Use unified messaging</source>
@@ -5302,7 +5521,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>Press &apos;0&apos; to transfer to</source>
-        <translation>Appuyer sur « 0 » pour transférer à</translation>
+        <translation>Appuyer sur «&#xa0;0&#xa0;» pour transférer à</translation>
     </message>
     <message>
         <source>Add number</source>
@@ -5327,7 +5546,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     <message>
         <source>Error Code: %1</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
-        <translation>Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -5361,11 +5580,6 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
         <source>hub</source>
         <comment>In Accessibility UI/, a localized Hub name</comment>
         <translation>Hub</translation>
-    </message>
-    <message>
-        <source>&amp;Hub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>Hu&amp;b</translation>
     </message>
     <message>
         <source>You must change your password before logging in.</source>
@@ -5470,6 +5684,11 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
         <translation>Le client a rencontré une erreur lors de l&apos;ajout du participant. Nombre maximal de participants atteint.</translation>
     </message>
+    <message>
+        <source>H&amp;ub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>Hu&amp;b</translation>
+    </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
@@ -5555,7 +5774,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>Answering a call will put ongoing call on hold. Continue?</source>
-        <translation>Répondre à l&apos;appel mettra l&apos;appel en cours en attente. Continuer ?</translation>
+        <translation>Répondre à l&apos;appel mettra l&apos;appel en cours en attente. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Call Failed</source>
@@ -5600,7 +5819,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     <message>
         <source>Call to Phone failed!</source>
         <comment>ERROR TITLE for GENERIC ERROR for VEK call</comment>
-        <translation>Échec de l&apos;appel depuis le téléphone !</translation>
+        <translation>Échec de l&apos;appel depuis le téléphone&#xa0;!</translation>
     </message>
     <message>
         <source>Audio Device Error</source>
@@ -5706,7 +5925,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     <message>
         <source>Unable to add the following people to the session because they have no IM address:</source>
         <comment>ERROR DESCRIPTION Unable to add the following people to the session because they have no IM address:</comment>
-        <translation>Impossible d&apos;ajouter les personnes suivantes à la session, car elles n&apos;ont pas d&apos;adresse MI :</translation>
+        <translation>Impossible d&apos;ajouter les personnes suivantes à la session, car elles n&apos;ont pas d&apos;adresse MI&#xa0;:</translation>
     </message>
     <message>
         <source>Error adding people</source>
@@ -5740,7 +5959,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>Do you want to join %1&apos;s room?</source>
-        <translation>Voulez-vous rejoindre la salle de %1 ?</translation>
+        <translation>Voulez-vous rejoindre la salle de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to Join Room</source>
@@ -5878,7 +6097,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>Share display: %1 %2</source>
-        <translation>Partager l&apos;écran : %1 %2</translation>
+        <translation>Partager l&apos;écran&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -5886,7 +6105,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>Share application: %1 %2</source>
-        <translation>Partager l&apos;application : %1 %2</translation>
+        <translation>Partager l&apos;application&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>You can also select to share only a single app. Launch one now to see that option here.</source>
@@ -5894,7 +6113,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>Note: Minimized windows cannot be shared. Re-open window to select it.</source>
-        <translation>Remarque : les fenêtres réduites ne peuvent pas être partagées. Rouvrez la fenêtre pour la sélectionner.</translation>
+        <translation>Remarque&#xa0;: les fenêtres réduites ne peuvent pas être partagées. Rouvrez la fenêtre pour la sélectionner.</translation>
     </message>
     <message>
         <source>Owner has disabled sharing for participants. Sharing is view only.</source>
@@ -5914,7 +6133,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>Share window: %1 %2</source>
-        <translation>Partager la fenêtre : %1 %2</translation>
+        <translation>Partager la fenêtre&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>No window can be shared on its own now.</source>
@@ -5959,7 +6178,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>ActiveCommsList</name>
+    <message>
+        <source>Calling…</source>
+        <translation>Chiamata in corso…</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation>Chiamata in arrivo</translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation>Squillo in corso</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Active · %1</source>
+        <translation>Attiva · %1</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Attesa</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>Conferenza</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>Parcheggia</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -210,6 +261,16 @@ Opzioni:
   %5             Mostra questa guida ed esce.
 </translation>
     </message>
+    <message>
+        <source>Invalid Server Address</source>
+        <comment>ERROR TITLE for The server address is not valid.</comment>
+        <translation>Indirizzo del server non valido</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Enter a host name or an http(s) address of the server, or leave the field empty for the default server.</source>
+        <comment>ERROR DESCRIPTION The server address is not valid.</comment>
+        <translation>L&apos;indirizzo del server non è valido. Immettere un nome host o un indirizzo http(s) del server oppure lasciare vuoto il campo per usare il server predefinito.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -254,6 +315,22 @@ Opzioni:
     <message>
         <source>Hang up</source>
         <translation>Riaggancia</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>On hold: %1</source>
+        <translation>In attesa: %1</translation>
+    </message>
+    <message>
+        <source>Incoming call: %1</source>
+        <translation>Chiamata in arrivo: %1</translation>
+    </message>
+    <message>
+        <source>Answering puts the current call on hold.</source>
+        <translation>Rispondendo, la chiamata corrente verrà messa in attesa.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +388,10 @@ Opzioni:
     <message>
         <source>%1, access code %2</source>
         <translation>%1, codice di accesso %2</translation>
+    </message>
+    <message>
+        <source>Touch to join</source>
+        <translation>Tocca per partecipare</translation>
     </message>
 </context>
 <context>
@@ -652,6 +733,38 @@ Opzioni:
         <source>Share</source>
         <translation>Condividi</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione in corso</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>Registrazione in pausa</translation>
+    </message>
+    <message>
+        <source>Park Call At</source>
+        <translation>Parcheggia chiamata su</translation>
+    </message>
+    <message>
+        <source>Extension or name; Enter parks the call at your own extension</source>
+        <translation>Interno o nome; con Invio la chiamata viene parcheggiata sul proprio interno</translation>
+    </message>
+    <message>
+        <source>Name or number</source>
+        <translation>Nome o numero</translation>
+    </message>
+    <message>
+        <source>Complete Transfer</source>
+        <translation>Completa trasferimento</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>Parcheggia</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -674,6 +787,10 @@ Opzioni:
     <message>
         <source>Click to view shared content.</source>
         <translation>Fare clic per visualizzare il contenuto condiviso.</translation>
+    </message>
+    <message>
+        <source>My Room (%1)</source>
+        <translation>La mia stanza (%1)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +908,14 @@ Opzioni:
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>Password (facoltativa)</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Nessuna password</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1073,17 @@ Opzioni:
     <message>
         <source>IM: %1</source>
         <translation>IM: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPicker</name>
+    <message>
+        <source>Transfer Now</source>
+        <translation>Trasferisci ora</translation>
+    </message>
+    <message>
+        <source>Talk First</source>
+        <translation>Parla prima</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1635,22 @@ Chiudere la finestra?</translation>
         <source>Send</source>
         <translation>Invia</translation>
     </message>
+    <message>
+        <source>%1 says: %2</source>
+        <translation>%1 dice: %2</translation>
+    </message>
+    <message>
+        <source>You said: %1</source>
+        <translation>Hai detto: %1</translation>
+    </message>
+    <message>
+        <source>%1 sends you the file %2</source>
+        <translation>%1 invia il file %2</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>Emoticon</translation>
+    </message>
 </context>
 <context>
     <name>ModeInput</name>
@@ -1781,6 +1933,28 @@ Chiudere la finestra?</translation>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
         <translation>Errore di configurazione nel plug-in di Outlook. Reinstallare il plug-in di Outlook.</translation>
     </message>
+    <message>
+        <source>Chat from %1 closed unread: too many communications</source>
+        <comment>ERROR TITLE for a chat the session limit closed</comment>
+        <translation>Chat di %1 chiusa senza essere letta: troppe comunicazioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chats from %1 and %n other(s) closed unread: too many communications</source>
+        <comment>ERROR TITLE for chats the session limit closed</comment>
+        <translation>
+            <numerusform>Chat di %1 e di %n altro chiuse senza essere lette: troppe comunicazioni</numerusform>
+            <numerusform>Chat di %1 e di altri %n chiuse senza essere lette: troppe comunicazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached, so these chats were closed before you read them. Their messages are kept: open the chat from Chat History once you have closed a communication window.
+
+%1</source>
+        <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
+        <translation>È stato raggiunto il numero massimo di finestre di comunicazione, quindi queste chat sono state chiuse prima di essere lette. I messaggi vengono conservati: aprire la chat da Cronologia chat dopo aver chiuso una finestra di comunicazione.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
@@ -1852,6 +2026,14 @@ Chiudere la finestra?</translation>
     <message>
         <source>Speaking</source>
         <translation>Sta parlando</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Proprietario</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>Moderatore</translation>
     </message>
 </context>
 <context>
@@ -2893,11 +3075,6 @@ Consentire? </translation>
         <translation>Conferenza con</translation>
     </message>
     <message>
-        <source>&amp;Park Call</source>
-        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>&amp;Parcheggia chiamata</translation>
-    </message>
-    <message>
         <source>Record Call</source>
         <translation>Registra chiamata</translation>
     </message>
@@ -2975,6 +3152,11 @@ Consentire? </translation>
     <message>
         <source>Group Communications</source>
         <translation>Comunicazioni di gruppo</translation>
+    </message>
+    <message>
+        <source>Par&amp;k Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation>&amp;Parcheggia chiamata</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3248,10 @@ Consentire? </translation>
     <message>
         <source>Private Group Chat</source>
         <translation>Chat di gruppo privata</translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation>Configura la mia stanza</translation>
     </message>
 </context>
 <context>
@@ -3562,6 +3748,14 @@ Consentire? </translation>
         <comment>Share status in the session&apos;s window</comment>
         <translation>Condivisione in pausa</translation>
     </message>
+    <message>
+        <source>Hide Keypad</source>
+        <translation>Nascondi tastierino</translation>
+    </message>
+    <message>
+        <source>Show Keypad</source>
+        <translation>Mostra tastierino</translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
@@ -3730,6 +3924,18 @@ Consentire? </translation>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
         <translation>Dopo l&apos;aggiornamento dell&apos;indirizzo sarà possibile continuare.</translation>
+    </message>
+    <message>
+        <source>No browser opened the page where your address is updated. Open this address in a browser:</source>
+        <translation>Nessun browser ha aperto la pagina in cui si aggiorna l&apos;indirizzo. Aprire questo indirizzo in un browser:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Copia indirizzo</translation>
+    </message>
+    <message>
+        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
+        <translation>Impossibile verificare l&apos;indirizzo: il servizio di verifica non ha restituito alcun risultato. Riprovare più tardi.</translation>
     </message>
 </context>
 <context>
@@ -3942,14 +4148,6 @@ Consentire? </translation>
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>&amp;Close Tab</source>
-        <translation>Chiudi &amp;scheda</translation>
-    </message>
-    <message>
-        <source>Select N&amp;ext Tab</source>
-        <translation>Scheda s&amp;uccessiva</translation>
-    </message>
-    <message>
         <source>Select P&amp;revious Tab</source>
         <translation>Scheda p&amp;recedente</translation>
     </message>
@@ -3983,10 +4181,6 @@ Consentire? </translation>
     <message>
         <source>&amp;Enterprise Directory</source>
         <translation>&amp;Directory aziendale</translation>
-    </message>
-    <message>
-        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>Segna tutto come visualizzato &amp;&amp; &amp;letto</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4065,11 +4259,6 @@ Consentire? </translation>
         <translation>Mo&amp;stra finestra</translation>
     </message>
     <message>
-        <source>Open &amp;Tab</source>
-        <comment>In ../any_communication/ menu</comment>
-        <translation>Apri sche&amp;da</translation>
-    </message>
-    <message>
         <source>Hide Window</source>
         <translation>Nascondi finestra</translation>
     </message>
@@ -4120,11 +4309,6 @@ Consentire? </translation>
     <message>
         <source>Import Directory Information to Profile</source>
         <translation>Importa informazioni della directory nel profilo</translation>
-    </message>
-    <message>
-        <source>&amp;New Contact</source>
-        <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>&amp;Nuovo contatto</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4235,11 +4419,6 @@ Consentire? </translation>
         <translation>Assistente &amp;executive</translation>
     </message>
     <message>
-        <source>Voice&amp;mail</source>
-        <comment>In Calls/ menu</comment>
-        <translation>&amp;Segreteria</translation>
-    </message>
-    <message>
         <source>&amp;Sharing</source>
         <translation>Condivisione des&amp;ktop</translation>
     </message>
@@ -4307,6 +4486,33 @@ Consentire? </translation>
     <message>
         <source>End Participant&apos;s Share</source>
         <translation>Termina condivisione del partecipante</translation>
+    </message>
+    <message>
+        <source>Close &amp;Tab</source>
+        <translation>Chiudi &amp;scheda</translation>
+    </message>
+    <message>
+        <source>Select Ne&amp;xt Tab</source>
+        <translation>Scheda s&amp;uccessiva</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <translation>Segna tutto come visualizzato &amp;&amp; &amp;letto</translation>
+    </message>
+    <message>
+        <source>Open Ta&amp;b</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation>Apri sche&amp;da</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation>&amp;Nuovo contatto</translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
+        <translation>&amp;Segreteria</translation>
     </message>
 </context>
 <context>
@@ -4584,6 +4790,13 @@ Consentire? </translation>
     <message>
         <source>%1 and %2 others</source>
         <translation>%1 e altri %2</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::SendFileChooser</name>
+    <message>
+        <source>Send File</source>
+        <translation>Invia file</translation>
     </message>
 </context>
 <context>
@@ -5144,8 +5357,14 @@ Verificare l&apos;URL con il provider di servizi</translation>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
-        <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
-        <translation>Impossibile leggere le impostazioni, quindi %1 usa le impostazioni predefinite. Il file illeggibile è stato conservato accanto a quello nuovo.</translation>
+        <source>Your settings could not be read, so %1 is using default settings.</source>
+        <translation>Impossibile leggere le impostazioni, quindi %1 usa le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>What could not be read was kept as:
+%1</source>
+        <translation>Quanto non è stato possibile leggere è stato conservato come:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5363,11 +5582,6 @@ Verificare l&apos;URL con il provider di servizi</translation>
         <translation>hub</translation>
     </message>
     <message>
-        <source>&amp;Hub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>&amp;Hub</translation>
-    </message>
-    <message>
         <source>You must change your password before logging in.</source>
         <translation>È necessario cambiare la password prima di accedere.</translation>
     </message>
@@ -5469,6 +5683,11 @@ Verificare l&apos;URL con il provider di servizi</translation>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
         <translation>Errore del client durante l&apos;aggiunta del partecipante. È stato raggiunto il numero massimo di partecipanti.</translation>
+    </message>
+    <message>
+        <source>H&amp;ub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>&amp;Hub</translation>
     </message>
 </context>
 <context>

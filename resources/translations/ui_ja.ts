@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>ActiveCommsList</name>
+    <message>
+        <source>Calling…</source>
+        <translation>発信しています…</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation>着信</translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation>呼び出し中</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>Active · %1</source>
+        <translation>通話中 · %1</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>チャット</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>転送</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>会議</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>パーク保留</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -210,6 +261,16 @@ Options:
   %5             このヘルプを表示して終了します。
 </translation>
     </message>
+    <message>
+        <source>Invalid Server Address</source>
+        <comment>ERROR TITLE for The server address is not valid.</comment>
+        <translation>無効なサーバー アドレス</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Enter a host name or an http(s) address of the server, or leave the field empty for the default server.</source>
+        <comment>ERROR DESCRIPTION The server address is not valid.</comment>
+        <translation>サーバー アドレスが無効です。サーバーのホスト名または http(s) アドレスを入力するか、既定のサーバーを使う場合は空欄のままにしてください。</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -254,6 +315,22 @@ Options:
     <message>
         <source>Hang up</source>
         <translation>通話終了</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>On hold: %1</source>
+        <translation>保留中: %1</translation>
+    </message>
+    <message>
+        <source>Incoming call: %1</source>
+        <translation>着信: %1</translation>
+    </message>
+    <message>
+        <source>Answering puts the current call on hold.</source>
+        <translation>応答すると現在の通話は保留になります。</translation>
     </message>
 </context>
 <context>
@@ -311,6 +388,10 @@ Options:
     <message>
         <source>%1, access code %2</source>
         <translation>%1、アクセス コード %2</translation>
+    </message>
+    <message>
+        <source>Touch to join</source>
+        <translation>タッチして参加</translation>
     </message>
 </context>
 <context>
@@ -652,6 +733,38 @@ Options:
         <source>Share</source>
         <translation>共有</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>録音中</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>録音を一時停止中</translation>
+    </message>
+    <message>
+        <source>Park Call At</source>
+        <translation>パーク保留先</translation>
+    </message>
+    <message>
+        <source>Extension or name; Enter parks the call at your own extension</source>
+        <translation>内線または名前。Enter キーで自分の内線にパーク保留します</translation>
+    </message>
+    <message>
+        <source>Name or number</source>
+        <translation>名前または番号</translation>
+    </message>
+    <message>
+        <source>Complete Transfer</source>
+        <translation>転送の完了</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>パーク保留</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -674,6 +787,10 @@ Options:
     <message>
         <source>Click to view shared content.</source>
         <translation>クリックすると共有コンテンツを表示します。</translation>
+    </message>
+    <message>
+        <source>My Room (%1)</source>
+        <translation>マイ ルーム (%1)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +908,14 @@ Options:
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>パスワード (省略可能)</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>パスワードなし</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1073,17 @@ Options:
     <message>
         <source>IM: %1</source>
         <translation>IM: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPicker</name>
+    <message>
+        <source>Transfer Now</source>
+        <translation>今すぐ転送</translation>
+    </message>
+    <message>
+        <source>Talk First</source>
+        <translation>先に通話</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1635,22 @@ Are you sure you want to close the window?</source>
         <source>Send</source>
         <translation>送信</translation>
     </message>
+    <message>
+        <source>%1 says: %2</source>
+        <translation>%1 の発言: %2</translation>
+    </message>
+    <message>
+        <source>You said: %1</source>
+        <translation>自分の発言: %1</translation>
+    </message>
+    <message>
+        <source>%1 sends you the file %2</source>
+        <translation>%1 からファイル %2 が送信されました</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>スマイリー</translation>
+    </message>
 </context>
 <context>
     <name>ModeInput</name>
@@ -1781,6 +1933,27 @@ Are you sure you want to close the window?</source>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
         <translation>Outlook プラグインのセットアップ エラーです。Outlook プラグインを再インストールしてください。</translation>
     </message>
+    <message>
+        <source>Chat from %1 closed unread: too many communications</source>
+        <comment>ERROR TITLE for a chat the session limit closed</comment>
+        <translation>%1 からのチャットが未読のまま閉じられました: コミュニケーションが多すぎます</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chats from %1 and %n other(s) closed unread: too many communications</source>
+        <comment>ERROR TITLE for chats the session limit closed</comment>
+        <translation>
+            <numerusform>%1 と他 %n 人からのチャットが未読のまま閉じられました: コミュニケーションが多すぎます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached, so these chats were closed before you read them. Their messages are kept: open the chat from Chat History once you have closed a communication window.
+
+%1</source>
+        <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
+        <translation>コミュニケーション ウィンドウの数が上限に達したため、これらのチャットは読む前に閉じられました。メッセージは保持されています。コミュニケーション ウィンドウを閉じた後、[チャット履歴] からチャットを開いてください。
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
@@ -1852,6 +2025,14 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Speaking</source>
         <translation>発言中</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>モデレーター</translation>
     </message>
 </context>
 <context>
@@ -2893,11 +3074,6 @@ Allow? </source>
         <translation>会議の相手</translation>
     </message>
     <message>
-        <source>&amp;Park Call</source>
-        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>通話のパーク保留(&amp;K)</translation>
-    </message>
-    <message>
         <source>Record Call</source>
         <translation>通話の録音</translation>
     </message>
@@ -2975,6 +3151,11 @@ Allow? </source>
     <message>
         <source>Group Communications</source>
         <translation>グループ コミュニケーション</translation>
+    </message>
+    <message>
+        <source>Par&amp;k Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation>通話のパーク保留(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3247,10 @@ Allow? </source>
     <message>
         <source>Private Group Chat</source>
         <translation>プライベート グループ チャット</translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation>マイ ルームの構成</translation>
     </message>
 </context>
 <context>
@@ -3562,6 +3747,14 @@ Allow? </source>
         <comment>Share status in the session&apos;s window</comment>
         <translation>共有は一時停止中です</translation>
     </message>
+    <message>
+        <source>Hide Keypad</source>
+        <translation>キーパッドを隠す</translation>
+    </message>
+    <message>
+        <source>Show Keypad</source>
+        <translation>キーパッドを表示</translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
@@ -3730,6 +3923,18 @@ Allow? </source>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
         <translation>住所の更新後に続行できます。</translation>
+    </message>
+    <message>
+        <source>No browser opened the page where your address is updated. Open this address in a browser:</source>
+        <translation>住所を更新するページをブラウザーで開けませんでした。次のアドレスをブラウザーで開いてください:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>アドレスのコピー</translation>
+    </message>
+    <message>
+        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
+        <translation>住所を確認できませんでした: 確認サービスから結果が返されませんでした。後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3942,14 +4147,6 @@ Allow? </source>
         <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;Close Tab</source>
-        <translation>タブを閉じる(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Select N&amp;ext Tab</source>
-        <translation>次のタブを選択(&amp;X)</translation>
-    </message>
-    <message>
         <source>Select P&amp;revious Tab</source>
         <translation>前のタブを選択(&amp;R)</translation>
     </message>
@@ -3983,10 +4180,6 @@ Allow? </source>
     <message>
         <source>&amp;Enterprise Directory</source>
         <translation>社内ディレクトリ(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>すべて表示済み &amp;&amp; 既読にする(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4065,11 +4258,6 @@ Allow? </source>
         <translation>ウィンドウを表示(&amp;W)</translation>
     </message>
     <message>
-        <source>Open &amp;Tab</source>
-        <comment>In ../any_communication/ menu</comment>
-        <translation>タブを開く(&amp;B)</translation>
-    </message>
-    <message>
         <source>Hide Window</source>
         <translation>ウィンドウを非表示</translation>
     </message>
@@ -4120,11 +4308,6 @@ Allow? </source>
     <message>
         <source>Import Directory Information to Profile</source>
         <translation>ディレクトリ情報をプロファイルにインポート</translation>
-    </message>
-    <message>
-        <source>&amp;New Contact</source>
-        <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>新しい連絡先(&amp;W)</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4235,11 +4418,6 @@ Allow? </source>
         <translation>役員アシスタント(&amp;E)</translation>
     </message>
     <message>
-        <source>Voice&amp;mail</source>
-        <comment>In Calls/ menu</comment>
-        <translation>ボイスメール(&amp;V)</translation>
-    </message>
-    <message>
         <source>&amp;Sharing</source>
         <translation>共有(&amp;S)</translation>
     </message>
@@ -4307,6 +4485,33 @@ Allow? </source>
     <message>
         <source>End Participant&apos;s Share</source>
         <translation>参加者の共有を終了</translation>
+    </message>
+    <message>
+        <source>Close &amp;Tab</source>
+        <translation>タブを閉じる(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Select Ne&amp;xt Tab</source>
+        <translation>次のタブを選択(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <translation>すべて表示済み &amp;&amp; 既読にする(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Open Ta&amp;b</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation>タブを開く(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation>新しい連絡先(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
+        <translation>ボイスメール(&amp;V)</translation>
     </message>
 </context>
 <context>
@@ -4584,6 +4789,13 @@ Allow? </source>
     <message>
         <source>%1 and %2 others</source>
         <translation>%1 と他 %2 人</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::SendFileChooser</name>
+    <message>
+        <source>Send File</source>
+        <translation>ファイルの送信</translation>
     </message>
 </context>
 <context>
@@ -5144,8 +5356,14 @@ URL をサービス プロバイダーに確認してください</translation>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
-        <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
-        <translation>設定を読み取れなかったため、%1 は既定の設定を使用しています。読み取れなかったファイルは新しいファイルの隣に保存されています。</translation>
+        <source>Your settings could not be read, so %1 is using default settings.</source>
+        <translation>設定を読み取れなかったため、%1 は既定の設定を使用しています。</translation>
+    </message>
+    <message>
+        <source>What could not be read was kept as:
+%1</source>
+        <translation>読み取れなかった内容は次の名前で保存されています:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5363,11 +5581,6 @@ URL をサービス プロバイダーに確認してください</translation>
         <translation>ハブ</translation>
     </message>
     <message>
-        <source>&amp;Hub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>ハブ(&amp;U)</translation>
-    </message>
-    <message>
         <source>You must change your password before logging in.</source>
         <translation>ログインする前にパスワードを変更する必要があります。</translation>
     </message>
@@ -5469,6 +5682,11 @@ URL をサービス プロバイダーに確認してください</translation>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
         <translation>参加者の追加中にクライアントでエラーが発生しました。参加者の最大数に達しました。</translation>
+    </message>
+    <message>
+        <source>H&amp;ub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>ハブ(&amp;U)</translation>
     </message>
 </context>
 <context>

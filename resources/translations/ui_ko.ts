@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>ActiveCommsList</name>
+    <message>
+        <source>Calling…</source>
+        <translation>전화 거는 중…</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation>수신 전화</translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation>벨 울림</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation>보류 중</translation>
+    </message>
+    <message>
+        <source>Active · %1</source>
+        <translation>통화 중 · %1</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>채팅</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>보류</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>전환</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>회의</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>파크</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -210,6 +261,16 @@ Options:
   %5             이 도움말을 표시하고 종료합니다.
 </translation>
     </message>
+    <message>
+        <source>Invalid Server Address</source>
+        <comment>ERROR TITLE for The server address is not valid.</comment>
+        <translation>잘못된 서버 주소</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Enter a host name or an http(s) address of the server, or leave the field empty for the default server.</source>
+        <comment>ERROR DESCRIPTION The server address is not valid.</comment>
+        <translation>서버 주소가 올바르지 않습니다. 서버의 호스트 이름 또는 http(s) 주소를 입력하거나, 기본 서버를 사용하려면 비워 두십시오.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -254,6 +315,22 @@ Options:
     <message>
         <source>Hang up</source>
         <translation>전화 끊기</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>다시 시작</translation>
+    </message>
+    <message>
+        <source>On hold: %1</source>
+        <translation>보류 중: %1</translation>
+    </message>
+    <message>
+        <source>Incoming call: %1</source>
+        <translation>수신 전화: %1</translation>
+    </message>
+    <message>
+        <source>Answering puts the current call on hold.</source>
+        <translation>전화를 받으면 현재 통화가 보류됩니다.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +388,10 @@ Options:
     <message>
         <source>%1, access code %2</source>
         <translation>%1, 액세스 코드 %2</translation>
+    </message>
+    <message>
+        <source>Touch to join</source>
+        <translation>터치하여 참가</translation>
     </message>
 </context>
 <context>
@@ -652,6 +733,38 @@ Options:
         <source>Share</source>
         <translation>공유</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹음 중</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>녹음 일시 중지됨</translation>
+    </message>
+    <message>
+        <source>Park Call At</source>
+        <translation>통화 파크 위치</translation>
+    </message>
+    <message>
+        <source>Extension or name; Enter parks the call at your own extension</source>
+        <translation>내선 또는 이름. Enter 키를 누르면 내 내선에 통화를 파크합니다</translation>
+    </message>
+    <message>
+        <source>Name or number</source>
+        <translation>이름 또는 번호</translation>
+    </message>
+    <message>
+        <source>Complete Transfer</source>
+        <translation>전환 완료</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>파크</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -674,6 +787,10 @@ Options:
     <message>
         <source>Click to view shared content.</source>
         <translation>공유 콘텐츠를 보려면 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>My Room (%1)</source>
+        <translation>내 회의실(%1)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +908,14 @@ Options:
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>암호(선택 사항)</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>암호 없음</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1073,17 @@ Options:
     <message>
         <source>IM: %1</source>
         <translation>메신저: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPicker</name>
+    <message>
+        <source>Transfer Now</source>
+        <translation>바로 전환</translation>
+    </message>
+    <message>
+        <source>Talk First</source>
+        <translation>먼저 통화</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1635,22 @@ Are you sure you want to close the window?</source>
         <source>Send</source>
         <translation>보내기</translation>
     </message>
+    <message>
+        <source>%1 says: %2</source>
+        <translation>%1님의 말: %2</translation>
+    </message>
+    <message>
+        <source>You said: %1</source>
+        <translation>내가 한 말: %1</translation>
+    </message>
+    <message>
+        <source>%1 sends you the file %2</source>
+        <translation>%1님이 파일 %2을(를) 보냈습니다</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>이모티콘</translation>
+    </message>
 </context>
 <context>
     <name>ModeInput</name>
@@ -1781,6 +1933,27 @@ Are you sure you want to close the window?</source>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
         <translation>Outlook 플러그 인에 설치 오류가 있습니다. Outlook 플러그 인을 다시 설치하십시오.</translation>
     </message>
+    <message>
+        <source>Chat from %1 closed unread: too many communications</source>
+        <comment>ERROR TITLE for a chat the session limit closed</comment>
+        <translation>%1님의 채팅이 읽지 않은 상태로 닫혔습니다: 커뮤니케이션이 너무 많습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chats from %1 and %n other(s) closed unread: too many communications</source>
+        <comment>ERROR TITLE for chats the session limit closed</comment>
+        <translation>
+            <numerusform>%1님 외 %n명의 채팅이 읽지 않은 상태로 닫혔습니다: 커뮤니케이션이 너무 많습니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached, so these chats were closed before you read them. Their messages are kept: open the chat from Chat History once you have closed a communication window.
+
+%1</source>
+        <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
+        <translation>커뮤니케이션 창의 최대 개수에 도달하여 이 채팅들이 읽기 전에 닫혔습니다. 메시지는 보존되어 있습니다. 커뮤니케이션 창을 닫은 후 [채팅 기록]에서 채팅을 여십시오.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
@@ -1852,6 +2025,14 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Speaking</source>
         <translation>말하는 중</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>소유자</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>진행자</translation>
     </message>
 </context>
 <context>
@@ -2893,11 +3074,6 @@ Allow? </source>
         <translation>회의 대상</translation>
     </message>
     <message>
-        <source>&amp;Park Call</source>
-        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>통화 파크(&amp;K)</translation>
-    </message>
-    <message>
         <source>Record Call</source>
         <translation>통화 녹음</translation>
     </message>
@@ -2975,6 +3151,11 @@ Allow? </source>
     <message>
         <source>Group Communications</source>
         <translation>그룹 커뮤니케이션</translation>
+    </message>
+    <message>
+        <source>Par&amp;k Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation>통화 파크(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3247,10 @@ Allow? </source>
     <message>
         <source>Private Group Chat</source>
         <translation>비공개 그룹 채팅</translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation>내 회의실 구성</translation>
     </message>
 </context>
 <context>
@@ -3562,6 +3747,14 @@ Allow? </source>
         <comment>Share status in the session&apos;s window</comment>
         <translation>공유가 일시 중지되었습니다</translation>
     </message>
+    <message>
+        <source>Hide Keypad</source>
+        <translation>키패드 숨기기</translation>
+    </message>
+    <message>
+        <source>Show Keypad</source>
+        <translation>키패드 표시</translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
@@ -3730,6 +3923,18 @@ Allow? </source>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
         <translation>주소가 업데이트되면 계속할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>No browser opened the page where your address is updated. Open this address in a browser:</source>
+        <translation>주소를 업데이트하는 페이지를 브라우저에서 열지 못했습니다. 다음 주소를 브라우저에서 여십시오:</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>주소 복사</translation>
+    </message>
+    <message>
+        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
+        <translation>주소를 확인할 수 없습니다: 확인 서비스에서 결과를 받지 못했습니다. 나중에 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -3942,14 +4147,6 @@ Allow? </source>
         <translation>닫기(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;Close Tab</source>
-        <translation>탭 닫기(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Select N&amp;ext Tab</source>
-        <translation>다음 탭 선택(&amp;X)</translation>
-    </message>
-    <message>
         <source>Select P&amp;revious Tab</source>
         <translation>이전 탭 선택(&amp;R)</translation>
     </message>
@@ -3983,10 +4180,6 @@ Allow? </source>
     <message>
         <source>&amp;Enterprise Directory</source>
         <translation>회사 디렉터리(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>모두 확인함 &amp;&amp; 읽음으로 표시(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4065,11 +4258,6 @@ Allow? </source>
         <translation>창 표시(&amp;W)</translation>
     </message>
     <message>
-        <source>Open &amp;Tab</source>
-        <comment>In ../any_communication/ menu</comment>
-        <translation>탭 열기(&amp;B)</translation>
-    </message>
-    <message>
         <source>Hide Window</source>
         <translation>창 숨기기</translation>
     </message>
@@ -4120,11 +4308,6 @@ Allow? </source>
     <message>
         <source>Import Directory Information to Profile</source>
         <translation>디렉터리 정보를 프로필로 가져오기</translation>
-    </message>
-    <message>
-        <source>&amp;New Contact</source>
-        <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>새 연락처(&amp;W)</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4235,11 +4418,6 @@ Allow? </source>
         <translation>임원 비서(&amp;E)</translation>
     </message>
     <message>
-        <source>Voice&amp;mail</source>
-        <comment>In Calls/ menu</comment>
-        <translation>음성 메일(&amp;V)</translation>
-    </message>
-    <message>
         <source>&amp;Sharing</source>
         <translation>공유(&amp;S)</translation>
     </message>
@@ -4307,6 +4485,33 @@ Allow? </source>
     <message>
         <source>End Participant&apos;s Share</source>
         <translation>참가자의 공유 종료</translation>
+    </message>
+    <message>
+        <source>Close &amp;Tab</source>
+        <translation>탭 닫기(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Select Ne&amp;xt Tab</source>
+        <translation>다음 탭 선택(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <translation>모두 확인함 &amp;&amp; 읽음으로 표시(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Open Ta&amp;b</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation>탭 열기(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation>새 연락처(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
+        <translation>음성 메일(&amp;V)</translation>
     </message>
 </context>
 <context>
@@ -4584,6 +4789,13 @@ Allow? </source>
     <message>
         <source>%1 and %2 others</source>
         <translation>%1 외 %2명</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::SendFileChooser</name>
+    <message>
+        <source>Send File</source>
+        <translation>파일 보내기</translation>
     </message>
 </context>
 <context>
@@ -5144,8 +5356,14 @@ Please verify the URL with your service provider</source>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
-        <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
-        <translation>설정을 읽을 수 없어 %1이(가) 기본 설정을 사용합니다. 읽을 수 없는 파일은 새 파일 옆에 보관되었습니다.</translation>
+        <source>Your settings could not be read, so %1 is using default settings.</source>
+        <translation>설정을 읽을 수 없어 %1이(가) 기본 설정을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>What could not be read was kept as:
+%1</source>
+        <translation>읽을 수 없었던 내용은 다음 이름으로 보관되었습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5363,11 +5581,6 @@ Please verify the URL with your service provider</source>
         <translation>허브</translation>
     </message>
     <message>
-        <source>&amp;Hub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>허브(&amp;U)</translation>
-    </message>
-    <message>
         <source>You must change your password before logging in.</source>
         <translation>로그인하기 전에 암호를 변경해야 합니다.</translation>
     </message>
@@ -5469,6 +5682,11 @@ Please verify the URL with your service provider</source>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
         <translation>참가자를 추가하는 중 클라이언트에 오류가 발생했습니다. 최대 참가자 수에 도달했습니다.</translation>
+    </message>
+    <message>
+        <source>H&amp;ub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>허브(&amp;U)</translation>
     </message>
 </context>
 <context>

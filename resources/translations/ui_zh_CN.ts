@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>ActiveCommsList</name>
+    <message>
+        <source>Calling…</source>
+        <translation>正在呼叫…</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation>来电</translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation>正在振铃</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation>保持中</translation>
+    </message>
+    <message>
+        <source>Active · %1</source>
+        <translation>通话中 · %1</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>转接</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>驻留</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -210,6 +261,16 @@ Options:
   %5             显示此帮助并退出。
 </translation>
     </message>
+    <message>
+        <source>Invalid Server Address</source>
+        <comment>ERROR TITLE for The server address is not valid.</comment>
+        <translation>服务器地址无效</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Enter a host name or an http(s) address of the server, or leave the field empty for the default server.</source>
+        <comment>ERROR DESCRIPTION The server address is not valid.</comment>
+        <translation>服务器地址无效。请输入服务器的主机名或 http(s) 地址，或留空以使用默认服务器。</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -254,6 +315,22 @@ Options:
     <message>
         <source>Hang up</source>
         <translation>挂断</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>On hold: %1</source>
+        <translation>保持中：%1</translation>
+    </message>
+    <message>
+        <source>Incoming call: %1</source>
+        <translation>来电：%1</translation>
+    </message>
+    <message>
+        <source>Answering puts the current call on hold.</source>
+        <translation>接听会将当前通话置于保持状态。</translation>
     </message>
 </context>
 <context>
@@ -311,6 +388,10 @@ Options:
     <message>
         <source>%1, access code %2</source>
         <translation>%1，访问码 %2</translation>
+    </message>
+    <message>
+        <source>Touch to join</source>
+        <translation>触摸以加入</translation>
     </message>
 </context>
 <context>
@@ -652,6 +733,38 @@ Options:
         <source>Share</source>
         <translation>共享</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>正在录制</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>录制已暂停</translation>
+    </message>
+    <message>
+        <source>Park Call At</source>
+        <translation>将通话驻留到</translation>
+    </message>
+    <message>
+        <source>Extension or name; Enter parks the call at your own extension</source>
+        <translation>分机或姓名；按 Enter 可将通话驻留到您自己的分机</translation>
+    </message>
+    <message>
+        <source>Name or number</source>
+        <translation>姓名或号码</translation>
+    </message>
+    <message>
+        <source>Complete Transfer</source>
+        <translation>完成转接</translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation>驻留</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -674,6 +787,10 @@ Options:
     <message>
         <source>Click to view shared content.</source>
         <translation>单击可查看共享内容。</translation>
+    </message>
+    <message>
+        <source>My Room (%1)</source>
+        <translation>我的会议室(%1)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +908,14 @@ Options:
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation>密码(可选)</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>无密码</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1073,17 @@ Options:
     <message>
         <source>IM: %1</source>
         <translation>即时消息：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPicker</name>
+    <message>
+        <source>Transfer Now</source>
+        <translation>立即转接</translation>
+    </message>
+    <message>
+        <source>Talk First</source>
+        <translation>先通话</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1635,22 @@ Are you sure you want to close the window?</source>
         <source>Send</source>
         <translation>发送</translation>
     </message>
+    <message>
+        <source>%1 says: %2</source>
+        <translation>%1 说：%2</translation>
+    </message>
+    <message>
+        <source>You said: %1</source>
+        <translation>您说：%1</translation>
+    </message>
+    <message>
+        <source>%1 sends you the file %2</source>
+        <translation>%1 向您发送了文件 %2</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>表情</translation>
+    </message>
 </context>
 <context>
     <name>ModeInput</name>
@@ -1781,6 +1933,27 @@ Are you sure you want to close the window?</source>
         <comment>ERROR DESCRIPTION a help tip for resolving outlook plugin error</comment>
         <translation>Outlook 插件存在安装错误。请重新安装 Outlook 插件。</translation>
     </message>
+    <message>
+        <source>Chat from %1 closed unread: too many communications</source>
+        <comment>ERROR TITLE for a chat the session limit closed</comment>
+        <translation>来自 %1 的聊天未读即被关闭：通信过多</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chats from %1 and %n other(s) closed unread: too many communications</source>
+        <comment>ERROR TITLE for chats the session limit closed</comment>
+        <translation>
+            <numerusform>来自 %1 和其他 %n 人的聊天未读即被关闭：通信过多</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached, so these chats were closed before you read them. Their messages are kept: open the chat from Chat History once you have closed a communication window.
+
+%1</source>
+        <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
+        <translation>通信窗口数量已达上限，因此这些聊天在您阅读之前已被关闭。其消息已保留：关闭一个通信窗口后，请从“聊天记录”中打开该聊天。
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Models::LeftPaneButtonsModel</name>
@@ -1852,6 +2025,14 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Speaking</source>
         <translation>正在讲话</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation>主持人</translation>
     </message>
 </context>
 <context>
@@ -2893,11 +3074,6 @@ Allow? </source>
         <translation>发起会议</translation>
     </message>
     <message>
-        <source>&amp;Park Call</source>
-        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
-        <translation>驻留通话(&amp;K)</translation>
-    </message>
-    <message>
         <source>Record Call</source>
         <translation>录制通话</translation>
     </message>
@@ -2975,6 +3151,11 @@ Allow? </source>
     <message>
         <source>Group Communications</source>
         <translation>群组通信</translation>
+    </message>
+    <message>
+        <source>Par&amp;k Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation>驻留通话(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3247,10 @@ Allow? </source>
     <message>
         <source>Private Group Chat</source>
         <translation>私人群聊</translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation>配置我的会议室</translation>
     </message>
 </context>
 <context>
@@ -3562,6 +3747,14 @@ Allow? </source>
         <comment>Share status in the session&apos;s window</comment>
         <translation>您的共享已暂停</translation>
     </message>
+    <message>
+        <source>Hide Keypad</source>
+        <translation>隐藏键盘</translation>
+    </message>
+    <message>
+        <source>Show Keypad</source>
+        <translation>显示键盘</translation>
+    </message>
 </context>
 <context>
     <name>Utils::CommunicationSessionUiHelper</name>
@@ -3730,6 +3923,18 @@ Allow? </source>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
         <translation>更新地址后即可继续。</translation>
+    </message>
+    <message>
+        <source>No browser opened the page where your address is updated. Open this address in a browser:</source>
+        <translation>没有浏览器打开用于更新地址的页面。请在浏览器中打开以下地址：</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>复制地址</translation>
+    </message>
+    <message>
+        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
+        <translation>无法验证您的地址：验证服务未返回结果。请稍后重试。</translation>
     </message>
 </context>
 <context>
@@ -3942,14 +4147,6 @@ Allow? </source>
         <translation>关闭(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;Close Tab</source>
-        <translation>关闭标签页(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Select N&amp;ext Tab</source>
-        <translation>选择下一个标签页(&amp;X)</translation>
-    </message>
-    <message>
         <source>Select P&amp;revious Tab</source>
         <translation>选择上一个标签页(&amp;R)</translation>
     </message>
@@ -3983,10 +4180,6 @@ Allow? </source>
     <message>
         <source>&amp;Enterprise Directory</source>
         <translation>企业目录(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
-        <translation>全部标记为已查看 &amp;&amp; 已读(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Dialpad</source>
@@ -4065,11 +4258,6 @@ Allow? </source>
         <translation>显示窗口(&amp;W)</translation>
     </message>
     <message>
-        <source>Open &amp;Tab</source>
-        <comment>In ../any_communication/ menu</comment>
-        <translation>打开标签页(&amp;B)</translation>
-    </message>
-    <message>
         <source>Hide Window</source>
         <translation>隐藏窗口</translation>
     </message>
@@ -4120,11 +4308,6 @@ Allow? </source>
     <message>
         <source>Import Directory Information to Profile</source>
         <translation>将目录信息导入个人资料</translation>
-    </message>
-    <message>
-        <source>&amp;New Contact</source>
-        <comment>In ../Contact/ and ../Profile/ menus</comment>
-        <translation>新建联系人(&amp;W)</translation>
     </message>
     <message>
         <source>Send &amp;File</source>
@@ -4235,11 +4418,6 @@ Allow? </source>
         <translation>行政助理(&amp;E)</translation>
     </message>
     <message>
-        <source>Voice&amp;mail</source>
-        <comment>In Calls/ menu</comment>
-        <translation>语音邮件(&amp;V)</translation>
-    </message>
-    <message>
         <source>&amp;Sharing</source>
         <translation>共享(&amp;S)</translation>
     </message>
@@ -4307,6 +4485,33 @@ Allow? </source>
     <message>
         <source>End Participant&apos;s Share</source>
         <translation>结束参与者的共享</translation>
+    </message>
+    <message>
+        <source>Close &amp;Tab</source>
+        <translation>关闭标签页(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Select Ne&amp;xt Tab</source>
+        <translation>选择下一个标签页(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <translation>全部标记为已查看 &amp;&amp; 已读(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Open Ta&amp;b</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation>打开标签页(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation>新建联系人(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
+        <translation>语音邮件(&amp;V)</translation>
     </message>
 </context>
 <context>
@@ -4584,6 +4789,13 @@ Allow? </source>
     <message>
         <source>%1 and %2 others</source>
         <translation>%1 和其他 %2 人</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::SendFileChooser</name>
+    <message>
+        <source>Send File</source>
+        <translation>发送文件</translation>
     </message>
 </context>
 <context>
@@ -5144,8 +5356,14 @@ Please verify the URL with your service provider</source>
 <context>
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
-        <source>Your settings could not be read, so %1 is using default settings. The unreadable file was kept beside the new one.</source>
-        <translation>无法读取您的设置，因此 %1 正在使用默认设置。无法读取的文件已保留在新文件旁边。</translation>
+        <source>Your settings could not be read, so %1 is using default settings.</source>
+        <translation>无法读取您的设置，因此 %1 正在使用默认设置。</translation>
+    </message>
+    <message>
+        <source>What could not be read was kept as:
+%1</source>
+        <translation>无法读取的内容已保存为：
+%1</translation>
     </message>
 </context>
 <context>
@@ -5363,11 +5581,6 @@ Please verify the URL with your service provider</source>
         <translation>中心</translation>
     </message>
     <message>
-        <source>&amp;Hub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>中心(&amp;U)</translation>
-    </message>
-    <message>
         <source>You must change your password before logging in.</source>
         <translation>您必须先更改密码才能登录。</translation>
     </message>
@@ -5469,6 +5682,11 @@ Please verify the URL with your service provider</source>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <comment>ERROR DESCRIPTION GENERIC ERROR for VEK call</comment>
         <translation>客户端在尝试添加参与者时出错。已达到最大参与者数。</translation>
+    </message>
+    <message>
+        <source>H&amp;ub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>中心(&amp;U)</translation>
     </message>
 </context>
 <context>
