@@ -96,6 +96,25 @@ public:
             && m_Program.state() == QProcess::Running;
     }
 
+    // Starts the program once more beside this one, in the same folders, until it ends; its exit code,
+    // or -1 when it did not end by itself.
+    int startAgain(const QStringList& arguments) const
+    {
+        QProcess second;
+        second.setProcessEnvironment(m_Program.processEnvironment());
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.start(QStringLiteral(SOFTPHONE_PROGRAM), arguments);
+        // One that missed the running instance would open its own window and never end.
+        if (!second.waitForFinished(60000)) {
+            second.kill();
+            second.waitForFinished();
+            return -1;
+        }
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+    bool isRunning() const { return m_Program.state() == QProcess::Running; }
+
     bool maps(const QByteArray& library) const { return procFile("maps").contains(library); }
 
     QString listedName() const { return QString::fromLocal8Bit(procFile("comm").trimmed()); }
@@ -210,6 +229,16 @@ private slots:
         // Listed under the name it was started by (at most 15 characters).
         if (!throughLoader)
             QCOMPARE(program.listedName(), QFileInfo(SOFTPHONE_PROGRAM).fileName().left(15));
+    }
+
+    // A second start hands its command line to the running instance and ends, leaving that one running.
+    void secondStartHandsOverAndEnds()
+    {
+        RunningProgram program;
+        QVERIFY(program.reachesLoginWindow());
+        QCOMPARE(program.startAgain(QStringList()), 0);
+        QCOMPARE(program.startAgain({QStringLiteral("zorv:+15550100")}), 0);
+        QVERIFY(program.isRunning());
     }
 
     // A window that shows web content after the lean start gets a working web view.
