@@ -17,7 +17,6 @@
 #include "../common/measures.h"
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
-#include "Utils/Shell/huge_page_heap.h"
 #include "Utils/Shell/shared_qml_engine.h"
 #include "application.h"
 #include "libqml/utils/style.h"
@@ -246,8 +245,6 @@ double firstChatProcess(const QString& program, int count, double& signinMs, dou
 
 int main(int argc, char** argv)
 {
-    // The heap as the program has it.
-    Utils::restartWithHugePageHeap(argv);
     QTemporaryDir data;
     qputenv("QUORVANDEL_DATA_DIR", data.path().toUtf8());
     qputenv("QTSINGLEAPP_LOCK_DIR", data.path().toUtf8());

@@ -8,7 +8,6 @@
 #include "../common/measures.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
-#include "Utils/Shell/huge_page_heap.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
@@ -140,8 +139,6 @@ Run typeName(Application& app, bool directory)
 
 int main(int argc, char** argv)
 {
-    // The heap as the program has it.
-    Utils::restartWithHugePageHeap(argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
     QTemporaryDir data;
     qputenv("QUORVANDEL_DATA_DIR", data.path().toLocal8Bit());

@@ -9,7 +9,6 @@
 //   software Qt Quick is used)
 #include "../common/measures.h"
 #include "Providers/menu_action_provider.h"
-#include "Utils/Shell/huge_page_heap.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
@@ -86,8 +85,6 @@ const double KPerContactGoalKiB = 1.5;
 
 int main(int argc, char** argv)
 {
-    // The heap as the program has it.
-    Utils::restartWithHugePageHeap(argv);
     const int runs = argc > 1 ? qMax(2, atoi(argv[1])) : 5;
     QTemporaryDir data;
     qputenv("QUORVANDEL_DATA_DIR", data.path().toLocal8Bit());

@@ -2,11 +2,17 @@
 // program beside this file, under the software and the OpenGL scene graph. Both run in one private
 // Xvfb, alternately; every run gets a fresh home (so no warm QML or shader cache), data folder and
 // single-instance lock folder, and is killed once its first frame is on screen, after its resident
-// memory is read. Prints every run, then per backend both medians, their ratio and the memory,
-// beside the goals (at most 1.5x the minimal program under software, at most 90 MB).
+// memory is read. Then the hand-over: a second start beside a running instance, from exec to exit.
+// Prints every run with the machine's load, then per backend both medians, their ratio and the
+// memory, the hand-over's median, and the goals (at most 1.3x the minimal program under software,
+// at most 70 MB, a hand-over under 100 ms).
 //
-// Usage: startup_bench PROGRAM MINIMAL [--runs N] [--timeout SECONDS]
-//   e.g. build/bench/startup/startup_bench build/ui/pc/quorvandel-softphone build/bench/startup/minimal_quick
+// The X server runs with -noreset: without it the server resets whenever its last client leaves,
+// and rebuilds its keymap inside the next run's timed interval.
+//
+// Usage: startup_bench PROGRAM MINIMAL [--runs N] [--timeout SECONDS] [--software-only]
+//   e.g. (pinned to cores nobody else loads, with the binaries of build/)
+//   taskset -c 0,1 startup_bench build/ui/pc/quorvandel-softphone build/bench/startup/minimal_quick
 //
 // The program's first frame is read from its log: with the scene graph's render-loop timing on, the
 // render loop logs a line for every frame; the first one is the sign-in window's (the only window
@@ -36,8 +42,10 @@ const QList<QList<QByteArray>> KProgramFrameLines = {
     {"Frame prepared with", "QML::LoginWindow("}, {"Frame rendered with 'basic'"}, {"Frame rendered with 'software'"}};
 // What the program logs when it finds no OpenGL and falls back to software.
 const char* const KNoOpenGL = "No OpenGL available";
-const double KRatioGoal = 1.5;
-const double KMemoryGoalMB = 90;
+const char* const KLoginWindowShown = "Application initialization is complete";
+const double KRatioGoal = 1.3;
+const double KMemoryGoalMB = 70;
+const double KHandOverGoalMs = 100;
 
 enum class Backend { Software, OpenGL };
 
@@ -91,6 +99,17 @@ private:
     QByteArray m_Line;
 };
 
+// The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
+QString loadAverages()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() < 3 ? QStringLiteral("unknown")
+                             : QString::fromLatin1(fields.at(0) + ' ' + fields.at(1) + ' ' + fields.at(2));
+}
+
 bool fileContains(const QString& path, const QByteArray& needle)
 {
     QFile file(path);
@@ -122,7 +141,10 @@ public:
     bool startXvfb(QString* error)
     {
         // -displayfd lets the server pick a free display and tell us which.
-        m_Xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+        // -noreset: the server keeps its state between runs instead of resetting when the last
+        // client leaves, which would put its keymap rebuild into the next run's time.
+        m_Xvfb.start(QStringLiteral("Xvfb"),
+            {"-displayfd", "1", "-noreset", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
         if (!m_Xvfb.waitForStarted(5000)) {
             *error = QStringLiteral("cannot start Xvfb: ") + m_Xvfb.errorString();
             return false;
@@ -147,36 +169,76 @@ public:
 
     QString display() const { return m_Display; }
 
+    // Times from exec to exit of each of runs second starts while a first instance shows its sign-in
+    // window; empty with the reason in error when one fails or the first never shows its window.
+    std::vector<qint64> handOvers(const QString& executable, int runs, int timeoutMs, QString* error)
+    {
+        const Folders folders;
+        if (!folders.isValid()) {
+            *error = QStringLiteral("cannot create temporary folders");
+            return {};
+        }
+        const QProcessEnvironment env = environment(folders, Backend::Software);
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.setStandardOutputFile(QProcess::nullDevice());
+        first.setStandardErrorFile(folders.data.filePath(QStringLiteral("first-stderr.txt")));
+        first.start(executable, QStringList());
+        const QString logPath = folders.data.filePath(QStringLiteral("logs/softphone.log"));
+        LineWatcher shown(logPath, {{QByteArray(KLoginWindowShown)}});
+        QElapsedTimer timer;
+        timer.start();
+        while (!shown.poll()) {
+            if (first.state() == QProcess::NotRunning || first.waitForFinished(1) || timer.elapsed() > timeoutMs) {
+                *error = QStringLiteral("the first instance showed no sign-in window\n")
+                    + tail(folders.data.filePath(QStringLiteral("first-stderr.txt")));
+                first.kill();
+                first.waitForFinished(5000);
+                return {};
+            }
+        }
+
+        std::vector<qint64> times;
+        for (int i = 0; i < runs; ++i) {
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.setStandardOutputFile(QProcess::nullDevice());
+            const QString errPath = folders.data.filePath(QStringLiteral("second-stderr.txt"));
+            second.setStandardErrorFile(errPath);
+            timer.restart();
+            second.start(executable, QStringList());
+            // A second start that fails to find the first one becomes a primary and never ends.
+            const bool ended = second.waitForFinished(timeoutMs);
+            const qint64 ms = timer.elapsed();
+            if (!ended || second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0) {
+                *error = QStringLiteral("the second start %1\n%2")
+                             .arg(ended ? QStringLiteral("ended with exit code %1").arg(second.exitCode())
+                                        : QStringLiteral("did not end"),
+                                 tail(errPath));
+                second.kill();
+                second.waitForFinished(5000);
+                times.clear();
+                break;
+            }
+            times.push_back(ms);
+            print(QStringLiteral("hand-over run %1: %2 ms (load %3)").arg(i + 1).arg(ms).arg(loadAverages()));
+        }
+        first.kill();
+        first.waitForFinished(5000);
+        return times;
+    }
+
     // Time from start to the first frame and the memory then; ms is -1 with the reason in error.
     Run run(const QString& executable, bool isProgram, Backend backend, int timeoutMs, QString* error)
     {
         Run result;
-        QTemporaryDir home;
-        QTemporaryDir data;
-        QTemporaryDir lock;
-        if (!home.isValid() || !data.isValid() || !lock.isValid()) {
+        const Folders folders;
+        if (!folders.isValid()) {
             *error = QStringLiteral("cannot create temporary folders");
             return result;
         }
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_Display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // A cold start: no QML or shader cache, no settings of an earlier run.
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-        env.insert(QStringLiteral("QUORVANDEL_DATA_DIR"), data.path());
-        env.insert(QStringLiteral("QTSINGLEAPP_LOCK_DIR"), lock.path());
-        // The same rules for both, so that neither pays for logging the other does not.
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(KTimingRules));
-        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
-        env.remove(QStringLiteral("QMLSCENE_DEVICE"));
-        if (backend == Backend::Software)
-            env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        if (env.value(QStringLiteral("XDG_RUNTIME_DIR")).isEmpty())
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_RuntimeDir.path());
+        const QTemporaryDir& data = folders.data;
+        const QProcessEnvironment env = environment(folders, backend);
 
         // Output goes to files, so that a chatty child never blocks on a full pipe.
         const QString outPath = data.filePath(QStringLiteral("bench-stdout.txt"));
@@ -226,6 +288,41 @@ public:
     }
 
 private:
+    // A fresh home, data folder and single-instance lock folder, removed when done.
+    struct Folders
+    {
+        bool isValid() const { return home.isValid() && data.isValid() && lock.isValid(); }
+        QTemporaryDir home;
+        QTemporaryDir data;
+        QTemporaryDir lock;
+    };
+
+    QProcessEnvironment environment(const Folders& folders, Backend backend) const
+    {
+        const QTemporaryDir& home = folders.home;
+        const QTemporaryDir& data = folders.data;
+        const QTemporaryDir& lock = folders.lock;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_Display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // A cold start: no QML or shader cache, no settings of an earlier run.
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("QUORVANDEL_DATA_DIR"), data.path());
+        env.insert(QStringLiteral("QTSINGLEAPP_LOCK_DIR"), lock.path());
+        // The same rules for both, so that neither pays for logging the other does not.
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(KTimingRules));
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+        if (backend == Backend::Software)
+            env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        if (env.value(QStringLiteral("XDG_RUNTIME_DIR")).isEmpty())
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_RuntimeDir.path());
+        return env;
+    }
+
     void stopXvfb()
     {
         if (m_Xvfb.state() == QProcess::NotRunning)
@@ -255,11 +352,14 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("the softphone executable"));
     parser.addPositionalArgument(QStringLiteral("minimal"), QStringLiteral("the minimal_quick executable"));
     const QCommandLineOption runsOption(
-        QStringLiteral("runs"), QStringLiteral("runs of each (default 7)"), QStringLiteral("N"), QStringLiteral("7"));
+        QStringLiteral("runs"), QStringLiteral("runs of each (default 3)"), QStringLiteral("N"), QStringLiteral("3"));
     const QCommandLineOption timeoutOption(QStringLiteral("timeout"),
         QStringLiteral("seconds to wait for a first frame (default 60)"), QStringLiteral("SECONDS"),
         QStringLiteral("60"));
+    const QCommandLineOption softwareOption(
+        QStringLiteral("software-only"), QStringLiteral("measure the software scene graph only"));
     parser.addOption(runsOption);
+    parser.addOption(softwareOption);
     parser.addOption(timeoutOption);
     parser.process(app);
 
@@ -287,22 +387,27 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    print(QStringLiteral("Xvfb on %1, %2 runs of each program per backend, fresh home every run")
+    print(QStringLiteral("Xvfb -noreset on %1, %2 runs of each program per backend, fresh home every run; load %3")
               .arg(bench.display())
-              .arg(runs));
+              .arg(runs)
+              .arg(loadAverages()));
 
     struct Figures
     {
         QString name;
         bool available = true;
-        double program = 0, minimal = 0, programMB = 0, minimalMB = 0;
+        double program = 0, minimal = 0, roundRatio = 0, programMB = 0, minimalMB = 0;
     };
     QList<Figures> table;
-    for (Backend backend : {Backend::Software, Backend::OpenGL}) {
+    QList<Backend> backends = {Backend::Software};
+    if (!parser.isSet(softwareOption))
+        backends << Backend::OpenGL;
+    for (Backend backend : qAsConst(backends)) {
         Figures figures;
         figures.name = backend == Backend::Software ? QStringLiteral("software") : QStringLiteral("OpenGL");
         // Alternating keeps a drift of the machine's load from favouring either side.
         std::vector<qint64> programTimes, minimalTimes, programMemory, minimalMemory;
+        std::vector<double> roundRatios;
         for (int i = 0; i < runs && figures.available; ++i) {
             const Run p = bench.run(program, true, backend, timeoutS * 1000, &error);
             const Run m = p.ms < 0 ? Run() : bench.run(minimal, false, backend, timeoutS * 1000, &error);
@@ -323,38 +428,52 @@ int main(int argc, char** argv)
             minimalTimes.push_back(m.ms);
             programMemory.push_back(p.rssKiB);
             minimalMemory.push_back(m.rssKiB);
-            print(QStringLiteral("%1 run %2: program %3 ms %4 MB, minimal %5 ms %6 MB")
+            roundRatios.push_back(double(p.ms) / qMax<qint64>(1, m.ms));
+            print(QStringLiteral("%1 run %2: program %3 ms %4 MB, minimal %5 ms %6 MB (load %7)")
                       .arg(figures.name)
                       .arg(i + 1)
                       .arg(p.ms)
                       .arg(p.rssKiB / 1024.0, 0, 'f', 1)
                       .arg(m.ms)
-                      .arg(m.rssKiB / 1024.0, 0, 'f', 1));
+                      .arg(m.rssKiB / 1024.0, 0, 'f', 1)
+                      .arg(loadAverages()));
         }
         if (figures.available) {
             figures.program = Measure::median(programTimes);
             figures.minimal = Measure::median(minimalTimes);
+            figures.roundRatio = Measure::median(roundRatios);
             figures.programMB = Measure::median(programMemory) / 1024.0;
             figures.minimalMB = Measure::median(minimalMemory) / 1024.0;
         }
         table << figures;
     }
 
+    const std::vector<qint64> handOvers = bench.handOvers(program, runs, timeoutS * 1000, &error);
+    if (handOvers.empty()) {
+        std::fprintf(stderr, "hand-over failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    const double handOverMs = Measure::median(handOvers);
+
     print(QString());
-    print(QStringLiteral("backend  | program median | minimal median | ratio | program memory | minimal memory"));
+    print(QStringLiteral(
+        "backend  | program median | minimal median | ratio | round ratio | program memory | minimal memory"));
     for (const Figures& f : qAsConst(table)) {
         if (!f.available) {
             print(QStringLiteral("%1 | not measured: no OpenGL on this display").arg(f.name, -8));
             continue;
         }
-        print(QStringLiteral("%1 | %2 ms | %3 ms | %4 | %5 MB | %6 MB")
+        print(QStringLiteral("%1 | %2 ms | %3 ms | %4 | %5 | %6 MB | %7 MB")
                   .arg(f.name, -8)
                   .arg(f.program, 11, 'f', 1)
                   .arg(f.minimal, 11, 'f', 1)
                   .arg(f.program / f.minimal, 5, 'f', 2)
+                  .arg(f.roundRatio, 11, 'f', 2)
                   .arg(f.programMB, 11, 'f', 1)
                   .arg(f.minimalMB, 11, 'f', 1));
     }
+    print(QStringLiteral("hand-over to a running instance, exec to exit: median %1 ms").arg(handOverMs, 0, 'f', 1));
+    print(QStringLiteral("load at the end: %1").arg(loadAverages()));
     const Figures& software = table.first();
     print(QStringLiteral("goals: software ratio at most %1 (now %2, %3x the goal); memory at the login window at most "
                          "%4 MB (now %5 MB, %6x the goal)")
@@ -364,5 +483,8 @@ int main(int argc, char** argv)
               .arg(KMemoryGoalMB, 0, 'f', 0)
               .arg(software.programMB, 0, 'f', 1)
               .arg(software.programMB / KMemoryGoalMB, 0, 'f', 2));
+    print(QStringLiteral("goal: hand-over under %1 ms (now %2 ms)")
+              .arg(KHandOverGoalMs, 0, 'f', 0)
+              .arg(handOverMs, 0, 'f', 1));
     return 0;
 }

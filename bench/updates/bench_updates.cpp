@@ -5,7 +5,6 @@
 //   bench_updates [contacts...]   (QT_QPA_PLATFORM=offscreen works; software Qt Quick is used)
 #include "../common/measures.h"
 #include "Providers/menu_action_provider.h"
-#include "Utils/Shell/huge_page_heap.h"
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
@@ -173,8 +172,6 @@ double perSecond(const Rate& rate)
 
 int main(int argc, char** argv)
 {
-    // The heap as the program has it.
-    Utils::restartWithHugePageHeap(argv);
     QTemporaryDir data;
     qputenv("QUORVANDEL_DATA_DIR", data.path().toLocal8Bit());
     qputenv("QTSINGLEAPP_LOCK_DIR", data.path().toLocal8Bit());

@@ -97,15 +97,20 @@ Application::Application(int& argc, char** argv)
     ConnectionLimits limits = connectionLimits();
     limits.maxFrameSize = KMaxHandOverBytes;
     setConnectionLimits(limits);
-    m_ImageProviderHelper = new Utils::ImageProviderHelper(this);
-    m_ShortcutDialController = new Orq::Services::ShortcutDialController(this);
-    CHECKED_CONNECT(m_ShortcutDialController, &Orq::Services::ShortcutDialController::callToAddress, this,
-        &Application::onShortcutCallTriggered);
 
     setApplicationNames();
     createSettingsPaths();
     setupLogConfiguration(dataFolder());
     initLogging();
+    // A second start only hands its command line to the running instance (main) and ends: it
+    // builds nothing of its own.
+    if (isRunning())
+        return;
+
+    m_ImageProviderHelper = new Utils::ImageProviderHelper(this);
+    m_ShortcutDialController = new Orq::Services::ShortcutDialController(this);
+    CHECKED_CONNECT(m_ShortcutDialController, &Orq::Services::ShortcutDialController::callToAddress, this,
+        &Application::onShortcutCallTriggered);
     m_SharedQmlEngine = new Utils::SharedQmlEngineHelper(this);
     createMenuProviderAndActions();
 

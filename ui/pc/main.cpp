@@ -1,5 +1,4 @@
 #include "Utils/Base/app_logging.h"
-#include "Utils/Shell/huge_page_heap.h"
 #include "Utils/Shell/single_instance_notice.h"
 #include "application.h"
 #include "libqml/utils/style.h"
@@ -17,9 +16,6 @@ int main(int argc, char** argv)
             return 0;
         }
     }
-
-    // Before anything takes memory: this may start the program again in its place.
-    Utils::restartWithHugePageHeap(argv);
 
     // No DPI-awareness call here: Qt's own scaling applies on these systems.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))

@@ -2,7 +2,6 @@
 
 #include "qmlwarnings.h"
 
-#include "Utils/Shell/huge_page_heap.h"
 #include "Utils/Shell/shared_qml_engine.h"
 #include "Utils/Shell/web_engine.h"
 #include "application.h"
@@ -15,7 +14,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -46,19 +44,37 @@ bool compile(const QUrl& url, QString* errors)
     return component.isReady();
 }
 
+const char KTunablesVariable[] = "GLIBC_TUNABLES";
+// How the C library's tunables are set from outside; the program itself must never touch them.
+const char KDynamicLoader[] = "/lib64/ld-linux-x86-64.so.2";
+
+// How the program is started: by its own name or through the dynamic loader, and with which
+// C library tunables (none for a null value).
+struct Start
+{
+    bool throughLoader = false;
+    QByteArray tunables;
+};
+
 // The program as a user starts it, with a data folder of its own, until the test ends.
 class RunningProgram
 {
 public:
-    RunningProgram()
+    explicit RunningProgram(const Start& start = Start())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QUORVANDEL_DATA_DIR", m_Data.path());
         environment.insert("QTSINGLEAPP_LOCK_DIR", m_Data.path());
         environment.insert("XDG_CACHE_HOME", m_Data.path());
+        environment.remove(KTunablesVariable);
+        if (!start.tunables.isNull())
+            environment.insert(KTunablesVariable, QString::fromLatin1(start.tunables));
         m_Program.setProcessEnvironment(environment);
         m_Program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_Program.start(QStringLiteral(SOFTPHONE_PROGRAM), QStringList());
+        if (start.throughLoader)
+            m_Program.start(QString::fromLatin1(KDynamicLoader), {QStringLiteral(SOFTPHONE_PROGRAM)});
+        else
+            m_Program.start(QStringLiteral(SOFTPHONE_PROGRAM), QStringList());
     }
     ~RunningProgram()
     {
@@ -80,27 +96,50 @@ public:
             && m_Program.state() == QProcess::Running;
     }
 
+    // Starts the program once more beside this one, in the same folders, until it ends; its exit code,
+    // or -1 when it did not end by itself.
+    int startAgain(const QStringList& arguments) const
+    {
+        QProcess second;
+        second.setProcessEnvironment(m_Program.processEnvironment());
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.start(QStringLiteral(SOFTPHONE_PROGRAM), arguments);
+        // One that missed the running instance would open its own window and never end.
+        if (!second.waitForFinished(60000)) {
+            second.kill();
+            second.waitForFinished();
+            return -1;
+        }
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+    bool isRunning() const { return m_Program.state() == QProcess::Running; }
+
     bool maps(const QByteArray& library) const { return procFile("maps").contains(library); }
 
     QString listedName() const { return QString::fromLocal8Bit(procFile("comm").trimmed()); }
 
-    // Whether a part of the heap is one the kernel may back with huge pages.
-    bool heapTakesHugePages() const
+    // The environment the program was given and the one its last exec left in its memory, entry by
+    // entry. The C library may cut its tunables' text in place at their separators, so an added
+    // tunable shows up as an entry of its own.
+    QStringList givenEnvironment() const { return sorted(m_Program.processEnvironment().toStringList()); }
+    QStringList startEnvironment() const
     {
-        // A mapping's first line starts with its address range, its fields with a name.
-        static const QRegularExpression mappingStart("^[0-9a-f]+-[0-9a-f]+ ");
-        bool inHeap = false;
-        for (QByteArray line : procFile("smaps").split('\n')) {
-            line = line.trimmed();
-            if (mappingStart.match(QString::fromLatin1(line)).hasMatch())
-                inHeap = line.endsWith("[heap]");
-            else if (inHeap && line.startsWith("THPeligible:") && line.endsWith("1"))
-                return true;
+        QStringList entries;
+        for (const QByteArray& entry : procFile("environ").split('\0')) {
+            if (!entry.isEmpty())
+                entries << QString::fromLocal8Bit(entry);
         }
-        return false;
+        return sorted(entries);
     }
 
 private:
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+
     // Read whole: a file of /proc tells no size, so it is at its end before it is read.
     QByteArray procFile(const char* name) const
     {
@@ -166,50 +205,40 @@ private slots:
         QVERIFY2(!program.maps("libQt5WebEngineCore"), "the web engine was loaded for the login window");
     }
 
-    void hugePageHeapTunables_data()
+    // The program runs as it was started and never executes itself again: the environment it was
+    // started with, which the programs it starts inherit, keeps the C library's tunables as they were
+    // given, and a start through the dynamic loader comes up like any other.
+    void programRunsAsStarted_data()
     {
-        QTest::addColumn<QByteArray>("current");
-        QTest::addColumn<QString>("kernelMode");
-        QTest::addColumn<QString>("expected");
-        const QString onRequest = "always [madvise] never";
-        QTest::newRow("none set") << QByteArray() << onRequest << "glibc.malloc.hugetlb=1";
-        QTest::newRow("empty") << QByteArray("") << onRequest << "glibc.malloc.hugetlb=1";
-        QTest::newRow("the user's kept") << QByteArray("glibc.malloc.arena_max=2") << onRequest
-                                         << "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1";
-        QTest::newRow("started again already") << QByteArray("glibc.malloc.hugetlb=1") << onRequest << "";
-        QTest::newRow("the user said no") << QByteArray("glibc.malloc.hugetlb=0") << onRequest << "";
-        QTest::newRow("kernel gives them unasked") << QByteArray() << "[always] madvise never"
-                                                   << "";
-        QTest::newRow("kernel never gives them") << QByteArray() << "always madvise [never]"
-                                                 << "";
-        QTest::newRow("no such kernel setting") << QByteArray() << ""
-                                                << "";
+        QTest::addColumn<bool>("throughLoader");
+        QTest::addColumn<QByteArray>("tunables");
+        QTest::newRow("none set") << false << QByteArray();
+        QTest::newRow("the user's own") << false << QByteArray("glibc.malloc.arena_max=2");
+        QTest::newRow("the user said no to huge pages") << false << QByteArray("glibc.malloc.hugetlb=0");
+        QTest::newRow("through the dynamic loader") << true << QByteArray();
     }
-    void hugePageHeapTunables()
+    void programRunsAsStarted()
     {
-        QFETCH(QByteArray, current);
-        QFETCH(QString, kernelMode);
-        QFETCH(QString, expected);
-        const std::string tunables
-            = Utils::hugePageHeapTunables(current.isNull() ? nullptr : current.constData(), kernelMode.toStdString());
-        QCOMPARE(QString::fromStdString(tunables), expected);
+        QFETCH(bool, throughLoader);
+        QFETCH(QByteArray, tunables);
+        if (throughLoader && !QFileInfo(QString::fromLatin1(KDynamicLoader)).isExecutable())
+            QSKIP("no dynamic loader at the usual place on this system");
+        RunningProgram program({throughLoader, tunables});
+        QVERIFY(program.reachesLoginWindow());
+        QCOMPARE(program.startEnvironment(), program.givenEnvironment());
+        // Listed under the name it was started by (at most 15 characters).
+        if (!throughLoader)
+            QCOMPARE(program.listedName(), QFileInfo(SOFTPHONE_PROGRAM).fileName().left(15));
     }
 
-    // Where the kernel has huge pages at all, the program's heap can take them, whether it had to
-    // start again for it or not.
-    void programHeapCanTakeHugePages()
+    // A second start hands its command line to the running instance and ends, leaving that one running.
+    void secondStartHandsOverAndEnds()
     {
-        QFile modeFile("/sys/kernel/mm/transparent_hugepage/enabled");
-        if (!modeFile.open(QIODevice::ReadOnly) || modeFile.readAll().contains("[never]"))
-            QSKIP("this kernel gives no huge pages");
         RunningProgram program;
         QVERIFY(program.reachesLoginWindow());
-        // Started again or not, the system lists it under its own name (at most 15 characters).
-        QCOMPARE(program.listedName(), QFileInfo(SOFTPHONE_PROGRAM).fileName().left(15));
-#ifdef __SANITIZE_ADDRESS__
-        QSKIP("AddressSanitizer's allocator keeps a heap of its own, which the C library's tunable does not reach");
-#endif
-        QVERIFY2(program.heapTakesHugePages(), "the heap takes no huge pages");
+        QCOMPARE(program.startAgain(QStringList()), 0);
+        QCOMPARE(program.startAgain({QStringLiteral("zorv:+15550100")}), 0);
+        QVERIFY(program.isRunning());
     }
 
     // A window that shows web content after the lean start gets a working web view.
