@@ -520,6 +520,9 @@ private slots:
         QCOMPARE(app()->translator(0), before);
         app()->setTranslator(2, "ui_custom_de", ":/translations");
         QVERIFY(!app()->translator(2));
+        // The cases after this one read English texts.
+        app()->setTranslator(0, "ui_en", ":/translations");
+        QCOMPARE(app()->translator(0), before);
     }
 
     void userSettingsFolder()
