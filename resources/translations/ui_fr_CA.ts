@@ -88,6 +88,61 @@
     </message>
 </context>
 <context>
+    <name>AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished">Ville</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -322,11 +377,11 @@ Options&#xa0;:
     </message>
     <message>
         <source>On hold: %1</source>
-        <translation>En garde : %1</translation>
+        <translation>En garde&#xa0;: %1</translation>
     </message>
     <message>
         <source>Incoming call: %1</source>
-        <translation>Appel entrant : %1</translation>
+        <translation>Appel entrant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Answering puts the current call on hold.</source>
@@ -582,6 +637,45 @@ Options&#xa0;:
     </message>
 </context>
 <context>
+    <name>CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -646,6 +740,17 @@ Options&#xa0;:
     <message>
         <source>Chat</source>
         <translation>Clavardage</translation>
+    </message>
+</context>
+<context>
+    <name>CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1442,13 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
     </message>
 </context>
 <context>
+    <name>Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuestNotification</name>
     <message>
         <source>%1 (guest) requests to join your room.</source>
@@ -1637,11 +1749,11 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
     </message>
     <message>
         <source>%1 says: %2</source>
-        <translation>%1 écrit : %2</translation>
+        <translation>%1 écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>You said: %1</source>
-        <translation>Vous avez écrit : %1</translation>
+        <translation>Vous avez écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 sends you the file %2</source>
@@ -1936,14 +2048,14 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
     <message>
         <source>Chat from %1 closed unread: too many communications</source>
         <comment>ERROR TITLE for a chat the session limit closed</comment>
-        <translation>Clavardage de %1 fermé sans être lu : trop de communications</translation>
+        <translation>Clavardage de %1 fermé sans être lu&#xa0;: trop de communications</translation>
     </message>
     <message numerus="yes">
         <source>Chats from %1 and %n other(s) closed unread: too many communications</source>
         <comment>ERROR TITLE for chats the session limit closed</comment>
         <translation>
-            <numerusform>Clavardages de %1 et de %n autre personne fermés sans être lus : trop de communications</numerusform>
-            <numerusform>Clavardages de %1 et de %n autres personnes fermés sans être lus : trop de communications</numerusform>
+            <numerusform>Clavardages de %1 et de %n autre personne fermés sans être lus&#xa0;: trop de communications</numerusform>
+            <numerusform>Clavardages de %1 et de %n autres personnes fermés sans être lus&#xa0;: trop de communications</numerusform>
         </translation>
     </message>
     <message>
@@ -1951,7 +2063,7 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
 
 %1</source>
         <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
-        <translation>Le nombre maximal de fenêtres de communication est atteint : ces clavardages ont donc été fermés avant que vous ne les lisiez. Leurs messages sont conservés : ouvrez le clavardage depuis l&apos;historique des clavardages une fois une fenêtre de communication fermée.
+        <translation>Le nombre maximal de fenêtres de communication est atteint&#xa0;: ces clavardages ont donc été fermés avant que vous ne les lisiez. Leurs messages sont conservés&#xa0;: ouvrez le clavardage depuis l&apos;historique des clavardages une fois une fenêtre de communication fermée.
 
 %1</translation>
     </message>
@@ -1992,6 +2104,133 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
     <message>
         <source>VoiceMail</source>
         <translation>Boîte vocale</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Actions::Provider</name>
+    <message>
+        <source>Start Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished">Clavardage</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished">Appeler</translation>
+    </message>
+    <message>
+        <source>Video Call</source>
+        <translation type="unfinished">Appel vidéo</translation>
+    </message>
+    <message>
+        <source>Call from Desk Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Room</source>
+        <translation type="unfinished">Rejoindre la salle</translation>
+    </message>
+    <message>
+        <source>Invite to My Room</source>
+        <translation type="unfinished">Inviter dans Ma salle</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Hub</source>
+        <translation type="unfinished">Masquer le Hub</translation>
+    </message>
+    <message>
+        <source>Copy Phone Number</source>
+        <translation type="unfinished">Copier le numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation type="unfinished">Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>View Profile</source>
+        <translation type="unfinished">Afficher le profil</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation type="unfinished">Modifier le profil</translation>
+    </message>
+    <message>
+        <source>Add Contact</source>
+        <translation type="unfinished">Ajouter un contact</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished">S&apos;abonner</translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished">Se désabonner</translation>
+    </message>
+    <message>
+        <source>Remove Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation type="unfinished">Parquer</translation>
+    </message>
+    <message>
+        <source>Send File</source>
+        <translation type="unfinished">Envoyer un fichier</translation>
+    </message>
+    <message>
+        <source>Open URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Contact</source>
+        <translation type="unfinished">Nouveau contact</translation>
+    </message>
+    <message>
+        <source>Retrieve Parked Call</source>
+        <translation type="unfinished">Récupérer l&apos;appel parqué</translation>
+    </message>
+    <message>
+        <source>Retrieve Parked Call on Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull Call</source>
+        <translation type="unfinished">Basculer l&apos;appel</translation>
+    </message>
+    <message>
+        <source>Test Call</source>
+        <translation type="unfinished">Appel de test</translation>
+    </message>
+    <message>
+        <source>Copy Guest Join Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Guest Join Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Center</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3927,7 +4166,7 @@ Autoriser? </translation>
     </message>
     <message>
         <source>No browser opened the page where your address is updated. Open this address in a browser:</source>
-        <translation>Aucun navigateur n&apos;a ouvert la page de mise à jour de votre adresse. Ouvrez cette adresse dans un navigateur :</translation>
+        <translation>Aucun navigateur n&apos;a ouvert la page de mise à jour de votre adresse. Ouvrez cette adresse dans un navigateur&#xa0;:</translation>
     </message>
     <message>
         <source>Copy Address</source>
@@ -3935,7 +4174,7 @@ Autoriser? </translation>
     </message>
     <message>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
-        <translation>Votre adresse n&apos;a pas pu être vérifiée : le service de vérification n&apos;a renvoyé aucun résultat. Réessayez plus tard.</translation>
+        <translation>Votre adresse n&apos;a pas pu être vérifiée&#xa0;: le service de vérification n&apos;a renvoyé aucun résultat. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>
@@ -5358,12 +5597,12 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     <name>Utils::Settings::SettingsFileNotice</name>
     <message>
         <source>Your settings could not be read, so %1 is using default settings.</source>
-        <translation>Impossible de lire vos paramètres : %1 utilise donc les paramètres par défaut.</translation>
+        <translation>Impossible de lire vos paramètres&#xa0;: %1 utilise donc les paramètres par défaut.</translation>
     </message>
     <message>
         <source>What could not be read was kept as:
 %1</source>
-        <translation>Les données illisibles ont été conservées sous :
+        <translation>Les données illisibles ont été conservées sous&#xa0;:
 %1</translation>
     </message>
 </context>

@@ -88,6 +88,61 @@
     </message>
 </context>
 <context>
+    <name>AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished">市区町村</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -582,6 +637,45 @@ Options:
     </message>
 </context>
 <context>
+    <name>CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -646,6 +740,17 @@ Options:
     <message>
         <source>Chat</source>
         <translation>チャット</translation>
+    </message>
+</context>
+<context>
+    <name>CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1442,13 @@ Are you sure you want to close the window?</source>
     </message>
 </context>
 <context>
+    <name>Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuestNotification</name>
     <message>
         <source>%1 (guest) requests to join your room.</source>
@@ -1991,6 +2103,133 @@ Are you sure you want to close the window?</source>
     <message>
         <source>VoiceMail</source>
         <translation>ボイスメール</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Actions::Provider</name>
+    <message>
+        <source>Start Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished">チャット</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished">発信</translation>
+    </message>
+    <message>
+        <source>Video Call</source>
+        <translation type="unfinished">ビデオ通話</translation>
+    </message>
+    <message>
+        <source>Call from Desk Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Room</source>
+        <translation type="unfinished">ルームに参加</translation>
+    </message>
+    <message>
+        <source>Invite to My Room</source>
+        <translation type="unfinished">マイ ルームに招待</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Hub</source>
+        <translation type="unfinished">ハブを非表示</translation>
+    </message>
+    <message>
+        <source>Copy Phone Number</source>
+        <translation type="unfinished">電話番号をコピー</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation type="unfinished">お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>View Profile</source>
+        <translation type="unfinished">プロファイルの表示</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation type="unfinished">プロファイルの編集</translation>
+    </message>
+    <message>
+        <source>Add Contact</source>
+        <translation type="unfinished">連絡先の追加</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished">登録</translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished">登録解除</translation>
+    </message>
+    <message>
+        <source>Remove Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation type="unfinished">パーク保留</translation>
+    </message>
+    <message>
+        <source>Send File</source>
+        <translation type="unfinished">ファイルの送信</translation>
+    </message>
+    <message>
+        <source>Open URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Contact</source>
+        <translation type="unfinished">新しい連絡先</translation>
+    </message>
+    <message>
+        <source>Retrieve Parked Call</source>
+        <translation type="unfinished">パーク保留中の通話の取得</translation>
+    </message>
+    <message>
+        <source>Retrieve Parked Call on Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull Call</source>
+        <translation type="unfinished">通話の引き取り</translation>
+    </message>
+    <message>
+        <source>Test Call</source>
+        <translation type="unfinished">テスト通話</translation>
+    </message>
+    <message>
+        <source>Copy Guest Join Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Guest Join Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Center</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

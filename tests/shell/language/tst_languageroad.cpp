@@ -1,6 +1,7 @@
 // End to end: alice picks German on the General page; without a restart the main window's menu
-// titles and a call's buttons read as the German catalogue says. In every language, no two entries
-// of one menu share a mnemonic letter.
+// titles, a contact's hover card and a call's buttons read as the German catalogue says. In every
+// language, no two entries of one menu share a mnemonic letter.
+#include "../../common/hoverpointer.h"
 #include "../../common/menuwalk.h"
 #include "../../common/preferencesroad.h"
 #include "../../common/qmlwarnings.h"
@@ -17,6 +18,7 @@
 #include "i18n.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
+#include "libqml/window/contact_mouse_over.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Controllers/CommunicationSession.h>
@@ -102,8 +104,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown));
-        m_CallUi = TestSupport::Road::shownCall(QStringLiteral("bob"), m_Call);
-        QVERIFY(m_CallUi);
     }
 
     void germanWithoutRestart()
@@ -147,7 +147,22 @@ private slots:
             QTRY_COMPARE(header->property("entry").value<QObject*>()->property("text").toString(), expected);
         }
 
+        // The platform's actions on a contact's hover card.
+        const QList<int> rows = TestSupport::Hover::contactRows(mainWindow());
+        QVERIFY(!rows.isEmpty());
+        QML::ContactMouseOver* hover = TestSupport::Hover::restOnContact(mainWindow(), rows.first());
+        QVERIFY(hover);
+        QQuickItem* viewProfile = TestSupport::Hover::cardItem(hover, QStringLiteral("contactMouseOverAction18"));
+        QVERIFY(viewProfile);
+        const QString profile = german.translate("Orq::Actions::Provider", "View Profile");
+        QVERIFY(!profile.isEmpty() && profile != QLatin1String("View Profile"));
+        QTRY_COMPARE(viewProfile->property("label").toString(), profile);
+        QCursor::setPos(TestSupport::Hover::nowhere());
+        QTRY_VERIFY(TestSupport::Hover::shownCards().isEmpty());
+
         // The call's Hold button beside its name in the list of communications.
+        m_CallUi = TestSupport::Road::shownCall(QStringLiteral("bob"), m_Call);
+        QVERIFY(m_CallUi);
         const QString hold = inGerman("ActiveCommsList", "Hold");
         QVERIFY(!hold.isEmpty() && hold != QLatin1String("Hold"));
         QQuickItem* holdButton = TestSupport::Road::item(QStringLiteral("activeCommHoldButton"));
@@ -170,6 +185,9 @@ private slots:
     {
         QFETCH(QString, code);
         app()->setTranslator(0, QStringLiteral("ui_") + code, KTranslations);
+        if (!m_CallUi)
+            m_CallUi = TestSupport::Road::shownCall(QStringLiteral("bob"), m_Call);
+        QVERIFY(m_CallUi);
         MenuModel* comms = commsMenus();
         if (!comms) {
             QVERIFY(TestSupport::Road::shownSessionWindow(m_CallUi));

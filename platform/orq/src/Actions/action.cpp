@@ -17,6 +17,14 @@ Action::Action(int id, const QString& text, const QString& iconSource, Provider*
 {
 }
 
+void Action::setText(const QString& text)
+{
+    if (text == m_Text)
+        return;
+    m_Text = text;
+    emit changed();
+}
+
 void Action::trigger(const ActionData& data)
 {
     if (!m_Provider) {

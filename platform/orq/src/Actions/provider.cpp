@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QUrl>
 
 #include "orqlog.h"
@@ -120,6 +121,36 @@ QString roomChatOf(const Contacts::IContact* contact)
     return contact ? contact->getContactProperty(Contacts::Properties::MyRoomChat).toString() : QString();
 }
 
+// Hears the application's language changes once for every provider: each provider filtering the
+// application's events itself would cost every event of the program a call per provider.
+class LanguageWatch : public QObject
+{
+    Q_OBJECT
+public:
+    static LanguageWatch* instance()
+    {
+        static QPointer<LanguageWatch> watch;
+        if (!watch && QCoreApplication::instance()) {
+            watch = new LanguageWatch(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(watch);
+        }
+        return watch;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            emit changed();
+        return false;
+    }
+
+signals:
+    void changed();
+
+private:
+    using QObject::QObject;
+};
+
 const ActionText* textOf(int id)
 {
     for (const ActionText& entry : kActionTexts) {
@@ -136,11 +167,23 @@ Provider::Provider(const ActionsProviderFactory* factory, bool flag, QObject* pa
     , m_Factory(factory)
 {
     Q_UNUSED(flag)
+    if (LanguageWatch* watch = LanguageWatch::instance())
+        connect(watch, &LanguageWatch::changed, this, &Provider::retitle);
     if (factory) {
         const auto update = [this] { updateStates(); };
         connect(factory->getCommsSessionWatcherEnabler(), &Enabler::enable, this, update);
         connect(factory->getDefaultEmailAppEnabler(), &Enabler::enable, this, update);
     }
+}
+
+void Provider::retitle()
+{
+    for (Action* action : qAsConst(m_Actions)) {
+        if (const ActionText* entry = textOf(action->getId()))
+            action->setText(QCoreApplication::translate("Orq::Actions::Provider", entry->text));
+    }
+    if (!m_Actions.isEmpty())
+        emit dataChanged(index(0), index(m_Actions.size() - 1), {TextRole});
 }
 
 QList<int> Provider::defaultActions()
@@ -852,3 +895,5 @@ void Provider::updateStates()
 
 } // namespace Actions
 } // namespace Orq
+
+#include "provider.moc"

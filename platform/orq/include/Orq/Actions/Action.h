@@ -45,6 +45,7 @@ public:
 
     int getId() const { return m_Id; }
     QString text() const { return m_Text; }
+    void setText(const QString& text);
     bool isEnabled() const { return m_Enabled; }
     bool isVisible() const { return m_Visible; }
     bool isCheckable() const { return false; }

@@ -76,6 +76,8 @@ signals:
 
 private:
     friend class Action;
+    // The actions' texts in the language now chosen.
+    void retitle();
     // What the action needs of the source: the address it goes to, or empty when it cannot run.
     QString addressFor(int id) const;
     ActionData dataFor(int id) const;
