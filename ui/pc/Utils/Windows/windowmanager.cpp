@@ -40,6 +40,21 @@ bool undecorated(const QWindow* window)
         || type == Qt::SplashScreen || type == Qt::Desktop;
 }
 
+// The frame the window system will draw round a decorated window: its own once known, else that
+// of another decorated window of the program, else a title bar.
+QMargins expectedFrameMargins(const QWindow* window)
+{
+    const QMargins own = window->frameMargins();
+    if (!own.isNull())
+        return own;
+    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+    for (const QWindow* other : windows) {
+        if (other != window && other->isVisible() && !undecorated(other) && other->frameMargins().top() > 0)
+            return other->frameMargins();
+    }
+    return QMargins(0, WindowManager::titleBarHeight(), 0, 0);
+}
+
 QString windowKind(const QWindow* window)
 {
     return QString::fromLatin1(window->metaObject()->className()).remove(QStringLiteral("QML::"));
@@ -169,14 +184,10 @@ QMargins WindowManager::frameMarginsOf(const QWindow* window)
     if (!window || undecorated(window))
         return QMargins();
     const QMargins own = window->frameMargins();
-    if (!own.isNull())
+    // A hidden window has no frame to reckon with yet: it is placed again when it shows.
+    if (!own.isNull() || !window->isVisible())
         return own;
-    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
-    for (const QWindow* other : windows) {
-        if (other != window && other->isVisible() && !undecorated(other) && other->frameMargins().top() > 0)
-            return other->frameMargins();
-    }
-    return QMargins(0, titleBarHeight(), 0, 0);
+    return expectedFrameMargins(window);
 }
 
 void WindowManager::keepWholeInside(QWindow* window, QRect area)
@@ -217,7 +228,8 @@ void WindowManager::placeBeside(QWindow* window, QWindow* owner)
         return;
     }
     const QRect area = availableGeometry();
-    const QMargins margins = frameMarginsOf(window);
+    // A window about to show is placed by the frame it is going to have.
+    const QMargins margins = undecorated(window) ? QMargins() : expectedFrameMargins(window);
     const QRect beside = owner->frameGeometry();
     const int frameWidth = window->width() + margins.left() + margins.right();
     const int roomRight = area.right() - beside.right();

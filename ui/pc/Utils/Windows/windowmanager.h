@@ -49,8 +49,9 @@ public:
     // Where a frame goes to lie wholly inside area, moved as little as it can be; a frame larger
     // than the area keeps its top-left corner, and so its title bar, inside.
     static QPoint wholeInside(QRect frame, QRect area);
-    // The decoration the window system puts round the window: its own once known, else that of
-    // another decorated window of the program (a window just shown is decorated a little later).
+    // The decoration the window system puts round the window: its own once known, else, for a
+    // shown window, that of another decorated window of the program (a window just shown is
+    // decorated a little later).
     static QMargins frameMarginsOf(const QWindow* window);
     // Shrinks the window to what area holds, frame included, and moves it as little as it can be so
     // that its frame lies wholly inside: the one place where the program keeps a window on a screen.

@@ -73,8 +73,6 @@ int PresenceRequestDialog::wantedHeight() const
 void PresenceRequestDialog::resizeToRows()
 {
     resize(width(), wantedHeight());
-    if (isVisible())
-        Utils::WindowManager::keepWholeOnMainScreen(this);
 }
 
 void PresenceRequestDialog::showAndActivate()
