@@ -40,7 +40,8 @@ MouseArea {
         rootWindow.actionsProvider.triggerAction(actionId)
     }
 
-    width: 304
+    // Wider when the ways to reach the person need it, so that every caption shows whole.
+    width: Math.max(304, actions.width + 2 * padding)
     height: content.height + 2 * padding
     hoverEnabled: true
     acceptedButtons: Qt.NoButton

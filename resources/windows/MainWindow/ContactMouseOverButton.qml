@@ -11,7 +11,8 @@ Item {
 
     signal clicked()
 
-    width: 64
+    // Wide enough for the caption in full: a cut "Vide…" does not say which call it makes.
+    width: Math.max(64, Math.ceil(caption.implicitWidth) + 8)
     height: disc.height + 4 + caption.height
     opacity: enabled ? 1 : 0.4
 
@@ -130,6 +131,7 @@ Item {
 
     Text {
         id: caption
+        objectName: "contactMouseOverCaption"
         anchors.top: disc.bottom
         anchors.topMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter

@@ -13,6 +13,10 @@ Rectangle {
     readonly property var viewNames: ["contactsView", "roomsView", "callHistoryView", "chatHistoryView",
                                       "dialpadView", "directoryView", "webButtonView", "hubView", "settingsView"]
 
+    // The bar beside the shown view's button: the theme's selection colour, as a selection is
+    // drawn elsewhere, since red reads as an alert.
+    readonly property color activeMarkerColor: newZorvStyle.getColor("HighlightBackground")
+
     width: 40
     color: newZorvStyle.getColor("TertiaryBackground")
 
@@ -332,13 +336,14 @@ Rectangle {
             }
 
             Rectangle {
+                objectName: "leftPaneActiveMarker"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.leftMargin: -4
                 width: 3
                 height: 20
                 radius: 1
-                color: newZorvStyle.getColor("SelectedIconBar")
+                color: root.activeMarkerColor
             }
 
             Image {
@@ -405,13 +410,14 @@ Rectangle {
                     }
 
                     Rectangle {
+                        objectName: "leftPaneActiveMarker"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.leftMargin: -4
                         width: 3
                         height: 20
                         radius: 1
-                        color: newZorvStyle.getColor("SelectedIconBar")
+                        color: root.activeMarkerColor
                         visible: button.active
                     }
 
@@ -497,13 +503,14 @@ Rectangle {
                 }
 
                 Rectangle {
+                    objectName: "leftPaneActiveMarker"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.leftMargin: -4
                     width: 3
                     height: 20
                     radius: 1
-                    color: newZorvStyle.getColor("SelectedIconBar")
+                    color: root.activeMarkerColor
                     visible: roomsButton.active
                 }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 
 // The signed-in user: picture, name and availability. A click on the availability opens the
 // choice of states when the session publishes presence.
@@ -144,26 +145,12 @@ Rectangle {
                 font.pixelSize: newZorvStyle.fontSizes.body
             }
 
-            Canvas {
+            DropDownArrow {
                 anchors.left: presenceText.right
                 anchors.leftMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                width: 9
-                height: 6
                 visible: root.canChoose
-                readonly property color ink: newZorvStyle.getColor("SecondaryText")
-                onInkChanged: requestPaint()
-                onPaint: {
-                    var ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.strokeStyle = ink
-                    ctx.lineWidth = 1.5
-                    ctx.beginPath()
-                    ctx.moveTo(1, 1)
-                    ctx.lineTo(4.5, 4.5)
-                    ctx.lineTo(8, 1)
-                    ctx.stroke()
-                }
+                color: newZorvStyle.getColor("SecondaryText")
             }
 
             MouseArea {

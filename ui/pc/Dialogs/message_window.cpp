@@ -9,11 +9,42 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
 namespace Dialogs {
+
+namespace {
+
+// The dynamic property that marks the answer that goes ahead, for the style sheet to fill.
+const char* const KPrimaryButtonProperty = "primaryAnswer";
+const int KMessageButtonRadius = 4;
+const int KMessageButtonVerticalPadding = 5;
+const int KMessageButtonHorizontalPadding = 16;
+const int KMessageButtonMinimumWidth = 64;
+// How far a hovered or pressed button moves towards the shade, as the QML buttons do.
+const double KMessageButtonHoverShade = 0.12;
+const double KMessageButtonPressedShade = 0.25;
+
+QString styleSheetColor(const QColor& color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+QColor mixedColor(const QColor& color, const QColor& other, double amount)
+{
+    const auto towards = [amount](double from, double to) { return from + (to - from) * amount; };
+    return QColor::fromRgbF(towards(color.redF(), other.redF()), towards(color.greenF(), other.greenF()),
+        towards(color.blueF(), other.blueF()), towards(color.alphaF(), other.alphaF()));
+}
+
+} // namespace
 
 QMap<MessageWindow*, int> MessageWindow::s_Results;
 
@@ -63,6 +94,7 @@ MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QStrin
     CHECKED_CONNECT(m_Ui->newerAskAgain, &QCheckBox::stateChanged, this, &MessageWindow::newerAskAgainStateChanged);
 
     applyTheme();
+    themeButtons();
     adjustSize();
     setButtonCaptions();
 }
@@ -165,6 +197,7 @@ int MessageWindow::synch_question(const QString& title, const QString& text, boo
 QPushButton* MessageWindow::addButton(const QString& text, QDialogButtonBox::ButtonRole role, bool isDefault)
 {
     QPushButton* button = m_Ui->buttonBox->addButton(text, role);
+    themeButtons();
     if (button && isDefault) {
         button->setDefault(true);
         button->setFocus(Qt::OtherFocusReason);
@@ -268,6 +301,50 @@ void MessageWindow::applyTheme()
         themed.setFamily(style->fontFamily());
         setFont(themed);
     }
+}
+
+void MessageWindow::themeButtons()
+{
+    const QList<QAbstractButton*> buttons = m_Ui->buttonBox->buttons();
+    for (QAbstractButton* button : buttons) {
+        button->setIcon(QIcon());
+        const QDialogButtonBox::ButtonRole role = m_Ui->buttonBox->buttonRole(button);
+        button->setProperty(
+            KPrimaryButtonProperty, role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole);
+    }
+    const QML::Style* style = QML::Style::instance();
+    if (!style)
+        return;
+    const auto color
+        = [style](const char* name) { return styleSheetColor(style->getColor(QString::fromLatin1(name))); };
+    const QColor primary = style->getColor(QStringLiteral("PrimaryButton"));
+    const QColor shade = style->getColor(QStringLiteral("HoverBackground"));
+    // Set again after the properties above, so that the rules match the buttons as they are now.
+    m_Ui->buttonBox->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %2; border-radius: %3px;"
+                       " padding: %4px %5px; min-width: %6px; }"
+                       "QPushButton:hover { background-color: %7; }"
+                       "QPushButton:pressed { background-color: %8; }"
+                       "QPushButton:focus { border-color: %9; }")
+            .arg(color("LoginBackground"), styleSheetColor(primary))
+            .arg(KMessageButtonRadius)
+            .arg(KMessageButtonVerticalPadding)
+            .arg(KMessageButtonHorizontalPadding)
+            .arg(KMessageButtonMinimumWidth)
+            .arg(styleSheetColor(
+                     mixedColor(style->getColor(QStringLiteral("LoginBackground")), primary, KMessageButtonHoverShade)),
+                styleSheetColor(mixedColor(
+                    style->getColor(QStringLiteral("LoginBackground")), primary, KMessageButtonPressedShade)),
+                color("FocusRing"))
+        + QStringLiteral("QPushButton[%1=\"true\"] { background-color: %2; color: %3; border-color: %2; }"
+                         "QPushButton[%1=\"true\"]:hover { background-color: %4; }"
+                         "QPushButton[%1=\"true\"]:pressed { background-color: %5; }"
+                         "QPushButton[%1=\"true\"]:focus { border-color: %6; }")
+              .arg(QLatin1String(KPrimaryButtonProperty), styleSheetColor(primary), color("PrimaryButtonReverse"),
+                  styleSheetColor(mixedColor(primary, shade, KMessageButtonHoverShade)),
+                  styleSheetColor(mixedColor(primary, shade, KMessageButtonPressedShade)), color("FocusRing"))
+        + QStringLiteral("QPushButton:disabled { background-color: %1; color: %2; border-color: %3; }")
+              .arg(color("DisabledBackground"), color("DimmedText"), color("Separators")));
 }
 
 // Answers

@@ -93,6 +93,9 @@ private:
     QWindow* ownerWindow() const;
     // The theme's colours and font, as the program's QML windows have them.
     void applyTheme();
+    // Buttons as the QML windows draw theirs: no icons, the answer that goes ahead filled with the
+    // theme's button colour, the others outlined in it.
+    void themeButtons();
     static int execSynchronous(MessageWindow* box, int* result);
     void setButtonCaptions();
 

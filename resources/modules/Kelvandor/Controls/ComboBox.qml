@@ -107,27 +107,11 @@ FocusScope {
         width: 30
         visible: list.count > 0
 
-        Canvas {
+        DropDownArrow {
             id: chevron
             anchors.centerIn: parent
-            width: 10
-            height: 6
-            rotation: popup.visible ? 180 : 0
-            property color strokeColor: root.style.indicator
-            onStrokeColorChanged: requestPaint()
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                ctx.lineWidth = 1.5
-                ctx.lineCap = "round"
-                ctx.lineJoin = "round"
-                ctx.strokeStyle = strokeColor
-                ctx.beginPath()
-                ctx.moveTo(1, 1)
-                ctx.lineTo(width / 2, height - 1)
-                ctx.lineTo(width - 1, 1)
-                ctx.stroke()
-            }
+            open: popup.visible
+            color: root.style.indicator
         }
 
         MouseArea {

@@ -27,16 +27,81 @@ Menu {
     readonly property int __kindSeparator: 2
     readonly property int __kindMenu: 3
 
-    // The height that fits on the smallest screen, less the padding and the frame.
-    function __fittingHeight() {
+    // The area, in screen coordinates, that the screen the menu opens on leaves for windows (the
+    // host window's screen). Left null, the menu reckons with the smallest screen.
+    property rect availableArea: Qt.rect(0, 0, 0, 0)
+
+    // The padding above and below the entries, and the height of a separator and of a scroll arrow,
+    // as the style below draws them.
+    readonly property int __verticalPadding: 8
+    readonly property int __separatorHeight: 9
+    readonly property int __scrollArrowHeight: 16
+
+    // The height of the screen the menu opens on that it may take, frame included.
+    function __screenRoom() {
+        if (root.availableArea.height > 0)
+            return root.availableArea.height
         var height = -1
         var screens = Qt.application.screens
         for (var i = 0; i < screens.length; ++i) {
-            var available = screens[i].desktopAvailableHeight - 24
+            var available = screens[i].desktopAvailableHeight
             height = height < 0 ? available : Math.min(height, available)
         }
         // Without a screen to ask, the height of a small one.
-        return Math.max(100, height < 0 ? 576 : height)
+        return Math.max(124, height < 0 ? 600 : height)
+    }
+
+    // An entry's row as the style draws it: its label, the label's margin and the row's own.
+    property Item __rowProbe: MnemonicLabel { text: "Xg"; font: root.font }
+    function __rowHeight() {
+        return Math.round(root.__rowProbe.implicitHeight + 8 + 4)
+    }
+
+    // The height of the whole menu with every entry shown in this window, frame included.
+    function naturalHeight() {
+        var height = root.__verticalPadding
+        var row = root.__rowHeight()
+        for (var i = 0; i < root.items.length; ++i) {
+            var entry = root.items[i]
+            if (entry.visible)
+                height += entry.type === MenuItemType.Separator ? root.__separatorHeight : row
+        }
+        return height
+    }
+
+    // What the entries may take when the menu has room pixels of screen. A menu that fits gets
+    // more than it needs: the drawn list counts entries hidden from this window too, and would
+    // otherwise lay scroll arrows over a menu that has room for all it shows.
+    function __entriesHeightFor(room) {
+        var entries = room - root.__verticalPadding
+        if (root.naturalHeight() <= room)
+            return Math.max(entries, (root.items.length + 2) * root.__rowHeight() * 2 + 2 * root.__scrollArrowHeight)
+        return Math.max(root.__rowHeight() + 2 * root.__scrollArrowHeight, entries)
+    }
+
+    // What the entries may take this time the menu is open; set as it opens (a window with
+    // hundreds of submenus must not weigh each of them before it is wanted).
+    property real __entriesHeight: 576
+    // The opener placed the menu and set its height; otherwise it may take its whole screen.
+    property bool __placed: false
+
+    // Opens the menu below item, or above it when it does not fit below and there is more room
+    // above; it scrolls only when it fits on neither side.
+    function openBeside(item) {
+        var area = root.availableArea
+        var top = item.mapToGlobal(0, 0).y
+        var below = area.height > 0 ? area.y + area.height - (top + item.height) : root.__screenRoom()
+        var above = area.height > 0 ? top - area.y : 0
+        var natural = root.naturalHeight()
+        root.__placed = true
+        if (natural > below && above > below) {
+            var height = Math.min(natural, above)
+            root.__entriesHeight = root.__entriesHeightFor(height)
+            root.__popup(Qt.rect(0, -height, 0, 0), -1)
+        } else {
+            root.__entriesHeight = root.__entriesHeightFor(below)
+            root.__popup(Qt.rect(0, item.height, 0, 0), -1)
+        }
     }
 
     property SystemPalette __palette: SystemPalette { colorGroup: SystemPalette.Active }
@@ -51,9 +116,9 @@ Menu {
 
         font: root.font
         padding { top: 4; bottom: 4; left: 1; right: 2 }
-        // A menu taller than its screen scrolls; left to grow past the screen, the popup window
+        // A menu taller than its room scrolls; left to grow past the screen, the popup window
         // resizes itself without end on being clamped.
-        __maxPopupHeight: root.__fittingHeight()
+        __maxPopupHeight: root.__entriesHeight
         submenuOverlap: 2
         __backgroundColor: root.backgroundColor
         __borderColor: root.borderColor
@@ -203,7 +268,11 @@ Menu {
             if (root.items[i].__wanted === false)
                 root.items[i].__wanted = true
         }
+        // A submenu or context menu is moved up within its screen as far as it must.
+        if (!root.__placed)
+            root.__entriesHeight = root.__entriesHeightFor(root.__screenRoom())
     }
+    onAboutToHide: root.__placed = false
 
     property Instantiator __entries: Instantiator {
         model: root.__makesEntries ? root.menuModel : null
@@ -261,6 +330,7 @@ Menu {
                     "iconSource": Qt.binding(function() { return row.entry !== null ? row.entry.iconSource : "" }),
                     "menuModel": Qt.binding(function() { return row.entry !== null ? row.entry.menuModel : null }),
                     "windowContext": Qt.binding(function() { return root.windowContext }),
+                    "availableArea": Qt.binding(function() { return root.availableArea }),
                     "underlineMnemonics": Qt.binding(function() { return root.underlineMnemonics }),
                     "backgroundColor": Qt.binding(function() { return root.backgroundColor }),
                     "borderColor": Qt.binding(function() { return root.borderColor }),

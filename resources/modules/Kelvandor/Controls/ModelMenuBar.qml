@@ -20,6 +20,8 @@ Rectangle {
     property color disabledTextColor: disabledPalette.windowText
     property font font
     property int padding: 6
+    // The area of the host window's screen that its menus open inside; null for unknown.
+    property rect availableArea: Qt.rect(0, 0, 0, 0)
 
     readonly property int __kindMenu: 3
     readonly property int __kindSeparator: 2
@@ -116,15 +118,26 @@ Rectangle {
         header.open(true)
     }
 
-    // Opens the header whose letter the text is; false when none has it.
+    // Opens the header whose letter the text is, in the bar or behind the overflow button; false
+    // when none has it.
     function openByMnemonic(text) {
         if (text === "")
             return false
         var letter = text.toUpperCase()
-        for (var i = 0; i < headerRepeater.count; ++i) {
-            var header = headerRepeater.itemAt(i)
+        var i
+        var header
+        for (i = 0; i < headerRepeater.count; ++i) {
+            header = headerRepeater.itemAt(i)
             if (header !== null && header.keyReachable && header.mnemonic === letter) {
                 root.__openHeader(i)
+                return true
+            }
+        }
+        for (i = 0; i < headerRepeater.count; ++i) {
+            header = headerRepeater.itemAt(i)
+            if (header !== null && header.overflowReachable && header.mnemonic === letter) {
+                root.leaveKeyboard(true)
+                header.openFromOverflow()
                 return true
             }
         }
@@ -236,16 +249,28 @@ Rectangle {
                 // Reached from the keyboard: shown, enabled and in the bar rather than behind the
                 // overflow button.
                 readonly property bool keyReachable: visible && entry !== null && entry.enabled
+                // A menu that did not fit the bar, reached by its letter below the overflow button.
+                readonly property bool overflowReachable: !fits && isMenu && root.shows(entry) && entry.enabled
+                                                          && overflowButton.visible
+                // The menu is open below the overflow button rather than below its own header.
+                property bool openOverflowed: false
 
                 // From the keyboard, the menu underlines its letters.
                 function open(fromKeyboard) {
                     if (header.isMenu) {
                         popup.underlineMnemonics = fromKeyboard === true
                         popup.__visualItem = header
-                        popup.__popup(Qt.rect(0, header.height, 0, 0), -1)
+                        popup.openBeside(header)
                     } else {
                         header.entry.deferredTrigger()
                     }
+                }
+
+                function openFromOverflow() {
+                    header.openOverflowed = true
+                    popup.underlineMnemonics = true
+                    popup.__visualItem = overflowButton
+                    popup.openBeside(overflowButton)
                 }
 
                 visible: root.shows(entry) && fits
@@ -277,8 +302,9 @@ Rectangle {
                     id: popup
                     // A menu lives in one place at a time, so its entries' shortcuts are never
                     // registered twice (an ambiguous shortcut runs nothing).
-                    menuModel: header.isMenu && header.fits ? header.entry.menuModel : null
+                    menuModel: header.isMenu && (header.fits || header.openOverflowed) ? header.entry.menuModel : null
                     windowContext: root.windowContext
+                    availableArea: root.availableArea
                     backgroundColor: root.backgroundColor
                     borderColor: root.borderColor
                     textColor: root.textColor
@@ -287,8 +313,10 @@ Rectangle {
                     disabledTextColor: root.disabledTextColor
                     font: root.font
                     onPopupVisibleChanged: {
-                        if (!popup.__popupVisible)
+                        if (!popup.__popupVisible) {
                             header.hovered = false
+                            header.openOverflowed = false
+                        }
                     }
                 }
             }
@@ -325,7 +353,7 @@ Rectangle {
             onExited: overflowButton.hovered = false
             onClicked: {
                 overflowMenu.__visualItem = overflowButton
-                overflowMenu.__popup(Qt.rect(0, overflowButton.height, 0, 0), -1)
+                overflowMenu.openBeside(overflowButton)
             }
         }
 
@@ -333,6 +361,7 @@ Rectangle {
             id: overflowMenu
             objectName: "menuBarOverflowMenu"
             windowContext: root.windowContext
+            availableArea: root.availableArea
             backgroundColor: root.backgroundColor
             borderColor: root.borderColor
             textColor: root.textColor
@@ -358,6 +387,7 @@ Rectangle {
                 menuModel: entry !== null && entry.itemType === root.__kindMenu && header !== null && !header.fits
                            ? entry.menuModel : null
                 windowContext: root.windowContext
+                availableArea: root.availableArea
                 backgroundColor: root.backgroundColor
                 borderColor: root.borderColor
                 textColor: root.textColor

@@ -179,14 +179,12 @@ FocusScope {
             color: root.style.text
         }
 
-        Text {
+        DropDownArrow {
             id: arrow
             anchors.right: parent.right
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: root.pageListOpen ? "\u25B4" : "\u25BE"
-            font.pixelSize: root.style.fontSize("emphasis")
+            open: root.pageListOpen
             color: root.style.indicator
         }
 

@@ -104,29 +104,13 @@ FocusScope {
             color: root.enabled ? root.style.text : root.style.disabledText
         }
 
-        Canvas {
+        DropDownArrow {
             id: chevron
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            width: 10
-            height: 6
-            rotation: popup.visible ? 180 : 0
-            property color strokeColor: root.style.indicator
-            onStrokeColorChanged: requestPaint()
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                ctx.lineWidth = 1.5
-                ctx.lineCap = "round"
-                ctx.lineJoin = "round"
-                ctx.strokeStyle = strokeColor
-                ctx.beginPath()
-                ctx.moveTo(1, 1)
-                ctx.lineTo(width / 2, height - 1)
-                ctx.lineTo(width - 1, 1)
-                ctx.stroke()
-            }
+            open: popup.visible
+            color: root.style.indicator
         }
 
         MouseArea {

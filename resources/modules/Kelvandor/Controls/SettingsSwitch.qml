@@ -26,6 +26,7 @@ Item {
 
     Text {
         id: label
+        objectName: "switchLabel"
         textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.right: track.left
@@ -34,7 +35,8 @@ Item {
         wrapMode: Text.WordWrap
         font.family: root.style.fontFamily
         font.pixelSize: root.style.fontSize("bodyLarge")
-        color: root.enabled ? root.style.text : root.style.disabledText
+        color: root.style.text
+        opacity: root.enabled ? 1 : root.style.disabledLabelOpacity
     }
 
     Rectangle {
@@ -43,8 +45,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 36
         height: 20
+        objectName: "switchTrack"
         radius: height / 2
-        color: !root.enabled ? root.style.disabledBox : root.checked ? root.style.checkedBox : root.style.boxBorder
+        color: root.checked ? root.style.checkedBox : root.style.boxBorder
+        opacity: root.enabled ? 1 : root.style.disabledTrackOpacity
 
         Rectangle {
             width: parent.height - 4

@@ -26,6 +26,7 @@ ModelMenuBar {
     highlightTextColor: colorOf("HighlightText")
     disabledTextColor: colorOf("DimmedText")
     font.family: theme ? theme.fontFamily : ""
+    availableArea: hostWindow ? hostWindow.availableGeometry : Qt.rect(0, 0, 0, 0)
     font.pixelSize: theme ? theme.fontSizes.body : 0
 
     Connections {

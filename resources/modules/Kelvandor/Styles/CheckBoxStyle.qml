@@ -21,6 +21,10 @@ QtObject {
     readonly property color disabledText: colorOf("DimmedText")
     readonly property color disabledBox: colorOf("DisabledBackground")
     readonly property color focusRing: colorOf("FocusRing")
+    // A disabled switch keeps the colours of its state, faded: it still tells on from off, and its
+    // label stays readable.
+    readonly property real disabledTrackOpacity: 0.45
+    readonly property real disabledLabelOpacity: 0.75
 
     function colorOf(name) {
         return theme ? theme.getColor(name) : "transparent"

@@ -27,10 +27,21 @@ Rectangle {
     border.width: 1
     border.color: newZorvStyle.getColor("Separators")
 
+    readonly property int margin: 10
+    readonly property int spacing: 6
+    // Without the preview the panel is as tall as what it shows; with it, the preview takes what
+    // the user's size leaves.
+    readonly property real heightWithoutPreview: header.height + controls.height + 2 * margin + spacing
+
     function applySize(requested) {
         var bounded = rootWindow.boundedSize(requested, previewShown)
         width = bounded.width
-        height = bounded.height
+        height = previewShown ? Math.max(bounded.height, heightWithoutPreview + 2 * spacing) : heightWithoutPreview
+    }
+
+    onHeightWithoutPreviewChanged: {
+        if (!previewShown)
+            height = heightWithoutPreview
     }
 
     Component.onCompleted: {
@@ -66,11 +77,11 @@ Rectangle {
     }
 
     Column {
-        id: column
-        x: 10
-        y: 10
-        width: parent.width - 20
-        spacing: 6
+        id: header
+        x: container.margin
+        y: container.margin
+        width: parent.width - 2 * container.margin
+        spacing: container.spacing
 
         Text {
             objectName: "shareStatus"
@@ -93,38 +104,53 @@ Rectangle {
             font.family: newZorvStyle.fontFamily
             font.pixelSize: newZorvStyle.fontSizes.body
         }
+    }
 
-        Rectangle {
-            objectName: "sharePreviewFrame"
-            width: parent.width
-            height: container.height - 165
-            visible: container.previewShown && height > 0
-            color: newZorvStyle.getColor("CallBackground")
+    Rectangle {
+        objectName: "sharePreviewFrame"
+        anchors.top: header.bottom
+        anchors.topMargin: container.spacing
+        anchors.bottom: controls.top
+        anchors.bottomMargin: container.spacing
+        anchors.left: header.left
+        anchors.right: header.right
+        visible: container.previewShown && height > 0
+        color: newZorvStyle.getColor("CallBackground")
 
-            Image {
-                objectName: "sharePreviewImage"
-                anchors.fill: parent
-                anchors.margins: 2
-                cache: false
-                fillMode: Image.PreserveAspectFit
-                source: container.webcollab !== null && container.previewShown && container.shared
-                        ? "image://previews/sharepreview/" + encodeURIComponent(container.webcollab.shareId) + "/"
-                          + container.webcollab.sharePreviewId
-                        : ""
-            }
-            MouseArea {
-                anchors.fill: parent
-                enabled: !container.preparing
-                onClicked: container.togglePause()
-            }
+        Image {
+            objectName: "sharePreviewImage"
+            anchors.fill: parent
+            anchors.margins: 2
+            cache: false
+            fillMode: Image.PreserveAspectFit
+            source: container.webcollab !== null && container.previewShown && container.shared
+                    ? "image://previews/sharepreview/" + encodeURIComponent(container.webcollab.shareId) + "/"
+                      + container.webcollab.sharePreviewId
+                    : ""
         }
+        MouseArea {
+            anchors.fill: parent
+            enabled: !container.preparing
+            onClicked: container.togglePause()
+        }
+    }
+
+    // The buttons keep to the bottom edge; the longest captions get a row of their own.
+    Column {
+        id: controls
+        objectName: "shareControls"
+        anchors.left: header.left
+        anchors.right: header.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: container.margin
+        spacing: container.spacing
 
         Row {
-            spacing: 6
+            spacing: container.spacing
 
             Button {
                 objectName: "pauseShareButton"
-                width: (column.width - 6) / 2
+                width: (controls.width - container.spacing) / 2
                 height: 26
                 theme: newZorvStyle
                 primary: false
@@ -134,7 +160,7 @@ Rectangle {
             }
             Button {
                 objectName: "stopShareButton"
-                width: (column.width - 6) / 2
+                width: (controls.width - container.spacing) / 2
                 height: 26
                 theme: newZorvStyle
                 enabled: container.controlsEnabled
@@ -142,33 +168,29 @@ Rectangle {
                 onClicked: container.webcollab.stop()
             }
         }
-        Row {
-            spacing: 6
-
-            Button {
-                objectName: "switchShareButton"
-                width: (column.width - 6) / 2
-                height: 26
-                theme: newZorvStyle
-                primary: false
-                enabled: container.controlsEnabled
-                text: qsTr("Switch Which App to Share") + rootWindow.languageChangeProperty
-                onClicked: rootWindow.showShareSelector()
-            }
-            Button {
-                objectName: "previewShareButton"
-                width: (column.width - 6) / 2
-                height: 26
-                theme: newZorvStyle
-                primary: false
-                enabled: !container.preparing
-                text: (container.previewShown ? qsTr("Hide Preview") : qsTr("Preview")) + rootWindow.languageChangeProperty
-                onClicked: container.togglePreview()
-            }
+        Button {
+            objectName: "switchShareButton"
+            width: controls.width
+            height: 26
+            theme: newZorvStyle
+            primary: false
+            enabled: container.controlsEnabled
+            text: qsTr("Switch Which App to Share") + rootWindow.languageChangeProperty
+            onClicked: rootWindow.showShareSelector()
+        }
+        Button {
+            objectName: "previewShareButton"
+            width: controls.width
+            height: 26
+            theme: newZorvStyle
+            primary: false
+            enabled: !container.preparing
+            text: (container.previewShown ? qsTr("Hide Preview") : qsTr("Preview")) + rootWindow.languageChangeProperty
+            onClicked: container.togglePreview()
         }
         Button {
             objectName: "muteShareButton"
-            width: column.width
+            width: controls.width
             height: 26
             theme: newZorvStyle
             primary: false

@@ -469,18 +469,14 @@ void CommunicationsWindowManager::onDetachTab()
         APP_CHECK(false);
         return;
     }
-    // The main window's size, borrowed above, may leave no room for the frame of a window of its own.
-    const QRect area = WindowManager::availableGeometry();
-    const QMargins frame = commsWindow->frameMargins();
-    if (!area.isNull()) {
-        width = std::min(width, area.width() - frame.left() - frame.right());
-        height = std::min(height, area.height() - frame.top() - frame.bottom());
-    }
-    commsWindow->setPosition(QCursor::pos());
-    commsWindow->resize(width, height);
-    WindowManager::keepWindowOnScreen(commsWindow, width, height);
-    // Not shown yet, so the above cannot know its screen: the pointer may be near any edge.
-    WindowManager::keepWholeOnMainScreen(commsWindow);
+    // Where the tab was dropped; the main window's size, borrowed above, may not fit there, nor
+    // on that screen at all.
+    const QPoint dropped = QCursor::pos();
+    // The window takes its size limits a turn later; a size below them would grow past the screen then.
+    const QSize minimum = commsWindow->minimumWindowSize();
+    commsWindow->setPosition(dropped);
+    commsWindow->resize(std::max(width, minimum.width()), std::max(height, minimum.height()));
+    WindowManager::keepWholeInside(commsWindow, WindowManager::availableGeometryAt(dropped));
 }
 
 void CommunicationsWindowManager::onChangeHubVisibility(CommunicationSession* session, bool visible)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -29,6 +30,29 @@ QWindow* mainQuickWindow()
 bool withinStoredRange(qint64 coordinate)
 {
     return coordinate >= -WindowManager::KMaxStoredCoordinate && coordinate <= WindowManager::KMaxStoredCoordinate;
+}
+
+// Windows the window system draws no frame round.
+bool undecorated(const QWindow* window)
+{
+    const Qt::WindowType type = window->type();
+    return window->flags().testFlag(Qt::FramelessWindowHint) || type == Qt::Popup || type == Qt::ToolTip
+        || type == Qt::SplashScreen || type == Qt::Desktop;
+}
+
+// The frame the window system will draw round a decorated window: its own once known, else that
+// of another decorated window of the program, else a title bar.
+QMargins expectedFrameMargins(const QWindow* window)
+{
+    const QMargins own = window->frameMargins();
+    if (!own.isNull())
+        return own;
+    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+    for (const QWindow* other : windows) {
+        if (other != window && other->isVisible() && !undecorated(other) && other->frameMargins().top() > 0)
+            return other->frameMargins();
+    }
+    return QMargins(0, WindowManager::titleBarHeight(), 0, 0);
 }
 
 QString windowKind(const QWindow* window)
@@ -155,14 +179,64 @@ QPoint WindowManager::wholeInside(QRect frame, QRect area)
     return QPoint(x, y);
 }
 
+QMargins WindowManager::frameMarginsOf(const QWindow* window)
+{
+    if (!window || undecorated(window))
+        return QMargins();
+    const QMargins own = window->frameMargins();
+    // A hidden window has no frame to reckon with yet: it is placed again when it shows.
+    if (!own.isNull() || !window->isVisible())
+        return own;
+    return expectedFrameMargins(window);
+}
+
+void WindowManager::keepWholeInside(QWindow* window, QRect area)
+{
+    if (!window || area.isNull())
+        return;
+    const QMargins margins = frameMarginsOf(window);
+    const QSize room(area.width() - margins.left() - margins.right(), area.height() - margins.top() - margins.bottom());
+    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (size != window->size())
+        window->resize(size);
+    // The client position is what the program sets: the frame's may not be known yet.
+    const QPoint corner(margins.left(), margins.top());
+    const QRect frame(window->position() - corner, size.grownBy(margins));
+    const QPoint place = wholeInside(frame, area) + corner;
+    if (place != window->position())
+        window->setPosition(place);
+}
+
+QRect WindowManager::availableGeometryAt(QPoint point)
+{
+    if (QScreen* screen = QGuiApplication::screenAt(point))
+        return screen->availableGeometry();
+    return availableGeometry();
+}
+
 void WindowManager::keepWholeOnMainScreen(QWindow* window)
+{
+    keepWholeInside(window, availableGeometry());
+}
+
+void WindowManager::placeBeside(QWindow* window, QWindow* owner)
 {
     if (!window)
         return;
-    const QRect frame = window->frameGeometry();
-    const QPoint place = wholeInside(frame, availableGeometry());
-    if (place != frame.topLeft())
-        window->setFramePosition(place);
+    if (!owner || owner->geometry().isEmpty()) {
+        centerWindow(window);
+        return;
+    }
+    const QRect area = availableGeometry();
+    // A window about to show is placed by the frame it is going to have.
+    const QMargins margins = undecorated(window) ? QMargins() : expectedFrameMargins(window);
+    const QRect beside = owner->frameGeometry();
+    const int frameWidth = window->width() + margins.left() + margins.right();
+    const int roomRight = area.right() - beside.right();
+    const int roomLeft = beside.left() - area.left();
+    const int left = roomRight >= frameWidth || roomRight >= roomLeft ? beside.right() + 1 : beside.left() - frameWidth;
+    window->setPosition(QPoint(left + margins.left(), beside.top() + margins.top()));
+    keepWholeOnMainScreen(window);
 }
 
 void WindowManager::keepWholeOnMainScreen(QWidget* widget)

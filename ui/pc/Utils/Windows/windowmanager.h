@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QMargins;
 class QScreen;
 class QWidget;
 class QWindow;
@@ -48,13 +49,25 @@ public:
     // Where a frame goes to lie wholly inside area, moved as little as it can be; a frame larger
     // than the area keeps its top-left corner, and so its title bar, inside.
     static QPoint wholeInside(QRect frame, QRect area);
+    // The decoration the window system puts round the window: its own once known, else, for a
+    // shown window, that of another decorated window of the program (a window just shown is
+    // decorated a little later).
+    static QMargins frameMarginsOf(const QWindow* window);
+    // Shrinks the window to what area holds, frame included, and moves it as little as it can be so
+    // that its frame lies wholly inside: the one place where the program keeps a window on a screen.
+    static void keepWholeInside(QWindow* window, QRect area);
+    // The available area of the screen at the point, else that of the main window's screen.
+    static QRect availableGeometryAt(QPoint point);
     // Moves the window, or the top-level widget, so that its frame lies wholly on the screen of the
-    // main window.
+    // main window; a window larger than that screen shrinks to it.
     static void keepWholeOnMainScreen(QWindow* window);
     static void keepWholeOnMainScreen(QWidget* widget);
     // Centres a top-level widget over owner's frame (the main window's when owner is null, the
     // screen's without one), wholly on the main window's screen.
     static void centerOver(QWidget* widget, QWindow* owner);
+    // Opens the window beside owner's frame (on its right, else on its left where there is more
+    // room), top edges level, wholly on the main window's screen; centred without an owner.
+    static void placeBeside(QWindow* window, QWindow* owner);
     // Moves a visible window back onto its screen when its client area is about to become width x height.
     static void keepWindowOnScreen(QWindow* window, int width, int height);
     // Places a further window of a kind 20 pixels right and down of the last one open.

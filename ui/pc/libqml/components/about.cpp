@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
 
 namespace QML {
@@ -99,6 +100,17 @@ bool About::event(QEvent* event)
 void About::retitle()
 {
     setWindowTitle(tr("About %1").arg(QCoreApplication::applicationName()));
+}
+
+void About::keyPressEvent(QKeyEvent* event)
+{
+    // Nothing in the window wants Escape: it leaves the window, as it does a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    Window::keyPressEvent(event);
 }
 
 } // namespace QML

@@ -70,6 +70,10 @@ LoginWindow::LoginWindow(CredentialsManager* manager, QObject* settingsModel, QW
     , m_SettingsModel(settingsModel)
 {
     setWindowTitle(QCoreApplication::applicationName());
+    // The form has one size: the window system offers no maximise button for it.
+    setFlags((flags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+        & ~Qt::WindowMaximizeButtonHint);
 
     Utils::TextFieldActionsHandler* textFieldActions = setTextFieldActionsHandler(nullptr);
 

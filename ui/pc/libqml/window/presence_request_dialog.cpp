@@ -1,7 +1,9 @@
 #include "libqml/window/presence_request_dialog.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Windows/windowmanager.h"
 #include "application.h"
+#include "libqml/window/main_window.h"
 
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Settings.h>
@@ -82,6 +84,9 @@ void PresenceRequestDialog::showAndActivate()
         || (app && app->isWindowAlwaysOnTop());
     if (onTop)
         setAlwaysOnTop(true);
+    // Where the user looks, rather than wherever the window system puts a new window.
+    if (!isVisible())
+        Utils::WindowManager::placeBeside(this, app ? app->getMainWindow() : nullptr);
     Window::showAndActivate();
 }
 

@@ -68,8 +68,10 @@ Window::Window(bool alwaysOnTop, bool standardShortcuts, QWindow* parent)
     if (Style* style = Style::instance())
         CHECKED_CONNECT(style, &Style::colorsChanged, this, &Window::zorvStyleChanged);
     CHECKED_CONNECT(this, &Window::resizableChanged, this, &Window::setMinMaxSizes);
-    if (QScreen* current = screen())
+    if (QScreen* current = screen()) {
         CHECKED_CONNECT(current, &QScreen::availableGeometryChanged, this, &Window::setMinMaxSizes);
+        CHECKED_CONNECT(current, &QScreen::availableGeometryChanged, this, &Window::windowScreenChanged);
+    }
     CHECKED_CONNECT(this, &QQuickWindow::sceneGraphError, this, &Window::onSceneGraphError);
     CHECKED_CONNECT(qApp, &QGuiApplication::screenAdded, this, &Window::windowScreenChanged);
     CHECKED_CONNECT(qApp, &QGuiApplication::screenRemoved, this, &Window::windowScreenChanged);
@@ -238,6 +240,11 @@ Utils::Menu::MenuModel* Window::menuModel() const
 }
 
 // Size limits
+
+QRect Window::availableGeometry() const
+{
+    return screen() ? screen()->availableGeometry() : QRect();
+}
 
 void Window::setMinMaxSizes()
 {

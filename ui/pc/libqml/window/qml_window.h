@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QQmlContext>
+#include <QRect>
 
 class QMenu;
 class QQmlImageProviderBase;
@@ -38,6 +39,8 @@ class Window : public Utils::QmlHelpInterface
     Q_PROPERTY(QObject* textFieldActionsHandler READ textFieldActionsHandler CONSTANT)
     Q_PROPERTY(bool altPressed READ altPressed WRITE setAltPressed NOTIFY altPressedChanged)
     Q_PROPERTY(Utils::Menu::MenuModel* menuModel READ menuModel NOTIFY menuModelChanged)
+    // What the window's screen leaves for windows, where its menus open.
+    Q_PROPERTY(QRect availableGeometry READ availableGeometry NOTIFY windowScreenChanged)
 
 public:
     explicit Window(bool alwaysOnTop = false, bool standardShortcuts = true, QWindow* parent = nullptr);
@@ -69,6 +72,7 @@ public:
     bool altPressed() const { return m_AltPressed; }
     void setAltPressed(bool pressed);
     Utils::Menu::MenuModel* menuModel() const;
+    QRect availableGeometry() const;
     QQmlContext* context() const { return m_Context; }
 
     Q_INVOKABLE QSize boundSizeToLimit(QSize original, QSize limit);
