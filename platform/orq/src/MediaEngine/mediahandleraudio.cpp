@@ -32,6 +32,9 @@ const QString KAlsaRealm = QStringLiteral("alsa");
 const int KDeviceSettleMs = 300;
 const int KServerCatchUpMs = 2500;
 const int KReadingsPerChange = 2;
+// While the Media page shows (its microphone meter runs) the user may be plugging in a device the
+// folder does not show (a wireless headset joins the audio server alone): the lists are read this often.
+const int KShownListMs = 1000;
 
 QString& deviceFolderSetting()
 {
@@ -71,6 +74,8 @@ struct WatchedDevices
     QPointer<QFileSystemWatcher> folder;
     QPointer<QTimer> settling;
     int readingsLeft = 0;
+    QPointer<QTimer> shown;
+    int meters = 0;
     QList<IMediaHandlerAudio*> handlers;
     bool answered = false;
     // A question is on its way: a slow answer does not pile up others behind it, but a cause seen
@@ -85,6 +90,7 @@ struct WatchedDevices
     void refresh();
     void freshen();
     void changeSeen();
+    void meterRunning(bool running);
     void settle();
     void take(const QList<QAudioDeviceInfo>& newOutput, const QList<QAudioDeviceInfo>& newInput);
 };
@@ -152,6 +158,22 @@ void WatchedDevices::changeSeen()
     settling->start(KDeviceSettleMs);
 }
 
+void WatchedDevices::meterRunning(bool running)
+{
+    meters = qMax(0, meters + (running ? 1 : -1));
+    if (!folder)
+        return;
+    if (!shown) {
+        shown = new QTimer(folder.data());
+        shown->setInterval(KShownListMs);
+        QObject::connect(shown.data(), &QTimer::timeout, [] { watchedDevices().refresh(); });
+    }
+    if (meters > 0)
+        shown->start();
+    else
+        shown->stop();
+}
+
 // Reads on this thread what a question on its way would bring later; that answer is then dropped.
 void WatchedDevices::settle()
 {
@@ -214,6 +236,7 @@ void stopKeepingDevicesCurrent(IMediaHandlerAudio* handler)
         return;
     delete watched.folder.data();
     watched.readingsLeft = 0;
+    watched.meters = 0;
     watched.output.clear();
     watched.input.clear();
     watched.answered = false;
@@ -291,6 +314,8 @@ static void releaseLater(QAudioInput* input)
 
 IMediaHandlerAudio::~IMediaHandlerAudio()
 {
+    if (m_LevelRunning)
+        watchedDevices().meterRunning(false);
     if (m_Watching)
         stopKeepingDevicesCurrent(this);
     releaseLater(m_LevelInput);
@@ -457,6 +482,7 @@ bool IMediaHandlerAudio::StartMicrophoneLevelMonitor(bool enable)
         return false;
     }
     m_LevelRunning = true;
+    watchedDevices().meterRunning(true);
     connect(m_LevelSource.data(), &QIODevice::readyRead, this, &IMediaHandlerAudio::readLevelData);
     return true;
 }
@@ -492,6 +518,7 @@ void IMediaHandlerAudio::StopMicrophoneLevelMonitor()
     if (!m_LevelRunning)
         return;
     m_LevelRunning = false;
+    watchedDevices().meterRunning(false);
     m_LevelInput->stop();
     m_Level = 0;
 }
