@@ -89,6 +89,14 @@ const double KSigninGoalMs = 400;
 const double KPerContactGoalKiB = 1.5;
 const int KSignoutRuns = 3;
 
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromUtf8(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
 // Runs the event loop until done() holds, looking after every event turn; false after timeoutMs.
 template <typename Done> bool runUntil(Done done, int timeoutMs)
 {
@@ -296,7 +304,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a sign-out did not finish within 120 s\n");
         return 1;
     }
-    std::printf("sign-out to the session's end, median of %d\n", KSignoutRuns);
+    std::printf("sign-out to the session's end, median of %d, load %s\n", KSignoutRuns, qPrintable(loadAverage()));
     std::printf("  %6d contacts: %8.1f ms\n  %6d contacts: %8.1f ms\n", small, smallMs, large, largeMs);
     std::printf(
         "  twice the contacts take %.2fx the time (2 is linear, 4 quadratic)\n", smallMs > 0 ? largeMs / smallMs : 0);
