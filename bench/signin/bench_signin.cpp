@@ -5,6 +5,9 @@
 // whole program at the login window and after sign-in, per contact. Prints them beside the goals, and
 // the processor time each sign-in took, which a loaded machine disturbs less than the wall clock, and the
 // pages it touched for the first time, with what they cost on this machine.
+// Then signing out at two directory sizes (QUORVANDEL_SIGNOUT_CONTACTS, 100,000 unless set, and half
+// of it), from the request to the session's end, side by side: twice the contacts should take twice
+// the time, not four times.
 //   bench_signin [runs]   (runs a display's platform, X11 with DISPLAY set, or QT_QPA_PLATFORM=offscreen;
 //   software Qt Quick is used)
 #include "../common/measures.h"
@@ -15,6 +18,8 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Client.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 
@@ -23,6 +28,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -80,6 +86,65 @@ double microsecondsPerPageFault(bool huge)
 // Goals: under 400 ms to the first frame, at most 1.5 KB per contact.
 const double KSigninGoalMs = 400;
 const double KPerContactGoalKiB = 1.5;
+const int KSignoutRuns = 3;
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromUtf8(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// Runs the event loop until done() holds, looking after every event turn; false after timeoutMs.
+template <typename Done> bool runUntil(Done done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(0);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+// Signs the account of that many contacts in and out KSignoutRuns times; the median time of the
+// sign-outs, from the request until the session and its contacts are gone, in ms; -1 when one failed.
+double signOutMs(Application& app, int contacts)
+{
+    const QString user = QStringLiteral("signout%1").arg(contacts);
+    Orq::Simulation::Account account;
+    account.userName = user + QStringLiteral("@demo.quorvandel.example");
+    account.password = user;
+    account.displayName = QStringLiteral("Sign-out Test");
+    account.configuration
+        = app.client()->service()->account(QStringLiteral("alice@demo.quorvandel.example")).configuration;
+    account.generatedContacts = contacts;
+    account.generatedGroups = 50;
+    app.client()->service()->addAccount(account);
+    QList<double> times;
+    for (int run = 0; run < KSignoutRuns; ++run) {
+        app.signin(user, user, QString());
+        if (!runUntil([&] { return app.currentSession() && app.getMainWindow(); }, 120000))
+            return -1;
+        // The main window's first frames and the session's first work are not the sign-out's.
+        runUntil([] { return false; }, 1000);
+        QPointer<Orq::Sessions::SessionManagerBase> session = app.currentSession();
+        // The contacts may outlive the session in the hands of others; the sign-out ends with them.
+        QPointer<Orq::Contacts::Contacts> contactStore = session->contactsManager().data();
+        QElapsedTimer timer;
+        timer.start();
+        app.getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
+        if (!runUntil([&] { return session.isNull() && contactStore.isNull() && app.loginWindow(); }, 120000))
+            return -1;
+        times << timer.nsecsElapsed() / 1e6;
+        std::fprintf(stderr, "sign-out at %d contacts, run %d: %.1f ms\n", contacts, run + 1, times.last());
+    }
+    return median(times);
+}
 
 } // namespace
 
@@ -227,5 +292,18 @@ int main(int argc, char** argv)
         loginRss / 1024.0, rss / 1024.0);
     std::printf("  per contact: %.2f KB (%.2fx the goal of %.1f KB)\n", perContact, perContact / KPerContactGoalKiB,
         KPerContactGoalKiB);
+
+    const int large = sizeFromEnvironment("QUORVANDEL_SIGNOUT_CONTACTS", 100000);
+    const int small = large / 2;
+    const double smallMs = signOutMs(app, small);
+    const double largeMs = signOutMs(app, large);
+    if (smallMs < 0 || largeMs < 0) {
+        std::fprintf(stderr, "a sign-out did not finish within 120 s\n");
+        return 1;
+    }
+    std::printf("sign-out to the session's end, median of %d, load %s\n", KSignoutRuns, qPrintable(loadAverage()));
+    std::printf("  %6d contacts: %8.1f ms\n  %6d contacts: %8.1f ms\n", small, smallMs, large, largeMs);
+    std::printf(
+        "  twice the contacts take %.2fx the time (2 is linear, 4 quadratic)\n", smallMs > 0 ? largeMs / smallMs : 0);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Reads back the program's log records written while a LogWatch lives.
+// Reads back the program's log records written while a LogWatch lives. The log buffers what is
+// below a warning, so each read flushes it first.
 
 #include <Orq/Settings.h>
 #include <Orq/Utils/Path.h>
@@ -28,7 +29,7 @@ class LogWatch
 {
 public:
     LogWatch()
-        : m_Offset(QFile(ZQ::Core::Logging::ApacheLogger::currentLogFile()).size())
+        : m_Offset(flushedLogSize())
     {
     }
 
@@ -38,6 +39,7 @@ public:
         static const char* const names[] = {"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL"};
         static const QRegularExpression pattern(QStringLiteral(
             R"(^\S+ \S+ \[0x[0-9a-f]+\] (TRACE|DEBUG|INFO|WARN|ERROR|FATAL) AppLogger \S*:\d+ .*? - (.*)$)"));
+        ZQ::Core::Logging::ApacheLogger::flush();
         QFile file(ZQ::Core::Logging::ApacheLogger::currentLogFile());
         if (!file.open(QIODevice::ReadOnly) || !file.seek(m_Offset))
             return {};
@@ -52,6 +54,12 @@ public:
     }
 
 private:
+    static qint64 flushedLogSize()
+    {
+        ZQ::Core::Logging::ApacheLogger::flush();
+        return QFile(ZQ::Core::Logging::ApacheLogger::currentLogFile()).size();
+    }
+
     qint64 m_Offset;
 };
 

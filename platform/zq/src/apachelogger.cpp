@@ -3,6 +3,7 @@
 #include "ZQ/Core/PrivateFiles.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,13 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QSettings>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -28,6 +32,10 @@ const char* const LevelNames[] = {"TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FA
 const int LevelThresholds[]
     = {ThresholdTrace, ThresholdDebug, ThresholdInfo, ThresholdWarn, ThresholdError, ThresholdFatal};
 const int InfoLevel = 2;
+// A warning or worse may be the last record before the program dies: it reaches the disk at once.
+const int FlushedLevel = 3;
+// Other records wait this long in the file's buffer, so a burst of them costs one write.
+const int FlushDelayMs = 500;
 const int KeptRotations = 4;
 const char ConfigName[] = "log.config";
 const char LogName[] = "softphone.log";
@@ -48,6 +56,12 @@ struct State
     qint64 maxFileSize = 5 * 1024 * 1024;
     qint64 fileSize = 0;
     LocalOffsets offsets;
+    // A flush is on its way to this application's event loop.
+    bool flushPending = false;
+    QPointer<QCoreApplication> flushApplication;
+    // Past the exit flush nothing is buffered: no later flush would come.
+    bool exiting = false;
+    bool exitFlushInstalled = false;
 };
 
 // Never destroyed: records may still arrive from other static objects' destructors at exit.
@@ -142,8 +156,48 @@ bool writeDefaultConfig(const QString& path)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(DefaultConfig, size) == size;
 }
 
+void flushNow(State& s)
+{
+    s.flushPending = false;
+    if (s.file.isOpen())
+        s.file.flush();
+}
+
+void flushAtExit()
+{
+    ApacheLogger::flush();
+    Locker lock;
+    state().exiting = true;
+}
+
+// The timer lives on the main thread, whichever thread wrote the record; without an event loop to
+// run it, the record is written at once.
+void flushSoon(State& s)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (s.flushPending && s.flushApplication == application)
+        return;
+    if (!application || s.exiting) {
+        flushNow(s);
+        return;
+    }
+    s.flushPending = true;
+    s.flushApplication = application;
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QTimer::singleShot(FlushDelayMs, app, &ApacheLogger::flush);
+        },
+        Qt::QueuedConnection);
+}
+
 bool openLog(State& s)
 {
+    if (!s.exitFlushInstalled) {
+        s.exitFlushInstalled = true;
+        std::atexit(flushAtExit);
+    }
     s.file.close();
     const QString folder = logFolderOf(s);
     if (!PrivateFiles::makeFolder(folder))
@@ -296,10 +350,13 @@ ApacheLogger::~ApacheLogger()
         + QLatin1Char(':') + QString::number(m_Line) + QLatin1Char(' ') + fromCString(m_Function) + QLatin1String(" - ")
         + text + QLatin1Char('\n');
     const qint64 written = s.file.write(record.toUtf8());
-    s.file.flush();
     s.fileSize += qMax<qint64>(written, 0);
     if (s.fileSize > s.maxFileSize)
         rotate(s);
+    else if (m_Level >= FlushedLevel)
+        flushNow(s);
+    else
+        flushSoon(s);
 }
 
 bool ApacheLogger::CopyLogConfiguration(const QString& programFolder, const QString& dataFolder)
@@ -380,10 +437,20 @@ QString ApacheLogger::logFolder()
     return logFolderOf(state());
 }
 
+void ApacheLogger::flush()
+{
+    if (t_Locked)
+        return;
+    Locker lock;
+    flushNow(state());
+}
+
 QString ApacheLogger::currentLogFile()
 {
     Locker lock;
-    const State& s = state();
+    State& s = state();
+    // Whoever asks for the file means to read it.
+    flushNow(s);
     return s.file.isOpen() ? s.file.fileName() : logFolderOf(s) + QLatin1Char('/') + QLatin1String(LogName);
 }
 

@@ -382,7 +382,7 @@ private slots:
         });
 
         QVERIFY(TestSupport::Demo::signInAgain());
-        QVERIFY(IMediaHandlerAudio::devicesPolled());
+        QVERIFY(IMediaHandlerAudio::devicesWatched());
         QVERIFY(!IMediaHandlerAudio::devicesAnswered());
         TestSupport::QmlMessages warnings(app()->getMainWindow()->engine());
         QVERIFY(handler());

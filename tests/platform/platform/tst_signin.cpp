@@ -322,29 +322,29 @@ private slots:
         QCOMPARE(f.record, expected);
     }
 
-    // The audio device lists are polled from a session's first device query until the session is
-    // gone; another handler that asked keeps the poll until it goes too.
-    void devicePollFollowsItsWatchers()
+    // The audio device lists are watched from a session's first device query until the session is
+    // gone; another handler that asked keeps the watch until it goes too.
+    void deviceWatchFollowsItsWatchers()
     {
         using Orq::MediaEngine::IMediaHandlerAudio;
         SigninFixture f;
         for (int round = 0; round < 2; ++round) {
-            QVERIFY(!IMediaHandlerAudio::devicesPolled());
+            QVERIFY(!IMediaHandlerAudio::devicesWatched());
             QPointer<SessionManagerBase> session = f.signedIn();
             QVERIFY(session);
-            QVERIFY(!IMediaHandlerAudio::devicesPolled());
+            QVERIFY(!IMediaHandlerAudio::devicesWatched());
             IMediaHandlerAudio::AudioDeviceList devices;
             session->callController()->GetMediaHandlerAudio()->GetPlayoutDevices(devices);
-            QVERIFY(IMediaHandlerAudio::devicesPolled());
+            QVERIFY(IMediaHandlerAudio::devicesWatched());
             QScopedPointer<IMediaHandlerAudio> other(round == 1 ? new IMediaHandlerAudio : nullptr);
             if (other)
                 other->GetRecordingDevices(devices);
 
             f.signOut.trigger();
             QTRY_VERIFY(session.isNull());
-            QCOMPARE(IMediaHandlerAudio::devicesPolled(), !other.isNull());
+            QCOMPARE(IMediaHandlerAudio::devicesWatched(), !other.isNull());
             other.reset();
-            QVERIFY(!IMediaHandlerAudio::devicesPolled());
+            QVERIFY(!IMediaHandlerAudio::devicesWatched());
         }
     }
 
@@ -384,20 +384,17 @@ private slots:
         }
         const bool server = IMediaHandlerAudio::hasAudioServer();
         QCOMPARE(answered.first().first().toBool(), server);
+        // Each later device query reads the lists again on the worker; an answer like the last one
+        // announces nothing.
+        const int listings = IMediaHandlerAudio::deviceListings();
         QCOMPARE(audio->GetPlayoutDevices(devices), server);
-        // Later polls announce changes only: the handler checks each poll's answer on its own watch, and the
-        // process polls as often, from before the watch began.
-        auto* watch = audio->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY(watch && watch->isActive());
-        QSignalSpy checked(watch, &QTimer::timeout);
-        QVERIFY(checked.wait(watch->interval() + TestSupport::KEventCeilingMs));
-        QVERIFY(checked.wait(watch->interval() + TestSupport::KEventCeilingMs));
+        QTRY_COMPARE(IMediaHandlerAudio::deviceListings(), listings + 1);
         QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(answered.size(), 1);
 
         f.signOut.trigger();
         QTRY_VERIFY(session.isNull());
-        QVERIFY(!IMediaHandlerAudio::devicesPolled());
+        QVERIFY(!IMediaHandlerAudio::devicesWatched());
     }
 
     void exitWhileSignedOutQuits()

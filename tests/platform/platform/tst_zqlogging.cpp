@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedPointer>
@@ -116,6 +117,10 @@ private slots:
 
     void rotation();
     void recordsFromSeveralThreads();
+    void recordsReachTheDisk_data();
+    void recordsReachTheDisk();
+    void recordsReachTheDiskAtExit_data();
+    void recordsReachTheDiskAtExit();
 
 private:
     QScopedPointer<QTemporaryDir> m_Data;
@@ -553,6 +558,75 @@ void TestZqLogging::recordsFromSeveralThreads()
         threadIds.insert(record.captured(2));
     }
     QCOMPARE(threadIds.size(), threadCount);
+}
+
+// What the disk holds, read without asking the log, which would flush it.
+QStringList messagesOnDisk(const QString& path)
+{
+    QStringList result;
+    for (const QString& line : QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = RecordPattern.match(line);
+        if (match.hasMatch())
+            result << match.captured(8);
+    }
+    return result;
+}
+
+// A burst of ordinary records waits in the buffer and reaches the disk in one write a moment later;
+// a warning or worse, or a flush, takes everything before it there at once.
+void TestZqLogging::recordsReachTheDisk_data()
+{
+    QTest::addColumn<int>("lastLevel");
+    QTest::addColumn<bool>("flushed");
+    QTest::addColumn<bool>("atOnce");
+    QTest::newRow("info, later") << 2 << false << false;
+    QTest::newRow("info, flushed") << 2 << true << true;
+    QTest::newRow("warning") << 3 << false << true;
+    QTest::newRow("error") << 4 << false << true;
+    QTest::newRow("fatal") << 5 << false << true;
+}
+
+void TestZqLogging::recordsReachTheDisk()
+{
+    QFETCH(int, lastLevel);
+    QFETCH(bool, flushed);
+    QFETCH(bool, atOnce);
+    const QString path = ApacheLogger::currentLogFile();
+    const QStringList burst{"one", "two", "three"};
+    for (const QString& text : burst)
+        logText(1, "AppLogger", text);
+    logText(lastLevel, "AppLogger", QStringLiteral("last"));
+    if (flushed)
+        ApacheLogger::flush();
+    const QStringList all = burst + QStringList{"last"};
+    if (atOnce) {
+        QCOMPARE(messagesOnDisk(path), all);
+    } else {
+        QCOMPARE(messagesOnDisk(path), QStringList());
+        QTRY_COMPARE(messagesOnDisk(path), all);
+    }
+}
+
+// A process that leaves before its event loop ran leaves its last records on disk all the same.
+void TestZqLogging::recordsReachTheDiskAtExit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("returning from main") << "return";
+    QTest::newRow("calling exit") << "exit";
+}
+
+void TestZqLogging::recordsReachTheDiskAtExit()
+{
+    QFETCH(QString, how);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QProcess peer;
+    peer.start(QStringLiteral(ZQLOG_EXIT_PEER), {data.path(), QStringLiteral("the last words"), how});
+    QVERIFY(peer.waitForFinished(30000));
+    QCOMPARE(peer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(peer.exitCode(), 0);
+    QCOMPARE(messagesOnDisk(QDir(data.path()).filePath(QStringLiteral("logs/softphone.log"))),
+        QStringList{"the last words"});
 }
 
 // The time stamps' offsets, asked of the system once per offset: the same as asking every time, in

@@ -26,6 +26,7 @@ const int KAvailable = Orq::Models::PresenceAvailable;
 const int KAway = Orq::Models::PresenceAway;
 const QString KSound = QStringLiteral(":/sounds/contact_online.wav");
 const QString KEnabledKey = QStringLiteral("settings/sounds/contactOnlineEnabled");
+const int KBurstCeilingMs = Utils::ContactNotification::ContactPlayer::KBurstMs + 5000;
 
 } // namespace
 
@@ -88,7 +89,8 @@ private slots:
         QTest::newRow("goes offline") << QList<int>{0} << QList<int>{KOffline} << 0;
         QTest::newRow("online to away stays online") << QList<int>{0} << QList<int>{KAway} << 0;
         QTest::newRow("offline and back") << QList<int>{0, 0} << QList<int>{KOffline, KAvailable} << 1;
-        QTest::newRow("three come online") << QList<int>{4, 5, 6} << QList<int>{KAvailable, KAway, KAvailable} << 3;
+        // A burst plays once.
+        QTest::newRow("three come online") << QList<int>{4, 5, 6} << QList<int>{KAvailable, KAway, KAvailable} << 1;
     }
 
     void changes()
@@ -145,7 +147,36 @@ private slots:
         // Person 4 is known to be online already: nothing new.
         store()->setPresence(m_Ids.at(4), KAway, QString());
         QCOMPARE(plays(played), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!player.inBurst(), KBurstCeilingMs);
         store()->setPresence(m_Ids.at(5), KAvailable, QString());
+        QCOMPARE(plays(played), 2);
+    }
+
+    // Contacts coming online one by one in quick succession, each its own model signal, play once;
+    // one who comes after the burst plays again.
+    void burstPlaysOnce_data()
+    {
+        QTest::addColumn<int>("burst");
+        QTest::newRow("one") << 1;
+        QTest::newRow("seven") << 7;
+    }
+
+    void burstPlaysOnce()
+    {
+        QFETCH(int, burst);
+        QSignalSpy played(m_Media->sound(), &SoundHandler::played);
+        Utils::ContactNotification::ContactOnlinePlayer player(m_Session.get());
+        for (int i = 0; i < burst; ++i) {
+            store()->setPresence(m_Ids.at(3 + i), KAvailable, QString());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(plays(played), 1);
+        QVERIFY(player.inBurst());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!player.inBurst(), KBurstCeilingMs);
+        QCOMPARE(plays(played), 1);
+        store()->setPresence(m_Ids.at(0), KOffline, QString());
+        store()->setPresence(m_Ids.at(0), KAvailable, QString());
         QCOMPARE(plays(played), 2);
     }
 

@@ -5,6 +5,8 @@
 
 #include <QAudioInput>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QIODevice>
 #include <QMutex>
@@ -25,7 +27,22 @@ namespace {
 // reads "default".
 const QString KAlsaRealm = QStringLiteral("alsa");
 
-const int KDevicePollMs = 1000;
+// Plugging a card adds several nodes at once: one reading after the burst. The audio server takes
+// up a new card a moment after its nodes appear, so a second reading follows.
+const int KDeviceSettleMs = 300;
+const int KServerCatchUpMs = 2500;
+const int KReadingsPerChange = 2;
+// While the Media page shows (its microphone meter runs) the user may be plugging in a device the
+// folder does not show (a wireless headset joins the audio server alone): the lists are read this often.
+const int KShownListMs = 1000;
+
+QString& deviceFolderSetting()
+{
+    static QString folder = QStringLiteral("/dev/snd");
+    return folder;
+}
+
+int deviceListingCount = 0;
 
 // One question at a time: the plugins are not made to be asked from two threads at once.
 QList<QAudioDeviceInfo> readServerDevices(QAudio::Mode mode)
@@ -43,24 +60,37 @@ QList<QAudioDeviceInfo> readServerDevices(QAudio::Mode mode)
 } // namespace
 
 // Asking the plugins is slow (ALSA reads its configuration files and loads its plugins each time,
-// a tenth of a second and more). While handlers watch for plugging, one poll for the whole process
-// keeps both lists current for all of them; it stops with the last handler (the session's, at
-// sign-out), so a signed-out program asks nothing. Every question, the first one too, goes to a
-// worker thread, so that neither the sign-in nor the windows wait for it; what needs the answer
-// itself (the devices in use, the meter) settles it at once.
+// a tenth of a second and more), so the lists are kept for the whole process and read again only
+// for a cause: the kernel's notice that the device folder changed, or the Media page or a call that
+// asks for devices (the server's own devices, wireless ones say, leave no trace in the folder). A
+// signed-in program that does nothing reads nothing. The watch stops with the last handler (the
+// session's, at sign-out). Every question, the first one too, goes to a worker thread, so that
+// neither the sign-in nor the windows wait for it; what needs the answer itself (the devices in
+// use, the meter) settles it at once.
 struct WatchedDevices
 {
     QList<QAudioDeviceInfo> output;
     QList<QAudioDeviceInfo> input;
-    QPointer<QTimer> poll;
+    QPointer<QFileSystemWatcher> folder;
+    QPointer<QTimer> settling;
+    int readingsLeft = 0;
+    QPointer<QTimer> shown;
+    int meters = 0;
     QList<IMediaHandlerAudio*> handlers;
     bool answered = false;
-    // A question is on its way: a slow answer does not pile up others behind it.
+    // A question is on its way: a slow answer does not pile up others behind it, but a cause seen
+    // meanwhile asks once more after it, since the answer may predate the change.
     bool asking = false;
-    // Tells the answers of an earlier poll, or of a question settled meanwhile, from the current ones.
+    bool askAgain = false;
+    // Tells the answers of an earlier watch, or of a question settled meanwhile, from the current ones.
     int round = 0;
 
+    bool watching() const { return !folder.isNull(); }
     void ask();
+    void refresh();
+    void freshen();
+    void changeSeen();
+    void meterRunning(bool running);
     void settle();
     void take(const QList<QAudioDeviceInfo>& newOutput, const QList<QAudioDeviceInfo>& newInput);
 };
@@ -77,9 +107,12 @@ WatchedDevices& watchedDevices()
 
 void WatchedDevices::ask()
 {
-    if (asking)
+    if (asking) {
+        askAgain = true;
         return;
+    }
     asking = true;
+    askAgain = false;
     const int asked = round;
     QThreadPool::globalInstance()->start([asked] {
         QList<QAudioDeviceInfo> output = readServerDevices(QAudio::AudioOutput);
@@ -91,35 +124,78 @@ void WatchedDevices::ask()
                 if (asked != watched.round)
                     return;
                 watched.asking = false;
+                ++deviceListingCount;
                 watched.take(output, input);
+                if (watched.askAgain)
+                    watched.ask();
             },
             Qt::QueuedConnection);
     });
 }
 
+// Before the first answer a question is on its way already.
+void WatchedDevices::refresh()
+{
+    if (watching() && answered)
+        ask();
+}
+
+// A choice of device needs the server's answer now; the handlers take it up as it is settled. A
+// later change the folder does not show reaches them with the fresh answer.
+void WatchedDevices::freshen()
+{
+    if (answered)
+        refresh();
+    else
+        settle();
+}
+
+void WatchedDevices::changeSeen()
+{
+    if (!settling)
+        return;
+    readingsLeft = KReadingsPerChange;
+    settling->start(KDeviceSettleMs);
+}
+
+void WatchedDevices::meterRunning(bool running)
+{
+    meters = qMax(0, meters + (running ? 1 : -1));
+    if (!folder)
+        return;
+    if (!shown) {
+        shown = new QTimer(folder.data());
+        shown->setInterval(KShownListMs);
+        QObject::connect(shown.data(), &QTimer::timeout, [] { watchedDevices().refresh(); });
+    }
+    if (meters > 0)
+        shown->start();
+    else
+        shown->stop();
+}
+
 // Reads on this thread what a question on its way would bring later; that answer is then dropped.
 void WatchedDevices::settle()
 {
-    if (answered || !poll)
+    if (answered || !watching())
         return;
     ++round;
     asking = false;
+    askAgain = false;
+    ++deviceListingCount;
     take(readServerDevices(QAudio::AudioOutput), readServerDevices(QAudio::AudioInput));
 }
 
+// Every handler checks every answer and announces what changed.
 void WatchedDevices::take(const QList<QAudioDeviceInfo>& newOutput, const QList<QAudioDeviceInfo>& newInput)
 {
-    const bool first = !answered;
     answered = true;
     output = newOutput;
     input = newInput;
-    // The handlers learn the first answer at once, later ones on their own watch.
-    if (first) {
-        const QList<IMediaHandlerAudio*> waiting = handlers;
-        for (IMediaHandlerAudio* handler : waiting) {
-            if (handlers.contains(handler))
-                handler->checkDevices();
-        }
+    const QList<IMediaHandlerAudio*> waiting = handlers;
+    for (IMediaHandlerAudio* handler : waiting) {
+        if (handlers.contains(handler))
+            handler->checkDevices();
     }
 }
 
@@ -129,12 +205,23 @@ void keepDevicesCurrent(IMediaHandlerAudio* handler)
 {
     WatchedDevices& watched = watchedDevices();
     watched.handlers.append(handler);
-    if (watched.poll || !QCoreApplication::instance())
+    if (watched.watching() || !QCoreApplication::instance())
         return;
-    watched.poll = new QTimer(QCoreApplication::instance());
-    watched.poll->setInterval(KDevicePollMs);
-    QObject::connect(watched.poll.data(), &QTimer::timeout, [] { watchedDevices().ask(); });
-    watched.poll->start();
+    watched.folder = new QFileSystemWatcher(QCoreApplication::instance());
+    // Without the folder (no sound card, a container) plugging goes unseen; the lists are still read
+    // whenever devices are asked for.
+    if (QFileInfo(deviceFolderSetting()).isDir())
+        watched.folder->addPath(deviceFolderSetting());
+    QObject::connect(watched.folder.data(), &QFileSystemWatcher::directoryChanged,
+        [](const QString&) { watchedDevices().changeSeen(); });
+    watched.settling = new QTimer(watched.folder.data());
+    watched.settling->setSingleShot(true);
+    QObject::connect(watched.settling.data(), &QTimer::timeout, [] {
+        WatchedDevices& devices = watchedDevices();
+        devices.ask();
+        if (--devices.readingsLeft > 0)
+            devices.settling->start(KServerCatchUpMs);
+    });
     // The server's plugin keeps one connection object for the process, made with the plugin: it must
     // live on this thread, whose event loop serves it, and not on a worker that ends.
     QAudioDeviceInfo::defaultOutputDevice();
@@ -145,13 +232,16 @@ void stopKeepingDevicesCurrent(IMediaHandlerAudio* handler)
 {
     WatchedDevices& watched = watchedDevices();
     watched.handlers.removeAll(handler);
-    if (!watched.handlers.isEmpty() || !watched.poll)
+    if (!watched.handlers.isEmpty() || !watched.watching())
         return;
-    delete watched.poll.data();
+    delete watched.folder.data();
+    watched.readingsLeft = 0;
+    watched.meters = 0;
     watched.output.clear();
     watched.input.clear();
     watched.answered = false;
     watched.asking = false;
+    watched.askAgain = false;
     ++watched.round;
 }
 
@@ -160,13 +250,14 @@ void stopKeepingDevicesCurrent(IMediaHandlerAudio* handler)
 QList<QAudioDeviceInfo> serverDevices(QAudio::Mode mode)
 {
     const WatchedDevices& watched = watchedDevices();
-    if (watched.poll)
+    if (watched.watching())
         return mode == QAudio::AudioOutput ? watched.output : watched.input;
     static QHash<int, QList<QAudioDeviceInfo>> thisTurn;
     const auto known = thisTurn.constFind(mode);
     if (known != thisTurn.cend())
         return *known;
     const QList<QAudioDeviceInfo> devices = readServerDevices(mode);
+    ++deviceListingCount;
     if (QCoreApplication::instance()) {
         if (thisTurn.isEmpty())
             QTimer::singleShot(0, QCoreApplication::instance(), [] { thisTurn.clear(); });
@@ -223,21 +314,38 @@ static void releaseLater(QAudioInput* input)
 
 IMediaHandlerAudio::~IMediaHandlerAudio()
 {
-    if (m_DeviceWatch)
+    if (m_LevelRunning)
+        watchedDevices().meterRunning(false);
+    if (m_Watching)
         stopKeepingDevicesCurrent(this);
     releaseLater(m_LevelInput);
     m_LevelInput = nullptr;
 }
 
-bool IMediaHandlerAudio::devicesPolled()
+bool IMediaHandlerAudio::devicesWatched()
 {
-    return !watchedDevices().poll.isNull();
+    return watchedDevices().watching();
 }
 
 bool IMediaHandlerAudio::devicesAnswered()
 {
     const WatchedDevices& watched = watchedDevices();
-    return !watched.poll || watched.answered;
+    return !watched.watching() || watched.answered;
+}
+
+int IMediaHandlerAudio::deviceListings()
+{
+    return deviceListingCount;
+}
+
+void IMediaHandlerAudio::setDeviceFolder(const QString& folder)
+{
+    deviceFolderSetting() = folder;
+}
+
+QString IMediaHandlerAudio::deviceFolder()
+{
+    return deviceFolderSetting();
 }
 
 bool IMediaHandlerAudio::hasAudioServer()
@@ -249,12 +357,14 @@ bool IMediaHandlerAudio::hasAudioServer()
 bool IMediaHandlerAudio::GetPlayoutDevices(AudioDeviceList& devices)
 {
     watchDevices();
+    watchedDevices().refresh();
     return listDevices(QAudio::AudioOutput, devices);
 }
 
 bool IMediaHandlerAudio::GetRecordingDevices(AudioDeviceList& devices)
 {
     watchDevices();
+    watchedDevices().refresh();
     return listDevices(QAudio::AudioInput, devices);
 }
 
@@ -268,8 +378,7 @@ QAudioDeviceInfo IMediaHandlerAudio::playoutDevice()
 {
     if (!m_Applied)
         ApplyDeviceSettings();
-    // The choice needs the server's answer; the handlers take it up as it is settled.
-    watchedDevices().settle();
+    watchedDevices().freshen();
     return m_Playout;
 }
 
@@ -277,8 +386,7 @@ QAudioDeviceInfo IMediaHandlerAudio::recordingDevice()
 {
     if (!m_Applied)
         ApplyDeviceSettings();
-    // The choice needs the server's answer; the handlers take it up as it is settled.
-    watchedDevices().settle();
+    watchedDevices().freshen();
     return m_Recording;
 }
 
@@ -286,8 +394,7 @@ QAudioDeviceInfo IMediaHandlerAudio::ringingDevice()
 {
     if (!m_Applied)
         ApplyDeviceSettings();
-    // The choice needs the server's answer; the handlers take it up as it is settled.
-    watchedDevices().settle();
+    watchedDevices().freshen();
     return m_Ringing;
 }
 
@@ -315,18 +422,15 @@ void IMediaHandlerAudio::ApplyDeviceSettings()
 }
 
 // Plugging is noticed only once somebody asked for devices, so a process that never lists them
-// never polls the server.
+// never watches the folder nor asks the server.
 void IMediaHandlerAudio::watchDevices()
 {
-    if (m_DeviceWatch)
+    if (m_Watching)
         return;
-    m_DeviceWatch = new QTimer(this);
+    m_Watching = true;
     keepDevicesCurrent(this);
     m_DevicesKnown = devicesAnswered();
     m_KnownDevices = deviceNames();
-    m_DeviceWatch->setInterval(KDevicePollMs);
-    connect(m_DeviceWatch, &QTimer::timeout, this, &IMediaHandlerAudio::checkDevices);
-    m_DeviceWatch->start();
 }
 
 // The first answer counts as a change even when it lists nothing: only then is a missing server known.
@@ -378,6 +482,7 @@ bool IMediaHandlerAudio::StartMicrophoneLevelMonitor(bool enable)
         return false;
     }
     m_LevelRunning = true;
+    watchedDevices().meterRunning(true);
     connect(m_LevelSource.data(), &QIODevice::readyRead, this, &IMediaHandlerAudio::readLevelData);
     return true;
 }
@@ -413,6 +518,7 @@ void IMediaHandlerAudio::StopMicrophoneLevelMonitor()
     if (!m_LevelRunning)
         return;
     m_LevelRunning = false;
+    watchedDevices().meterRunning(false);
     m_LevelInput->stop();
     m_Level = 0;
 }

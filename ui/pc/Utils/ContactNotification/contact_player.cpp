@@ -6,6 +6,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModel>
+#include <QTimer>
 
 namespace Utils {
 namespace ContactNotification {
@@ -15,7 +16,10 @@ ContactPlayer::ContactPlayer(const QString& settingsKey, const QString& soundFil
     : NotificationBase(
         session ? session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>(), role, parent)
     , m_Player(new Sounds::SettingsBoolPlayer(session, settingsKey, soundFile, nullptr))
+    , m_Burst(new QTimer(this))
 {
+    m_Burst->setSingleShot(true);
+    m_Burst->setInterval(KBurstMs);
     // The contacts already there are taken as they are: a session that opens with a dozen people
     // online greets the user with no sound.
     if (QAbstractItemModel* contacts = model())
@@ -27,8 +31,18 @@ ContactPlayer::~ContactPlayer()
     delete m_Player;
 }
 
+bool ContactPlayer::inBurst() const
+{
+    return m_Burst->isActive();
+}
+
+// Restarting the sound for each contact of a burst would cost a decoder start and a log record
+// each, and sound no different.
 void ContactPlayer::notify(const Orq::Contacts::ContactPtr&)
 {
+    if (m_Burst->isActive())
+        return;
+    m_Burst->start();
     m_Player->play();
 }
 

@@ -12,7 +12,6 @@
 
 class QAudioInput;
 class QIODevice;
-class QTimer;
 
 namespace Orq {
 namespace Contacts {
@@ -58,12 +57,19 @@ public:
     QAudioDeviceInfo ringingDevice();
     // Whether an audio server lists any device.
     static bool hasAudioServer();
-    // Whether the process polls the server's device lists: from the first device query of a handler
-    // until the last handler that asked is gone.
-    static bool devicesPolled();
-    // Whether the polled lists hold the server's answer yet. Until then they are empty, which does not
+    // Whether the process keeps the server's device lists: from the first device query of a handler
+    // until the last handler that asked is gone. They are read again when the device folder changes
+    // (a card plugged in or removed) and when the Media page or a call asks for devices, never on a clock.
+    static bool devicesWatched();
+    // Whether the kept lists hold the server's answer yet. Until then they are empty, which does not
     // mean that no server runs; the devices in use and hasAudioServer wait for the answer.
     static bool devicesAnswered();
+    // How often the process read the server's lists, to tell an idle process from a busy one.
+    static int deviceListings();
+    // The folder whose entries come and go with the sound cards; taken up when the watch begins.
+    // Tests point it at a folder of their own.
+    static void setDeviceFolder(const QString& folder);
+    static QString deviceFolder();
 
     // What the program's configurator hands over at each preferences change: the stored devices are
     // taken up again first, then gain control and the folder of call recordings.
@@ -118,8 +124,8 @@ private:
     bool m_Applied = false;
     bool m_AutomaticGainControl = true;
     QString m_RecordingFolder;
-    // Device names last seen, to notice plugging; started by the first device query.
-    QTimer* m_DeviceWatch = nullptr;
+    // Device names last seen, to notice plugging; kept from the first device query.
+    bool m_Watching = false;
     QStringList m_KnownDevices;
     // m_KnownDevices holds an answer of the server, not only the wait for one.
     bool m_DevicesKnown = false;

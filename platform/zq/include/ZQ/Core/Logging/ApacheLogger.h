@@ -76,6 +76,10 @@ public:
 
     static bool isRunning();
     static QString logFolder();
+    // Records below a warning wait a moment in a buffer; this writes them to the file now. The log
+    // flushes itself soon after each record, at a warning or worse, and at exit.
+    static void flush();
+    // The log file, flushed first, since whoever asks for it means to read it.
     static QString currentLogFile();
     // Size past which the log file is rotated; 5 MiB unless changed (tests use a small one).
     static void setMaxFileSize(qint64 bytes);
