@@ -12,6 +12,7 @@
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/qobject_language_change.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Chat/text_selection_helper.h"
 #include "Utils/Comms/communication_session_ui_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
@@ -79,6 +80,8 @@ void CommunicationSessionUiData::contactNameChanged()
         name = m_Session->address();
     if (name.isEmpty())
         return;
+    // A caller known only by number reads as numbers do everywhere else.
+    name = StringHelper::phoneNumberText(name);
     // The person's own initials: the title may carry a prefix or a rewritten caller text.
     const Orq::Contacts::IContact* contact = m_Session->getContact();
     setInitials(contact ? contact->initials() : Orq::Contacts::IContact::initialsOf(QString(), QString(), name));
