@@ -74,14 +74,13 @@ void CommunicationSessionUiData::contactNameChanged()
     if (call && call->isExecutiveCall() && call->isIncoming())
         name = CommunicationSessionUiHelper::remoteName(call);
     else if (Orq::Contacts::IContact* contact = m_Session->getContact())
-        name = contact->name();
+        // A caller known only by number reads as numbers do everywhere else.
+        name = StringHelper::phoneNumberText(contact->name());
     else
         // A number or address that belongs to no contact still names the other party.
-        name = m_Session->address();
+        name = StringHelper::phoneNumberText(m_Session->address());
     if (name.isEmpty())
         return;
-    // A caller known only by number reads as numbers do everywhere else.
-    name = StringHelper::phoneNumberText(name);
     // The person's own initials: the title may carry a prefix or a rewritten caller text.
     const Orq::Contacts::IContact* contact = m_Session->getContact();
     setInitials(contact ? contact->initials() : Orq::Contacts::IContact::initialsOf(QString(), QString(), name));
