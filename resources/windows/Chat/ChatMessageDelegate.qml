@@ -147,7 +147,7 @@ Item {
             visible: delegate.lastOfGroup
             anchors.right: delegate.outgoing ? parent.right : undefined
             text: delegate.rowModel && delegate.rowModel.timestamp
-                  ? Qt.formatTime(delegate.rowModel.timestamp, Qt.locale().timeFormat(Locale.ShortFormat)) : ""
+                  ? qmlHelper.formatTime(delegate.rowModel.timestamp) : ""
             textFormat: Text.PlainText
             color: newZorvStyle.getColor("TertiaryContentText")
             font.family: newZorvStyle.fontFamily

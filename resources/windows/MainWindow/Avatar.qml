@@ -22,22 +22,13 @@ Item {
     implicitHeight: 36
 
     readonly property bool __hasLetter: /[^0-9+*#\s]/.test(initials)
-    readonly property var __palette: ["PrimaryBackground", "AccentText", "SymbolicOrange", "TertiaryBackground",
-                                      "SecondaryBackground", "AccentUnread", "CallIndicator"]
-
-    function __colorName(text) {
-        var hash = 0
-        for (var i = 0; i < text.length; ++i)
-            hash = (hash * 31 + text.charCodeAt(i)) % 1000003
-        return __palette[hash % __palette.length]
-    }
 
     Rectangle {
         id: circle
         objectName: "avatarInitials"
         anchors.fill: parent
         radius: width / 2
-        color: newZorvStyle.getColor(root.__colorName(root.name.length > 0 ? root.name : root.initials))
+        color: newZorvStyle.getColor(qmlHelper.avatarColorName(root.name.length > 0 ? root.name : root.initials))
         visible: !picture.ready
 
         Image {

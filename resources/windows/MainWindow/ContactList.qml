@@ -219,7 +219,7 @@ ListView {
                 Text {
                     width: parent.width
                     textFormat: Text.PlainText
-                    text: row.header ? "" : model.displayName
+                    text: row.header ? "" : qmlHelper.formatPhoneNumber(model.displayName)
                     elide: Text.ElideRight
                     color: newZorvStyle.getColor("PrimaryContentText")
                     font.family: newZorvStyle.fontFamily
@@ -337,8 +337,7 @@ ListView {
                 return ""
             if (model.statusText.length > 0)
                 return model.statusText
-            var word = presenceHelper !== null ? presenceHelper.availabilityText(model.presenceState) : ""
-            return word.length > 0 ? word.charAt(0).toUpperCase() + word.slice(1) : ""
+            return presenceHelper !== null ? presenceHelper.availabilityDisplayText(model.presenceState) : ""
         }
 
         Rectangle {

@@ -20,8 +20,7 @@ MouseArea {
     readonly property string availability: {
         if (!rootWindow.contact || presenceHelper === null)
             return ""
-        var word = presenceHelper.availabilityText(rootWindow.contact.presenceState)
-        return word.length > 0 ? word.charAt(0).toUpperCase() + word.slice(1) : ""
+        return presenceHelper.availabilityDisplayText(rootWindow.contact.presenceState)
     }
 
     function glyphOf(actionId) {
@@ -170,7 +169,7 @@ MouseArea {
                 visible: shown
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                text: shown ? qsTr("Phone: %1").arg(rootWindow.contact.phoneNumber) + rootWindow.languageChangeProperty : ""
+                text: shown ? qsTr("Phone: %1").arg(qmlHelper.formatPhoneNumber(rootWindow.contact.phoneNumber)) + rootWindow.languageChangeProperty : ""
                 color: newZorvStyle.getColor("PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: newZorvStyle.fontSizes.body

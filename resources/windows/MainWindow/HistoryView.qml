@@ -103,10 +103,11 @@ ListView {
             clip: watch.visible
 
             Text {
+                objectName: "historyEntryName"
                 width: parent.width
                 textFormat: Text.PlainText
-                text: model.displayName.length > 0 ? model.displayName
-                      : (model.phoneNumber.length > 0 ? model.phoneNumber : model.imAddress)
+                text: qmlHelper.formatPhoneNumber(model.displayName.length > 0 ? model.displayName
+                      : (model.phoneNumber.length > 0 ? model.phoneNumber : model.imAddress))
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor(row.missed ? "AccentMissedCalls" : "PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
@@ -118,6 +119,7 @@ ListView {
                 spacing: 10
 
                 Text {
+                    objectName: "historyEntryTime"
                     textFormat: Text.PlainText
                     text: qmlHelper.formatHistoryEntryTime(model.time)
                     color: newZorvStyle.getColor("SecondaryContentText")

@@ -134,7 +134,7 @@ Rectangle {
                         return qsTr("No connection") + rootWindow.languageChangeProperty
                     var word = presenceHelper !== null ? presenceHelper.availabilityText(root.presence) : ""
                     var status = root.own !== null ? root.own.statusText : ""
-                    var first = word.length > 0 ? word.charAt(0).toUpperCase() + word.slice(1) : ""
+                    var first = presenceHelper !== null ? presenceHelper.availabilityDisplayText(root.presence) : ""
                     if (status.length > 0 && status.toLowerCase() !== word)
                         return first.length > 0 ? first + " - " + status : status
                     return first

@@ -76,10 +76,7 @@ Item {
                         anchors.leftMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: {
-                            var word = presenceHelper !== null ? presenceHelper.availabilityText(modelData) : ""
-                            return word.length > 0 ? word.charAt(0).toUpperCase() + word.slice(1) : ""
-                        }
+                        text: presenceHelper !== null ? presenceHelper.availabilityDisplayText(modelData) : ""
                         color: newZorvStyle.getColor("PrimaryContentText")
                         font.family: newZorvStyle.fontFamily
                         font.pixelSize: newZorvStyle.fontSizes.bodyLarge

@@ -12,8 +12,8 @@ CommunicationNotification {
     readonly property int updatingVideo: 3
 
     readonly property var call: session ? session.call : null
-    readonly property string callerName: call ? call.callerName : ""
-    readonly property string phoneNumber: call ? call.phoneNumber : ""
+    readonly property string callerName: call ? qmlHelper.formatPhoneNumber(call.callerName) : ""
+    readonly property string phoneNumber: call ? qmlHelper.formatPhoneNumber(call.phoneNumber) : ""
     readonly property int callType: call ? call.callType : 0
     readonly property bool videoUpdating: call !== null && call.videoState === updatingVideo
     readonly property bool videoCall: call !== null && call.isVideo
@@ -32,7 +32,7 @@ CommunicationNotification {
             return qsTr("Executive Call (%1)").arg(callerName)
         if (!contact)
             return callerName
-        return contact.displayName
+        return qmlHelper.formatPhoneNumber(contact.displayName)
     }
     readonly property string incomingText: {
         var incoming = qsTr("Incoming call")
@@ -42,7 +42,6 @@ CommunicationNotification {
         return qsTr("%1 - %2").arg(identity).arg(incoming)
     }
 
-    width: showVideoButton ? implicitWidth + videoButton.width + 20 : implicitWidth + 10
     avatar: "call"
     initials: contact ? contact.initials : ""
     // The person's photo, unless the user has switched photos off.

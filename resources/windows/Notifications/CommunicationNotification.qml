@@ -15,6 +15,8 @@ Rectangle {
     // Which picture the avatar shows: "call", "chat" or "guest".
     property string avatar: "chat"
     property alias initials: avatarItem.initials
+    // Whose initials they are; the header unless the toaster names someone else.
+    property string avatarName: header
     property alias avatarId: avatarItem.avatarId
     // What a screen reader says of the toaster; the header unless a toaster says more.
     property string accessibleName: header
@@ -30,7 +32,8 @@ Rectangle {
     signal notificationClicked()
     signal ignoreClicked()
 
-    implicitWidth: 350
+    // Every toaster is as wide as the others, so that a stack of them shares one left edge too.
+    implicitWidth: 360
     implicitHeight: 100
     width: implicitWidth
     height: implicitHeight
@@ -60,6 +63,7 @@ Rectangle {
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         kind: card.avatar
+        name: card.avatarName
     }
 
     Column {
@@ -120,6 +124,16 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
         spacing: 8
+
+        // The room right of the avatar; the shown buttons share it when they do not fit at full width.
+        readonly property real room: card.width - anchors.rightMargin - (avatarItem.x + avatarItem.width + 12)
+        readonly property int shownButtons: {
+            var count = 0
+            for (var i = 0; i < children.length; ++i)
+                count += children[i].visible ? 1 : 0
+            return count
+        }
+        readonly property real buttonWidth: shownButtons > 0 ? (room - spacing * (shownButtons - 1)) / shownButtons : room
     }
 
     Row {

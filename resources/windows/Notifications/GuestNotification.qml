@@ -20,7 +20,6 @@ CommunicationNotification {
         rootWindow.close()
     }
 
-    width: implicitWidth + 10
     avatar: "guest"
     message: qsTr("%1 (guest) requests to join your room.").arg(acceptable ? guestName : qsTr("Unknown"))
              + rootWindow.languageChangeProperty

@@ -6,8 +6,9 @@ Item {
     id: avatar
 
     property string kind: "chat"
-    // A person's initials replace the picture of the kind.
+    // A person's initials replace the picture of the kind, on the colour their avatar has everywhere.
     property string initials: ""
+    property string name: ""
     // A person's profile photo replaces both; empty when they have none.
     property string avatarId: ""
     readonly property color fill: newZorvStyle.getColor("PrimaryBackground")
@@ -30,10 +31,13 @@ Item {
 
     Rectangle {
         anchors.centerIn: parent
+        objectName: "toasterAvatarFill"
         width: 68
         height: 68
         radius: width / 2
-        color: avatar.fill
+        color: avatar.initials !== ""
+               ? newZorvStyle.getColor(qmlHelper.avatarColorName(avatar.name.length > 0 ? avatar.name : avatar.initials))
+               : avatar.fill
     }
 
     RoundPhoto {

@@ -10,7 +10,9 @@ Rectangle {
 
     signal clicked()
 
-    width: 120
+    // As wide as the toaster's row gives each of its buttons, at most the usual width.
+    readonly property int fullWidth: 120
+    width: parent && parent.buttonWidth !== undefined ? Math.min(fullWidth, Math.floor(parent.buttonWidth)) : fullWidth
     height: 30
     radius: 3
     color: area.pressed ? Qt.darker(baseColor, 1.25) : (area.containsMouse ? Qt.darker(baseColor, 1.1) : baseColor)

@@ -190,7 +190,8 @@ private slots:
         QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
-    // An address the server refuses is shown with the reason and not kept; a good one is kept.
+    // A text that is no address stays in the field with the reason under it and never reaches the
+    // server; a good address is kept.
     void carbonCopyAddress()
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
@@ -202,17 +203,20 @@ private slots:
         QVERIFY(field);
 
         QVERIFY(typeInto(field, QStringLiteral("alice.copy@")));
-        QQuickItem* error = shownControl(QStringLiteral("settingsErrorText"), SettingsItemTextId::VoicemailService);
+        QQuickItem* error = shownControl(
+            QStringLiteral("settingsErrorText"), SettingsItemTextId::EmailACarbonCopyOfMessageToEmailAddress);
         QVERIFY(error);
-        QCOMPARE(
-            error->property("text").toString(), QStringLiteral("Field is empty. Please enter a valid email address."));
+        QCOMPARE(error->property("text").toString(), QStringLiteral("This is not a valid e-mail address."));
+        QVERIFY(!control(QStringLiteral("settingsErrorText"), SettingsItemTextId::VoicemailService));
         QVERIFY(voicemail()->serverSettings().carbonCopyEmailAddress.isEmpty());
-        QTRY_COMPARE(field->property("text").toString(), QString());
+        QCOMPARE(field->property("text").toString(), QStringLiteral("alice.copy@"));
 
         const QString address = QStringLiteral("alice.copy@demo.quorvandel.example");
         QVERIFY(typeInto(field, address));
         QTRY_COMPARE(voicemail()->serverSettings().carbonCopyEmailAddress, address);
         QTRY_VERIFY(!control(QStringLiteral("settingsErrorText"), SettingsItemTextId::VoicemailService));
+        QTRY_VERIFY(
+            !control(QStringLiteral("settingsErrorText"), SettingsItemTextId::EmailACarbonCopyOfMessageToEmailAddress));
         QCOMPARE(field->property("text").toString(), address);
         QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

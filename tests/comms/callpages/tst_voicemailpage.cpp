@@ -288,10 +288,6 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("malformed address") << 0 << 0 << QString() << "not-an-address"
-                                           << "Field is empty. Please enter a valid email address.";
-        QTest::newRow("address without a domain") << 0 << 0 << QString() << "alice@"
-                                                  << "Field is empty. Please enter a valid email address.";
         QTest::newRow("server's own text") << 5 << 403 << "Not allowed by your administrator"
                                            << "copy@example.com"
                                            << "Not allowed by your administrator\nError Code: 403";
@@ -325,6 +321,42 @@ private slots:
         QVERIFY(f.voicemail()->answerPendingRequests());
         QCOMPARE(f.service()->getErrorTextId(), Id::NoError);
         QCOMPARE(f.voicemail()->serverSettings().carbonCopyEmailAddress, QStringLiteral("new@example.com"));
+    }
+
+    void malformedAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("malformed address") << "not-an-address";
+        QTest::newRow("address without a domain") << "alice@";
+        QTest::newRow("domain without a dot") << "alice@example";
+        QTest::newRow("blank inside") << "alice copy@example.com";
+    }
+
+    // A text that is no address never reaches the server: it stays in the field with the reason
+    // under the field, and the page has no server error; an address then goes through.
+    void malformedAddresses()
+    {
+        QFETCH(QString, address);
+
+        VoicemailSettings server;
+        server.sendCarbonCopy = true;
+        server.carbonCopyEmailAddress = QStringLiteral("old@example.com");
+        Fixture f(server);
+        SettingsItem* field = f.item(Id::EmailACarbonCopyOfMessageToEmailAddress);
+        field->setValue(address);
+        QVERIFY(!f.voicemail()->answerPendingRequests());
+        QCOMPARE(field->getErrorTextId(), Id::InvalidEmailAddress);
+        QCOMPARE(field->getErrorText(false), QStringLiteral("This is not a valid e-mail address."));
+        QCOMPARE(f.service()->getErrorTextId(), Id::NoError);
+        QCOMPARE(f.voicemail()->serverSettings().carbonCopyEmailAddress, QStringLiteral("old@example.com"));
+        QCOMPARE(field->getValue(false), address);
+
+        field->setValue(QStringLiteral("new@example.com"));
+        QVERIFY(f.voicemail()->answerPendingRequests());
+        QCOMPARE(field->getErrorTextId(), Id::NoError);
+        QCOMPARE(f.service()->getErrorTextId(), Id::NoError);
+        QCOMPARE(f.voicemail()->serverSettings().carbonCopyEmailAddress, QStringLiteral("new@example.com"));
+        QCOMPARE(field->getValue(false), QStringLiteral("new@example.com"));
     }
 
     // An address in use cannot be emptied; one that is not in use can.

@@ -65,7 +65,7 @@ void TestPresenceHelper::entriesCarryStateIconAndShortcut()
     for (int row = 0; row < states.size(); ++row) {
         MenuItem* item = model->getItemAt(row);
         QCOMPARE(item->getData().toInt(), states.at(row));
-        QCOMPARE(item->getText(), f.helper.availabilityText(states.at(row)));
+        QCOMPARE(item->getText(), f.helper.availabilityDisplayText(states.at(row)));
         QVERIFY2(QFile::exists(QLatin1Char(':') + item->getIconSource()), qPrintable(item->getIconSource()));
         QVERIFY(!item->getShortcut(true).isEmpty());
     }

@@ -269,7 +269,8 @@ private slots:
         QVERIFY(tab);
         QQuickItem* title = TestSupport::findItem(tab, QStringLiteral("tabTitle"));
         QVERIFY(title);
-        QTRY_COMPARE(title->property("text").toString(), number);
+        // The number reads as numbers do everywhere in the program.
+        QTRY_COMPARE(title->property("text").toString(), QStringLiteral("+1 555 0198"));
         auto* communications = mainWindow()->property("communicationsModel").value<QAbstractItemModel*>();
         QVERIFY(communications);
         QCOMPARE(communications->rowCount(), 1);

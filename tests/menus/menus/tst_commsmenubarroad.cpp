@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(availability->getText(), QStringLiteral("&Availability"));
 
         MenuItem* away = TestSupport::findShown(
-            availability->getMenuModel(), window->getMenuBarHandler()->getWindowContext(), QStringLiteral("away"));
+            availability->getMenuModel(), window->getMenuBarHandler()->getWindowContext(), QStringLiteral("Away"));
         QStringList texts;
         for (MenuItem* entry : availability->getMenuModel()->getItems())
             texts << entry->getText();

@@ -32,6 +32,8 @@ private slots:
 
     void availabilityText_data();
     void availabilityText();
+    void availabilityDisplayText_data();
+    void availabilityDisplayText();
     void availabilityMenu();
     void checkedEntryFollowsState_data();
     void checkedEntryFollowsState();
@@ -102,6 +104,31 @@ void TestSessionHelpers::availabilityText()
     QCOMPARE(helper.availabilityText(state, indicateIfManual, isManual, allStates), text);
 }
 
+void TestSessionHelpers::availabilityDisplayText_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("available") << 12 << "Available";
+    QTest::newRow("away") << 7 << "Away";
+    QTest::newRow("busy") << 19 << "Busy";
+    QTest::newRow("offline") << 2 << "Offline";
+    QTest::newRow("meeting") << 15 << "Meeting";
+    QTest::newRow("unknown") << 22 << "";
+}
+
+// Labels and menu entries start with a capital, whatever the word's own case.
+void TestSessionHelpers::availabilityDisplayText()
+{
+    QFETCH(int, state);
+    QFETCH(QString, text);
+
+    SessionManagerBase session(QStringLiteral("alice"));
+    PresenceData presence;
+    PresenceHelper helper(&session, &presence, nullptr);
+    QCOMPARE(helper.availabilityDisplayText(state), text);
+}
+
 void TestSessionHelpers::availabilityMenu()
 {
     SessionManagerBase session(QStringLiteral("alice"));
@@ -122,7 +149,7 @@ void TestSessionHelpers::availabilityMenu()
             texts << action->text();
             states << action->data();
         }
-        QCOMPARE(texts, (QStringList{"available", "away", "busy", "offline"}));
+        QCOMPARE(texts, (QStringList{"Available", "Away", "Busy", "Offline"}));
         QCOMPARE(states, (QVariantList{12, 7, 19, 2}));
         QCOMPARE(actions.first()->shortcut().isEmpty(), false);
     }

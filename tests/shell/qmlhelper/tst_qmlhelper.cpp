@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "Utils/Base/string_helper.h"
 #include "application.h"
 #include "libqml/utils/qml_helper.h"
 
@@ -132,6 +133,8 @@ private slots:
     void dateTimeTexts();
     void historyEntryTime_data();
     void historyEntryTime();
+    void dayAndMomentTexts_data();
+    void dayAndMomentTexts();
     void calendarEventDateTime_data();
     void calendarEventDateTime();
     void historyEntryDuration_data();
@@ -255,15 +258,16 @@ void TestQmlHelper::historyEntryTime_data()
 
     const QDate today = QDate::currentDate();
     const QDate yesterday = today.addDays(-1);
-    const QString yesterdayUs = yesterday.toString(QStringLiteral("M/d/yy"));
     QTest::newRow("today") << "M/d/yy"
                            << "h:mm:ss AP" << QDateTime(today, QTime(9, 5, 30)) << "Today, 9:05 AM";
     QTest::newRow("today at midnight") << "dd.MM.yy"
                                        << "HH:mm" << QDateTime(today, QTime(0, 0)) << "Today, 00:00";
-    // Only today's entries drop the seconds; older ones use the locale's whole format.
+    // No entry shows seconds, and the day before today is named like today.
     QTest::newRow("yesterday") << "M/d/yy"
-                               << "h:mm:ss AP" << QDateTime(yesterday, QTime(23, 59, 1))
-                               << yesterdayUs + " 11:59:01 PM";
+                               << "h:mm:ss AP" << QDateTime(yesterday, QTime(23, 59, 1)) << "Yesterday, 11:59 PM";
+    QTest::newRow("two days ago") << "M/d/yy"
+                                  << "h:mm:ss AP" << QDateTime(yesterday.addDays(-1), QTime(20, 1, 38))
+                                  << yesterday.addDays(-1).toString(QStringLiteral("M/d/yy")) + " 8:01 PM";
     QTest::newRow("next year") << "dd.MM.yy"
                                << "HH:mm" << QDateTime(today.addYears(1), QTime(8, 0))
                                << today.addYears(1).toString(QStringLiteral("dd.MM.yy")) + " 08:00";
@@ -280,6 +284,50 @@ void TestQmlHelper::historyEntryTime()
 
     const FixedSystemLocale locale(dateFormat, timeFormat);
     QCOMPARE(m_Helper.formatHistoryEntryTime(value), expected);
+    // Toasters and lists write a moment the same way.
+    QCOMPARE(m_Helper.formatDateTime(value), expected);
+}
+
+// The one way lists write a day and a moment, against a fixed today.
+void TestQmlHelper::dayAndMomentTexts_data()
+{
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<QString>("timeFormat");
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("moment");
+
+    QTest::newRow("today") << "M/d/yy"
+                           << "h:mm:ss AP" << local(2026, 12, 15, 20, 1, 38) << "Today"
+                           << "Today, 8:01 PM";
+    QTest::newRow("yesterday") << "dd.MM.yy"
+                               << "HH:mm:ss" << local(2026, 12, 14, 0, 0, 59) << "Yesterday"
+                               << "Yesterday, 00:00";
+    QTest::newRow("two days ago") << "dd.MM.yy"
+                                  << "HH:mm:ss" << local(2026, 12, 13, 20, 1, 38) << "13.12.26"
+                                  << "13.12.26 20:01";
+    QTest::newRow("last year") << "yyyy-MM-dd"
+                               << "HH:mm" << local(2025, 12, 15, 9, 0) << "2025-12-15"
+                               << "2025-12-15 09:00";
+    QTest::newRow("tomorrow") << "M/d/yy"
+                              << "h:mm AP" << local(2026, 12, 16, 9, 0) << "12/16/26"
+                              << "12/16/26 9:00 AM";
+    QTest::newRow("invalid") << "M/d/yy"
+                             << "h:mm AP" << QDateTime() << QString() << QString();
+}
+
+void TestQmlHelper::dayAndMomentTexts()
+{
+    QFETCH(QString, dateFormat);
+    QFETCH(QString, timeFormat);
+    QFETCH(QDateTime, value);
+    QFETCH(QString, day);
+    QFETCH(QString, moment);
+
+    const FixedSystemLocale locale(dateFormat, timeFormat);
+    const QDate today(2026, 12, 15);
+    QCOMPARE(Utils::StringHelper::dayText(value.date(), today), day);
+    QCOMPARE(Utils::StringHelper::dateTimeText(value, today), moment);
 }
 
 void TestQmlHelper::calendarEventDateTime_data()
@@ -396,7 +444,8 @@ void TestQmlHelper::translationContext()
     const QString context = QStringLiteral("QML::QmlHelper");
     QVERIFY(translator.m_Lookups.contains({context, QStringLiteral("%1 %2"), QStringLiteral("Date and time")}));
     QVERIFY(translator.m_Lookups.contains({context, QStringLiteral("%1 - %2"), QString()}));
-    QVERIFY(translator.m_Lookups.contains({context, QStringLiteral("Today, %1"), QString()}));
+    QVERIFY(
+        translator.m_Lookups.contains({QStringLiteral("Utils::StringHelper"), QStringLiteral("Today, %1"), QString()}));
     QVERIFY(translator.m_Lookups.contains({context, QStringLiteral("Favorites"), QString()}));
 }
 

@@ -92,6 +92,8 @@ private slots:
     void byteSizeText();
     void timeToString_data();
     void timeToString();
+    void phoneNumberText_data();
+    void phoneNumberText();
     void dateTimeFromUtcOffset_data();
     void dateTimeFromUtcOffset();
     void invalidUtcOffset_data();
@@ -325,6 +327,55 @@ void TestStringHelper::timeToString()
     QCOMPARE(QLocale::system().timeFormat(QLocale::ShortFormat), localeFormat);
     for (const QTime& time : {QTime(0, 0, 59), QTime(9, 5, 30), QTime(23, 59, 1)})
         QCOMPARE(StringHelper::timeToString(time), time.toString(expectedFormat));
+}
+
+void TestStringHelper::phoneNumberText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("written together") << "+15550123"
+                                      << "+1 555 0123";
+    QTest::newRow("already grouped") << "+1 555 0114"
+                                     << "+1 555 0114";
+    QTest::newRow("dashes and blanks") << " +1-555-0114 "
+                                       << "+1 555 0114";
+    QTest::newRow("with area code") << "+1 (555) 200-0123"
+                                    << "+1 555 200 0123";
+    QTest::newRow("area code together") << "+15553000042"
+                                        << "+1 555 300 0042";
+    QTest::newRow("local") << "5550123"
+                           << "555 0123";
+    QTest::newRow("national") << "555.200.0123"
+                              << "555 200 0123";
+    // Texts that are no number of the plan stay as they came.
+    QTest::newRow("extension") << "4711"
+                               << "4711";
+    QTest::newRow("other country") << "+44 20 7946 0018"
+                                   << "+44 20 7946 0018";
+    QTest::newRow("too long") << "+155501234"
+                              << "+155501234";
+    QTest::newRow("feature code") << "*72#"
+                                  << "*72#";
+    QTest::newRow("name") << "Dana Whitfield"
+                          << "Dana Whitfield";
+    QTest::newRow("name with digits") << "Room 5550123"
+                                      << "Room 5550123";
+    QTest::newRow("IM address") << "bob@demo.quorvandel.example"
+                                << "bob@demo.quorvandel.example";
+    QTest::newRow("SIP URI") << "sip:+15550123@demo.quorvandel.example"
+                             << "sip:+15550123@demo.quorvandel.example";
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestStringHelper::phoneNumberText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    QCOMPARE(StringHelper::phoneNumberText(text), expected);
+    // Writing a written number again changes nothing.
+    QCOMPARE(StringHelper::phoneNumberText(expected), expected);
 }
 
 void TestStringHelper::dateTimeFromUtcOffset_data()

@@ -94,18 +94,17 @@ void PresenceOnDemandHandler::fetch()
 
 PresenceOnDemandHandler::Published PresenceOnDemandHandler::publishedFor(const QString& address) const
 {
-    const auto published = m_Service.constFind(address);
-    if (published != m_Service.constEnd())
-        return *published;
-    Published answer;
-    // A person of the user's list: what the user watches already.
+    // A person of the user's list has one presence: what the user watches already, whatever the
+    // directory last published.
     const Contacts::IContact* known = m_Known ? m_Known->getContactByJid(address) : nullptr;
     if (known && known->getId() > 0) {
+        Published answer;
         answer.state = known->presenceState();
         answer.text = known->statusText();
         answer.photo = known->info().photo;
+        return answer;
     }
-    return answer;
+    return m_Service.value(address);
 }
 
 void PresenceOnDemandHandler::apply(Contacts::IContact* contact, const Published& published)

@@ -25,6 +25,8 @@ struct Colleague
     const char* title;
     const char* department;
     const char* number;
+    // The chat address of one who signs in to the service; others have first.last@ addresses.
+    const char* account = nullptr;
 };
 
 // The demo company's people; the first ones are in the demo users' lists as well.
@@ -33,8 +35,8 @@ const Colleague kCompany[] = {
     {"Tomasz", "Wielgosz", "Senior Developer", "Engineering", "+1 555 0111"},
     {"Grace", "O'Donnell", "Account Executive", "Sales", "+1 555 0116"},
     {"Arjun", "Mehta", "Support Lead", "Support", "+1 555 0122"},
-    {"Alice", "Marsh", "Demo User", "Demo", "+1 555 0101"},
-    {"Bob", "Tennant", "Demo User", "Demo", "+1 555 0102"},
+    {"Alice", "Marsh", "Demo User", "Demo", "+1 555 0101", "alice"},
+    {"Bob", "Tennant", "Demo User", "Demo", "+1 555 0102", "bob"},
     {"Carla", "Pereira", "Office Manager", "Facilities", "+1 555 0140"},
     {"Carl", "Nyström", "Controller", "Finance", "+1 555 0141"},
     {"Priyanka", "Das", "Recruiter", "People", "+1 555 0142"},
@@ -83,7 +85,9 @@ Entry entryOf(const Colleague& colleague)
     entry.firstName = QString::fromUtf8(colleague.first);
     entry.lastName = QString::fromUtf8(colleague.last);
     entry.displayName = entry.firstName + QLatin1Char(' ') + entry.lastName;
-    entry.uri = addressOf(entry.firstName, entry.lastName, QLatin1Char('@') + demoDomain());
+    // A demo user found in the directory is the same person as in the other demo user's list.
+    entry.uri = colleague.account ? QString::fromLatin1(colleague.account) + QLatin1Char('@') + demoDomain()
+                                  : addressOf(entry.firstName, entry.lastName, QLatin1Char('@') + demoDomain());
     // The company's mail addresses are its chat addresses.
     entry.email = entry.uri;
     entry.phone = QString::fromUtf8(colleague.number);

@@ -307,6 +307,20 @@ Item {
                 visible: active
                 sourceComponent: radioWithChild.withCheckBox ? childCheckBox : childField
             }
+            // The field's own complaint sits under it, as every other field's does.
+            Text {
+                objectName: "settingsErrorText"
+                readonly property int settingsTextId: radioWithChild.child !== null ? radioWithChild.child.textId : -1
+                x: 24
+                width: parent.width - x
+                visible: text !== ""
+                textFormat: Text.PlainText
+                text: radioWithChild.child !== null ? radioWithChild.child.errorText : ""
+                wrapMode: Text.WordWrap
+                font.family: root.style.fontFamily
+                font.pixelSize: root.style.fontSize("small")
+                color: root.theme ? root.theme.getColor("ErrorText") : "transparent"
+            }
             Component {
                 id: childField
                 TextField {

@@ -19,7 +19,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QProcess>
 #include <QUrl>
 
@@ -31,8 +30,8 @@ namespace {
 // The day of a row, as the date separators show it.
 QString dateText(const QModelIndex& source)
 {
-    return QLocale::system().toString(
-        source.data(MessageModel::LocalTimeRole).toDateTime().date(), QLocale::ShortFormat);
+    return Utils::StringHelper::dayText(
+        source.data(MessageModel::LocalTimeRole).toDateTime().date(), QDate::currentDate());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Utils/Base/app_logging.h"
 
 #include <Orq/Settings.h>
+#include <Orq/Utils/PhoneNumberParser.h>
 
 #include <QDateTime>
 #include <QLocale>
@@ -23,6 +24,10 @@ namespace {
 const qint64 KiB = 1024;
 const qint64 MiB = KiB * 1024;
 const qint64 GiB = MiB * 1024;
+
+// Digits of a number without its area code, and with it.
+const int KPhoneLocalDigits = 7;
+const int KPhoneNationalDigits = 10;
 
 QString sizeWithUnit(qint64 size, qint64 unit, const QString& pattern)
 {
@@ -122,6 +127,52 @@ QString StringHelper::timeToString(const QTime& time)
         format.remove(QLatin1Char('s'));
     }
     return time.toString(format);
+}
+
+QString StringHelper::dayText(const QDate& date, const QDate& today)
+{
+    if (!date.isValid())
+        return QString();
+    if (date == today)
+        return tr("Today");
+    if (date == today.addDays(-1))
+        return tr("Yesterday");
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+QString StringHelper::dateTimeText(const QDateTime& moment, const QDate& today)
+{
+    if (!moment.isValid())
+        return QString();
+    const QDate day = moment.date();
+    const QString time = timeToString(moment.time());
+    // Whole phrases, so that a translation may put the time first.
+    if (day == today)
+        return tr("Today, %1").arg(time);
+    if (day == today.addDays(-1))
+        return tr("Yesterday, %1").arg(time);
+    return tr("%1 %2", "Date and time").arg(dayText(day, today), time);
+}
+
+QString StringHelper::phoneNumberText(const QString& text)
+{
+    if (!Orq::Utils::PhoneNumberParser::isValidPhoneNumber(text))
+        return text;
+    const QString number = Orq::Utils::PhoneNumberParser::normalizePhoneNumber(text);
+    // The north-American plan, with or without its country code: area or exchange, then the line.
+    const QLatin1String countryCode("+1");
+    const bool international = number.startsWith(countryCode);
+    const QString national = international ? number.mid(countryCode.size()) : number;
+    if (!international && number.startsWith(QLatin1Char('+')))
+        return text;
+    QString grouped;
+    if (national.size() == KPhoneLocalDigits)
+        grouped = national.left(3) + QLatin1Char(' ') + national.mid(3);
+    else if (national.size() == KPhoneNationalDigits)
+        grouped = national.left(3) + QLatin1Char(' ') + national.mid(3, 3) + QLatin1Char(' ') + national.mid(6);
+    else
+        return text;
+    return international ? countryCode + QLatin1Char(' ') + grouped : grouped;
 }
 
 QString StringHelper::shareInitiateErrorText(unsigned int code)

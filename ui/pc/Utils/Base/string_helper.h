@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QDate;
 class QDateTime;
 class QTime;
 class QUrl;
@@ -28,6 +29,15 @@ public:
     static QString videoSizeName(int level);
     // The system locale's short time format without seconds.
     static QString timeToString(const QTime& time);
+    // A day as every list writes it: "Today", "Yesterday" or the system locale's short date.
+    static QString dayText(const QDate& date, const QDate& today);
+    // A moment as every list writes it: the day as dayText gives it and the time without seconds;
+    // empty for an invalid value.
+    static QString dateTimeText(const QDateTime& moment, const QDate& today);
+    // A phone number as every window writes it ("+1 555 0123"), whatever separators it came with;
+    // any other text (a name, an address, a dial string with "*" or "#", a number of a plan
+    // without a known grouping) comes back as it is.
+    static QString phoneNumberText(const QString& text);
 
     static QString shareInitiateErrorText(unsigned int code);
     static QString shareConnectErrorText(unsigned int code);

@@ -12,6 +12,7 @@
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/qobject_language_change.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Chat/text_selection_helper.h"
 #include "Utils/Comms/communication_session_ui_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
@@ -73,10 +74,11 @@ void CommunicationSessionUiData::contactNameChanged()
     if (call && call->isExecutiveCall() && call->isIncoming())
         name = CommunicationSessionUiHelper::remoteName(call);
     else if (Orq::Contacts::IContact* contact = m_Session->getContact())
-        name = contact->name();
+        // A caller known only by number reads as numbers do everywhere else.
+        name = StringHelper::phoneNumberText(contact->name());
     else
         // A number or address that belongs to no contact still names the other party.
-        name = m_Session->address();
+        name = StringHelper::phoneNumberText(m_Session->address());
     if (name.isEmpty())
         return;
     // The person's own initials: the title may carry a prefix or a rewritten caller text.

@@ -161,6 +161,14 @@ QString PresenceHelper::availabilityText(int state, bool indicateIfManual, bool 
     }
 }
 
+QString PresenceHelper::availabilityDisplayText(int state) const
+{
+    QString word = availabilityText(state);
+    if (!word.isEmpty())
+        word[0] = word.at(0).toUpper();
+    return word;
+}
+
 QMenu* PresenceHelper::availabilityMenu() const
 {
     return m_AvailabilityMenu;
@@ -452,7 +460,7 @@ void PresenceHelper::retranslate()
         m_AvailabilityMenu->setTitle(m_Menu->getText());
     for (Menu::MenuItem* item : m_Menu->getCreateMenuModel(false)->getItems()) {
         if (item->getData().isValid())
-            item->setText(availabilityText(item->getData().toInt(), false, false, true));
+            item->setText(availabilityDisplayText(item->getData().toInt()));
     }
     if (m_ConfigureItem)
         m_ConfigureItem->setText(tr("Availability Rules"));

@@ -62,6 +62,8 @@ public:
     // activity words (call, meeting, ...); the manual form needs both isManual and indicateIfManual.
     Q_INVOKABLE QString availabilityText(
         int state, bool indicateIfManual = false, bool isManual = false, bool allStates = true) const;
+    // The state's word as a label or a menu entry shows it, starting with a capital ("Available").
+    Q_INVOKABLE QString availabilityDisplayText(int state) const;
 
     // The menu of the four states, the entry of the current state checked. It has no parent: the
     // tray and the popups that show it do not own it.

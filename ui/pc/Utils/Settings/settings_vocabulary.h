@@ -274,6 +274,7 @@ public:
         QueuesPublishFailed = 158,
         WebpopError = 159,
         PresenceRulesUpdateFailed = 160,
+        InvalidEmailAddress = 161,
     };
     Q_ENUM(Value)
 

@@ -25,6 +25,7 @@
 #include <QVector>
 
 #include <initializer_list>
+#include <iterator>
 
 namespace QML {
 
@@ -159,22 +160,36 @@ QString QmlHelper::formatTime(const QDateTime& dateTime) const
 
 QString QmlHelper::formatDateTime(const QDateTime& dateTime) const
 {
-    if (!dateTime.isValid())
-        return QString();
-    return tr("%1 %2", "Date and time")
-        .arg(QLocale::system().toString(dateTime.date(), QLocale::NarrowFormat), formatTime(dateTime));
+    return Utils::StringHelper::dateTimeText(dateTime, QDate::currentDate());
 }
 
 QString QmlHelper::formatHistoryEntryTime(const QDateTime& dateTime) const
 {
-    if (dateTime.date() == QDate::currentDate())
-        return tr("Today, %1").arg(formatTime(dateTime));
-    return QLocale::system().toString(dateTime, QLocale::NarrowFormat);
+    // History, voicemail and toasters write a moment the one way the chat does.
+    return formatDateTime(dateTime);
 }
 
 QString QmlHelper::formatSize(qlonglong size) const
 {
     return Utils::StringHelper::byteSizeText(size);
+}
+
+QString QmlHelper::avatarColorName(const QString& name) const
+{
+    static const char* const palette[] = {"PrimaryBackground", "AccentText", "SymbolicOrange", "TertiaryBackground",
+        "SecondaryBackground", "AccentUnread", "CallIndicator"};
+    // A small prime keeps the running hash inside an int for any length of name.
+    const int modulus = 1000003;
+    const int factor = 31;
+    int hash = 0;
+    for (const QChar c : name)
+        hash = int((qint64(hash) * factor + c.unicode()) % modulus);
+    return QLatin1String(palette[hash % int(std::size(palette))]);
+}
+
+QString QmlHelper::formatPhoneNumber(const QString& text) const
+{
+    return Utils::StringHelper::phoneNumberText(text);
 }
 
 QString QmlHelper::formatHistoryEntryDuration(const QTime& time) const

@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE QString formatDateTime(const QDateTime& dateTime) const;
     Q_INVOKABLE QString formatHistoryEntryTime(const QDateTime& dateTime) const;
     Q_INVOKABLE QString formatSize(qlonglong size) const;
+    // A phone number written the one way every window writes it; any other text as it is.
+    Q_INVOKABLE QString formatPhoneNumber(const QString& text) const;
     // mm:ss below one hour, hh:mm:ss from there on.
     Q_INVOKABLE QString formatHistoryEntryDuration(const QTime& time) const;
     // Milliseconds as a time of day, so durations wrap at 24 hours.
@@ -63,6 +65,9 @@ public:
     // Adds the platform's agent once.
     Q_INVOKABLE QString createWebEngineUserAgent(const QString& oldUserAgent) const;
     Q_INVOKABLE QString getHubTranslation(bool capitalized) const;
+    // The theme colour name behind a person's initials, chosen by the name (or the initials when
+    // there is no name): every window draws one person on one colour.
+    Q_INVOKABLE QString avatarColorName(const QString& name) const;
 
     // The label put before a contact's call URI for its call-number kind, with a trailing blank.
     static QString callNumberKindPrefix(int kind);

@@ -8,6 +8,8 @@
 #include <Orq/Services/VoicemailSettingsHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QRegularExpression>
+
 namespace Utils {
 namespace Settings {
 
@@ -65,20 +67,18 @@ void VoicemailPageHandler::populateSection(
     SettingsItem* forward = addNegatedRadio(arrival, SettingsItemType::RadioButtonWithEditOnSeparateLine,
         SettingsItemTextId::ForwardItToThisEmailAddress, &Handler::getUseUnifiedVoiceAndEmailMessaging,
         &Handler::useUnifiedVoiceAndEmailMessagingChanged, &Handler::setUseUnifiedVoiceAndEmailMessaging);
-    addField(forward, SettingsItemTextId::ForwardItToThisEmailAddressInput, &Handler::deliveryEmailAddressChanged,
-        &Handler::setDeliveryEmailAddress);
+    addEmailField(forward, SettingsItemTextId::ForwardItToThisEmailAddressInput, &Handler::deliveryEmailAddressChanged);
 
     SettingsItem* notify
         = addFlag(service, SettingsItemType::SwitchWithColumn, SettingsItemTextId::NotifyOfAnyNewMessages,
             &Handler::getSendNotifyEmail, &Handler::sendNotifyEmailChanged, &Handler::setSendNotifyEmail);
-    addField(notify, SettingsItemTextId::NotifyOfAnyNewMessagesEmailAddress, &Handler::notifyEmailAddressChanged,
-        &Handler::setNotifyEmailAddress);
+    addEmailField(notify, SettingsItemTextId::NotifyOfAnyNewMessagesEmailAddress, &Handler::notifyEmailAddressChanged);
 
     SettingsItem* copy
         = addFlag(service, SettingsItemType::SwitchWithColumn, SettingsItemTextId::EmailACarbonCopyOfMessageTo,
             &Handler::getSendCarbonCopy, &Handler::sendCarbonCopyChanged, &Handler::setSendCarbonCopy);
-    addField(copy, SettingsItemTextId::EmailACarbonCopyOfMessageToEmailAddress, &Handler::carbonCopyEmailAddressChanged,
-        &Handler::setCarbonCopyEmailAddress);
+    addEmailField(
+        copy, SettingsItemTextId::EmailACarbonCopyOfMessageToEmailAddress, &Handler::carbonCopyEmailAddressChanged);
 
     SettingsItem* transfer
         = addFlag(service, SettingsItemType::SwitchWithColumn, SettingsItemTextId::PressZeroToTransferTo,
@@ -148,6 +148,30 @@ SettingsItem* VoicemailPageHandler::addField(
     return item;
 }
 
+SettingsItem* VoicemailPageHandler::addEmailField(
+    SettingsItem* parent, SettingsItemTextId::Value textId, TextSignal changed)
+{
+    SettingsItem* item = addChild(parent, SettingsItemType::InputField, textId);
+    m_EmailFields.insert(textId, item);
+    // What the server holds replaces a refused text; the typed one reaches the server through setText.
+    CHECKED_CONNECT(m_VoicemailSettingsHandler.data(), changed, item, &SettingsItem::setValue);
+    return item;
+}
+
+bool VoicemailPageHandler::checkEmailAddress(SettingsItemTextId::Value textId, const QString& text)
+{
+    // An empty field switches the address off; the server says whether that is allowed.
+    static const QRegularExpression address(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
+    const bool valid = text.isEmpty() || address.match(text).hasMatch();
+    if (valid)
+        m_RefusedAddresses.remove(textId);
+    else
+        m_RefusedAddresses.insert(textId, text);
+    if (SettingsItem* item = m_EmailFields.value(textId))
+        item->setErrorTextId(valid ? SettingsItemTextId::NoError : SettingsItemTextId::InvalidEmailAddress);
+    return valid;
+}
+
 QString VoicemailPageHandler::getDescriptionText(const SettingsItem& item, bool quiet) const
 {
     switch (item.getTextId()) {
@@ -199,6 +223,8 @@ QString VoicemailPageHandler::getDescriptionText(const SettingsItem& item, bool 
 
 QString VoicemailPageHandler::getErrorText(const SettingsItem& item, bool quiet) const
 {
+    if (item.getErrorTextId() == SettingsItemTextId::InvalidEmailAddress)
+        return tr("This is not a valid e-mail address.");
     if (item.getErrorTextId() != SettingsItemTextId::VoicemailServiceError) {
         textIdAssertion(quiet, Q_FUNC_INFO, item.getErrorTextId());
         return QString();
@@ -217,6 +243,9 @@ QString VoicemailPageHandler::getText(const SettingsItem& item, bool quiet) cons
     const Handler* handler = m_VoicemailSettingsHandler.data();
     if (!handler)
         return QString();
+    const auto refused = m_RefusedAddresses.constFind(item.getTextId());
+    if (refused != m_RefusedAddresses.constEnd())
+        return *refused;
     switch (item.getTextId()) {
     case SettingsItemTextId::ForwardItToThisEmailAddressInput:
         return handler->getDeliveryEmailAddress();
@@ -243,13 +272,16 @@ bool VoicemailPageHandler::setText(const SettingsItem& item, const QString& text
         return false;
     switch (item.getTextId()) {
     case SettingsItemTextId::ForwardItToThisEmailAddressInput:
-        handler->setDeliveryEmailAddress(text);
+        if (checkEmailAddress(item.getTextId(), text))
+            handler->setDeliveryEmailAddress(text);
         return true;
     case SettingsItemTextId::NotifyOfAnyNewMessagesEmailAddress:
-        handler->setNotifyEmailAddress(text);
+        if (checkEmailAddress(item.getTextId(), text))
+            handler->setNotifyEmailAddress(text);
         return true;
     case SettingsItemTextId::EmailACarbonCopyOfMessageToEmailAddress:
-        handler->setCarbonCopyEmailAddress(text);
+        if (checkEmailAddress(item.getTextId(), text))
+            handler->setCarbonCopyEmailAddress(text);
         return true;
     case SettingsItemTextId::PressZeroToTransferToNumber:
         handler->setTransferPhoneNumber(text);

@@ -2,6 +2,7 @@
 
 #include "Utils/Settings/page_content_provider.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -50,9 +51,16 @@ private:
     SettingsItem* addNegatedRadio(SettingsItem* parent, SettingsItemType::Value type, SettingsItemTextId::Value textId,
         BoolGetter get, BoolSignal changed, BoolSignal set);
     SettingsItem* addField(SettingsItem* parent, SettingsItemTextId::Value textId, TextSignal changed, TextSetter set);
+    // A field of an e-mail address: what the user types goes to the server only when it is an address.
+    SettingsItem* addEmailField(SettingsItem* parent, SettingsItemTextId::Value textId, TextSignal changed);
+    // Keeps a typed text that is no address in its field and says so under it; true when it was one.
+    bool checkEmailAddress(SettingsItemTextId::Value textId, const QString& text);
     SettingsItem* addChild(SettingsItem* parent, SettingsItemType::Value type, SettingsItemTextId::Value textId);
 
     QPointer<Handler> m_VoicemailSettingsHandler;
+    QHash<int, QPointer<SettingsItem>> m_EmailFields;
+    // By field: the text typed that is no address, shown until the user types an address.
+    QHash<int, QString> m_RefusedAddresses;
 };
 
 } // namespace Settings
