@@ -2,16 +2,19 @@
 
 #include "Utils/Base/app_logging.h"
 #include "Utils/Menu/shortcut_handler.h"
+#include "Utils/Shell/link_opener.h"
 #include "Utils/Windows/windowmanager.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QLocale>
+#include <QUrl>
 
 namespace QML {
 
 const char* const About::KQmlUrl = "qrc:/windows/About/About.qml";
+const char* const About::KLicenceUrl = "https://www.gnu.org/licenses/lgpl-3.0.html";
 
 namespace {
 
@@ -85,6 +88,11 @@ void About::shortcutLinkClicked(const QString& name)
 {
     if (m_ShortcutHandler)
         m_ShortcutHandler->invokeShortcut(name);
+}
+
+void About::openLicence()
+{
+    Utils::LinkOpener::open(QUrl(QString::fromLatin1(KLicenceUrl)));
 }
 
 bool About::event(QEvent* event)
