@@ -125,7 +125,9 @@ int TransferConferenceHandler::getInsertRow() const
 
 void TransferConferenceHandler::checkMenuItemVisibility(CommunicationSession* sess)
 {
-    APP_ASSERT(m_Session && sess);
+    // After the window's own session ended nothing is transferred or extended any more.
+    if (!m_Session || !sess)
+        return;
     const bool allowed = m_IsTransfer ? m_Session->canTransferWith(sess, m_OwnContactText)
                                       : m_Session->getConferencingOptions(sess, m_OwnContactText) != 0;
     // An executive's call goes to the executive's team, listed elsewhere.
