@@ -27,6 +27,7 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QRectF>
+#include <QStringList>
 #include <QTest>
 #include <QVariant>
 
@@ -81,6 +82,20 @@ inline bool signIn(int needs, const ConfigValues& config = {})
         return QTest::qWaitForWindowExposed(mainWindow());
     }
     return true;
+}
+
+// The program's WARN and ERROR records since the watch began, each after its level; empty while the
+// log is quiet.
+inline QStringList loudRecords(const LogWatch& log)
+{
+    QStringList records;
+    const QStringList warnings = log.texts(3);
+    for (const QString& text : warnings)
+        records << QStringLiteral("WARN ") + text;
+    const QStringList errors = log.texts(4);
+    for (const QString& text : errors)
+        records << QStringLiteral("ERROR ") + text;
+    return records;
 }
 
 // A call out to the person, or to a number (starting with "+"), that the far end answered (the test

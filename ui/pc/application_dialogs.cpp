@@ -4,6 +4,7 @@
 #include "Dialogs/simple_credentials_dialog.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Shell/link_opener.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
@@ -102,7 +103,7 @@ void Application::onShowDisclaimerDialog()
         return;
     }
     if (config)
-        QDesktopServices::openUrl(QUrl(config->value(Orq::Configuration::ConfigId::EmergencyDisclaimerUrl).toString()));
+        Utils::LinkOpener::open(QUrl(config->value(Orq::Configuration::ConfigId::EmergencyDisclaimerUrl).toString()));
     if (policy == QLatin1String("exit")) {
         QCoreApplication::quit();
         return;

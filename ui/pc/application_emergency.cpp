@@ -1,6 +1,7 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Shell/external_service_verification.h"
+#include "Utils/Shell/link_opener.h"
 #include "application.h"
 
 #include <Orq/Client.h>
@@ -10,7 +11,6 @@
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QUrl>
 
 using ConfigId = Orq::Configuration::ConfigId;
@@ -69,7 +69,7 @@ void Application::cbActionUpdateEmergencyAddress()
         APP_LOG(4) << "The emergency address service is no web address";
         return;
     }
-    QDesktopServices::openUrl(url);
+    Utils::LinkOpener::open(url);
 }
 
 void Application::cbUpdateEmergencyAddressFailed()

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Shell/link_opener.h"
 #include "libqml/items/qml_logger.h"
 
 #include <Orq/ApiProvider/Controller.h>
@@ -8,7 +9,6 @@
 #include <Orq/Utils/CrashHandling/CrashReporter.h>
 #include <Orq/Utils/Path.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QSslCipher>
@@ -143,8 +143,7 @@ void Application::openLogFolder()
 {
     // From the local path, so that a path starting with "/" still makes a valid file URL.
     const QUrl url = QUrl::fromLocalFile(Orq::Utils::Path::writableDataPath() + QStringLiteral("/logs"));
-    if (!QDesktopServices::openUrl(url))
-        APP_LOG(4) << "Failed to open url " << url.toString();
+    Utils::LinkOpener::open(url);
 }
 
 void Application::log_SSL_TLS_SupportedCiphers()

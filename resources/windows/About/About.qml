@@ -125,7 +125,7 @@ Rectangle {
             objectName: "licenceLink"
             theme: root.theme
             text: qsTr("GNU Lesser General Public License") + rootWindow.languageChangeProperty
-            onClicked: Qt.openUrlExternally("https://www.gnu.org/licenses/lgpl-3.0.html")
+            onClicked: rootWindow.openLicence()
         }
 
         Flow {

@@ -85,6 +85,8 @@ private slots:
     void acceptedActions_data();
     void acceptedActions();
     void enabledFollowsSource();
+    void notOfferedForSelection_data();
+    void notOfferedForSelection();
     void triggerPerforms_data();
     void triggerPerforms();
     void confirmationWhileCallActive_data();
@@ -105,6 +107,15 @@ void TestOrqActions::acceptedActions_data()
     QTest::newRow("defaults appended without repeats")
         << QList<int>{18, 4} << true << (QList<int>{18, 4} + QList<int>{3, 5, 12, 15, 16, 17, 23});
     QTest::newRow("unknown ids left out") << QList<int>{4, 999} << false << QList<int>{4};
+    // The sets every selection popup of the program asks for.
+    const QList<int> popupCommon{4, 3, 5, 18, 19, 20, 29, 30, 8, 31, 32, 9, 13, 14};
+    const QList<int> popupContacts{6, 10, 15, 12, 16, 17, 21, 22, 23, 1, 2};
+    QTest::newRow("contact popup") << popupCommon + popupContacts << false << popupCommon + popupContacts;
+    QTest::newRow("active communications popup") << popupCommon + QList<int>{7} << false << popupCommon + QList<int>{7};
+    QList<int> everyId;
+    for (int id = Actions::ActionIds::AnswerCall; id <= Actions::ActionIds::OpenUrl; ++id)
+        everyId << id;
+    QTest::newRow("every platform id") << everyId << false << everyId;
 }
 
 void TestOrqActions::acceptedActions()
@@ -126,6 +137,29 @@ void TestOrqActions::acceptedActions()
         QVERIFY(!index.data(Actions::Provider::TextRole).toString().isEmpty());
     }
     QVERIFY(!f.provider->getActionById(999));
+}
+
+void TestOrqActions::notOfferedForSelection_data()
+{
+    QTest::addColumn<int>("id");
+    for (int id :
+        {Actions::ActionIds::AnswerCallFromPhone, Actions::ActionIds::JoinHangout, Actions::ActionIds::EndAllCalls,
+            Actions::ActionIds::EndAllChats, Actions::ActionIds::Conference, Actions::ActionIds::Transfer})
+        QTest::addRow("%d", id) << id;
+}
+
+// Known to the provider, but a selection of contacts never gets them from this service.
+void TestOrqActions::notOfferedForSelection()
+{
+    QFETCH(int, id);
+    Fixture f;
+    f.provider->setAcceptedActions({Actions::Action::Call, id}, false);
+    f.source.setContacts({f.ann});
+    const Actions::Action* action = f.provider->getActionById(id);
+    QVERIFY(action);
+    QVERIFY(f.provider->getActionById(Actions::Action::Call)->isEnabled());
+    QVERIFY(!action->isEnabled());
+    QVERIFY(!action->isVisible());
 }
 
 void TestOrqActions::enabledFollowsSource()

@@ -60,6 +60,13 @@ const ActionText kActionTexts[] = {
     {Action::Park, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Park"), "park"},
     {ActionIds::SendFile, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Send File"), "file"},
     {Action::OpenUrl, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Open URL"), "url"},
+    {ActionIds::AnswerCallFromPhone, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Answer Call from Phone"),
+        "deskphone"},
+    {ActionIds::JoinHangout, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Join Hangout"), "room"},
+    {ActionIds::EndAllCalls, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "End All Calls"), "call"},
+    {ActionIds::EndAllChats, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "End All Chats"), "chat"},
+    {ActionIds::Conference, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Conference"), "call"},
+    {ActionIds::Transfer, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Transfer"), "call"},
     // The application's own commands that follow the platform.
     {ActionIds::AddContact, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "New Contact"), "contact"},
     {ActionIds::RetrieveParkedCall, QT_TRANSLATE_NOOP("Orq::Actions::Provider", "Retrieve Parked Call"), "park"},
@@ -871,6 +878,15 @@ void Provider::updateStates()
             break;
         case ActionIds::RetrieveParkedCallOnPhone:
             // The desk phone takes parked calls back by itself; the program cannot send it there.
+            enabled = visible = false;
+            break;
+        case ActionIds::JoinHangout:
+        case ActionIds::EndAllCalls:
+        case ActionIds::EndAllChats:
+        case ActionIds::Conference:
+        case ActionIds::Transfer:
+            // The service has no hangouts, and ends, joins and transfers only through a session's own
+            // commands (handleAction), never for a selection.
             enabled = visible = false;
             break;
         case ActionIds::TestCall:

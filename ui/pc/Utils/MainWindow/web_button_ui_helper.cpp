@@ -1,12 +1,10 @@
 #include "Utils/MainWindow/web_button_ui_helper.h"
 
-#include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"
-#include "application.h"
+#include "Utils/Shell/link_opener.h"
 
 #include <Orq/Services/WebButtonHandler.h>
 
-#include <QDesktopServices>
 #include <QStringList>
 #include <QUrl>
 
@@ -105,22 +103,7 @@ void WebButtonUiHelper::openLink(const QString& link, bool targetMain)
         }
         return;
     }
-    if (QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode)))
-        return;
-    // The address may carry a login token: the log names the failure only.
-    APP_LOG(4) << "No program opened a web link";
-    if (m_NoBrowserBox) {
-        m_NoBrowserBox->raise();
-        m_NoBrowserBox->activateWindow();
-        return;
-    }
-    Application* app = Application::instance();
-    m_NoBrowserBox = Dialogs::MessageWindow::asynch_warning(
-        tr("Unable to Open Link",
-            "ERROR TITLE for No web browser could open the link. Please set a default web browser."),
-        tr("No web browser could open the link. Please set a default web browser.",
-            "ERROR DESCRIPTION No web browser could open the link. Please set a default web browser."),
-        app && app->isWindowAlwaysOnTop());
+    LinkOpener::open(QUrl(link, QUrl::TolerantMode));
 }
 
 } // namespace Utils

@@ -11,10 +11,6 @@ class WebButtonHandler;
 }
 } // namespace Orq
 
-namespace Dialogs {
-class MessageWindow;
-}
-
 namespace Utils {
 
 // Opens the links of the main window's web button: inside the window's web view (url), through the
@@ -60,7 +56,6 @@ private:
     QString m_Url;
     QString m_UnresolvedUrl;
     QMap<int, PendingLink> m_PendingLinks;
-    QPointer<Dialogs::MessageWindow> m_NoBrowserBox;
 };
 
 } // namespace Utils

@@ -103,6 +103,13 @@ void CurrentCommunicationsHandler::onSessionCreated(Orq::Controllers::Communicat
 {
     APP_LOG(2) << sess;
     APP_ASSERT(m_CommsWindowManager);
+    APP_ASSERT(sess);
+    // Refused while its creation was still being announced: its end has already gone by, so it would
+    // stay counted for good.
+    if (sess->hasEnded()) {
+        APP_LOG(2) << "session ended before it reached the menu: " << sess;
+        return;
+    }
     if (CommunicationSessionUiData* uiData = m_CommsWindowManager->getCommsSessionUiData(sess))
         createMenuItem(uiData);
     else

@@ -68,6 +68,12 @@ void TransferConferenceHandler::onSessionCreated(CommunicationSession* sess)
     APP_LOG(2) << "session: " << sess;
     APP_ASSERT(sess != m_Session);
     APP_ASSERT(sess);
+    // A session refused while its creation was still being announced reaches us removed first: it
+    // gets no entry, which would outlive it and keep a later session at its address from getting one.
+    if (sess->hasEnded()) {
+        APP_LOG(2) << "session ended before it reached the menu: " << sess;
+        return;
+    }
     connectToSession(sess);
     createMenuItem(sess);
 }
@@ -81,6 +87,9 @@ void TransferConferenceHandler::createMenuItem(CommunicationSession* session)
 
     Menu::MenuItem* menuItem = m_Menu->createMenuItem(QString());
     m_MenuItems.insert(session, menuItem);
+    // No entry outlives its session, whatever order the controller's signals come in.
+    CHECKED_CONNECT(
+        session, &CommunicationSession::aboutToBeDestroyed, this, [this, session] { removeMenuItem(session); });
 
     // The entry reads as the session's window title, now and whenever it changes.
     if (CommunicationSessionUiData* uiData = m_CommsWindowManager->getCommsSessionUiData(session)) {
@@ -116,7 +125,9 @@ int TransferConferenceHandler::getInsertRow() const
 
 void TransferConferenceHandler::checkMenuItemVisibility(CommunicationSession* sess)
 {
-    APP_ASSERT(m_Session && sess);
+    // After the window's own session ended nothing is transferred or extended any more.
+    if (!m_Session || !sess)
+        return;
     const bool allowed = m_IsTransfer ? m_Session->canTransferWith(sess, m_OwnContactText)
                                       : m_Session->getConferencingOptions(sess, m_OwnContactText) != 0;
     // An executive's call goes to the executive's team, listed elsewhere.
@@ -152,13 +163,18 @@ void TransferConferenceHandler::onSessionRemoved(CommunicationSession* sess)
 {
     APP_LOG(2) << "session: " << sess;
     if (sess == m_Session) {
-        APP_LOG(4) << Q_FUNC_INFO << " condition: ( sess != m_Session ) failed";
+        // The window's own session ends before its menus go: nothing is left to transfer or extend.
         m_Session = nullptr;
         return;
     }
-    APP_ASSERT(m_MenuItems.contains(sess));
+    removeMenuItem(sess);
+}
+
+void TransferConferenceHandler::removeMenuItem(CommunicationSession* sess)
+{
+    // A session that ended before its creation reached us has no entry.
     Menu::MenuItem* menuItem = m_MenuItems.take(sess);
-    if (m_Menu)
+    if (menuItem && m_Menu)
         m_Menu->removeMenuItem(menuItem);
 }
 

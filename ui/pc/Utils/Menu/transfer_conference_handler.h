@@ -44,6 +44,7 @@ public slots:
 
 private:
     void createMenuItem(Orq::Controllers::CommunicationSession* session);
+    void removeMenuItem(Orq::Controllers::CommunicationSession* sess);
     void checkMenuItemVisibility(Orq::Controllers::CommunicationSession* sess);
     void connectToSession(Orq::Controllers::CommunicationSession* sess);
     // The row of the separator that closes the section; -1 (the end) when the menu lacks it.

@@ -2,22 +2,19 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Shell/link_opener.h"
 
 #include <Orq/Settings.h>
 #include <Orq/Utils/HashedHex.h>
 #include <Orq/Utils/System.h>
 
 #include <QAuthenticator>
-#include <QClipboard>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
-#include <QPushButton>
 #include <QUrlQuery>
 
 namespace Utils {
@@ -304,24 +301,9 @@ QUrl ExternalServiceVerification::pageUrl(const QUrl& redirectUrl) const
 
 void ExternalServiceVerification::showPageAddress(const QUrl& page)
 {
-    Dialogs::MessageWindow* box = m_WaitingWindow;
-    if (!box)
-        return;
-    const QString address = page.toString(QUrl::FullyEncoded);
-    box->setText(tr("No browser opened the page where your address is updated. Open this address in a browser:")
-        + QStringLiteral("\n\n") + address + QStringLiteral("\n\n")
-        + tr("After your address has been updated you will be able to proceed."));
-    // The address is copied whole, also where the box breaks its line.
-    if (auto* label = box->findChild<QLabel*>(QStringLiteral("messageText"))) {
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    }
-    QPushButton* copy = box->addButton(tr("Copy Address"), QDialogButtonBox::ActionRole, false);
-    copy->setObjectName(QStringLiteral("copyAddressButton"));
-    CHECKED_CONNECT(copy, &QPushButton::clicked, box, [address] { QGuiApplication::clipboard()->setText(address); });
-    // The box was sized for the shorter text.
-    box->adjustSize();
+    LinkOpener::showAddress(m_WaitingWindow,
+        tr("No browser opened the page where your address is updated. Open this address in a browser:"),
+        page.toString(QUrl::FullyEncoded), tr("After your address has been updated you will be able to proceed."));
 }
 
 void ExternalServiceVerification::startWaitingStatus(const QUrl& statusUrl)

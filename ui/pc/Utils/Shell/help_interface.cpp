@@ -1,8 +1,9 @@
 #include "Utils/Shell/help_interface.h"
 
+#include "Utils/Shell/link_opener.h"
+
 #include <Orq/Settings.h>
 
-#include <QDesktopServices>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -26,7 +27,7 @@ void HelpInterface::showHelp(const QString& context)
     query.addQueryItem(QStringLiteral("context"), value(context));
     query.addQueryItem(QStringLiteral("lang"), value(language()));
     url.setQuery(query);
-    QDesktopServices::openUrl(url);
+    LinkOpener::open(url);
 }
 
 QString HelpInterface::language()

@@ -2,6 +2,7 @@
 
 #include "Utils/Base/app_logging.h"
 #include "Utils/Menu/shortcut_handler.h"
+#include "Utils/Shell/link_opener.h"
 #include "Utils/Windows/windowmanager.h"
 
 #include <QCoreApplication>
@@ -9,10 +10,12 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QUrl>
 
 namespace QML {
 
 const char* const About::KQmlUrl = "qrc:/windows/About/About.qml";
+const char* const About::KLicenceUrl = "https://www.gnu.org/licenses/lgpl-3.0.html";
 
 namespace {
 
@@ -86,6 +89,11 @@ void About::shortcutLinkClicked(const QString& name)
 {
     if (m_ShortcutHandler)
         m_ShortcutHandler->invokeShortcut(name);
+}
+
+void About::openLicence()
+{
+    Utils::LinkOpener::open(QUrl(QString::fromLatin1(KLicenceUrl)));
 }
 
 bool About::event(QEvent* event)

@@ -39,6 +39,10 @@ public:
 
     Q_INVOKABLE QStringList activeShortcuts() const;
     Q_INVOKABLE void shortcutLinkClicked(const QString& name);
+    // The licence's page, in the user's browser; without one the user gets its address to copy.
+    Q_INVOKABLE void openLicence();
+
+    static const char* const KLicenceUrl;
 
     // The year of a compiler date text ("Mmm dd yyyy", the day padded with a blank); 0 when it
     // is not one.

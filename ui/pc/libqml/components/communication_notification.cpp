@@ -4,6 +4,7 @@
 #include "Utils/Comms/communication_session_ui_data.h"
 
 #include "Utils/Comms/communication_session_ui_helper.h"
+#include "Utils/Shell/link_opener.h"
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Provider.h>
@@ -13,7 +14,6 @@
 #include <Orq/Utils/URLValidator.h>
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace QML {
@@ -137,9 +137,7 @@ void CommunicationNotification::showMoreInformation()
 {
     if (!isMoreInformationOffered() || !isMoreInformationAvailable())
         return;
-    const QUrl url(call()->remotePartyInfoUrl());
-    if (!QDesktopServices::openUrl(url))
-        APP_LOG(3) << "No program took " << url.toString();
+    Utils::LinkOpener::open(QUrl(call()->remotePartyInfoUrl()));
 }
 
 CommunicationNotification::~CommunicationNotification() = default;

@@ -7,6 +7,7 @@
 #include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
+#include "Utils/Shell/link_opener.h"
 #include "application.h"
 
 #include <Orq/Settings.h>
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QMetaEnum>
 
 namespace QML {
@@ -464,7 +464,7 @@ void LoginWindow::showPwHelp()
 {
     const QUrl url = Utils::StringHelper::passwordHelpUrl();
     APP_LOG(2) << "Opening pw help link: " << url.toString();
-    QDesktopServices::openUrl(url);
+    Utils::LinkOpener::open(url);
 }
 
 } // namespace QML

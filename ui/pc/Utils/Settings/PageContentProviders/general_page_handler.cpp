@@ -7,6 +7,7 @@
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
+#include "Utils/Shell/link_opener.h"
 #include "application.h"
 #include "i18n.h"
 
@@ -20,7 +21,6 @@
 #include <Os/Registry.h>
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -467,7 +467,7 @@ void GeneralPageHandler::forgotPasswordClicked()
 {
     const QUrl url = StringHelper::passwordHelpUrl();
     APP_LOG(2) << "Opening pw help link: " << url.toString();
-    QDesktopServices::openUrl(url);
+    LinkOpener::open(url);
 }
 
 QString GeneralPageHandler::getDescriptionText(const SettingsItem& item, bool quiet) const
