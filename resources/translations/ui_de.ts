@@ -2232,6 +2232,30 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <source>Call Center</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished">Anruf über Telefon annehmen</translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished">Hangout beitreten</translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished">Alle Anrufe beenden</translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished">Alle Chats beenden</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished">Konferenz</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished">Vermitteln</translation>
+    </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
@@ -2744,10 +2768,6 @@ Erlauben? </translation>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Heute, %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -4169,12 +4189,27 @@ Erlauben? </translation>
         <translation>Kein Browser hat die Seite zum Aktualisieren Ihrer Adresse geöffnet. Öffnen Sie diese Adresse in einem Browser:</translation>
     </message>
     <message>
-        <source>Copy Address</source>
-        <translation>Adresse kopieren</translation>
-    </message>
-    <message>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>Ihre Adresse konnte nicht überprüft werden: Der Prüfdienst hat kein Ergebnis geliefert. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::LinkOpener</name>
+    <message>
+        <source>Unable to Open Link</source>
+        <translation type="unfinished">Link kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder. Open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Open this address in a browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished">Adresse kopieren</translation>
     </message>
 </context>
 <context>
@@ -5787,6 +5822,10 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
         <translation>Fehlercode: %1</translation>
     </message>
+    <message>
+        <source>This is not a valid e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
@@ -5928,6 +5967,27 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation>H&amp;ub</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished">Gestern</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation type="unfinished">Heute, %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Date and time</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
@@ -5993,16 +6053,6 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
     <message>
         <source>Web Link</source>
         <translation>Weblink</translation>
-    </message>
-    <message>
-        <source>Unable to Open Link</source>
-        <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation>Link kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>No web browser could open the link. Please set a default web browser.</source>
-        <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
-        <translation>Kein Webbrowser konnte den Link öffnen. Bitte legen Sie einen Standard-Webbrowser fest.</translation>
     </message>
 </context>
 <context>

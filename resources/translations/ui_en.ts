@@ -2220,6 +2220,30 @@ Are you sure you want to close the window?</source>
         <source>Call Center</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
@@ -2728,10 +2752,6 @@ Allow? </source>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4152,11 +4172,26 @@ Allow? </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Address</source>
+        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::LinkOpener</name>
+    <message>
+        <source>Unable to Open Link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
+        <source>No program on this computer could open the folder. Open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Open this address in a browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5764,6 +5799,10 @@ Please verify the URL with your service provider</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This is not a valid e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
@@ -5905,6 +5944,27 @@ Please verify the URL with your service provider</source>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Date and time</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
@@ -5969,16 +6029,6 @@ Please verify the URL with your service provider</source>
     </message>
     <message>
         <source>Web Link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to Open Link</source>
-        <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No web browser could open the link. Please set a default web browser.</source>
-        <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2232,6 +2232,30 @@ Are you sure you want to close the window?</source>
         <source>Call Center</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished">Contestar llamada desde el teléfono</translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished">Unirse a la reunión</translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished">Finalizar todas las llamadas</translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished">Finalizar todos los chats</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished">Conferencia</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished">Transferir</translation>
+    </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
@@ -2744,10 +2768,6 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Hoy, %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -4169,12 +4189,27 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <translation>Ningún navegador abrió la página donde se actualiza su dirección. Abra esta dirección en un navegador:</translation>
     </message>
     <message>
-        <source>Copy Address</source>
-        <translation>Copiar dirección</translation>
-    </message>
-    <message>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>No se pudo verificar su dirección: el servicio de verificación no dio ningún resultado. Vuelva a intentarlo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::LinkOpener</name>
+    <message>
+        <source>Unable to Open Link</source>
+        <translation type="unfinished">No se puede abrir el enlace</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder. Open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Open this address in a browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished">Copiar dirección</translation>
     </message>
 </context>
 <context>
@@ -5787,6 +5822,10 @@ Compruebe la URL con su proveedor de servicios</translation>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
         <translation>Código de error: %1</translation>
     </message>
+    <message>
+        <source>This is not a valid e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
@@ -5928,6 +5967,27 @@ Compruebe la URL con su proveedor de servicios</translation>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation>&amp;Hub</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished">Ayer</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation type="unfinished">Hoy, %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Date and time</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
@@ -5993,16 +6053,6 @@ Compruebe la URL con su proveedor de servicios</translation>
     <message>
         <source>Web Link</source>
         <translation>Enlace web</translation>
-    </message>
-    <message>
-        <source>Unable to Open Link</source>
-        <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation>No se puede abrir el enlace</translation>
-    </message>
-    <message>
-        <source>No web browser could open the link. Please set a default web browser.</source>
-        <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
-        <translation>Ningún navegador web pudo abrir el enlace. Establezca un navegador web predeterminado.</translation>
     </message>
 </context>
 <context>

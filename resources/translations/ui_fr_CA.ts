@@ -2232,6 +2232,30 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
         <source>Call Center</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished">Répondre depuis le téléphone</translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished">Rejoindre le Hangout</translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished">Terminer tous les appels</translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished">Terminer tous les clavardages</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished">Conférence</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished">Transférer</translation>
+    </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
@@ -2744,10 +2768,6 @@ Autoriser? </translation>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Aujourd&apos;hui, %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -4169,12 +4189,27 @@ Autoriser? </translation>
         <translation>Aucun navigateur n&apos;a ouvert la page de mise à jour de votre adresse. Ouvrez cette adresse dans un navigateur&#xa0;:</translation>
     </message>
     <message>
-        <source>Copy Address</source>
-        <translation>Copier l&apos;adresse</translation>
-    </message>
-    <message>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>Votre adresse n&apos;a pas pu être vérifiée&#xa0;: le service de vérification n&apos;a renvoyé aucun résultat. Réessayez plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::LinkOpener</name>
+    <message>
+        <source>Unable to Open Link</source>
+        <translation type="unfinished">Impossible d&apos;ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder. Open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Open this address in a browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished">Copier l&apos;adresse</translation>
     </message>
 </context>
 <context>
@@ -5787,6 +5822,10 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
         <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>This is not a valid e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
@@ -5928,6 +5967,27 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation>Hu&amp;b</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished">Hier</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation type="unfinished">Aujourd&apos;hui, %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Date and time</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
@@ -5993,16 +6053,6 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     <message>
         <source>Web Link</source>
         <translation>Lien Web</translation>
-    </message>
-    <message>
-        <source>Unable to Open Link</source>
-        <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation>Impossible d&apos;ouvrir le lien</translation>
-    </message>
-    <message>
-        <source>No web browser could open the link. Please set a default web browser.</source>
-        <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
-        <translation>Aucun navigateur Web n&apos;a pu ouvrir le lien. Veuillez définir un navigateur Web par défaut.</translation>
     </message>
 </context>
 <context>

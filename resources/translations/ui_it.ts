@@ -2232,6 +2232,30 @@ Chiudere la finestra?</translation>
         <source>Call Center</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished">Rispondi alla chiamata dal telefono</translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished">Partecipa alla riunione</translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished">Termina tutte le chiamate</translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished">Termina tutte le chat</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished">Conferenza</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished">Trasferisci</translation>
+    </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
@@ -2744,10 +2768,6 @@ Consentire? </translation>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Oggi, %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -4169,12 +4189,27 @@ Consentire? </translation>
         <translation>Nessun browser ha aperto la pagina in cui si aggiorna l&apos;indirizzo. Aprire questo indirizzo in un browser:</translation>
     </message>
     <message>
-        <source>Copy Address</source>
-        <translation>Copia indirizzo</translation>
-    </message>
-    <message>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>Impossibile verificare l&apos;indirizzo: il servizio di verifica non ha restituito alcun risultato. Riprovare più tardi.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::LinkOpener</name>
+    <message>
+        <source>Unable to Open Link</source>
+        <translation type="unfinished">Impossibile aprire il collegamento</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder. Open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Open this address in a browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished">Copia indirizzo</translation>
     </message>
 </context>
 <context>
@@ -5787,6 +5822,10 @@ Verificare l&apos;URL con il provider di servizi</translation>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
         <translation>Codice di errore: %1</translation>
     </message>
+    <message>
+        <source>This is not a valid e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
@@ -5928,6 +5967,27 @@ Verificare l&apos;URL con il provider di servizi</translation>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation>&amp;Hub</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished">Ieri</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation type="unfinished">Oggi, %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Date and time</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
@@ -5993,16 +6053,6 @@ Verificare l&apos;URL con il provider di servizi</translation>
     <message>
         <source>Web Link</source>
         <translation>Collegamento Web</translation>
-    </message>
-    <message>
-        <source>Unable to Open Link</source>
-        <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation>Impossibile aprire il collegamento</translation>
-    </message>
-    <message>
-        <source>No web browser could open the link. Please set a default web browser.</source>
-        <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
-        <translation>Nessun browser Web è riuscito ad aprire il collegamento. Impostare un browser Web predefinito.</translation>
     </message>
 </context>
 <context>

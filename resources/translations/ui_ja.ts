@@ -2231,6 +2231,30 @@ Are you sure you want to close the window?</source>
         <source>Call Center</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished">電話で応答</translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished">ハングアウトに参加</translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished">すべての通話を終了</translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished">すべてのチャットを終了</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished">会議</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished">転送</translation>
+    </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
@@ -2743,10 +2767,6 @@ Allow? </source>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>今日 %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -4168,12 +4188,27 @@ Allow? </source>
         <translation>住所を更新するページをブラウザーで開けませんでした。次のアドレスをブラウザーで開いてください:</translation>
     </message>
     <message>
-        <source>Copy Address</source>
-        <translation>アドレスのコピー</translation>
-    </message>
-    <message>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>住所を確認できませんでした: 確認サービスから結果が返されませんでした。後でもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::LinkOpener</name>
+    <message>
+        <source>Unable to Open Link</source>
+        <translation type="unfinished">リンクを開けません</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder. Open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Open this address in a browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished">アドレスのコピー</translation>
     </message>
 </context>
 <context>
@@ -5786,6 +5821,10 @@ URL をサービス プロバイダーに確認してください</translation>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
         <translation>エラー コード: %1</translation>
     </message>
+    <message>
+        <source>This is not a valid e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
@@ -5927,6 +5966,27 @@ URL をサービス プロバイダーに確認してください</translation>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation>ハブ(&amp;U)</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished">昨日</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation type="unfinished">今日 %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Date and time</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
@@ -5992,16 +6052,6 @@ URL をサービス プロバイダーに確認してください</translation>
     <message>
         <source>Web Link</source>
         <translation>Web リンク</translation>
-    </message>
-    <message>
-        <source>Unable to Open Link</source>
-        <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation>リンクを開けません</translation>
-    </message>
-    <message>
-        <source>No web browser could open the link. Please set a default web browser.</source>
-        <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
-        <translation>リンクを開ける Web ブラウザーがありません。既定の Web ブラウザーを設定してください。</translation>
     </message>
 </context>
 <context>

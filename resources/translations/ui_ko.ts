@@ -2231,6 +2231,30 @@ Are you sure you want to close the window?</source>
         <source>Call Center</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished">전화로 받기</translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished">행아웃 참가</translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished">모든 통화 종료</translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished">모든 채팅 종료</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished">회의</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished">전환</translation>
+    </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
@@ -2743,10 +2767,6 @@ Allow? </source>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>오늘, %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -4168,12 +4188,27 @@ Allow? </source>
         <translation>주소를 업데이트하는 페이지를 브라우저에서 열지 못했습니다. 다음 주소를 브라우저에서 여십시오:</translation>
     </message>
     <message>
-        <source>Copy Address</source>
-        <translation>주소 복사</translation>
-    </message>
-    <message>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>주소를 확인할 수 없습니다: 확인 서비스에서 결과를 받지 못했습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::LinkOpener</name>
+    <message>
+        <source>Unable to Open Link</source>
+        <translation type="unfinished">링크를 열 수 없음</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder. Open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Open this address in a browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished">주소 복사</translation>
     </message>
 </context>
 <context>
@@ -5786,6 +5821,10 @@ Please verify the URL with your service provider</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
         <translation>오류 코드: %1</translation>
     </message>
+    <message>
+        <source>This is not a valid e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
@@ -5927,6 +5966,27 @@ Please verify the URL with your service provider</source>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation>허브(&amp;U)</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished">어제</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation type="unfinished">오늘, %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Date and time</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
@@ -5992,16 +6052,6 @@ Please verify the URL with your service provider</source>
     <message>
         <source>Web Link</source>
         <translation>웹 링크</translation>
-    </message>
-    <message>
-        <source>Unable to Open Link</source>
-        <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation>링크를 열 수 없음</translation>
-    </message>
-    <message>
-        <source>No web browser could open the link. Please set a default web browser.</source>
-        <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
-        <translation>링크를 열 수 있는 웹 브라우저가 없습니다. 기본 웹 브라우저를 설정하십시오.</translation>
     </message>
 </context>
 <context>

@@ -2231,6 +2231,30 @@ Are you sure you want to close the window?</source>
         <source>Call Center</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished">用电话接听</translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished">加入 Hangout</translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished">结束所有通话</translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished">结束所有聊天</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished">会议</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished">转接</translation>
+    </message>
 </context>
 <context>
     <name>OwnContactHeader</name>
@@ -2743,10 +2767,6 @@ Allow? </source>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>今天 %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -4168,12 +4188,27 @@ Allow? </source>
         <translation>没有浏览器打开用于更新地址的页面。请在浏览器中打开以下地址：</translation>
     </message>
     <message>
-        <source>Copy Address</source>
-        <translation>复制地址</translation>
-    </message>
-    <message>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>无法验证您的地址：验证服务未返回结果。请稍后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::LinkOpener</name>
+    <message>
+        <source>Unable to Open Link</source>
+        <translation type="unfinished">无法打开链接</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder. Open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the link. Open this address in a browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation type="unfinished">复制地址</translation>
     </message>
 </context>
 <context>
@@ -5786,6 +5821,10 @@ Please verify the URL with your service provider</source>
         <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
         <translation>错误代码：%1</translation>
     </message>
+    <message>
+        <source>This is not a valid e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::StringHelper</name>
@@ -5927,6 +5966,27 @@ Please verify the URL with your service provider</source>
         <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation>中心(&amp;U)</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished">昨天</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation type="unfinished">今天 %1</translation>
+    </message>
+    <message>
+        <source>Yesterday, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Date and time</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Utils::TextFieldActionsHandler</name>
@@ -5992,16 +6052,6 @@ Please verify the URL with your service provider</source>
     <message>
         <source>Web Link</source>
         <translation>网页链接</translation>
-    </message>
-    <message>
-        <source>Unable to Open Link</source>
-        <comment>ERROR TITLE for No web browser could open the link. Please set a default web browser.</comment>
-        <translation>无法打开链接</translation>
-    </message>
-    <message>
-        <source>No web browser could open the link. Please set a default web browser.</source>
-        <comment>ERROR DESCRIPTION No web browser could open the link. Please set a default web browser.</comment>
-        <translation>没有可以打开该链接的网页浏览器。请设置默认网页浏览器。</translation>
     </message>
 </context>
 <context>
