@@ -91,55 +91,55 @@
     <name>AddressVerification</name>
     <message>
         <source>Enter the street and house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Straße und Hausnummer ein.</translation>
     </message>
     <message>
         <source>The street address needs a house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse muss eine Hausnummer enthalten.</translation>
     </message>
     <message>
         <source>Enter the city.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Ort ein.</translation>
     </message>
     <message>
         <source>The postcode must have five digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Postleitzahl muss aus fünf Ziffern bestehen.</translation>
     </message>
     <message>
         <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Notrufadresse wurde überprüft. Sie können zum Softphone zurückkehren.</translation>
     </message>
     <message>
         <source>The verification has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Überprüfung wurde beendet.</translation>
     </message>
     <message>
         <source>The address could not be verified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse konnte nicht überprüft werden: %1</translation>
     </message>
     <message>
         <source>Street and house number</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße und Hausnummer</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">Ort</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Postleitzahl</translation>
     </message>
     <message>
         <source>Verify address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse überprüfen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Emergency Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Notrufadresse</translation>
     </message>
 </context>
 <context>
@@ -640,39 +640,39 @@ Optionen:
     <name>CalendarManager</name>
     <message>
         <source>Weekly planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplanung</translation>
     </message>
     <message>
         <source>Harbour room (2nd floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum Hafen (2. OG)</translation>
     </message>
     <message>
         <source>Design review</source>
-        <translation type="unfinished"></translation>
+        <translation>Designbesprechung</translation>
     </message>
     <message>
         <source>Customer call</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenanruf</translation>
     </message>
     <message>
         <source>No Exchange server was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 wurde kein Exchange-Server gefunden.</translation>
     </message>
     <message>
         <source>The Exchange server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exchange-Server hat den Benutzernamen oder das Kennwort abgelehnt.</translation>
     </message>
     <message>
         <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalenderkonto %1 akzeptiert die Anmeldung des Raums nicht mehr.</translation>
     </message>
     <message>
         <source>Summit room (5th floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum Gipfel (5. OG)</translation>
     </message>
     <message>
         <source>Board room</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorstandszimmer</translation>
     </message>
 </context>
 <context>
@@ -746,11 +746,11 @@ Optionen:
     <name>CallDebugInfo</name>
     <message>
         <source>No call</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Anruf</translation>
     </message>
     <message>
         <source>The call has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf wurde beendet</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     <name>Groups</name>
     <message>
         <source>Other Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Kontakte</translation>
     </message>
 </context>
 <context>
@@ -2110,151 +2110,151 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     <name>Orq::Actions::Provider</name>
     <message>
         <source>Start Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation starten</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished">Chat</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished">Anrufen</translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished">Videoanruf</translation>
+        <translation>Videoanruf</translation>
     </message>
     <message>
         <source>Call from Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tischtelefon anrufen</translation>
     </message>
     <message>
         <source>Share Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop freigeben</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished">Raum beitreten</translation>
+        <translation>Raum beitreten</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished">In Mein Raum einladen</translation>
+        <translation>In Mein Raum einladen</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden</translation>
     </message>
     <message>
         <source>View Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub anzeigen</translation>
     </message>
     <message>
         <source>Hide Hub</source>
-        <translation type="unfinished">Hub ausblenden</translation>
+        <translation>Hub ausblenden</translation>
     </message>
     <message>
         <source>Copy Phone Number</source>
-        <translation type="unfinished">Telefonnummer kopieren</translation>
+        <translation>Telefonnummer kopieren</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished">Aus Favoriten entfernen</translation>
+        <translation>Aus Favoriten entfernen</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished">Profil anzeigen</translation>
+        <translation>Profil anzeigen</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished">Profil bearbeiten</translation>
+        <translation>Profil bearbeiten</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished">Kontakt hinzufügen</translation>
+        <translation>Kontakt hinzufügen</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished">Abonnieren</translation>
+        <translation>Abonnieren</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
-        <translation type="unfinished">Abonnement beenden</translation>
+        <translation>Abonnement beenden</translation>
     </message>
     <message>
         <source>Remove Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt entfernen</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished">Parken</translation>
+        <translation>Parken</translation>
     </message>
     <message>
         <source>Send File</source>
-        <translation type="unfinished">Datei senden</translation>
+        <translation>Datei senden</translation>
     </message>
     <message>
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL öffnen</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished">Neuer Kontakt</translation>
+        <translation>Neuer Kontakt</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished">Geparkten Anruf abrufen</translation>
+        <translation>Geparkten Anruf abrufen</translation>
     </message>
     <message>
         <source>Retrieve Parked Call on Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geparkten Anruf über Telefon abrufen</translation>
     </message>
     <message>
         <source>Pull Call</source>
-        <translation type="unfinished">Anruf übernehmen</translation>
+        <translation>Anruf übernehmen</translation>
     </message>
     <message>
         <source>Test Call</source>
-        <translation type="unfinished">Testanruf</translation>
+        <translation>Testanruf</translation>
     </message>
     <message>
         <source>Copy Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Gast-Beitrittslink kopieren</translation>
     </message>
     <message>
         <source>Reset Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Gast-Beitrittslink zurücksetzen</translation>
     </message>
     <message>
         <source>Call Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Callcenter</translation>
     </message>
     <message>
         <source>Answer Call from Phone</source>
-        <translation type="unfinished">Anruf über Telefon annehmen</translation>
+        <translation>Anruf über Telefon annehmen</translation>
     </message>
     <message>
         <source>Join Hangout</source>
-        <translation type="unfinished">Hangout beitreten</translation>
+        <translation>Hangout beitreten</translation>
     </message>
     <message>
         <source>End All Calls</source>
-        <translation type="unfinished">Alle Anrufe beenden</translation>
+        <translation>Alle Anrufe beenden</translation>
     </message>
     <message>
         <source>End All Chats</source>
-        <translation type="unfinished">Alle Chats beenden</translation>
+        <translation>Alle Chats beenden</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished">Konferenz</translation>
+        <translation>Konferenz</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">Vermitteln</translation>
+        <translation>Vermitteln</translation>
     </message>
 </context>
 <context>
@@ -4197,19 +4197,19 @@ Erlauben? </translation>
     <name>Utils::LinkOpener</name>
     <message>
         <source>Unable to Open Link</source>
-        <translation type="unfinished">Link kann nicht geöffnet werden</translation>
+        <translation>Link kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>No program on this computer could open the folder. Open it yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Computer konnte den Ordner öffnen. Öffnen Sie ihn selbst:</translation>
     </message>
     <message>
         <source>No program on this computer could open the link. Open this address in a browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Computer konnte den Link öffnen. Öffnen Sie diese Adresse in einem Browser:</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished">Adresse kopieren</translation>
+        <translation>Adresse kopieren</translation>
     </message>
 </context>
 <context>
@@ -5824,7 +5824,7 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
     </message>
     <message>
         <source>This is not a valid e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine gültige E-Mail-Adresse.</translation>
     </message>
 </context>
 <context>
@@ -5969,24 +5969,24 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">Gestern</translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished">Heute, %1</translation>
+        <translation>Heute, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern, %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
