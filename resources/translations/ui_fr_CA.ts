@@ -91,55 +91,55 @@
     <name>AddressVerification</name>
     <message>
         <source>Enter the street and house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le numéro et le nom de la rue.</translation>
     </message>
     <message>
         <source>The street address needs a house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse doit comporter un numéro de rue.</translation>
     </message>
     <message>
         <source>Enter the city.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la ville.</translation>
     </message>
     <message>
         <source>The postcode must have five digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code postal doit comporter cinq chiffres.</translation>
     </message>
     <message>
         <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adresse d&apos;urgence a été vérifiée. Vous pouvez revenir au téléphone logiciel.</translation>
     </message>
     <message>
         <source>The verification has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification a pris fin.</translation>
     </message>
     <message>
         <source>The address could not be verified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse n&apos;a pas pu être vérifiée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Street and house number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro et rue</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">Ville</translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal</translation>
     </message>
     <message>
         <source>Verify address</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;adresse</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Emergency Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d&apos;urgence</translation>
     </message>
 </context>
 <context>
@@ -640,39 +640,39 @@ Options&#xa0;:
     <name>CalendarManager</name>
     <message>
         <source>Weekly planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification hebdomadaire</translation>
     </message>
     <message>
         <source>Harbour room (2nd floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle du Port (2e étage)</translation>
     </message>
     <message>
         <source>Design review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revue de conception</translation>
     </message>
     <message>
         <source>Customer call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel client</translation>
     </message>
     <message>
         <source>No Exchange server was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur Exchange n&apos;a été trouvé pour %1.</translation>
     </message>
     <message>
         <source>The Exchange server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur Exchange a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
     </message>
     <message>
         <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte de calendrier %1 n&apos;accepte plus la connexion de la salle.</translation>
     </message>
     <message>
         <source>Summit room (5th floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle du Sommet (5e étage)</translation>
     </message>
     <message>
         <source>Board room</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle du conseil</translation>
     </message>
 </context>
 <context>
@@ -746,11 +746,11 @@ Options&#xa0;:
     <name>CallDebugInfo</name>
     <message>
         <source>No call</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appel</translation>
     </message>
     <message>
         <source>The call has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appel est terminé</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
     <name>Groups</name>
     <message>
         <source>Other Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres contacts</translation>
     </message>
 </context>
 <context>
@@ -2110,151 +2110,151 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
     <name>Orq::Actions::Provider</name>
     <message>
         <source>Start Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer une communication</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished">Clavardage</translation>
+        <translation>Clavarder</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished">Appeler</translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished">Appel vidéo</translation>
+        <translation>Appel vidéo</translation>
     </message>
     <message>
         <source>Call from Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler depuis le téléphone de bureau</translation>
     </message>
     <message>
         <source>Share Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le bureau</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished">Rejoindre la salle</translation>
+        <translation>Rejoindre la salle</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished">Inviter dans Ma salle</translation>
+        <translation>Inviter dans Ma salle</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un courriel</translation>
     </message>
     <message>
         <source>View Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le Hub</translation>
     </message>
     <message>
         <source>Hide Hub</source>
-        <translation type="unfinished">Masquer le Hub</translation>
+        <translation>Masquer le Hub</translation>
     </message>
     <message>
         <source>Copy Phone Number</source>
-        <translation type="unfinished">Copier le numéro de téléphone</translation>
+        <translation>Copier le numéro de téléphone</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished">Retirer des favoris</translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished">Afficher le profil</translation>
+        <translation>Afficher le profil</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished">Modifier le profil</translation>
+        <translation>Modifier le profil</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished">Ajouter un contact</translation>
+        <translation>Ajouter un contact</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished">S&apos;abonner</translation>
+        <translation>S&apos;abonner</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
-        <translation type="unfinished">Se désabonner</translation>
+        <translation>Se désabonner</translation>
     </message>
     <message>
         <source>Remove Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le contact</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished">Parquer</translation>
+        <translation>Parquer</translation>
     </message>
     <message>
         <source>Send File</source>
-        <translation type="unfinished">Envoyer un fichier</translation>
+        <translation>Envoyer un fichier</translation>
     </message>
     <message>
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;URL</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished">Nouveau contact</translation>
+        <translation>Nouveau contact</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished">Récupérer l&apos;appel parqué</translation>
+        <translation>Récupérer l&apos;appel parqué</translation>
     </message>
     <message>
         <source>Retrieve Parked Call on Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;appel parqué depuis le téléphone</translation>
     </message>
     <message>
         <source>Pull Call</source>
-        <translation type="unfinished">Basculer l&apos;appel</translation>
+        <translation>Basculer l&apos;appel</translation>
     </message>
     <message>
         <source>Test Call</source>
-        <translation type="unfinished">Appel de test</translation>
+        <translation>Appel de test</translation>
     </message>
     <message>
         <source>Copy Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien d&apos;accès invité</translation>
     </message>
     <message>
         <source>Reset Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le lien d&apos;accès invité</translation>
     </message>
     <message>
         <source>Call Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre d&apos;appels</translation>
     </message>
     <message>
         <source>Answer Call from Phone</source>
-        <translation type="unfinished">Répondre depuis le téléphone</translation>
+        <translation>Répondre depuis le téléphone</translation>
     </message>
     <message>
         <source>Join Hangout</source>
-        <translation type="unfinished">Rejoindre le Hangout</translation>
+        <translation>Rejoindre le Hangout</translation>
     </message>
     <message>
         <source>End All Calls</source>
-        <translation type="unfinished">Terminer tous les appels</translation>
+        <translation>Terminer tous les appels</translation>
     </message>
     <message>
         <source>End All Chats</source>
-        <translation type="unfinished">Terminer tous les clavardages</translation>
+        <translation>Terminer tous les clavardages</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished">Conférence</translation>
+        <translation>Conférence</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">Transférer</translation>
+        <translation>Transférer</translation>
     </message>
 </context>
 <context>
@@ -4197,19 +4197,19 @@ Autoriser? </translation>
     <name>Utils::LinkOpener</name>
     <message>
         <source>Unable to Open Link</source>
-        <translation type="unfinished">Impossible d&apos;ouvrir le lien</translation>
+        <translation>Impossible d&apos;ouvrir le lien</translation>
     </message>
     <message>
         <source>No program on this computer could open the folder. Open it yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir le dossier. Ouvrez-le vous-même&#xa0;:</translation>
     </message>
     <message>
         <source>No program on this computer could open the link. Open this address in a browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir le lien. Ouvrez cette adresse dans un navigateur&#xa0;:</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished">Copier l&apos;adresse</translation>
+        <translation>Copier l&apos;adresse</translation>
     </message>
 </context>
 <context>
@@ -5824,7 +5824,7 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>This is not a valid e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette adresse courriel n&apos;est pas valide.</translation>
     </message>
 </context>
 <context>
@@ -5969,24 +5969,24 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">Hier</translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished">Aujourd&apos;hui, %1</translation>
+        <translation>Aujourd&apos;hui, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier, %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
