@@ -91,55 +91,55 @@
     <name>AddressVerification</name>
     <message>
         <source>Enter the street and house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la calle y el número.</translation>
     </message>
     <message>
         <source>The street address needs a house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección debe incluir el número de la calle.</translation>
     </message>
     <message>
         <source>Enter the city.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la ciudad.</translation>
     </message>
     <message>
         <source>The postcode must have five digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código postal debe tener cinco dígitos.</translation>
     </message>
     <message>
         <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se verificó su dirección de emergencia. Ya puede volver al teléfono de software.</translation>
     </message>
     <message>
         <source>The verification has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verificación finalizó.</translation>
     </message>
     <message>
         <source>The address could not be verified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la dirección: %1</translation>
     </message>
     <message>
         <source>Street and house number</source>
-        <translation type="unfinished"></translation>
+        <translation>Calle y número</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">Ciudad</translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código postal</translation>
     </message>
     <message>
         <source>Verify address</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar dirección</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Emergency Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de emergencia</translation>
     </message>
 </context>
 <context>
@@ -640,39 +640,39 @@ Opciones:
     <name>CalendarManager</name>
     <message>
         <source>Weekly planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificación semanal</translation>
     </message>
     <message>
         <source>Harbour room (2nd floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala Puerto (2.º piso)</translation>
     </message>
     <message>
         <source>Design review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión de diseño</translation>
     </message>
     <message>
         <source>Customer call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada con el cliente</translation>
     </message>
     <message>
         <source>No Exchange server was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún servidor de Exchange para %1.</translation>
     </message>
     <message>
         <source>The Exchange server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de Exchange rechazó el nombre de usuario o la contraseña.</translation>
     </message>
     <message>
         <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta de calendario %1 ya no acepta el inicio de sesión de la sala.</translation>
     </message>
     <message>
         <source>Summit room (5th floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala Cumbre (5.º piso)</translation>
     </message>
     <message>
         <source>Board room</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala de juntas</translation>
     </message>
 </context>
 <context>
@@ -746,11 +746,11 @@ Opciones:
     <name>CallDebugInfo</name>
     <message>
         <source>No call</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna llamada</translation>
     </message>
     <message>
         <source>The call has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>La llamada finalizó</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@ Are you sure you want to close the window?</source>
     <name>Groups</name>
     <message>
         <source>Other Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros contactos</translation>
     </message>
 </context>
 <context>
@@ -2110,151 +2110,151 @@ Are you sure you want to close the window?</source>
     <name>Orq::Actions::Provider</name>
     <message>
         <source>Start Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar comunicación</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished">Chat</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished">Llamar</translation>
+        <translation>Llamar</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished">Videollamada</translation>
+        <translation>Videollamada</translation>
     </message>
     <message>
         <source>Call from Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamar desde el teléfono de escritorio</translation>
     </message>
     <message>
         <source>Share Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir escritorio</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished">Unirse a la sala</translation>
+        <translation>Unirse a la sala</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished">Invitar a Mi sala</translation>
+        <translation>Invitar a Mi sala</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar correo electrónico</translation>
     </message>
     <message>
         <source>View Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver Hub</translation>
     </message>
     <message>
         <source>Hide Hub</source>
-        <translation type="unfinished">Ocultar Hub</translation>
+        <translation>Ocultar Hub</translation>
     </message>
     <message>
         <source>Copy Phone Number</source>
-        <translation type="unfinished">Copiar número de teléfono</translation>
+        <translation>Copiar número de teléfono</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar a favoritos</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished">Quitar de favoritos</translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished">Ver perfil</translation>
+        <translation>Ver perfil</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished">Editar perfil</translation>
+        <translation>Editar perfil</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished">Agregar contacto</translation>
+        <translation>Agregar contacto</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished">Suscribirse</translation>
+        <translation>Suscribirse</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
-        <translation type="unfinished">Cancelar suscripción</translation>
+        <translation>Cancelar suscripción</translation>
     </message>
     <message>
         <source>Remove Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar contacto</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished">Estacionar</translation>
+        <translation>Estacionar</translation>
     </message>
     <message>
         <source>Send File</source>
-        <translation type="unfinished">Enviar archivo</translation>
+        <translation>Enviar archivo</translation>
     </message>
     <message>
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir URL</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished">Nuevo contacto</translation>
+        <translation>Nuevo contacto</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished">Recuperar llamada estacionada</translation>
+        <translation>Recuperar llamada estacionada</translation>
     </message>
     <message>
         <source>Retrieve Parked Call on Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar llamada estacionada en el teléfono</translation>
     </message>
     <message>
         <source>Pull Call</source>
-        <translation type="unfinished">Traer llamada</translation>
+        <translation>Traer llamada</translation>
     </message>
     <message>
         <source>Test Call</source>
-        <translation type="unfinished">Llamada de prueba</translation>
+        <translation>Llamada de prueba</translation>
     </message>
     <message>
         <source>Copy Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace de acceso para invitados</translation>
     </message>
     <message>
         <source>Reset Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer enlace de acceso para invitados</translation>
     </message>
     <message>
         <source>Call Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de llamadas</translation>
     </message>
     <message>
         <source>Answer Call from Phone</source>
-        <translation type="unfinished">Contestar llamada desde el teléfono</translation>
+        <translation>Contestar llamada desde el teléfono</translation>
     </message>
     <message>
         <source>Join Hangout</source>
-        <translation type="unfinished">Unirse a la reunión</translation>
+        <translation>Unirse a la reunión</translation>
     </message>
     <message>
         <source>End All Calls</source>
-        <translation type="unfinished">Finalizar todas las llamadas</translation>
+        <translation>Finalizar todas las llamadas</translation>
     </message>
     <message>
         <source>End All Chats</source>
-        <translation type="unfinished">Finalizar todos los chats</translation>
+        <translation>Finalizar todos los chats</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished">Conferencia</translation>
+        <translation>Conferencia</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">Transferir</translation>
+        <translation>Transferir</translation>
     </message>
 </context>
 <context>
@@ -4197,19 +4197,19 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <name>Utils::LinkOpener</name>
     <message>
         <source>Unable to Open Link</source>
-        <translation type="unfinished">No se puede abrir el enlace</translation>
+        <translation>No se puede abrir el enlace</translation>
     </message>
     <message>
         <source>No program on this computer could open the folder. Open it yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de esta computadora pudo abrir la carpeta. Ábrala manualmente:</translation>
     </message>
     <message>
         <source>No program on this computer could open the link. Open this address in a browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de esta computadora pudo abrir el enlace. Abra esta dirección en un navegador:</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished">Copiar dirección</translation>
+        <translation>Copiar dirección</translation>
     </message>
 </context>
 <context>
@@ -5824,7 +5824,7 @@ Compruebe la URL con su proveedor de servicios</translation>
     </message>
     <message>
         <source>This is not a valid e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta dirección de correo electrónico no es válida.</translation>
     </message>
 </context>
 <context>
@@ -5969,24 +5969,24 @@ Compruebe la URL con su proveedor de servicios</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">Ayer</translation>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished">Hoy, %1</translation>
+        <translation>Hoy, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer, %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

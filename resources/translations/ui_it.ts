@@ -91,55 +91,55 @@
     <name>AddressVerification</name>
     <message>
         <source>Enter the street and house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere la via e il numero civico.</translation>
     </message>
     <message>
         <source>The street address needs a house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo deve includere il numero civico.</translation>
     </message>
     <message>
         <source>Enter the city.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere la città.</translation>
     </message>
     <message>
         <source>The postcode must have five digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il CAP deve essere di cinque cifre.</translation>
     </message>
     <message>
         <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo di emergenza è stato verificato. È possibile tornare al softphone.</translation>
     </message>
     <message>
         <source>The verification has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verifica è terminata.</translation>
     </message>
     <message>
         <source>The address could not be verified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare l&apos;indirizzo: %1</translation>
     </message>
     <message>
         <source>Street and house number</source>
-        <translation type="unfinished"></translation>
+        <translation>Via e numero civico</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">Città</translation>
+        <translation>Città</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>Verify address</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica indirizzo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Emergency Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di emergenza</translation>
     </message>
 </context>
 <context>
@@ -640,39 +640,39 @@ Opzioni:
     <name>CalendarManager</name>
     <message>
         <source>Weekly planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificazione settimanale</translation>
     </message>
     <message>
         <source>Harbour room (2nd floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala Porto (2° piano)</translation>
     </message>
     <message>
         <source>Design review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione del design</translation>
     </message>
     <message>
         <source>Customer call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata con il cliente</translation>
     </message>
     <message>
         <source>No Exchange server was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun server Exchange trovato per %1.</translation>
     </message>
     <message>
         <source>The Exchange server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server Exchange ha rifiutato il nome utente o la password.</translation>
     </message>
     <message>
         <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account di calendario %1 non accetta più l&apos;accesso della sala.</translation>
     </message>
     <message>
         <source>Summit room (5th floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala Vetta (5° piano)</translation>
     </message>
     <message>
         <source>Board room</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala del consiglio</translation>
     </message>
 </context>
 <context>
@@ -746,11 +746,11 @@ Opzioni:
     <name>CallDebugInfo</name>
     <message>
         <source>No call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiamata</translation>
     </message>
     <message>
         <source>The call has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata è terminata</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@ Chiudere la finestra?</translation>
     <name>Groups</name>
     <message>
         <source>Other Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri contatti</translation>
     </message>
 </context>
 <context>
@@ -2110,151 +2110,151 @@ Chiudere la finestra?</translation>
     <name>Orq::Actions::Provider</name>
     <message>
         <source>Start Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia comunicazione</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished">Chat</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished">Chiama</translation>
+        <translation>Chiama</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished">Videochiamata</translation>
+        <translation>Videochiamata</translation>
     </message>
     <message>
         <source>Call from Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama dal telefono fisso</translation>
     </message>
     <message>
         <source>Share Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi desktop</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished">Entra nella stanza</translation>
+        <translation>Entra nella stanza</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished">Invita nella mia stanza</translation>
+        <translation>Invita nella mia stanza</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia e-mail</translation>
     </message>
     <message>
         <source>View Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza Hub</translation>
     </message>
     <message>
         <source>Hide Hub</source>
-        <translation type="unfinished">Nascondi Hub</translation>
+        <translation>Nascondi Hub</translation>
     </message>
     <message>
         <source>Copy Phone Number</source>
-        <translation type="unfinished">Copia numero di telefono</translation>
+        <translation>Copia numero di telefono</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished">Rimuovi dai preferiti</translation>
+        <translation>Rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished">Visualizza profilo</translation>
+        <translation>Visualizza profilo</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished">Modifica profilo</translation>
+        <translation>Modifica profilo</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished">Aggiungi contatto</translation>
+        <translation>Aggiungi contatto</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished">Sottoscrivi</translation>
+        <translation>Sottoscrivi</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
-        <translation type="unfinished">Annulla sottoscrizione</translation>
+        <translation>Annulla sottoscrizione</translation>
     </message>
     <message>
         <source>Remove Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi contatto</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished">Parcheggia</translation>
+        <translation>Parcheggia</translation>
     </message>
     <message>
         <source>Send File</source>
-        <translation type="unfinished">Invia file</translation>
+        <translation>Invia file</translation>
     </message>
     <message>
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri URL</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished">Nuovo contatto</translation>
+        <translation>Nuovo contatto</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished">Recupera chiamata parcheggiata</translation>
+        <translation>Recupera chiamata parcheggiata</translation>
     </message>
     <message>
         <source>Retrieve Parked Call on Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupera chiamata parcheggiata sul telefono</translation>
     </message>
     <message>
         <source>Pull Call</source>
-        <translation type="unfinished">Preleva chiamata</translation>
+        <translation>Preleva chiamata</translation>
     </message>
     <message>
         <source>Test Call</source>
-        <translation type="unfinished">Chiamata di prova</translation>
+        <translation>Chiamata di prova</translation>
     </message>
     <message>
         <source>Copy Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia collegamento di accesso per ospiti</translation>
     </message>
     <message>
         <source>Reset Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta collegamento di accesso per ospiti</translation>
     </message>
     <message>
         <source>Call Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Call center</translation>
     </message>
     <message>
         <source>Answer Call from Phone</source>
-        <translation type="unfinished">Rispondi alla chiamata dal telefono</translation>
+        <translation>Rispondi alla chiamata dal telefono</translation>
     </message>
     <message>
         <source>Join Hangout</source>
-        <translation type="unfinished">Partecipa alla riunione</translation>
+        <translation>Partecipa alla riunione</translation>
     </message>
     <message>
         <source>End All Calls</source>
-        <translation type="unfinished">Termina tutte le chiamate</translation>
+        <translation>Termina tutte le chiamate</translation>
     </message>
     <message>
         <source>End All Chats</source>
-        <translation type="unfinished">Termina tutte le chat</translation>
+        <translation>Termina tutte le chat</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished">Conferenza</translation>
+        <translation>Conferenza</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">Trasferisci</translation>
+        <translation>Trasferisci</translation>
     </message>
 </context>
 <context>
@@ -4197,19 +4197,19 @@ Consentire? </translation>
     <name>Utils::LinkOpener</name>
     <message>
         <source>Unable to Open Link</source>
-        <translation type="unfinished">Impossibile aprire il collegamento</translation>
+        <translation>Impossibile aprire il collegamento</translation>
     </message>
     <message>
         <source>No program on this computer could open the folder. Open it yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma del computer è riuscito ad aprire la cartella. Aprirla manualmente:</translation>
     </message>
     <message>
         <source>No program on this computer could open the link. Open this address in a browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma del computer è riuscito ad aprire il collegamento. Aprire questo indirizzo in un browser:</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished">Copia indirizzo</translation>
+        <translation>Copia indirizzo</translation>
     </message>
 </context>
 <context>
@@ -5824,7 +5824,7 @@ Verificare l&apos;URL con il provider di servizi</translation>
     </message>
     <message>
         <source>This is not a valid e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo e-mail non valido.</translation>
     </message>
 </context>
 <context>
@@ -5969,24 +5969,24 @@ Verificare l&apos;URL con il provider di servizi</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">Ieri</translation>
+        <translation>Ieri</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished">Oggi, %1</translation>
+        <translation>Oggi, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri, %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
