@@ -91,55 +91,55 @@
     <name>AddressVerification</name>
     <message>
         <source>Enter the street and house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>町名と番地を入力してください。</translation>
     </message>
     <message>
         <source>The street address needs a house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>住所には番地を含める必要があります。</translation>
     </message>
     <message>
         <source>Enter the city.</source>
-        <translation type="unfinished"></translation>
+        <translation>市区町村を入力してください。</translation>
     </message>
     <message>
         <source>The postcode must have five digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>郵便番号は 5 桁で入力する必要があります。</translation>
     </message>
     <message>
         <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>緊急時の住所が確認されました。ソフトフォンに戻ることができます。</translation>
     </message>
     <message>
         <source>The verification has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認は終了しました。</translation>
     </message>
     <message>
         <source>The address could not be verified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>住所を確認できませんでした: %1</translation>
     </message>
     <message>
         <source>Street and house number</source>
-        <translation type="unfinished"></translation>
+        <translation>町名・番地</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">市区町村</translation>
+        <translation>市区町村</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>郵便番号</translation>
     </message>
     <message>
         <source>Verify address</source>
-        <translation type="unfinished"></translation>
+        <translation>住所の確認</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Emergency Address</source>
-        <translation type="unfinished"></translation>
+        <translation>緊急時の住所</translation>
     </message>
 </context>
 <context>
@@ -640,39 +640,39 @@ Options:
     <name>CalendarManager</name>
     <message>
         <source>Weekly planning</source>
-        <translation type="unfinished"></translation>
+        <translation>週次計画</translation>
     </message>
     <message>
         <source>Harbour room (2nd floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>ハーバー ルーム (2 階)</translation>
     </message>
     <message>
         <source>Design review</source>
-        <translation type="unfinished"></translation>
+        <translation>デザイン レビュー</translation>
     </message>
     <message>
         <source>Customer call</source>
-        <translation type="unfinished"></translation>
+        <translation>顧客との通話</translation>
     </message>
     <message>
         <source>No Exchange server was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の Exchange サーバーが見つかりませんでした。</translation>
     </message>
     <message>
         <source>The Exchange server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange サーバーがユーザー名またはパスワードを拒否しました。</translation>
     </message>
     <message>
         <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー アカウント %1 は、ルームのサインインを受け付けなくなりました。</translation>
     </message>
     <message>
         <source>Summit room (5th floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>サミット ルーム (5 階)</translation>
     </message>
     <message>
         <source>Board room</source>
-        <translation type="unfinished"></translation>
+        <translation>役員会議室</translation>
     </message>
 </context>
 <context>
@@ -746,11 +746,11 @@ Options:
     <name>CallDebugInfo</name>
     <message>
         <source>No call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話なし</translation>
     </message>
     <message>
         <source>The call has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>通話は終了しました</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@ Are you sure you want to close the window?</source>
     <name>Groups</name>
     <message>
         <source>Other Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の連絡先</translation>
     </message>
 </context>
 <context>
@@ -2109,151 +2109,151 @@ Are you sure you want to close the window?</source>
     <name>Orq::Actions::Provider</name>
     <message>
         <source>Start Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニケーションの開始</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished">チャット</translation>
+        <translation>チャット</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished">発信</translation>
+        <translation>発信</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished">ビデオ通話</translation>
+        <translation>ビデオ通話</translation>
     </message>
     <message>
         <source>Call from Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>デスク フォンから発信</translation>
     </message>
     <message>
         <source>Share Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップの共有</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished">ルームに参加</translation>
+        <translation>ルームに参加</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished">マイ ルームに招待</translation>
+        <translation>マイ ルームに招待</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メールの送信</translation>
     </message>
     <message>
         <source>View Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>ハブを表示</translation>
     </message>
     <message>
         <source>Hide Hub</source>
-        <translation type="unfinished">ハブを非表示</translation>
+        <translation>ハブを非表示</translation>
     </message>
     <message>
         <source>Copy Phone Number</source>
-        <translation type="unfinished">電話番号をコピー</translation>
+        <translation>電話番号をコピー</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに追加</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished">お気に入りから削除</translation>
+        <translation>お気に入りから削除</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished">プロファイルの表示</translation>
+        <translation>プロファイルの表示</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished">プロファイルの編集</translation>
+        <translation>プロファイルの編集</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished">連絡先の追加</translation>
+        <translation>連絡先の追加</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished">登録</translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
-        <translation type="unfinished">登録解除</translation>
+        <translation>登録解除</translation>
     </message>
     <message>
         <source>Remove Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の削除</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished">パーク保留</translation>
+        <translation>パーク保留</translation>
     </message>
     <message>
         <source>Send File</source>
-        <translation type="unfinished">ファイルの送信</translation>
+        <translation>ファイルの送信</translation>
     </message>
     <message>
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を開く</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished">新しい連絡先</translation>
+        <translation>新しい連絡先</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished">パーク保留中の通話の取得</translation>
+        <translation>パーク保留中の通話の取得</translation>
     </message>
     <message>
         <source>Retrieve Parked Call on Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>電話でパーク保留中の通話を取得</translation>
     </message>
     <message>
         <source>Pull Call</source>
-        <translation type="unfinished">通話の引き取り</translation>
+        <translation>通話の引き取り</translation>
     </message>
     <message>
         <source>Test Call</source>
-        <translation type="unfinished">テスト通話</translation>
+        <translation>テスト通話</translation>
     </message>
     <message>
         <source>Copy Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲスト参加リンクをコピー</translation>
     </message>
     <message>
         <source>Reset Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲスト参加リンクをリセット</translation>
     </message>
     <message>
         <source>Call Center</source>
-        <translation type="unfinished"></translation>
+        <translation>コール センター</translation>
     </message>
     <message>
         <source>Answer Call from Phone</source>
-        <translation type="unfinished">電話で応答</translation>
+        <translation>電話で応答</translation>
     </message>
     <message>
         <source>Join Hangout</source>
-        <translation type="unfinished">ハングアウトに参加</translation>
+        <translation>ハングアウトに参加</translation>
     </message>
     <message>
         <source>End All Calls</source>
-        <translation type="unfinished">すべての通話を終了</translation>
+        <translation>すべての通話を終了</translation>
     </message>
     <message>
         <source>End All Chats</source>
-        <translation type="unfinished">すべてのチャットを終了</translation>
+        <translation>すべてのチャットを終了</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished">会議</translation>
+        <translation>会議</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">転送</translation>
+        <translation>転送</translation>
     </message>
 </context>
 <context>
@@ -4196,19 +4196,19 @@ Allow? </source>
     <name>Utils::LinkOpener</name>
     <message>
         <source>Unable to Open Link</source>
-        <translation type="unfinished">リンクを開けません</translation>
+        <translation>リンクを開けません</translation>
     </message>
     <message>
         <source>No program on this computer could open the folder. Open it yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターには、フォルダーを開けるプログラムがありません。手動で開いてください:</translation>
     </message>
     <message>
         <source>No program on this computer could open the link. Open this address in a browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターには、リンクを開けるプログラムがありません。ブラウザーで次のアドレスを開いてください:</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished">アドレスのコピー</translation>
+        <translation>アドレスのコピー</translation>
     </message>
 </context>
 <context>
@@ -5823,7 +5823,7 @@ URL をサービス プロバイダーに確認してください</translation>
     </message>
     <message>
         <source>This is not a valid e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なメール アドレスではありません。</translation>
     </message>
 </context>
 <context>
@@ -5968,24 +5968,24 @@ URL をサービス プロバイダーに確認してください</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">昨日</translation>
+        <translation>昨日</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished">今日 %1</translation>
+        <translation>今日 %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>昨日 %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

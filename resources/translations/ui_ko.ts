@@ -91,55 +91,55 @@
     <name>AddressVerification</name>
     <message>
         <source>Enter the street and house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>도로명과 건물 번호를 입력하십시오.</translation>
     </message>
     <message>
         <source>The street address needs a house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>도로명 주소에 건물 번호가 있어야 합니다.</translation>
     </message>
     <message>
         <source>Enter the city.</source>
-        <translation type="unfinished"></translation>
+        <translation>시/군/구를 입력하십시오.</translation>
     </message>
     <message>
         <source>The postcode must have five digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>우편 번호는 5자리여야 합니다.</translation>
     </message>
     <message>
         <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>긴급 주소가 확인되었습니다. 소프트폰으로 돌아갈 수 있습니다.</translation>
     </message>
     <message>
         <source>The verification has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>확인이 종료되었습니다.</translation>
     </message>
     <message>
         <source>The address could not be verified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>주소를 확인할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Street and house number</source>
-        <translation type="unfinished"></translation>
+        <translation>도로명 및 건물 번호</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">시/군/구</translation>
+        <translation>시/군/구</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>우편 번호</translation>
     </message>
     <message>
         <source>Verify address</source>
-        <translation type="unfinished"></translation>
+        <translation>주소 확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Emergency Address</source>
-        <translation type="unfinished"></translation>
+        <translation>긴급 주소</translation>
     </message>
 </context>
 <context>
@@ -640,39 +640,39 @@ Options:
     <name>CalendarManager</name>
     <message>
         <source>Weekly planning</source>
-        <translation type="unfinished"></translation>
+        <translation>주간 계획</translation>
     </message>
     <message>
         <source>Harbour room (2nd floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>하버 회의실(2층)</translation>
     </message>
     <message>
         <source>Design review</source>
-        <translation type="unfinished"></translation>
+        <translation>디자인 검토</translation>
     </message>
     <message>
         <source>Customer call</source>
-        <translation type="unfinished"></translation>
+        <translation>고객 통화</translation>
     </message>
     <message>
         <source>No Exchange server was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 대한 Exchange 서버를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>The Exchange server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange 서버에서 사용자 이름 또는 암호를 거부했습니다.</translation>
     </message>
     <message>
         <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>일정 계정 %1에서 더 이상 회의실의 로그인을 허용하지 않습니다.</translation>
     </message>
     <message>
         <source>Summit room (5th floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>서밋 회의실(5층)</translation>
     </message>
     <message>
         <source>Board room</source>
-        <translation type="unfinished"></translation>
+        <translation>이사회실</translation>
     </message>
 </context>
 <context>
@@ -746,11 +746,11 @@ Options:
     <name>CallDebugInfo</name>
     <message>
         <source>No call</source>
-        <translation type="unfinished"></translation>
+        <translation>통화 없음</translation>
     </message>
     <message>
         <source>The call has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>통화가 종료되었습니다</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@ Are you sure you want to close the window?</source>
     <name>Groups</name>
     <message>
         <source>Other Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>기타 연락처</translation>
     </message>
 </context>
 <context>
@@ -2109,151 +2109,151 @@ Are you sure you want to close the window?</source>
     <name>Orq::Actions::Provider</name>
     <message>
         <source>Start Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>커뮤니케이션 시작</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished">채팅</translation>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished">전화 걸기</translation>
+        <translation>전화 걸기</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished">영상 통화</translation>
+        <translation>영상 통화</translation>
     </message>
     <message>
         <source>Call from Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크폰에서 걸기</translation>
     </message>
     <message>
         <source>Share Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면 공유</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>회의실 참가</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished">내 회의실에 초대</translation>
+        <translation>내 회의실에 초대</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>전자 메일 보내기</translation>
     </message>
     <message>
         <source>View Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>허브 보기</translation>
     </message>
     <message>
         <source>Hide Hub</source>
-        <translation type="unfinished">허브 숨기기</translation>
+        <translation>허브 숨기기</translation>
     </message>
     <message>
         <source>Copy Phone Number</source>
-        <translation type="unfinished">전화 번호 복사</translation>
+        <translation>전화 번호 복사</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기에 추가</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished">즐겨찾기에서 제거</translation>
+        <translation>즐겨찾기에서 제거</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished">프로필 보기</translation>
+        <translation>프로필 보기</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished">프로필 편집</translation>
+        <translation>프로필 편집</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished">연락처 추가</translation>
+        <translation>연락처 추가</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished">구독</translation>
+        <translation>구독</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
-        <translation type="unfinished">구독 취소</translation>
+        <translation>구독 취소</translation>
     </message>
     <message>
         <source>Remove Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>연락처 제거</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished">파크</translation>
+        <translation>파크</translation>
     </message>
     <message>
         <source>Send File</source>
-        <translation type="unfinished">파일 보내기</translation>
+        <translation>파일 보내기</translation>
     </message>
     <message>
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 열기</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished">새 연락처</translation>
+        <translation>새 연락처</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished">파크된 통화 가져오기</translation>
+        <translation>파크된 통화 가져오기</translation>
     </message>
     <message>
         <source>Retrieve Parked Call on Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>전화에서 파크된 통화 가져오기</translation>
     </message>
     <message>
         <source>Pull Call</source>
-        <translation type="unfinished">통화 가져오기</translation>
+        <translation>통화 가져오기</translation>
     </message>
     <message>
         <source>Test Call</source>
-        <translation type="unfinished">테스트 통화</translation>
+        <translation>테스트 통화</translation>
     </message>
     <message>
         <source>Copy Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>게스트 참가 링크 복사</translation>
     </message>
     <message>
         <source>Reset Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>게스트 참가 링크 다시 설정</translation>
     </message>
     <message>
         <source>Call Center</source>
-        <translation type="unfinished"></translation>
+        <translation>콜 센터</translation>
     </message>
     <message>
         <source>Answer Call from Phone</source>
-        <translation type="unfinished">전화로 받기</translation>
+        <translation>전화로 받기</translation>
     </message>
     <message>
         <source>Join Hangout</source>
-        <translation type="unfinished">행아웃 참가</translation>
+        <translation>행아웃 참가</translation>
     </message>
     <message>
         <source>End All Calls</source>
-        <translation type="unfinished">모든 통화 종료</translation>
+        <translation>모든 통화 종료</translation>
     </message>
     <message>
         <source>End All Chats</source>
-        <translation type="unfinished">모든 채팅 종료</translation>
+        <translation>모든 채팅 종료</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished">회의</translation>
+        <translation>회의</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">전환</translation>
+        <translation>전환</translation>
     </message>
 </context>
 <context>
@@ -4196,19 +4196,19 @@ Allow? </source>
     <name>Utils::LinkOpener</name>
     <message>
         <source>Unable to Open Link</source>
-        <translation type="unfinished">링크를 열 수 없음</translation>
+        <translation>링크를 열 수 없음</translation>
     </message>
     <message>
         <source>No program on this computer could open the folder. Open it yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에는 폴더를 열 수 있는 프로그램이 없습니다. 직접 여십시오:</translation>
     </message>
     <message>
         <source>No program on this computer could open the link. Open this address in a browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에는 링크를 열 수 있는 프로그램이 없습니다. 브라우저에서 다음 주소를 여십시오:</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished">주소 복사</translation>
+        <translation>주소 복사</translation>
     </message>
 </context>
 <context>
@@ -5823,7 +5823,7 @@ Please verify the URL with your service provider</source>
     </message>
     <message>
         <source>This is not a valid e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 전자 메일 주소가 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -5968,24 +5968,24 @@ Please verify the URL with your service provider</source>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">어제</translation>
+        <translation>어제</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished">오늘, %1</translation>
+        <translation>오늘, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>어제, %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

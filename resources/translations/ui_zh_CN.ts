@@ -91,55 +91,55 @@
     <name>AddressVerification</name>
     <message>
         <source>Enter the street and house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入街道和门牌号。</translation>
     </message>
     <message>
         <source>The street address needs a house number.</source>
-        <translation type="unfinished"></translation>
+        <translation>街道地址必须包含门牌号。</translation>
     </message>
     <message>
         <source>Enter the city.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入城市。</translation>
     </message>
     <message>
         <source>The postcode must have five digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮政编码必须是 5 位数字。</translation>
     </message>
     <message>
         <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的紧急地址已通过验证。您可以返回软电话。</translation>
     </message>
     <message>
         <source>The verification has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证已结束。</translation>
     </message>
     <message>
         <source>The address could not be verified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法验证该地址：%1</translation>
     </message>
     <message>
         <source>Street and house number</source>
-        <translation type="unfinished"></translation>
+        <translation>街道和门牌号</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">城市</translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>邮政编码</translation>
     </message>
     <message>
         <source>Verify address</source>
-        <translation type="unfinished"></translation>
+        <translation>验证地址</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Emergency Address</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急地址</translation>
     </message>
 </context>
 <context>
@@ -640,39 +640,39 @@ Options:
     <name>CalendarManager</name>
     <message>
         <source>Weekly planning</source>
-        <translation type="unfinished"></translation>
+        <translation>每周计划</translation>
     </message>
     <message>
         <source>Harbour room (2nd floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>港湾会议室(2 楼)</translation>
     </message>
     <message>
         <source>Design review</source>
-        <translation type="unfinished"></translation>
+        <translation>设计评审</translation>
     </message>
     <message>
         <source>Customer call</source>
-        <translation type="unfinished"></translation>
+        <translation>客户通话</translation>
     </message>
     <message>
         <source>No Exchange server was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1 的 Exchange 服务器。</translation>
     </message>
     <message>
         <source>The Exchange server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange 服务器拒绝了用户名或密码。</translation>
     </message>
     <message>
         <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>日历帐户 %1 不再接受会议室的登录。</translation>
     </message>
     <message>
         <source>Summit room (5th floor)</source>
-        <translation type="unfinished"></translation>
+        <translation>峰会会议室(5 楼)</translation>
     </message>
     <message>
         <source>Board room</source>
-        <translation type="unfinished"></translation>
+        <translation>董事会会议室</translation>
     </message>
 </context>
 <context>
@@ -746,11 +746,11 @@ Options:
     <name>CallDebugInfo</name>
     <message>
         <source>No call</source>
-        <translation type="unfinished"></translation>
+        <translation>无通话</translation>
     </message>
     <message>
         <source>The call has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>通话已结束</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@ Are you sure you want to close the window?</source>
     <name>Groups</name>
     <message>
         <source>Other Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>其他联系人</translation>
     </message>
 </context>
 <context>
@@ -2109,151 +2109,151 @@ Are you sure you want to close the window?</source>
     <name>Orq::Actions::Provider</name>
     <message>
         <source>Start Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>开始通信</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished">聊天</translation>
+        <translation>聊天</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished">呼叫</translation>
+        <translation>呼叫</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished">视频通话</translation>
+        <translation>视频通话</translation>
     </message>
     <message>
         <source>Call from Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>从座机呼叫</translation>
     </message>
     <message>
         <source>Share Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>共享桌面</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>加入会议室</translation>
     </message>
     <message>
         <source>Invite to My Room</source>
-        <translation type="unfinished">邀请加入我的会议室</translation>
+        <translation>邀请加入我的会议室</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>发送电子邮件</translation>
     </message>
     <message>
         <source>View Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>显示中心</translation>
     </message>
     <message>
         <source>Hide Hub</source>
-        <translation type="unfinished">隐藏中心</translation>
+        <translation>隐藏中心</translation>
     </message>
     <message>
         <source>Copy Phone Number</source>
-        <translation type="unfinished">复制电话号码</translation>
+        <translation>复制电话号码</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到收藏夹</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished">从收藏夹中移除</translation>
+        <translation>从收藏夹中移除</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished">查看个人资料</translation>
+        <translation>查看个人资料</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished">编辑个人资料</translation>
+        <translation>编辑个人资料</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished">添加联系人</translation>
+        <translation>添加联系人</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished">订阅</translation>
+        <translation>订阅</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
-        <translation type="unfinished">取消订阅</translation>
+        <translation>取消订阅</translation>
     </message>
     <message>
         <source>Remove Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>移除联系人</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished">驻留</translation>
+        <translation>驻留</translation>
     </message>
     <message>
         <source>Send File</source>
-        <translation type="unfinished">发送文件</translation>
+        <translation>发送文件</translation>
     </message>
     <message>
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 URL</translation>
     </message>
     <message>
         <source>New Contact</source>
-        <translation type="unfinished">新建联系人</translation>
+        <translation>新建联系人</translation>
     </message>
     <message>
         <source>Retrieve Parked Call</source>
-        <translation type="unfinished">取回驻留的通话</translation>
+        <translation>取回驻留的通话</translation>
     </message>
     <message>
         <source>Retrieve Parked Call on Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>在电话上取回驻留的通话</translation>
     </message>
     <message>
         <source>Pull Call</source>
-        <translation type="unfinished">拉回通话</translation>
+        <translation>拉回通话</translation>
     </message>
     <message>
         <source>Test Call</source>
-        <translation type="unfinished">测试呼叫</translation>
+        <translation>测试呼叫</translation>
     </message>
     <message>
         <source>Copy Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>复制访客加入链接</translation>
     </message>
     <message>
         <source>Reset Guest Join Link</source>
-        <translation type="unfinished"></translation>
+        <translation>重置访客加入链接</translation>
     </message>
     <message>
         <source>Call Center</source>
-        <translation type="unfinished"></translation>
+        <translation>呼叫中心</translation>
     </message>
     <message>
         <source>Answer Call from Phone</source>
-        <translation type="unfinished">用电话接听</translation>
+        <translation>用电话接听</translation>
     </message>
     <message>
         <source>Join Hangout</source>
-        <translation type="unfinished">加入 Hangout</translation>
+        <translation>加入 Hangout</translation>
     </message>
     <message>
         <source>End All Calls</source>
-        <translation type="unfinished">结束所有通话</translation>
+        <translation>结束所有通话</translation>
     </message>
     <message>
         <source>End All Chats</source>
-        <translation type="unfinished">结束所有聊天</translation>
+        <translation>结束所有聊天</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished">会议</translation>
+        <translation>会议</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">转接</translation>
+        <translation>转接</translation>
     </message>
 </context>
 <context>
@@ -4196,19 +4196,19 @@ Allow? </source>
     <name>Utils::LinkOpener</name>
     <message>
         <source>Unable to Open Link</source>
-        <translation type="unfinished">无法打开链接</translation>
+        <translation>无法打开链接</translation>
     </message>
     <message>
         <source>No program on this computer could open the folder. Open it yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机上没有可以打开该文件夹的程序。请自行打开：</translation>
     </message>
     <message>
         <source>No program on this computer could open the link. Open this address in a browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机上没有可以打开该链接的程序。请在浏览器中打开此地址：</translation>
     </message>
     <message>
         <source>Copy Address</source>
-        <translation type="unfinished">复制地址</translation>
+        <translation>复制地址</translation>
     </message>
 </context>
 <context>
@@ -5823,7 +5823,7 @@ Please verify the URL with your service provider</source>
     </message>
     <message>
         <source>This is not a valid e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是有效的电子邮件地址。</translation>
     </message>
 </context>
 <context>
@@ -5968,24 +5968,24 @@ Please verify the URL with your service provider</source>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">昨天</translation>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished">今天 %1</translation>
+        <translation>今天 %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天 %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
