@@ -147,6 +147,16 @@ private slots:
             QTRY_COMPARE(header->property("entry").value<QObject*>()->property("text").toString(), expected);
         }
 
+        // The preferences' Back button, which leaves them for the contacts.
+        QQuickItem* back = TestSupport::Road::item(QStringLiteral("settingsBackButton"));
+        QVERIFY(back);
+        const QString backText = inGerman("MainWindow", "Back");
+        QVERIFY(!backText.isEmpty() && backText != QLatin1String("Back"));
+        QCOMPARE(back->property("text").toString(), backText);
+        QVERIFY(clickOn(back));
+        QObject* settings = TestSupport::Road::rootItem()->findChild<QObject*>(QStringLiteral("settingsView"));
+        QTRY_VERIFY(!settings || settings->property("status").toInt() != 1);
+
         // The platform's actions on a contact's hover card.
         const QList<int> rows = TestSupport::Hover::contactRows(mainWindow());
         QVERIFY(!rows.isEmpty());
@@ -165,8 +175,9 @@ private slots:
         QVERIFY(m_CallUi);
         const QString hold = inGerman("ActiveCommsList", "Hold");
         QVERIFY(!hold.isEmpty() && hold != QLatin1String("Hold"));
-        QQuickItem* holdButton = TestSupport::Road::item(QStringLiteral("activeCommHoldButton"));
-        QVERIFY(holdButton);
+        mainWindow()->showContactList();
+        QQuickItem* holdButton = nullptr;
+        QTRY_VERIFY((holdButton = TestSupport::Road::item(QStringLiteral("activeCommHoldButton"))));
         QTRY_COMPARE(holdButton->property("label").toString(), hold);
 
         // Qt's own texts follow too: the standard buttons of a box.
