@@ -9,7 +9,7 @@ packages=(
   qml-module-qtquick2 qml-module-qtquick-controls qml-module-qtquick-layouts qml-module-qtquick-dialogs
   qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qtwebengine qml-module-qtmultimedia
   qml-module-qt-labs-qmlmodels
-  libqxmpp-dev xvfb xauth imagemagick libgl1-mesa-dri fonts-dejavu-core pulseaudio pulseaudio-utils
+  libqxmpp-dev xvfb xauth imagemagick libgl1-mesa-dri fonts-dejavu-core fonts-noto-cjk pulseaudio pulseaudio-utils
   gstreamer1.0-plugins-good tzdata
 )
 

@@ -146,7 +146,6 @@ MouseArea {
                         visible: active
                         sourceComponent: ContactMouseOverButton {
                             objectName: "contactMouseOverJoinRoom"
-                            width: 56
                             glyph: "room"
                             label: model.text
                             onClicked: card.trigger(model.actionId)

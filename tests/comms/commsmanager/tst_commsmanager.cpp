@@ -455,7 +455,8 @@ private slots:
         QCOMPARE(tabOrder(), QStringLiteral("a,c"));
         QPointer<QML::CommunicationsWindow> window = manager()->getCommsWindow(detached->getSession());
         QVERIFY(window);
-        QCOMPARE(window->size(), expected.expandedTo(window->minimumSize()));
+        // The window takes its size limits a turn later: it opens no smaller than those.
+        QCOMPARE(window->size(), expected.expandedTo(window->minimumWindowSize()));
         QVERIFY(window->screen()->availableGeometry().contains(window->position()));
 
         tabs()->setDraggedUiData(detached);

@@ -306,7 +306,8 @@ private slots:
         QVERIFY(!fixture.helper->url().contains(QLatin1String("late")));
     }
 
-    // Without a program for the link the user is told, once however often it fails.
+    // Without a program for the link the user is told, with the address to copy, once however often
+    // that link fails.
     void noBrowserTellsTheUser()
     {
         WebButtonsFixture fixture(directLink(QStringLiteral("https://a.example")));
@@ -314,8 +315,8 @@ private slots:
         closeBoxes();
         fixture.helper->handleLink(QStringLiteral("nobrowser://a.example"), false);
         QTRY_COMPARE(openMessageBoxes().size(), 1);
-        QVERIFY(openMessageBoxes().at(0)->text().contains(QLatin1String("web browser")));
-        fixture.helper->handleLink(QStringLiteral("nobrowser://b.example"), false);
+        QVERIFY(openMessageBoxes().at(0)->text().contains(QLatin1String("No program on this computer")));
+        fixture.helper->handleLink(QStringLiteral("nobrowser://a.example"), false);
         QCOMPARE(openMessageBoxes().size(), 1);
         closeBoxes();
     }

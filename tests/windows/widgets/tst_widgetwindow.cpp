@@ -103,11 +103,15 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, action);
         QSignalSpy triggered(TestWidgetWindow::action(action), &QAction::triggered);
+        // Help opens its page in a program of the desktop; without one the user would get a box.
+        UrlRecorder helpPages(QUrl::fromUserInput(Orq::Settings::KHelpFileUrl).scheme());
         QPointer<Widgets::Window> window = new Widgets::Window(nullptr, false, true);
         QVERIFY(showActive(window));
         QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(triggered.count(), 1);
         QVERIFY(window->isVisible());
+        if (action == Providers::ActionHelp)
+            QTRY_COMPARE(helpPages.opened.size(), 1);
         delete window;
     }
 
