@@ -78,9 +78,12 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: button.width
         horizontalAlignment: Text.AlignHCenter
-        // A long label takes a second line below the row rather than more room in it.
-        wrapMode: Text.Wrap
+        // A long label takes a second line below the row rather than more room in it; a word
+        // longer than the slot (German compounds) is drawn smaller rather than split or cut.
+        wrapMode: Text.WordWrap
         maximumLineCount: 2
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(8, font.pixelSize - 3)
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: button.label
