@@ -92,12 +92,18 @@ Column {
         }
 
         Text {
+            // Within the field's margins: a longer hint in another language is drawn smaller.
             anchors.centerIn: parent
+            width: input.width
+            horizontalAlignment: Text.AlignHCenter
             visible: input.text === ""
             textFormat: Text.PlainText
             text: qsTr("Enter a number or a name") + rootWindow.languageChangeProperty
             font.family: newZorvStyle.fontFamily
             font.pixelSize: sizeHelper.getSize(SizeHelper.SearchViewNormalTextFontSize)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.6)
+            elide: Text.ElideRight
             color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
         }
     }
