@@ -257,6 +257,28 @@ Rectangle {
             }
         }
 
+        // Why the typed number was not called.
+        Text {
+            id: dialNotice
+            objectName: "dialNotice"
+            anchors.top: typedNumberOffer.bottom
+            anchors.left: leftPane.right
+            anchors.right: parent.right
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            height: visible ? implicitHeight + 8 : 0
+            visible: rootWindow.dialNotice.length > 0
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            text: rootWindow.dialNotice
+            color: newZorvStyle.getColor("SecondaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
         LeftPane {
             id: leftPane
             anchors.top: searchBar.bottom
@@ -271,7 +293,7 @@ Rectangle {
         Item {
             id: activeView
             objectName: "activeView"
-            anchors.top: typedNumberOffer.bottom
+            anchors.top: dialNotice.bottom
             anchors.bottom: parent.bottom
             anchors.left: leftPane.right
             anchors.right: parent.right

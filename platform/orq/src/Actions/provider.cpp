@@ -536,8 +536,8 @@ void Provider::perform(Action& action, const ActionData& data)
         }
         if (action.getId() == Action::Chat)
             controller->createChat(address);
-        else
-            controller->createCall(address, action.getId() == Action::VideoCall);
+        else if (!controller->createCall(address, action.getId() == Action::VideoCall))
+            return; // Nothing was tried: the typed number stays for another go.
         break;
     case ActionIds::JoinRoom: {
         const QList<Contacts::IContact*> contacts = m_Source ? m_Source->contacts() : QList<Contacts::IContact*>();

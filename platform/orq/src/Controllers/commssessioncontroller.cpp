@@ -17,6 +17,7 @@
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/CommsStore.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/Service.h>
@@ -314,11 +315,23 @@ void CommsSessionController::restoreConversation(CommunicationSession* session)
         m_RestoredChatLength, Simulation::conversationMaker(session->address(), m_RestoredChatLength));
 }
 
-void CommsSessionController::createCall(const QString& dialled, bool video)
+bool CommsSessionController::isPhoneLineUp() const
+{
+    const Sessions::SubSession* sip = m_Session ? m_Session->getSubSession(Sessions::SubSession::Sip) : nullptr;
+    // A service without telephony has no line to lose.
+    return !sip || !sip->isEnabled() || sip->getState() != Sessions::SubSession::Disconnected;
+}
+
+bool CommsSessionController::createCall(const QString& dialled, bool video)
 {
     if (dialled.trimmed().isEmpty()) {
         ORQ_LOG(3) << "No address to call";
-        return;
+        return false;
+    }
+    if (!isPhoneLineUp()) {
+        ORQ_LOG(3) << "The phone line is down: no call to " << dialled.trimmed();
+        emit callRefusedOffline(dialled.trimmed());
+        return false;
     }
     // The pick-up code and a ringing team line's address take that line's caller to the user; the
     // park and pull codes a waiting call.
@@ -332,7 +345,7 @@ void CommsSessionController::createCall(const QString& dialled, bool video)
     if (isEmergencyNumber(address)) {
         ORQ_LOG(3) << "Emergency call to " << address.trimmed() << " refused";
         emit emergencyCallNotification();
-        return;
+        return true;
     }
     CommunicationSession* session = newSession(CommunicationSession::Call, address.trimmed(), false);
     m_LastDialedNumber = session->address();
@@ -360,7 +373,7 @@ void CommsSessionController::createCall(const QString& dialled, bool video)
             if (guard && guard->getCall())
                 guard->getCall()->setCallState(MediaEngine::CallBase::Ended);
         });
-        return;
+        return true;
     }
     // A picked-up caller is waiting already.
     const int answerDelay = pickedUp ? 0 : m_PeerAnswerDelay;
@@ -370,6 +383,7 @@ void CommsSessionController::createCall(const QString& dialled, bool video)
                 simulatePeerAnswer(guard);
         });
     }
+    return true;
 }
 
 QString CommsSessionController::takeWaitingCall(const QString& dialled, bool& isCode)

@@ -173,9 +173,12 @@ void MainWindow::createActiveCommunications(const Orq::Configuration::Config* co
     m_ActiveCommsModel = new Orq::Models::ActiveCommsModel(comms, this);
     CHECKED_CONNECT(
         m_ActiveCommsModel, &Orq::Models::ActiveCommsModel::countChanged, this, &MainWindow::activeCallsCountChanged);
-    if (comms)
+    if (comms) {
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::chatActivityChanged, this,
             &MainWindow::disableAutoMinimize);
+        CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::callRefusedOffline, this,
+            [this] { setDialNotice(offlineDialNotice()); });
+    }
     CHECKED_CONNECT(this, &Window::alwaysOnTopChanged, this, &MainWindow::windowAlwaysOnTopChanged);
     CHECKED_CONNECT(this, &Window::isFullscreenChanged, this, &MainWindow::windowFullScreenChanged);
 

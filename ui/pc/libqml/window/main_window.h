@@ -142,6 +142,8 @@ class MainWindow : public Window
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
     // What the search text dials ("Call …"); empty while it is no number or address.
     Q_PROPERTY(QString typedNumber READ typedNumber NOTIFY typedNumberChanged)
+    // Why the number in the search field was not called; empty when there is nothing to explain.
+    Q_PROPERTY(QString dialNotice READ dialNotice NOTIFY dialNoticeChanged)
     Q_PROPERTY(QAbstractItemModel* dialpadButtonsModel READ dialpadButtonsModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* timelinetabsSorted READ timelinetabsSorted CONSTANT)
     Q_PROPERTY(QAbstractItemModel* timelinetabsModel READ timelinetabsModel CONSTANT)
@@ -233,6 +235,7 @@ public:
     QObject* hubUrlLoaderObject() const;
     QString lastDialedNumber() const;
     QString typedNumber() const { return m_TypedNumber; }
+    QString dialNotice() const { return m_DialNotice; }
     QAbstractItemModel* dialpadButtonsModel() const;
     QAbstractItemModel* timelinetabsSorted() const;
     QAbstractItemModel* timelinetabsModel() const;
@@ -304,6 +307,7 @@ signals:
     void hubEnabledChanged();
     void hasActiveCallsChanged();
     void typedNumberChanged();
+    void dialNoticeChanged();
     // The user asks to open the own My Room.
     void startMyRoom();
     // The user opened a web button's link of the program's URL scheme (the whole link).
@@ -445,6 +449,8 @@ private:
     void setContactModelSource(QAbstractItemModel* source);
     void setPrimarySortByLastName(bool lastName);
     void updateTypedNumber(const QString& number);
+    void setDialNotice(const QString& notice);
+    QString offlineDialNotice() const;
     // The contact lists follow the user's sort setting, which other windows may have changed.
     void updatePrimarySortField();
     bool invokeRootFunction(const char* name);
@@ -469,6 +475,7 @@ private:
     Utils::MyRoomHelper* myRoomHelper();
     QString m_SearchText;
     QString m_TypedNumber;
+    QString m_DialNotice;
     QString m_ViewBeforeSettings;
     bool m_OfflineMode = false;
     bool m_ShowOfflineContacts = false;

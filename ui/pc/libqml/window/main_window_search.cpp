@@ -121,9 +121,24 @@ bool MainWindow::enterpriseSearching() const
     return m_SearchManager && m_SearchManager->isSearching(Orq::Contacts::Search::VekEnterprise);
 }
 
+QString MainWindow::offlineDialNotice() const
+{
+    return tr("You are offline: calls can be placed again once the phone line is back.");
+}
+
+void MainWindow::setDialNotice(const QString& notice)
+{
+    if (m_DialNotice == notice)
+        return;
+    m_DialNotice = notice;
+    emit dialNoticeChanged();
+}
+
 void MainWindow::searchTextChanged(QString text, bool clearSelection)
 {
     m_SearchText = text;
+    // The explanation was about the text that was there.
+    setDialNotice(QString());
     // The card would stand over the results that are about to change.
     if (m_ContactMouseOver)
         m_ContactMouseOver->hideMouseOver();

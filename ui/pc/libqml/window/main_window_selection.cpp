@@ -373,8 +373,18 @@ void MainWindow::triggerDefaultAction(QString text, bool setText)
         m_SearchTextChangedDelay.stop();
         searchTextChangedDelayed();
     }
-    if (m_ActionsProvider)
-        m_ActionsProvider->triggerAction(defaultActionForSelection());
+    if (!m_ActionsProvider)
+        return;
+    const int id = defaultActionForSelection();
+    const Orq::Sessions::SessionManagerBase* current = session();
+    const Orq::Controllers::CommsSessionController* comms = current ? current->commsSessionController() : nullptr;
+    // A disabled call action would do nothing and say nothing.
+    const bool call = id == Orq::Actions::Action::Call || id == Orq::Actions::Action::VideoCall;
+    if (call && comms && !comms->isPhoneLineUp()) {
+        setDialNotice(offlineDialNotice());
+        return;
+    }
+    m_ActionsProvider->triggerAction(id);
 }
 
 // Contacts > Chat and its shortcut start a chat with the selected contact.

@@ -148,7 +148,10 @@ public slots:
     // which reports it): the call for the executive whose address is the data of the triggering
     // QAction, else the first executive call.
     void pushCallToExecutive();
-    void createCall(const QString& address, bool video);
+    // False when no call was tried: no address, or the phone line is down (callRefusedOffline).
+    bool createCall(const QString& address, bool video);
+    // The phone line of the signed-in user is up: calls can be placed.
+    bool isPhoneLineUp() const;
     // Calls the peer of a session that has no call (a chat) within that session; false when the
     // session has a call or no peer address.
     bool addCall(Orq::Controllers::CommunicationSession* session, bool video);
@@ -212,6 +215,8 @@ signals:
     void groupCommunicationError(int max, bool existingSession);
     // A call to an emergency number was refused: this service cannot place one.
     void emergencyCallNotification();
+    // A call to the address was not placed: the phone line is down.
+    void callRefusedOffline(const QString& address);
     // The room of the contact cannot be joined.
     void errorJoiningRoom(Orq::Contacts::IContact* contact);
     // A call of the session reached the user through a transfer.
