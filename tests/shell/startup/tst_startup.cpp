@@ -234,7 +234,7 @@ private slots:
         QFETCH(QByteArray, tunables);
         if (throughLoader && !QFileInfo(QString::fromLatin1(KDynamicLoader)).isExecutable())
             QSKIP("no dynamic loader at the usual place on this system");
-        RunningProgram program({throughLoader, tunables});
+        RunningProgram program({throughLoader, tunables, QByteArray()});
         QVERIFY(program.reachesLoginWindow());
         QCOMPARE(program.startEnvironment(), program.givenEnvironment());
         // Listed under the name it was started by (at most 15 characters).
