@@ -46,6 +46,7 @@ const char* const KLoginWindowShown = "Application initialization is complete";
 const double KRatioGoal = 1.3;
 const double KMemoryGoalMB = 70;
 const double KHandOverGoalMs = 100;
+const char KHelpOption[] = "--help";
 
 enum class Backend { Software, OpenGL };
 
@@ -171,7 +172,10 @@ public:
 
     // Times from exec to exit of each of runs second starts while a first instance shows its sign-in
     // window; empty with the reason in error when one fails or the first never shows its window.
-    std::vector<qint64> handOvers(const QString& executable, int runs, int timeoutMs, QString* error)
+    // Each is followed by a start with --help, which ends before main does any work: what loading the
+    // program costs, the floor under any hand-over, goes to floor.
+    std::vector<qint64> handOvers(
+        const QString& executable, int runs, int timeoutMs, std::vector<qint64>* floor, QString* error)
     {
         const Folders folders;
         if (!folders.isValid()) {
@@ -222,6 +226,22 @@ public:
             }
             times.push_back(ms);
             print(QStringLiteral("hand-over run %1: %2 ms (load %3)").arg(i + 1).arg(ms).arg(loadAverages()));
+
+            QProcess help;
+            help.setProcessEnvironment(env);
+            help.setStandardOutputFile(QProcess::nullDevice());
+            help.setStandardErrorFile(QProcess::nullDevice());
+            timer.restart();
+            help.start(executable, {QString::fromLatin1(KHelpOption)});
+            if (!help.waitForFinished(timeoutMs) || help.exitStatus() != QProcess::NormalExit || help.exitCode() != 0) {
+                *error = QStringLiteral("the start with %1 failed").arg(QString::fromLatin1(KHelpOption));
+                help.kill();
+                help.waitForFinished(5000);
+                times.clear();
+                break;
+            }
+            floor->push_back(timer.elapsed());
+            print(QStringLiteral("--help run %1: %2 ms (load %3)").arg(i + 1).arg(floor->back()).arg(loadAverages()));
         }
         first.kill();
         first.waitForFinished(5000);
@@ -448,7 +468,8 @@ int main(int argc, char** argv)
         table << figures;
     }
 
-    const std::vector<qint64> handOvers = bench.handOvers(program, runs, timeoutS * 1000, &error);
+    std::vector<qint64> loadFloor;
+    const std::vector<qint64> handOvers = bench.handOvers(program, runs, timeoutS * 1000, &loadFloor, &error);
     if (handOvers.empty()) {
         std::fprintf(stderr, "hand-over failed: %s\n", qPrintable(error));
         return 1;
@@ -473,6 +494,8 @@ int main(int argc, char** argv)
                   .arg(f.minimalMB, 11, 'f', 1));
     }
     print(QStringLiteral("hand-over to a running instance, exec to exit: median %1 ms").arg(handOverMs, 0, 'f', 1));
+    print(QStringLiteral("the program with --help, exec to exit (loading alone): median %1 ms")
+              .arg(Measure::median(loadFloor), 0, 'f', 1));
     print(QStringLiteral("load at the end: %1").arg(loadAverages()));
     const Figures& software = table.first();
     print(QStringLiteral("goals: software ratio at most %1 (now %2, %3x the goal); memory at the login window at most "

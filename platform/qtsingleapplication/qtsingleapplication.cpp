@@ -22,12 +22,15 @@
 #include <iterator>
 
 #ifdef Q_OS_UNIX
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #endif
 
 Q_LOGGING_CATEGORY(lcSingleApp, "qtsingleapp")
@@ -166,11 +169,102 @@ QString instanceKey(const QString& appId, const QString& folder)
     return QString::fromLatin1(hash.result().toHex().left(32));
 }
 
+QString serverNameIn(const QString& appId, const QString& folder)
+{
+    return QDir(folder).filePath(QLatin1String("qtsingleapp-") + instanceKey(appId, folder));
+}
+
 int remainingMs(const QDeadlineTimer& deadline)
 {
     const qint64 left = deadline.remainingTime();
     return left > INT_MAX ? INT_MAX : int(left);
 }
+
+#ifdef Q_OS_UNIX
+#ifdef MSG_NOSIGNAL
+constexpr int kEarlySendFlags = MSG_NOSIGNAL | MSG_DONTWAIT;
+#else
+constexpr int kEarlySendFlags = MSG_DONTWAIT;
+#endif
+
+// The early hand-over's socket, closed with its scope. It runs before any event dispatcher exists,
+// which QLocalSocket's notifiers would need, so it polls the descriptor itself.
+class EarlyHandOverSocket
+{
+public:
+    EarlyHandOverSocket()
+        : m_Fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+    }
+    ~EarlyHandOverSocket()
+    {
+        if (m_Fd >= 0)
+            ::close(m_Fd);
+    }
+    EarlyHandOverSocket(const EarlyHandOverSocket&) = delete;
+    EarlyHandOverSocket& operator=(const EarlyHandOverSocket&) = delete;
+
+    bool connectTo(const QString& serverName)
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(serverName);
+        if (m_Fd < 0 || path.size() >= int(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        return ::connect(m_Fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    bool sendAll(const QByteArray& data, const QDeadlineTimer& deadline)
+    {
+        qint64 sent = 0;
+        while (sent < data.size()) {
+            const ssize_t written = ::send(m_Fd, data.constData() + sent, size_t(data.size() - sent), kEarlySendFlags);
+            if (written > 0)
+                sent += written;
+            else if (written < 0 && errno == EINTR)
+                continue;
+            else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(POLLOUT, deadline))
+                continue;
+            else
+                return false;
+        }
+        return true;
+    }
+
+    // The one byte the other end answers with; false when it closes or the deadline passes first.
+    bool receiveByte(char* byte, const QDeadlineTimer& deadline)
+    {
+        for (;;) {
+            const ssize_t got = ::recv(m_Fd, byte, 1, MSG_DONTWAIT);
+            if (got == 1)
+                return true;
+            if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+                return false;
+            if (errno != EINTR && !waitFor(POLLIN, deadline))
+                return false;
+        }
+    }
+
+    int descriptor() const { return m_Fd; }
+
+private:
+    // A hang-up or error also ends the wait: the next call reports it.
+    bool waitFor(short events, const QDeadlineTimer& deadline)
+    {
+        pollfd entry = {m_Fd, events, 0};
+        for (;;) {
+            const int ready = ::poll(&entry, 1, remainingMs(deadline));
+            if (ready > 0)
+                return true;
+            if (ready == 0 || errno != EINTR)
+                return false;
+        }
+    }
+
+    int m_Fd;
+};
+#endif
 
 } // namespace
 
@@ -247,8 +341,7 @@ QtSingleApplication::QtSingleApplication(const QString& appId, int& argc, char**
     , m_RefusalLog(std::make_unique<RefusalLog>())
 {
     const RuntimeFolder folder = runtimeFolder();
-    const QString key = instanceKey(appId, folder.path);
-    m_ServerName = QDir(folder.path).filePath(QLatin1String("qtsingleapp-") + key);
+    m_ServerName = serverNameIn(appId, folder.path);
     if (!folder.problem.isEmpty()) {
         // Whatever we put there, another user could read or replace: no lock and no socket.
         m_HandOverError = QStringLiteral("no private runtime folder: ") + folder.problem;
@@ -390,6 +483,8 @@ void QtSingleApplication::readFrames(QLocalSocket* socket)
             socket->write(&kAck, 1);
             socket->flush();
         }
+        // The size only: the command line may carry the user's links.
+        qCDebug(lcSingleApp, "hand-over of %d bytes taken", payload.size());
         connection->delivering = true;
         emit messageReceived(QString::fromUtf8(payload.constData(), payload.size()));
         if (Connection* after = guard ? connectionOf(socket) : nullptr)
@@ -493,4 +588,36 @@ bool QtSingleApplication::sendMessage(const QString& message, int timeoutMs)
     const bool acknowledged = socket.getChar(&ack) && ack == kAck;
     socket.disconnectFromServer();
     return acknowledged;
+}
+
+QtSingleApplication::EarlyHandOver QtSingleApplication::handOverEarly(
+    const QString& appId, const QString& message, int timeoutMs)
+{
+#ifdef Q_OS_UNIX
+    const RuntimeFolder folder = runtimeFolder();
+    if (!folder.problem.isEmpty())
+        return EarlyHandOver::NoInstance;
+    const QString serverName = serverNameIn(appId, folder.path);
+    EarlyHandOverSocket socket;
+    if (!socket.connectTo(serverName))
+        return EarlyHandOver::NoInstance;
+
+    const qint64 owner = peerUid(socket.descriptor());
+    if (owner != qint64(currentUid())) {
+        qCWarning(lcSingleApp).noquote()
+            << QStringLiteral("not handing over: %1 is served by user id %2").arg(serverName).arg(owner);
+        return EarlyHandOver::Failed;
+    }
+
+    const QDeadlineTimer deadline(timeoutMs);
+    char ack = 0;
+    if (!socket.sendAll(SingleInstanceFrame::encode(message.toUtf8()), deadline) || !socket.receiveByte(&ack, deadline))
+        return EarlyHandOver::Failed;
+    return ack == kAck ? EarlyHandOver::Delivered : EarlyHandOver::Failed;
+#else
+    Q_UNUSED(appId)
+    Q_UNUSED(message)
+    Q_UNUSED(timeoutMs)
+    return EarlyHandOver::NoInstance;
+#endif
 }

@@ -45,6 +45,8 @@ bool compile(const QUrl& url, QString* errors)
 }
 
 const char KTunablesVariable[] = "GLIBC_TUNABLES";
+const char KLoggingRulesVariable[] = "QT_LOGGING_RULES";
+const char KPlatformVariable[] = "QT_QPA_PLATFORM";
 // How the C library's tunables are set from outside; the program itself must never touch them.
 const char KDynamicLoader[] = "/lib64/ld-linux-x86-64.so.2";
 
@@ -54,6 +56,7 @@ struct Start
 {
     bool throughLoader = false;
     QByteArray tunables;
+    QByteArray loggingRules; // left as given for a null value
 };
 
 // The program as a user starts it, with a data folder of its own, until the test ends.
@@ -69,6 +72,8 @@ public:
         environment.remove(KTunablesVariable);
         if (!start.tunables.isNull())
             environment.insert(KTunablesVariable, QString::fromLatin1(start.tunables));
+        if (!start.loggingRules.isNull())
+            environment.insert(KLoggingRulesVariable, QString::fromLatin1(start.loggingRules));
         m_Program.setProcessEnvironment(environment);
         m_Program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (start.throughLoader)
@@ -82,26 +87,32 @@ public:
         m_Program.waitForFinished();
     }
 
-    bool reachesLoginWindow()
+    bool reachesLoginWindow() { return logs("Application initialization is complete"); }
+
+    // Whether the program has logged line and still runs, waiting until it does or ends.
+    bool logs(const QByteArray& line)
     {
         QFile log(m_Data.path() + "/logs/softphone.log");
-        const auto shown = [&] {
+        const auto written = [&] {
             if (!log.isOpen() && !log.open(QIODevice::ReadOnly))
                 return false;
             log.seek(0);
-            return log.readAll().contains("Application initialization is complete");
+            return log.readAll().contains(line);
         };
         return m_Program.waitForStarted()
-            && QTest::qWaitFor([&] { return shown() || m_Program.state() != QProcess::Running; }, 60000)
+            && QTest::qWaitFor([&] { return written() || m_Program.state() != QProcess::Running; }, 60000)
             && m_Program.state() == QProcess::Running;
     }
 
     // Starts the program once more beside this one, in the same folders, until it ends; its exit code,
-    // or -1 when it did not end by itself.
-    int startAgain(const QStringList& arguments) const
+    // or -1 when it did not end by itself. A platform replaces the display the second start would use.
+    int startAgain(const QStringList& arguments, const QString& platform = QString()) const
     {
         QProcess second;
-        second.setProcessEnvironment(m_Program.processEnvironment());
+        QProcessEnvironment environment = m_Program.processEnvironment();
+        if (!platform.isNull())
+            environment.insert(KPlatformVariable, platform);
+        second.setProcessEnvironment(environment);
         second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         second.start(QStringLiteral(SOFTPHONE_PROGRAM), arguments);
         // One that missed the running instance would open its own window and never end.
@@ -223,7 +234,7 @@ private slots:
         QFETCH(QByteArray, tunables);
         if (throughLoader && !QFileInfo(QString::fromLatin1(KDynamicLoader)).isExecutable())
             QSKIP("no dynamic loader at the usual place on this system");
-        RunningProgram program({throughLoader, tunables});
+        RunningProgram program({throughLoader, tunables, QByteArray()});
         QVERIFY(program.reachesLoginWindow());
         QCOMPARE(program.startEnvironment(), program.givenEnvironment());
         // Listed under the name it was started by (at most 15 characters).
@@ -239,6 +250,30 @@ private slots:
         QCOMPARE(program.startAgain(QStringList()), 0);
         QCOMPARE(program.startAgain({QStringLiteral("zorv:+15550100")}), 0);
         QVERIFY(program.isRunning());
+    }
+
+    // A second start hands its command line over before it sets up a display of its own: it ends with 0
+    // where no display plugin can load, and the running instance takes exactly that command line.
+    void secondStartHandsOverWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a link") << QStringList{"zorv:+15550100"} << QStringLiteral("zorv:+15550100");
+        QTest::newRow("a link from the desktop entry")
+            << QStringList{"--zorv:Y2FsbD0rMTU1NTAxMDA="} << QStringLiteral("--zorv:Y2FsbD0rMTU1NTAxMDA=");
+        QTest::newRow("two arguments") << QStringList{"--conference-room", "zorv:+15550100"}
+                                       << QStringLiteral("--conference-room zorv:+15550100");
+        QTest::newRow("nothing: the running one comes to the front") << QStringList() << QStringLiteral("activate!");
+    }
+    void secondStartHandsOverWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        RunningProgram program({false, QByteArray(), "qtsingleapp.debug=true"});
+        QVERIFY(program.reachesLoginWindow());
+        QCOMPARE(program.startAgain(arguments, QStringLiteral("no-such-display")), 0);
+        const QByteArray taken = QStringLiteral("hand-over of %1 bytes taken").arg(message.toUtf8().size()).toLatin1();
+        QVERIFY2(program.logs(taken), taken.constData());
     }
 
     // A window that shows web content after the lean start gets a working web view.
