@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("pages") << Page << -1 << 7;
         QTest::newRow("sections") << Section << -1 << 21;
         QTest::newRow("item types") << ItemType << 0 << 25;
-        QTest::newRow("text ids") << TextId << -1 << 161;
+        QTest::newRow("text ids") << TextId << -1 << 162;
     }
     void ranges()
     {
@@ -120,7 +120,8 @@ private slots:
         QTest::newRow("text id WebpopError") << TextId << 159 << true;
         QTest::newRow("text id PresenceRulesUpdateFailed") << TextId << 160 << true;
         QTest::newRow("text id InvalidEmailAddress") << TextId << 161 << true;
-        QTest::newRow("text id 162") << TextId << 162 << false;
+        QTest::newRow("text id PinTooShort") << TextId << 162 << true;
+        QTest::newRow("text id 163") << TextId << 163 << false;
         QTest::newRow("text id INT_MIN") << TextId << std::numeric_limits<int>::min() << false;
         QTest::newRow("text id INT_MAX") << TextId << std::numeric_limits<int>::max() << false;
     }
@@ -164,7 +165,7 @@ private slots:
         QTest::newRow("report EnableBasicLogging") << TextId << 120 << "EnableBasicLogging";
         QTest::newRow("report EnableAdvancedLogging") << TextId << 121 << "EnableAdvancedLogging";
         QTest::newRow("report EnableHubAnalytics") << TextId << 122 << "EnableHubAnalytics";
-        QTest::newRow("no key") << TextId << 162 << QString();
+        QTest::newRow("no key") << TextId << 163 << QString();
     }
     void keyNames()
     {
@@ -187,7 +188,7 @@ private slots:
         QTest::newRow("item type key") << ItemType << 13 << "Utils::Settings::SettingsItemType::Value(Column)";
         QTest::newRow("item type -1 number") << ItemType << -1 << "Utils::Settings::SettingsItemType::Value(-1)";
         QTest::newRow("text id key") << TextId << 129 << "Utils::Settings::SettingsItemTextId::Value(VEKCredentials)";
-        QTest::newRow("text id number") << TextId << 162 << "Utils::Settings::SettingsItemTextId::Value(162)";
+        QTest::newRow("text id number") << TextId << 163 << "Utils::Settings::SettingsItemTextId::Value(163)";
     }
     void logForm()
     {

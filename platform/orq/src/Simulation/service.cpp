@@ -259,6 +259,8 @@ namespace {
 const int KMaxGeneratedSize = 10000000;
 // The demo banner's height in pixels: one line of news.
 const int KDemoBannerHeight = 36;
+// The conference bridge asks for PINs of at least this many digits.
+const int KMinimumPinLength = 4;
 
 QVariantMap webLink(const QString& name, const QString& url, const QString& target)
 {
@@ -368,6 +370,7 @@ Account demoAccount(const QString& name, const QString& displayName)
     account.configuration.insert(Configuration::ConfigId::LogUploadHost, logServer.host);
     account.configuration.insert(Configuration::ConfigId::LogUploadUser, logServer.user);
     account.configuration.insert(Configuration::ConfigId::LogUploadPassword, logServer.password);
+    account.configuration.insert(Configuration::ConfigId::MinimumPinLength, KMinimumPinLength);
     return account;
 }
 

@@ -549,9 +549,12 @@ Item {
             spacing: 4
             visible: !(root.settingsItem.readOnly && root.settingsItem.value === "")
             height: visible ? implicitHeight : 0
+            // A placeholder goes once the field holds a value: the caption stays above it.
             Text {
+                objectName: "settingsInputLabel"
+                readonly property int settingsTextId: root.textId
                 width: parent.width
-                visible: parent.password && text !== ""
+                visible: text !== ""
                 textFormat: Text.PlainText
                 text: root.description
                 wrapMode: Text.WordWrap
@@ -566,7 +569,6 @@ Item {
                 width: parent.width
                 theme: root.theme
                 echoMode: parent.password ? TextInput.Password : TextInput.Normal
-                placeholderText: parent.password ? "" : root.description
                 readOnly: root.settingsItem.readOnly
                 text: root.settingsItem.value
                 Component.onCompleted: {

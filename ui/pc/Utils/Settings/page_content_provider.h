@@ -2,7 +2,9 @@
 
 #include "Utils/Settings/settings_vocabulary.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +50,18 @@ protected:
     // Records a text id the calling query does not serve; quiet reads (after a language change)
     // stay silent. function is the caller's Q_FUNC_INFO.
     static void textIdAssertion(bool quiet, const char* function, SettingsItemTextId::Value textId);
+
+    // A field whose typed text the handler checks before it stores it.
+    void watchField(SettingsItem* item);
+    // reason NoError accepts text; any other keeps text in its field, with reason under it, until
+    // the user types one that is accepted. Returns whether text was accepted.
+    bool judgeText(SettingsItemTextId::Value textId, const QString& text, SettingsItemTextId::Value reason);
+    // The refused text the field still shows, if any.
+    bool refusedText(SettingsItemTextId::Value textId, QString& text) const;
+
+private:
+    QHash<int, QPointer<SettingsItem>> m_WatchedFields;
+    QHash<int, QString> m_RefusedTexts;
 };
 
 } // namespace Settings

@@ -275,6 +275,7 @@ public:
         WebpopError = 159,
         PresenceRulesUpdateFailed = 160,
         InvalidEmailAddress = 161,
+        PinTooShort = 162,
     };
     Q_ENUM(Value)
 

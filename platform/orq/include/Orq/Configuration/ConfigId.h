@@ -291,6 +291,8 @@ struct ConfigId
         LogUploadHost = 436,
         LogUploadUser = 437,
         LogUploadPassword = 438,
+        // Number: the fewest digits the service takes in a conference PIN; none without it.
+        MinimumPinLength = 439,
     };
 };
 

@@ -298,8 +298,10 @@ void AdvancedPageHandler::populateMyRoom(SettingsSection* section, QObject* item
     for (int i = 0; i < 4; ++i) {
         auto* item = new SettingsItem(SettingsItemType::InputField, this, KMyRoomFields[i].textId, itemParent);
         item->setReadOnly(readOnly);
-        if (isPin(KMyRoomFields[i].textId))
+        if (isPin(KMyRoomFields[i].textId)) {
             item->setValidatorRegExp(QRegExp(KPinPattern));
+            watchField(item);
+        }
         CHECKED_CONNECT(this, announcements[i], item, &SettingsItem::valueChanged);
         section->addItem(item);
     }
@@ -333,6 +335,12 @@ QString AdvancedPageHandler::*AdvancedPageHandler::myRoomMember(SettingsItemText
     default:
         return nullptr;
     }
+}
+
+int AdvancedPageHandler::minimumPinLength() const
+{
+    const Orq::Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+    return config ? config->value(ConfigId::MinimumPinLength).toInt() : 0;
 }
 
 void AdvancedPageHandler::saveLdapCredentials()
@@ -433,6 +441,8 @@ QString AdvancedPageHandler::getDescriptionText(const SettingsItem& item, bool q
 
 QString AdvancedPageHandler::getErrorText(const SettingsItem& item, bool quiet) const
 {
+    if (item.getErrorTextId() == SettingsItemTextId::PinTooShort)
+        return tr("A PIN has at least %n digits.", nullptr, minimumPinLength());
     textIdAssertion(quiet, Q_FUNC_INFO, item.getErrorTextId());
     return QString();
 }
@@ -441,6 +451,9 @@ QString AdvancedPageHandler::getText(const SettingsItem& item, bool quiet) const
 {
     if (item.getTextId() == SettingsItemTextId::DMUrl)
         return Orq::Settings(Orq::Settings::ApplicationSettings).value(KDmConfigFileKey, QString()).toString();
+    QString refused;
+    if (refusedText(item.getTextId(), refused))
+        return refused;
     if (QString AdvancedPageHandler::*field = myRoomMember(item.getTextId()))
         return this->*field;
     textIdAssertion(quiet, Q_FUNC_INFO, item.getTextId());
@@ -457,6 +470,11 @@ bool AdvancedPageHandler::setText(const SettingsItem& item, const QString& text)
         Orq::Sessions::SessionManagerBase* session = m_Session.data();
         if (!session)
             return false;
+        // An empty PIN hands the choice back to the service; a short one the bridge would refuse.
+        const bool tooShort = isPin(textId) && !text.isEmpty() && text.size() < minimumPinLength();
+        if (isPin(textId)
+            && !judgeText(textId, text, tooShort ? SettingsItemTextId::PinTooShort : SettingsItemTextId::NoError))
+            return true;
         this->*field = text;
         writeMyRoomField(*session, textId, text);
         return true;

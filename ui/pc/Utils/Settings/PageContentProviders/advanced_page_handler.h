@@ -60,6 +60,8 @@ private:
     void updateCredentials(Orq::Utils::Credentials::Type type, SettingsCredentialItem* item);
     // The member that holds a My Room field, or null for another text id.
     static QString AdvancedPageHandler::*myRoomMember(SettingsItemTextId::Value textId);
+    // The fewest digits the service takes in a PIN; 0 when it sets none.
+    int minimumPinLength() const;
     static QString textIdToCredentialsTypeName(SettingsItemTextId::Value textId);
     SettingsItem* addLoggingSwitch(SettingsSection* section, QObject* itemParent, SettingsItemTextId::Value textId,
         const QString& key, bool defaultValue);

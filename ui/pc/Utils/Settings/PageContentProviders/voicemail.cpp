@@ -152,7 +152,7 @@ SettingsItem* VoicemailPageHandler::addEmailField(
     SettingsItem* parent, SettingsItemTextId::Value textId, TextSignal changed)
 {
     SettingsItem* item = addChild(parent, SettingsItemType::InputField, textId);
-    m_EmailFields.insert(textId, item);
+    watchField(item);
     // What the server holds replaces a refused text; the typed one reaches the server through setText.
     CHECKED_CONNECT(m_VoicemailSettingsHandler.data(), changed, item, &SettingsItem::setValue);
     return item;
@@ -163,13 +163,7 @@ bool VoicemailPageHandler::checkEmailAddress(SettingsItemTextId::Value textId, c
     // An empty field switches the address off; the server says whether that is allowed.
     static const QRegularExpression address(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
     const bool valid = text.isEmpty() || address.match(text).hasMatch();
-    if (valid)
-        m_RefusedAddresses.remove(textId);
-    else
-        m_RefusedAddresses.insert(textId, text);
-    if (SettingsItem* item = m_EmailFields.value(textId))
-        item->setErrorTextId(valid ? SettingsItemTextId::NoError : SettingsItemTextId::InvalidEmailAddress);
-    return valid;
+    return judgeText(textId, text, valid ? SettingsItemTextId::NoError : SettingsItemTextId::InvalidEmailAddress);
 }
 
 QString VoicemailPageHandler::getDescriptionText(const SettingsItem& item, bool quiet) const
@@ -243,9 +237,9 @@ QString VoicemailPageHandler::getText(const SettingsItem& item, bool quiet) cons
     const Handler* handler = m_VoicemailSettingsHandler.data();
     if (!handler)
         return QString();
-    const auto refused = m_RefusedAddresses.constFind(item.getTextId());
-    if (refused != m_RefusedAddresses.constEnd())
-        return *refused;
+    QString refused;
+    if (refusedText(item.getTextId(), refused))
+        return refused;
     switch (item.getTextId()) {
     case SettingsItemTextId::ForwardItToThisEmailAddressInput:
         return handler->getDeliveryEmailAddress();

@@ -2,7 +2,6 @@
 
 #include "Utils/Settings/page_content_provider.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -58,9 +57,6 @@ private:
     SettingsItem* addChild(SettingsItem* parent, SettingsItemType::Value type, SettingsItemTextId::Value textId);
 
     QPointer<Handler> m_VoicemailSettingsHandler;
-    QHash<int, QPointer<SettingsItem>> m_EmailFields;
-    // By field: the text typed that is no address, shown until the user types an address.
-    QHash<int, QString> m_RefusedAddresses;
 };
 
 } // namespace Settings
