@@ -2754,6 +2754,10 @@ Erlauben? </translation>
         <source>This person is already in your contact list under display name %1</source>
         <translation>Diese Person ist bereits unter dem Anzeigenamen %1 in Ihrer Kontaktliste</translation>
     </message>
+    <message>
+        <source>You are offline: calls can be placed again once the phone line is back.</source>
+        <translation>Sie sind offline: Anrufe sind wieder möglich, sobald die Telefonleitung wieder verfügbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -5142,6 +5146,13 @@ Erlauben? </translation>
     <message>
         <source>Clear All Cookies</source>
         <translation>Alle Cookies löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>A PIN has at least %n digits.</source>
+        <translation>
+            <numerusform>Eine PIN hat mindestens %n Ziffer.</numerusform>
+            <numerusform>Eine PIN hat mindestens %n Ziffern.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

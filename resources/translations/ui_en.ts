@@ -2739,6 +2739,10 @@ Allow? </source>
         <source>This person is already in your contact list under display name %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You are offline: calls can be placed again once the phone line is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -5121,6 +5125,13 @@ Allow? </source>
     <message>
         <source>Clear All Cookies</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A PIN has at least %n digits.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2754,6 +2754,10 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <source>This person is already in your contact list under display name %1</source>
         <translation>Esta persona ya está en su lista de contactos con el nombre para mostrar %1</translation>
     </message>
+    <message>
+        <source>You are offline: calls can be placed again once the phone line is back.</source>
+        <translation>No tiene conexión: podrá volver a llamar cuando se restablezca la línea telefónica.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -5142,6 +5146,13 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Clear All Cookies</source>
         <translation>Borrar todas las cookies</translation>
+    </message>
+    <message numerus="yes">
+        <source>A PIN has at least %n digits.</source>
+        <translation>
+            <numerusform>Un PIN tiene al menos %n dígito.</numerusform>
+            <numerusform>Un PIN tiene al menos %n dígitos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2754,6 +2754,10 @@ Autoriser&#xa0;? </translation>
         <source>This person is already in your contact list under display name %1</source>
         <translation>Cette personne figure déjà dans votre liste de contacts sous le nom d&apos;affichage %1</translation>
     </message>
+    <message>
+        <source>You are offline: calls can be placed again once the phone line is back.</source>
+        <translation>Vous êtes hors ligne : les appels seront de nouveau possibles dès le retour de la ligne téléphonique.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -5142,6 +5146,13 @@ Autoriser&#xa0;? </translation>
     <message>
         <source>Clear All Cookies</source>
         <translation>Effacer tous les cookies</translation>
+    </message>
+    <message numerus="yes">
+        <source>A PIN has at least %n digits.</source>
+        <translation>
+            <numerusform>Un code PIN comporte au moins %n chiffre.</numerusform>
+            <numerusform>Un code PIN comporte au moins %n chiffres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2754,6 +2754,10 @@ Consentire? </translation>
         <source>This person is already in your contact list under display name %1</source>
         <translation>Questa persona è già presente nell&apos;elenco contatti con il nome visualizzato %1</translation>
     </message>
+    <message>
+        <source>You are offline: calls can be placed again once the phone line is back.</source>
+        <translation>Non si è in linea: sarà possibile chiamare di nuovo quando la linea telefonica tornerà disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -5142,6 +5146,13 @@ Consentire? </translation>
     <message>
         <source>Clear All Cookies</source>
         <translation>Cancella tutti i cookie</translation>
+    </message>
+    <message numerus="yes">
+        <source>A PIN has at least %n digits.</source>
+        <translation>
+            <numerusform>Un PIN ha almeno %n cifra.</numerusform>
+            <numerusform>Un PIN ha almeno %n cifre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

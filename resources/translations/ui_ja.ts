@@ -2753,6 +2753,10 @@ Allow? </source>
         <source>This person is already in your contact list under display name %1</source>
         <translation>この人は表示名 %1 で既に連絡先リストに登録されています</translation>
     </message>
+    <message>
+        <source>You are offline: calls can be placed again once the phone line is back.</source>
+        <translation>オフラインです。電話回線が回復すると、再び発信できます。</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -5141,6 +5145,12 @@ Allow? </source>
     <message>
         <source>Clear All Cookies</source>
         <translation>すべての Cookie をクリア</translation>
+    </message>
+    <message numerus="yes">
+        <source>A PIN has at least %n digits.</source>
+        <translation>
+            <numerusform>PIN は %n 桁以上です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2753,6 +2753,10 @@ Allow? </source>
         <source>This person is already in your contact list under display name %1</source>
         <translation>이 사람은 이미 연락처 목록에 표시 이름 %1(으)로 있습니다</translation>
     </message>
+    <message>
+        <source>You are offline: calls can be placed again once the phone line is back.</source>
+        <translation>오프라인 상태입니다. 전화 회선이 복구되면 다시 전화를 걸 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -5141,6 +5145,12 @@ Allow? </source>
     <message>
         <source>Clear All Cookies</source>
         <translation>모든 쿠키 지우기</translation>
+    </message>
+    <message numerus="yes">
+        <source>A PIN has at least %n digits.</source>
+        <translation>
+            <numerusform>PIN은 %n자리 이상이어야 합니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2753,6 +2753,10 @@ Allow? </source>
         <source>This person is already in your contact list under display name %1</source>
         <translation>此人已以显示名称 %1 存在于您的联系人列表中</translation>
     </message>
+    <message>
+        <source>You are offline: calls can be placed again once the phone line is back.</source>
+        <translation>您已离线：电话线路恢复后即可再次拨打电话。</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -5141,6 +5145,12 @@ Allow? </source>
     <message>
         <source>Clear All Cookies</source>
         <translation>清除所有 Cookie</translation>
+    </message>
+    <message numerus="yes">
+        <source>A PIN has at least %n digits.</source>
+        <translation>
+            <numerusform>PIN 至少为 %n 位数字。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
