@@ -721,8 +721,10 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(!log.lines().isEmpty(), kTimeoutMs);
         const QStringList lines = log.lines();
+        // The good client's hand-over has a line of its own; the cut-offs share a rate limit.
+        const QStringList cutOffLines = lines.filter(QStringLiteral("cut off"));
         const qint64 allowed = 1 + elapsed.elapsed() / kTestLogIntervalMs;
-        QVERIFY2(lines.size() <= allowed, qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(cutOffLines.size() <= allowed, qPrintable(lines.join(QLatin1Char('\n'))));
         for (const QString& line : lines)
             QVERIFY2(!line.contains(QLatin1String("SECRET")), qPrintable(line));
     }
