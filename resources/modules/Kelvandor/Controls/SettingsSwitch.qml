@@ -49,16 +49,21 @@ Item {
         radius: height / 2
         color: root.checked ? root.style.checkedBox : root.style.boxBorder
         opacity: root.enabled ? 1 : root.style.disabledTrackOpacity
+    }
 
-        Rectangle {
-            width: parent.height - 4
-            height: width
-            radius: width / 2
-            anchors.verticalCenter: parent.verticalCenter
-            x: root.checked ? parent.width - width - 2 : 2
-            color: root.style.tick
-            Behavior on x { NumberAnimation { duration: 120 } }
-        }
+    // Beside the track, not in it: the faded track would take the knob with it, and a white knob on a
+    // faded grey track is lost.
+    Rectangle {
+        objectName: "switchKnob"
+        width: track.height - 4
+        height: width
+        radius: width / 2
+        anchors.verticalCenter: track.verticalCenter
+        x: track.x + (root.checked ? track.width - width - 2 : 2)
+        color: root.style.tick
+        border.width: root.enabled ? 0 : 1
+        border.color: root.style.boxBorder
+        Behavior on x { NumberAnimation { duration: 120 } }
     }
 
     Rectangle {
