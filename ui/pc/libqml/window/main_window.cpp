@@ -135,10 +135,7 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     createActiveCommunications(config);
     // The order the user chose last time; the sort menu's marks read the same key. Set before the
     // first sort, so that a long list is sorted once.
-    const bool byLastName = Orq::Settings(Orq::Settings::UserSettings, m_Session ? m_Session->userLocalData() : nullptr)
-                                .value(key(KSortKey))
-                                .toString()
-        != QLatin1String("first name");
+    const bool byLastName = sortsByLastName(m_Session ? m_Session->userLocalData() : nullptr);
     createContactList(config, byLastName);
     createActionSources(config);
     createDirectorySearch(config, byLastName);

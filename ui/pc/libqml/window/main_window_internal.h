@@ -27,6 +27,14 @@ inline QString key(const char* name)
     return QString::fromLatin1(name);
 }
 
+// The list sorts by last name unless the user picked first name: no stored choice means last name, as
+// the sort menu's marks say.
+inline bool sortsByLastName(Orq::Databases::UserLocalData* userData)
+{
+    return Orq::Settings(Orq::Settings::UserSettings, userData).value(key(KSortKey)).toString()
+        != QLatin1String("first name");
+}
+
 inline Orq::Settings appSettings()
 {
     return Orq::Settings(Orq::Settings::ApplicationSettings);

@@ -197,9 +197,7 @@ void MainWindow::updatePrimarySortField()
     Orq::Sessions::SessionManagerBase* current = session();
     if (!current)
         return;
-    const bool lastName
-        = Orq::Settings(Orq::Settings::UserSettings, current->userLocalData()).value(key(KSortKey)).toString()
-        == QLatin1String("last name");
+    const bool lastName = sortsByLastName(current->userLocalData());
     if (m_ActiveView == QLatin1String("directoryView")) {
         if (m_DirectorySortProxy)
             m_DirectorySortProxy->setSortByLastName(lastName);
