@@ -35,6 +35,25 @@ Item {
         font: caption.font
     }
 
+    FontMetrics {
+        id: fullSize
+        font.family: newZorvStyle.fontFamily
+        font.pixelSize: newZorvStyle.fontSizes.small
+    }
+
+    // The widest word of the label at the caption's own size.
+    readonly property real widestWord: {
+        // advanceWidth() is a call, which a binding does not follow: naming the font measures again
+        // once the theme's font is set.
+        if (fullSize.font.family === "" || fullSize.font.pixelSize <= 0)
+            return 0
+        var widest = 0
+        var words = label.split(/\s+/)
+        for (var i = 0; i < words.length; ++i)
+            widest = Math.max(widest, fullSize.advanceWidth(words[i]))
+        return widest
+    }
+
     Accessible.role: Accessible.Button
     Accessible.name: button.label
     Accessible.checkable: true
@@ -73,24 +92,26 @@ Item {
 
     Text {
         id: caption
+        objectName: "callControlCaption"
         anchors.top: disc.bottom
         anchors.topMargin: button.captionGap
         anchors.horizontalCenter: parent.horizontalCenter
         width: button.width
         horizontalAlignment: Text.AlignHCenter
         // A long label takes a second line below the row rather than more room in it; a word
-        // longer than the slot (German compounds) is drawn smaller rather than split or cut.
+        // longer than the slot (German compounds) is drawn smaller rather than split or cut. Qt's own
+        // fitting would shrink the whole label onto one line instead of wrapping it.
         wrapMode: Text.WordWrap
         maximumLineCount: 2
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.max(8, font.pixelSize - 3)
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: button.label
         color: newZorvStyle.getColor("CallBackgroundText")
         opacity: 0.85
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: newZorvStyle.fontSizes.small
+        font.pixelSize: button.widestWord > width
+                        ? Math.max(8, Math.floor(newZorvStyle.fontSizes.small * width / button.widestWord))
+                        : newZorvStyle.fontSizes.small
     }
 
     MouseArea {

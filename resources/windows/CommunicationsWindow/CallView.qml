@@ -504,6 +504,9 @@ Rectangle {
             CallControlButton {
                 objectName: "hangUpButton"
                 glyph: "hangup"
+                // Its label may be "End communications": the long word needs more than a common slot, or
+                // it is drawn smaller than the labels beside it.
+                slotWidth: 100
                 visible: parent.endAction !== null && parent.endAction.visible
                 enabled: parent.endAction !== null && parent.endAction.enabled
                 label: facts.actionLabel(parent.endAction, qsTr("End")) + rootWindow.languageChangeProperty

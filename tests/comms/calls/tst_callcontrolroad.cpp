@@ -33,6 +33,7 @@
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QMetaObject>
 #include <QPointF>
 #include <QPointer>
@@ -322,6 +323,33 @@ private slots:
                        [](const QString& line) { return line.contains(QLatin1String("/MenuContentItem.qml:")); }),
             seen.end());
         QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+    }
+
+    // Every control's caption shows whole at the theme's size: a two-word label takes two lines rather
+    // than a smaller font.
+    void captionsShowWholeAtOneSize()
+    {
+        QPointer<CommunicationSession> session;
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
+        QVERIFY(uiData);
+        QQuickItem* controls = nullptr;
+        QTRY_VERIFY((controls = sessionItem(mainWindow(), uiData, QStringLiteral("callControls"))));
+        QList<QQuickItem*> captions;
+        collect(controls, QStringLiteral("callControlCaption"), captions);
+        const int size = m_Style.fontSizes()->property("small").toInt();
+        QVERIFY(size > 0);
+        int shown = 0;
+        for (QQuickItem* caption : qAsConst(captions)) {
+            if (!caption->parentItem()->isVisible())
+                continue;
+            ++shown;
+            const QString text = textOf(caption);
+            QVERIFY2(!caption->property("truncated").toBool(), qPrintable(text + " is cut"));
+            const int drawn = caption->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+            QVERIFY2(drawn == size, qPrintable(QStringLiteral("%1 drawn at %2 px").arg(text).arg(drawn)));
+        }
+        QVERIFY(shown >= 4);
     }
 
     // The call's time counts from its start: the window the tab becomes shows at least the time
