@@ -358,6 +358,15 @@ Rectangle {
         }
     }
 
+    // A short window packs the view buttons closer before it makes them scroll: at the first start's
+    // height all of them show.
+    readonly property int viewButtonHeight: {
+        var shown = viewButtons.count + (roomsButton.visible ? 1 : 0)
+        if (shown === 0)
+            return 38
+        return Math.max(28, Math.min(38, Math.floor((buttonsView.height - 6) / shown) - buttons.spacing))
+    }
+
     // In a short window the view buttons scroll rather than run under the foot's.
     Flickable {
         id: buttonsView
@@ -380,13 +389,14 @@ Rectangle {
             spacing: 4
 
             Repeater {
+                id: viewButtons
                 model: rootWindow.leftpaneButtonsSorted
 
                 delegate: Item {
                     id: button
                     objectName: "leftPaneButton" + model.buttonType
                     width: 32
-                    height: 38
+                    height: root.viewButtonHeight
 
                     readonly property bool active: root.activeView !== null
                                                    && root.activeView.state === root.viewNames[model.buttonType]
@@ -486,7 +496,7 @@ Rectangle {
                 id: roomsButton
                 objectName: "leftPaneRoomsButton"
                 width: 32
-                height: 38
+                height: root.viewButtonHeight
                 visible: chatRoomsFilter !== null
 
                 readonly property bool active: root.activeView !== null && root.activeView.state === "roomsView"
@@ -521,7 +531,9 @@ Rectangle {
                     sourceSize.width: 44
                     sourceSize.height: 44
                     smooth: true
-                    source: "qrc:/windows/MainWindow/chat_normal.png"
+                    source: "qrc:/windows/MainWindow/lp_rooms"
+                            + (roomsButton.active ? (roomsMouse.containsMouse ? "_active_hover" : "_active")
+                                                  : (roomsMouse.containsMouse ? "_hover" : "_normal")) + ".png"
                 }
 
                 MouseArea {

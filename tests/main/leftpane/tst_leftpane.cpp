@@ -314,6 +314,33 @@ private slots:
         QVERIFY(shown > 0);
     }
 
+    // At the height of a first start every view button shows whole: a short pane packs them closer
+    // before it makes any scroll out of sight.
+    void viewButtonsShowWholeAtTheFirstStartHeight()
+    {
+        QML::MainWindow* window = mainWindow();
+        const QSize before = window->size();
+        auto restore = qScopeGuard([&] { window->resize(before); });
+        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+        window->resize(window->width(), QML::MainWindow::KDefaultHeight);
+        QTRY_COMPARE(window->height(), int(QML::MainWindow::KDefaultHeight));
+        QVERIFY(frame.wait());
+
+        QQuickItem* pane = item(QStringLiteral("leftPaneButtons"));
+        QQuickItem* view = item(QStringLiteral("leftPaneButtonsView"));
+        QVERIFY(pane && view);
+        const QRectF seen = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        int shown = 0;
+        for (QQuickItem* button : pane->childItems()) {
+            if (!button->isVisible() || button->height() <= 0)
+                continue;
+            ++shown;
+            const QRectF drawn = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(seen.contains(drawn), qPrintable(button->objectName() + QStringLiteral(" is cut off")));
+        }
+        QVERIFY(shown >= 6);
+    }
+
     // A missed call raises the call history's badge; looking at the calls and leaving lowers it.
     void missedCallSeenInTheHistory()
     {
