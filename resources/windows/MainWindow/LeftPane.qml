@@ -152,8 +152,9 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 22
                 height: 22
-                opacity: myRoomButton.enabled ? 1 : 0.4
-                readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
+                // The drawn icons take the shade of the pane's own: the navigation colour, dimmed.
+                opacity: myRoomButton.enabled ? 0.65 : 0.3
+                readonly property color ink: newZorvStyle.getColor("NavIcon")
                 onInkChanged: requestPaint()
                 onPaint: {
                     var ctx = getContext("2d")
@@ -246,8 +247,9 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 22
                 height: 22
-                opacity: callSettingsButton.enabled ? 1 : 0.4
-                readonly property color ink: newZorvStyle.getColor("SecondaryContentText")
+                // The drawn icons take the shade of the pane's own: the navigation colour, dimmed.
+                opacity: callSettingsButton.enabled ? 0.65 : 0.3
+                readonly property color ink: newZorvStyle.getColor("NavIcon")
                 onInkChanged: requestPaint()
                 onPaint: {
                     var ctx = getContext("2d")
