@@ -73,7 +73,8 @@ Item {
         anchors.leftMargin: 8
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
+        // A narrow window takes a second line rather than hiding the end of what the box is for.
+        wrapMode: Text.WordWrap
         font.family: root.style.fontFamily
         font.pixelSize: root.style.fontSize("body")
         color: root.enabled ? root.style.text : root.style.disabledText
