@@ -269,9 +269,11 @@ void TestTeamTelephonyRoad::theWindowListsTheMonitoredLinesWithTheirStates()
         QVERIFY2(icon, qPrintable(lamp.first));
         QVERIFY2(icon->property("source").toUrl().toString().endsWith(lamp.second), qPrintable(lamp.first));
     }
-    // The line that rang before sign-in shows its caller, a number without a contact.
+    // The line that rang before sign-in shows its caller, a number without a contact. Numbers read as
+    // they do everywhere else in the program.
     QCOMPARE(textIn(rowOf(QStringLiteral("Kwame Asante")), QStringLiteral("blfCaller")),
-        QStringLiteral("+15550147 is calling"));
+        QStringLiteral("+1 555 0147 is calling"));
+    QCOMPARE(textIn(rowOf(KCarlasLine), QStringLiteral("blfName")), QStringLiteral("+1 555 0140"));
     QCOMPARE(textIn(rowOf(QStringLiteral("Ines Carvalho")), QStringLiteral("blfCaller")), QString());
 }
 

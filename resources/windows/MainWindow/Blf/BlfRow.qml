@@ -112,7 +112,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        text: row.name
+        text: qmlHelper.formatPhoneNumber(row.name)
         color: row.lineState === Contact.BlfOffline ? newZorvStyle.getColor("TertiaryContentText")
                                                  : newZorvStyle.getColor("PrimaryContentText")
         font.family: newZorvStyle.fontFamily
@@ -129,7 +129,7 @@ Item {
         visible: row.ringing
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        text: (row.caller !== "" ? qsTr("%1 is calling").arg(row.caller) : qsTr("Ringing"))
+        text: (row.caller !== "" ? qsTr("%1 is calling").arg(qmlHelper.formatPhoneNumber(row.caller)) : qsTr("Ringing"))
               + rootWindow.languageChangeProperty
         color: newZorvStyle.getColor("SecondaryContentText")
         font.family: newZorvStyle.fontFamily
