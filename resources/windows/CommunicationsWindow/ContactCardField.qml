@@ -129,7 +129,8 @@ Item {
                         primary: false
                         theme: newZorvStyle
                         height: 24
-                        implicitWidth: 56
+                        // As wide as the caption needs ("Video Call"), never narrower than a short one's.
+                        implicitWidth: Math.max(56, compactWidth)
                         text: action !== null ? action.text : ""
                         onClicked: field.card.actionsProvider.triggerAction(modelData)
                     }

@@ -333,6 +333,23 @@ private slots:
         // The directory knows Priya: the card offers to import from it.
         QVERIFY(cardItem(uiData, QStringLiteral("contactCardImportButton")));
 
+        // Every action button of the card shows its caption whole ("Video Call" included).
+        int captions = 0;
+        for (int id : {3, 4, 5}) {
+            for (int shownField : {int(FieldData::JidField), int(FieldData::WorkPhoneField)}) {
+                QQuickItem* button = cardItem(uiData, QStringLiteral("contactCardAction%1_%2").arg(id).arg(shownField));
+                if (!button || !button->isVisible())
+                    continue;
+                for (QQuickItem* child : button->childItems()) {
+                    if (!child->inherits("QQuickText"))
+                        continue;
+                    ++captions;
+                    QVERIFY2(!child->property("truncated").toBool(), qPrintable(child->property("text").toString()));
+                }
+            }
+        }
+        QVERIFY(captions >= 3);
+
         // A call goes to the number calls of the person go to, a chat to the IM address.
         const QString reached = medium == CommunicationSession::Call ? priya->callableAddress() : priya->imAddress();
         QVERIFY(clickCardItem(uiData, QStringLiteral("contactCardAction%1_%2").arg(action).arg(field)));
