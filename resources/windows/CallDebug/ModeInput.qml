@@ -46,7 +46,7 @@ Row {
     Button {
         objectName: "modeApply" + input.name
         height: parent.height
-        width: 60
+        width: Math.max(60, compactWidth)
         visible: field.activeFocus
         theme: newZorvStyle
         text: qsTr("Apply") + rootWindow.languageChangeProperty

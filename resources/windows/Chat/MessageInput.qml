@@ -292,7 +292,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 4
-        implicitWidth: 72
+        implicitWidth: Math.max(72, compactWidth)
         height: 28
         theme: newZorvStyle
         text: qsTr("Send") + rootWindow.languageChangeProperty

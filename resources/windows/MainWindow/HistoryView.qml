@@ -180,7 +180,7 @@ ListView {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            width: 72
+            width: Math.max(72, compactWidth)
             height: 28
             visible: row.video
             primary: false

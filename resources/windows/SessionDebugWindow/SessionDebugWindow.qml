@@ -97,7 +97,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 height: 24
-                implicitWidth: 64
+                implicitWidth: Math.max(64, compactWidth)
                 primary: false
                 theme: newZorvStyle
                 text: (model.running ? qsTr("Stop") : qsTr("Start")) + rootWindow.languageChangeProperty

@@ -318,7 +318,7 @@ Rectangle {
         }
         Button {
             objectName: "cancelSharingButton"
-            width: 100
+            width: Math.max(100, implicitWidth)
             height: 30
             theme: newZorvStyle
             primary: false
