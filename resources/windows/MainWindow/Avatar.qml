@@ -29,6 +29,10 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: newZorvStyle.getColor(qmlHelper.avatarColorName(root.name.length > 0 ? root.name : root.initials))
+        // A name whose colour is the backdrop's own (the header's, a call's) would leave the initials
+        // floating: a ring draws the circle.
+        border.width: Qt.colorEqual(color, root.ringColor) ? Math.max(1, Math.round(root.width / 24)) : 0
+        border.color: newZorvStyle.getColor("PrimaryText")
         visible: !picture.ready
 
         Image {
