@@ -1164,6 +1164,14 @@ Optionen:
         <source>Call</source>
         <translation>Anrufen</translation>
     </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Noch keine Kontakte</translation>
+    </message>
+    <message>
+        <source>Type a name above to find people in the directory and add them.</source>
+        <translation>Geben Sie oben einen Namen ein, um Personen im Verzeichnis zu finden und hinzuzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>ContactMouseOver</name>

@@ -1156,6 +1156,14 @@ Options:
         <source>Call</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a name above to find people in the directory and add them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContactMouseOver</name>

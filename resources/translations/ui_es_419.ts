@@ -1164,6 +1164,14 @@ Opciones:
         <source>Call</source>
         <translation>Llamar</translation>
     </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Aún no hay contactos</translation>
+    </message>
+    <message>
+        <source>Type a name above to find people in the directory and add them.</source>
+        <translation>Escriba un nombre arriba para buscar personas en el directorio y agregarlas.</translation>
+    </message>
 </context>
 <context>
     <name>ContactMouseOver</name>

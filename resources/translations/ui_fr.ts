@@ -1164,6 +1164,14 @@ Options&#xa0;:
         <source>Call</source>
         <translation>Appeler</translation>
     </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Aucun contact pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Type a name above to find people in the directory and add them.</source>
+        <translation>Saisissez un nom ci-dessus pour trouver des personnes dans l&apos;annuaire et les ajouter.</translation>
+    </message>
 </context>
 <context>
     <name>ContactMouseOver</name>
@@ -2756,7 +2764,7 @@ Autoriser&#xa0;? </translation>
     </message>
     <message>
         <source>You are offline: calls can be placed again once the phone line is back.</source>
-        <translation>Vous êtes hors ligne : les appels seront de nouveau possibles dès le retour de la ligne téléphonique.</translation>
+        <translation>Vous êtes hors ligne&#xa0;: les appels seront de nouveau possibles dès le retour de la ligne téléphonique.</translation>
     </message>
 </context>
 <context>

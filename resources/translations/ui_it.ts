@@ -1164,6 +1164,14 @@ Opzioni:
         <source>Call</source>
         <translation>Chiama</translation>
     </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>Ancora nessun contatto</translation>
+    </message>
+    <message>
+        <source>Type a name above to find people in the directory and add them.</source>
+        <translation>Digita un nome qui sopra per trovare persone nella directory e aggiungerle.</translation>
+    </message>
 </context>
 <context>
     <name>ContactMouseOver</name>

@@ -1164,6 +1164,14 @@ Options:
         <source>Call</source>
         <translation>発信</translation>
     </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>連絡先はまだありません</translation>
+    </message>
+    <message>
+        <source>Type a name above to find people in the directory and add them.</source>
+        <translation>上に名前を入力すると、ディレクトリで人を検索して追加できます。</translation>
+    </message>
 </context>
 <context>
     <name>ContactMouseOver</name>

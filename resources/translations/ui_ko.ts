@@ -1164,6 +1164,14 @@ Options:
         <source>Call</source>
         <translation>전화 걸기</translation>
     </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>아직 연락처가 없습니다</translation>
+    </message>
+    <message>
+        <source>Type a name above to find people in the directory and add them.</source>
+        <translation>위에 이름을 입력하여 디렉터리에서 사람을 찾아 추가하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ContactMouseOver</name>

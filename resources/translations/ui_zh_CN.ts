@@ -1164,6 +1164,14 @@ Options:
         <source>Call</source>
         <translation>呼叫</translation>
     </message>
+    <message>
+        <source>No contacts yet</source>
+        <translation>还没有联系人</translation>
+    </message>
+    <message>
+        <source>Type a name above to find people in the directory and add them.</source>
+        <translation>在上方输入姓名，即可在目录中查找并添加联系人。</translation>
+    </message>
 </context>
 <context>
     <name>ContactMouseOver</name>

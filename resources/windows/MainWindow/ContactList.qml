@@ -407,6 +407,38 @@ ListView {
         font.pixelSize: newZorvStyle.fontSizes.bodyLarge
     }
 
+    // An empty list says so and how to fill it, rather than showing a blank pane.
+    Column {
+        objectName: "noContacts"
+        anchors.top: parent.top
+        anchors.topMargin: 60
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 48
+        spacing: 8
+        visible: !root.searching && root.count === 0
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("No contacts yet") + rootWindow.languageChangeProperty
+            color: newZorvStyle.getColor("TertiaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
+        }
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Type a name above to find people in the directory and add them.")
+                  + rootWindow.languageChangeProperty
+            color: newZorvStyle.getColor("TertiaryContentText")
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: newZorvStyle.fontSizes.body
+        }
+    }
+
     ScrollBar {
         objectName: "contactScrollBar"
         parent: root
