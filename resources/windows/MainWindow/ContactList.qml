@@ -90,6 +90,7 @@ ListView {
             }
 
             Text {
+                objectName: "groupHeaderName"
                 anchors.left: chevron.right
                 anchors.leftMargin: 8
                 anchors.right: busy.visible ? busy.left : counts.left
@@ -228,6 +229,7 @@ ListView {
                 }
 
                 Text {
+                    objectName: "contactStatusLine"
                     width: parent.width
                     textFormat: Text.PlainText
                     text: row.header ? "" : row.statusLine

@@ -137,6 +137,57 @@ private slots:
         QCOMPARE(f.shownState(0), state);
     }
 
+    void listedPersonChanges_data()
+    {
+        QTest::addColumn<bool>("subscribed");
+        QTest::addColumn<bool>("newPhoto");
+        QTest::newRow("watched result") << true << false;
+        // The list watches the person already: no result of the person keeps a state the list left.
+        QTest::newRow("unwatched result") << false << false;
+        QTest::newRow("new photo") << true << true;
+    }
+
+    // A person of the user's list has one presence: the list's changes reach the person's results.
+    void listedPersonChanges()
+    {
+        QFETCH(bool, subscribed);
+        QFETCH(bool, newPhoto);
+        Fixture f;
+        f.handler.addModel(f.model());
+        Orq::Contacts::IContact* result = f.addResult(KListed);
+        result->setSubscribed(subscribed);
+        // Another person's result, fetched too, that the change must leave alone.
+        Orq::Contacts::IContact* other = f.addResult(KPublished);
+        QTRY_COMPARE(result->presenceState(), int(Orq::Models::PresenceBusy));
+        QTRY_COMPARE(other->presenceState(), int(Orq::Models::PresenceAway));
+        const int row = f.model()->index(0, 0).data(Orq::Models::ContactRole).value<QObject*>() == result ? 0 : 1;
+        QSignalSpy changed(f.model(), &QAbstractItemModel::dataChanged);
+
+        Orq::Contacts::IContact* listed = f.list.getContactByJid(KListed);
+        QVERIFY(listed);
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        if (newPhoto) {
+            Orq::Contacts::ContactInfo info = listed->info();
+            info.photo = picture;
+            f.list.updateContact(listed->getId(), info);
+        } else {
+            f.list.setPresence(listed->getId(), Orq::Models::PresenceAvailable, QStringLiteral("Free now"));
+        }
+
+        const int state = newPhoto ? int(Orq::Models::PresenceBusy) : int(Orq::Models::PresenceAvailable);
+        QCOMPARE(result->presenceState(), state);
+        QCOMPARE(result->statusText(), newPhoto ? QStringLiteral("Meeting") : QStringLiteral("Free now"));
+        QCOMPARE(f.shownState(row), state);
+        QCOMPARE(result->info().photo.isNull(), !newPhoto);
+        QCOMPARE(result->avatar(), newPhoto ? KListed : QString());
+        QVERIFY2(!changed.isEmpty(), "the model announced the change");
+        QCOMPARE(other->presenceState(), int(Orq::Models::PresenceAway));
+        QCOMPARE(f.shownState(1 - row), int(Orq::Models::PresenceAway));
+        // Nothing was asked of the service again: the list is the source.
+        QCOMPARE(f.handler.requestsMade().count(KListed), 1);
+    }
+
     // A search that replaced its results before the service answered leaves nothing to fetch.
     void resultsReplacedBeforeTheAnswer()
     {

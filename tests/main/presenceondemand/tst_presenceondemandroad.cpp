@@ -12,15 +12,20 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Presence/PresenceOnDemandHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QPair>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QSize>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +55,47 @@ int shownPresence(const QString& name)
 {
     QQuickItem* avatar = avatarOf(name);
     return avatar ? avatar->property("presenceState").toInt() : -100;
+}
+
+// Texts at their heights in the window, the topmost first.
+QStringList topFirst(QList<QPair<qreal, QString>> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    QStringList texts;
+    for (const auto& row : qAsConst(rows))
+        texts << row.second;
+    return texts;
+}
+
+// What the shown rows of that person say of the presence, top row first: the dot's state and the
+// status line.
+QStringList shownRows(const QString& name)
+{
+    QList<QQuickItem*> avatars;
+    TestSupport::collect(root(), QStringLiteral("contactAvatar"), avatars);
+    QList<QPair<qreal, QString>> rows;
+    for (QQuickItem* avatar : avatars) {
+        if (avatar->property("name").toString() != name || !avatar->isVisible())
+            continue;
+        const QQuickItem* status = TestSupport::findItem(avatar->parentItem(), QStringLiteral("contactStatusLine"));
+        rows.append({avatar->mapToScene(QPointF()).y(),
+            avatar->property("presenceState").toString() + QLatin1Char(' ')
+                + (status ? status->property("text").toString() : QStringLiteral("(no status line)"))});
+    }
+    return topFirst(rows);
+}
+
+// The shown group headers' names, top first.
+QStringList shownHeaders()
+{
+    QList<QQuickItem*> headers;
+    TestSupport::collect(root(), QStringLiteral("groupHeaderName"), headers);
+    QList<QPair<qreal, QString>> rows;
+    for (QQuickItem* header : headers) {
+        if (header->isVisible() && !header->property("text").toString().isEmpty())
+            rows.append({header->mapToScene(QPointF()).y(), header->property("text").toString()});
+    }
+    return topFirst(rows);
 }
 
 } // namespace
@@ -105,6 +151,51 @@ private slots:
         const QImage shown = avatars->requestPixmap(zoe, &size, QSize()).toImage();
         QCOMPARE(size, photo.size());
         QCOMPARE(shown.pixelColor(12, 12), KPhotoColour);
+
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // Bob is in the user's list and in the directory: both rows show his one presence, and go on
+    // showing it as it changes.
+    void directoryRowFollowsTheContactsPresence()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        Orq::Presence::PresenceOnDemandHandler* handler = app()->currentSession()->presenceOnDemandHandler();
+        QVERIFY(handler);
+        handler->setDelay(0);
+        const auto contacts = app()->currentSession()->contactsManager();
+        const Orq::Contacts::IContact* bob
+            = contacts->getContactByJid(TestSupport::Demo::address(QStringLiteral("bob")));
+        QVERIFY(bob);
+
+        mainWindow()->showContactList();
+        QQuickItem* field = TestSupport::findItem(root(), QStringLiteral("searchField"));
+        QVERIFY(field);
+        QVERIFY(TestSupport::click(mainWindow(), field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keySequence(mainWindow(), QKeySequence::SelectAll);
+        QTest::keyClick(mainWindow(), Qt::Key_Delete);
+        TestSupport::typeText(mainWindow(), QStringLiteral("bob"));
+
+        const QString name = QStringLiteral("Bob Tennant");
+        const QString available = QStringLiteral("%1 Available").arg(int(Orq::Models::PresenceAvailable));
+        QTRY_COMPARE_WITH_TIMEOUT(shownRows(name), (QStringList{available, available}), 5000);
+        // The upper row is the list's, the lower one the directory's.
+        QCOMPARE(shownHeaders().mid(0, 2), (QStringList{QStringLiteral("My Contacts"), QStringLiteral("Directory")}));
+
+        const struct
+        {
+            int state;
+            QString text;
+            QString shown;
+        } changes[] = {
+            {Orq::Models::PresenceBusy, QStringLiteral("In the weekly review"), QStringLiteral("In the weekly review")},
+            {Orq::Models::PresenceAway, QString(), QStringLiteral("Away")}};
+        for (const auto& change : changes) {
+            contacts->setPresence(bob->getId(), change.state, change.text);
+            const QString row = QString::number(change.state) + QLatin1Char(' ') + change.shown;
+            QTRY_COMPARE(shownRows(name), (QStringList{row, row}));
+        }
 
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

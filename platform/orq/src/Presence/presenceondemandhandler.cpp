@@ -9,6 +9,9 @@
 #include <QAbstractItemModel>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Orq {
 namespace Presence {
 
@@ -31,6 +34,8 @@ PresenceOnDemandHandler::PresenceOnDemandHandler(Contacts::Contacts* known, QObj
     m_Timer->setSingleShot(true);
     m_Timer->setInterval(KDefaultDelayMs);
     connect(m_Timer, &QTimer::timeout, this, &PresenceOnDemandHandler::fetch);
+    if (known)
+        connect(known, &Contacts::Contacts::contactChanged, this, &PresenceOnDemandHandler::followListed);
 }
 
 PresenceOnDemandHandler::~PresenceOnDemandHandler() = default;
@@ -126,6 +131,25 @@ void PresenceOnDemandHandler::apply(Contacts::IContact* contact, const Published
     contact->setInfo(info);
     // A presence object exists from now on, so that getPresence can hand it out.
     contact->presence();
+}
+
+void PresenceOnDemandHandler::followListed(Contacts::IContact* listed, const QVector<int>& roles)
+{
+    // What a result copied of the person when it was fetched.
+    static const int copied[] = {Models::PresenceStateRole, Models::StatusTextRole, Models::AvatarRole};
+    if (m_Fetched.isEmpty() || !listed || listed->getId() <= 0
+        || std::none_of(std::begin(copied), std::end(copied), [&roles](int role) { return roles.contains(role); }))
+        return;
+    const QString address = Utils::asciiLower(listed->imAddress());
+    const auto watchers = m_Fetched.constFind(address);
+    if (watchers == m_Fetched.cend())
+        return;
+    const Published published = publishedFor(address);
+    const QList<QPointer<Contacts::IContact>> results = *watchers;
+    for (const QPointer<Contacts::IContact>& contact : results) {
+        if (contact && contact != listed)
+            apply(contact, published);
+    }
 }
 
 PresenceData* PresenceOnDemandHandler::getPresence(const QString& address) const

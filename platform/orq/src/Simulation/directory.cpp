@@ -321,6 +321,19 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
     history.endAppend();
 }
 
+// The person of the demo company in place of a generated one: name, title, address and presence.
+void takeDemoPerson(Contacts::ContactInfo& info, const DemoPerson& person)
+{
+    info.firstName = QString::fromUtf8(person.first);
+    info.lastName = QString::fromUtf8(person.last);
+    info.displayName = info.firstName + QLatin1Char(' ') + info.lastName;
+    info.title = QString::fromUtf8(person.title);
+    info.imAddress = address(info.firstName, info.lastName);
+    info.presenceState = person.presence;
+    info.statusText = QString::fromUtf8(person.status);
+    info.favorite = person.favorite;
+}
+
 // "+1 555 2" and n in at least six digits, written in place.
 QString generatedNumber(int n)
 {
@@ -337,7 +350,9 @@ QString generatedNumber(int n)
     return number;
 }
 
-void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account)
+// demoPeopleFirst: the first people are the demo company's (an account whose list lacks them).
+void addGeneratedPeople(
+    Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account, bool demoPeopleFirst)
 {
     Random random(qHash(account.userName) ^ 0x5eedu);
     QVector<Contacts::IGroup*> groups;
@@ -393,6 +408,10 @@ void addGeneratedPeople(Contacts::Contacts& contacts, Models::TimelineData& hist
         info.phoneNumber = generatedNumber(n);
         info.presenceState = kStates[random.below(states)];
         info.favorite = random.below(50) == 0;
+        // The first people are the demo company's, whom the demo events name. The draws above are
+        // made all the same, so that everyone after them is who they always were.
+        if (demoPeopleFirst && n < int(std::size(kDemoPeople)))
+            takeDemoPerson(info, kDemoPeople[n]);
         // Spread evenly, so every group gets its share.
         Contacts::IContact* contact
             = contacts.addContact(info, groups.isEmpty() ? nullptr : groups.at(n % groups.size()));
@@ -439,10 +458,11 @@ void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& histo
     identity.presenceState = Models::PresenceAvailable;
     contacts.setOwnContact(identity);
     // An assistant works in the demo company too: her executives are among its people.
-    if (demoUser(account.userName) || !account.executives.isEmpty())
+    const bool demoPeople = demoUser(account.userName) || !account.executives.isEmpty();
+    if (demoPeople)
         addDemoPeople(contacts, history, account);
     if (account.generatedContacts > 0 || account.generatedGroups > 0 || account.generatedHistory > 0)
-        addGeneratedPeople(contacts, history, account);
+        addGeneratedPeople(contacts, history, account, !demoPeople);
 }
 
 void loadOwnProfile(Contacts::Contacts& contacts, const Account& account)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 class QAbstractItemModel;
 class QModelIndex;
@@ -22,7 +23,8 @@ class PresenceData;
 // Presence of people outside the user's list (directory search results), fetched from the service
 // for the contacts of the models a view shows: a contact's presence is unknown until the service
 // has answered for it. Subscribed contacts then follow the person's changes; the others keep the
-// state they were given.
+// state they were given. A person of the user's list has the list's presence: results follow each
+// change of it, subscribed or not.
 class PresenceOnDemandHandler : public QObject
 {
     Q_OBJECT
@@ -63,6 +65,7 @@ private:
     void fetch();
     Published publishedFor(const QString& address) const;
     void apply(Contacts::IContact* contact, const Published& published);
+    void followListed(Contacts::IContact* listed, const QVector<int>& roles);
 
     QPointer<Contacts::Contacts> m_Known;
     QList<QPointer<QAbstractItemModel>> m_Models;

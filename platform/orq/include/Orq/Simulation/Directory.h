@@ -26,7 +26,8 @@ namespace Simulation {
 struct Account;
 
 // Fills the session's contacts and history for the account: the demo people for the demo accounts,
-// plus generated ones when the account asks for them (Account::generatedContacts/Groups/History).
+// plus generated ones when the account asks for them (Account::generatedContacts/Groups/History), the
+// first of whom are the demo people.
 void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account);
 
 // The user's own profile arrives after the session opened, as a server sends it: what
