@@ -5,6 +5,7 @@
 #include "../../common/demosession.h"
 #include "../../common/hoverpointer.h"
 #include "../../common/hubserver.h"
+#include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -12,9 +13,12 @@
 #include "shots.h"
 
 #include "Utils/Comms/communication_session_ui_data.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
 #include "application.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/communications_window.h"
 #include "notificationmanager.h"
 
 #include <Orq/Configuration/ConfigId.h>
@@ -65,6 +69,23 @@ QString hubVisibleSetting()
     return Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
         .value(QStringLiteral("settings/hub/hub_view_visible"))
         .toString();
+}
+
+void setHubVisibleSetting(bool visible)
+{
+    Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
+        .setValue(QStringLiteral("settings/hub/hub_view_visible"), visible);
+}
+
+// What the drawn menu shows, as the user reads it.
+QStringList shownEntryTexts(QObject* menu)
+{
+    QStringList texts;
+    for (QObject* entry : TestSupport::drawnEntries(menu)) {
+        if (entry->property("visible").toBool())
+            texts << entry->property("text").toString().remove(QLatin1Char('&'));
+    }
+    return texts;
 }
 
 // Builds the engine's asynchronous QML in the test's own steps while paused, and as the windows
@@ -246,8 +267,7 @@ private slots:
     void viewHubFromTheContactMenu()
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
-        Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
-            .setValue(QStringLiteral("settings/hub/hub_view_visible"), false);
+        setHubVisibleSetting(false);
         mainWindow()->showContactList();
         QTRY_VERIFY(!TestSupport::Hover::contactRows(mainWindow()).isEmpty());
         const int row = TestSupport::Hover::firstContactRow(mainWindow(), [](const Orq::Contacts::IContact* contact) {
@@ -276,6 +296,45 @@ private slots:
         }()),
             KSceneTimeout);
         QCOMPARE(hubVisibleSetting(), QStringLiteral("true"));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // The chat's own window: its Communication menu offers to view the hub while it is hidden and
+    // to hide it while it shows, never both, and each entry does what it says.
+    void communicationMenuOffersTheOtherHubState()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        setHubVisibleSetting(false);
+        Utils::CommunicationSessionUiData* uiData
+            = chatFromToaster(QStringLiteral("ines.carvalho"), QStringLiteral("Got a minute?"));
+        QVERIFY(uiData);
+        QVERIFY(uiData->isHubEnabled() && !uiData->isHubVisible());
+        QML::CommunicationsWindow* window = TestSupport::Road::shownSessionWindow(uiData);
+        QVERIFY(window);
+        auto* store = qobject_cast<Utils::MenuBarHandler*>(uiData->getMenuBarHandler());
+        QVERIFY(store);
+        Utils::Menu::MenuItem* communication = store->getMenuItem(Utils::MenuBar::MenuId::ECommunication);
+        QVERIFY(communication);
+
+        struct Step
+        {
+            QString offered;
+            QString withdrawn;
+            bool hubShownAfter;
+        };
+        const Step steps[] = {{QStringLiteral("View Hub"), QStringLiteral("Hide Hub"), true},
+            {QStringLiteral("Hide Hub"), QStringLiteral("View Hub"), false}};
+        for (const Step& step : steps) {
+            const QPointer<QObject> menu = TestSupport::openBarMenu(window, communication);
+            QVERIFY(menu);
+            QTRY_VERIFY2(shownEntryTexts(menu).contains(step.offered), qPrintable(shownEntryTexts(menu).join(", ")));
+            QVERIFY2(!shownEntryTexts(menu).contains(step.withdrawn), qPrintable(shownEntryTexts(menu).join(", ")));
+            QVERIFY(TestSupport::Road::clickDrawnEntry(menu, step.offered));
+            QTRY_COMPARE(uiData->isHubVisible(), step.hubShownAfter);
+            QTRY_VERIFY(sessionItem(uiData, QStringLiteral("hubPane"))
+                && sessionItem(uiData, QStringLiteral("hubPane"))->isVisible() == step.hubShownAfter);
+            QVERIFY(TestSupport::closeMenus());
+        }
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
@@ -361,8 +420,7 @@ private slots:
     {
         QFETCH(bool, endSession);
         TestSupport::QmlMessages qml(mainWindow()->engine());
-        Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
-            .setValue(QStringLiteral("settings/hub/hub_view_visible"), true);
+        setHubVisibleSetting(true);
         const QList<QPointer<QQuickItem>> before = hubWebViews();
 
         SteppedIncubation incubation(mainWindow()->engine());
@@ -489,8 +547,7 @@ private slots:
         QVERIFY(session);
         Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
         QTRY_VERIFY(uiData->isHubVisible());
-        Orq::Settings(Orq::Settings::UserSettings, TestSupport::Demo::app()->currentSession()->userLocalData())
-            .setValue(QStringLiteral("settings/hub/hub_view_visible"), true);
+        setHubVisibleSetting(true);
         Orq::Settings(Orq::Settings::ApplicationSettings)
             .setValue(QStringLiteral("settings/hub/hub_service_enabled"), false);
         QTRY_VERIFY(!uiData->isHubEnabled());

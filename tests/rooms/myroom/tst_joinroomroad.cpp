@@ -16,6 +16,8 @@
 #include <Orq/Contacts/Properties.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/MyRoom/Controller.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QMetaObject>
 #include <QPointF>
@@ -109,6 +111,30 @@ private slots:
         QVERIFY(room);
         // Named after its owner, not after its chat address.
         QTRY_COMPARE(room->getTitle(), QStringLiteral("Room - %1").arg(owner));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // The user's own room, opened from the left pane's My Room button: its window and tab read as
+    // the room, not as its chat address.
+    void ownRoomFromTheMyRoomButton()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        Orq::MyRoom::Controller* myRoom = TestSupport::Demo::app()->currentSession()->myroomController();
+        QVERIFY(myRoom);
+        const QString chat = myRoom->room().chat;
+        QQuickItem* button = item(QStringLiteral("myRoomButton"));
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && button->isEnabled());
+        QVERIFY(TestSupport::click(mainWindow(), button));
+        QObject* menu = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (menu = drawnContextMenu()) != nullptr; }));
+        QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Join My Room")));
+        Utils::CommunicationSessionUiData* room = shownRoom(chat);
+        QVERIFY(room);
+        QTRY_COMPARE(room->getTitle(), QStringLiteral("My Room (Owner)"));
+        QQuickItem* title = nullptr;
+        QTRY_VERIFY((title = TestSupport::Road::sessionItem(room, QStringLiteral("sessionHeaderTitle"))));
+        QTRY_COMPARE(title->property("text").toString(), QStringLiteral("My Room (Owner)"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

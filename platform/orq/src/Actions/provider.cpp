@@ -122,6 +122,21 @@ bool hasPeer(const Controllers::CommunicationSession* session)
     return !session->isGroup() && !session->isMyRoomSession() && !session->address().isEmpty();
 }
 
+// The open conversation with the person that a hub can sit beside; null without one.
+Controllers::CommunicationSession* hubSessionWith(const ActionsProviderFactory* factory, const QString& address)
+{
+    Sessions::SessionManagerBase* manager = factory ? factory->getSession() : nullptr;
+    Controllers::CommsSessionController* controller = manager ? manager->commsSessionController() : nullptr;
+    if (!controller || address.isEmpty())
+        return nullptr;
+    for (Controllers::CommunicationSession* session : controller->sessions()) {
+        if (!session->hasEnded() && session->getState() != 0 && hasPeer(session)
+            && session->address().compare(address, Qt::CaseInsensitive) == 0)
+            return session;
+    }
+    return nullptr;
+}
+
 // The chat address of the person's own room; empty when the service gives them none.
 QString roomChatOf(const Contacts::IContact* contact)
 {
@@ -458,6 +473,7 @@ QString Provider::addressFor(int id) const
     case Action::Chat:
     case ActionIds::Email:
     case ActionIds::ViewHub:
+    case ActionIds::HideHub:
         return contact->imAddress();
     case ActionIds::CopyPhoneNumber: {
         const QString number = contact->getContactProperty(Contacts::IContact::CallableNumber).toString();
@@ -568,6 +584,10 @@ void Provider::perform(Action& action, const ActionData& data)
             return;
         }
         controller->viewHub(address);
+        break;
+    case ActionIds::HideHub:
+        if (controller)
+            controller->setHubVisible(hubSessionWith(m_Factory.data(), address), false);
         break;
     case ActionIds::RetrieveParkedCall:
     case ActionIds::PullCall: {
@@ -737,8 +757,10 @@ void Provider::updateSessionStates(Controllers::CommunicationSession* session, b
             break;
         case ActionIds::ViewHub:
         case ActionIds::HideHub:
-            // The hub sits beside a conversation with one person, where the service offers it.
-            enabled = visible = peer && offered(m_Factory.data(), Configuration::ConfigId::CommsHub);
+            // The hub sits beside a conversation with one person, where the service offers it; of
+            // the two, the one that changes what the user sees.
+            enabled = visible = peer && offered(m_Factory.data(), Configuration::ConfigId::CommsHub)
+                && session->isHubShown() == (action->getId() == ActionIds::HideHub);
             break;
         default:
             break;
@@ -832,13 +854,17 @@ void Provider::updateStates()
             break;
         }
         case ActionIds::ViewHub:
+        case ActionIds::HideHub: {
+            // Of the two, the one that changes what the conversation with the person shows.
+            Controllers::CommunicationSession* hub = hubSessionWith(m_Factory.data(), addressFor(id));
+            if (hub)
+                connect(hub, &Controllers::CommunicationSession::hubShownChanged, this, &Provider::updateStates,
+                    Qt::UniqueConnection);
+            const bool shown = hub && hub->isHubShown();
             enabled = visible = one && sessionsAllowed && offered(m_Factory.data(), Configuration::ConfigId::CommsHub)
-                && !addressFor(id).isEmpty();
+                && !addressFor(id).isEmpty() && shown == (id == ActionIds::HideHub);
             break;
-        case ActionIds::HideHub:
-            // A hub is hidden from the conversation it sits beside.
-            enabled = visible = false;
-            break;
+        }
         case Action::Park:
             // A call is parked from its own session.
             enabled = visible = false;

@@ -29,6 +29,7 @@ CommunicationSession::CommunicationSession(uint state, QObject* parent)
     connect(this, &CommunicationSession::videoStateChanged, this, &Source::actionsChanged);
     connect(this, &CommunicationSession::callChanged, this, &Source::actionsChanged);
     connect(this, &CommunicationSession::chatActiveChanged, this, &Source::actionsChanged);
+    connect(this, &CommunicationSession::hubShownChanged, this, &Source::actionsChanged);
     connect(this, &CommunicationSession::contactChanged, this, &Source::actionsChanged);
     connect(this, &CommunicationSession::aboutToBeDestroyed, this, &Source::actionsChanged);
     MediaEngine::registerCallMetaTypes();
@@ -190,6 +191,14 @@ void CommunicationSession::setChatActive(bool active)
         return;
     m_ChatActive = active;
     emit chatActiveChanged();
+}
+
+void CommunicationSession::setHubShown(bool shown)
+{
+    if (shown == m_HubShown)
+        return;
+    m_HubShown = shown;
+    emit hubShownChanged();
 }
 
 void CommunicationSession::closeChat()

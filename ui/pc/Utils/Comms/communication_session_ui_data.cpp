@@ -847,6 +847,8 @@ void CommunicationSessionUiData::setHubVisible(bool visible, bool modifySettings
     if (visible == m_HubVisible)
         return;
     m_HubVisible = visible;
+    if (m_Session)
+        m_Session->setHubShown(visible);
     if (modifySettings)
         Orq::Settings(Orq::Settings::UserSettings, sessionUserData(m_SessionManager))
             .setValue(KHubViewVisibleKey, visible);

@@ -149,6 +149,12 @@ public:
         emit sessionOwnerChanged();
     }
 
+    // Whether the user interface shows the hub beside the session; only the user interface knows,
+    // and tells the session so that its actions offer to view or to hide the hub.
+    bool isHubShown() const { return m_HubShown; }
+    // Announced with hubShownChanged when it changed.
+    void setHubShown(bool shown);
+
     // Whether the user may hand the call on by themselves (identity: the user's own address).
     bool canTransferBySelf(const QString& identity) const
     {
@@ -270,6 +276,7 @@ public:
 
 signals:
     void sessionOwnerChanged();
+    void hubShownChanged();
     void sessionStateChanged(
         Orq::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming, bool transferred);
     void aboutToBeDestroyed();
@@ -342,6 +349,7 @@ private:
     QPointer<QObject> m_YrmHandler;
     bool m_MyRoomSession = false;
     bool m_SessionOwner = false;
+    bool m_HubShown = false;
     Models::CommsSessionParticipants* m_Participants = nullptr;
     int m_ParticipantJoinDelay = -1;
     QString m_LastTransferTarget;
