@@ -1,5 +1,6 @@
 #include "ZQ/Core/Logging/ApacheLogger.h"
 #include "ZQ/Core/LocalOffsets.h"
+#include "ZQ/Core/Logging/CrashFlush.h"
 #include "ZQ/Core/PrivateFiles.h"
 
 #include <QByteArray>
@@ -18,9 +19,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <unistd.h>
 
 namespace ZQ {
 namespace Core {
@@ -46,6 +49,16 @@ const char DefaultConfig[] = "; Threshold per logger: TRACE, DEBUG, INFO, WARN, 
                              "default=DEBUG\n"
                              "AppLogger=DEBUG\n"
                              "QtLogger=DEBUG\n";
+
+// Records below a warning wait in this block instead of the file object's buffer, so that a crash
+// handler can write them out with nothing but write(2): the bytes up to g_PendingLength are complete
+// records at any moment, and g_LogDescriptor is the open log file's descriptor, -1 while none is open.
+const size_t PendingCapacity = 64 * 1024;
+char g_Pending[PendingCapacity];
+std::atomic<size_t> g_PendingLength{0};
+std::atomic<int> g_LogDescriptor{-1};
+static_assert(
+    std::atomic<size_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free, "a signal handler reads them");
 
 struct State
 {
@@ -156,11 +169,52 @@ bool writeDefaultConfig(const QString& path)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(DefaultConfig, size) == size;
 }
 
+void writePending(State& s)
+{
+    const size_t length = g_PendingLength.load(std::memory_order_relaxed);
+    if (length > 0 && s.file.isOpen())
+        s.file.write(g_Pending, qint64(length));
+    g_PendingLength.store(0, std::memory_order_release);
+}
+
 void flushNow(State& s)
 {
     s.flushPending = false;
-    if (s.file.isOpen())
-        s.file.flush();
+    writePending(s);
+}
+
+// Publishes each record only once it is whole; one larger than the block goes to the file at once.
+void appendRecord(State& s, const QByteArray& record)
+{
+    const size_t size = size_t(record.size());
+    size_t length = g_PendingLength.load(std::memory_order_relaxed);
+    if (length + size > PendingCapacity) {
+        writePending(s);
+        length = 0;
+    }
+    if (size > PendingCapacity) {
+        s.file.write(record);
+        return;
+    }
+    std::memcpy(g_Pending + length, record.constData(), size);
+    g_PendingLength.store(length + size, std::memory_order_release);
+}
+
+void closeLog(State& s)
+{
+    writePending(s);
+    g_LogDescriptor.store(-1, std::memory_order_release);
+    s.file.close();
+}
+
+// Unbuffered: the records wait in g_Pending, not in the file object.
+bool openFile(State& s)
+{
+    if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    g_LogDescriptor.store(s.file.handle(), std::memory_order_release);
+    s.fileSize = s.file.size();
+    return true;
 }
 
 void flushAtExit()
@@ -198,28 +252,24 @@ bool openLog(State& s)
         s.exitFlushInstalled = true;
         std::atexit(flushAtExit);
     }
-    s.file.close();
+    closeLog(s);
     const QString folder = logFolderOf(s);
     if (!PrivateFiles::makeFolder(folder))
         return false;
     s.file.setFileName(folder + QLatin1Char('/') + QLatin1String(LogName));
-    if (!PrivateFiles::makeFile(s.file.fileName()) || !s.file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    s.fileSize = s.file.size();
-    return true;
+    return PrivateFiles::makeFile(s.file.fileName()) && openFile(s);
 }
 
 void rotate(State& s)
 {
     const QString base = s.file.fileName();
-    s.file.close();
+    closeLog(s);
     QFile::remove(base + QLatin1Char('.') + QString::number(KeptRotations));
     for (int i = KeptRotations - 1; i >= 1; --i)
         QFile::rename(base + QLatin1Char('.') + QString::number(i), base + QLatin1Char('.') + QString::number(i + 1));
     QFile::rename(base, base + QLatin1String(".1"));
     PrivateFiles::makeFile(base);
-    s.file.open(QIODevice::WriteOnly | QIODevice::Append);
-    s.fileSize = s.file.size();
+    openFile(s);
 }
 
 // The time stamp of a record: the C library reads the time zone again each time it is asked for a
@@ -349,8 +399,9 @@ ApacheLogger::~ApacheLogger()
         + QLatin1String(LevelNames[m_Level]) + QLatin1Char(' ') + loggerName + QLatin1Char(' ') + file.mid(slash + 1)
         + QLatin1Char(':') + QString::number(m_Line) + QLatin1Char(' ') + fromCString(m_Function) + QLatin1String(" - ")
         + text + QLatin1Char('\n');
-    const qint64 written = s.file.write(record.toUtf8());
-    s.fileSize += qMax<qint64>(written, 0);
+    const QByteArray bytes = record.toUtf8();
+    appendRecord(s, bytes);
+    s.fileSize += bytes.size();
     if (s.fileSize > s.maxFileSize)
         rotate(s);
     else if (m_Level >= FlushedLevel)
@@ -396,7 +447,7 @@ bool ApacheLogger::Stop()
 {
     Locker lock;
     const bool wasRunning = state().file.isOpen();
-    state().file.close();
+    closeLog(state());
     return wasRunning;
 }
 
@@ -404,7 +455,7 @@ void ApacheLogger::clearLogs(bool keepLogging)
 {
     Locker lock;
     State& s = state();
-    s.file.close();
+    closeLog(s);
     QDir folder(logFolderOf(s));
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : files)
@@ -443,6 +494,25 @@ void ApacheLogger::flush()
         return;
     Locker lock;
     flushNow(state());
+}
+
+void flushLogOnCrash()
+{
+    const int descriptor = g_LogDescriptor.load(std::memory_order_acquire);
+    if (descriptor < 0)
+        return;
+    writeAllOnCrash(descriptor, g_Pending, g_PendingLength.load(std::memory_order_acquire));
+}
+
+void writeAllOnCrash(int fd, const char* data, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(fd, data, length);
+        if (written <= 0)
+            return;
+        data += written;
+        length -= std::size_t(written);
+    }
 }
 
 QString ApacheLogger::currentLogFile()

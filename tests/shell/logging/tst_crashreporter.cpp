@@ -27,6 +27,25 @@ QVector<void (*)(int)> currentHandlers()
     return handlers;
 }
 
+// Runs the child in a data folder of its own until it dies by signalNumber, logging record first
+// when one is given.
+void runCrashingChild(QProcess& child, const QString& data, int signalNumber, const QString& record = QString())
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUORVANDEL_DATA_DIR", data);
+    child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(data);
+    // The child itself stands in for the crash service: it only has to be an executable file.
+    QStringList arguments{CRASHREPORTER_CHILD, QStringLiteral("4.5.6-test"), QString::number(signalNumber)};
+    if (!record.isEmpty())
+        arguments << record;
+    child.start(CRASHREPORTER_CHILD, arguments);
+    QVERIFY(child.waitForStarted(30000));
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), signalNumber);
+}
+
 } // namespace
 
 class TestCrashReporter : public QObject
@@ -38,6 +57,8 @@ private slots:
     void install();
     void crashLeavesNote_data();
     void crashLeavesNote();
+    void crashWritesWaitingLog_data();
+    void crashWritesWaitingLog();
 };
 
 void TestCrashReporter::install_data()
@@ -110,20 +131,12 @@ void TestCrashReporter::crashLeavesNote()
 
     QTemporaryDir data;
     QVERIFY(data.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QUORVANDEL_DATA_DIR", data.path());
     QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setWorkingDirectory(data.path());
-    // The child itself stands in for the crash service: it only has to be an executable file.
-    child.start(
-        CRASHREPORTER_CHILD, {CRASHREPORTER_CHILD, QStringLiteral("4.5.6-test"), QString::number(signalNumber)});
-    QVERIFY(child.waitForStarted(30000));
-    const qint64 pid = child.processId();
-    QVERIFY(child.waitForFinished(30000));
-
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(child.exitCode(), signalNumber);
+    qint64 pid = 0;
+    QObject::connect(&child, &QProcess::started, [&] { pid = child.processId(); });
+    runCrashingChild(child, data.path(), signalNumber);
+    if (QTest::currentTestFailed())
+        return;
 
     const QStringList notes = QDir(data.filePath("logs")).entryList({"crash-*.txt"}, QDir::Files);
     QCOMPARE(notes.size(), 1);
@@ -136,6 +149,31 @@ void TestCrashReporter::crashLeavesNote()
     QVERIFY2(text.contains("4.5.6-test"), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("%1 (%2)").arg(signalName).arg(signalNumber)), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Process: %1").arg(pid)), qPrintable(text));
+}
+
+// A record that still waits for the log's timed flush when the program crashes reaches the log file.
+void TestCrashReporter::crashWritesWaitingLog_data()
+{
+    crashLeavesNote_data();
+}
+
+void TestCrashReporter::crashWritesWaitingLog()
+{
+    QFETCH(int, signalNumber);
+
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString record = QStringLiteral("the last words before signal %1").arg(signalNumber);
+    QProcess child;
+    runCrashingChild(child, data.path(), signalNumber, record);
+    if (QTest::currentTestFailed())
+        return;
+
+    QFile log(data.filePath("logs/softphone.log"));
+    QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.fileName()));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(text.contains(QStringLiteral(" INFO AppLogger crashreporter_child.cpp:")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral(" main - ") + record + '\n'), qPrintable(text));
 }
 
 SOFTPHONE_TEST_MAIN_CORE(TestCrashReporter)

@@ -45,8 +45,12 @@ bool AddressIndex::remove(uint hash, int id)
 
 void AddressIndex::reserve(int entries)
 {
-    while (size_t(entries) * 8 > m_Slots.size() * 7)
-        grow();
+    if (entries <= 0 || size_t(entries) * 8 <= m_Slots.size() * 7)
+        return;
+    size_t tableSize = m_Slots.empty() ? 16 : m_Slots.size();
+    while (size_t(entries) * 8 > tableSize * 7)
+        tableSize *= 2;
+    rehash(tableSize);
 }
 
 void AddressIndex::clear()
@@ -57,7 +61,14 @@ void AddressIndex::clear()
 
 void AddressIndex::grow()
 {
-    std::vector<Slot> old(m_Slots.empty() ? 16 : m_Slots.size() * 2);
+    rehash(m_Slots.empty() ? 16 : m_Slots.size() * 2);
+}
+
+// One table of the final size: a large directory's table made by doubling would take every
+// smaller one fresh from the system on the way.
+void AddressIndex::rehash(size_t tableSize)
+{
+    std::vector<Slot> old(tableSize);
     old.swap(m_Slots);
     m_Shift = 32;
     for (size_t count = m_Slots.size(); count > 1; count /= 2)

@@ -45,6 +45,8 @@ private:
     // differ in their high bits only still part.
     size_t home(uint hash) const { return (hash * 2654435769u) >> m_Shift; }
     void grow();
+    // Moves the entries into a table of tableSize slots, a power of two.
+    void rehash(size_t tableSize);
 
     std::vector<Slot> m_Slots; // a power of two long, or empty
     int m_Shift = 32; // 32 less the bits of a slot's number

@@ -1,6 +1,8 @@
 #include <Orq/Utils/CrashHandling/CrashReporter.h>
 #include <Orq/Utils/Path.h>
 
+#include <ZQ/Core/Logging/CrashFlush.h>
+
 #include "orqlog.h"
 
 #include <QCoreApplication>
@@ -41,25 +43,16 @@ InstalledState g_State;
 // Lets the handler run when the crash is a stack overflow.
 alignas(16) char g_AlternateStack[64 * 1024];
 
-void writeAll(int fd, const char* data, size_t length)
-{
-    while (length > 0) {
-        const ssize_t written = ::write(fd, data, length);
-        if (written <= 0)
-            return;
-        data += written;
-        length -= size_t(written);
-    }
-}
-
 void onFatalSignal(int signalNumber)
 {
+    // The last records before a crash are the ones that explain it.
+    ZQ::Core::Logging::flushLogOnCrash();
     for (int i = 0; i < FatalSignalCount; ++i) {
         if (FatalSignals[i] != signalNumber)
             continue;
         const int fd = ::open(g_State.notePath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (fd >= 0) {
-            writeAll(fd, g_State.notes[i], g_State.noteLengths[i]);
+            ZQ::Core::Logging::writeAllOnCrash(fd, g_State.notes[i], g_State.noteLengths[i]);
             ::close(fd);
         }
         break;

@@ -9,7 +9,8 @@ namespace Utils {
 namespace CrashHandling {
 
 // Notes a crash of this process. Once installed, a fatal signal (SIGSEGV, SIGABRT, SIGFPE, SIGILL,
-// SIGBUS) writes a short note (build version, signal, process id) to
+// SIGBUS) writes the log records still waiting for their flush to the log file, and a short note
+// (build version, signal, process id) to
 // <data folder>/logs/crash-<time of installation>.txt and then ends the process by that signal with
 // its default action. Only one reporter is installed at a time; the last one to install wins, and
 // the handlers that were there before come back when that reporter is destroyed.
