@@ -83,8 +83,8 @@ double microsecondsPerPageFault(bool huge)
     return faults > 0 ? micros / faults : 0;
 }
 
-// Goals: under 400 ms to the first frame, at most 1.5 KB per contact.
-const double KSigninGoalMs = 400;
+// Goals: the first sign-in under 300 ms to the first frame, at most 1.5 KB per contact.
+const double KSigninGoalMs = 300;
 const double KPerContactGoalKiB = 1.5;
 const int KSignoutRuns = 3;
 
