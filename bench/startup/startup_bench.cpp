@@ -173,7 +173,7 @@ public:
     // Times from exec to exit of each of runs second starts while a first instance shows its sign-in
     // window; empty with the reason in error when one fails or the first never shows its window.
     // Each is followed by a start with --help, which ends before main does any work: what loading the
-    // program costs, the floor under any hand-over, goes to floor.
+    // launcher costs, the floor under any hand-over, goes to floor.
     std::vector<qint64> handOvers(
         const QString& executable, int runs, int timeoutMs, std::vector<qint64>* floor, QString* error)
     {

@@ -12,7 +12,8 @@ class QLocalSocket;
 class QLockFile;
 
 // An application of which only one instance per user and application id is the primary.
-// Later instances find it running and can hand it a message (usually their command line).
+// Later instances find it running and can hand it a message (usually their command line), even
+// before they build an application (SingleInstance::handOverEarly).
 //
 // Lock and socket live in the user's private runtime folder: $XDG_RUNTIME_DIR when it is the
 // user's own and closed to everybody else, otherwise the first of qtsingleapp in the user's cache
@@ -37,21 +38,8 @@ public:
         int refusalLogIntervalMs = 60000; // cut-off connections are summed up in one log line per interval
     };
 
-    // What came of a hand-over tried before the application object exists.
-    enum class EarlyHandOver {
-        NoInstance, // nothing listens: start as usual, the lock decides who is the primary
-        Delivered, // the running instance acknowledged the message
-        Failed, // it was reached but did not acknowledge; the message may or may not have arrived
-    };
-
     QtSingleApplication(const QString& appId, int& argc, char** argv);
     ~QtSingleApplication() override;
-
-    // Hands the message to a running instance of appId without constructing an application (no
-    // display connection, no event loop), so that a second start can end at once. Only a listening
-    // instance is found; one that holds the lock but does not listen yet counts as NoInstance and
-    // is left to isRunning() and sendMessage(). A negative timeout waits forever.
-    static EarlyHandOver handOverEarly(const QString& appId, const QString& message, int timeoutMs = 5000);
 
     // True when another live instance holds the lock; this one is then a client.
     bool isRunning() const;

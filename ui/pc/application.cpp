@@ -20,6 +20,7 @@
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_section.h"
+#include "Utils/Shell/command_line.h"
 #include "Utils/Shell/image_provider_helper.h"
 #include "Utils/Shell/qml_help_interface.h"
 #include "Utils/Shell/shared_qml_engine.h"
@@ -67,16 +68,14 @@
 
 #include <memory>
 
-const char* const Application::KApplicationId = "ZORV";
 const char* const Application::KOrganizationName = "Quorvandel";
 const char* const Application::KOrganizationDomain = "quorvandel.example";
 const char* const Application::KApplicationName = "Quorvandel Softphone";
 const char* const Application::KMutexName = "Quorvandel Softphone-{632A3482-0302-4882-8842-11A40901DF3B}";
 const char* const Application::KUrlArgumentPrefix = Utils::KZorvArgumentPrefix;
-const char* const Application::KDisableBreakpad = "--disable-breakpad";
+const char* const Application::KDisableBreakpad = Utils::CommandLine::KDisableBreakpad;
 const char* const Application::KLanguageKey = "settings/language/active";
-const char* const Application::KConferenceRoomOption = "--conference-room";
-const char* const Application::KHelpOption = "--help";
+const char* const Application::KConferenceRoomOption = Utils::CommandLine::KConferenceRoomOption;
 
 namespace {
 
@@ -92,7 +91,7 @@ QString dataFolder()
 } // namespace
 
 Application::Application(int& argc, char** argv)
-    : QtSingleApplication(QString::fromLatin1(KApplicationId), argc, argv)
+    : QtSingleApplication(QString::fromLatin1(Utils::CommandLine::KApplicationId), argc, argv)
 {
     ConnectionLimits limits = connectionLimits();
     limits.maxFrameSize = KMaxHandOverBytes;

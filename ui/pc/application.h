@@ -97,7 +97,6 @@ class Application : public QtSingleApplication
 {
     Q_OBJECT
 public:
-    static const char* const KApplicationId;
     static const char* const KOrganizationName;
     static const char* const KOrganizationDomain;
     static const char* const KApplicationName;
@@ -106,10 +105,6 @@ public:
     static const char* const KDisableBreakpad;
     static const char* const KLanguageKey;
     static const char* const KConferenceRoomOption;
-    static const char* const KHelpOption;
-
-    // What --help prints: the options of the command line.
-    static QString commandLineHelp();
 
     Application(int& argc, char** argv);
     ~Application() override;
@@ -123,8 +118,6 @@ public:
     // the full system locale name and its two-letter form; "en" when none is.
     static QString chooseLanguage(const QString& installerLanguage, const QString& storedLanguage,
         const QString& systemLocaleName, const QMap<QString, QString>& available);
-    // The single-instance message that a second start sends for its arguments (without argv[0]).
-    static QString instanceMessage(const QStringList& arguments);
     // The link payloads carried by a single-instance message, in order; past the most a hand-over
     // may carry, one more at most.
     static QStringList urlPayloadsOfMessage(const QString& message);

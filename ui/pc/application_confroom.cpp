@@ -23,21 +23,6 @@ const int KSignInAgainDelayMs = 2000;
 
 } // namespace
 
-QString Application::commandLineHelp()
-{
-    return tr("Usage: %1 [options]\n"
-              "\n"
-              "Options:\n"
-              "  %2  Run as a meeting-room device: one full-screen window signed in as the\n"
-              "                     room's account (the setup wizard comes first until the room is set up).\n"
-              "  %3 Start without crash reporting.\n"
-              "  %4<link>      Open a link of the program's URL scheme (Base64 payload).\n"
-              "  %5             Show this help and quit.\n")
-        .arg(QStringLiteral("quorvandel-softphone"), QString::fromLatin1(KConferenceRoomOption),
-            QString::fromLatin1(KDisableBreakpad), QString::fromLatin1(KUrlArgumentPrefix),
-            QString::fromLatin1(KHelpOption));
-}
-
 QML::ConferenceRoomAppWindow* Application::conferenceRoomWindow() const
 {
     return m_ConferenceRoomWindow;

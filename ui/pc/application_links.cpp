@@ -80,11 +80,6 @@ void Application::handleUrl(const QString& payload)
 
 // Single instance
 
-QString Application::instanceMessage(const QStringList& arguments)
-{
-    return arguments.isEmpty() ? QStringLiteral("activate!") : arguments.join(QLatin1Char(' '));
-}
-
 QStringList Application::urlPayloadsOfMessage(const QString& message)
 {
     return Utils::zorvPayloadsOfHandOver(message);

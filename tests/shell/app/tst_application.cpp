@@ -6,6 +6,7 @@
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/preferences_watcher.h"
 #include "Utils/Settings/settings_model.h"
+#include "Utils/Shell/command_line.h"
 #include "Utils/Shell/zorv_url_handler.h"
 #include "application.h"
 #include "i18n.h"
@@ -313,8 +314,8 @@ private slots:
 
     void instanceMessage()
     {
-        QCOMPARE(Application::instanceMessage({}), QString("activate!"));
-        QCOMPARE(Application::instanceMessage({"--zorv:abc", "--other"}), QString("--zorv:abc --other"));
+        QCOMPARE(Utils::CommandLine::instanceMessage({}), QString("activate!"));
+        QCOMPARE(Utils::CommandLine::instanceMessage({"--zorv:abc", "--other"}), QString("--zorv:abc --other"));
     }
 
     void urlPayloadsOfMessage_data()

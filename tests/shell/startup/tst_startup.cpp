@@ -8,16 +8,20 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -50,14 +54,47 @@ const char KPlatformVariable[] = "QT_QPA_PLATFORM";
 // How the C library's tunables are set from outside; the program itself must never touch them.
 const char KDynamicLoader[] = "/lib64/ld-linux-x86-64.so.2";
 
-// How the program is started: by its own name or through the dynamic loader, and with which
-// C library tunables (none for a null value).
+// How the program is started: by its own name, through the dynamic loader or through a symbolic link
+// in another folder, and with which C library tunables (none for a null value).
 struct Start
 {
     bool throughLoader = false;
     QByteArray tunables;
     QByteArray loggingRules; // left as given for a null value
+    bool throughLink = false;
 };
+
+// Waits until a started process ends; its exit code, or -1 when it did not end by itself (a start
+// that should have ended stays: a second primary, a program that loaded where it should not).
+int exitCodeOf(QProcess& process)
+{
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// A process environment of the test's own with a lock folder of its own: no running instance to meet.
+QProcessEnvironment environmentWithLockFolder(const QTemporaryDir& folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QTSINGLEAPP_LOCK_DIR", folder.path());
+    return environment;
+}
+
+// The file names of the libraries that the dynamic loader loaded, from what LD_DEBUG=libs wrote: it
+// initialises each one it loads, at the start or later.
+QSet<QString> loadedLibraries(const QByteArray& loaderTrace)
+{
+    static const QRegularExpression initialised(QStringLiteral("calling init: (\\S+)"));
+    QSet<QString> names;
+    auto match = initialised.globalMatch(QString::fromLocal8Bit(loaderTrace));
+    while (match.hasNext())
+        names << QFileInfo(match.next().captured(1)).fileName();
+    return names;
+}
 
 // The program as a user starts it, with a data folder of its own, until the test ends.
 class RunningProgram
@@ -76,10 +113,17 @@ public:
             environment.insert(KLoggingRulesVariable, QString::fromLatin1(start.loggingRules));
         m_Program.setProcessEnvironment(environment);
         m_Program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QString program = QStringLiteral(SOFTPHONE_PROGRAM);
+        if (start.throughLink) {
+            const QString folder = m_Data.filePath("bin");
+            program = folder + '/' + QFileInfo(program).fileName();
+            if (!QDir().mkpath(folder) || !QFile::link(QStringLiteral(SOFTPHONE_PROGRAM), program))
+                qWarning("cannot link the program into %s", qPrintable(folder));
+        }
         if (start.throughLoader)
-            m_Program.start(QString::fromLatin1(KDynamicLoader), {QStringLiteral(SOFTPHONE_PROGRAM)});
+            m_Program.start(QString::fromLatin1(KDynamicLoader), {program});
         else
-            m_Program.start(QStringLiteral(SOFTPHONE_PROGRAM), QStringList());
+            m_Program.start(program, QStringList());
     }
     ~RunningProgram()
     {
@@ -109,20 +153,22 @@ public:
     int startAgain(const QStringList& arguments, const QString& platform = QString()) const
     {
         QProcess second;
-        QProcessEnvironment environment = m_Program.processEnvironment();
+        QProcessEnvironment environment = this->environment();
         if (!platform.isNull())
             environment.insert(KPlatformVariable, platform);
         second.setProcessEnvironment(environment);
         second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        return startAgain(second, arguments);
+    }
+    // The same in a process the caller has set up: its channels, and an environment made from environment().
+    int startAgain(QProcess& second, const QStringList& arguments) const
+    {
         second.start(QStringLiteral(SOFTPHONE_PROGRAM), arguments);
         // One that missed the running instance would open its own window and never end.
-        if (!second.waitForFinished(60000)) {
-            second.kill();
-            second.waitForFinished();
-            return -1;
-        }
-        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+        return exitCodeOf(second);
     }
+
+    QProcessEnvironment environment() const { return m_Program.processEnvironment(); }
 
     bool isRunning() const { return m_Program.state() == QProcess::Running; }
 
@@ -223,18 +269,22 @@ private slots:
     {
         QTest::addColumn<bool>("throughLoader");
         QTest::addColumn<QByteArray>("tunables");
-        QTest::newRow("none set") << false << QByteArray();
-        QTest::newRow("the user's own") << false << QByteArray("glibc.malloc.arena_max=2");
-        QTest::newRow("the user said no to huge pages") << false << QByteArray("glibc.malloc.hugetlb=0");
-        QTest::newRow("through the dynamic loader") << true << QByteArray();
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("none set") << false << QByteArray() << false;
+        QTest::newRow("the user's own") << false << QByteArray("glibc.malloc.arena_max=2") << false;
+        QTest::newRow("the user said no to huge pages") << false << QByteArray("glibc.malloc.hugetlb=0") << false;
+        QTest::newRow("through the dynamic loader") << true << QByteArray() << false;
+        // The program's library is found beside the file the link points to.
+        QTest::newRow("through a link in another folder") << false << QByteArray() << true;
     }
     void programRunsAsStarted()
     {
         QFETCH(bool, throughLoader);
         QFETCH(QByteArray, tunables);
+        QFETCH(bool, throughLink);
         if (throughLoader && !QFileInfo(QString::fromLatin1(KDynamicLoader)).isExecutable())
             QSKIP("no dynamic loader at the usual place on this system");
-        RunningProgram program({throughLoader, tunables, QByteArray()});
+        RunningProgram program({throughLoader, tunables, QByteArray(), throughLink});
         QVERIFY(program.reachesLoginWindow());
         QCOMPARE(program.startEnvironment(), program.givenEnvironment());
         // Listed under the name it was started by (at most 15 characters).
@@ -274,6 +324,88 @@ private slots:
         QCOMPARE(program.startAgain(arguments, QStringLiteral("no-such-display")), 0);
         const QByteArray taken = QStringLiteral("hand-over of %1 bytes taken").arg(message.toUtf8().size()).toLatin1();
         QVERIFY2(program.logs(taken), taken.constData());
+    }
+
+    // The executable a user starts holds nothing of the program proper: neither a start that only asks
+    // for help nor one that hands over to the running instance loads more than Qt Core.
+    void launcherLoadsNoneOfTheProgram_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("besideARunningInstance");
+        QTest::newRow("--help") << QStringList{"--help"} << false;
+        QTest::newRow("a hand-over") << QStringList{"zorv:+15550100"} << true;
+    }
+    void launcherLoadsNoneOfTheProgram()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, besideARunningInstance);
+        QTemporaryDir lockFolder;
+        std::unique_ptr<RunningProgram> running;
+        if (besideARunningInstance) {
+            running = std::make_unique<RunningProgram>();
+            QVERIFY(running->reachesLoginWindow());
+        }
+        QProcessEnvironment environment = running ? running->environment() : environmentWithLockFolder(lockFolder);
+        environment.insert("LD_DEBUG", "libs");
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        if (running) {
+            QCOMPARE(running->startAgain(start, arguments), 0);
+        } else {
+            start.start(QStringLiteral(SOFTPHONE_PROGRAM), arguments);
+            QCOMPARE(exitCodeOf(start), 0);
+        }
+
+        const QSet<QString> loaded = loadedLibraries(start.readAllStandardError());
+        // The trace is read as the loader writes it: Qt Core is in it.
+        QVERIFY2(std::any_of(
+                     loaded.begin(), loaded.end(), [](const QString& name) { return name.startsWith("libQt5Core."); }),
+            qPrintable(QStringList(loaded.values()).join(' ')));
+        // Qt beyond Core, chat, sound, display and OpenGL libraries, the platform stand-ins, the program's library.
+        static const QRegularExpression programOnly(
+            QStringLiteral("^lib(Qt5(?!Core\\.)|QXmpp|pulse|asound|GL|EGL|X11|xcb|orq\\.|zq\\.|yrmclient\\.|quorvandel-"
+                           "softphone\\.)"));
+        for (const QString& name : loaded)
+            QVERIFY2(!programOnly.match(name).hasMatch(), qPrintable(name + " was loaded"));
+    }
+
+    // The launcher loads the program from beside itself only: without the library there it says so on
+    // stderr and ends with 1, even where the current folder or the library path offers one.
+    void launcherWithoutItsLibraryFails_data()
+    {
+        QTest::addColumn<bool>("inCurrentFolder");
+        QTest::addColumn<bool>("onLibraryPath");
+        QTest::newRow("offered nowhere") << false << false;
+        QTest::newRow("offered in the current folder") << true << false;
+        QTest::newRow("offered on the library path") << false << true;
+    }
+    void launcherWithoutItsLibraryFails()
+    {
+        QFETCH(bool, inCurrentFolder);
+        QFETCH(bool, onLibraryPath);
+        QTemporaryDir launcherFolder;
+        QTemporaryDir offered;
+        QTemporaryDir lockFolder;
+        const QString launcher = launcherFolder.filePath(QFileInfo(SOFTPHONE_PROGRAM).fileName());
+        QVERIFY(QFile::copy(QStringLiteral(SOFTPHONE_PROGRAM), launcher));
+        const QString libraryName = QFileInfo(SOFTPHONE_PROGRAM_LIBRARY).fileName();
+        QVERIFY(QFile::link(QStringLiteral(SOFTPHONE_PROGRAM_LIBRARY), offered.filePath(libraryName)));
+
+        QProcessEnvironment environment = environmentWithLockFolder(lockFolder);
+        // A launcher that took the offered library would end in the display's failure, not with 1.
+        environment.insert(KPlatformVariable, "no-such-display");
+        if (onLibraryPath)
+            environment.insert("LD_LIBRARY_PATH", offered.path());
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        if (inCurrentFolder)
+            start.setWorkingDirectory(offered.path());
+        start.start(launcher, QStringList());
+        const int exitCode = exitCodeOf(start);
+        const QString errors = QString::fromLocal8Bit(start.readAllStandardError());
+        QVERIFY2(exitCode == 1, qPrintable(QStringLiteral("exit code %1: %2").arg(exitCode).arg(errors)));
+        QVERIFY2(errors.contains("cannot load the program") && errors.contains(launcherFolder.filePath(libraryName)),
+            qPrintable(errors));
     }
 
     // A window that shows web content after the lean start gets a working web view.
