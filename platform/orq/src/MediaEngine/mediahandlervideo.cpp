@@ -51,6 +51,13 @@ IMediaHandlerVideo::IMediaHandlerVideo(QObject* parent)
     : QObject(parent)
 {
     qRegisterMetaType<Camera>("Orq::MediaEngine::IMediaHandlerVideo::Camera");
+}
+
+void IMediaHandlerVideo::listCameras() const
+{
+    if (m_Listed)
+        return;
+    m_Listed = true;
     for (const QCameraInfo& info : QCameraInfo::availableCameras())
         m_Cameras.append(Camera(info.deviceName().toUtf8(), info.description(), standardProfileLevels()));
     if (!m_Cameras.isEmpty())
@@ -64,12 +71,14 @@ QMap<int, QSize> IMediaHandlerVideo::standardProfileLevels()
 
 bool IMediaHandlerVideo::GetCameras(QList<Camera>& cameras) const
 {
+    listCameras();
     cameras = m_Cameras;
     return true;
 }
 
 IMediaHandlerVideo::Camera IMediaHandlerVideo::GetCamera(const QByteArray& name) const
 {
+    listCameras();
     for (const Camera& camera : m_Cameras) {
         if (camera.name() == name)
             return camera;
@@ -79,6 +88,7 @@ IMediaHandlerVideo::Camera IMediaHandlerVideo::GetCamera(const QByteArray& name)
 
 bool IMediaHandlerVideo::SelectCamera(const Camera& camera)
 {
+    listCameras();
     if (camera.isNull()) {
         if (m_Cameras.isEmpty())
             return false;
@@ -91,8 +101,15 @@ bool IMediaHandlerVideo::SelectCamera(const Camera& camera)
     return true;
 }
 
+IMediaHandlerVideo::Camera IMediaHandlerVideo::GetCurrentCamera() const
+{
+    listCameras();
+    return m_Current;
+}
+
 void IMediaHandlerVideo::addCamera(const Camera& camera)
 {
+    listCameras();
     if (camera.isNull() || !GetCamera(camera.name()).isNull())
         return;
     m_Cameras.append(camera);
