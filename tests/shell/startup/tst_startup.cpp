@@ -215,6 +215,8 @@ private slots:
         QTest::addColumn<QByteArray>("library");
         QTest::newRow("web engine") << QByteArray("libQt5WebEngineCore");
         QTest::newRow("camera back end") << QByteArray("libgstcamerabin");
+        QTest::newRow("multimedia") << QByteArray("libQt5Multimedia");
+        QTest::newRow("audio server client") << QByteArray("libpulse");
     }
 
     void loginWindowComesUpWithoutLaterLibraries()

@@ -1,6 +1,6 @@
 #include <Orq/MediaEngine/IMediaHandlerVideo.h>
 
-#include <QCameraInfo>
+#include <Orq/MediaEngine/MediaBackend.h>
 
 #include "orqlog.h"
 
@@ -58,8 +58,10 @@ void IMediaHandlerVideo::listCameras() const
     if (m_Listed)
         return;
     m_Listed = true;
-    for (const QCameraInfo& info : QCameraInfo::availableCameras())
-        m_Cameras.append(Camera(info.deviceName().toUtf8(), info.description(), standardProfileLevels()));
+    MediaBackend* backend = MediaBackend::instance();
+    const QList<QPair<QByteArray, QString>> found = backend ? backend->cameras() : QList<QPair<QByteArray, QString>>();
+    for (const auto& camera : found)
+        m_Cameras.append(Camera(camera.first, camera.second, standardProfileLevels()));
     if (!m_Cameras.isEmpty())
         m_Current = m_Cameras.first();
 }
