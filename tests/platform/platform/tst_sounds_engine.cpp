@@ -13,6 +13,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+Q_DECLARE_METATYPE(Orq::MediaEngine::AudioMode)
+
+using Orq::MediaEngine::AudioMode;
+using Orq::MediaEngine::MediaBackend;
 using Orq::MediaEngine::MediaHandlerBase;
 using Orq::MediaEngine::SoundHandler;
 using Orq::MediaEngine::SoundPlayer;
@@ -124,6 +128,28 @@ private slots:
         player->stop();
         QVERIFY(!player->isPlaying());
         QCOMPARE(stopped.size(), 0);
+    }
+
+    // The back end is a plugin loaded at the first sound or device question. Without it every play
+    // fails as it does on a machine without audio output, so the plays above cannot tell; its answers
+    // must be the system's.
+    void backendAnswersForTheSystem_data()
+    {
+        QTest::addColumn<AudioMode>("mode");
+        QTest::addColumn<QAudio::Mode>("systemMode");
+        QTest::newRow("output") << AudioMode::Output << QAudio::AudioOutput;
+        QTest::newRow("input") << AudioMode::Input << QAudio::AudioInput;
+    }
+
+    void backendAnswersForTheSystem()
+    {
+        QFETCH(AudioMode, mode);
+        QFETCH(QAudio::Mode, systemMode);
+        MediaBackend* backend = MediaBackend::instance();
+        QVERIFY2(backend, "the media back end did not load");
+        QCOMPARE(backend->anyDevice(mode), !QAudioDeviceInfo::availableDevices(systemMode).isEmpty());
+        QScopedPointer<Orq::MediaEngine::SoundOutput> output(backend->createSoundOutput(nullptr));
+        QVERIFY(output);
     }
 
     // The newest handler alive is the process's engine; the client makes one and takes it along.

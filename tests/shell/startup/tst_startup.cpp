@@ -254,12 +254,23 @@ private slots:
         QVERIFY2(QFile::exists(cacheFileOf(file)), "no run-time cache file for a QML file of the user's");
     }
 
-    // The program reaches its login window without loading the web engine.
-    void loginWindowComesUpWithoutTheWebEngine()
+    // The program reaches its login window without loading what only later windows, calls and
+    // sounds need.
+    void loginWindowComesUpWithoutLaterLibraries_data()
     {
+        QTest::addColumn<QByteArray>("library");
+        QTest::newRow("web engine") << QByteArray("libQt5WebEngineCore");
+        QTest::newRow("camera back end") << QByteArray("libgstcamerabin");
+        QTest::newRow("multimedia") << QByteArray("libQt5Multimedia");
+        QTest::newRow("audio server client") << QByteArray("libpulse");
+    }
+
+    void loginWindowComesUpWithoutLaterLibraries()
+    {
+        QFETCH(QByteArray, library);
         RunningProgram program;
         QVERIFY(program.reachesLoginWindow());
-        QVERIFY2(!program.maps("libQt5WebEngineCore"), "the web engine was loaded for the login window");
+        QVERIFY2(!program.maps(library), (library + " was loaded for the login window").constData());
     }
 
     // The program runs as it was started and never executes itself again: the environment it was

@@ -1,7 +1,6 @@
 #include <Orq/MediaEngine/DeviceWatcher.h>
 
-#include <QAudioDeviceInfo>
-#include <QCameraInfo>
+#include <Orq/MediaEngine/MediaBackend.h>
 
 namespace Orq {
 namespace MediaEngine {
@@ -14,9 +13,10 @@ DeviceWatcher::DeviceWatcher(QObject* parent)
 
 void DeviceWatcher::refresh()
 {
-    const bool camera = !QCameraInfo::availableCameras().isEmpty();
-    const bool microphone = !QAudioDeviceInfo::availableDevices(QAudio::AudioInput).isEmpty();
-    const bool speaker = !QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty();
+    MediaBackend* backend = MediaBackend::instance();
+    const bool camera = backend && !backend->cameras().isEmpty();
+    const bool microphone = backend && backend->anyDevice(AudioMode::Input);
+    const bool speaker = backend && backend->anyDevice(AudioMode::Output);
     if (camera == m_Camera && microphone == m_Microphone && speaker == m_Speaker)
         return;
     m_Camera = camera;

@@ -3,7 +3,6 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 
-#include <QAudioInput>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -22,11 +21,6 @@ namespace MediaEngine {
 
 namespace {
 
-// Only the audio server's devices are real choices: ALSA's list holds a placeholder and virtual
-// devices that all lead to the same place. The server's plugin is Qt's default one, so its realm
-// reads "default".
-const QString KAlsaRealm = QStringLiteral("alsa");
-
 // Plugging a card adds several nodes at once: one reading after the burst. The audio server takes
 // up a new card a moment after its nodes appear, so a second reading follows.
 const int KDeviceSettleMs = 300;
@@ -44,17 +38,11 @@ QString& deviceFolderSetting()
 
 int deviceListingCount = 0;
 
-// One question at a time: the plugins are not made to be asked from two threads at once.
-QList<QAudioDeviceInfo> readServerDevices(QAudio::Mode mode)
+// Without a media back end no device is known.
+QList<AudioDeviceInfo> readServerDevices(AudioMode mode)
 {
-    static QMutex asking;
-    QMutexLocker locker(&asking);
-    QList<QAudioDeviceInfo> devices;
-    for (const QAudioDeviceInfo& device : QAudioDeviceInfo::availableDevices(mode)) {
-        if (device.realm() != KAlsaRealm && !device.deviceName().isEmpty())
-            devices.append(device);
-    }
-    return devices;
+    MediaBackend* backend = MediaBackend::instance();
+    return backend ? backend->serverDevices(mode) : QList<AudioDeviceInfo>();
 }
 
 } // namespace
@@ -69,8 +57,8 @@ QList<QAudioDeviceInfo> readServerDevices(QAudio::Mode mode)
 // use, the meter) settles it at once.
 struct WatchedDevices
 {
-    QList<QAudioDeviceInfo> output;
-    QList<QAudioDeviceInfo> input;
+    QList<AudioDeviceInfo> output;
+    QList<AudioDeviceInfo> input;
     QPointer<QFileSystemWatcher> folder;
     QPointer<QTimer> settling;
     int readingsLeft = 0;
@@ -92,7 +80,7 @@ struct WatchedDevices
     void changeSeen();
     void meterRunning(bool running);
     void settle();
-    void take(const QList<QAudioDeviceInfo>& newOutput, const QList<QAudioDeviceInfo>& newInput);
+    void take(const QList<AudioDeviceInfo>& newOutput, const QList<AudioDeviceInfo>& newInput);
 };
 
 namespace {
@@ -115,8 +103,8 @@ void WatchedDevices::ask()
     askAgain = false;
     const int asked = round;
     QThreadPool::globalInstance()->start([asked] {
-        QList<QAudioDeviceInfo> output = readServerDevices(QAudio::AudioOutput);
-        QList<QAudioDeviceInfo> input = readServerDevices(QAudio::AudioInput);
+        QList<AudioDeviceInfo> output = readServerDevices(AudioMode::Output);
+        QList<AudioDeviceInfo> input = readServerDevices(AudioMode::Input);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [asked, output, input] {
@@ -183,11 +171,11 @@ void WatchedDevices::settle()
     asking = false;
     askAgain = false;
     ++deviceListingCount;
-    take(readServerDevices(QAudio::AudioOutput), readServerDevices(QAudio::AudioInput));
+    take(readServerDevices(AudioMode::Output), readServerDevices(AudioMode::Input));
 }
 
 // Every handler checks every answer and announces what changed.
-void WatchedDevices::take(const QList<QAudioDeviceInfo>& newOutput, const QList<QAudioDeviceInfo>& newInput)
+void WatchedDevices::take(const QList<AudioDeviceInfo>& newOutput, const QList<AudioDeviceInfo>& newInput)
 {
     answered = true;
     output = newOutput;
@@ -224,7 +212,8 @@ void keepDevicesCurrent(IMediaHandlerAudio* handler)
     });
     // The server's plugin keeps one connection object for the process, made with the plugin: it must
     // live on this thread, whose event loop serves it, and not on a worker that ends.
-    QAudioDeviceInfo::defaultOutputDevice();
+    if (MediaBackend* backend = MediaBackend::instance())
+        backend->connectOnThisThread();
     watched.ask();
 }
 
@@ -247,44 +236,44 @@ void stopKeepingDevicesCurrent(IMediaHandlerAudio* handler)
 
 // Before anyone watches, a window that lists devices asks several times in a row: one answer per
 // mode serves the rest of the event loop's turn.
-QList<QAudioDeviceInfo> serverDevices(QAudio::Mode mode)
+QList<AudioDeviceInfo> serverDevices(AudioMode mode)
 {
     const WatchedDevices& watched = watchedDevices();
     if (watched.watching())
-        return mode == QAudio::AudioOutput ? watched.output : watched.input;
-    static QHash<int, QList<QAudioDeviceInfo>> thisTurn;
-    const auto known = thisTurn.constFind(mode);
+        return mode == AudioMode::Output ? watched.output : watched.input;
+    static QHash<int, QList<AudioDeviceInfo>> thisTurn;
+    const auto known = thisTurn.constFind(int(mode));
     if (known != thisTurn.cend())
         return *known;
-    const QList<QAudioDeviceInfo> devices = readServerDevices(mode);
+    const QList<AudioDeviceInfo> devices = readServerDevices(mode);
     ++deviceListingCount;
     if (QCoreApplication::instance()) {
         if (thisTurn.isEmpty())
             QTimer::singleShot(0, QCoreApplication::instance(), [] { thisTurn.clear(); });
-        thisTurn.insert(mode, devices);
+        thisTurn.insert(int(mode), devices);
     }
     return devices;
 }
 
 // A null device stands for the server's default: nothing chosen, or the chosen one is not plugged in.
-QAudioDeviceInfo findDevice(QAudio::Mode mode, const QByteArray& id)
+AudioDeviceInfo findDevice(AudioMode mode, const QByteArray& id)
 {
     if (!id.isEmpty()) {
-        for (const QAudioDeviceInfo& device : serverDevices(mode)) {
+        for (const AudioDeviceInfo& device : serverDevices(mode)) {
             if (device.deviceName().toUtf8() == id)
                 return device;
         }
     }
-    return QAudioDeviceInfo();
+    return AudioDeviceInfo();
 }
 
-bool listDevices(QAudio::Mode mode, IMediaHandlerAudio::AudioDeviceList& devices)
+bool listDevices(AudioMode mode, IMediaHandlerAudio::AudioDeviceList& devices)
 {
-    const QList<QAudioDeviceInfo> found = serverDevices(mode);
+    const QList<AudioDeviceInfo> found = serverDevices(mode);
     if (found.isEmpty())
         return false;
     devices.clear();
-    for (const QAudioDeviceInfo& device : found)
+    for (const AudioDeviceInfo& device : found)
         devices.append({device.deviceName(), device.deviceName().toUtf8()});
     return true;
 }
@@ -292,8 +281,8 @@ bool listDevices(QAudio::Mode mode, IMediaHandlerAudio::AudioDeviceList& devices
 QStringList deviceNames()
 {
     QStringList names;
-    for (QAudio::Mode mode : {QAudio::AudioOutput, QAudio::AudioInput}) {
-        for (const QAudioDeviceInfo& device : serverDevices(mode))
+    for (AudioMode mode : {AudioMode::Output, AudioMode::Input}) {
+        for (const AudioDeviceInfo& device : serverDevices(mode))
             names << device.deviceName();
     }
     return names;
@@ -303,7 +292,7 @@ QStringList deviceNames()
 
 // The server's input plugin runs the event loop while it is deleted, so it is never deleted from
 // inside a slot or a destructor: it is stopped and let go on a later turn.
-static void releaseLater(QAudioInput* input)
+static void releaseLater(AudioSource* input)
 {
     if (!input)
         return;
@@ -351,21 +340,21 @@ QString IMediaHandlerAudio::deviceFolder()
 bool IMediaHandlerAudio::hasAudioServer()
 {
     watchedDevices().settle();
-    return !serverDevices(QAudio::AudioOutput).isEmpty() || !serverDevices(QAudio::AudioInput).isEmpty();
+    return !serverDevices(AudioMode::Output).isEmpty() || !serverDevices(AudioMode::Input).isEmpty();
 }
 
 bool IMediaHandlerAudio::GetPlayoutDevices(AudioDeviceList& devices)
 {
     watchDevices();
     watchedDevices().refresh();
-    return listDevices(QAudio::AudioOutput, devices);
+    return listDevices(AudioMode::Output, devices);
 }
 
 bool IMediaHandlerAudio::GetRecordingDevices(AudioDeviceList& devices)
 {
     watchDevices();
     watchedDevices().refresh();
-    return listDevices(QAudio::AudioInput, devices);
+    return listDevices(AudioMode::Input, devices);
 }
 
 QVariant IMediaHandlerAudio::storedDevice(const QString& key) const
@@ -374,7 +363,7 @@ QVariant IMediaHandlerAudio::storedDevice(const QString& key) const
     return Settings(Settings::UserSettings, session ? session->userLocalData() : nullptr).value(key);
 }
 
-QAudioDeviceInfo IMediaHandlerAudio::playoutDevice()
+AudioDeviceInfo IMediaHandlerAudio::playoutDevice()
 {
     if (!m_Applied)
         ApplyDeviceSettings();
@@ -382,7 +371,7 @@ QAudioDeviceInfo IMediaHandlerAudio::playoutDevice()
     return m_Playout;
 }
 
-QAudioDeviceInfo IMediaHandlerAudio::recordingDevice()
+AudioDeviceInfo IMediaHandlerAudio::recordingDevice()
 {
     if (!m_Applied)
         ApplyDeviceSettings();
@@ -390,7 +379,7 @@ QAudioDeviceInfo IMediaHandlerAudio::recordingDevice()
     return m_Recording;
 }
 
-QAudioDeviceInfo IMediaHandlerAudio::ringingDevice()
+AudioDeviceInfo IMediaHandlerAudio::ringingDevice()
 {
     if (!m_Applied)
         ApplyDeviceSettings();
@@ -405,11 +394,11 @@ void IMediaHandlerAudio::ApplyDeviceSettings()
     // Taken up again with the server's first answer.
     if (!devicesAnswered())
         return;
-    m_Playout = findDevice(QAudio::AudioOutput, storedDevice("settings/audio/duringacalldevice").toByteArray());
+    m_Playout = findDevice(AudioMode::Output, storedDevice("settings/audio/duringacalldevice").toByteArray());
     const QByteArray ringing = storedDevice("settings/audio/withoutacalldevice").toByteArray();
-    m_Ringing = ringing.isEmpty() ? m_Playout : findDevice(QAudio::AudioOutput, ringing);
-    const QAudioDeviceInfo recording
-        = findDevice(QAudio::AudioInput, storedDevice("settings/audio/recordingdevice").toByteArray());
+    m_Ringing = ringing.isEmpty() ? m_Playout : findDevice(AudioMode::Output, ringing);
+    const AudioDeviceInfo recording
+        = findDevice(AudioMode::Input, storedDevice("settings/audio/recordingdevice").toByteArray());
     const bool newMicrophone = recording.deviceName() != m_Recording.deviceName();
     m_Recording = recording;
     ORQ_LOG(2) << "Audio devices (empty: the default): output " << m_Playout.deviceName() << ", input "
@@ -452,35 +441,26 @@ bool IMediaHandlerAudio::StartMicrophoneLevelMonitor(bool enable)
 {
     if (!enable || m_LevelRunning)
         return m_LevelRunning;
-    const QAudioDeviceInfo recording = recordingDevice();
-    const QAudioDeviceInfo microphone = recording.isNull() ? QAudioDeviceInfo::defaultInputDevice() : recording;
+    const AudioDeviceInfo recording = recordingDevice();
+    MediaBackend* backend = MediaBackend::instance();
+    const AudioDeviceInfo microphone = recording.isNull() && backend ? backend->defaultInputDevice() : recording;
     if (microphone.isNull() || !hasAudioServer()) {
         ORQ_LOG(3) << "No audio server; no microphone to measure";
         return false;
     }
-    QAudioFormat format;
-    format.setSampleRate(8000);
-    format.setChannelCount(1);
-    format.setSampleSize(16);
-    format.setSampleType(QAudioFormat::SignedInt);
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setCodec(QStringLiteral("audio/pcm"));
     if (m_LevelInput && m_LevelDevice != microphone.deviceName()) {
         releaseLater(m_LevelInput);
         m_LevelInput = nullptr;
     }
     if (!m_LevelInput) {
-        m_LevelInput = new QAudioInput(microphone, format, this);
-        m_LevelInput->setBufferSize(1600);
+        m_LevelInput = backend->createAudioSource(microphone, this);
         m_LevelDevice = microphone.deviceName();
     }
     m_Level = 0;
     m_LevelFresh = false;
     m_LevelSource = m_LevelInput->start();
-    if (!m_LevelSource) {
-        ORQ_LOG(3) << "Microphone " << microphone.deviceName() << " cannot be opened";
+    if (!m_LevelSource)
         return false;
-    }
     m_LevelRunning = true;
     watchedDevices().meterRunning(true);
     connect(m_LevelSource.data(), &QIODevice::readyRead, this, &IMediaHandlerAudio::readLevelData);

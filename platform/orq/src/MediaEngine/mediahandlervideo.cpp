@@ -1,6 +1,6 @@
 #include <Orq/MediaEngine/IMediaHandlerVideo.h>
 
-#include <QCameraInfo>
+#include <Orq/MediaEngine/MediaBackend.h>
 
 #include "orqlog.h"
 
@@ -51,8 +51,17 @@ IMediaHandlerVideo::IMediaHandlerVideo(QObject* parent)
     : QObject(parent)
 {
     qRegisterMetaType<Camera>("Orq::MediaEngine::IMediaHandlerVideo::Camera");
-    for (const QCameraInfo& info : QCameraInfo::availableCameras())
-        m_Cameras.append(Camera(info.deviceName().toUtf8(), info.description(), standardProfileLevels()));
+}
+
+void IMediaHandlerVideo::listCameras() const
+{
+    if (m_Listed)
+        return;
+    m_Listed = true;
+    MediaBackend* backend = MediaBackend::instance();
+    const QList<QPair<QByteArray, QString>> found = backend ? backend->cameras() : QList<QPair<QByteArray, QString>>();
+    for (const auto& camera : found)
+        m_Cameras.append(Camera(camera.first, camera.second, standardProfileLevels()));
     if (!m_Cameras.isEmpty())
         m_Current = m_Cameras.first();
 }
@@ -64,12 +73,14 @@ QMap<int, QSize> IMediaHandlerVideo::standardProfileLevels()
 
 bool IMediaHandlerVideo::GetCameras(QList<Camera>& cameras) const
 {
+    listCameras();
     cameras = m_Cameras;
     return true;
 }
 
 IMediaHandlerVideo::Camera IMediaHandlerVideo::GetCamera(const QByteArray& name) const
 {
+    listCameras();
     for (const Camera& camera : m_Cameras) {
         if (camera.name() == name)
             return camera;
@@ -79,6 +90,7 @@ IMediaHandlerVideo::Camera IMediaHandlerVideo::GetCamera(const QByteArray& name)
 
 bool IMediaHandlerVideo::SelectCamera(const Camera& camera)
 {
+    listCameras();
     if (camera.isNull()) {
         if (m_Cameras.isEmpty())
             return false;
@@ -91,8 +103,15 @@ bool IMediaHandlerVideo::SelectCamera(const Camera& camera)
     return true;
 }
 
+IMediaHandlerVideo::Camera IMediaHandlerVideo::GetCurrentCamera() const
+{
+    listCameras();
+    return m_Current;
+}
+
 void IMediaHandlerVideo::addCamera(const Camera& camera)
 {
+    listCameras();
     if (camera.isNull() || !GetCamera(camera.name()).isNull())
         return;
     m_Cameras.append(camera);

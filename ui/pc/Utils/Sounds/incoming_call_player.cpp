@@ -35,7 +35,7 @@ void IncomingCallPlayer::play()
 {
     Orq::MediaEngine::CallController* calls = session() ? session()->callController() : nullptr;
     Orq::MediaEngine::IMediaHandlerAudio* audio = calls ? calls->GetMediaHandlerAudio() : nullptr;
-    setOutputDevice(audio ? audio->ringingDevice() : QAudioDeviceInfo());
+    setOutputDevice(audio ? audio->ringingDevice() : Orq::MediaEngine::AudioDeviceInfo());
     SettingsBoolPlayer::play();
 }
 

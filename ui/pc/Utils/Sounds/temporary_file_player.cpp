@@ -151,7 +151,7 @@ Orq::Sessions::SessionManagerBase* TemporaryFilePlayer::session() const
     return m_Session;
 }
 
-void TemporaryFilePlayer::setOutputDevice(const QAudioDeviceInfo& device)
+void TemporaryFilePlayer::setOutputDevice(const Orq::MediaEngine::AudioDeviceInfo& device)
 {
     m_Device = device;
     if (m_Player)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAudioDeviceInfo>
+#include <Orq/MediaEngine/MediaBackend.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -52,7 +53,7 @@ protected:
     // listAttribute, written back under key. Empty when neither gives one.
     QString soundFromSettingsOrList(const QString& key, const QString& listAttribute);
     // Where the sound goes; a null device is the system's default output.
-    void setOutputDevice(const QAudioDeviceInfo& device);
+    void setOutputDevice(const Orq::MediaEngine::AudioDeviceInfo& device);
     Orq::Sessions::SessionManagerBase* session() const;
 
 private:
@@ -60,7 +61,7 @@ private:
     int m_LoopCount = 1;
     QString m_File;
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
-    QAudioDeviceInfo m_Device;
+    Orq::MediaEngine::AudioDeviceInfo m_Device;
 };
 
 } // namespace Sounds

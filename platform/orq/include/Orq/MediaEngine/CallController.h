@@ -1,8 +1,8 @@
 #pragma once
 
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/MediaBackend.h>
 
-#include <QAudioDeviceInfo>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QString>
 
-class QAudioInput;
 class QIODevice;
 
 namespace Orq {
@@ -52,9 +51,9 @@ public:
     // that is not plugged in stays stored and is used again as soon as it comes back.
     void ApplyDeviceSettings();
     // The devices in use; the server's default where none is chosen or the chosen one is missing.
-    QAudioDeviceInfo playoutDevice();
-    QAudioDeviceInfo recordingDevice();
-    QAudioDeviceInfo ringingDevice();
+    AudioDeviceInfo playoutDevice();
+    AudioDeviceInfo recordingDevice();
+    AudioDeviceInfo ringingDevice();
     // Whether an audio server lists any device.
     static bool hasAudioServer();
     // Whether the process keeps the server's device lists: from the first device query of a handler
@@ -118,9 +117,9 @@ private:
 
     int m_OutputVolume = 50;
     bool m_OutputMute = false;
-    QAudioDeviceInfo m_Playout;
-    QAudioDeviceInfo m_Recording;
-    QAudioDeviceInfo m_Ringing;
+    AudioDeviceInfo m_Playout;
+    AudioDeviceInfo m_Recording;
+    AudioDeviceInfo m_Ringing;
     bool m_Applied = false;
     bool m_AutomaticGainControl = true;
     QString m_RecordingFolder;
@@ -129,7 +128,7 @@ private:
     QStringList m_KnownDevices;
     // m_KnownDevices holds an answer of the server, not only the wait for one.
     bool m_DevicesKnown = false;
-    QAudioInput* m_LevelInput = nullptr;
+    AudioSource* m_LevelInput = nullptr;
     QString m_LevelDevice;
     bool m_LevelRunning = false;
     QPointer<QIODevice> m_LevelSource;

@@ -57,7 +57,7 @@ public:
     // A null camera picks the first one. False, changing nothing, for a camera that is not plugged in.
     bool SelectCamera(const Camera& camera = Camera());
     // Null while no camera captures.
-    Camera GetCurrentCamera() const { return m_Current; }
+    Camera GetCurrentCamera() const;
     int GetDefaultProfileLevel() const { return 20; }
 
     // Drivers of the simulated system: a camera plugged in or pulled out. Pulling out the capturing
@@ -75,8 +75,13 @@ signals:
     void videoDeviceAvailabilityChanged(bool available);
 
 private:
-    QList<Camera> m_Cameras;
-    Camera m_Current;
+    // The system is asked at the first use, not when the engine is made: asking loads the camera
+    // back end, which a program that only shows its sign-in window never needs.
+    void listCameras() const;
+
+    mutable bool m_Listed = false;
+    mutable QList<Camera> m_Cameras;
+    mutable Camera m_Current;
 };
 
 } // namespace MediaEngine

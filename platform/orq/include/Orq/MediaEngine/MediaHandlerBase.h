@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QAudioDeviceInfo>
+#include <Orq/MediaEngine/MediaBackend.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class QAudioOutput;
-class QBuffer;
-class QSoundEffect;
 
 namespace Orq {
 namespace MediaEngine {
@@ -32,32 +29,24 @@ public:
     // Between a successful play and stop, or the end of a single play.
     bool isPlaying() const;
     // The device of the next play; a null device is the system's default output.
-    void setDevice(const QAudioDeviceInfo& device) { m_Device = device; }
-    QAudioDeviceInfo device() const { return m_Device; }
+    void setDevice(const AudioDeviceInfo& device) { m_Device = device; }
+    AudioDeviceInfo device() const { return m_Device; }
 
 signals:
     void playingChanged();
 
 private:
     friend class SoundHandler;
-    void onEffectPlayingChanged();
-    void onOutputStateChanged();
-    void stopEffect();
-    bool playOnDevice();
+    void onFinished(bool completed);
     void setPlaying(bool playing);
 
     QString m_FileName;
-    // Made at the first play that finds an audio output.
-    QSoundEffect* m_Effect = nullptr;
-    // A chosen device is played through an output of its own, which the effect cannot choose.
-    QAudioDeviceInfo m_Device;
-    QAudioOutput* m_Output = nullptr;
-    QString m_OutputDevice;
-    QBuffer* m_Samples = nullptr;
+    AudioDeviceInfo m_Device;
+    // Made at the first play, which loads the media back end.
+    SoundOutput* m_Output = nullptr;
     // Told of every play and stop; null for a player made without a handler.
     QPointer<SoundHandler> m_Handler;
     bool m_Playing = false;
-    bool m_Repeat = false;
     // A play request that neither stop() nor the end of its sound has closed, played or not.
     bool m_Requested = false;
 };
