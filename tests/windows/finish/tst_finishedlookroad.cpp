@@ -185,12 +185,13 @@ private slots:
     void escapeClosesAbout()
     {
         app()->getMenuActionProvider()->getAction(Providers::ActionAbout)->trigger();
-        QQuickWindow* about = nullptr;
+        QPointer<QQuickWindow> about;
         QTRY_VERIFY((about = aboutWindow()) && about->isVisible());
         about->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(about));
         QTest::keyClick(about, Qt::Key_Escape);
-        QTRY_VERIFY(!about->isVisible());
+        // A closed About deletes itself.
+        QTRY_VERIFY(!about || !about->isVisible());
     }
 
     // The question before a contact is removed: its buttons carry no stock icons, the answer that goes
