@@ -1,66 +1,25 @@
 #pragma once
 
-// A web server on this computer that stands in for the hub: it serves the hub page to a request that
-// carries a hub login token the service issued, refuses any other, and remembers the addresses asked
-// for.
+// The service's hub server on a port of the test's own, for tests that switch the hub on in the
+// configuration by hand: it serves the hub page to a request that carries a hub login token the
+// service issued, refuses any other, and remembers the addresses asked for.
 
-#include <Orq/Simulation/TokenIssuer.h>
+#include <Orq/Simulation/HubServer.h>
 
-#include <QByteArray>
-#include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QHostAddress>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace TestSupport {
 
-// The hub page: it shows the type of the last document it received and keeps the document's text
-// in its title, so that a test reads what the page got.
-constexpr char KHubPage[] = "<!doctype html><html><head><meta charset=\"utf-8\"><title>hub ready</title></head>"
-                            "<body style=\"font-family:sans-serif\"><h3>Hub</h3><p id=\"context\">waiting</p><script>"
-                            "window.addEventListener('message', function (e) {"
-                            "  var d = JSON.parse(e.data);"
-                            "  document.getElementById('context').textContent = 'Context: ' + d.type + ' with '"
-                            "    + d.buddy_profile.name;"
-                            "  document.title = e.data;"
-                            "});</script></body></html>";
-
-constexpr char KRefusedPage[] = "<!doctype html><html><head><title>not signed in</title></head>"
-                                "<body>Not signed in</body></html>";
-
-class HubServer : public QTcpServer
+class HubServer : public Orq::Simulation::HubServer
 {
 public:
-    QStringList requests;
-
-    static bool signedIn(const QString& path)
+    // The server listens on the loopback interface only.
+    bool listen(const QHostAddress& address)
     {
-        const QUrlQuery query(QUrl(QStringLiteral("http://hub") + path));
-        return Orq::Simulation::TokenIssuer::isValid(Orq::Simulation::TokenIssuer::HubToken,
-            query.queryItemValue(QStringLiteral("hubLoginToken"), QUrl::FullyDecoded));
+        return address == QHostAddress(QHostAddress::LocalHost) && pageUrl().port() > 0 && isListening();
     }
-
-    HubServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray request = socket->readAll();
-                    const QList<QByteArray> words = request.left(request.indexOf('\r')).split(' ');
-                    const QString path = words.size() > 1 ? QString::fromLatin1(words.at(1)) : QString();
-                    requests << path;
-                    const bool ok = signedIn(path);
-                    const QByteArray body(ok ? KHubPage : KRefusedPage);
-                    socket->write(QByteArray(ok ? "HTTP/1.1 200 OK" : "HTTP/1.1 401 Unauthorized")
-                        + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-                        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
+    quint16 serverPort() { return quint16(pageUrl().port()); }
 };
 
 } // namespace TestSupport

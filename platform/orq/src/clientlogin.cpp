@@ -17,6 +17,7 @@
 #include <Orq/Simulation/BannerServer.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Simulation/HubServer.h>
 #include <Orq/Simulation/MyRoom.h>
 #include <Orq/Simulation/PresenceRulesServer.h>
 #include <Orq/Simulation/Service.h>
@@ -34,6 +35,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 namespace Orq {
 
@@ -220,6 +223,12 @@ void Client::signinStep()
             && !account.configuration.contains(Configuration::ConfigId::ConfiguredBannerUrl))
             m_Config->setValue(Configuration::ConfigId::ConfiguredBannerUrl,
                 Simulation::BannerServer::of(m_Service)->pageUrl().toString());
+        // So is the provider's hub, for the main window's hub view and beside conversations.
+        for (const auto& hub : {std::make_pair(Configuration::ConfigId::Hub, Configuration::ConfigId::HubUrl),
+                 std::make_pair(Configuration::ConfigId::CommsHub, Configuration::ConfigId::CommsHubUrl)}) {
+            if (account.configuration.value(hub.first).toBool() && !account.configuration.contains(hub.second))
+                m_Config->setValue(hub.second, Simulation::HubServer::of(m_Service)->pageUrl().toString());
+        }
         m_Session->setCredentialsManager(sessionCredentials(account));
         break;
     case SessionManagerBase::RegisteringSip:
@@ -270,6 +279,7 @@ void Client::failSignin(SessionManagerBase::State state, SessionManagerBase::Err
     SessionManagerBase* session = m_Session;
     m_Session = nullptr;
     m_Service->addressVerification()->stop();
+    Simulation::HubServer::of(m_Service)->stop();
     setXmppRosterReceived(false);
     // Idle first: the error's message box closes at the next state change, not this one.
     session->setState(SessionManagerBase::Idle);
@@ -379,6 +389,7 @@ void Client::endSession()
     setXmppRosterReceived(false);
     // Nobody verifies an address for a user who has gone; the port would only be open to others.
     m_Service->addressVerification()->stop();
+    Simulation::HubServer::of(m_Service)->stop();
     // The calendar is read through the session; the next one signs in to it again.
     if (m_CalendarManager)
         m_CalendarManager->signOut();

@@ -238,13 +238,13 @@ private slots:
 
         saveShot(mainWindow(), QStringLiteral("hubchat"));
         // The server was asked for the filled-in address with the hub's items.
-        QVERIFY(!m_Server.requests.isEmpty());
-        const QUrlQuery query(QUrl(QStringLiteral("http://host") + m_Server.requests.first()));
+        QVERIFY(!m_Server.requests().isEmpty());
+        const QUrlQuery query(QUrl(QStringLiteral("http://host") + m_Server.requests().first()));
         QCOMPARE(query.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded), address("alice"));
         QCOMPARE(query.queryItemValue(QStringLiteral("nohubmetrics")), QStringLiteral("yes"));
         QCOMPARE(query.queryItemValue(QStringLiteral("app_name")), QCoreApplication::applicationName());
         // The page was opened with the session's own hub login, every time.
-        for (const QString& request : qAsConst(m_Server.requests)) {
+        for (const QString& request : qAsConst(m_Server.requests())) {
             if (request.startsWith(QStringLiteral("/hub?")))
                 QVERIFY2(TestSupport::HubServer::signedIn(request), qPrintable(request));
         }

@@ -108,11 +108,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(pageDrawn(mainWindow(), web), 60000);
         saveShot(mainWindow(), QStringLiteral("mainhub"));
 
-        QVERIFY(!m_Server.requests.isEmpty());
-        const QUrlQuery query(QUrl(QStringLiteral("http://host") + m_Server.requests.first()));
+        QVERIFY(!m_Server.requests().isEmpty());
+        const QUrlQuery query(QUrl(QStringLiteral("http://host") + m_Server.requests().first()));
         QCOMPARE(query.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded),
             TestSupport::Demo::address(QStringLiteral("alice")));
-        for (const QString& request : qAsConst(m_Server.requests)) {
+        for (const QString& request : qAsConst(m_Server.requests())) {
             if (request.startsWith(QStringLiteral("/hub?")))
                 QVERIFY2(TestSupport::HubServer::signedIn(request), qPrintable(request));
         }

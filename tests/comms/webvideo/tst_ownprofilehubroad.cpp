@@ -112,15 +112,15 @@ private slots:
         QVERIFY(TestSupport::sceneSettled(host));
         QCOMPARE(loader->state(), Utils::UrlLoader::ELoading);
         QVERIFY(loader->url().isEmpty());
-        QVERIFY2(m_Server.requests.isEmpty(), qPrintable(m_Server.requests.join(QLatin1Char('\n'))));
+        QVERIFY2(m_Server.requests().isEmpty(), qPrintable(m_Server.requests().join(QLatin1Char('\n'))));
 
         // The server sends the profile; the hub loads the address with the user's fields.
         Orq::Simulation::loadOwnProfile(*app()->currentSession()->contactsManager(),
             app()->client()->service()->account(app()->currentSession()->userName()));
         QCOMPARE(ownContact()->displayName(), QStringLiteral("Alice Marsh"));
         QTRY_COMPARE(loader->state(), Utils::UrlLoader::ESuccess);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_Server.requests.isEmpty(), 60000);
-        for (const QString& request : qAsConst(m_Server.requests)) {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_Server.requests().isEmpty(), 60000);
+        for (const QString& request : qAsConst(m_Server.requests())) {
             if (!request.startsWith(QStringLiteral("/hub?")))
                 continue;
             const QUrlQuery query = queryOf(request);

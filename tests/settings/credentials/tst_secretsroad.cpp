@@ -208,7 +208,7 @@ private slots:
         // What left the program for other programs: the browser's address and the hub's requests.
         QVERIFY(!browser.opened.isEmpty());
         QStringList travelled{browser.opened.first().toString(QUrl::FullyEncoded)};
-        travelled += m_Hub.requests;
+        travelled += m_Hub.requests();
         for (const QString& address : qAsConst(travelled)) {
             for (const QByteArray& spelling : spellings())
                 QVERIFY2(!address.toUtf8().contains(spelling), qPrintable(address));

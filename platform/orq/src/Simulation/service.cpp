@@ -507,6 +507,10 @@ void addDemoAccounts(Service& service)
     // Her company shows a line of news above her lists; the page comes from the provider's banner server.
     erin.configuration.insert(Configuration::ConfigId::ConfiguredBanner, true);
     erin.configuration.insert(Configuration::ConfigId::ConfiguredBannerHeight, KDemoBannerHeight);
+    // And a hub: a view of the main window, and a page beside a conversation with one person that shows
+    // whom it is with; the provider's hub server serves both.
+    erin.configuration.insert(Configuration::ConfigId::Hub, true);
+    erin.configuration.insert(Configuration::ConfigId::CommsHub, true);
     service.addAccount(erin);
     // The account of a meeting-room device, with its organisation's colours and logo.
     Account room = demoAccount(QStringLiteral("room"), QStringLiteral("Harbour Room"));
