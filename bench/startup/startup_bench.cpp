@@ -22,6 +22,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -99,6 +100,14 @@ private:
     QByteArray m_Pending;
     QByteArray m_Line;
 };
+
+// When a log record was made, in ms since the epoch, from its leading local time stamp.
+qint64 recordTime(const QByteArray& line)
+{
+    const QString stamp = QString::fromLatin1(line.left(23));
+    const QDateTime time = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return time.isValid() ? time.toMSecsSinceEpoch() : -1;
+}
 
 // The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
 QString loadAverages()
@@ -274,10 +283,19 @@ public:
 
         QElapsedTimer timer;
         timer.start();
+        const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
         process.start(executable, QStringList());
         while (result.ms < 0) {
             if (watcher.poll()) {
-                result.ms = timer.elapsed();
+                // The program's log is written in batches, so its line shows up later than the frame; the
+                // record's own time is the frame's.
+                const qint64 madeAt = isProgram ? recordTime(watcher.line()) : -1;
+                if (isProgram && madeAt < startedAt) {
+                    *error = QStringLiteral("no time stamp on the frame's log line: %1")
+                                 .arg(QString::fromUtf8(watcher.line()));
+                    break;
+                }
+                result.ms = isProgram ? madeAt - startedAt : timer.elapsed();
                 result.rssKiB = Measure::residentKiB(process.processId());
                 break;
             }

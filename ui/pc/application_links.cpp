@@ -33,12 +33,11 @@ void Application::registerHandler(const QString& displayName, const QString& sch
     const QString key = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\") + scheme;
     const QString program = QCoreApplication::applicationFilePath();
     const QString defaultValue = QStringLiteral("Default");
-    Os::Registry::setValue(key, defaultValue, QStringLiteral("URL:") + displayName + QStringLiteral(" Protocol"));
-    Os::Registry::setValue(key, QStringLiteral("URL Protocol"), QString());
-    Os::Registry::setValue(
-        key + QStringLiteral("\\DefaultIcon"), defaultValue, QFileInfo(program).fileName() + QStringLiteral(",1"));
-    Os::Registry::setValue(key + QStringLiteral("\\shell\\open\\command"), defaultValue,
-        QDir::toNativeSeparators(QStringLiteral("\"%1\" --%l").arg(program)));
+    Os::Registry::setValues({{key, defaultValue, QStringLiteral("URL:") + displayName + QStringLiteral(" Protocol")},
+        {key, QStringLiteral("URL Protocol"), QString()},
+        {key + QStringLiteral("\\DefaultIcon"), defaultValue, QFileInfo(program).fileName() + QStringLiteral(",1")},
+        {key + QStringLiteral("\\shell\\open\\command"), defaultValue,
+            QDir::toNativeSeparators(QStringLiteral("\"%1\" --%l").arg(program))}});
 
     // The desktop hands a clicked link to the program as "--zorv:...", like the registry entry;
     // a running program gets it through the single-instance hand-over.

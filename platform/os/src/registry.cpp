@@ -8,10 +8,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QSettings>
 
-#include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Os {
 namespace {
@@ -79,8 +81,17 @@ QStringList allKeys(const QString& key)
 
 void setValue(const QString& key, const QString& name, const QVariant& value)
 {
+    setValues({{key, name, value}});
+}
+
+void setValues(const QVector<Entry>& entries)
+{
     QSettings registry(checkedFile(), Orq::Settings::fileFormat());
-    registry.setValue(path(key, name), value);
+    for (const Entry& entry : entries) {
+        const QString at = path(entry.key, entry.name);
+        if (!registry.contains(at) || registry.value(at) != entry.value)
+            registry.setValue(at, entry.value);
+    }
 }
 
 void remove(const QString& key, const QString& name)
@@ -99,17 +110,24 @@ bool contains(const QString& key, const QString& name)
 
 bool createNamedMutex(const QString& name)
 {
-    // The name may hold characters a file name cannot; a hash keeps it short and safe.
-    static std::unique_ptr<QLockFile> held;
-    if (held)
+    // The name may hold characters a file name cannot; a hash keeps it short and safe. The kernel
+    // lets go of the lock with the process, so no stale lock outlives a crash, and taking it writes
+    // nothing to the disk.
+    static int held = -1;
+    if (held >= 0)
         return true;
     const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    auto lock = std::make_unique<QLockFile>(
-        QDir::tempPath() + QStringLiteral("/quorvandel-mutex-") + QString::fromLatin1(hash) + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    const QByteArray path
+        = QFile::encodeName(QDir::tempPath() + QStringLiteral("/quorvandel-mutex-") + QString::fromLatin1(hash))
+        + ".lock";
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
         return false;
-    held = std::move(lock);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    held = fd;
     return true;
 }
 

@@ -16,6 +16,9 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Orq::Settings;
@@ -286,6 +289,65 @@ private slots:
         QCOMPARE(g_ProbesRead, 0);
         // A value that falls back to the default says so.
         QCOMPARE(log.containing("holds a serialised value").size(), expected == defaultValue ? 1 : 0);
+    }
+
+    // Every write replaces the whole file and waits for the disk: a value the file holds already
+    // must not write it again.
+    void unchangedValueLeavesTheFileAlone_data()
+    {
+        QTest::addColumn<int>("store");
+        QTest::newRow("application") << int(ApplicationStore);
+        QTest::newRow("user") << int(UserStore);
+        QTest::newRow("registry") << int(RegistryStore);
+    }
+
+    void unchangedValueLeavesTheFileAlone()
+    {
+        QFETCH(int, store);
+        const auto inode = [this, store] {
+            struct stat info;
+            return ::stat(QFile::encodeName(fileOf(Store(store))).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+        write(Store(store), QStringLiteral("first"));
+        const ino_t written = inode();
+        QVERIFY(written != 0);
+        write(Store(store), QStringLiteral("first"));
+        QCOMPARE(inode(), written);
+        write(Store(store), QStringLiteral("second"));
+        QVERIFY(inode() != written);
+        QCOMPARE(read(Store(store), QString()).toString(), QStringLiteral("second"));
+    }
+
+    void registryEntriesAreWrittenTogether()
+    {
+        Os::Registry::setValue("HKEY_CURRENT_USER\\A", "kept", "old");
+        Os::Registry::setValues({{"HKEY_CURRENT_USER\\A", "kept", "old"}, {"HKEY_CURRENT_USER\\A", "new", "1"},
+            {"HKEY_CURRENT_USER\\A\\Sub", "Default", QString()}});
+        QCOMPARE(Os::Registry::value("HKEY_CURRENT_USER\\A", "kept").toString(), QStringLiteral("old"));
+        QCOMPARE(Os::Registry::value("HKEY_CURRENT_USER\\A", "new").toString(), QStringLiteral("1"));
+        QVERIFY(Os::Registry::contains("HKEY_CURRENT_USER\\A\\Sub", "Default"));
+    }
+
+    // Another process's hold shows as another open file of the lock; it must be refused.
+    void namedMutexIsHeldForTheProcess()
+    {
+        const auto held = [] {
+            const QDir temp(QDir::tempPath());
+            int count = 0;
+            for (const QString& name : temp.entryList({"quorvandel-mutex-*.lock"}, QDir::Files)) {
+                const int fd = ::open(QFile::encodeName(temp.filePath(name)).constData(), O_RDWR | O_CLOEXEC);
+                if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                    ++count;
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            return count;
+        };
+        const int before = held();
+        const QString name = QStringLiteral("settings files test %1").arg(QCoreApplication::applicationPid());
+        QVERIFY(Os::createNamedMutex(name));
+        QVERIFY(Os::createNamedMutex(name));
+        QCOMPARE(held(), before + 1);
     }
 
     void iniTextReadsTheSameInEitherReader_data()

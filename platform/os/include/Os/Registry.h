@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 namespace Os {
 
@@ -15,6 +16,15 @@ namespace Registry {
 
 QVariant value(const QString& key, const QString& name, const QVariant& defaultValue = QVariant());
 void setValue(const QString& key, const QString& name, const QVariant& value);
+struct Entry
+{
+    QString key;
+    QString name;
+    QVariant value;
+};
+// Writes the file once for all of them, and not at all when it holds them already: every write
+// replaces the whole file and waits for the disk.
+void setValues(const QVector<Entry>& entries);
 void remove(const QString& key, const QString& name);
 bool contains(const QString& key, const QString& name);
 // Every name under the key and its subkeys, relative to the key, with '/' between a subkey and
