@@ -15,6 +15,7 @@
 #include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/AddressVerification.h>
 #include <Orq/Simulation/BannerServer.h>
+#include <Orq/Simulation/DemoBranding.h>
 #include <Orq/Simulation/Directory.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/HubServer.h>
@@ -228,6 +229,16 @@ void Client::signinStep()
                  std::make_pair(Configuration::ConfigId::CommsHub, Configuration::ConfigId::CommsHubUrl)}) {
             if (account.configuration.value(hub.first).toBool() && !account.configuration.contains(hub.second))
                 m_Config->setValue(hub.second, Simulation::HubServer::of(m_Service)->pageUrl().toString());
+        }
+        // A meeting room of the demo wears the demo's branding unless it names its own.
+        if (account.configuration.contains(Configuration::ConfigId::BrandingColors)
+            && !account.configuration.contains(Configuration::ConfigId::BrandingLocation)) {
+            const QString branding = Simulation::DemoBranding::folder();
+            if (!branding.isEmpty()) {
+                m_Config->setValue(Configuration::ConfigId::BrandingLocation, QUrl::fromLocalFile(branding).toString());
+                m_Config->setValue(
+                    Configuration::ConfigId::BrandingVersion, Simulation::DemoBranding::version(branding));
+            }
         }
         m_Session->setCredentialsManager(sessionCredentials(account));
         break;

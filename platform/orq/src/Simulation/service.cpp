@@ -3,6 +3,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/AddressVerification.h>
+#include <Orq/Simulation/DemoBranding.h>
 #include <Orq/Simulation/LogUploadServer.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/Location/Handler.h>
@@ -12,13 +13,8 @@
 
 #include "orqlog.h"
 
-#include <QColor>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -409,63 +405,6 @@ int sizeFromEnvironment(const char* name, int fallback)
     return size;
 }
 
-// The demo room's branding: a folder of the user's choice, else one in the data folder that gets a
-// colour table and a logo the first time, for the user to change.
-const char* const KDemoRoomBrandingVariable = "QUORVANDEL_DEMO_BRANDING";
-const char* const KDemoRoomColorsName = "room-colours.csv";
-const char* const KDemoRoomLogoName = "room-logo.png";
-const int KDemoRoomLogoSize = 128;
-
-QString demoRoomBrandingFolder()
-{
-    if (qEnvironmentVariableIsSet(KDemoRoomBrandingVariable))
-        return qEnvironmentVariable(KDemoRoomBrandingVariable);
-    const QString data = Utils::Path::writableDataPath();
-    if (data.isEmpty())
-        return QString();
-    const QString folder = QDir(data).filePath(QStringLiteral("demo-branding"));
-    if (QFileInfo::exists(folder) || !QDir().mkpath(folder))
-        return folder;
-    // Like everything in the data folder, the user's own.
-    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
-    QFile::setPermissions(folder, owner | QFile::ExeOwner);
-    QFile colors(QDir(folder).filePath(QLatin1String(KDemoRoomColorsName)));
-    if (colors.open(QIODevice::WriteOnly | QIODevice::Text))
-        colors.write("conferenceRoomBackground,#14323a\n"
-                     "conferenceRoomHighlightText,#f2b134\n"
-                     "conferenceRoomButtonActive,#1f8a70\n");
-    colors.close();
-    colors.setPermissions(owner);
-    QImage logo(KDemoRoomLogoSize, KDemoRoomLogoSize, QImage::Format_ARGB32);
-    logo.fill(Qt::transparent);
-    QPainter painter(&logo);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(QStringLiteral("#f2b134")));
-    painter.drawEllipse(logo.rect());
-    painter.setBrush(QColor(QStringLiteral("#1f8a70")));
-    painter.drawEllipse(logo.rect().adjusted(
-        KDemoRoomLogoSize / 4, KDemoRoomLogoSize / 4, -KDemoRoomLogoSize / 4, -KDemoRoomLogoSize / 4));
-    painter.end();
-    const QString logoPath = QDir(folder).filePath(QLatin1String(KDemoRoomLogoName));
-    if (!logo.save(logoPath))
-        ORQ_LOG(3) << "The demo room's logo could not be written to " << folder;
-    QFile::setPermissions(logoPath, owner);
-    return folder;
-}
-
-// A changed file is a new branding version, fetched again at the room's next sign-in.
-QString demoRoomBrandingVersion(const QString& folder)
-{
-    QDateTime newest;
-    for (const char* name : {KDemoRoomColorsName, KDemoRoomLogoName}) {
-        const QDateTime modified = QFileInfo(QDir(folder).filePath(QLatin1String(name))).lastModified();
-        if (modified.isValid() && (!newest.isValid() || modified > newest))
-            newest = modified;
-    }
-    return newest.isValid() ? newest.toUTC().toString(Qt::ISODateWithMs) : QStringLiteral("1");
-}
-
 } // namespace
 
 void addDemoAccounts(Service& service)
@@ -514,13 +453,10 @@ void addDemoAccounts(Service& service)
     service.addAccount(erin);
     // The account of a meeting-room device, with its organisation's colours and logo.
     Account room = demoAccount(QStringLiteral("room"), QStringLiteral("Harbour Room"));
-    const QString branding = demoRoomBrandingFolder();
-    if (!branding.isEmpty()) {
-        room.configuration.insert(Configuration::ConfigId::BrandingLocation, QUrl::fromLocalFile(branding).toString());
-        room.configuration.insert(Configuration::ConfigId::BrandingColors, QLatin1String(KDemoRoomColorsName));
-        room.configuration.insert(Configuration::ConfigId::BrandingLogo, QLatin1String(KDemoRoomLogoName));
-        room.configuration.insert(Configuration::ConfigId::BrandingVersion, demoRoomBrandingVersion(branding));
-    }
+    // Its colours and logo: where they are and their version are given at its sign-in, which also
+    // writes the demo's own files the first time; no other start pays for them.
+    room.configuration.insert(Configuration::ConfigId::BrandingColors, QLatin1String(DemoBranding::KColorsName));
+    room.configuration.insert(Configuration::ConfigId::BrandingLogo, QLatin1String(DemoBranding::KLogoName));
     service.addAccount(room);
 
     Utils::Location::Info here;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSet>
 #include <QTime>
 #include <QUrl>
@@ -220,6 +221,18 @@ bool readCapped(QFile& file, QByteArray& content)
     return false;
 }
 
+// The fonts are stored in the program uncompressed: the font database reads them where they are
+// instead of from a copy, which would touch more than a megabyte at every start.
+void addFont(const QString& file)
+{
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size())));
+    else
+        QFontDatabase::addApplicationFont(file);
+}
+
 } // namespace
 
 Style::Style(QObject* parent)
@@ -238,7 +251,7 @@ Style::Style(QObject* parent)
     m_Initializing = false;
 
     for (const char* file : FontFiles)
-        QFontDatabase::addApplicationFont(QLatin1String(file));
+        addFont(QLatin1String(file));
 }
 
 Style::~Style()
