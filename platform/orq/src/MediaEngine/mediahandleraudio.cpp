@@ -363,14 +363,6 @@ QVariant IMediaHandlerAudio::storedDevice(const QString& key) const
     return Settings(Settings::UserSettings, session ? session->userLocalData() : nullptr).value(key);
 }
 
-AudioDeviceInfo IMediaHandlerAudio::playoutDevice()
-{
-    if (!m_Applied)
-        ApplyDeviceSettings();
-    watchedDevices().freshen();
-    return m_Playout;
-}
-
 AudioDeviceInfo IMediaHandlerAudio::recordingDevice()
 {
     if (!m_Applied)

@@ -51,7 +51,6 @@ public:
     // that is not plugged in stays stored and is used again as soon as it comes back.
     void ApplyDeviceSettings();
     // The devices in use; the server's default where none is chosen or the chosen one is missing.
-    AudioDeviceInfo playoutDevice();
     AudioDeviceInfo recordingDevice();
     AudioDeviceInfo ringingDevice();
     // Whether an audio server lists any device.
