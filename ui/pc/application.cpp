@@ -65,6 +65,7 @@
 #include <QQmlEngine>
 #include <QSessionManager>
 #include <QTranslator>
+#include <QVector>
 
 #include <memory>
 
@@ -466,8 +467,6 @@ bool Application::initialize()
 
     CHECKED_CONNECT(m_Client, &Orq::Client::requestProxyCredentials, this, &Application::onRequestProxyCredentials);
 
-    registerUrlHandlers(true);
-
     CHECKED_CONNECT(
         m_Client, &Orq::Client::showDisclaimerDialog, this, &Application::onShowDisclaimerDialog, Qt::QueuedConnection);
     CHECKED_CONNECT(this, &Application::disclaimerAccepted, m_Client, &Orq::Client::disclaimerAccepted);
@@ -479,21 +478,25 @@ bool Application::initialize()
     else
         showLoginWindow(true);
     new Utils::Settings::SettingsFileNotice(this);
-    // The cipher list loads the TLS library, which the login window does not need: it is logged
-    // once the window is on screen.
+    // The cipher list loads the TLS library, and the link registration writes files and waits for the
+    // disk; the login window needs neither: both are done once it is on screen, or at the sign-in of a
+    // start that never shows it.
     if (m_LoginWindow) {
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = connect(
-            m_LoginWindow, &QQuickWindow::frameSwapped, this,
-            [this, once] {
-                // Frames swapped before this ran have queued calls of their own.
-                if (!*once)
-                    return;
-                disconnect(*once);
-                *once = QMetaObject::Connection();
-                log_SSL_TLS_SupportedCiphers();
-            },
-            Qt::QueuedConnection);
+        auto waiting = std::make_shared<QVector<QMetaObject::Connection>>();
+        const auto finish = [this, waiting] {
+            // Frames swapped before this ran have queued calls of their own.
+            if (waiting->isEmpty())
+                return;
+            for (const QMetaObject::Connection& connection : qAsConst(*waiting))
+                disconnect(connection);
+            waiting->clear();
+            registerUrlHandlers(true);
+            log_SSL_TLS_SupportedCiphers();
+        };
+        waiting->append(connect(m_LoginWindow, &QQuickWindow::frameSwapped, this, finish, Qt::QueuedConnection));
+        waiting->append(connect(m_Client, &Orq::Client::sessionOpened, this, finish, Qt::QueuedConnection));
+    } else {
+        registerUrlHandlers(true);
     }
 
     CHECKED_CONNECT(this, &QtSingleApplication::messageReceived, this, &Application::onMessageReceived);

@@ -408,8 +408,9 @@ private slots:
         QVERIFY(app()->translator(1));
         QVERIFY(!app()->translator(2));
 
+        // The links are registered once the login window is on screen.
         const QString scheme = "HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\zorv";
-        QCOMPARE(Os::Registry::value(scheme, "Default").toString(), QString("URL:ZORV Protocol"));
+        QTRY_COMPARE(Os::Registry::value(scheme, "Default").toString(), QString("URL:ZORV Protocol"));
         QVERIFY(Os::Registry::contains(scheme, "URL Protocol"));
         QCOMPARE(Os::Registry::value(scheme + "\\shell\\open\\command", "Default").toString(),
             "\"" + QCoreApplication::applicationFilePath() + "\" --%l");
