@@ -7,6 +7,7 @@
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
+#include <Orq/MediaEngine/MediaBackend.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/CalendarManager.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
@@ -34,6 +35,7 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -168,6 +170,9 @@ bool Client::signin(const Utils::Credentials::UserCredentials& credentials, cons
     m_Session->setCalendarManager(m_CalendarManager);
     m_SigninStep = 0;
     m_StepTimer->start(m_Service->stepDelay());
+    // A session asks for sounds, devices and cameras as it opens; the media back end's libraries are
+    // loaded meanwhile on another thread, beside the sign-in's steps, not in front of the main window.
+    QThreadPool::globalInstance()->start([] { MediaEngine::MediaBackend::instance(); });
     return true;
 }
 
