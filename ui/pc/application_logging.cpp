@@ -125,6 +125,10 @@ void Application::deleteLogFiles()
 void Application::setupBreakpad()
 {
     auto* reporter = new Orq::Utils::CrashHandling::CrashReporter(this);
+    reporter->setBuildVersion(QStringLiteral(SOFTPHONE_VERSION));
+    // Whether or not crashes are reported, a crash writes the log records still waiting for the disk,
+    // the ones that explain it, and notes itself beside the log.
+    reporter->installCrashNotes();
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString exe = programFolder + QStringLiteral("/crashreporter.exe");
     const QFileInfo exeInfo(exe);
@@ -134,7 +138,6 @@ void Application::setupBreakpad()
     }
     reporter->setCrashReporterExe(exe);
     reporter->setRestartOptions(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-    reporter->setBuildVersion(QStringLiteral(SOFTPHONE_VERSION));
     if (!reporter->installExceptionHandler(programFolder + QStringLiteral("/ZorvCrashService.exe"), QString()))
         APP_LOG(4) << "Unable to setup Breakpad exception handler. Crash reporting will be unavailable.";
 }

@@ -714,7 +714,9 @@ private slots:
         const auto reporters = app()->findChildren<Orq::Utils::CrashHandling::CrashReporter*>();
         QCOMPARE(reporters.size(), 1);
         Orq::Utils::CrashHandling::CrashReporter* reporter = reporters.first();
-        QCOMPARE(reporter->isInstalled(), shipped);
+        // The records waiting for the log are written at a crash whether or not crashes are reported.
+        QVERIFY(reporter->isInstalled());
+        QCOMPARE(reporter->crashReporterExe().isEmpty(), !shipped);
         if (shipped) {
             QCOMPARE(reporter->crashReporterExe(), files.first());
             QCOMPARE(reporter->restartProgram(), QCoreApplication::applicationFilePath());

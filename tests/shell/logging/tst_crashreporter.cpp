@@ -59,6 +59,7 @@ private slots:
     void crashLeavesNote();
     void crashWritesWaitingLog_data();
     void crashWritesWaitingLog();
+    void faultReachesTheEarlierHandler();
 };
 
 void TestCrashReporter::install_data()
@@ -174,6 +175,30 @@ void TestCrashReporter::crashWritesWaitingLog()
     const QString text = QString::fromUtf8(log.readAll());
     QVERIFY2(text.contains(QStringLiteral(" INFO AppLogger crashreporter_child.cpp:")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral(" main - ") + record + '\n'), qPrintable(text));
+}
+
+// A fault of the program is noted and then handled as it was before the handler came (by the default
+// action, or by a sanitizer, which reports it with the fault's own context): here by the child's own
+// handler, which ends it with exit code 42.
+void TestCrashReporter::faultReachesTheEarlierHandler()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUORVANDEL_DATA_DIR", data.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(data.path());
+    child.start(CRASHREPORTER_CHILD, {CRASHREPORTER_CHILD, QStringLiteral("4.5.6-test"), QStringLiteral("fault")});
+    QVERIFY(child.waitForStarted(30000));
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 42);
+    const QStringList notes = QDir(data.filePath("logs")).entryList({"crash-*.txt"}, QDir::Files);
+    QCOMPARE(notes.size(), 1);
+    QFile note(data.filePath("logs/" + notes.first()));
+    QVERIFY(note.open(QIODevice::ReadOnly));
+    QVERIFY(note.readAll().contains("SIGSEGV (11)"));
 }
 
 SOFTPHONE_TEST_MAIN_CORE(TestCrashReporter)

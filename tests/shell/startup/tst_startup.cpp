@@ -22,7 +22,10 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
+
+#include <sys/types.h>
 
 namespace {
 
@@ -171,6 +174,16 @@ public:
     QProcessEnvironment environment() const { return m_Program.processEnvironment(); }
 
     bool isRunning() const { return m_Program.state() == QProcess::Running; }
+
+    // Sends the program a fatal signal; whether it ended by it.
+    bool crash(int signalNumber)
+    {
+        if (::kill(pid_t(m_Program.processId()), signalNumber) != 0)
+            return false;
+        return m_Program.waitForFinished(60000) && m_Program.exitStatus() == QProcess::CrashExit;
+    }
+
+    QString logFolder() const { return m_Data.path() + "/logs"; }
 
     bool maps(const QByteArray& library) const { return procFile("maps").contains(library); }
 
@@ -382,6 +395,25 @@ private slots:
 
     // The launcher loads the program from beside itself only: without the library there it says so on
     // stderr and ends with 1, even where the current folder or the library path offers one.
+    // A crash of the program as a user runs it is noted beside its log, though no crash reporting
+    // application ships here: the handler that also writes the records still waiting for the log is in place.
+    void crashIsNotedBesideTheLog()
+    {
+        RunningProgram program;
+        QVERIFY(program.reachesLoginWindow());
+        QVERIFY(program.crash(SIGSEGV));
+        const QDir logs(program.logFolder());
+        const QStringList notes = logs.entryList({"crash-*.txt"}, QDir::Files);
+        QCOMPARE(notes.size(), 1);
+        QFile note(logs.filePath(notes.first()));
+        QVERIFY(note.open(QIODevice::ReadOnly));
+        const QByteArray text = note.readAll();
+        QVERIFY2(text.contains("Signal: SIGSEGV"), text.constData());
+        QFile log(logs.filePath("softphone.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Crash handler installed"));
+    }
+
     void launcherWithoutItsLibraryFails_data()
     {
         QTest::addColumn<bool>("inCurrentFolder");

@@ -43,7 +43,7 @@ InstalledState g_State;
 // Lets the handler run when the crash is a stack overflow.
 alignas(16) char g_AlternateStack[64 * 1024];
 
-void onFatalSignal(int signalNumber)
+void onFatalSignal(int signalNumber, siginfo_t* info, void*)
 {
     // The last records before a crash are the ones that explain it.
     ZQ::Core::Logging::flushLogOnCrash();
@@ -55,9 +55,16 @@ void onFatalSignal(int signalNumber)
             ZQ::Core::Logging::writeAllOnCrash(fd, g_State.notes[i], g_State.noteLengths[i]);
             ::close(fd);
         }
+        // A fault of the program itself happens again as the handler returns, now before whoever
+        // handled it before (a sanitizer that reports it, or the default action), with its own context.
+        if (info && info->si_code > 0) {
+            ::sigaction(signalNumber, &g_State.previous[i], nullptr);
+            return;
+        }
         break;
     }
-    // SA_RESETHAND has put the default action back and SA_NODEFER lets it act at once.
+    // A signal sent to the process: SA_RESETHAND has put the default action back and SA_NODEFER lets
+    // it act at once.
     ::raise(signalNumber);
     ::_exit(128 + signalNumber);
 }
@@ -121,7 +128,14 @@ bool CrashReporter::installExceptionHandler(const QString& servicePath, const QS
         ORQ_LOG(4) << "Crash service \"" << servicePath << "\" is missing or not executable; crashes are not noted";
         return false;
     }
+    if (!installCrashNotes())
+        return false;
+    m_ServicePath = servicePath;
+    return true;
+}
 
+bool CrashReporter::installCrashNotes()
+{
     const QString folder = Path::writableDataPath() + QStringLiteral("/logs");
     if (!QDir().mkpath(folder)) {
         ORQ_LOG(4) << "Cannot create the crash note folder \"" << folder << "\"; crashes are not noted";
@@ -144,15 +158,14 @@ bool CrashReporter::installExceptionHandler(const QString& servicePath, const QS
         ::sigaltstack(&alternate, nullptr);
 
         struct sigaction action = {};
-        action.sa_handler = onFatalSignal;
+        action.sa_sigaction = onFatalSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+        action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
         for (int i = 0; i < FatalSignalCount; ++i)
             ::sigaction(FatalSignals[i], &action, &g_State.previous[i]);
         g_State.installed = true;
     }
     g_State.owner = this;
-    m_ServicePath = servicePath;
     m_NotePath = notePath;
     ORQ_LOG(2) << "Crash handler installed; a crash is noted in " << notePath;
     return true;

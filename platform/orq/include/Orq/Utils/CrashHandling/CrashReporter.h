@@ -24,8 +24,11 @@ public:
     void setCrashReporterExe(const QString& path);
     void setRestartOptions(const QString& program, const QStringList& arguments);
     void setBuildVersion(const QString& version);
-    // False, with a log record, when the crash service is not an executable file or the note cannot
-    // be prepared; nothing is installed then. The second argument is not used here.
+    // Installs the handler of fatal signals, which needs no crash service. False, with a log record,
+    // when the note cannot be prepared; nothing is installed then.
+    bool installCrashNotes();
+    // The same for a crash service: false, with a log record, when the service is not an executable
+    // file or the note cannot be prepared. The second argument is not used here.
     bool installExceptionHandler(const QString& servicePath, const QString& serviceOptions);
 
     QString crashReporterExe() const { return m_CrashReporterExe; }
