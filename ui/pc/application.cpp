@@ -447,9 +447,6 @@ bool Application::initialize()
     CHECKED_CONNECT(action(Providers::ActionQuit), &QAction::triggered, &m_WindowManager,
         &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
 
-    m_Tray = new Tray(action(Providers::ActionSignOut), action(Providers::ActionQuit), action(Providers::ActionAbout),
-        action(Providers::ActionOpenApplication), this);
-
     CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
         &Orq::ApiProvider::Controller::preferencesChanged);
 
@@ -478,9 +475,9 @@ bool Application::initialize()
     else
         showLoginWindow(true);
     new Utils::Settings::SettingsFileNotice(this);
-    // The cipher list loads the TLS library, and the link registration writes files and waits for the
-    // disk; the login window needs neither: both are done once it is on screen, or at the sign-in of a
-    // start that never shows it.
+    // The cipher list loads the TLS library, the link registration writes files and waits for the disk,
+    // the tray asks the display for its notification area; the login window needs none of them: they are
+    // done once it is on screen, or at the sign-in of a start that never shows it.
     if (m_LoginWindow) {
         auto waiting = std::make_shared<QVector<QMetaObject::Connection>>();
         const auto finish = [this, waiting] {
@@ -490,12 +487,14 @@ bool Application::initialize()
             for (const QMetaObject::Connection& connection : qAsConst(*waiting))
                 disconnect(connection);
             waiting->clear();
+            ensureTray();
             registerUrlHandlers(true);
             log_SSL_TLS_SupportedCiphers();
         };
         waiting->append(connect(m_LoginWindow, &QQuickWindow::frameSwapped, this, finish, Qt::QueuedConnection));
         waiting->append(connect(m_Client, &Orq::Client::sessionOpened, this, finish, Qt::QueuedConnection));
     } else {
+        ensureTray();
         registerUrlHandlers(true);
     }
 
@@ -503,6 +502,13 @@ bool Application::initialize()
 
     APP_LOG(2) << "Application initialization is complete. User agent is: " << Orq::Utils::userAgent();
     return true;
+}
+
+void Application::ensureTray()
+{
+    if (!m_Tray)
+        m_Tray = new Tray(action(Providers::ActionSignOut), action(Providers::ActionQuit),
+            action(Providers::ActionAbout), action(Providers::ActionOpenApplication), this);
 }
 
 bool Application::createClient()

@@ -249,6 +249,8 @@ public:
 
 private:
     void createMenuProviderAndActions();
+    // The tray icon and its menu: made once the login window is on screen, or at the first sign-in.
+    void ensureTray();
     bool createClient();
     QML::LoginWindow* createLoginWindow();
     // The outcome of a sign-in decides the stored password: kept when accepted (and the user asked

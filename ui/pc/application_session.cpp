@@ -240,6 +240,8 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     APP_TRACE_SCOPE();
     using Session = Orq::Sessions::SessionManagerBase;
 
+    // The session's menus go into the tray.
+    ensureTray();
     settleSigninPassword(true);
     // The next start offers the server that took the user in, not one that was typed and failed.
     // A room keeps its own server with the rest of its setup.

@@ -394,7 +394,8 @@ private slots:
         Orq::Settings(Orq::Settings::ApplicationSettings).remove(Application::KLanguageKey);
         QVERIFY(app()->initialize());
         QVERIFY(app()->getConfig());
-        QVERIFY(app()->tray());
+        // The tray comes once the login window is on screen.
+        QTRY_VERIFY(app()->tray());
         QVERIFY(app()->notificationManager());
         QVERIFY(app()->loginWindow());
         QTRY_VERIFY(app()->loginWindow()->isVisible());
