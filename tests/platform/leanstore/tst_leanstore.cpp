@@ -120,6 +120,8 @@ private slots:
     void entryRequests();
     void entryObjectsMadeOnDemand();
     void entryObjectOutlivesItsRecord();
+    void rareDetailsStayWithTheirEntry_data();
+    void rareDetailsStayWithTheirEntry();
     void changesReachRecordObjectAndModel_data();
     void changesReachRecordObjectAndModel();
     void derivedProperty_data();
@@ -795,6 +797,57 @@ void TestLeanStore::entryObjectOutlivesItsRecord()
     flushDeletions();
     QVERIFY2(!entry, "the removed entry's object stayed");
     QCOMPARE(history.entryAt(0), added);
+}
+
+// A voicemail's media and a chat's people are kept apart from the record: an entry object that
+// outlives its record keeps them, and the record that takes the freed room starts without them.
+void TestLeanStore::rareDetailsStayWithTheirEntry_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("voicemail with media") << int(Models::TimelineEntry::Voicemail);
+    QTest::newRow("chat with several people") << int(Models::TimelineEntry::Chat);
+}
+
+void TestLeanStore::rareDetailsStayWithTheirEntry()
+{
+    QFETCH(int, type);
+    using Entry = Models::TimelineEntry;
+    Contacts::Contacts store;
+    Contacts::IContact* ann
+        = store.addContact(person(QStringLiteral("ann@x.example"), {}, Models::PresenceAway), nullptr);
+    Contacts::IContact* bob
+        = store.addContact(person(QStringLiteral("bob@x.example"), {}, Models::PresenceAway), nullptr);
+    Models::TimelineData history;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString media = QStringLiteral("/voicemail/ann.avi");
+    Entry* made = type == Entry::Voicemail ? history.addEntry(
+                      type, Entry::Incoming, now, 30, ann, QStringLiteral("Ann"), QStringLiteral("ann@x.example"), true)
+                                           : history.addChatWithSeveral(Entry::Incoming, now, {ann, bob},
+                                               QStringLiteral("Ann, Bob"), QStringLiteral("room@x.example"), true);
+    auto* voicemail = qobject_cast<Models::TimelineEntryVoiceMail*>(made);
+    auto* chat = qobject_cast<Models::TimelineEntryChat*>(made);
+    QVERIFY(type == Entry::Voicemail ? bool(voicemail) : bool(chat));
+    if (voicemail)
+        voicemail->setMediaFile(media);
+    QPointer<Entry> kept = made;
+
+    history.removeEntry(made);
+    Entry* next = history.addEntry(
+        type, Entry::Incoming, now.addSecs(60), 0, bob, QStringLiteral("Bob"), QStringLiteral("bob@x.example"), false);
+    QVERIFY(next && next != made);
+    const Models::TimelineRecord* nextRecord = history.records().first();
+    QVERIFY(nextRecord->mediaFile().isEmpty());
+    QVERIFY(nextRecord->participants().isEmpty());
+    QVERIFY(kept);
+    if (voicemail) {
+        auto* nextVoicemail = qobject_cast<Models::TimelineEntryVoiceMail*>(next);
+        QVERIFY(nextVoicemail);
+        nextVoicemail->setMediaFile(QStringLiteral("/voicemail/bob.avi"));
+        QCOMPARE(nextVoicemail->getMediaPath(), QStringLiteral("/voicemail/bob.avi"));
+        QCOMPARE(voicemail->getMediaPath(), media);
+    } else {
+        QCOMPARE(chat->getContacts(), (QList<Contacts::IContact*>{ann, bob}));
+    }
 }
 
 // The new mark changes through the model (the history's menus), the object or the history's driver:
