@@ -18,9 +18,18 @@ namespace Contacts {
 // One small heap block per person of a large directory (see the members).
 static_assert(sizeof(IContact) <= sizeof(QObject) + 11 * sizeof(void*), "a contact outgrew its heap block");
 
+namespace {
+// The presence a contact has before the service tells, read once rather than made with every contact.
+int untoldPresenceState()
+{
+    static const int state = ContactDetails().presenceState;
+    return state;
+}
+} // namespace
+
 IContact::IContact(QObject* parent)
     : QObject(parent)
-    , m_PresenceState(ContactDetails().presenceState)
+    , m_PresenceState(untoldPresenceState())
     , m_HasPresence(false)
     , m_Temporary(false)
     , m_Directory(false)
