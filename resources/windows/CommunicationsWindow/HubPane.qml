@@ -37,10 +37,17 @@ Rectangle {
     // The web view is made whole in one call, never by a loader: a loader opened while the scene
     // around it is still being built builds its item over later frames, and closing the pane or the
     // session meanwhile would destroy a web view that never completed, which the web engine does
-    // not survive.
+    // not survive. Its file is read only then: the web engine it imports loads with it, so a window
+    // whose hub never opens never loads the engine.
     function updatePage() {
         if (pageWanted && page === null) {
-            page = hubView.createObject(pageHost)
+            var made = Qt.createComponent("HubView.qml").createObject(pageHost, {
+                "uiData": Qt.binding(function() { return pane.uiData }),
+                "loader": Qt.binding(function() { return pane.loader })
+            })
+            made.anchors.fill = pageHost
+            made.pageFailedChanged.connect(function() { pane.pageFailed = made.pageFailed })
+            page = made
         } else if (!pageWanted && page !== null) {
             page.destroy()
             page = null
@@ -53,17 +60,6 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 1
         visible: !pane.pageFailed
-    }
-
-    Component {
-        id: hubView
-
-        HubView {
-            anchors.fill: parent
-            uiData: pane.uiData
-            loader: pane.loader
-            onPageFailedChanged: pane.pageFailed = pageFailed
-        }
     }
 
     // Offline, a failed address or a failed page: say so and offer to try again.

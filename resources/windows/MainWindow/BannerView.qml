@@ -1,8 +1,8 @@
 import QtQuick 2.5
-import QtWebEngine 1.10
 
 // The web banner the service configures above the main window's lists. The session's configuration
-// flags decide whether it shows; without a banner it takes no room and no web view is made.
+// flags decide whether it shows; without a banner it takes no room, and neither a web view nor the web
+// engine is made.
 Item {
     id: banner
     objectName: "bannerView"
@@ -23,44 +23,18 @@ Item {
         property bool failed: false
         anchors.fill: parent
         active: banner.shown
-        sourceComponent: WebEngineView {
-            objectName: "bannerWebView"
-            url: banner.loader !== null ? banner.loader.url : ""
-            backgroundColor: newZorvStyle.getColor("ContentBackground")
-            profile: WebEngineProfile {
-                storageName: "Banner"
-                offTheRecord: true
-            }
+        source: "BannerPage.qml"
+    }
 
-            function isWebAddress(url) {
-                var text = url.toString()
-                return text.indexOf("https://") === 0 || text.indexOf("http://") === 0
-            }
+    Binding {
+        target: page.item
+        property: "bannerLoader"
+        value: banner.loader
+    }
 
-            onLoadingChanged: {
-                if (loadRequest.status === WebEngineView.LoadSucceededStatus)
-                    page.failed = false
-                else if (loadRequest.status === WebEngineView.LoadFailedStatus)
-                    page.failed = true
-            }
-
-            // The banner stays on its own site: what the user clicks elsewhere opens in the browser.
-            onNavigationRequested: {
-                if (!isWebAddress(request.url)) {
-                    request.action = WebEngineNavigationRequest.IgnoreRequest
-                    return
-                }
-                if (!request.isMainFrame || banner.loader.staysInView(request.url))
-                    return
-                request.action = WebEngineNavigationRequest.IgnoreRequest
-                if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation)
-                    Qt.openUrlExternally(request.url)
-            }
-
-            onNewViewRequested: {
-                if (isWebAddress(request.requestedUrl))
-                    Qt.openUrlExternally(request.requestedUrl)
-            }
-        }
+    Connections {
+        target: page.item
+        ignoreUnknownSignals: true
+        function onLoadFinished(ok) { page.failed = !ok }
     }
 }

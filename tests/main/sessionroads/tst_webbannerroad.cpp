@@ -1,6 +1,6 @@
 // The web banner above the main window's lists: erin's configuration shows the provider's page there,
 // a user without a banner keeps the room for the lists, and the session's configuration flags decide
-// when a banner shows.
+// when a banner shows. The web engine loads with the first web page, not with the main window.
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
@@ -21,6 +21,7 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QAction>
+#include <QFile>
 #include <QQuickItem>
 #include <QTest>
 
@@ -38,6 +39,16 @@ const QString KBannerTitle = QStringLiteral("Company news");
 const int KDemoBannerHeight = 36;
 // A web view's first page starts the browser engine: far slower than a frame.
 const int KPageTimeoutMs = 60000;
+
+// Whether the process has loaded the QML plugin of the web engine, which the first QML file that
+// imports the engine loads.
+bool webEnginePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains("/QtWebEngine/libqtwebengineplugin");
+}
 
 } // namespace
 
@@ -59,6 +70,18 @@ class TestWebBannerRoad : public QObject
 private slots:
     void initTestCase() { QVERIFY(app()->initialize()); }
 
+    // Alice has neither a banner nor a hub: her main window shows without loading the web engine,
+    // whose plugin alone touches thousands of fresh pages at the first sign-in.
+    void mainWindowWithoutPageLeavesWebEngineUnloaded()
+    {
+        QVERIFY(showSignedIn(QStringLiteral("alice")));
+        QVERIFY(item(QStringLiteral("bannerView")));
+        QVERIFY(!item(QStringLiteral("bannerWebView")));
+        QVERIFY2(!webEnginePluginLoaded(), "the main window loaded the web engine without a page to show");
+        app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
+        QTRY_VERIFY(!app()->currentSession());
+    }
+
     // Erin's banner shows the provider's page in its configured height, above her own header.
     void configuredBannerShowsItsPage()
     {
@@ -72,6 +95,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((web = item(QStringLiteral("bannerWebView"))), KPageTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), KBannerTitle, KPageTimeoutMs);
         QTRY_VERIFY(banner->property("pageLoaded").toBool());
+        QVERIFY(webEnginePluginLoaded());
         QVERIFY(Orq::Simulation::BannerServer::of(app()->client()->service())->pagesServed() >= 1);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
         QQuickItem* header = item(QStringLiteral("ownContactHeader"));

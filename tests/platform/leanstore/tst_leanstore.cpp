@@ -59,6 +59,31 @@ void (Models::TimelineEntry::*requestSignal(Request request))()
     return &Models::TimelineEntry::voiceMailUnRead;
 }
 
+// What a test changes of a contact's flags and rare details.
+enum DetailChange { FavoriteChange, ExecutiveChange, AvatarSet, AvatarCleared, PresenceStateChange, StatusChange };
+
+// The fields of two contact details that differ, by name; empty when they agree.
+QStringList differingDetails(const Contacts::ContactInfo& a, const Contacts::ContactInfo& b)
+{
+    QStringList differing;
+    const auto check = [&differing](bool same, const char* name) {
+        if (!same)
+            differing << QString::fromLatin1(name);
+    };
+    check(a.firstName == b.firstName, "firstName");
+    check(a.lastName == b.lastName, "lastName");
+    check(a.displayName == b.displayName, "displayName");
+    check(a.imAddress == b.imAddress, "imAddress");
+    check(a.phoneNumber == b.phoneNumber, "phoneNumber");
+    check(a.title == b.title, "title");
+    check(a.avatar == b.avatar, "avatar");
+    check(a.favorite == b.favorite, "favorite");
+    check(a.executive == b.executive, "executive");
+    check(a.presenceState == b.presenceState, "presenceState");
+    check(a.statusText == b.statusText, "statusText");
+    return differing;
+}
+
 // What a test changes of a contact that has a photo.
 enum PhotoChange { NameChange, CardValueChange, PropertiesChange, PresenceChange, InfoChange };
 
@@ -81,6 +106,8 @@ private slots:
     void freeStandingContactHasNoPresence();
     void photoKeptThroughChanges_data();
     void photoKeptThroughChanges();
+    void packedDetailsChangeAlone_data();
+    void packedDetailsChangeAlone();
     void addressIndexAfterChanges_data();
     void addressIndexAfterChanges();
     void hashedIndexEntries_data();
@@ -93,6 +120,8 @@ private slots:
     void entryRequests();
     void entryObjectsMadeOnDemand();
     void entryObjectOutlivesItsRecord();
+    void rareDetailsStayWithTheirEntry_data();
+    void rareDetailsStayWithTheirEntry();
     void changesReachRecordObjectAndModel_data();
     void changesReachRecordObjectAndModel();
     void derivedProperty_data();
@@ -259,6 +288,83 @@ void TestLeanStore::photoKeptThroughChanges()
     for (const QList<QVariant>& call : qAsConst(storeSpy))
         avatarAnnounced = avatarAnnounced || call.at(1).value<QVector<int>>().contains(Models::AvatarRole);
     QCOMPARE(avatarAnnounced, newPhoto);
+}
+
+// A contact keeps its flags, presence and photo key packed apart from its names: each changes
+// alone, reads back through the contact, is announced by its role, and leaves a neighbour, whose
+// values all differ, as it was.
+void TestLeanStore::packedDetailsChangeAlone_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("role");
+    QTest::newRow("favourite") << int(FavoriteChange) << int(Models::FavoriteRole);
+    QTest::newRow("executive") << int(ExecutiveChange) << int(Models::ContactRole);
+    QTest::newRow("avatar set") << int(AvatarSet) << int(Models::AvatarRole);
+    QTest::newRow("avatar cleared") << int(AvatarCleared) << int(Models::AvatarRole);
+    QTest::newRow("presence state") << int(PresenceStateChange) << int(Models::PresenceStateRole);
+    QTest::newRow("status text") << int(StatusChange) << int(Models::StatusTextRole);
+}
+
+void TestLeanStore::packedDetailsChangeAlone()
+{
+    QFETCH(int, change);
+    QFETCH(int, role);
+
+    Contacts::Contacts store;
+    Contacts::ContactInfo before = person(QStringLiteral("ann@x.example"), QStringLiteral("+1 555 0101"),
+        Models::PresenceAway, QStringLiteral("Back soon"));
+    before.firstName = QStringLiteral("Ann");
+    before.lastName = QStringLiteral("Example");
+    before.title = QStringLiteral("Engineer");
+    if (change == AvatarCleared)
+        before.avatar = QStringLiteral("ann@x.example");
+    Contacts::ContactInfo neighbour = person(
+        QStringLiteral("bob@x.example"), QStringLiteral("+1 555 0102"), Models::PresenceBusy, QStringLiteral("Away"));
+    neighbour.avatar = QStringLiteral("bob@x.example");
+    neighbour.favorite = true;
+    neighbour.executive = true;
+    Contacts::IContact* ann = store.addContact(before, nullptr);
+    Contacts::IContact* bob = store.addContact(neighbour, nullptr);
+    QVERIFY2(
+        differingDetails(ann->info(), before).isEmpty(), qPrintable(differingDetails(ann->info(), before).join(',')));
+
+    Contacts::ContactInfo after = before;
+    switch (change) {
+    case FavoriteChange:
+        after.favorite = true;
+        break;
+    case ExecutiveChange:
+        after.executive = true;
+        break;
+    case AvatarSet:
+        after.avatar = QStringLiteral("ann@x.example");
+        break;
+    case AvatarCleared:
+        after.avatar.clear();
+        break;
+    case PresenceStateChange:
+        after.presenceState = Models::PresenceBusy;
+        break;
+    default:
+        after.statusText = QStringLiteral("In a meeting");
+    }
+    QSignalSpy storeSpy(&store, &Contacts::Contacts::contactChanged);
+    store.updateContact(ann->getId(), after);
+
+    const QStringList differing = differingDetails(ann->info(), after);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(',')));
+    QCOMPARE(ann->isFavorite(), after.favorite);
+    QCOMPARE(ann->avatar(), after.avatar);
+    QCOMPARE(ann->presenceState(), after.presenceState);
+    QCOMPARE(ann->statusText(), after.statusText);
+    const QStringList neighbourDiffering = differingDetails(bob->info(), neighbour);
+    QVERIFY2(neighbourDiffering.isEmpty(), qPrintable(neighbourDiffering.join(',')));
+    QVector<int> announced;
+    for (const QList<QVariant>& call : qAsConst(storeSpy)) {
+        QCOMPARE(call.at(0).value<Contacts::IContact*>(), ann);
+        announced += call.at(1).value<QVector<int>>();
+    }
+    QVERIFY2(announced.contains(role), qPrintable(QStringLiteral("announced roles: %1").arg(announced.size())));
 }
 
 void TestLeanStore::freeStandingContactHasNoPresence()
@@ -691,6 +797,57 @@ void TestLeanStore::entryObjectOutlivesItsRecord()
     flushDeletions();
     QVERIFY2(!entry, "the removed entry's object stayed");
     QCOMPARE(history.entryAt(0), added);
+}
+
+// A voicemail's media and a chat's people are kept apart from the record: an entry object that
+// outlives its record keeps them, and the record that takes the freed room starts without them.
+void TestLeanStore::rareDetailsStayWithTheirEntry_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("voicemail with media") << int(Models::TimelineEntry::Voicemail);
+    QTest::newRow("chat with several people") << int(Models::TimelineEntry::Chat);
+}
+
+void TestLeanStore::rareDetailsStayWithTheirEntry()
+{
+    QFETCH(int, type);
+    using Entry = Models::TimelineEntry;
+    Contacts::Contacts store;
+    Contacts::IContact* ann
+        = store.addContact(person(QStringLiteral("ann@x.example"), {}, Models::PresenceAway), nullptr);
+    Contacts::IContact* bob
+        = store.addContact(person(QStringLiteral("bob@x.example"), {}, Models::PresenceAway), nullptr);
+    Models::TimelineData history;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString media = QStringLiteral("/voicemail/ann.avi");
+    Entry* made = type == Entry::Voicemail ? history.addEntry(
+                      type, Entry::Incoming, now, 30, ann, QStringLiteral("Ann"), QStringLiteral("ann@x.example"), true)
+                                           : history.addChatWithSeveral(Entry::Incoming, now, {ann, bob},
+                                               QStringLiteral("Ann, Bob"), QStringLiteral("room@x.example"), true);
+    auto* voicemail = qobject_cast<Models::TimelineEntryVoiceMail*>(made);
+    auto* chat = qobject_cast<Models::TimelineEntryChat*>(made);
+    QVERIFY(type == Entry::Voicemail ? bool(voicemail) : bool(chat));
+    if (voicemail)
+        voicemail->setMediaFile(media);
+    QPointer<Entry> kept = made;
+
+    history.removeEntry(made);
+    Entry* next = history.addEntry(
+        type, Entry::Incoming, now.addSecs(60), 0, bob, QStringLiteral("Bob"), QStringLiteral("bob@x.example"), false);
+    QVERIFY(next && next != made);
+    const Models::TimelineRecord* nextRecord = history.records().first();
+    QVERIFY(nextRecord->mediaFile().isEmpty());
+    QVERIFY(nextRecord->participants().isEmpty());
+    QVERIFY(kept);
+    if (voicemail) {
+        auto* nextVoicemail = qobject_cast<Models::TimelineEntryVoiceMail*>(next);
+        QVERIFY(nextVoicemail);
+        nextVoicemail->setMediaFile(QStringLiteral("/voicemail/bob.avi"));
+        QCOMPARE(nextVoicemail->getMediaPath(), QStringLiteral("/voicemail/bob.avi"));
+        QCOMPARE(voicemail->getMediaPath(), media);
+    } else {
+        QCOMPARE(chat->getContacts(), (QList<Contacts::IContact*>{ann, bob}));
+    }
 }
 
 // The new mark changes through the model (the history's menus), the object or the history's driver:

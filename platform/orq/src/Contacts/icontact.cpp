@@ -15,8 +15,28 @@
 namespace Orq {
 namespace Contacts {
 
+// One small heap block per person of a large directory (see the members).
+static_assert(sizeof(IContact) <= sizeof(QObject) + 11 * sizeof(void*), "a contact outgrew its heap block");
+
+namespace {
+// The presence a contact has before the service tells, read once rather than made with every contact.
+int untoldPresenceState()
+{
+    static const int state = ContactDetails().presenceState;
+    return state;
+}
+} // namespace
+
 IContact::IContact(QObject* parent)
     : QObject(parent)
+    , m_PresenceState(untoldPresenceState())
+    , m_HasPresence(false)
+    , m_Temporary(false)
+    , m_Directory(false)
+    , m_Subscribed(true)
+    , m_NameSynchronized(false)
+    , m_Favorite(false)
+    , m_Executive(false)
 {
 }
 
@@ -142,7 +162,7 @@ Presence::PresenceData* IContact::presence() const
     if (!madePresence() && m_HasPresence) {
         Presence::PresenceData*& presence = extra().presence;
         presence = new Presence::PresenceData(const_cast<IContact*>(this));
-        presence->restore(m_Info.presenceState, m_Info.statusText);
+        presence->restore(m_PresenceState, m_Info.statusText);
     }
     return madePresence();
 }
@@ -151,7 +171,7 @@ int IContact::presenceState() const
 {
     if (const Presence::PresenceData* presence = madePresence())
         return presence->state();
-    return m_HasPresence ? m_Info.presenceState : int(Models::PresenceUnknown);
+    return m_HasPresence ? int(m_PresenceState) : int(Models::PresenceUnknown);
 }
 
 QString IContact::statusText() const
@@ -167,9 +187,9 @@ void IContact::setPresence(int state, const QString& text)
         presence->setState(state, text);
         return;
     }
-    if (!m_HasPresence || (state == m_Info.presenceState && text == m_Info.statusText))
+    if (!m_HasPresence || (state == m_PresenceState && text == m_Info.statusText))
         return;
-    m_Info.presenceState = state;
+    m_PresenceState = state;
     m_Info.statusText = text;
     notifyPresenceChanged();
 }
@@ -446,14 +466,14 @@ void IContact::setInfo(const ContactInfo& info)
     if (info.title != m_Info.title)
         roles << Models::TitleRole;
     const QImage photo = m_Extra ? m_Extra->photo : QImage();
-    if (info.avatar != m_Info.avatar || info.photo.cacheKey() != photo.cacheKey())
+    if (info.avatar != avatar() || info.photo.cacheKey() != photo.cacheKey())
         roles << Models::AvatarRole;
-    if (info.favorite != m_Info.favorite)
+    if (info.favorite != m_Favorite)
         roles << Models::FavoriteRole;
-    if (info.executive != m_Info.executive)
+    if (info.executive != m_Executive)
         roles << Models::ContactRole;
     const bool addressesChanged = info.imAddress != m_Info.imAddress || info.phoneNumber != m_Info.phoneNumber;
-    const bool presenceChanged = info.presenceState != m_Info.presenceState || info.statusText != m_Info.statusText;
+    const bool presenceChanged = info.presenceState != m_PresenceState || info.statusText != m_Info.statusText;
     if (addressesChanged && m_Store)
         m_Store->unindexAddresses(this);
     storeInfo(info);
@@ -473,23 +493,40 @@ void IContact::setInfo(const ContactInfo& info)
 ContactInfo IContact::info() const
 {
     ContactInfo info;
-    static_cast<ContactDetails&>(info) = m_Info;
-    if (m_Extra)
+    info.firstName = m_Info.firstName;
+    info.lastName = m_Info.lastName;
+    info.displayName = m_Info.displayName;
+    info.imAddress = m_Info.imAddress;
+    info.phoneNumber = m_Info.phoneNumber;
+    info.title = m_Info.title;
+    info.favorite = m_Favorite;
+    info.executive = m_Executive;
+    info.presenceState = m_PresenceState;
+    info.statusText = m_Info.statusText;
+    if (m_Extra) {
+        info.avatar = m_Extra->avatar;
         info.photo = m_Extra->photo;
+    }
     return info;
 }
 
 void IContact::storeInfo(const ContactInfo& info)
 {
-    m_Info = info;
+    m_Info = {
+        info.firstName, info.lastName, info.displayName, info.imAddress, info.phoneNumber, info.title, info.statusText};
+    m_Favorite = info.favorite;
+    m_Executive = info.executive;
+    m_PresenceState = info.presenceState;
     // Few people of a large directory have a photo: it lives with the other rare details.
-    if (m_Extra || !info.photo.isNull())
+    if (m_Extra || !info.photo.isNull() || !info.avatar.isEmpty()) {
         extra().photo = info.photo;
+        extra().avatar = info.avatar;
+    }
 }
 
 void IContact::notifyPresenceChanged()
 {
-    m_Info.presenceState = presenceState();
+    m_PresenceState = presenceState();
     m_Info.statusText = statusText();
     emit presenceChanged();
     if (m_Store)

@@ -6,6 +6,9 @@
 namespace Orq {
 namespace Models {
 
+// A long history is mostly records: eight of them fill one of the store's 512-byte blocks.
+static_assert(sizeof(TimelineRecord) <= 64, "a history record outgrew an eighth of its block");
+
 namespace {
 
 bool newerFirst(const TimelineRecord* a, const TimelineRecord* b)
@@ -98,7 +101,7 @@ TimelineEntry* TimelineData::addChatWithSeveral(int direction, const QDateTime& 
     record->isNew = isNew;
     for (Contacts::IContact* participant : participants) {
         if (participant)
-            record->participants.append(participant);
+            record->addParticipant(participant);
     }
     return insertEntry(record);
 }

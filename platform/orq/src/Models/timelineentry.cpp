@@ -12,6 +12,20 @@
 namespace Orq {
 namespace Models {
 
+void TimelineRecord::setMediaFile(const QString& path)
+{
+    if (!m_Rare)
+        m_Rare = new Rare;
+    m_Rare->mediaFile = path;
+}
+
+void TimelineRecord::addParticipant(Contacts::IContact* participant)
+{
+    if (!m_Rare)
+        m_Rare = new Rare;
+    m_Rare->participants.append(participant);
+}
+
 int TimelineRecord::nextSerial()
 {
     static int lastSerial = 0;
@@ -58,7 +72,7 @@ TimelineEntry* TimelineEntry::make(TimelineRecord* record, TimelineData* history
         return new TimelineEntryVoiceMail(record, history);
     if (record->type == Call)
         return new TimelineEntryCall(record, history);
-    if (record->type == Chat && !record->participants.isEmpty())
+    if (record->type == Chat && !record->participants().isEmpty())
         return new TimelineEntryChat(record, history);
     return new TimelineEntry(record, history);
 }
@@ -121,7 +135,7 @@ void TimelineEntry::setNew(bool isNew)
 QList<Contacts::IContact*> TimelineEntryChat::getContacts() const
 {
     QList<Contacts::IContact*> contacts;
-    for (const Contacts::ContactPtr& participant : record()->participants)
+    for (const Contacts::ContactPtr& participant : record()->participants())
         contacts.append(participant.data());
     return contacts;
 }
@@ -142,7 +156,7 @@ void TimelineEntryVoiceMail::setMediaFile(const QString& path)
 {
     if (path == getMediaPath())
         return;
-    mutableRecord()->mediaFile = path;
+    mutableRecord()->setMediaFile(path);
     emit mediaPathChanged();
 }
 

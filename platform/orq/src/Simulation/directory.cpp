@@ -316,7 +316,7 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         record.isNew = entry.isNew;
         record.subType = qint8(entry.subType);
         if (entry.subType == Models::TimelineEntryVoiceMail::VideoMessage)
-            record.mediaFile = videoMessageFile(account.userName, record.displayName);
+            record.setMediaFile(videoMessageFile(account.userName, record.displayName));
     }
     history.endAppend();
 }

@@ -130,8 +130,8 @@ public:
     // later ones follow a change of language.
     static void initializeFuriganaSelected(const QVariant& locale);
     static void updateFuriganaSelected();
-    QString avatar() const { return m_Info.avatar; }
-    bool isFavorite() const { return m_Info.favorite; }
+    QString avatar() const { return m_Extra ? m_Extra->avatar : QString(); }
+    bool isFavorite() const { return m_Favorite; }
     int presenceState() const;
     QString statusText() const;
     // Null for free-standing contacts. Made on first use: a stored contact keeps its presence in its info.
@@ -279,14 +279,25 @@ private:
     // Takes info as it stands, announcing nothing.
     void storeInfo(const ContactInfo& info);
 
+    // A large directory keeps one of these per person: its members are packed so that a contact
+    // takes one small heap block, its rare details living apart in Extra.
     int m_Id = -1;
-    // Stored contacts have a presence; m_Info holds it until its presence object is made.
-    bool m_HasPresence = false;
-    bool m_Temporary = false;
-    bool m_Directory = false;
-    bool m_Subscribed = true;
-    bool m_NameSynchronized = false;
-    ContactDetails m_Info;
+    // Stored contacts have a presence; the state is kept here, and the status text in m_Info, until
+    // its presence object is made.
+    int m_PresenceState : 24;
+    bool m_HasPresence : 1;
+    bool m_Temporary : 1;
+    bool m_Directory : 1;
+    bool m_Subscribed : 1;
+    bool m_NameSynchronized : 1;
+    bool m_Favorite : 1;
+    bool m_Executive : 1;
+    // The texts of ContactDetails that most people have.
+    struct Texts
+    {
+        QString firstName, lastName, displayName, imAddress, phoneNumber, title, statusText;
+    };
+    Texts m_Info;
     Contacts* m_Store = nullptr;
     // The first of the store's groups the contact joined; its store keeps the others.
     IGroup* m_Group = nullptr;
@@ -300,6 +311,8 @@ private:
         QString searchText;
         int blfState = BlfUnknown;
         QImage photo;
+        // The key of the photo: as rare as the photo.
+        QString avatar;
     };
     Extra& extra() const;
     const QHash<int, QVariant>& properties() const;

@@ -146,7 +146,7 @@ public:
     void setMessageKind(int kind) { setSubType(kind); }
     // Where the service keeps the message's media; empty while it has none.
     void setMediaFile(const QString& path);
-    QString getMediaPath() const { return record()->mediaFile; }
+    QString getMediaPath() const { return record()->mediaFile(); }
     // Where playback stands, in milliseconds: a player that hands the message over passes it on.
     qint64 getMediaPosition() const { return m_MediaPosition; }
     void setMediaPosition(qint64 position);

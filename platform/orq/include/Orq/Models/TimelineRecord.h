@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QMetaType>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QVector>
 
@@ -19,11 +21,6 @@ struct TimelineRecord
     Contacts::ContactPtr contact;
     QString displayName;
     QString address;
-    // A voicemail's media in the service's store; empty while it has none.
-    QString mediaFile;
-    // A chat with several people: the stored contacts among them (a contact may be gone since);
-    // empty for any other entry.
-    QVector<Contacts::ContactPtr> participants;
     // Seconds.
     int duration = 0;
     // Unique among the service's history entries.
@@ -36,8 +33,29 @@ struct TimelineRecord
     bool isNew = false;
     bool redirectedToHuntGroup = false;
 
+    // A voicemail's media in the service's store; empty while it has none.
+    QString mediaFile() const { return m_Rare ? m_Rare->mediaFile : QString(); }
+    void setMediaFile(const QString& path);
+    // A chat with several people: the stored contacts among them (a contact may be gone since);
+    // empty for any other entry.
+    QVector<Contacts::ContactPtr> participants() const
+    {
+        return m_Rare ? m_Rare->participants : QVector<Contacts::ContactPtr>();
+    }
+    void addParticipant(Contacts::IContact* participant);
+
     // The next serial of the service.
     static int nextSerial();
+
+private:
+    // What few entries have, apart, so that each record of a long history stays small; copies of a
+    // record share it until one of them changes it.
+    struct Rare : QSharedData
+    {
+        QString mediaFile;
+        QVector<Contacts::ContactPtr> participants;
+    };
+    QSharedDataPointer<Rare> m_Rare;
 };
 
 } // namespace Models
