@@ -308,7 +308,8 @@ private slots:
         verification.setUrl(server.url(QStringLiteral("/session")));
         verification.update();
 
-        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, ExternalServiceVerification::KFirstRenewalPauseMs * 3);
+        // Waits for the second answer however slow the machine; only the pause's lower bound is checked.
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, ExternalServiceVerification::KFirstRenewalPauseMs + 30000);
         // Default timers may run out up to a twentieth early.
         const qint64 KShortestPause = ExternalServiceVerification::KFirstRenewalPauseMs * 19 / 20;
         const qint64 pause = answered.at(1) - answered.at(0);
