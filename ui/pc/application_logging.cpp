@@ -126,20 +126,24 @@ void Application::setupBreakpad()
 {
     auto* reporter = new Orq::Utils::CrashHandling::CrashReporter(this);
     reporter->setBuildVersion(QStringLiteral(SOFTPHONE_VERSION));
-    // Whether or not crashes are reported, a crash writes the log records still waiting for the disk,
-    // the ones that explain it, and notes itself beside the log.
-    reporter->installCrashNotes();
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString exe = programFolder + QStringLiteral("/crashreporter.exe");
     const QFileInfo exeInfo(exe);
-    if (!exeInfo.exists() || !exeInfo.isExecutable()) {
+    bool reported = exeInfo.exists() && exeInfo.isExecutable();
+    if (!reported) {
         APP_LOG(4) << "Unable to find crash reporting application. Crash reporting will be unavailable.";
-        return;
+    } else {
+        reporter->setCrashReporterExe(exe);
+        reporter->setRestartOptions(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+        reported
+            = reporter->installExceptionHandler(programFolder + QStringLiteral("/ZorvCrashService.exe"), QString());
+        if (!reported)
+            APP_LOG(4) << "Unable to setup Breakpad exception handler. Crash reporting will be unavailable.";
     }
-    reporter->setCrashReporterExe(exe);
-    reporter->setRestartOptions(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-    if (!reporter->installExceptionHandler(programFolder + QStringLiteral("/ZorvCrashService.exe"), QString()))
-        APP_LOG(4) << "Unable to setup Breakpad exception handler. Crash reporting will be unavailable.";
+    // Whether or not crashes are reported, a crash writes the log records still waiting for the disk,
+    // the ones that explain it, and notes itself beside the log.
+    if (!reported)
+        reporter->installCrashNotes();
 }
 
 void Application::openLogFolder()
