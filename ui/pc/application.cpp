@@ -5,6 +5,7 @@
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/application_icon.h"
 #include "Utils/Base/preferences_watcher.h"
 #include "Utils/Base/qobject_language_change.h"
 #include "Utils/Comms/comms_ui_defs.h"
@@ -423,7 +424,7 @@ bool Application::initialize()
 
     m_PreferencesWatcher = Preferences::Watcher::create(this);
 
-    setWindowIcon(QIcon(QStringLiteral(":/app_icon.ico")));
+    setWindowIcon(Utils::applicationIcon());
     registerQmlTypes();
 
     I18N::initLanguages();

@@ -1,6 +1,7 @@
 #include "tray.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/application_icon.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -72,7 +73,7 @@ void Tray::updateToolTip()
 
 void Tray::updateIcon()
 {
-    m_Icon->setIcon(QIcon(QStringLiteral(":/app_icon.ico")));
+    m_Icon->setIcon(Utils::applicationIcon());
 }
 
 void Tray::activated(QSystemTrayIcon::ActivationReason ar)

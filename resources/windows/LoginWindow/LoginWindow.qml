@@ -113,7 +113,7 @@ Rectangle {
 
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: "qrc:/app_icon.ico"
+                source: "qrc:/icons/app_icon_64.png"
                 sourceSize.width: 44
                 sourceSize.height: 44
                 width: 44

@@ -193,7 +193,7 @@ void TestMenuAdapter::iconFromResource()
     Shown shown;
     QAction* action = shown.action(0);
     QVERIFY(action->icon().isNull());
-    shown.a->setIconSource(QStringLiteral("/app_icon.ico"));
+    shown.a->setIconSource(QStringLiteral("/icons/app_icon_16.png"));
     QVERIFY(!action->icon().pixmap(16, 16).isNull());
     const qint64 key = action->icon().cacheKey();
     shown.a->setIconSource(QString());
