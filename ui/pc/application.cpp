@@ -491,6 +491,9 @@ bool Application::initialize()
             ensureTray();
             registerUrlHandlers(true);
             log_SSL_TLS_SupportedCiphers();
+            // The windows a sign-in makes, compiled while the user types.
+            m_SharedQmlEngine->compileAhead({QString::fromLatin1(QML::MainWindow::KQmlUrl),
+                QString::fromLatin1(QML::PresenceRequestDialog::KQmlUrl)});
         };
         waiting->append(connect(m_LoginWindow, &QQuickWindow::frameSwapped, this, finish, Qt::QueuedConnection));
         waiting->append(connect(m_Client, &Orq::Client::sessionOpened, this, finish, Qt::QueuedConnection));

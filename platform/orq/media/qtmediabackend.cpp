@@ -274,6 +274,14 @@ private:
 class QtMediaBackend : public MediaBackend
 {
 public:
+    QtMediaBackend()
+    {
+        // The first list of cameras loads the camera service. The back end is loaded on a helper thread
+        // while a sign-in runs; loading the service there too keeps it off the main thread, which asks
+        // for the cameras as the session opens.
+        QCameraInfo::availableCameras();
+    }
+
     QList<AudioDeviceInfo> serverDevices(AudioMode mode) override
     {
         // The plugins are not made to be asked from two threads at once.

@@ -52,7 +52,9 @@ IncomingCallHandler::IncomingCallHandler(MenuActionStore* store, const MenuBarLa
         for (CallBase* call : callController->calls())
             onIncomingCall(Orq::MediaEngine::Call(call));
         if (Orq::MediaEngine::IMediaHandlerVideo* videoHandler = callController->GetMediaHandlerVideo()) {
-            m_VideoAvailable = hasCamera(videoHandler);
+            // Asked when a call rings: listing the cameras loads the camera back end, which signing in
+            // need not wait for.
+            m_VideoHandler = videoHandler;
             CHECKED_CONNECT(videoHandler, &Orq::MediaEngine::IMediaHandlerVideo::videoDeviceAvailabilityChanged, this,
                 &IncomingCallHandler::onVideoDeviceAvailabilityChanged);
         }
@@ -159,7 +161,7 @@ void IncomingCallHandler::onCallDestroyed(CallBase* call)
 
 void IncomingCallHandler::onVideoDeviceAvailabilityChanged(bool available)
 {
-    m_VideoAvailable = available;
+    m_VideoAvailable = available ? 1 : 0;
     processCalls();
 }
 
@@ -171,8 +173,15 @@ IncomingCallHandler::ItemStates IncomingCallHandler::getItemStates() const
     const CallBase* call = m_Calls.constFirst();
     states.accept = isVekCall(call);
     states.answer = !states.accept;
-    states.video = call->isVideo() && m_VideoAvailable;
+    states.video = call->isVideo() && videoAvailable();
     return states;
+}
+
+bool IncomingCallHandler::videoAvailable() const
+{
+    if (m_VideoAvailable < 0)
+        m_VideoAvailable = m_VideoHandler && hasCamera(m_VideoHandler) ? 1 : 0;
+    return m_VideoAvailable == 1;
 }
 
 void IncomingCallHandler::processCalls()

@@ -11,11 +11,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 namespace Orq {
 namespace MediaEngine {
 class CallControllerBase;
-}
+class IMediaHandlerVideo;
+} // namespace MediaEngine
 namespace Vek {
 class VekCallController;
 }
@@ -53,13 +55,16 @@ private:
     void disconnectCall(Orq::MediaEngine::CallBase* call);
     void processCalls();
     ItemStates getItemStates() const;
+    bool videoAvailable() const;
 
     MenuActionStore* m_ActionStore;
     MenuBarLayout m_Layout;
     // The ringing calls in order of arrival. Plain pointers: each leaves the list when it stops
     // ringing or is destroyed, before it could dangle.
     QList<Orq::MediaEngine::CallBase*> m_Calls;
-    bool m_VideoAvailable = false;
+    QPointer<Orq::MediaEngine::IMediaHandlerVideo> m_VideoHandler;
+    // Whether a camera is there: -1 until a ringing video call first asks.
+    mutable int m_VideoAvailable = -1;
 };
 
 } // namespace Utils

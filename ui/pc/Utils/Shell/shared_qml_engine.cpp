@@ -4,6 +4,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 
@@ -68,6 +69,15 @@ SharedQmlEngineHelper::~SharedQmlEngineHelper()
 QQmlEngine* SharedQmlEngineHelper::engine()
 {
     return m_QmlEngine;
+}
+
+void SharedQmlEngineHelper::compileAhead(const QStringList& urls)
+{
+    if (!m_QmlEngine)
+        return;
+    // The components are kept: while one holds its types, the engine keeps them compiled.
+    for (const QString& url : urls)
+        new QQmlComponent(m_QmlEngine, QUrl(url), QQmlComponent::Asynchronous, this);
 }
 
 void SharedQmlEngineHelper::engineDestroyed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,6 +20,10 @@ public:
     ~SharedQmlEngineHelper() override;
 
     static QQmlEngine* engine();
+
+    // Loads and compiles the windows at urls in the background, without making them, and keeps them
+    // compiled: a window made later only has to create its objects.
+    void compileAhead(const QStringList& urls);
 
 public slots:
     void engineDestroyed();
