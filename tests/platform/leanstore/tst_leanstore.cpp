@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <map>
 
+#include "../platform/tst_signin_fixture.h"
 #include "Contacts/addressindex.h"
 #include "testmain.h"
 
@@ -84,6 +85,17 @@ QStringList differingDetails(const Contacts::ContactInfo& a, const Contacts::Con
     return differing;
 }
 
+// What happens to a signed-in user's list between filling it and looking people up by address.
+enum ListChange {
+    Unchanged,
+    AnnMoved,
+    AnnRemoved,
+    AnnResynchronised,
+    OwnTookAnnsAddresses,
+    ListRefilled,
+    SignedOutAndIn
+};
+
 // What a test changes of a contact that has a photo.
 enum PhotoChange { NameChange, CardValueChange, PropertiesChange, PresenceChange, InfoChange };
 
@@ -114,6 +126,8 @@ private slots:
     void hashedIndexEntries();
     void addressLookupsAgreeWithScan_data();
     void addressLookupsAgreeWithScan();
+    void firstLookupAfterChanges_data();
+    void firstLookupAfterChanges();
     void groupMembershipAfterChanges_data();
     void groupMembershipAfterChanges();
     void entryRequests_data();
@@ -593,6 +607,171 @@ void TestLeanStore::addressLookupsAgreeWithScan()
         QCOMPARE(store.getContact(contact->getId()), contact);
         QVERIFY(store.isListed(contact));
     }
+    flushDeletions();
+}
+
+namespace {
+
+const QString KLookupUser = QStringLiteral("lookups");
+const QString KAnnAddress = QStringLiteral("ann@x.example");
+const QString KAnnNumber = QStringLiteral("+1 555 777 1234");
+
+// The session's list holds the directory's people, then Ann, Bob (Ann's number in another country)
+// and a second Ann (her address in capitals, another number).
+Contacts::Contacts* signedInList(TestSupport::SigninFixture& f, bool lookUpFirst)
+{
+    Sessions::SessionManagerBase* session = f.signedIn(KLookupUser, KLookupUser);
+    if (!session || !QTest::qWaitFor([session] { return session->contactsManager()->isOwnProfileLoaded(); }))
+        return nullptr;
+    Contacts::Contacts* store = session->contactsManager().data();
+    // A lookup before the people come makes the index at once; each change then keeps it up.
+    if (lookUpFirst)
+        store->getContactByJid(KAnnAddress);
+    const auto add = [store](const QString& name, const QString& address, const QString& number) {
+        Contacts::ContactInfo info = person(address, number, Models::PresenceAvailable);
+        info.displayName = name;
+        store->addContact(info, nullptr);
+    };
+    add(QStringLiteral("Ann"), KAnnAddress, KAnnNumber);
+    add(QStringLiteral("Bob"), QStringLiteral("bob@x.example"), QStringLiteral("+44 555 777 1234"));
+    add(QStringLiteral("Ann Again"), QStringLiteral("ANN@X.example"), QStringLiteral("+1 555 777 9999"));
+    return store;
+}
+
+Contacts::IContact* contactNamed(const Contacts::Contacts& store, const QString& name)
+{
+    for (Contacts::IContact* contact : store.contacts()) {
+        if (contact->displayName() == name)
+            return contact;
+    }
+    return nullptr;
+}
+
+// Whom each lookup by address finds, by name ("-" for nobody).
+QStringList lookUpEveryone(const Contacts::Contacts& store)
+{
+    const auto name
+        = [](const Contacts::IContact* contact) { return contact ? contact->displayName() : QStringLiteral("-"); };
+    const QString own = KLookupUser + QLatin1Char('@') + Simulation::Service::KDefaultDomain;
+    return {
+        name(store.getContactByJid(QStringLiteral("Ann@X.example"))),
+        name(store.getContactByJid(QStringLiteral("+1 (555) 777-1234"))),
+        name(store.lookupContact(QStringLiteral("ann@x.EXAMPLE"), true, false).data()),
+        // Without the country code: the numbers that end in it.
+        name(store.lookupContact(QStringLiteral("5557771234"), true, true).data()),
+        name(store.lookupContact(QStringLiteral("+445557771234"), true, true).data()),
+        name(store.getContactByJid(own)),
+        name(store.getContactByJid(QStringLiteral("ann@new.example"))),
+        // The directory's second person.
+        name(store.lookupContact(QStringLiteral("5552000001"), true, true).data()),
+    };
+}
+
+} // namespace
+
+// The index by address is made by the first lookup, not while the directory fills the list at
+// sign-in. Whether that lookup comes after the list changed, or an early one made the index so that
+// every change kept it up, lookups by IM address, number and number tail find the same people: the
+// lowest id where several share an address, the own contact first.
+void TestLeanStore::firstLookupAfterChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("lookUpFirst");
+    QTest::addColumn<QStringList>("found");
+
+    // Ann's IM address, her number, her IM address again, her number's tail, Bob's number, the own
+    // address, Ann's new address, a directory person's number tail.
+    const QStringList asAdded = {"Ann", "Ann", "Ann", "Ann", "Bob", "Lookup Tester", "-", "Tomasz Wielgosz"};
+    const struct
+    {
+        const char* name;
+        ListChange change;
+        QStringList found;
+    } rows[] = {
+        {"right after adding", Unchanged, asAdded},
+        {"Ann moved", AnnMoved,
+            {"Ann Again", "-", "Ann Again", "Bob", "Bob", "Lookup Tester", "Ann", "Tomasz Wielgosz"}},
+        {"Ann removed", AnnRemoved,
+            {"Ann Again", "-", "Ann Again", "Bob", "Bob", "Lookup Tester", "-", "Tomasz Wielgosz"}},
+        // Her new id is the highest: whoever shares her keys answers before her.
+        {"Ann re-synchronised", AnnResynchronised,
+            {"Ann Again", "Ann", "Ann Again", "Bob", "Bob", "Lookup Tester", "-", "Tomasz Wielgosz"}},
+        {"own contact took Ann's addresses", OwnTookAnnsAddresses,
+            {"Lookup Tester", "Lookup Tester", "Lookup Tester", "Lookup Tester", "Bob", "-", "-", "Tomasz Wielgosz"}},
+        {"list reset and filled again", ListRefilled, {"Ann", "Ann", "Ann", "Ann", "Bob", "Lookup Tester", "-", "-"}},
+        {"signed out and in again", SignedOutAndIn, asAdded},
+    };
+    for (const auto& row : rows) {
+        for (const bool lookUpFirst : {false, true}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(row.name),
+                lookUpFirst ? QLatin1String("indexed from the start") : QLatin1String("first lookup then"))))
+                << int(row.change) << lookUpFirst << row.found;
+        }
+    }
+}
+
+void TestLeanStore::firstLookupAfterChanges()
+{
+    QFETCH(int, change);
+    QFETCH(bool, lookUpFirst);
+    QFETCH(QStringList, found);
+
+    TestSupport::SigninFixture f;
+    Simulation::Account account;
+    account.userName = KLookupUser + QLatin1Char('@') + Simulation::Service::KDefaultDomain;
+    account.password = KLookupUser;
+    account.displayName = QStringLiteral("Lookup Tester");
+    account.generatedContacts = 30;
+    f.client->service()->addAccount(account);
+    Contacts::Contacts* store = signedInList(f, lookUpFirst);
+    QVERIFY(store);
+    Contacts::IContact* ann = contactNamed(*store, QStringLiteral("Ann"));
+    QVERIFY(ann);
+
+    switch (change) {
+    case AnnMoved: {
+        Contacts::ContactInfo info = ann->info();
+        info.imAddress = QStringLiteral("ann@new.example");
+        info.phoneNumber = QStringLiteral("+33 1 23 45 67 89");
+        store->updateContact(ann->getId(), info);
+        break;
+    }
+    case AnnRemoved:
+        store->removeContact(ann->getId());
+        break;
+    case AnnResynchronised:
+        QVERIFY(store->resynchronizeContact(ann->getId()) > 0);
+        break;
+    case OwnTookAnnsAddresses: {
+        Contacts::ContactInfo info = store->getContact(0)->info();
+        info.imAddress = KAnnAddress;
+        info.phoneNumber = KAnnNumber;
+        store->updateContact(0, info);
+        break;
+    }
+    case ListRefilled: {
+        // Ann, Bob and Ann Again come back; the directory's people do not.
+        QVector<Contacts::ContactInfo> added;
+        for (const Contacts::IContact* contact : store->contacts().mid(store->contacts().size() - 3))
+            added.append(contact->info());
+        store->reset();
+        for (const Contacts::ContactInfo& info : added)
+            store->addContact(info, nullptr);
+        break;
+    }
+    case SignedOutAndIn: {
+        // The first session's lookups found everyone, the index made or kept up.
+        QCOMPARE(lookUpEveryone(*store), found);
+        f.signOut.trigger();
+        QTRY_VERIFY(!f.client->currentSession() && f.record.contains(QStringLiteral("closed")));
+        store = signedInList(f, lookUpFirst);
+        QVERIFY(store);
+        break;
+    }
+    default:
+        break;
+    }
+    QCOMPARE(lookUpEveryone(*store), found);
     flushDeletions();
 }
 

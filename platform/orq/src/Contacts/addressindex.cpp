@@ -53,12 +53,6 @@ void AddressIndex::reserve(int entries)
     rehash(tableSize);
 }
 
-void AddressIndex::clear()
-{
-    std::vector<Slot>().swap(m_Slots);
-    m_Size = 0;
-}
-
 void AddressIndex::grow()
 {
     rehash(m_Slots.empty() ? 16 : m_Slots.size() * 2);

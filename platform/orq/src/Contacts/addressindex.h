@@ -31,7 +31,6 @@ public:
                 return;
         }
     }
-    void clear();
     int size() const { return m_Size; }
 
 private:

@@ -109,17 +109,38 @@ struct Contacts::AddressIndexes
     AddressIndex byImAddress;
     AddressIndex byNumberTail;
 
-    void clear()
+    // Room for that many contacts in all: an IM address and a number each.
+    void reserve(int contacts)
     {
-        byAddress.clear();
-        byImAddress.clear();
-        byNumberTail.clear();
+        byAddress.reserve(2 * contacts);
+        byImAddress.reserve(contacts);
+        byNumberTail.reserve(contacts);
+    }
+    void insert(const IContact* contact)
+    {
+        forEachKey(contact, [id = contact->getId()](AddressIndex& index, uint hash) { index.insert(hash, id); });
+    }
+    void remove(const IContact* contact)
+    {
+        forEachKey(contact, [id = contact->getId()](AddressIndex& index, uint hash) { index.remove(hash, id); });
+    }
+
+private:
+    // Calls apply(index, hash) for each key contact is indexed under.
+    template <typename Apply> void forEachKey(const IContact* contact, Apply apply)
+    {
+        const IndexKeys keys = indexKeys(contact);
+        for (int i = 0; i < keys.addressCount; ++i)
+            apply(byAddress, keys.addresses[i]);
+        if (keys.hasImAddress)
+            apply(byImAddress, keys.imAddress);
+        if (keys.hasNumberTail)
+            apply(byNumberTail, keys.numberTail);
     }
 };
 
 Contacts::Contacts(QObject* parent)
     : QObject(parent)
-    , m_Indexes(new AddressIndexes)
     , m_Requests(new Models::PresenceRequestList(this))
 {
 }
@@ -203,7 +224,7 @@ IContact* Contacts::getContactByJid(const QString& imAddressOrNumber) const
     if (key.isEmpty())
         return nullptr;
     return lowestMatching(
-        m_Indexes->byAddress, key, *this, [&key](const IContact* contact) { return holdsAddressKey(contact, key); });
+        indexes().byAddress, key, *this, [&key](const IContact* contact) { return holdsAddressKey(contact, key); });
 }
 
 Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, bool matchable, bool matchNumbers) const
@@ -213,7 +234,7 @@ Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, b
     if (key.isEmpty())
         return {};
     const QString imKey = imAddressKey(key);
-    if (IContact* byAddress = lowestMatching(m_Indexes->byImAddress, imKey, *this,
+    if (IContact* byAddress = lowestMatching(indexes().byImAddress, imKey, *this,
             [&imKey](const IContact* contact) { return imAddressKey(contact->imAddress()) == imKey; }))
         return byAddress;
     if (!matchNumbers || !Utils::PhoneNumberParser::isValidPhoneNumber(key))
@@ -223,7 +244,7 @@ Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, b
     const QString host = matchable ? QString() : Utils::SipUriParser().numberHost(address);
     const bool anyDomain = host.isEmpty() || host == domainOf(m_Own);
     return lowestMatching(
-        m_Indexes->byNumberTail, numberTail(Utils::numberDigits(key, false)), *this, [&](const IContact* contact) {
+        indexes().byNumberTail, numberTail(Utils::numberDigits(key, false)), *this, [&](const IContact* contact) {
             return (anyDomain || domainOf(contact) == host)
                 && sameNumber(Utils::numberDigits(contact->phoneNumber(), true), digits);
         });
@@ -255,7 +276,7 @@ IContact* Contacts::getSimilarContact(const IContact* contact, bool includeOwn) 
     const QString key = addressKey(address);
     if (key.isEmpty())
         return nullptr;
-    return lowestMatching(m_Indexes->byAddress, key, *this, [&](const IContact* known) {
+    return lowestMatching(indexes().byAddress, key, *this, [&](const IContact* known) {
         return known != contact && (known->getId() > 0 || includeOwn) && holdsAddressKey(known, key);
     });
 }
@@ -471,7 +492,8 @@ void Contacts::reset()
     m_Contacts.clear();
     m_ById.clear();
     m_FirstId = m_NextContactId;
-    m_Indexes->clear();
+    // The next lookup indexes whoever is stored by then, the own contact too.
+    m_Indexes.reset();
     m_MoreGroupsOf.clear();
     for (auto& members : m_Members)
         members.clear();
@@ -479,8 +501,6 @@ void Contacts::reset()
         contact->m_Store = nullptr;
         contact->deleteLater();
     }
-    if (m_Own)
-        indexAddresses(m_Own);
     emit contactsReset();
 }
 
@@ -601,10 +621,9 @@ void Contacts::reserve(int contacts)
     const int total = m_Contacts.size() + contacts;
     m_Contacts.reserve(total);
     m_ById.reserve(m_NextContactId - m_FirstId + contacts);
-    // An IM address and a number each.
-    m_Indexes->byAddress.reserve(2 * total + 1);
-    m_Indexes->byImAddress.reserve(total + 1);
-    m_Indexes->byNumberTail.reserve(total + 1);
+    // A lookup made the index already: it grows once, with room for the own contact too.
+    if (m_Indexes)
+        m_Indexes->reserve(total + 1);
 }
 
 void Contacts::setOwnContact(const ContactInfo& info)
@@ -704,32 +723,33 @@ Contacts::IndexKeys Contacts::indexKeys(const IContact* contact)
     return keys;
 }
 
+const Contacts::AddressIndexes& Contacts::indexes() const
+{
+    if (!m_Indexes) {
+        m_Indexes = std::make_unique<AddressIndexes>();
+        // At its final size at once, with room for the own contact.
+        m_Indexes->reserve(m_Contacts.size() + 1);
+        if (m_Own)
+            m_Indexes->insert(m_Own);
+        for (const IContact* contact : m_Contacts)
+            m_Indexes->insert(contact);
+    }
+    return *m_Indexes;
+}
+
 void Contacts::indexAddresses(IContact* contact)
 {
-    if (contact->getId() < 0)
-        return;
-    const IndexKeys keys = indexKeys(contact);
-    for (int i = 0; i < keys.addressCount; ++i)
-        m_Indexes->byAddress.insert(keys.addresses[i], contact->getId());
-    if (keys.hasImAddress)
-        m_Indexes->byImAddress.insert(keys.imAddress, contact->getId());
-    if (keys.hasNumberTail)
-        m_Indexes->byNumberTail.insert(keys.numberTail, contact->getId());
+    // Until a lookup made the index, it has nothing to keep up.
+    if (m_Indexes && contact->getId() >= 0)
+        m_Indexes->insert(contact);
 }
 
 void Contacts::unindexAddresses(IContact* contact)
 {
     // The keys follow from the addresses the contact was indexed with: its info changes only after
     // this. The next contact indexed under the same key takes its place.
-    if (contact->getId() < 0)
-        return;
-    const IndexKeys keys = indexKeys(contact);
-    for (int i = 0; i < keys.addressCount; ++i)
-        m_Indexes->byAddress.remove(keys.addresses[i], contact->getId());
-    if (keys.hasImAddress)
-        m_Indexes->byImAddress.remove(keys.imAddress, contact->getId());
-    if (keys.hasNumberTail)
-        m_Indexes->byNumberTail.remove(keys.numberTail, contact->getId());
+    if (m_Indexes && contact->getId() >= 0)
+        m_Indexes->remove(contact);
 }
 
 void Contacts::notifyContactChanged(IContact* contact, const QVector<int>& roles)

@@ -195,9 +195,11 @@ private:
     // addresses, so that the index keeps no copy of them): the keys of IM addresses and numbers for
     // getContactByJid; for lookupContact, IM addresses with ASCII letters lowered, and the last digits
     // of phone numbers (all of them when fewer). Where several contacts hold a key, the lowest id
-    // (the own contact, then the longest stored) answers.
+    // (the own contact, then the longest stored) answers. Null until the first lookup by address
+    // makes it of every contact then stored: filling a large directory at sign-in indexes nothing.
     struct AddressIndexes;
-    std::unique_ptr<AddressIndexes> m_Indexes;
+    mutable std::unique_ptr<AddressIndexes> m_Indexes;
+    const AddressIndexes& indexes() const;
     // The hashes of the keys a contact is indexed under, made of its addresses.
     struct IndexKeys
     {
