@@ -5,15 +5,22 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <iterator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +102,66 @@ private:
     QTimer m_Flush;
 };
 
+// The primary's claim, held with flock: the kernel lets go of it with the process, so a killed
+// primary leaves no stale claim, and taking it writes nothing that has to wait for the disk.
+class QtSingleApplication::InstanceLock
+{
+public:
+    enum class Result { Taken, Held, Failed };
+
+    explicit InstanceLock(const QString& path)
+        : m_Path(QFile::encodeName(path))
+    {
+    }
+    ~InstanceLock()
+    {
+        if (m_Fd < 0)
+            return;
+        // Removed while still held: a start that opened it meanwhile finds it gone and tries again.
+        ::unlink(m_Path.constData());
+        ::close(m_Fd);
+    }
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    Result take()
+    {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const int fd = ::open(m_Path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd < 0)
+                return failed(errno);
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                const int error = errno;
+                ::close(fd);
+                return error == EWOULDBLOCK ? Result::Held : failed(error);
+            }
+            // Only the file at the path counts: the one locked may have been removed by a primary that ended.
+            struct stat locked = {};
+            struct stat named = {};
+            if (::fstat(fd, &locked) == 0 && ::stat(m_Path.constData(), &named) == 0 && locked.st_dev == named.st_dev
+                && locked.st_ino == named.st_ino) {
+                m_Fd = fd;
+                return Result::Taken;
+            }
+            ::close(fd);
+        }
+        return failed(EAGAIN);
+    }
+
+    QString errorString() const { return QString::fromLocal8Bit(std::strerror(m_Error)); }
+
+private:
+    Result failed(int error)
+    {
+        m_Error = error;
+        return Result::Failed;
+    }
+
+    QByteArray m_Path;
+    int m_Fd = -1;
+    int m_Error = 0;
+};
+
 QtSingleApplication::QtSingleApplication(const QString& appId, int& argc, char** argv)
     : QApplication(argc, argv)
     , m_AppId(appId)
@@ -110,19 +177,20 @@ QtSingleApplication::QtSingleApplication(const QString& appId, int& argc, char**
     }
 
     const QString lockPath = m_ServerName + QLatin1String(".lock");
-    m_Lock = std::make_unique<QLockFile>(lockPath);
-    // A live primary may run for days; only a dead owner PID makes its lock stale.
-    m_Lock->setStaleLockTime(0);
-    if (m_Lock->tryLock(0)) {
+    m_Lock = std::make_unique<InstanceLock>(lockPath);
+    switch (m_Lock->take()) {
+    case InstanceLock::Result::Taken:
         startServer();
         return;
-    }
-    if (m_Lock->error() == QLockFile::LockFailedError) {
+    case InstanceLock::Result::Held:
         m_Running = true;
         return;
+    case InstanceLock::Result::Failed:
+        break;
     }
     // Rather run unguarded than refuse to start because the folder is unusable.
-    qCWarning(lcSingleApp, "cannot create lock file %s (error %d)", qUtf8Printable(lockPath), int(m_Lock->error()));
+    qCWarning(
+        lcSingleApp, "cannot create lock file %s: %s", qUtf8Printable(lockPath), qUtf8Printable(m_Lock->errorString()));
     startServer();
 }
 

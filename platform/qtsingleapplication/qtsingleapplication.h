@@ -9,7 +9,6 @@
 
 class QLocalServer;
 class QLocalSocket;
-class QLockFile;
 
 // An application of which only one instance per user and application id is the primary.
 // Later instances find it running and can hand it a message (usually their command line), even
@@ -62,6 +61,7 @@ signals:
 private:
     struct Connection;
     class RefusalLog;
+    class InstanceLock;
     enum class Refusal;
 
     void startServer();
@@ -77,7 +77,7 @@ private:
     QString m_AppId;
     QString m_ServerName;
     QString m_HandOverError;
-    std::unique_ptr<QLockFile> m_Lock;
+    std::unique_ptr<InstanceLock> m_Lock;
     QLocalServer* m_Server = nullptr;
     bool m_Running = false;
     ConnectionLimits m_Limits;
