@@ -62,6 +62,8 @@ SharedQmlEngineHelper::SharedQmlEngineHelper(QObject* parent)
 
 SharedQmlEngineHelper::~SharedQmlEngineHelper()
 {
+    // The windows compiled ahead let go of their types while the engine that holds them is still there.
+    qDeleteAll(findChildren<QQmlComponent*>(QString(), Qt::FindDirectChildrenOnly));
     // The engine asks its factory for managers until it is gone, so it goes before the factory.
     delete m_QmlEngine;
 }
