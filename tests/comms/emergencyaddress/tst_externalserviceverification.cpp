@@ -8,6 +8,7 @@
 #include "Dialogs/message_window.h"
 #include "Utils/Shell/external_service_verification.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -127,8 +128,12 @@ class TestExternalServiceVerification : public QObject
 private slots:
     void cleanup()
     {
-        for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes())
-            delete box;
+        // A box shows on the next turn of the event loop: one made but not shown yet goes too, so that
+        // it cannot turn up in the next test.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<Dialogs::MessageWindow*>(widget))
+                delete box;
+        }
     }
 
     void pageCarriesNoPassword_data()
@@ -383,8 +388,8 @@ private slots:
         QVERIFY(!verification.renewalPending());
         QCOMPARE(verification.state(), ExternalServiceVerification::None);
         QTRY_VERIFY(!verification.waitingWindow());
+        QTRY_VERIFY(boxTitled(QStringLiteral("Address Verification")));
         Dialogs::MessageWindow* box = boxTitled(QStringLiteral("Address Verification"));
-        QVERIFY(box);
         QVERIFY2(box->text().contains(QStringLiteral("could not be verified")), qPrintable(box->text()));
     }
 
@@ -405,8 +410,8 @@ private slots:
         QTRY_VERIFY(verification.renewalPending());
         QCOMPARE(server.requests(QStringLiteral("/status")), 1);
 
+        QTRY_VERIFY(boxTitled(QStringLiteral("Waiting...")));
         QPointer<Dialogs::MessageWindow> box = boxTitled(QStringLiteral("Waiting..."));
-        QVERIFY(box);
         QTest::mouseClick(box->buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
 
         QCOMPARE(failed.count(), 1);
@@ -431,8 +436,8 @@ private slots:
         verification.update();
         QTRY_VERIFY(stream);
 
+        QTRY_VERIFY(boxTitled(QStringLiteral("Waiting...")));
         QPointer<Dialogs::MessageWindow> box = boxTitled(QStringLiteral("Waiting..."));
-        QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("After your address has been updated you will be able to proceed."));
         QPushButton* cancel = box->buttonBox()->button(QDialogButtonBox::Cancel);
         QVERIFY(cancel);
