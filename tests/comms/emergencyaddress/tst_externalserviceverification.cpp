@@ -388,8 +388,8 @@ private slots:
         QVERIFY(!verification.renewalPending());
         QCOMPARE(verification.state(), ExternalServiceVerification::None);
         QTRY_VERIFY(!verification.waitingWindow());
-        QTRY_VERIFY(boxTitled(QStringLiteral("Address Verification")));
-        Dialogs::MessageWindow* box = boxTitled(QStringLiteral("Address Verification"));
+        Dialogs::MessageWindow* box = nullptr;
+        QTRY_VERIFY((box = boxTitled(QStringLiteral("Address Verification"))));
         QVERIFY2(box->text().contains(QStringLiteral("could not be verified")), qPrintable(box->text()));
     }
 
@@ -410,8 +410,8 @@ private slots:
         QTRY_VERIFY(verification.renewalPending());
         QCOMPARE(server.requests(QStringLiteral("/status")), 1);
 
-        QTRY_VERIFY(boxTitled(QStringLiteral("Waiting...")));
-        QPointer<Dialogs::MessageWindow> box = boxTitled(QStringLiteral("Waiting..."));
+        QPointer<Dialogs::MessageWindow> box;
+        QTRY_VERIFY((box = boxTitled(QStringLiteral("Waiting..."))));
         QTest::mouseClick(box->buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
 
         QCOMPARE(failed.count(), 1);
@@ -436,8 +436,8 @@ private slots:
         verification.update();
         QTRY_VERIFY(stream);
 
-        QTRY_VERIFY(boxTitled(QStringLiteral("Waiting...")));
-        QPointer<Dialogs::MessageWindow> box = boxTitled(QStringLiteral("Waiting..."));
+        QPointer<Dialogs::MessageWindow> box;
+        QTRY_VERIFY((box = boxTitled(QStringLiteral("Waiting..."))));
         QCOMPARE(box->text(), QStringLiteral("After your address has been updated you will be able to proceed."));
         QPushButton* cancel = box->buttonBox()->button(QDialogButtonBox::Cancel);
         QVERIFY(cancel);
