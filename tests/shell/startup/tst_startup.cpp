@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJSValue>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -267,6 +268,21 @@ private slots:
         QVERIFY2(QFile::exists(cacheFileOf(file)), "no run-time cache file for a QML file of the user's");
     }
 
+    // The views' scripts are interpreted, not compiled to machine code; the choice stays inside the
+    // program, so programs it starts run as their own.
+    void viewsInterpretTheirScripts()
+    {
+        QVERIFY2(
+            !qEnvironmentVariableIsSet("QV4_FORCE_INTERPRETER"), "the engine's choice was left in the environment");
+        QCOMPARE(runHotFunction(Utils::SharedQmlEngineHelper::engine()), 9900);
+        QVERIFY(!holdsCompiledScripts());
+        // An engine of Qt's defaults compiles the same function, so the look above can see it.
+        QQmlEngine plain;
+        QCOMPARE(runHotFunction(&plain), 9900);
+        if (!holdsCompiledScripts())
+            QSKIP("Qt compiles no scripts to machine code on this system");
+    }
+
     // The program reaches its login window without loading what only later windows, calls and
     // sounds need.
     void loginWindowComesUpWithoutLaterLibraries_data()
@@ -481,6 +497,21 @@ private slots:
     }
 
 private:
+    // Calls one function often enough for Qt to compile it, if the engine compiles scripts.
+    static int runHotFunction(QQmlEngine* engine)
+    {
+        return engine
+            ->evaluate(QStringLiteral("(function() { var twice = function(x) { return 2 * x; }; var sum = 0;"
+                                      " for (var i = 0; i < 100; ++i) sum += twice(i); return sum; })()"))
+            .toInt();
+    }
+
+    static bool holdsCompiledScripts()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("JITCode");
+    }
+
     QTemporaryDir m_Cache;
 };
 

@@ -45,6 +45,25 @@ public:
     QNetworkAccessManager* create(QObject* parent) override { return new LocalOnlyNetworkAccessManager(parent); }
 };
 
+// The views' scripts are short bindings and handlers. Compiling them to machine code costs more than
+// it saves: each compiled function flips its memory's protection, which is slow on virtual machines,
+// and windows are made while the user waits. The engine reads the choice from the environment once,
+// when it is made; the variable is put back at once so that programs started from here run as their
+// own.
+QQmlEngine* newInterpretingEngine(QObject* parent)
+{
+    static const char* const KForceInterpreter = "QV4_FORCE_INTERPRETER";
+    const bool wasSet = qEnvironmentVariableIsSet(KForceInterpreter);
+    const QByteArray previous = qgetenv(KForceInterpreter);
+    qputenv(KForceInterpreter, "1");
+    QQmlEngine* engine = new QQmlEngine(parent);
+    if (wasSet)
+        qputenv(KForceInterpreter, previous);
+    else
+        qunsetenv(KForceInterpreter);
+    return engine;
+}
+
 } // namespace
 
 QQmlEngine* SharedQmlEngineHelper::m_QmlEngine = nullptr;
@@ -53,7 +72,7 @@ SharedQmlEngineHelper::SharedQmlEngineHelper(QObject* parent)
     : QObject(parent)
 {
     APP_CHECK(!m_QmlEngine);
-    m_QmlEngine = new QQmlEngine(this);
+    m_QmlEngine = newInterpretingEngine(this);
     m_QmlEngine->addImportPath(QStringLiteral("qrc:/modules"));
     m_NetworkFactory.reset(new LocalOnlyNetworkAccessManagerFactory);
     m_QmlEngine->setNetworkAccessManagerFactory(m_NetworkFactory.get());
