@@ -113,7 +113,7 @@ Rectangle {
 
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: "qrc:/icons/app_icon_64.png"
+                source: "image://appicon/64"
                 sourceSize.width: 44
                 sourceSize.height: 44
                 width: 44

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
@@ -283,6 +284,33 @@ private slots:
             QSKIP("Qt compiles no scripts to machine code on this system");
     }
 
+    // Views show the program's icon in the sizes it comes in, scaled to the size they ask for.
+    void viewsGetTheProgramIcon_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("as it comes") << "64" << QSize() << QSize(64, 64);
+        QTest::newRow("smaller") << "64" << QSize(44, 44) << QSize(44, 44);
+        QTest::newRow("width alone") << "64" << QSize(32, 0) << QSize(32, 32);
+        QTest::newRow("height alone") << "16" << QSize(0, 48) << QSize(48, 48);
+        QTest::newRow("a size it does not come in") << "17" << QSize() << QSize();
+        QTest::newRow("not a size") << "large" << QSize(44, 44) << QSize();
+    }
+    void viewsGetTheProgramIcon()
+    {
+        QFETCH(QString, id);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, expected);
+        auto* provider = dynamic_cast<QQuickImageProvider*>(
+            Utils::SharedQmlEngineHelper::engine()->imageProvider(QStringLiteral("appicon")));
+        QVERIFY(provider);
+        QSize size;
+        const QImage image = provider->requestImage(id, &size, requested);
+        QCOMPARE(image.size(), expected.isValid() ? expected : QSize(0, 0));
+        QCOMPARE(image.isNull(), !expected.isValid());
+    }
+
     // The program reaches its login window without loading what only later windows, calls and
     // sounds need.
     void loginWindowComesUpWithoutLaterLibraries_data()
@@ -292,6 +320,7 @@ private slots:
         QTest::newRow("camera back end") << QByteArray("libgstcamerabin");
         QTest::newRow("multimedia") << QByteArray("libQt5Multimedia");
         QTest::newRow("audio server client") << QByteArray("libpulse");
+        QTest::newRow("image plugins") << QByteArray("/imageformats/");
     }
 
     void loginWindowComesUpWithoutLaterLibraries()

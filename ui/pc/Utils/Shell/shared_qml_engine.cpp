@@ -1,12 +1,14 @@
 #include "Utils/Shell/shared_qml_engine.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/application_icon.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QQuickImageProvider>
 
 namespace Utils {
 
@@ -45,6 +47,32 @@ public:
     QNetworkAccessManager* create(QObject* parent) override { return new LocalOnlyNetworkAccessManager(parent); }
 };
 
+// The program's icon for views, "image://appicon/64": a picture from a file makes Qt Quick load every
+// image plugin, which the login window, showing only this one, need not wait for.
+class ApplicationIconProvider : public QQuickImageProvider
+{
+public:
+    ApplicationIconProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
+    {
+        const QImage icon = applicationIconImage(id.toInt());
+        if (size)
+            *size = icon.size();
+        if (icon.isNull() || (requestedSize.width() <= 0 && requestedSize.height() <= 0))
+            return icon;
+        // A size of zero follows the other.
+        const int width
+            = requestedSize.width() > 0 ? requestedSize.width() : icon.width() * requestedSize.height() / icon.height();
+        const int height = requestedSize.height() > 0 ? requestedSize.height()
+                                                      : icon.height() * requestedSize.width() / icon.width();
+        return icon.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+};
+
 // The views' scripts are short bindings and handlers. Compiling them to machine code costs more than
 // it saves: each compiled function flips its memory's protection, which is slow on virtual machines,
 // and windows are made while the user waits. The engine reads the choice from the environment once,
@@ -74,6 +102,7 @@ SharedQmlEngineHelper::SharedQmlEngineHelper(QObject* parent)
     APP_CHECK(!m_QmlEngine);
     m_QmlEngine = newInterpretingEngine(this);
     m_QmlEngine->addImportPath(QStringLiteral("qrc:/modules"));
+    m_QmlEngine->addImageProvider(QStringLiteral("appicon"), new ApplicationIconProvider);
     m_NetworkFactory.reset(new LocalOnlyNetworkAccessManagerFactory);
     m_QmlEngine->setNetworkAccessManagerFactory(m_NetworkFactory.get());
     CHECKED_CONNECT(m_QmlEngine, &QObject::destroyed, this, &SharedQmlEngineHelper::engineDestroyed);
