@@ -476,9 +476,9 @@ bool Application::initialize()
     else
         showLoginWindow(true);
     new Utils::Settings::SettingsFileNotice(this);
-    // The cipher list loads the TLS library, the link registration writes files and waits for the disk,
-    // the tray asks the display for its notification area; the login window needs none of them: they are
-    // done once it is on screen, or at the sign-in of a start that never shows it.
+    // The cipher list loads the TLS library, the link registration and the chosen language write files
+    // and wait for the disk, the tray asks the display for its notification area; the login window needs
+    // none of them: they are done once it is on screen, or at the sign-in of a start that never shows it.
     if (m_LoginWindow) {
         auto waiting = std::make_shared<QVector<QMetaObject::Connection>>();
         const auto finish = [this, waiting] {
@@ -489,6 +489,7 @@ bool Application::initialize()
                 disconnect(connection);
             waiting->clear();
             ensureTray();
+            storeChosenLanguage();
             registerUrlHandlers(true);
             log_SSL_TLS_SupportedCiphers();
             // The windows a sign-in makes, compiled while the user types.
@@ -499,6 +500,7 @@ bool Application::initialize()
         waiting->append(connect(m_Client, &Orq::Client::sessionOpened, this, finish, Qt::QueuedConnection));
     } else {
         ensureTray();
+        storeChosenLanguage();
         registerUrlHandlers(true);
     }
 

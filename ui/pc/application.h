@@ -278,6 +278,8 @@ private:
     // location it publishes reaches the presence server.
     void connectLocations(Orq::Sessions::SessionManagerBase& session, Utils::PresenceHelper* helper);
     void chooseAndInstallLanguage();
+    // Stores the language chosen at the start, when the settings did not hold it yet.
+    void storeChosenLanguage();
     void registerHandler(const QString& displayName, const QString& scheme);
     void unregisterHandler(const QString& scheme);
     void log_SSL_TLS_SupportedCiphers();
@@ -317,6 +319,8 @@ private:
     Utils::ExternalServiceVerification* m_ExtServiceVerification = nullptr;
     bool m_EmergencyUpdateFromMenu = false;
     bool m_FuriganaInitialized = false;
+    // Chosen at the start and not yet stored; null once stored or when the settings held it.
+    QString m_LanguageToStore;
     QPointer<QML::SessionDebugWindow> m_SessionDebugWindow;
     QPointer<QML::XmppDebugConsole> m_XmppDebugConsole;
     // The server address of the sign-in under way, stored for the next start once it succeeds.

@@ -56,8 +56,9 @@ void Application::chooseAndInstallLanguage()
     const QString language
         = chooseLanguage(I18N::getInstallerLanguage(), stored, systemLocale.name(), I18N::availableLanguages());
     APP_LOG(2) << "language: " << language;
+    // Stored with the other first-start writes, which wait for the disk, once the login window is up.
     if (language != stored || !settings.contains(languageKey))
-        settings.setValue(languageKey, language);
+        m_LanguageToStore = language;
 
     const QString folder = QString::fromLatin1(KTranslationsFolder);
     setTranslator(0, QStringLiteral("ui_") + language, folder);
@@ -66,6 +67,14 @@ void Application::chooseAndInstallLanguage()
     // Translators installed before the event loop runs bring no language change: the phonetic-name
     // choice of the chosen language is made here.
     updateFuriganaSelected();
+}
+
+void Application::storeChosenLanguage()
+{
+    if (m_LanguageToStore.isNull())
+        return;
+    Orq::Settings(Orq::Settings::ApplicationSettings).setValue(QString::fromLatin1(KLanguageKey), m_LanguageToStore);
+    m_LanguageToStore.clear();
 }
 
 void Application::setTranslator(int slot, const QString& fileName, const QString& directory)
