@@ -189,7 +189,10 @@ private slots:
         QTRY_VERIFY((about = aboutWindow()) && about->isVisible());
         about->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(about));
-        QTest::keyClick(about, Qt::Key_Escape);
+        // The press closes it; the release goes to no window once it is gone, as from a keyboard.
+        QTest::keyPress(about, Qt::Key_Escape);
+        if (about)
+            QTest::keyRelease(about, Qt::Key_Escape);
         // A closed About deletes itself.
         QTRY_VERIFY(!about || !about->isVisible());
     }
