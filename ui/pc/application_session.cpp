@@ -49,6 +49,7 @@
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/UserCredentials.h>
+#include <Orq/Utils/HeapRoom.h>
 #include <Orq/Utils/Location/Handler.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
@@ -56,6 +57,8 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMetaEnum>
+
+#include <memory>
 
 namespace {
 
@@ -609,10 +612,21 @@ void Application::createAndShowMainWindow()
     CHECKED_CONNECT(this, &Application::customHubUrlClicked, window, &QML::MainWindow::customHubUrlClicked);
 
     window->activate();
-    if (m_CurrentSession && configValue(*m_CurrentSession, Config::StartMinimized))
+    if (m_CurrentSession && configValue(*m_CurrentSession, Config::StartMinimized)) {
         window->showMinimized();
-    else
+        Orq::Utils::HeapRoom::release();
+    } else {
         window->show();
+        // The sign-in's burst of memory ends with the window's first frame.
+        auto framed = std::make_shared<QMetaObject::Connection>();
+        *framed = connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [framed] {
+                disconnect(*framed);
+                Orq::Utils::HeapRoom::release();
+            },
+            Qt::QueuedConnection);
+    }
 
     // The team telephony window comes when the service has reported the lines, which it may have done.
     if (Orq::Sessions::Sip::Utils::BlfHolder* blf = m_CurrentSession ? m_CurrentSession->getBlf() : nullptr) {

@@ -26,6 +26,7 @@
 #include <Orq/Simulation/TeamLines.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
+#include <Orq/Utils/HeapRoom.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
@@ -47,6 +48,11 @@ using Sessions::SessionManagerBase;
 using Sessions::SubSession;
 
 namespace {
+
+// About what a directory takes on the heap, with the views over it: the contact and its texts, its
+// place in the store, the groups and the lists; and a history entry.
+const std::size_t KHeapPerContact = 1024;
+const std::size_t KHeapPerHistoryEntry = 128;
 
 // The sign-in state at which the service reports each error.
 SessionManagerBase::State failingState(int error)
@@ -257,6 +263,10 @@ void Client::signinStep()
         break;
     }
     case SessionManagerBase::LoadingContacts:
+        // The directory and the main window over it come in one burst; the application gives the room
+        // back once that window has shown, the end of the session at the latest.
+        Utils::HeapRoom::reserve(std::size_t(qMax(0, account.generatedContacts)) * KHeapPerContact
+            + std::size_t(qMax(0, account.generatedHistory)) * KHeapPerHistoryEntry);
         Simulation::populateDirectory(*m_Session->contactsManager(), *m_Session->timelineData(), account);
         if (account.configuration.value(Configuration::ConfigId::MyRoom).toBool())
             Simulation::setUpMyRoom(*m_Session, account);
@@ -294,6 +304,7 @@ void Client::failSignin(SessionManagerBase::State state, SessionManagerBase::Err
 {
     SessionManagerBase* session = m_Session;
     m_Session = nullptr;
+    Utils::HeapRoom::release();
     m_Service->addressVerification()->stop();
     Simulation::HubServer::of(m_Service)->stop();
     setXmppRosterReceived(false);
@@ -424,6 +435,7 @@ void Client::finishSessionEnd()
             emit sessionError(session, m_LostState, SessionManagerBase::Error(m_LostError));
         m_LostError = -1;
         ORQ_LOG(2) << "Session closed";
+        Utils::HeapRoom::release();
         emit sessionClosed(*session);
         session->deleteLater();
     }

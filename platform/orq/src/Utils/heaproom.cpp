@@ -1,0 +1,81 @@
+#include <Orq/Utils/HeapRoom.h>
+
+#include <QtGlobal>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <cstdint>
+
+namespace Orq {
+namespace Utils {
+namespace HeapRoom {
+
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+
+namespace {
+
+const std::uintptr_t KHugePageSize = std::uintptr_t(2) << 20;
+const std::size_t KSmallestRoom = 4 * KHugePageSize;
+// What a single room may be, so that the C library's int settings can hold it.
+const std::size_t KLargestRoom = std::size_t(1) << 30;
+// The C library's own settings, which reserve changes for the burst.
+const int KDefaultTopPad = 128 * 1024;
+const int KDefaultMmapMax = 65536;
+
+// Main thread only, as the sign-in is.
+bool reserved = false;
+
+} // namespace
+
+void reserve(std::size_t bytes)
+{
+    if (bytes < KSmallestRoom)
+        return;
+    bytes = qMin(bytes, KLargestRoom);
+    reserved = true;
+    char* const before = static_cast<char*>(sbrk(0));
+    // Frees at the top keep this much from now on, the freeing below included.
+    mallopt(M_TOP_PAD, int(bytes));
+    // A block this large would otherwise get a mapping of its own and leave the heap as it is.
+    mallopt(M_MMAP_MAX, 0);
+    // The heap grows for the block and keeps the room when it is freed. volatile: the compiler may
+    // otherwise drop a block that nothing uses.
+    void* volatile block = malloc(bytes);
+    free(block);
+    mallopt(M_MMAP_MAX, KDefaultMmapMax);
+    char* const after = static_cast<char*>(sbrk(0));
+    // Huge pages come only in whole, aligned steps inside the advised range.
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(before) + KHugePageSize - 1) & ~(KHugePageSize - 1);
+    const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(after);
+    if (to > from + KHugePageSize)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+// Setting anything of the C library's stops it from tuning its own thresholds: left alone unless a
+// room was made.
+void release()
+{
+    if (!reserved)
+        return;
+    reserved = false;
+    mallopt(M_TOP_PAD, KDefaultTopPad);
+}
+
+#else
+
+void reserve(std::size_t)
+{
+}
+void release()
+{
+}
+
+#endif
+
+} // namespace HeapRoom
+} // namespace Utils
+} // namespace Orq
