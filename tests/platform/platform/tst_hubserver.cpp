@@ -8,6 +8,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Simulation/HubServer.h>
+#include <Orq/Simulation/LocalHttpServer.h>
 #include <Orq/Simulation/TokenIssuer.h>
 
 #include <QTcpSocket>
@@ -17,6 +18,7 @@
 
 using Orq::Configuration::ConfigId;
 using Orq::Simulation::HubServer;
+using Orq::Simulation::LocalHttpServer;
 using Orq::Simulation::TokenIssuer;
 using TestSupport::SigninFixture;
 
@@ -119,7 +121,8 @@ private slots:
     // A request larger than the bound is refused without waiting for its end.
     void oversizedRequestRefused()
     {
-        const QByteArray longHead = "GET /hub HTTP/1.1\r\nX-Filler: " + QByteArray(HubServer::KMaxRequestBytes, 'x');
+        const QByteArray longHead
+            = "GET /hub HTTP/1.1\r\nX-Filler: " + QByteArray(LocalHttpServer::KMaxRequestBytes, 'x');
         QCOMPARE(statusOf(exchange(quint16(server()->pageUrl().port()), longHead)), 413);
         QTRY_COMPARE(server()->openConnections(), 0);
     }
