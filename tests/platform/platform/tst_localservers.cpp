@@ -1,6 +1,7 @@
 // Another user of the machine floods a loopback port of the simulated provider with connections and
 // holds them. Whatever that peer does, the program keeps its own descriptors few, a second start still
 // hands its command line over meanwhile, and the server answers again once the peer lets go.
+#include "httpexchange.h"
 #include "qtsingleapplication.h"
 #include "testmain.h"
 #include "tst_signin_fixture.h"
@@ -24,16 +25,17 @@
 #include <poll.h>
 
 using Orq::Configuration::ConfigId;
+using TestSupport::httpExchange;
 using TestSupport::SigninFixture;
 
 namespace {
 
-// What the other user opens and holds, as the review's attacker did.
+// As many as a desktop session usually lets a process hold descriptors.
 const int KFloodConnections = 20000;
 // Below the backlog of a listening socket, so that no handshake waits for the kernel to retry it.
 const int KBatch = 32;
 // Each process of the attacker holds this many, within a common descriptor limit.
-const int KPerProcess = 5000;
+const int KPerProcess = 4000;
 // The program's own open descriptors stay below this, flooded or not.
 const int KMostDescriptors = 200;
 const int KFloodTimeoutMs = 120000;
@@ -51,21 +53,6 @@ bool backlogged(qintptr listener)
 {
     pollfd entry{int(listener), POLLIN, 0};
     return ::poll(&entry, 1, 0) > 0;
-}
-
-// Sends the request on a connection of its own; what came back once the server closed it.
-QByteArray exchange(quint16 port, const QByteArray& request)
-{
-    QTcpSocket socket;
-    QByteArray answer;
-    QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [&] { answer += socket.readAll(); });
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (!socket.waitForConnected(KAnswerMs))
-        return QByteArray();
-    socket.write(request);
-    if (!QTest::qWaitFor([&socket] { return socket.state() == QAbstractSocket::UnconnectedState; }, KAnswerMs))
-        return QByteArray();
-    return answer;
 }
 
 // The other user: holds its connections in processes of its own, so that their descriptors are not
@@ -123,27 +110,31 @@ private:
     {
         while (process->canReadLine()) {
             const QList<QByteArray> words = process->readLine().trimmed().split(' ');
+            if (words.value(0) == "LIMIT") {
+                fail(QStringLiteral("the attacker may not hold %1 descriptors").arg(QString(words.value(1))));
+                return;
+            }
             const int before = m_Held;
             m_Held = m_Base + words.value(1).toInt();
             m_Failed = m_FailedBefore + words.value(2).toInt();
             m_MostDescriptors = qMax(m_MostDescriptors, ownDescriptors());
-            if (words.value(0) == "LIMIT") {
-                fail(QStringLiteral("the attacker may not hold %1 descriptors").arg(QString(words.value(1))));
-            } else if (m_MostDescriptors >= KMostDescriptors) {
+            if (m_MostDescriptors >= KMostDescriptors) {
                 fail(QStringLiteral("the program holds %1 descriptors after %2 connections")
                          .arg(m_MostDescriptors)
                          .arg(m_Held));
-            } else {
-                if (before < m_Total / 2 && m_Held >= m_Total / 2 && atHalfway)
-                    atHalfway();
-                if (words.value(0) != "HELD")
-                    continueWhenAccepted(process);
-                else if (m_Held < m_Total)
-                    startProcess();
-                else if (whenFinished)
-                    whenFinished();
-                m_FailedBefore = words.value(0) == "HELD" ? m_Failed : m_FailedBefore;
+                return;
             }
+            if (before < m_Total / 2 && m_Held >= m_Total / 2 && atHalfway)
+                atHalfway();
+            if (words.value(0) != "HELD") {
+                continueWhenAccepted(process);
+                continue;
+            }
+            m_FailedBefore = m_Failed;
+            if (m_Held < m_Total)
+                startProcess();
+            else if (whenFinished)
+                whenFinished();
         }
     }
 
@@ -267,7 +258,9 @@ private slots:
         // Once the connections it kept are gone, the server answers again.
         attacker.release();
         QVERIFY(QTest::qWaitFor(
-            [port] { return exchange(port, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").startsWith("HTTP/1.1 404 "); },
+            [port] {
+                return httpExchange(port, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").startsWith("HTTP/1.1 404 ");
+            },
             KAnswerMs));
     }
 
