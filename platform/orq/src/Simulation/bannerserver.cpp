@@ -61,16 +61,6 @@ void BannerServer::stop()
     m_Http->stop();
 }
 
-bool BannerServer::isListening() const
-{
-    return m_Http->isListening();
-}
-
-int BannerServer::openConnections() const
-{
-    return m_Http->openConnections();
-}
-
 void BannerServer::answer(QTcpSocket* socket, const QUrl& url, const QByteArray& method)
 {
     if (method != "GET" || url.path() != QLatin1String(KBannerPath)) {

@@ -25,9 +25,6 @@ public:
     QUrl pageUrl();
     // Closes the port and every connection (at sign-out).
     void stop();
-    bool isListening() const;
-    // Connections open now.
-    int openConnections() const;
     // Pages served so far.
     int pagesServed() const { return m_PagesServed; }
 

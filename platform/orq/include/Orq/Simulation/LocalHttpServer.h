@@ -55,7 +55,6 @@ public:
     bool isListening() const;
     // Driver: the time a connection has to send its whole request (milliseconds).
     void setRequestTimeout(int ms);
-    int requestTimeout() const { return m_RequestTimeoutMs; }
     // Connections open now.
     int openConnections() const { return m_Connections.size(); }
 
