@@ -70,6 +70,15 @@ SessionManagerBase::State failingState(int error)
     }
 }
 
+// The provider's pages served beside the simulated service are for the signed-in user only; their
+// ports would otherwise stay open to every user of the machine.
+void stopLocalServers(Simulation::Service* service)
+{
+    service->addressVerification()->stop();
+    Simulation::BannerServer::of(service)->stop();
+    Simulation::HubServer::of(service)->stop();
+}
+
 bool isHostName(const QString& host)
 {
     static const QRegularExpression name(QStringLiteral(
@@ -305,8 +314,7 @@ void Client::failSignin(SessionManagerBase::State state, SessionManagerBase::Err
     SessionManagerBase* session = m_Session;
     m_Session = nullptr;
     Utils::HeapRoom::release();
-    m_Service->addressVerification()->stop();
-    Simulation::HubServer::of(m_Service)->stop();
+    stopLocalServers(m_Service);
     setXmppRosterReceived(false);
     // Idle first: the error's message box closes at the next state change, not this one.
     session->setState(SessionManagerBase::Idle);
@@ -414,9 +422,7 @@ void Client::endSession()
             subSession->setState(SubSession::Disconnected);
     }
     setXmppRosterReceived(false);
-    // Nobody verifies an address for a user who has gone; the port would only be open to others.
-    m_Service->addressVerification()->stop();
-    Simulation::HubServer::of(m_Service)->stop();
+    stopLocalServers(m_Service);
     // The calendar is read through the session; the next one signs in to it again.
     if (m_CalendarManager)
         m_CalendarManager->signOut();

@@ -1,14 +1,16 @@
 // The simulated emergency-address service as another local user meets it: every user of the machine can
 // reach its loopback port. Hostile clients (idle, half-sent, oversized, another account's password)
-// must not hold the program's descriptors, nor verify anybody's address but the signed-in user's, and
-// the port is closed once the user signs out.
+// must not hold the program's descriptors, nor verify anybody's address but the signed-in user's, nor
+// learn whether a password they guessed is right, and the port is closed once the user signs out.
 #include "../../common/testmain.h"
 #include "tst_signin_fixture.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Simulation/AddressVerification.h>
+#include <Orq/Simulation/LocalHttpServer.h>
 
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -20,6 +22,7 @@
 #include <vector>
 
 using Orq::Simulation::AddressVerification;
+using Orq::Simulation::LocalHttpServer;
 using TestSupport::SigninFixture;
 
 namespace {
@@ -122,9 +125,10 @@ private slots:
         QTest::newRow("signed-in user") << basicAuthorization("dave", "dave") << 200;
         QTest::newRow("signed-in user with domain") << basicAuthorization("dave@demo.quorvandel.example", "dave") << 200;
         QTest::newRow("wrong password") << basicAuthorization("dave", "alice") << 401;
-        QTest::newRow("another account") << basicAuthorization("alice", "alice") << 403;
-        QTest::newRow("another account with domain") << basicAuthorization("bob@demo.quorvandel.example", "bob") << 403;
+        QTest::newRow("another account") << basicAuthorization("alice", "alice") << 401;
+        QTest::newRow("another account with domain") << basicAuthorization("bob@demo.quorvandel.example", "bob") << 401;
         QTest::newRow("another account, wrong password") << basicAuthorization("alice", "dave") << 401;
+        QTest::newRow("no such account") << basicAuthorization("mallory", "mallory") << 401;
         QTest::newRow("no credentials") << QByteArray() << 401;
         QTest::newRow("no colon") << QByteArray("Authorization: Basic " + QByteArray("davedave").toBase64() + "\r\n")
                                   << 401;
@@ -134,12 +138,63 @@ private slots:
     {
         QFETCH(QByteArray, authorization);
         QFETCH(int, status);
+        service()->setFailurePause(1, 1);
         const std::unique_ptr<Client> client = exchange(sessionRequest(authorization));
         QVERIFY2(client->closed(), client->answer().constData());
         QCOMPARE(client->status(), status);
         const QJsonObject answer
             = QJsonDocument::fromJson(client->answer().mid(client->answer().indexOf("\r\n\r\n") + 4)).object();
         QCOMPARE(answer.contains(QStringLiteral("token")), status == 200);
+        // Every refusal reads as a wrong password: nothing tells a guesser which part was wrong.
+        if (status != 200)
+            QCOMPARE(client->answer(), exchange(sessionRequest(basicAuthorization("dave", "wrong")))->answer());
+    }
+
+    // Each failed sign-in makes the peer's next answer wait twice as long, up to a bound; a success
+    // starts afresh.
+    void failedSignInsWaitLonger()
+    {
+        service()->setFailurePause(1, 8);
+        const QHostAddress peer(QHostAddress::LocalHost);
+        QCOMPARE(service()->failurePause(peer), 0);
+        QList<int> pauses;
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(exchange(sessionRequest(basicAuthorization("dave", "wrong")))->status(), 401);
+            pauses << service()->failurePause(peer);
+        }
+        QCOMPARE(pauses, (QList<int>{1, 2, 4, 8, 8}));
+        QCOMPARE(exchange(sessionRequest(basicAuthorization("dave", "dave")))->status(), 200);
+        QCOMPARE(service()->failurePause(peer), 0);
+        QCOMPARE(exchange(sessionRequest(basicAuthorization("alice", "alice")))->status(), 401);
+        QCOMPARE(service()->failurePause(peer), 1);
+    }
+
+    // While the pause lasts, the failure's answer and every further sign-in of the peer wait, the right
+    // password too, so guesses sent side by side gain nothing; the server answers everything else.
+    void pauseHoldsSignInsBack_data()
+    {
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::newRow("right password") << basicAuthorization("dave", "dave");
+        QTest::newRow("another account") << basicAuthorization("alice", "alice");
+        QTest::newRow("wrong password") << basicAuthorization("dave", "wrong");
+    }
+    void pauseHoldsSignInsBack()
+    {
+        QFETCH(QByteArray, authorization);
+        service()->setRequestTimeout(KNeverMs);
+        service()->setFailurePause(KNeverMs, KNeverMs);
+        Client failed(port());
+        QVERIFY(failed.send(sessionRequest(basicAuthorization("dave", "wrong"))));
+        QTRY_COMPARE(service()->heldAnswers(), 1);
+        Client next(port());
+        QVERIFY(next.send(sessionRequest(authorization)));
+        QTRY_COMPARE(service()->heldAnswers(), 2);
+
+        QCOMPARE(exchange("GET /elsewhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")->status(), 404);
+        for (Client* waiting : {&failed, &next}) {
+            QVERIFY(!waiting->closed());
+            QCOMPARE(waiting->answer(), QByteArray());
+        }
     }
 
     // Connections beyond the bound are closed as they come; those within it stay until their time is up.
@@ -148,13 +203,13 @@ private slots:
         service()->setRequestTimeout(KNeverMs);
         const int extra = 24;
         std::vector<std::unique_ptr<Client>> clients;
-        for (int i = 0; i < AddressVerification::KMaxConnections + extra; ++i)
+        for (int i = 0; i < LocalHttpServer::KMaxConnections + extra; ++i)
             clients.push_back(std::make_unique<Client>(port()));
         const auto closedCount = [&clients] {
             return int(std::count_if(clients.begin(), clients.end(), [](const auto& c) { return c->closed(); }));
         };
         QTRY_COMPARE_WITH_TIMEOUT(closedCount(), extra, KAnswerMs);
-        QCOMPARE(service()->openConnections(), AddressVerification::KMaxConnections);
+        QCOMPARE(service()->openConnections(), LocalHttpServer::KMaxConnections);
         for (const auto& client : clients)
             QVERIFY(client->answer().isEmpty());
     }
@@ -185,7 +240,7 @@ private slots:
     {
         service()->setRequestTimeout(KShortMs);
         std::vector<std::unique_ptr<Client>> idle;
-        for (int i = 0; i < AddressVerification::KMaxConnections * 2; ++i)
+        for (int i = 0; i < LocalHttpServer::KMaxConnections * 2; ++i)
             idle.push_back(std::make_unique<Client>(port()));
         for (const auto& client : idle)
             QVERIFY(client->waitClosed());
@@ -202,7 +257,7 @@ private slots:
         QTest::addColumn<QByteArray>("sent");
         QTest::addColumn<int>("status");
         const QByteArray longHead
-            = "GET /session HTTP/1.1\r\nX-Filler: " + QByteArray(AddressVerification::KMaxRequestBytes, 'x');
+            = "GET /session HTTP/1.1\r\nX-Filler: " + QByteArray(LocalHttpServer::KMaxRequestBytes, 'x');
         QTest::newRow("declared body too large")
             << QByteArray("POST /address HTTP/1.1\r\nContent-Length: 100000\r\n\r\n") << 413;
         QTest::newRow("declared length beyond int")

@@ -3,11 +3,13 @@
 // issued, refuses oversized requests, serves only the accounts that have a hub and closes the port
 // once the user signs out.
 #include "../../common/testmain.h"
+#include "httpexchange.h"
 #include "tst_signin_fixture.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Simulation/HubServer.h>
+#include <Orq/Simulation/LocalHttpServer.h>
 #include <Orq/Simulation/TokenIssuer.h>
 
 #include <QTcpSocket>
@@ -17,29 +19,15 @@
 
 using Orq::Configuration::ConfigId;
 using Orq::Simulation::HubServer;
+using Orq::Simulation::LocalHttpServer;
 using Orq::Simulation::TokenIssuer;
+using TestSupport::httpExchange;
 using TestSupport::SigninFixture;
 
 namespace {
 
 const int KAnswerMs = 5000;
 const QString KErin = QStringLiteral("erin@demo.quorvandel.example");
-
-// Sends the request on a connection of its own; what came back once the server closed it.
-QByteArray exchange(quint16 port, const QByteArray& request)
-{
-    QTcpSocket socket;
-    QByteArray answer;
-    QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [&] { answer += socket.readAll(); });
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (!socket.waitForConnected(KAnswerMs))
-        return QByteArray();
-    socket.write(request);
-    // An answer the server did not finish is none.
-    if (!QTest::qWaitFor([&socket] { return socket.state() == QAbstractSocket::UnconnectedState; }, KAnswerMs))
-        return QByteArray();
-    return answer;
-}
 
 int statusOf(const QByteArray& answer)
 {
@@ -108,7 +96,7 @@ private slots:
         QFETCH(QString, token);
         QFETCH(int, status);
         const QByteArray query = token.isNull() ? QByteArray() : "?hubLoginToken=" + QUrl::toPercentEncoding(token);
-        const QByteArray answer = exchange(
+        const QByteArray answer = httpExchange(
             quint16(server()->pageUrl().port()), method + ' ' + path + query + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         QCOMPARE(statusOf(answer), status);
         // Only the page reads the document the program posts it.
@@ -119,8 +107,9 @@ private slots:
     // A request larger than the bound is refused without waiting for its end.
     void oversizedRequestRefused()
     {
-        const QByteArray longHead = "GET /hub HTTP/1.1\r\nX-Filler: " + QByteArray(HubServer::KMaxRequestBytes, 'x');
-        QCOMPARE(statusOf(exchange(quint16(server()->pageUrl().port()), longHead)), 413);
+        const QByteArray longHead
+            = "GET /hub HTTP/1.1\r\nX-Filler: " + QByteArray(LocalHttpServer::KMaxRequestBytes, 'x');
+        QCOMPARE(statusOf(httpExchange(quint16(server()->pageUrl().port()), longHead)), 413);
         QTRY_COMPARE(server()->openConnections(), 0);
     }
 

@@ -1,5 +1,7 @@
 #include <Orq/Simulation/AddressVerification.h>
 
+#include <Orq/Simulation/LocalHttpServer.h>
+
 #include "orqlog.h"
 
 #include <QHostAddress>
@@ -7,10 +9,11 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace Orq {
 namespace Simulation {
@@ -35,15 +38,26 @@ QString formValue(const QUrlQuery& form, const char* key)
     return form.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded).trimmed();
 }
 
+// Whose failed sign-ins count together. Every address of 127.0.0.0/8 reaches the port: as many
+// peers, each would start afresh.
+QString throttleKey(const QHostAddress& address)
+{
+    return address.isLoopback() ? QStringLiteral("loopback") : address.toString();
+}
+
 } // namespace
 
 AddressVerification::AddressVerification(std::function<QString(const QString&, const QString&)> check, QObject* parent)
     : QObject(parent)
     , m_Check(std::move(check))
-    , m_Server(new QTcpServer(this))
+    , m_Http(new LocalHttpServer(
+          QStringLiteral("The address verification service"),
+          [this](QTcpSocket* socket, const LocalHttpServer::Request& request) {
+              handleRequest(socket, request.method, request.url(), request.headers, request.body);
+          },
+          this))
     , m_StreamTimer(new QTimer(this))
 {
-    connect(m_Server, &QTcpServer::newConnection, this, &AddressVerification::onNewConnection);
     m_StreamTimer->setInterval(KDefaultStreamMs);
     connect(m_StreamTimer, &QTimer::timeout, this, &AddressVerification::endStreams);
 }
@@ -57,32 +71,48 @@ QUrl AddressVerification::sessionUrl(const QString& userName)
         stop();
         m_ServedUser = userName;
     }
-    if (!m_Server->isListening() && !m_Server->listen(QHostAddress::LocalHost))
-        ORQ_LOG(4) << "The address verification service cannot listen: " << m_Server->errorString();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/session").arg(m_Server->serverPort()));
+    return m_Http->url(QStringLiteral("/session"));
 }
 
 void AddressVerification::stop()
 {
-    m_Server->close();
+    m_Http->stop();
     m_StreamTimer->stop();
     m_Sessions.clear();
     m_ServedUser.clear();
-    // abort() reports the disconnection at once, which forgets the socket.
-    const QList<QTcpSocket*> sockets = m_Connections.keys();
-    for (QTcpSocket* socket : sockets)
-        socket->abort();
-    m_Connections.clear();
 }
 
 bool AddressVerification::isListening() const
 {
-    return m_Server->isListening();
+    return m_Http->isListening();
 }
 
 void AddressVerification::setRequestTimeout(int ms)
 {
-    m_RequestTimeoutMs = qMax(1, ms);
+    m_Http->setRequestTimeout(ms);
+}
+
+int AddressVerification::openConnections() const
+{
+    return m_Http->openConnections();
+}
+
+void AddressVerification::setFailurePause(int firstMs, int maxMs)
+{
+    m_FirstPauseMs = qMax(1, firstMs);
+    m_MaxPauseMs = qMax(m_FirstPauseMs, maxMs);
+}
+
+int AddressVerification::failurePause(const QHostAddress& peer) const
+{
+    return m_Throttles.value(throttleKey(peer)).pauseMs;
+}
+
+int AddressVerification::heldAnswers() const
+{
+    return int(std::count_if(m_Held.cbegin(), m_Held.cend(), [](const QPointer<QTcpSocket>& socket) {
+        return socket && socket->state() == QAbstractSocket::ConnectedState;
+    }));
 }
 
 void AddressVerification::setStreamDuration(int ms)
@@ -124,107 +154,6 @@ QString AddressVerification::refusalReason(const Address& address)
     return QString();
 }
 
-void AddressVerification::onNewConnection()
-{
-    while (QTcpSocket* socket = m_Server->nextPendingConnection()) {
-        if (m_Connections.size() >= KMaxConnections) {
-            // Each connection holds a descriptor the program needs for its own sockets and files.
-            ORQ_LOG(3) << "The address verification service has " << m_Connections.size()
-                       << " open connections; closing a new one";
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        // Qt reads no further than this ahead of the request's parser.
-        socket->setReadBufferSize(KMaxRequestBytes + 1);
-        m_Connections.insert(socket, Connection());
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
-        QTimer::singleShot(m_RequestTimeoutMs, socket, [this, socket] { onRequestTimeout(socket); });
-    }
-}
-
-void AddressVerification::forget(QTcpSocket* socket)
-{
-    m_Connections.remove(socket);
-    socket->deleteLater();
-}
-
-bool AddressVerification::isStream(const QTcpSocket* socket) const
-{
-    for (const Session& session : m_Sessions) {
-        for (const QPointer<QTcpSocket>& stream : session.streams) {
-            if (stream == socket)
-                return true;
-        }
-    }
-    return false;
-}
-
-void AddressVerification::onRequestTimeout(QTcpSocket* socket)
-{
-    // A status stream has its own end; anything else has had its time, answered or not (a client
-    // that never reads its answer holds the connection as well as one that never sends).
-    if (!m_Connections.contains(socket) || isStream(socket))
-        return;
-    if (!m_Connections.value(socket).answered)
-        ORQ_LOG(3) << "Address verification request not complete in " << m_RequestTimeoutMs << " ms; closing";
-    socket->abort();
-}
-
-void AddressVerification::onReadyRead(QTcpSocket* socket)
-{
-    auto connection = m_Connections.find(socket);
-    if (connection == m_Connections.end() || connection->answered) {
-        // One request per connection; whatever follows it is dropped.
-        socket->readAll();
-        return;
-    }
-    QByteArray& buffer = connection->buffer;
-    buffer += socket->read(KMaxRequestBytes + 1 - buffer.size());
-    if (buffer.size() > KMaxRequestBytes) {
-        connection->answered = true;
-        buffer.clear();
-        // Unread data would make the close a reset that may lose the answer.
-        socket->readAll();
-        reply(socket, 413, "text/plain", "Request too large");
-        return;
-    }
-    const int headerEnd = buffer.indexOf("\r\n\r\n");
-    if (headerEnd < 0)
-        return;
-    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-    QHash<QByteArray, QByteArray> headers;
-    for (int i = 1; i < lines.size(); ++i) {
-        const int colon = lines.at(i).indexOf(':');
-        if (colon > 0)
-            headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
-    }
-    bool lengthRead = true;
-    const QByteArray lengthHeader = headers.value("content-length");
-    const int length = lengthHeader.isEmpty() ? 0 : lengthHeader.toInt(&lengthRead);
-    if (!lengthRead || length < 0 || headerEnd + 4 + qint64(length) > KMaxRequestBytes) {
-        connection->answered = true;
-        buffer.clear();
-        if (lengthRead && length > 0)
-            reply(socket, 413, "text/plain", "Request too large");
-        else
-            reply(socket, 400, "text/plain", "Bad request");
-        return;
-    }
-    const QByteArray body = buffer.mid(headerEnd + 4);
-    if (body.size() < length)
-        return;
-    connection->answered = true;
-    buffer.clear();
-    if (requestLine.size() != 3) {
-        reply(socket, 400, "text/plain", "Bad request");
-        return;
-    }
-    handleRequest(socket, requestLine.at(0), QUrl(QString::fromLatin1(requestLine.at(1))), headers, body.left(length));
-}
-
 void AddressVerification::handleRequest(QTcpSocket* socket, const QByteArray& method, const QUrl& target,
     const QHash<QByteArray, QByteArray>& headers, const QByteArray& body)
 {
@@ -239,11 +168,19 @@ void AddressVerification::handleRequest(QTcpSocket* socket, const QByteArray& me
     else if (method == "GET" && path == QLatin1String("/status"))
         openStream(socket, token);
     else
-        reply(socket, 404, "text/plain", "Not found");
+        LocalHttpServer::reply(socket, 404, "text/plain", "Not found");
 }
 
 void AddressVerification::answerSession(QTcpSocket* socket, const QHash<QByteArray, QByteArray>& headers)
 {
+    const QString peer = throttleKey(socket->peerAddress());
+    Throttle& throttle = m_Throttles[peer];
+    // Guesses sent side by side wait their turn too.
+    const qint64 wait = throttle.until.remainingTime();
+    if (wait > 0) {
+        holdBack(socket, wait, [this, socket, headers] { answerSession(socket, headers); });
+        return;
+    }
     const QByteArray authorization = headers.value("authorization");
     const QByteArray credentials
         = authorization.startsWith("Basic ") ? QByteArray::fromBase64(authorization.mid(6)) : QByteArray();
@@ -251,16 +188,13 @@ void AddressVerification::answerSession(QTcpSocket* socket, const QHash<QByteArr
     const QString userName = colon < 0
         ? QString()
         : m_Check(QString::fromUtf8(credentials.left(colon)), QString::fromUtf8(credentials.mid(colon + 1)));
-    if (userName.isEmpty()) {
-        reply(socket, 401, "text/plain", "Unauthorized", "WWW-Authenticate: Basic realm=\"Emergency address\"\r\n");
+    // Another account's right password still verifies nobody's address here, and is answered as a
+    // wrong one: a different answer would tell a guesser that it is right.
+    if (userName.isEmpty() || userName != m_ServedUser) {
+        refuseSignIn(socket, throttle);
         return;
     }
-    // Another account's right password still verifies nobody's address here.
-    if (userName != m_ServedUser) {
-        ORQ_LOG(3) << "Address verification refused for " << userName << ": not the signed-in account";
-        reply(socket, 403, "text/plain", "Forbidden");
-        return;
-    }
+    m_Throttles.remove(peer);
     const QString token = newToken();
     Session session;
     session.userName = userName;
@@ -268,21 +202,45 @@ void AddressVerification::answerSession(QTcpSocket* socket, const QHash<QByteArr
     session.address = Address{verified.value(0), verified.value(1), verified.value(2)};
     m_Sessions.insert(token, session);
 
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(m_Server->serverPort());
-    const QJsonObject answer{{QStringLiteral("redirect_url"), base + QStringLiteral("/address?session=") + token},
-        {QStringLiteral("status_url"), base + QStringLiteral("/status?session=") + token},
+    const QJsonObject answer{
+        {QStringLiteral("redirect_url"), m_Http->url(QStringLiteral("/address?session=") + token).toString()},
+        {QStringLiteral("status_url"), m_Http->url(QStringLiteral("/status?session=") + token).toString()},
         {QStringLiteral("token"), token}};
-    reply(socket, 200, "application/json", QJsonDocument(answer).toJson(QJsonDocument::Compact));
+    LocalHttpServer::reply(socket, 200, "application/json", QJsonDocument(answer).toJson(QJsonDocument::Compact));
+}
+
+void AddressVerification::refuseSignIn(QTcpSocket* socket, Throttle& throttle)
+{
+    ++throttle.failures;
+    throttle.pauseMs = int(qMin(qint64(m_MaxPauseMs), qint64(m_FirstPauseMs) << qMin(throttle.failures - 1, 30)));
+    throttle.until = QDeadlineTimer(throttle.pauseMs, Qt::PreciseTimer);
+    ORQ_LOG(3) << "Address verification sign-in refused; the next answer waits " << throttle.pauseMs << " ms";
+    holdBack(socket, throttle.pauseMs, [socket] {
+        LocalHttpServer::reply(
+            socket, 401, "text/plain", "Unauthorized", "WWW-Authenticate: Basic realm=\"Emergency address\"\r\n");
+    });
+}
+
+void AddressVerification::holdBack(QTcpSocket* socket, qint64 ms, const std::function<void()>& then)
+{
+    m_Held.removeAll(QPointer<QTcpSocket>());
+    m_Held << socket;
+    // A timer, not a wait: the program and the other connections go on meanwhile.
+    QTimer::singleShot(int(ms), Qt::PreciseTimer, socket, [this, socket, then] {
+        m_Held.removeOne(socket);
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            then();
+    });
 }
 
 void AddressVerification::answerPage(QTcpSocket* socket, const QString& token)
 {
     const auto session = m_Sessions.constFind(token);
     if (session == m_Sessions.constEnd()) {
-        reply(socket, 404, "text/plain", "No such verification");
+        LocalHttpServer::reply(socket, 404, "text/plain", "No such verification");
         return;
     }
-    reply(socket, 200, "text/html; charset=utf-8", page(token, *session).toUtf8());
+    LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", page(token, *session).toUtf8());
 }
 
 void AddressVerification::answerForm(QTcpSocket* socket, const QByteArray& body)
@@ -294,7 +252,7 @@ void AddressVerification::answerForm(QTcpSocket* socket, const QByteArray& body)
     const QString token = formValue(form, "session");
     auto session = m_Sessions.find(token);
     if (session == m_Sessions.end()) {
-        reply(socket, 404, "text/plain", "No such verification");
+        LocalHttpServer::reply(socket, 404, "text/plain", "No such verification");
         return;
     }
     if (session->status == 2) {
@@ -313,7 +271,7 @@ void AddressVerification::answerForm(QTcpSocket* socket, const QByteArray& body)
             }
         }
     }
-    reply(socket, 200, "text/html; charset=utf-8", page(token, *session).toUtf8());
+    LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", page(token, *session).toUtf8());
 }
 
 void AddressVerification::openStream(QTcpSocket* socket, const QString& token)
@@ -321,11 +279,10 @@ void AddressVerification::openStream(QTcpSocket* socket, const QString& token)
     ++m_StatusRequests;
     auto session = m_Sessions.find(token);
     if (session == m_Sessions.end()) {
-        reply(socket, 404, "text/plain", "No such verification");
+        LocalHttpServer::reply(socket, 404, "text/plain", "No such verification");
         return;
     }
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nCache-Control: no-store\r\n"
-                  "Connection: close\r\n\r\n");
+    m_Http->beginStream(socket, "application/json");
     socket->write(statusObject(session->status));
     if (session->status != 2) {
         socket->disconnectFromHost();
@@ -392,18 +349,6 @@ QString AddressVerification::page(const QString& token, const Session& session) 
                           "<body style=\"font-family:sans-serif;max-width:36em;margin:2em auto\"><h1>%1</h1>%2"
                           "</body></html>")
         .arg(tr("Emergency Address").toHtmlEscaped(), content);
-}
-
-void AddressVerification::reply(
-    QTcpSocket* socket, int code, const QByteArray& type, const QByteArray& body, const QByteArray& extraHeaders)
-{
-    static const QHash<int, QByteArray> reasons{{200, "OK"}, {400, "Bad Request"}, {401, "Unauthorized"},
-        {403, "Forbidden"}, {404, "Not Found"}, {413, "Payload Too Large"}};
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(code) + ' ' + reasons.value(code) + "\r\n";
-    head += "Content-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size())
-        + "\r\nCache-Control: no-store\r\nConnection: close\r\n" + extraHeaders + "\r\n";
-    socket->write(head + body);
-    socket->disconnectFromHost();
 }
 
 } // namespace Simulation

@@ -1,13 +1,7 @@
 #include <Orq/Simulation/BannerServer.h>
 
+#include <Orq/Simulation/LocalHttpServer.h>
 #include <Orq/Simulation/Service.h>
-
-#include "orqlog.h"
-
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QUrlQuery>
 
 namespace Orq {
 namespace Simulation {
@@ -39,9 +33,13 @@ const char KBannerPath[] = "/banner";
 
 BannerServer::BannerServer(QObject* parent)
     : QObject(parent)
-    , m_Server(new QTcpServer(this))
+    , m_Http(new LocalHttpServer(
+          QStringLiteral("The banner server"),
+          [this](QTcpSocket* socket, const LocalHttpServer::Request& request) {
+              answer(socket, request.url(), request.method);
+          },
+          this))
 {
-    connect(m_Server, &QTcpServer::newConnection, this, &BannerServer::onNewConnection);
 }
 
 BannerServer* BannerServer::of(Service* service)
@@ -55,39 +53,22 @@ BannerServer* BannerServer::of(Service* service)
 
 QUrl BannerServer::pageUrl()
 {
-    if (!m_Server->isListening() && !m_Server->listen(QHostAddress::LocalHost))
-        ORQ_LOG(4) << "The banner server cannot listen: " << m_Server->errorString();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_Server->serverPort()).arg(QLatin1String(KBannerPath)));
+    return m_Http->url(QLatin1String(KBannerPath));
 }
 
-void BannerServer::onNewConnection()
+void BannerServer::stop()
 {
-    while (QTcpSocket* socket = m_Server->nextPendingConnection()) {
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-    }
+    m_Http->stop();
 }
 
-void BannerServer::answer(QTcpSocket* socket)
+void BannerServer::answer(QTcpSocket* socket, const QUrl& url, const QByteArray& method)
 {
-    const QByteArray request = socket->peek(KMaxRequestBytes + 1);
-    if (request.size() > KMaxRequestBytes) {
-        socket->abort();
+    if (method != "GET" || url.path() != QLatin1String(KBannerPath)) {
+        LocalHttpServer::reply(socket, 404, "text/plain; charset=utf-8", "Not found");
         return;
     }
-    if (!request.contains("\r\n\r\n"))
-        return;
-    socket->readAll();
-    const QList<QByteArray> words = request.left(request.indexOf('\r')).split(' ');
-    const QByteArray path = words.value(1).split('?').value(0);
-    const bool page = words.value(0) == "GET" && path == KBannerPath;
-    const QByteArray body = page ? QByteArray(KBannerPage) : QByteArray("Not found");
-    if (page)
-        ++m_PagesServed;
-    socket->write((page ? QByteArray("HTTP/1.1 200 OK") : QByteArray("HTTP/1.1 404 Not Found")) + "\r\nContent-Type: "
-        + (page ? "text/html" : "text/plain") + "; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size())
-        + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body);
-    socket->disconnectFromHost();
+    ++m_PagesServed;
+    LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", KBannerPage);
 }
 
 } // namespace Simulation

@@ -1,14 +1,9 @@
 #include <Orq/Simulation/HubServer.h>
 
+#include <Orq/Simulation/LocalHttpServer.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TokenIssuer.h>
 
-#include "orqlog.h"
-
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <QUrlQuery>
 
 namespace Orq {
@@ -52,20 +47,17 @@ const char KRefusedPage[] = "<!doctype html><html><head><meta charset=\"utf-8\">
 
 const char KHubPath[] = "/hub";
 
-void reply(QTcpSocket* socket, const QByteArray& status, const QByteArray& type, const QByteArray& body)
-{
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "; charset=utf-8\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body);
-    socket->disconnectFromHost();
-}
-
 } // namespace
 
 HubServer::HubServer(QObject* parent)
     : QObject(parent)
-    , m_Server(new QTcpServer(this))
+    , m_Http(new LocalHttpServer(
+          QStringLiteral("The hub server"),
+          [this](QTcpSocket* socket, const LocalHttpServer::Request& request) {
+              answer(socket, request.method, request.target);
+          },
+          this))
 {
-    connect(m_Server, &QTcpServer::newConnection, this, &HubServer::onNewConnection);
 }
 
 HubServer* HubServer::of(Service* service)
@@ -79,24 +71,22 @@ HubServer* HubServer::of(Service* service)
 
 QUrl HubServer::pageUrl()
 {
-    if (!m_Server->isListening() && !m_Server->listen(QHostAddress::LocalHost))
-        ORQ_LOG(4) << "The hub server cannot listen: " << m_Server->errorString();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_Server->serverPort()).arg(QLatin1String(KHubPath)));
+    return m_Http->url(QLatin1String(KHubPath));
 }
 
 void HubServer::stop()
 {
-    m_Server->close();
-    // abort() reports the disconnection at once, which forgets the socket.
-    const QList<QTcpSocket*> sockets = m_Connections.values();
-    for (QTcpSocket* socket : sockets)
-        socket->abort();
-    m_Connections.clear();
+    m_Http->stop();
 }
 
 bool HubServer::isListening() const
 {
-    return m_Server->isListening();
+    return m_Http->isListening();
+}
+
+int HubServer::openConnections() const
+{
+    return m_Http->openConnections();
 }
 
 bool HubServer::signedIn(const QString& pathAndQuery)
@@ -106,48 +96,16 @@ bool HubServer::signedIn(const QString& pathAndQuery)
         TokenIssuer::HubToken, query.queryItemValue(QStringLiteral("hubLoginToken"), QUrl::FullyDecoded));
 }
 
-void HubServer::onNewConnection()
+void HubServer::answer(QTcpSocket* socket, const QByteArray& method, const QByteArray& target)
 {
-    while (QTcpSocket* socket = m_Server->nextPendingConnection()) {
-        if (m_Connections.size() >= KMaxConnections) {
-            ORQ_LOG(3) << "The hub server has " << m_Connections.size() << " open connections; closing a new one";
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        socket->setReadBufferSize(KMaxRequestBytes + 1);
-        m_Connections.insert(socket);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_Connections.remove(socket);
-            socket->deleteLater();
-        });
-        QTimer::singleShot(KRequestTimeoutMs, socket, [socket] { socket->abort(); });
-    }
-}
-
-void HubServer::answer(QTcpSocket* socket)
-{
-    const QByteArray request = socket->peek(KMaxRequestBytes + 1);
-    const bool tooLarge = request.size() > KMaxRequestBytes;
-    if (!tooLarge && !request.contains("\r\n\r\n"))
-        return;
-    // One request per connection; whatever follows it is dropped.
-    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
-    socket->readAll();
-    if (tooLarge) {
-        reply(socket, "413 Payload Too Large", "text/plain", "Request too large");
-        return;
-    }
-    const QList<QByteArray> words = request.left(request.indexOf('\r')).split(' ');
-    const QString target = QString::fromLatin1(words.value(1));
-    m_Requests << target;
-    if (words.value(0) != "GET" || QUrl(QStringLiteral("http://hub") + target).path() != QLatin1String(KHubPath))
-        reply(socket, "404 Not Found", "text/plain", "Not found");
-    else if (!signedIn(target))
-        reply(socket, "401 Unauthorized", "text/html", KRefusedPage);
+    const QString pathAndQuery = QString::fromLatin1(target);
+    m_Requests << pathAndQuery;
+    if (method != "GET" || QUrl(QStringLiteral("http://hub") + pathAndQuery).path() != QLatin1String(KHubPath))
+        LocalHttpServer::reply(socket, 404, "text/plain; charset=utf-8", "Not found");
+    else if (!signedIn(pathAndQuery))
+        LocalHttpServer::reply(socket, 401, "text/html; charset=utf-8", KRefusedPage);
     else
-        reply(socket, "200 OK", "text/html", KHubPage);
+        LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", KHubPage);
 }
 
 } // namespace Simulation

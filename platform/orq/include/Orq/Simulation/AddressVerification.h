@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -8,29 +9,30 @@
 
 #include <functional>
 
-class QTcpServer;
+class QHostAddress;
 class QTcpSocket;
 class QTimer;
 
 namespace Orq {
 namespace Simulation {
 
+class LocalHttpServer;
+
 // The provider's emergency-address verification service: a small web server on the loopback
 // interface. A verification session (GET /session, Basic authentication) names the page where the
 // user enters the address (/address) and the status stream (/status) that reports the result as
 // JSON objects {"statusCode": n}: 2 while waiting, 0 verified, 1 cancelled on the page.
 // It serves one account at a time and runs only while that account is signed in. Another local user
-// can reach the port, so connections, each request's size and the time to send it are bounded.
+// can reach the port and guess passwords there: a wrong password and another account's right one get
+// one answer, and each failure from a peer makes its next answers wait longer.
 class AddressVerification : public QObject
 {
     Q_OBJECT
 public:
-    // At most this many connections are open at once; more are closed as they come.
-    static constexpr int KMaxConnections = 16;
-    // Requests (head and body) larger than this are refused.
-    static constexpr int KMaxRequestBytes = 16 * 1024;
-    // A connection whose request is not complete after this long is closed.
-    static constexpr int KDefaultRequestTimeoutMs = 5000;
+    // The wait after a peer's first failed sign-in; it doubles with each further failure.
+    static constexpr int KFirstPauseMs = 250;
+    // Within the request time, so that a client that waits still hears its answer.
+    static constexpr int KMaxPauseMs = 4000;
 
     // check gives the account a user name and password sign in to, or an empty text when none.
     AddressVerification(std::function<QString(const QString&, const QString&)> check, QObject* parent = nullptr);
@@ -45,7 +47,13 @@ public:
     // Driver: the time a connection has to send its whole request (milliseconds).
     void setRequestTimeout(int ms);
     // Connections open now, status streams included.
-    int openConnections() const { return m_Connections.size(); }
+    int openConnections() const;
+    // Driver: the wait after a first failed sign-in and the longest one (milliseconds).
+    void setFailurePause(int firstMs, int maxMs);
+    // The wait that the peer's last failed sign-in started; 0 when its last sign-in succeeded.
+    int failurePause(const QHostAddress& peer) const;
+    // Answers held back by a pause now.
+    int heldAnswers() const;
     // The address the service last verified for the user; empty when none.
     QString verifiedAddress(const QString& userName) const { return m_Verified.value(userName); }
     // Driver: status streams end without a final status after this many milliseconds.
@@ -76,38 +84,36 @@ private:
         QList<QPointer<QTcpSocket>> streams;
     };
 
-    // What a connection has sent so far; answered once its request is complete.
-    struct Connection
+    // A peer's failed sign-ins since its last success, and until when its requests wait.
+    struct Throttle
     {
-        QByteArray buffer;
-        bool answered = false;
+        int failures = 0;
+        int pauseMs = 0;
+        QDeadlineTimer until;
     };
 
-    void onNewConnection();
-    void onReadyRead(QTcpSocket* socket);
-    void onRequestTimeout(QTcpSocket* socket);
-    void forget(QTcpSocket* socket);
-    bool isStream(const QTcpSocket* socket) const;
     void handleRequest(QTcpSocket* socket, const QByteArray& method, const QUrl& target,
         const QHash<QByteArray, QByteArray>& headers, const QByteArray& body);
     void answerSession(QTcpSocket* socket, const QHash<QByteArray, QByteArray>& headers);
+    void refuseSignIn(QTcpSocket* socket, Throttle& throttle);
+    void holdBack(QTcpSocket* socket, qint64 ms, const std::function<void()>& then);
     void answerPage(QTcpSocket* socket, const QString& token);
     void answerForm(QTcpSocket* socket, const QByteArray& body);
     void openStream(QTcpSocket* socket, const QString& token);
     void finish(Session& session, int statusCode);
     void endStreams();
     QString page(const QString& token, const Session& session) const;
-    static void reply(QTcpSocket* socket, int code, const QByteArray& type, const QByteArray& body,
-        const QByteArray& extraHeaders = QByteArray());
 
     std::function<QString(const QString&, const QString&)> m_Check;
-    QTcpServer* m_Server;
+    LocalHttpServer* m_Http;
     QTimer* m_StreamTimer;
     QHash<QString, Session> m_Sessions;
-    QHash<QTcpSocket*, Connection> m_Connections;
     QString m_ServedUser;
-    int m_RequestTimeoutMs = KDefaultRequestTimeoutMs;
     QHash<QString, QString> m_Verified;
+    QHash<QString, Throttle> m_Throttles;
+    QList<QPointer<QTcpSocket>> m_Held;
+    int m_FirstPauseMs = KFirstPauseMs;
+    int m_MaxPauseMs = KMaxPauseMs;
     int m_StatusRequests = 0;
 };
 

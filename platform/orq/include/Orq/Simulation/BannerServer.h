@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QUrl>
 
-class QTcpServer;
 class QTcpSocket;
 
 namespace Orq {
 namespace Simulation {
 
+class LocalHttpServer;
 class Service;
 
 // The provider's banner page for the accounts whose configuration shows one: a small web server
@@ -17,24 +17,22 @@ class BannerServer : public QObject
 {
     Q_OBJECT
 public:
-    // Requests larger than this are refused.
-    static constexpr int KMaxRequestBytes = 8 * 1024;
-
     // The service's banner server, made as the service's child on first use.
     static BannerServer* of(Service* service);
 
     // The address of the page, with the signed-in user's name for the page to greet; the server
     // listens from the first call.
     QUrl pageUrl();
+    // Closes the port and every connection (at sign-out).
+    void stop();
     // Pages served so far.
     int pagesServed() const { return m_PagesServed; }
 
 private:
     explicit BannerServer(QObject* parent);
-    void onNewConnection();
-    void answer(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const QUrl& url, const QByteArray& method);
 
-    QTcpServer* m_Server;
+    LocalHttpServer* m_Http;
     int m_PagesServed = 0;
 };
 
