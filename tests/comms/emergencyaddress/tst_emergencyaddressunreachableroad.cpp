@@ -6,6 +6,7 @@
 #include "../../common/messagebox_answerer.h"
 #include "../../common/testmain.h"
 #include "urlcatcher.h"
+#include "verificationboxes.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
@@ -27,6 +28,7 @@
 using Orq::Simulation::AddressVerification;
 using Orq::Simulation::EventPlayer;
 using TestSupport::Demo::app;
+using TestSupport::Verification::boxTitled;
 
 namespace {
 
@@ -36,15 +38,6 @@ const int KUnreachableToldMs = 60 * 1000;
 AddressVerification* server()
 {
     return app()->client()->service()->addressVerification();
-}
-
-Dialogs::MessageWindow* boxTitled(const QString& title)
-{
-    for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes()) {
-        if (box->windowTitle() == title)
-            return box;
-    }
-    return nullptr;
 }
 
 bool tellsUnreachable(const Dialogs::MessageWindow* box)

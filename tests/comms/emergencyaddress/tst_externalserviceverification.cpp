@@ -5,6 +5,7 @@
 #include "../../common/messagebox_answerer.h"
 #include "../../common/testmain.h"
 #include "urlcatcher.h"
+#include "verificationboxes.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Shell/external_service_verification.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 
+using TestSupport::Verification::boxTitled;
 using Utils::ExternalServiceVerification;
 
 namespace {
@@ -137,15 +139,6 @@ QString refusingUrl()
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost);
     return QStringLiteral("http://127.0.0.1:%1/session").arg(closed.serverPort());
-}
-
-Dialogs::MessageWindow* boxTitled(const QString& title)
-{
-    for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes()) {
-        if (box->windowTitle() == title)
-            return box;
-    }
-    return nullptr;
 }
 
 } // namespace
