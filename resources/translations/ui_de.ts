@@ -4204,6 +4204,14 @@ Erlauben? </translation>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>Ihre Adresse konnte nicht überprüft werden: Der Prüfdienst hat kein Ergebnis geliefert. Bitte versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>The verification service could not be reached. Check your network connection and try again.</source>
+        <translation>Der Prüfdienst war nicht erreichbar. Überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>Utils::LinkOpener</name>

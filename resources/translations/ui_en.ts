@@ -4187,6 +4187,14 @@ Allow? </source>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The verification service could not be reached. Check your network connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::LinkOpener</name>

@@ -4204,6 +4204,14 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>No se ha podido verificar su dirección: el servicio de verificación no ha dado ningún resultado. Inténtelo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <source>The verification service could not be reached. Check your network connection and try again.</source>
+        <translation>No se ha podido conectar con el servicio de verificación. Compruebe su conexión de red e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 <context>
     <name>Utils::LinkOpener</name>

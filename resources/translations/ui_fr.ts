@@ -4204,6 +4204,14 @@ Autoriser&#xa0;? </translation>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>Votre adresse n&apos;a pas pu être vérifiée&#xa0;: le service de vérification n&apos;a renvoyé aucun résultat. Réessayez plus tard.</translation>
     </message>
+    <message>
+        <source>The verification service could not be reached. Check your network connection and try again.</source>
+        <translation>Le service de vérification est inaccessible. Vérifiez votre connexion réseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
 </context>
 <context>
     <name>Utils::LinkOpener</name>

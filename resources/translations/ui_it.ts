@@ -4204,6 +4204,14 @@ Consentire? </translation>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>Impossibile verificare l&apos;indirizzo: il servizio di verifica non ha restituito alcun risultato. Riprovare più tardi.</translation>
     </message>
+    <message>
+        <source>The verification service could not be reached. Check your network connection and try again.</source>
+        <translation>Impossibile raggiungere il servizio di verifica. Controllare la connessione di rete e riprovare.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
 </context>
 <context>
     <name>Utils::LinkOpener</name>

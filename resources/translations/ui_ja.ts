@@ -4203,6 +4203,14 @@ Allow? </source>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>住所を確認できませんでした: 確認サービスから結果が返されませんでした。後でもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The verification service could not be reached. Check your network connection and try again.</source>
+        <translation>確認サービスに接続できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
 </context>
 <context>
     <name>Utils::LinkOpener</name>

@@ -4203,6 +4203,14 @@ Allow? </source>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>주소를 확인할 수 없습니다: 확인 서비스에서 결과를 받지 못했습니다. 나중에 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>The verification service could not be reached. Check your network connection and try again.</source>
+        <translation>확인 서비스에 연결할 수 없습니다. 네트워크 연결을 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
 </context>
 <context>
     <name>Utils::LinkOpener</name>

@@ -4203,6 +4203,14 @@ Allow? </source>
         <source>Your address could not be verified: the verification service gave no result. Please try again later.</source>
         <translation>无法验证您的地址：验证服务未返回结果。请稍后重试。</translation>
     </message>
+    <message>
+        <source>The verification service could not be reached. Check your network connection and try again.</source>
+        <translation>无法连接到验证服务。请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
 </context>
 <context>
     <name>Utils::LinkOpener</name>

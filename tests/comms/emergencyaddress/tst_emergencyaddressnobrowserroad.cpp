@@ -5,6 +5,7 @@
 #include "../../common/logwatch.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/testmain.h"
+#include "verificationboxes.h"
 
 #include "Dialogs/message_window.h"
 #include "application.h"
@@ -29,20 +30,12 @@
 #include <QUrlQuery>
 
 using TestSupport::Demo::app;
+using TestSupport::Verification::boxTitled;
 
 namespace {
 
 const QString KUser = QStringLiteral("dave@demo.quorvandel.example");
 const QString KPassword = QStringLiteral("Dave-S3cret#41");
-
-Dialogs::MessageWindow* boxTitled(const QString& title)
-{
-    for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes()) {
-        if (box->windowTitle() == title)
-            return box;
-    }
-    return nullptr;
-}
 
 QString fetch(QNetworkReply* reply)
 {

@@ -9,6 +9,7 @@
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 #include "urlcatcher.h"
+#include "verificationboxes.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
@@ -34,6 +35,7 @@
 #include <QUrlQuery>
 
 using TestSupport::Demo::app;
+using TestSupport::Verification::boxTitled;
 
 namespace {
 
@@ -42,15 +44,6 @@ const QString KUser = QStringLiteral("dave@demo.quorvandel.example");
 Orq::Simulation::AddressVerification* service()
 {
     return app()->client()->service()->addressVerification();
-}
-
-Dialogs::MessageWindow* boxTitled(const QString& title)
-{
-    for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes()) {
-        if (box->windowTitle() == title)
-            return box;
-    }
-    return nullptr;
 }
 
 // Clicks the box's button as the user does; false when the box or button is not there.

@@ -1,9 +1,11 @@
 // The verification exchange against a scripted web service: the page address handed to the
-// browser, the session response's checks, the status stream however its bytes arrive, the
-// renewal of the stream, and the waiting box's Cancel.
+// browser, the session response's checks, the renewal of a failed session request and the
+// service that could not be reached, the status stream however its bytes arrive, the renewal of
+// the stream, and the waiting box's Cancel.
 #include "../../common/messagebox_answerer.h"
 #include "../../common/testmain.h"
 #include "urlcatcher.h"
+#include "verificationboxes.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Shell/external_service_verification.h"
@@ -26,6 +28,7 @@
 
 #include <functional>
 
+using TestSupport::Verification::boxTitled;
 using Utils::ExternalServiceVerification;
 
 namespace {
@@ -110,16 +113,37 @@ QByteArray sessionBody(const ScriptedServer& server, const QString& statusUrl)
         .toJson(QJsonDocument::Compact);
 }
 
-Dialogs::MessageWindow* boxTitled(const QString& title)
+// How a request for the session fails.
+enum class SessionFailure { Refused, Closed, ServerError, NotFound, NoAnswer };
+
+ScriptedServer::Handler failing(SessionFailure failure)
 {
-    for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes()) {
-        if (box->windowTitle() == title)
-            return box;
+    switch (failure) {
+    case SessionFailure::Closed:
+        return [](QTcpSocket* socket) { socket->disconnectFromHost(); };
+    case SessionFailure::ServerError:
+        return [](QTcpSocket* socket) { ScriptedServer::answer(socket, "{\"error\":\"maintenance\"}", 500); };
+    case SessionFailure::NotFound:
+        return [](QTcpSocket* socket) { ScriptedServer::answer(socket, "{}", 404); };
+    case SessionFailure::NoAnswer:
+    case SessionFailure::Refused:
+        break;
     }
-    return nullptr;
+    // The connection stays open and nothing is sent.
+    return [](QTcpSocket*) {};
+}
+
+// An address where nothing listens.
+QString refusingUrl()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    return QStringLiteral("http://127.0.0.1:%1/session").arg(closed.serverPort());
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(SessionFailure)
 
 class TestExternalServiceVerification : public QObject
 {
@@ -290,6 +314,149 @@ private slots:
         QCOMPARE(succeeded.count(), opensPage ? 1 : 0);
         QCOMPARE(browser.opened.size(), opensPage ? 1 : 0);
         QTRY_VERIFY(!verification.waitingWindow());
+    }
+
+    // However the request for a session fails, it is renewed after the pauses of the status
+    // renewal; after the last one the waiting box says that the service could not be reached and
+    // offers Try Again, and its Cancel still ends the verification.
+    void unreachableSessionIsTold_data()
+    {
+        QTest::addColumn<SessionFailure>("failure");
+        // Whether each request reaches the server once: Qt sends one again by itself on a connection
+        // closed without an answer.
+        QTest::addColumn<bool>("counted");
+
+        QTest::newRow("connection refused") << SessionFailure::Refused << false;
+        QTest::newRow("closed without an answer") << SessionFailure::Closed << false;
+        QTest::newRow("server error") << SessionFailure::ServerError << true;
+        QTest::newRow("not found") << SessionFailure::NotFound << true;
+        QTest::newRow("held without an answer") << SessionFailure::NoAnswer << true;
+    }
+
+    void unreachableSessionIsTold()
+    {
+        QFETCH(SessionFailure, failure);
+        QFETCH(bool, counted);
+        const int KMaxRequests = 3;
+        UrlCatcher browser;
+        ScriptedServer server;
+        ExternalServiceVerification verification(nullptr);
+        // The pause that led to each request after the first.
+        QList<int> pauses;
+        const ScriptedServer::Handler fail = failing(failure);
+        server.on(QStringLiteral("/session"), [&](QTcpSocket* socket) {
+            if (server.requests(QStringLiteral("/session")) > 1)
+                pauses << verification.renewalPauseMs();
+            fail(socket);
+        });
+        verification.setUrl(
+            failure == SessionFailure::Refused ? refusingUrl() : server.url(QStringLiteral("/session")));
+        verification.setRenewalLimits(1, 8, 40);
+        verification.setSessionLimits(100, KMaxRequests);
+        QSignalSpy succeeded(&verification, &ExternalServiceVerification::verificationSuccessful);
+        QSignalSpy failed(&verification, &ExternalServiceVerification::verificationFailed);
+        verification.update();
+
+        QPointer<Dialogs::MessageWindow> box = verification.waitingWindow();
+        QVERIFY(box);
+        QPointer<QPushButton> tryAgain;
+        QTRY_VERIFY((tryAgain = box->findChild<QPushButton*>(QStringLiteral("tryAgainButton"))));
+        QVERIFY2(box->text().contains(QStringLiteral("could not be reached")), qPrintable(box->text()));
+        QTRY_VERIFY(tryAgain->isVisible());
+        QCOMPARE(tryAgain->text(), QStringLiteral("Try Again"));
+        QCOMPARE(verification.state(), ExternalServiceVerification::Unreachable);
+        QVERIFY(!verification.renewalPending());
+        if (counted) {
+            QCOMPARE(server.requests(QStringLiteral("/session")), KMaxRequests);
+            QCOMPARE(pauses, (QList<int>{1, 2}));
+        }
+        QCOMPARE(succeeded.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(browser.opened.isEmpty());
+
+        QTest::mouseClick(box->buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(verification.state(), ExternalServiceVerification::None);
+        QTRY_VERIFY(!box);
+        QVERIFY(!boxTitled(QStringLiteral("Address Verification")));
+    }
+
+    // A session that comes on a later request goes on as if it had come at once.
+    void sessionOnALaterRequest()
+    {
+        UrlCatcher browser;
+        ScriptedServer server;
+        QPointer<QTcpSocket> stream;
+        server.holdStatusOpen(&stream);
+        server.on(QStringLiteral("/session"), [&server](QTcpSocket* socket) {
+            if (server.requests(QStringLiteral("/session")) == 1)
+                socket->disconnectFromHost();
+            else if (server.requests(QStringLiteral("/session")) == 2)
+                ScriptedServer::answer(socket, "{}", 503);
+            else
+                ScriptedServer::answer(socket, sessionBody(server));
+        });
+        ExternalServiceVerification verification(nullptr);
+        verification.setUrl(server.url(QStringLiteral("/session")));
+        verification.setRenewalLimits(1, 1, 40);
+        QSignalSpy failed(&verification, &ExternalServiceVerification::verificationFailed);
+        verification.update();
+
+        QTRY_VERIFY(stream);
+        QTRY_COMPARE(browser.opened.size(), 1);
+        QCOMPARE(server.requests(QStringLiteral("/session")), 3);
+        QCOMPARE(verification.state(), ExternalServiceVerification::WaitingStatus);
+        QVERIFY(verification.waitingWindow());
+        QCOMPARE(verification.waitingWindow()->text(),
+            QStringLiteral("After your address has been updated you will be able to proceed."));
+        QVERIFY(!verification.waitingWindow()->findChild<QPushButton*>(QStringLiteral("tryAgainButton")));
+        QCOMPARE(failed.count(), 0);
+    }
+
+    // Try Again asks as many times again; once the service answers, the page opens in the same box.
+    void tryAgainAfterTheLastRequest()
+    {
+        const int KMaxRequests = 2;
+        UrlCatcher browser;
+        ScriptedServer server;
+        QPointer<QTcpSocket> stream;
+        server.holdStatusOpen(&stream);
+        bool down = true;
+        server.on(QStringLiteral("/session"), [&server, &down](QTcpSocket* socket) {
+            if (down)
+                ScriptedServer::answer(socket, "{}", 500);
+            else
+                ScriptedServer::answer(socket, sessionBody(server));
+        });
+        ExternalServiceVerification verification(nullptr);
+        verification.setUrl(server.url(QStringLiteral("/session")));
+        verification.setRenewalLimits(1, 1, 40);
+        verification.setSessionLimits(ExternalServiceVerification::KSessionTimeoutMs, KMaxRequests);
+        QSignalSpy failed(&verification, &ExternalServiceVerification::verificationFailed);
+        verification.update();
+        const QPointer<Dialogs::MessageWindow> box = verification.waitingWindow();
+        QVERIFY(box);
+        QPointer<QPushButton> tryAgain;
+        QTRY_VERIFY((tryAgain = box->findChild<QPushButton*>(QStringLiteral("tryAgainButton"))));
+        QTRY_VERIFY(tryAgain->isVisible());
+
+        // Still down: the key on the button asks again, and the box says so again.
+        QTest::keyClick(tryAgain, Qt::Key_Space);
+        QTRY_COMPARE(server.requests(QStringLiteral("/session")), 2 * KMaxRequests);
+        QTRY_COMPARE(verification.state(), ExternalServiceVerification::Unreachable);
+        QVERIFY(tryAgain->isVisible());
+        QVERIFY2(box->text().contains(QStringLiteral("could not be reached")), qPrintable(box->text()));
+
+        down = false;
+        QTest::mouseClick(tryAgain, Qt::LeftButton);
+        QVERIFY(!tryAgain->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("After your address has been updated you will be able to proceed."));
+        QTRY_COMPARE(browser.opened.size(), 1);
+        QTRY_VERIFY(stream);
+        QCOMPARE(server.requests(QStringLiteral("/session")), 2 * KMaxRequests + 1);
+        QCOMPARE(verification.state(), ExternalServiceVerification::WaitingStatus);
+        QCOMPARE(verification.waitingWindow(), box.data());
+        QCOMPARE(failed.count(), 0);
     }
 
     // A service that is not there is asked again, but not in a tight loop.

@@ -1,6 +1,8 @@
 #include <Orq/Simulation/EventPlayer.h>
 
 #include <Orq/ApiProvider/Controller.h>
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/BlfController.h>
@@ -11,6 +13,7 @@
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/AddressVerification.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TestPattern.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
@@ -22,13 +25,17 @@
 
 #include <QDateTime>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QHostAddress>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Orq {
 namespace Simulation {
@@ -68,6 +75,42 @@ Controllers::CommunicationSession* openSession(Controllers::CommsSessionControll
     }
     return *open;
 }
+
+// Connections held open on a server without a request, as clients that never send one hold them.
+// The server closes each after its time for a request, and it is taken again at once; one the
+// server refuses as it comes is tried again after a pause, so that a full server is not flooded.
+class HeldConnections : public QObject
+{
+public:
+    static constexpr int KRefusedPauseMs = 500;
+
+    HeldConnections(quint16 port, int count, QObject* parent)
+        : QObject(parent)
+        , m_Port(port)
+    {
+        for (int i = 0; i < count; ++i)
+            hold(new QTcpSocket(this));
+    }
+
+private:
+    void hold(QTcpSocket* socket)
+    {
+        auto connectedFor = std::make_shared<QElapsedTimer>();
+        connect(socket, &QTcpSocket::connected, this, [connectedFor] { connectedFor->start(); });
+        connect(
+            socket, &QTcpSocket::stateChanged, this, [this, socket, connectedFor](QAbstractSocket::SocketState state) {
+                if (state != QAbstractSocket::UnconnectedState)
+                    return;
+                const bool wasHeld = connectedFor->isValid() && connectedFor->elapsed() >= KRefusedPauseMs;
+                connectedFor->invalidate();
+                QTimer::singleShot(wasHeld ? 0 : KRefusedPauseMs, socket,
+                    [this, socket] { socket->connectToHost(QHostAddress(QHostAddress::LocalHost), m_Port); });
+            });
+        socket->connectToHost(QHostAddress(QHostAddress::LocalHost), m_Port);
+    }
+
+    quint16 m_Port;
+};
 
 } // namespace
 
@@ -297,6 +340,13 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             problem = QStringLiteral("addin needs myroom [ids] or joinroom <address> [ids]");
             return false;
         }
+    } else if (event.name == QLatin1String("emergencyserver")) {
+        const QStringList kinds{QStringLiteral("down"), QStringLiteral("up")};
+        if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
+            problem = QStringLiteral("emergencyserver needs down or up");
+            return false;
+        }
+        event.args = QStringList{words.at(0).toLower()};
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout") || event.name == QLatin1String("disclaimer")) {
         if (!words.isEmpty()) {
@@ -483,6 +533,8 @@ void EventPlayer::play(const Event& event)
     } else if (event.name == QLatin1String("keystorage")) {
         Utils::Credentials::CredentialsManager::reportKeyStorageLoss(
             Utils::KeyStorage::KeyType(keyStorageKind(event.args.at(0))));
+    } else if (event.name == QLatin1String("emergencyserver")) {
+        holdVerificationServer(event.args.at(0) == QLatin1String("down"));
     }
     emit eventPlayed(event.name);
 }
@@ -495,6 +547,24 @@ void EventPlayer::playAddInRoomRequest(const QString& ownerAddress, const QStrin
                                    : addIns->simulateJoinMyRoomOf(ownerAddress, ids));
     if (!asked)
         ORQ_LOG(3) << "Add-in room request not taken (add-ins off, or no such contact): " << ownerAddress;
+}
+
+void EventPlayer::holdVerificationServer(bool hold)
+{
+    delete m_HeldConnections;
+    m_HeldConnections = nullptr;
+    if (!hold)
+        return;
+    const Configuration::Config* config = m_Session->configuration();
+    const QUrl server(
+        config ? config->value(Configuration::ConfigId::EmergencyAddressServiceUrl).toString() : QString());
+    // Only the simulated service's own server, which runs while its account is signed in.
+    if (!m_Service->addressVerification()->isListening() || !QHostAddress(server.host()).isLoopback()
+        || server.port() <= 0) {
+        ORQ_LOG(3) << "No emergency address verification server of the session to hold";
+        return;
+    }
+    m_HeldConnections = new HeldConnections(quint16(server.port()), AddressVerification::KMaxConnections, this);
 }
 
 void EventPlayer::proxyCredentialsProvided(const QString& userName, const QString& password)

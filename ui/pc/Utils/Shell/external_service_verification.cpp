@@ -15,6 +15,7 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QPushButton>
 #include <QUrlQuery>
 
 namespace Utils {
@@ -24,6 +25,7 @@ namespace {
 const char* const KSimplifiedSslHandlingKey = "settings/simplifiedSslHandling";
 // A status object larger than this is no status; the bytes are dropped.
 const int KMaxStatusBytes = 64 * 1024;
+const char* const KTryAgainButtonName = "tryAgainButton";
 
 QString stateName(ExternalServiceVerification::State state)
 {
@@ -90,6 +92,10 @@ const int ExternalServiceVerification::KFirstRenewalPauseMs = 1000;
 const int ExternalServiceVerification::KLongestRenewalPauseMs = 30 * 1000;
 // With the pauses above, about a quarter of an hour for the user to fill in the page.
 const int ExternalServiceVerification::KMaxStatusRequests = 40;
+// With the pauses above, a few seconds before the user hears of a service that is not there.
+const int ExternalServiceVerification::KMaxSessionRequests = 3;
+// The service answers a session at once; this is long for a slow network.
+const int ExternalServiceVerification::KSessionTimeoutMs = 10 * 1000;
 
 bool ExternalServiceVerification::isFailureStatus(int code)
 {
@@ -108,6 +114,8 @@ ExternalServiceVerification::ExternalServiceVerification(QObject* parent)
     CHECKED_CONNECT(&m_RetryTimer, &QTimer::timeout, this, [this] {
         if (m_State == WaitingStatus)
             startWaitingStatus(m_StatusUrl);
+        else if (m_State == FetchingSession)
+            requestSession();
     });
 }
 
@@ -140,6 +148,12 @@ void ExternalServiceVerification::setRenewalLimits(int firstPauseMs, int longest
     m_FirstRenewalPauseMs = qMax(0, firstPauseMs);
     m_LongestRenewalPauseMs = qMax(m_FirstRenewalPauseMs, longestPauseMs);
     m_MaxStatusRequests = qMax(1, maxStatusRequests);
+}
+
+void ExternalServiceVerification::setSessionLimits(int timeoutMs, int maxSessionRequests)
+{
+    m_SessionTimeoutMs = qMax(1, timeoutMs);
+    m_MaxSessionRequests = qMax(1, maxSessionRequests);
 }
 
 void ExternalServiceVerification::start()
@@ -177,9 +191,8 @@ void ExternalServiceVerification::accepted()
     abandonReply();
     deleteWindows();
 
-    Dialogs::MessageWindow* box = Dialogs::MessageWindow::asynch_question(tr("Waiting..."),
-        tr("After your address has been updated you will be able to proceed."), false, QDialogButtonBox::Cancel, false,
-        true);
+    Dialogs::MessageWindow* box = Dialogs::MessageWindow::asynch_question(
+        tr("Waiting..."), waitingText(), false, QDialogButtonBox::Cancel, false, true);
     m_WaitingWindow = box;
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::closed, this, &ExternalServiceVerification::closed);
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageRejected, this, &ExternalServiceVerification::stop);
@@ -189,10 +202,60 @@ void ExternalServiceVerification::accepted()
     CHECKED_CONNECT(this, &ExternalServiceVerification::verificationSuccessful, box, &QObject::deleteLater);
 
     m_StatusRequests = 0;
-    m_Reply = sendRequest(m_Url);
+    m_SessionRequests = 0;
+    requestSession();
+}
+
+QString ExternalServiceVerification::waitingText()
+{
+    return tr("After your address has been updated you will be able to proceed.");
+}
+
+void ExternalServiceVerification::requestSession()
+{
+    ++m_SessionRequests;
+    m_Reply = sendRequest(m_Url, m_SessionTimeoutMs);
     CHECKED_CONNECT(m_Reply.data(), &QNetworkReply::finished, this, &ExternalServiceVerification::finished);
     CHECKED_CONNECT(m_Reply.data(), &QNetworkReply::errorOccurred, this, &ExternalServiceVerification::error);
     m_State = FetchingSession;
+}
+
+void ExternalServiceVerification::sessionRequestFailed()
+{
+    if (scheduleRenewal(m_SessionRequests, m_MaxSessionRequests))
+        return;
+    APP_LOG(4) << "No verification session after " << m_SessionRequests << " requests";
+    m_State = Unreachable;
+    if (!m_WaitingWindow)
+        return;
+    m_WaitingWindow->setText(tr("The verification service could not be reached. Check your network connection "
+                                "and try again."));
+    QPushButton* tryAgain = m_WaitingWindow->findChild<QPushButton*>(QLatin1String(KTryAgainButtonName));
+    if (!tryAgain) {
+        tryAgain = m_WaitingWindow->addButton(tr("Try Again"), QDialogButtonBox::ActionRole, true);
+        tryAgain->setObjectName(QLatin1String(KTryAgainButtonName));
+        CHECKED_CONNECT(tryAgain, &QPushButton::clicked, this, &ExternalServiceVerification::tryAgain);
+    }
+    tryAgain->show();
+    tryAgain->setFocus(Qt::OtherFocusReason);
+    // The box was sized for the other text.
+    m_WaitingWindow->adjustSize();
+}
+
+void ExternalServiceVerification::tryAgain()
+{
+    if (m_State != Unreachable)
+        return;
+    APP_LOG(2) << "Entering function";
+    if (m_WaitingWindow) {
+        m_WaitingWindow->setText(waitingText());
+        // Nothing to try again while the requests run.
+        if (auto* button = m_WaitingWindow->findChild<QPushButton*>(QLatin1String(KTryAgainButtonName)))
+            button->hide();
+        m_WaitingWindow->adjustSize();
+    }
+    m_SessionRequests = 0;
+    requestSession();
 }
 
 void ExternalServiceVerification::finished()
@@ -208,7 +271,9 @@ void ExternalServiceVerification::finished()
         return;
 
     QNetworkReply* reply = m_Reply;
-    const QByteArray body = reply->readAll();
+    // A reply that ran out of time is closed already.
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    const bool failed = reply->error() != QNetworkReply::NoError;
     APP_LOG(2) << "http status: " << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // The session's answer holds the token that opens the page.
     if (m_State != FetchingSession)
@@ -219,7 +284,10 @@ void ExternalServiceVerification::finished()
 
     switch (m_State) {
     case FetchingSession:
-        handleSessionResponse(body);
+        if (failed)
+            sessionRequestFailed();
+        else
+            handleSessionResponse(body);
         break;
     case WaitingStatus:
         // The last status may come with the end of the response.
@@ -232,6 +300,7 @@ void ExternalServiceVerification::finished()
         break;
     case None:
     case Finished:
+    case Unreachable:
         break;
     }
 }
@@ -303,7 +372,7 @@ void ExternalServiceVerification::showPageAddress(const QUrl& page)
 {
     LinkOpener::showAddress(m_WaitingWindow,
         tr("No browser opened the page where your address is updated. Open this address in a browser:"),
-        page.toString(QUrl::FullyEncoded), tr("After your address has been updated you will be able to proceed."));
+        page.toString(QUrl::FullyEncoded), waitingText());
 }
 
 void ExternalServiceVerification::startWaitingStatus(const QUrl& statusUrl)
@@ -326,15 +395,20 @@ void ExternalServiceVerification::startWaitingStatus(const QUrl& statusUrl)
 
 void ExternalServiceVerification::renewStatus()
 {
-    if (m_StatusRequests >= m_MaxStatusRequests) {
+    if (!scheduleRenewal(m_StatusRequests, m_MaxStatusRequests))
         failAfterLastRequest();
-        return;
-    }
-    const int doublings = qMin(m_StatusRequests - 1, 20);
-    const qint64 pause = qMin<qint64>(qint64(m_FirstRenewalPauseMs) << qMax(0, doublings), m_LongestRenewalPauseMs);
-    APP_LOG(2) << "Resume waiting the status after " << pause << " ms (request " << m_StatusRequests + 1 << " of "
-               << m_MaxStatusRequests << ")";
+}
+
+bool ExternalServiceVerification::scheduleRenewal(int requestsMade, int maxRequests)
+{
+    if (requestsMade >= maxRequests)
+        return false;
+    const int doublings = qBound(0, requestsMade - 1, 20);
+    const qint64 pause = qMin<qint64>(qint64(m_FirstRenewalPauseMs) << doublings, m_LongestRenewalPauseMs);
+    APP_LOG(2) << "Renewing the " << stateName(m_State) << " request after " << pause << " ms (request "
+               << requestsMade + 1 << " of " << maxRequests << ")";
     m_RetryTimer.start(int(pause));
+    return true;
 }
 
 void ExternalServiceVerification::failAfterLastRequest()
@@ -392,9 +466,6 @@ void ExternalServiceVerification::error(QNetworkReply::NetworkError code)
     APP_LOG(4) << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code) << " (" << int(code) << ")";
     APP_LOG(2) << "State: " << stateName(m_State);
     switch (m_State) {
-    case FetchingSession:
-        m_State = None;
-        break;
     case WaitingStatus:
         // Other errors renew the request like a stream without a final status.
         if (code == QNetworkReply::OperationCanceledError)
@@ -455,9 +526,10 @@ void ExternalServiceVerification::onSslErrors(QNetworkReply* reply, const QList<
     reply->ignoreSslErrors(ignored);
 }
 
-QNetworkReply* ExternalServiceVerification::sendRequest(const QUrl& url)
+QNetworkReply* ExternalServiceVerification::sendRequest(const QUrl& url, int timeoutMs)
 {
     QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, Orq::Utils::userAgent());
     request.setRawHeader("Accept", "application/json");
     return m_NetManager->get(request);

@@ -25,7 +25,8 @@ class ExternalServiceVerification : public QObject
 {
     Q_OBJECT
 public:
-    enum State { None = 0, FetchingSession = 1, WaitingStatus = 2, Finished = 3, Error = 4 };
+    // Unreachable: no session came after the last request; the waiting box offers Try Again.
+    enum State { None = 0, FetchingSession = 1, WaitingStatus = 2, Finished = 3, Error = 4, Unreachable = 5 };
     Q_ENUM(State)
 
     // Status codes with which the service ends a verification as failed.
@@ -36,6 +37,10 @@ public:
     static const int KFirstRenewalPauseMs;
     static const int KLongestRenewalPauseMs;
     static const int KMaxStatusRequests;
+    // A failed request for the verification session is renewed after the same pauses, and a
+    // request without an answer fails after the timeout (something else may hold the service).
+    static const int KMaxSessionRequests;
+    static const int KSessionTimeoutMs;
 
     explicit ExternalServiceVerification(QObject* parent);
     ~ExternalServiceVerification() override;
@@ -44,12 +49,13 @@ public:
     void setCredentials(const QString& username, const QString& password);
     void setCredentialsInQuery(bool inQuery);
     void setRenewalLimits(int firstPauseMs, int longestPauseMs, int maxStatusRequests);
+    void setSessionLimits(int timeoutMs, int maxSessionRequests);
     // Starts the flow without the question.
     void update();
 
     State state() const { return m_State; }
     bool renewalPending() const { return m_RetryTimer.isActive(); }
-    // The pause before the latest renewal of the status request.
+    // The pause before the latest renewal of a request.
     int renewalPauseMs() const { return m_RetryTimer.interval(); }
     Dialogs::MessageWindow* questionWindow() const;
     Dialogs::MessageWindow* waitingWindow() const;
@@ -72,13 +78,22 @@ public slots:
     void onSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
     // The session ends: the boxes go and the service is no longer asked, without a result.
     void endWithSession();
+    // Asks the service for a session again after the last request failed.
+    void tryAgain();
 
 private:
+    static QString waitingText();
+    void requestSession();
+    // Renews the session request, or tells the user in the waiting box when none is left.
+    void sessionRequestFailed();
+    // Starts the pause before the next of maxRequests requests; false when none is left.
+    bool scheduleRenewal(int requestsMade, int maxRequests);
     void startWaitingStatus(const QUrl& statusUrl);
     // Schedules the next status request, or fails the verification when none is left.
     void renewStatus();
     void failAfterLastRequest();
-    QNetworkReply* sendRequest(const QUrl& url);
+    // A timeout of 0 waits as long as the answer takes.
+    QNetworkReply* sendRequest(const QUrl& url, int timeoutMs = 0);
     // A reply this object no longer waits for can report nothing more.
     void abandonReply();
     void deleteWindows();
@@ -106,6 +121,9 @@ private:
     int m_FirstRenewalPauseMs = KFirstRenewalPauseMs;
     int m_LongestRenewalPauseMs = KLongestRenewalPauseMs;
     int m_MaxStatusRequests = KMaxStatusRequests;
+    int m_SessionRequests = 0;
+    int m_MaxSessionRequests = KMaxSessionRequests;
+    int m_SessionTimeoutMs = KSessionTimeoutMs;
 };
 
 } // namespace Utils

@@ -39,6 +39,8 @@ class Service;
 //   <seconds> keystorage <extension|chat|options> data kept under the key storage is lost
 //   <seconds> addin myroom [ids]                  an add-in opens the user's My Room, inviting the ids
 //   <seconds> addin joinroom <address> [ids]      an add-in joins the contact's My Room
+//   <seconds> emergencyserver <down|up>           others hold every connection of the emergency
+//                                                 address verification server, or let them go
 // The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
 {
@@ -89,6 +91,8 @@ private:
     void play(const Event& event);
     // An add-in asks for a My Room session: the owner's room, or the user's own for an empty owner.
     void playAddInRoomRequest(const QString& ownerAddress, const QString& ids);
+    // Holds every connection the emergency address verification server takes, or lets them go.
+    void holdVerificationServer(bool hold);
     // The chat of the open room with that address; null when the user is in no such room.
     static Controllers::ChatInterface* roomChat(Controllers::CommsSessionController* comms, const QString& room);
 
@@ -100,6 +104,7 @@ private:
     qint64 m_StartedAt = 0;
     QString m_ProxyUser;
     bool m_ProxyPasswordGiven = false;
+    QObject* m_HeldConnections = nullptr;
 };
 
 } // namespace Simulation
