@@ -7,6 +7,7 @@
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
+#include "Dialogs/message_window.h"
 #include "Models/Chat/message_model.h"
 #include "Utils/Base/string_helper.h"
 #include "Utils/Comms/communication_session_ui_data.h"
@@ -16,16 +17,23 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
 #include "libqml/window/main_window.h"
+#include "libqml/window/presence_request_dialog.h"
 #include "notificationmanager.h"
 
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Contacts/IContact.h>
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/FtController.h>
 #include <Orq/Data/FTAdapter.h>
 #include <Orq/Models/FTModel.h>
+#include <Orq/Models/Roles.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -166,6 +174,7 @@ private slots:
     void callerAtAnotherHostShowsTheHost();
     void strangerChatShowsHiddenCharactersEverywhere();
     void directoryNameOfCallerShowsHiddenCharacters();
+    void requestAndDismissalShowHiddenCharacters();
 };
 
 void TestPeerSpoofRoad::displayablePeerText_data()
@@ -430,6 +439,51 @@ void TestPeerSpoofRoad::directoryNameOfCallerShowsHiddenCharacters()
     QML::CommunicationsWindow* window = nullptr;
     QTRY_VERIFY((window = TestSupport::Demo::commsManager()->getCommsWindow(session)));
     QTRY_COMPARE(window->title(), shown);
+}
+
+// A person who asks for the user's availability, and a room member who dismisses the user, chose
+// their names: the Availability Request window and the Dismissed from Chat box show what they hide.
+void TestPeerSpoofRoad::requestAndDismissalShowHiddenCharacters()
+{
+    Orq::Contacts::Contacts* contacts = app()->currentSession()->contactsManager().data();
+    QVERIFY(contacts);
+    Orq::Contacts::ContactInfo info;
+    info.displayName = QStringLiteral("Ad\u200Bmin");
+    info.imAddress = QStringLiteral("ad\u200Bmin@partners.example");
+    QPointer<Orq::Contacts::IContact> asking = contacts->receivePresenceRequest(info);
+    QVERIFY(asking);
+    QML::PresenceRequestDialog* requests = app()->getPresenceRequestDialog();
+    QVERIFY(requests && requests->model());
+    QTRY_COMPARE(requests->model()->rowCount(), 1);
+    const QModelIndex row = requests->model()->index(0, 0);
+    const QString name = row.data(Orq::Models::DisplayNameRole).toString();
+    const QString requestAddress = row.data(Orq::Models::ImAddressRole).toString();
+    asking->unsubscribe();
+    QCOMPARE(name, QStringLiteral("Ad\uFFFDmin"));
+    QCOMPARE(requestAddress, QStringLiteral("ad\uFFFDmin@partners.example"));
+    QTRY_VERIFY(!requests->isVisible());
+
+    QPointer<CommunicationSession> room
+        = comms()->simulateIncomingRoomChat(QStringLiteral("kick@rooms.demo.quorvandel.example"),
+            QStringLiteral("Budget"), address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("hello"));
+    QVERIFY(room && room->getChat());
+    QTRY_VERIFY(TestSupport::Demo::commsManager()->getCommsSessionUiData(room));
+    room->getChat()->kick(QStringLiteral("Ad\u202Enim"));
+    QPointer<Dialogs::MessageWindow> box;
+    QVERIFY(QTest::qWaitFor([&box] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows) {
+            auto* shown = qobject_cast<Dialogs::MessageWindow*>(window);
+            if (shown && shown->isVisible() && shown->text().contains(QLatin1String("nim")))
+                box = shown;
+        }
+        return !box.isNull();
+    }));
+    auto* label = box->findChild<QLabel*>(QStringLiteral("messageText"));
+    QVERIFY(label);
+    const QString text = label->text();
+    box->close();
+    QVERIFY2(text.contains(QStringLiteral("Ad\uFFFDnim")) && !holdsHiddenCharacters(text), qPrintable(text));
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestPeerSpoofRoad)
