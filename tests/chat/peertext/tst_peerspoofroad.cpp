@@ -81,6 +81,20 @@ QString titleOfSession(CommunicationSession* session, const std::function<bool(c
     return title;
 }
 
+// The model of the chat's messages once the program made it; null when none came.
+QAbstractItemModel* chatMessages(CommunicationSession* session)
+{
+    QAbstractItemModel* messages = nullptr;
+    const bool made = QTest::qWaitFor([&] {
+        Utils::CommunicationSessionUiData* uiData
+            = session ? TestSupport::Demo::commsManager()->getCommsSessionUiData(session) : nullptr;
+        messages
+            = uiData ? qobject_cast<QAbstractItemModel*>(uiData->property("messageModel").value<QObject*>()) : nullptr;
+        return messages != nullptr;
+    });
+    return made ? messages : nullptr;
+}
+
 // The names of the file transfers in a chat's messages.
 QStringList fileNamesShown(const QAbstractItemModel* messages)
 {
@@ -284,11 +298,8 @@ void TestPeerSpoofRoad::fileNameShowsHiddenCharacters()
 {
     QPointer<CommunicationSession> session
         = comms()->simulateIncomingChat(address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("see attached"));
-    QVERIFY(session);
-    Utils::CommunicationSessionUiData* uiData = nullptr;
-    QTRY_VERIFY((uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session)));
-    QAbstractItemModel* messages = nullptr;
-    QTRY_VERIFY((messages = qobject_cast<QAbstractItemModel*>(uiData->property("messageModel").value<QObject*>())));
+    QAbstractItemModel* messages = chatMessages(session);
+    QVERIFY(messages);
     auto* transfers = Orq::Controllers::FtController::forSession(app()->currentSession());
     QVERIFY(transfers->simulateIncomingFile(session->getContact(), QStringLiteral("invoice\u202Efdp.pdf"), 10));
 
@@ -326,11 +337,8 @@ void TestPeerSpoofRoad::blankEndOfFileNameHidesNoType()
     const bool accepted = transfers->isAcceptedFile(name);
     QPointer<CommunicationSession> session
         = comms()->simulateIncomingChat(address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("see attached"));
-    QVERIFY(session);
-    Utils::CommunicationSessionUiData* uiData = nullptr;
-    QTRY_VERIFY((uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session)));
-    QAbstractItemModel* messages = nullptr;
-    QTRY_VERIFY((messages = qobject_cast<QAbstractItemModel*>(uiData->property("messageModel").value<QObject*>())));
+    QAbstractItemModel* messages = chatMessages(session);
+    QVERIFY(messages);
     QPointer<Orq::Data::FTAdapter> ft = transfers->simulateIncomingFile(session->getContact(), name, 10);
     TestSupport::Demo::setConfig(Config::ProhibitedFileExtensions, prohibited);
 
