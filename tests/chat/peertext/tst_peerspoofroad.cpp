@@ -363,6 +363,11 @@ void TestPeerSpoofRoad::callerAtAnotherHostShowsTheHost_data()
         << "sip:bob.tennant@attacker.example" << KBob << (KBob + QStringLiteral(" (attacker.example)"));
     QTest::newRow("name at the own domain in capitals")
         << "sip:m@DEMO.Quorvandel.example" << QStringLiteral("Mallory") << QStringLiteral("Mallory");
+    QTest::newRow("name at a subdomain of the own domain")
+        << "sip:m@gen.demo.quorvandel.example" << QStringLiteral("Mallory") << QStringLiteral("Mallory");
+    QTest::newRow("name at a look-alike of the own domain")
+        << "sip:m@xdemo.quorvandel.example" << QStringLiteral("Mallory")
+        << QStringLiteral("Mallory (xdemo.quorvandel.example)");
     QTest::newRow("number at another host")
         << "sip:+15550177@attacker.example" << QString() << QStringLiteral("+1 555 0177 (attacker.example)");
     QTest::newRow("bare number") << "+15550177" << QString() << QStringLiteral("+1 555 0177");

@@ -108,9 +108,14 @@ QString CommunicationNotification::foreignCallerHost() const
     const Orq::Sessions::SessionManagerBase* own = m_SessionUiHelper ? m_SessionUiHelper->getSession() : nullptr;
     if (!remote || remote->host().isEmpty() || !own)
         return QString();
-    if (remote->host().compare(ownDomain(own), Qt::CaseInsensitive) == 0)
+    // The organisation's own subdomains are its own too.
+    const QString domain = ownDomain(own);
+    const QString host = remote->host();
+    if (!domain.isEmpty()
+        && (host.compare(domain, Qt::CaseInsensitive) == 0
+            || host.endsWith(QLatin1Char('.') + domain, Qt::CaseInsensitive)))
         return QString();
-    return Utils::displayablePeerText(remote->host());
+    return Utils::displayablePeerText(host);
 }
 
 void CommunicationNotification::watchOffers()

@@ -101,7 +101,8 @@ private:
     bool actionEnabled(int id) const;
     void watchOffers();
     void watchPeerName();
-    // The host of the caller's address when it is not the user's domain; empty otherwise.
+    // The host of the caller's address when it is neither the user's domain nor one of its
+    // subdomains; empty otherwise.
     QString foreignCallerHost() const;
 
     QPointer<Utils::CommunicationSessionUiData> m_UiData;
