@@ -30,9 +30,7 @@ CommunicationNotification {
             return callerName !== "" ? qsTr("Group Call (%1)").arg(callerName) : qsTr("Group Call")
         if (call && call.isExecutiveCall)
             return qsTr("Executive Call (%1)").arg(callerName)
-        if (!contact)
-            return callerName
-        return qmlHelper.formatPhoneNumber(contact.displayName)
+        return rootWindow.peerName
     }
     readonly property string incomingText: {
         var incoming = qsTr("Incoming call")

@@ -18,10 +18,10 @@ CommunicationNotification {
                                                    : sessionTitle
         // The room's own title already says whose room it is; the header names the room's person.
         if (groupChat && session && session.myRoomSession)
-            return qsTr("My Room (%1)").arg(contact ? contact.displayName : sessionTitle)
+            return qsTr("My Room (%1)").arg(rootWindow.peerName !== "" ? rootWindow.peerName : sessionTitle)
         if (groupChat)
             return qsTr("Group Chat (%1)").arg(sessionTitle)
-        return contact ? contact.displayName : sessionTitle
+        return rootWindow.peerName !== "" ? rootWindow.peerName : sessionTitle
     }
     readonly property string messageText: {
         if (fileTransfer)

@@ -5,7 +5,7 @@ CommunicationNotification {
     id: root
 
     readonly property var guest: rootWindow.contact
-    readonly property string guestName: guest ? guest.displayName : ""
+    readonly property string guestName: rootWindow.peerName
     // Names of two letters or fewer are no names to let someone in by.
     readonly property bool acceptable: guestName.length > 2
     readonly property string guestJid: guest ? guest.imAddress : ""

@@ -5,6 +5,7 @@
 #include <Orq/Data/FTAdapter.h>
 #include <Orq/Models/FTModel.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Utils/UnicodeHelper.h>
 
 #include "orqlog.h"
 
@@ -30,13 +31,6 @@ namespace {
 const qlonglong KMaxReceivedContent = 1024 * 1024;
 // Numbered names a received file tries ("name (1).pdf", ...) when its own is taken.
 const int KMaxNumberedNames = 999;
-
-// Characters that show nothing but are not format characters; like those, a name hides them.
-bool isIgnorableInFileName(uint c)
-{
-    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x3164 || c == 0xFFA0
-        || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
-}
 
 QString numberedName(const QString& name, int number)
 {
@@ -171,17 +165,23 @@ QString FtController::receivedFileName(const QString& name)
 
 QString FtController::typeCheckedName(const QString& name)
 {
+    using Utils::UnicodeHelper;
     QString result;
     result.reserve(name.size());
     const QVector<uint> characters = name.toUcs4();
     for (uint c : characters) {
-        if (QChar::category(c) == QChar::Other_Format || isIgnorableInFileName(c))
-            continue;
-        result.append(QString::fromUcs4(&c, 1));
+        if (!UnicodeHelper::rendersInvisible(c))
+            result.append(QString::fromUcs4(&c, 1));
     }
-    while (!result.isEmpty() && (result.endsWith(QLatin1Char('.')) || result.back().isSpace()))
+    // What is left of the blanks are spaces, which only the ends lose.
+    const auto blankOrDot
+        = [](const QChar c) { return c == QLatin1Char('.') || UnicodeHelper::rendersBlank(c.unicode()); };
+    while (!result.isEmpty() && blankOrDot(result.back()))
         result.chop(1);
-    return result;
+    int leading = 0;
+    while (leading < result.size() && UnicodeHelper::rendersBlank(result.at(leading).unicode()))
+        ++leading;
+    return result.mid(leading);
 }
 
 bool FtController::isAcceptedFile(const QString& path) const

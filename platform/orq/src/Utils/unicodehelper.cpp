@@ -3,6 +3,20 @@
 namespace Orq {
 namespace Utils {
 
+namespace {
+
+// Blank though neither space, control nor format character: Unicode's other default-ignorable code
+// points (assigned or kept for later ones) and the symbols and letters that fonts draw as nothing.
+bool isBlankFiller(uint c)
+{
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F)
+        || c == 0x2065 || c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0
+        || (c >= 0xFFF0 && c <= 0xFFF8) || c == 0x1D159 || (c >= 0x1D173 && c <= 0x1D17A)
+        || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+} // namespace
+
 QString UnicodeHelper::markUndisplayableCharacters(const QString& text)
 {
     QString result;
@@ -25,6 +39,25 @@ QString UnicodeHelper::markUndisplayableCharacters(const QString& text)
         i += width - 1;
     }
     return result;
+}
+
+bool UnicodeHelper::rendersBlank(uint c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return isBlankFiller(c);
+    }
+}
+
+bool UnicodeHelper::rendersInvisible(uint c)
+{
+    return rendersBlank(c) && QChar::category(c) != QChar::Separator_Space;
 }
 
 QString UnicodeHelper::replaceUnicodeMarkerWithText(QString text, const QString& replacement)

@@ -73,7 +73,8 @@ void ChatInfoModel::clearMessages()
 
 QString ChatInfoModel::boldName(const QString& name)
 {
-    return QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
+    // Every name in the chat's lines passes here: the peer chose it.
+    return QStringLiteral("<b>%1</b>").arg(Utils::displayablePeerText(name).toHtmlEscaped());
 }
 
 void ChatInfoModel::addLine(const QString& text, const QDateTime& localTime)

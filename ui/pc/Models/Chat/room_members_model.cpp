@@ -1,5 +1,7 @@
 #include "room_members_model.h"
 
+#include "Utils/Base/string_helper.h"
+
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 
@@ -47,7 +49,7 @@ void RoomMembersModel::addMembers(const QStringList& members)
     for (const QString& jid : members) {
         const Orq::Contacts::ContactPtr contact
             = m_Contacts ? m_Contacts->lookupContact(jid, false, false) : Orq::Contacts::ContactPtr();
-        const QString name = contact ? contact->displayName() : jid;
+        const QString name = Utils::displayablePeerText(contact ? contact->displayName() : jid);
         const int row = m_Members.size();
         beginInsertRows(QModelIndex(), row, row);
         m_Members.append(qMakePair(jid, name));

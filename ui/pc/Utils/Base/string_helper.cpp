@@ -4,6 +4,7 @@
 
 #include <Orq/Settings.h>
 #include <Orq/Utils/PhoneNumberParser.h>
+#include <Orq/Utils/UnicodeHelper.h>
 
 #include <QDateTime>
 #include <QLocale>
@@ -32,21 +33,6 @@ const int KPhoneNationalDigits = 10;
 QString sizeWithUnit(qint64 size, qint64 unit, const QString& pattern)
 {
     return pattern.arg(double(size) / double(unit), 0, 'f', 1);
-}
-
-// Shows nothing though it is no format character (Unicode's other default-ignorable code points).
-bool isPeerTextFiller(uint c)
-{
-    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x3164 || c == 0xFFA0
-        || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
-}
-
-// Format characters cover the direction overrides, embeddings and isolates, the zero-width space and
-// joiners, the byte order mark and the soft hyphen.
-bool isHiddenInPeerText(uint c)
-{
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Other_Format || category == QChar::Other_Control || isPeerTextFiller(c);
 }
 
 } // namespace
@@ -285,13 +271,14 @@ bool setWindowTopMost(QWidget* widget, bool onTop)
 QString displayablePeerText(const QString& text)
 {
     const QVector<uint> characters = text.toUcs4();
-    const bool clean = std::none_of(characters.cbegin(), characters.cend(), isHiddenInPeerText);
+    const auto hidden = &Orq::Utils::UnicodeHelper::rendersInvisible;
+    const bool clean = std::none_of(characters.cbegin(), characters.cend(), hidden);
     if (clean)
         return text;
     QString shown;
     shown.reserve(text.size());
     for (uint c : characters) {
-        if (isHiddenInPeerText(c))
+        if (hidden(c))
             shown.append(QChar::ReplacementCharacter);
         else
             shown.append(QString::fromUcs4(&c, 1));

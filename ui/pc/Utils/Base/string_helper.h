@@ -59,9 +59,9 @@ bool setWindowTopMost(QWidget* widget, bool onTop);
 
 // Text another person chose (an address, a display name, a room's subject, a file's name) made safe
 // to show as plain text: characters that change the writing direction or show nothing cannot make
-// it read as something else ("invoice\u202Efdp.exe" reading "invoiceexe.pdf"). Each of them, and
-// each control character, becomes U+FFFD, which shows that something was there; any other text
-// comes back unchanged.
+// it read as something else ("invoice\u202Efdp.exe" reading "invoiceexe.pdf", "ad\u200Bmin" passing
+// for "admin"). Each of them (every blank but a space, see Orq::Utils::UnicodeHelper::rendersBlank)
+// becomes U+FFFD, which shows that something was there; any other text comes back unchanged.
 QString displayablePeerText(const QString& text);
 
 } // namespace Utils

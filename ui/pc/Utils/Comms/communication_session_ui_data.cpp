@@ -12,6 +12,7 @@
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/qobject_language_change.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Chat/text_selection_helper.h"
 #include "Utils/Comms/communication_session_ui_helper.h"
 #include "Utils/Comms/contact_card_data.h"
@@ -367,9 +368,11 @@ bool CommunicationSessionUiData::event(QEvent* event)
 
 void CommunicationSessionUiData::setInitials(const QString& initials)
 {
-    if (initials == m_Initials)
+    // The first letters of a peer's name may be a direction override.
+    const QString shown = displayablePeerText(initials);
+    if (shown == m_Initials)
         return;
-    m_Initials = initials;
+    m_Initials = shown;
     emit initialsChanged();
 }
 
@@ -757,8 +760,9 @@ void CommunicationSessionUiData::onKickedFromChat(const QString& kickerName)
 {
     const bool sharing = m_Session && m_Session->webCollabActive();
     const QString title = sharing ? tr("Dismissed from Chat and Share") : tr("Dismissed from Chat");
-    const QString text = sharing ? tr("You have been dismissed from chat and share by %1.").arg(kickerName)
-                                 : tr("You have been dismissed from chat by %1.").arg(kickerName);
+    const QString kicker = displayablePeerText(kickerName);
+    const QString text = sharing ? tr("You have been dismissed from chat and share by %1.").arg(kicker)
+                                 : tr("You have been dismissed from chat by %1.").arg(kicker);
     if (!createDismissedDialog(title, text)) {
         m_DismissedDialog->setTitle(title);
         m_DismissedDialog->setText(text);

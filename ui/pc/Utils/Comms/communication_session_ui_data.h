@@ -65,6 +65,7 @@ class WebcollabNew;
 } // namespace Orq
 
 namespace Models {
+class PeerTextModel;
 namespace Chat {
 class MessageModel;
 class SortedMessageModel;
@@ -613,6 +614,8 @@ private:
     bool m_CallTransferButtonVisible = false;
     QList<QMetaObject::Connection> m_WindowConnections;
     Orq::Models::CommsSessionParticipantsSort* m_Participants = nullptr;
+    // The sorted participants as the views read them.
+    Models::PeerTextModel* m_ShownParticipants = nullptr;
     Orq::Models::SelectionHandler* m_ParticipantsSelection = nullptr;
     ParticipantSelectionHandler* m_ParticipantSelectionHandler = nullptr;
     Actions::ParticipantMenuActions* m_ParticipantActions = nullptr;

@@ -5,6 +5,7 @@
 #include "Dialogs/message_window.h"
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
+#include "Models/peer_text_model.h"
 #include "Providers/config_xml.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
@@ -85,7 +86,8 @@ void CommunicationSessionUiData::createParticipantModels()
         && !config->value(Orq::Configuration::ConfigId::PhoneticLocale).toString().isEmpty();
     m_Participants = new Orq::Models::CommsSessionParticipantsSort(
         Orq::Models::Helper::getPrimarySortField(m_SessionManager), phonetic, false, this);
-    m_ParticipantsSelection = new Orq::Models::SelectionHandler(m_Participants, KParticipantItemType, this);
+    m_ShownParticipants = new Models::PeerTextModel(m_Participants, this);
+    m_ParticipantsSelection = new Orq::Models::SelectionHandler(m_ShownParticipants, KParticipantItemType, this);
     auto* selectionModel = new QItemSelectionModel(m_ParticipantsSelection, this);
     m_ParticipantSelectionHandler = new ParticipantSelectionHandler(m_ParticipantsSelection, selectionModel, this);
     m_ParticipantsSelection->setSelectionModel(selectionModel);
@@ -127,7 +129,7 @@ void CommunicationSessionUiData::setParticipants(Orq::Models::CommsSessionPartic
         return;
     m_Participants->setSourceModel(participants);
     m_Participants->sort(0, Qt::AscendingOrder);
-    m_ParticipantsSelection->setSourceModel(m_Participants);
+    m_ParticipantsSelection->setSourceModel(m_ShownParticipants);
     auto* selectionModel = new QItemSelectionModel(m_ParticipantsSelection, this);
     m_ParticipantSelectionHandler = new ParticipantSelectionHandler(m_ParticipantsSelection, selectionModel, this);
     m_ParticipantsSelection->setSelectionModel(selectionModel);

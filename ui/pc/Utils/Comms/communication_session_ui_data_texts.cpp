@@ -112,10 +112,13 @@ void CommunicationSessionUiData::onContactDisplayNameChanged()
 
 void CommunicationSessionUiData::setTitle(const QString& title)
 {
-    if (title == m_Title)
+    // Whatever named the session (its contact, the caller, the service's directory, a room's
+    // subject), every view of it reads the title from here.
+    const QString shown = displayablePeerText(title);
+    if (shown == m_Title)
         return;
-    m_Title = title;
-    emit titleChanged(title);
+    m_Title = shown;
+    emit titleChanged(shown);
 }
 
 } // namespace Utils

@@ -72,6 +72,12 @@ QString CommunicationSessionUiHelper::getFormCommunicationTitle(QObject* commsSe
 
 QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSession* session) const
 {
+    // Names, addresses and subjects in it come from other people.
+    return Utils::displayablePeerText(communicationTitle(session));
+}
+
+QString CommunicationSessionUiHelper::communicationTitle(CommunicationSession* session) const
+{
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
         = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
     if (!contacts || !session || session->getState() == 0)
@@ -90,7 +96,7 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
             if (!chat)
                 return QString();
             const QString room = chat->roomName().isEmpty() ? chat->roomJid() : chat->roomName();
-            return room.isEmpty() ? QString() : tr("Room - %1").arg(Utils::displayablePeerText(room));
+            return room.isEmpty() ? QString() : tr("Room - %1").arg(room);
         }
         if (chat) {
             switch (chat->getChatType()) {
@@ -110,11 +116,11 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
             case Orq::Controllers::ChatType::Room:
                 // Any member may set the subject; a room without one goes by the name the rooms list
                 // shows, so that two such rooms are told apart.
-                title = Utils::displayablePeerText(chat->subject().isEmpty() ? chat->roomName() : chat->subject());
+                title = chat->subject().isEmpty() ? chat->roomName() : chat->subject();
                 break;
             default:
                 // Any member may set the subject.
-                title = Utils::displayablePeerText(chat->subject());
+                title = chat->subject();
                 break;
             }
         }
@@ -133,7 +139,7 @@ QString CommunicationSessionUiHelper::formCommunicationTitle(CommunicationSessio
                                                      : contact->name();
     // A number that belongs to nobody (a feature code among them) names the other party itself.
     if (title.isEmpty() && !contact)
-        title = Utils::displayablePeerText(session->address());
+        title = session->address();
     // A call to a feature code is named by what the code does.
     if (!title.isEmpty() && m_CallServicesEnabler) {
         if (title == m_CallServicesEnabler->getRetrieveCallParkCode())
@@ -189,7 +195,7 @@ QString CommunicationSessionUiHelper::formParticipantList(const QStringList& par
         }
         names << contact->name();
     }
-    return joinNames(names);
+    return Utils::displayablePeerText(joinNames(names));
 }
 
 QString CommunicationSessionUiHelper::getDisplayNameFromJid(const QString& jid) const
@@ -197,7 +203,7 @@ QString CommunicationSessionUiHelper::getDisplayNameFromJid(const QString& jid) 
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
         = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
     Orq::Contacts::IContact* contact = contacts && !jid.isEmpty() ? contacts->getContactByJid(jid) : nullptr;
-    return contact ? contact->name() : QString();
+    return contact ? Utils::displayablePeerText(contact->name()) : QString();
 }
 
 QString CommunicationSessionUiHelper::getAvatarIdFromJid(const QString& jid) const

@@ -55,6 +55,8 @@ public:
     static QString remoteName(const Orq::MediaEngine::CallBasePtr& call);
 
 private:
+    // The title as the platform's objects give it.
+    QString communicationTitle(Orq::Controllers::CommunicationSession* session) const;
     QString participantNames(Orq::Controllers::CommunicationSession* session) const;
     QString joinNames(QStringList names) const;
 

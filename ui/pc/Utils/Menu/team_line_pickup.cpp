@@ -3,6 +3,7 @@
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
 
+#include <Orq/Actions/Action.h>
 #include <Orq/Actions/ActionId.h>
 #include <Orq/Actions/Provider.h>
 #include <Orq/Actions/SourceComposite.h>

@@ -1,6 +1,7 @@
 #include "communication_notification.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 
 #include "Utils/Comms/communication_session_ui_helper.h"
@@ -8,9 +9,11 @@
 
 #include <Orq/Actions/Action.h>
 #include <Orq/Actions/Provider.h>
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/DeviceWatcher.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/URLValidator.h>
 
 #include <QCursor>
@@ -24,6 +27,18 @@ const char* const KUiDataProperty = "commsSessionUiData";
 const char* const KCallQml = "qrc:/windows/Notifications/CallAnswerNotification.qml";
 const char* const KChatQml = "qrc:/windows/Notifications/ChatNotification.qml";
 const char* const KGuestQml = "qrc:/windows/Notifications/GuestNotification.qml";
+
+// The host part of the user's own address: the domain the user's colleagues call from.
+QString ownDomain(const Orq::Sessions::SessionManagerBase* session)
+{
+    QString address = session->userName();
+    if (!address.contains(QLatin1Char('@'))) {
+        const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = session->contactsManager();
+        const Orq::Contacts::IContact* own = contacts ? contacts->getContact(0) : nullptr;
+        address = own ? own->imAddress() : QString();
+    }
+    return address.contains(QLatin1Char('@')) ? address.section(QLatin1Char('@'), -1) : QString();
+}
 
 } // namespace
 
@@ -46,6 +61,61 @@ CommunicationNotification::CommunicationNotification(
             uiData, &QObject::destroyed, this, [this] { setContextProperty(QLatin1String(KUiDataProperty), nullptr); });
     if (m_Type == CallNotification)
         watchOffers();
+    watchPeerName();
+}
+
+void CommunicationNotification::watchPeerName()
+{
+    Orq::Controllers::CommunicationSession* session = getSession();
+    if (!session)
+        return;
+    using Session = Orq::Controllers::CommunicationSession;
+    const auto followContact = [this, session] {
+        if (Orq::Contacts::IContact* contact = session->getContact())
+            connect(contact, &Orq::Contacts::IContact::changed, this, &CommunicationNotification::peerNameChanged,
+                Qt::UniqueConnection);
+    };
+    followContact();
+    CHECKED_CONNECT(session, &Session::contactChanged, this, followContact);
+    CHECKED_CONNECT(session, &Session::contactChanged, this, &CommunicationNotification::peerNameChanged);
+    if (Orq::MediaEngine::CallBase* current = call())
+        CHECKED_CONNECT(
+            current, &Orq::MediaEngine::CallBase::callerNameChanged, this, &CommunicationNotification::peerNameChanged);
+}
+
+QString CommunicationNotification::getPeerName() const
+{
+    const Orq::Controllers::CommunicationSession* session = getSession();
+    const Orq::Contacts::IContact* contact = m_Type == GuestNotification ? m_GuestContact.data()
+        : session                                                        ? session->getContact()
+                                                                         : nullptr;
+    const Orq::MediaEngine::CallBase* current = call();
+    // A caller known only by number reads as numbers do everywhere else.
+    const QString name
+        = Utils::StringHelper::phoneNumberText(Utils::displayablePeerText(contact ? contact->displayName()
+                : current                                                         ? current->getCallerName()
+                                                                                  : QString()));
+    const QString host = m_Type == CallNotification ? foreignCallerHost() : QString();
+    if (name.isEmpty() || host.isEmpty())
+        return name;
+    return tr("%1 (%2)", "A caller's name and the host of the address the call comes from").arg(name, host);
+}
+
+QString CommunicationNotification::foreignCallerHost() const
+{
+    const Orq::MediaEngine::CallBase* current = call();
+    const ZQ::Sip::UriPtr remote = current ? current->getRemoteUri() : ZQ::Sip::UriPtr();
+    const Orq::Sessions::SessionManagerBase* own = m_SessionUiHelper ? m_SessionUiHelper->getSession() : nullptr;
+    if (!remote || remote->host().isEmpty() || !own)
+        return QString();
+    // The organisation's own subdomains are its own too.
+    const QString domain = ownDomain(own);
+    const QString host = remote->host();
+    if (!domain.isEmpty()
+        && (host.compare(domain, Qt::CaseInsensitive) == 0
+            || host.endsWith(QLatin1Char('.') + domain, Qt::CaseInsensitive)))
+        return QString();
+    return Utils::displayablePeerText(host);
 }
 
 void CommunicationNotification::watchOffers()
@@ -172,6 +242,7 @@ void CommunicationNotification::setGuestContact(const Orq::Contacts::ContactPtr&
     if (contact != m_GuestContact)
         m_GuestContact = contact;
     emit guestContactChanged();
+    emit peerNameChanged();
 }
 
 QObject* CommunicationNotification::getGuestContactObject() const

@@ -33,6 +33,10 @@ class CommunicationNotification : public Window
     Q_PROPERTY(QPoint mousePos READ getMousePos)
     Q_PROPERTY(QObject* contact READ getGuestContactObject NOTIFY guestContactChanged)
     Q_PROPERTY(QObject* commsSessionUiHelper READ getCommsSessionUiHelper CONSTANT)
+    // Whom the toaster announces, as every view shows another person's text: the contact (the
+    // guest of a guest toaster), else the name the call carries. A caller at a host other than the
+    // user's own domain comes with that host, so that a chosen name cannot pass for a colleague's.
+    Q_PROPERTY(QString peerName READ getPeerName NOTIFY peerNameChanged)
     // What a call toaster offers besides answering: answering with video (the call offers video, the
     // service allows a video call and a camera is there), a chat instead, and the caller's page.
     Q_PROPERTY(bool videoAnswerOffered READ isVideoAnswerOffered NOTIFY offersChanged)
@@ -72,6 +76,7 @@ public:
     bool isMoreInformationOffered() const;
     bool isMoreInformationAvailable() const;
     QString getMoreInformationToolTip() const;
+    QString getPeerName() const;
 
     // The call is left unanswered and the user chats with the caller instead.
     Q_INVOKABLE void startChat();
@@ -86,6 +91,7 @@ public slots:
 signals:
     void guestContactChanged();
     void offersChanged();
+    void peerNameChanged();
 
 private:
     QObject* getSessionObject() const;
@@ -94,6 +100,10 @@ private:
     Orq::MediaEngine::CallBase* call() const;
     bool actionEnabled(int id) const;
     void watchOffers();
+    void watchPeerName();
+    // The host of the caller's address when it is neither the user's domain nor one of its
+    // subdomains; empty otherwise.
+    QString foreignCallerHost() const;
 
     QPointer<Utils::CommunicationSessionUiData> m_UiData;
     NotificationType m_Type;

@@ -9,6 +9,7 @@
 #include "Models/error_info_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
+#include "Models/peer_text_model.h"
 #include "Models/timeline_tabs_model.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
@@ -180,7 +181,7 @@ void MainWindow::createActiveCommunications(const Orq::Configuration::Config* co
     CHECKED_CONNECT(this, &Window::isFullscreenChanged, this, &MainWindow::windowFullScreenChanged);
 
     m_ActiveCommsFilter = new Orq::Models::ActiveCommsFilter(this);
-    m_ActiveCommsFilter->setSourceModel(m_ActiveCommsModel);
+    m_ActiveCommsFilter->setSourceModel(new Models::PeerTextModel(m_ActiveCommsModel, this));
     m_ActiveCommsFilter->sort(0, Qt::DescendingOrder);
     m_ActiveModel = new Orq::Models::SelectionHandler(m_ActiveCommsFilter, Orq::Models::KindActiveComm, this);
     auto* activeSelection = new QItemSelectionModel(m_ActiveModel, this);
@@ -243,7 +244,8 @@ void MainWindow::createContactList(const Orq::Configuration::Config* config, boo
             &MainWindow::onlineContactsCountChanged);
     }
 
-    m_ContactModel = new Orq::Models::SelectionHandler(m_ContactListModel, Orq::Models::KindContact, this);
+    m_ShownContacts = new Models::PeerTextModel(m_ContactListModel, this);
+    m_ContactModel = new Orq::Models::SelectionHandler(m_ShownContacts, Orq::Models::KindContact, this);
     auto* contactSelection = new QItemSelectionModel(m_ContactModel, this);
     m_ContactSelectionHandler
         = new Utils::ContactSelectionHandler(m_ContactModel, contactSelection, contactsManager, this);
@@ -406,7 +408,8 @@ void MainWindow::createHistory()
     if (initialFilter == Orq::Models::TimelineFilter::Call || initialFilter == Orq::Models::TimelineFilter::VoiceMail)
         setTimelineFilter(initialFilter);
 
-    m_ProxyTimelineModel = new Orq::Models::SelectionHandler(m_TimelineFilter, Orq::Models::KindTimeline, this);
+    m_ShownTimeline = new Models::PeerTextModel(m_TimelineFilter, this);
+    m_ProxyTimelineModel = new Orq::Models::SelectionHandler(m_ShownTimeline, Orq::Models::KindTimeline, this);
     auto* timelineSelection = new QItemSelectionModel(m_ProxyTimelineModel, this);
     m_TimelineSelectionHandler = new Utils::TimelineSelectionHandler(m_ProxyTimelineModel, timelineSelection, this);
     CHECKED_CONNECT(
@@ -432,7 +435,7 @@ void MainWindow::createLeftPane()
     // The window opens on the directory when the user left it there.
     if (m_LeftPaneButtonsModel->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton
         && m_FullDirSearchGroups)
-        m_ContactModel->setSourceModel(m_FullDirSearchGroups);
+        m_ShownContacts->setSourceModel(m_FullDirSearchGroups);
 }
 
 // Application menu actions.

@@ -62,6 +62,7 @@ class DialpadButtonsModel;
 class ErrorInfoModel;
 class LeftPaneButtonsModel;
 class LeftPaneButtonFilter;
+class PeerTextModel;
 class TimeLineTabsModel;
 } // namespace Models
 
@@ -492,10 +493,14 @@ private:
     Orq::Utils::SharedPointer<Orq::Contacts::IGroup> m_FullDirGroupWithoutFilter;
     Utils::Search::SearchManager* m_SearchManager = nullptr;
     Orq::Models::SelectionHandler* m_ContactModel = nullptr;
+    // The list, search or directory that the contact model shows, as the views read it.
+    Models::PeerTextModel* m_ShownContacts = nullptr;
     Orq::Models::ActiveCommsModel* m_ActiveCommsModel = nullptr;
     Orq::Models::ActiveCommsFilter* m_ActiveCommsFilter = nullptr;
     Orq::Models::SelectionHandler* m_ActiveModel = nullptr;
     Orq::Models::SelectionHandler* m_ProxyTimelineModel = nullptr;
+    // The filtered history as the views read it.
+    Models::PeerTextModel* m_ShownTimeline = nullptr;
     Orq::Models::Timeline* m_TimelineModel = nullptr;
     Orq::Models::TimelineFilter* m_TimelineFilter = nullptr;
     // Only with voicemail.

@@ -6,6 +6,7 @@
 #include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
+#include "Models/peer_text_model.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/menu_action_provider.h"
@@ -110,9 +111,9 @@ QAbstractItemModel* MainWindow::proxyTimelineModel() const
 
 bool MainWindow::isSearchView() const
 {
-    if (!m_ContactModel)
+    if (!m_ShownContacts)
         return false;
-    const QAbstractItemModel* source = m_ContactModel->sourceModel();
+    const QAbstractItemModel* source = m_ShownContacts->sourceModel();
     return source == m_MyContactsSortProxy || (source && source == m_FullDirSearchGroups);
 }
 
@@ -175,10 +176,10 @@ void MainWindow::updateTypedNumber(const QString& number)
 
 void MainWindow::setContactModelSource(QAbstractItemModel* source)
 {
-    if (m_ContactModel->sourceModel() == source)
+    if (m_ShownContacts->sourceModel() == source)
         return;
     m_ContactSelectionHandler->clearSelection();
-    m_ContactModel->setSourceModel(source);
+    m_ShownContacts->setSourceModel(source);
     emit isSearchViewChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
+#include "Models/peer_text_model.h"
 #include "Models/timeline_tabs_model.h"
 #include "Providers/config_xml.h"
 #include "Providers/factory.h"
@@ -306,8 +307,8 @@ void MainWindow::setTimelineFilter(int filterType)
         m_TimelineFilter = new Orq::Models::TimelineFilter(this);
         m_TimelineFilter->setSourceModel(m_TimelineModel);
         // The history view shows the filter; it exists only from here on.
-        if (m_ProxyTimelineModel)
-            m_ProxyTimelineModel->setSourceModel(m_TimelineFilter);
+        if (m_ShownTimeline)
+            m_ShownTimeline->setSourceModel(m_TimelineFilter);
     }
     m_TimelineFilter->setType(filterType);
     if (m_TimeLineTabsModel)

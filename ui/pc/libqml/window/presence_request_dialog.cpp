@@ -1,5 +1,6 @@
 #include "libqml/window/presence_request_dialog.h"
 
+#include "Models/peer_text_model.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Windows/windowmanager.h"
 #include "application.h"
@@ -24,7 +25,7 @@ const int KMinimumHeight = 80;
 
 PresenceRequestDialog::PresenceRequestDialog(QAbstractItemModel* model, bool alwaysOnTop)
     : Window(alwaysOnTop, true, nullptr)
-    , m_Model(model)
+    , m_Model(model ? new Models::PeerTextModel(model, this) : nullptr)
 {
     setWindowTitle(tr("Availability Request"));
     if (m_Model) {

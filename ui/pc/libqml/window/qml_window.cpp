@@ -122,7 +122,8 @@ void Window::bindStandardShortcuts(bool standardShortcuts)
 
 void Window::setWindowTitle(const QString& title)
 {
-    setTitle(title);
+    // Titles name sessions and people; the task bar and window lists show them outside every view.
+    setTitle(Utils::displayablePeerText(title));
 }
 
 QString Window::windowTitle() const

@@ -39,8 +39,9 @@ public:
     // The name a peer's file is shown and saved under: cut at the first NUL, without any folder.
     static QString receivedFileName(const QString& name);
     // The name whose extension decides the type: without invisible characters (format characters
-    // such as a zero-width space) and without trailing dots and blanks, which file systems and
-    // programs drop when they open the file.
+    // such as a zero-width space, fillers such as U+2800; UnicodeHelper::rendersInvisible), without
+    // blanks at either end and without trailing dots, which file systems and programs drop when they
+    // open the file.
     static QString typeCheckedName(const QString& name);
 
     // Null without a contact.

@@ -16,6 +16,14 @@ public:
     // Every undisplayable character (a surrogate pair counts as one) becomes one marker.
     static QString markUndisplayableCharacters(const QString& text);
     static QString replaceUnicodeMarkerWithText(QString text, const QString& replacement);
+
+    // Whether the character shows as nothing, or as a blank, wherever it stands: spaces and line
+    // breaks of every script, control and format characters (direction controls, zero-width
+    // characters), selectors, fillers and blank symbols that fonts draw empty (U+2800, U+3164).
+    // Text that reads as one thing while holding another hides itself with these.
+    static bool rendersBlank(uint c);
+    // A blank that does not even show as a gap: every blank but the spaces (category Zs).
+    static bool rendersInvisible(uint c);
 };
 
 } // namespace Utils
