@@ -45,10 +45,10 @@ const int KeptRotations = 4;
 // from the other end (a name, a page address) may be of any size.
 const int MaxTextLength = 4096;
 const int MaxFieldLength = 256;
-// Records of one kind (one place in the code) go to the log at one a second, after a first burst of
-// BurstRecords; the rest are counted, and the count is written in their place. A flood of one record
-// then cannot rotate away what came before it.
-const int BurstRecords = 10;
+// Records of one kind (one place in the code) go to the log at one a second; the rest are counted, and
+// the count is written in their place, so that a flood cannot rotate away what came before it. A place
+// that writes a list at once (a menu's items, a batch of contacts) keeps its first BurstRecords whole.
+const int BurstRecords = 50;
 const qint64 RecordIntervalMs = 1000;
 // Kinds remembered at once; past it the ones at rest are forgotten.
 const int MaxKinds = 4096;

@@ -802,7 +802,7 @@ void TestZqLogging::floodIsHeldBack()
         const Tally tally = tallyOf(lines, source);
         QVERIFY2(tally.written > 0, qPrintable(source.text));
         QCOMPARE(tally.written + tally.leftOut, qint64(count / sources.size()));
-        QVERIFY2(tally.lines <= 2 * (20 + seconds),
+        QVERIFY2(tally.lines <= 2 * (60 + seconds),
             qPrintable(QStringLiteral("%1: %2 lines in %3 s").arg(source.text).arg(tally.lines).arg(seconds)));
     }
 }
