@@ -341,13 +341,13 @@ bool writeLine(State& s, const QString& line)
     return true;
 }
 
-// The key of a record's kind (FNV-1a): its logger and place in the code, or the start of its text
-// where it has no place.
 bool hasPlace(const char* file, int line)
 {
     return (file && *file) || line != 0;
 }
 
+// The key of a record's kind (FNV-1a): its logger and place in the code, or the start of its text
+// where it has no place.
 quint64 kindKey(const char* loggerName, const char* file, int line, const QString& text)
 {
     quint64 hash = 14695981039346656037ULL;
