@@ -326,6 +326,10 @@ Optionen:
         <comment>ERROR DESCRIPTION The server address is not valid.</comment>
         <translation>Die Serveradresse ist ungültig. Geben Sie einen Hostnamen oder eine http(s)-Adresse des Servers ein, oder lassen Sie das Feld für den Standardserver leer.</translation>
     </message>
+    <message>
+        <source>%1 cannot write its log files to %2, so it runs without a log.</source>
+        <translation>%1 kann seine Protokolldateien nicht in %2 schreiben und läuft daher ohne Protokoll.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>

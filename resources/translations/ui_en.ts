@@ -318,6 +318,10 @@ Options:
         <comment>ERROR DESCRIPTION The server address is not valid.</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 cannot write its log files to %2, so it runs without a log.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>

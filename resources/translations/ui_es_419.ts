@@ -326,6 +326,10 @@ Opciones:
         <comment>ERROR DESCRIPTION The server address is not valid.</comment>
         <translation>La dirección del servidor no es válida. Escriba un nombre de host o una dirección http(s) del servidor, o deje el campo vacío para usar el servidor predeterminado.</translation>
     </message>
+    <message>
+        <source>%1 cannot write its log files to %2, so it runs without a log.</source>
+        <translation>%1 no puede escribir sus archivos de registro en %2, por lo que funciona sin registro.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>

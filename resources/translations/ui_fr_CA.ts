@@ -326,6 +326,10 @@ Options&#xa0;:
         <comment>ERROR DESCRIPTION The server address is not valid.</comment>
         <translation>L&apos;adresse du serveur n&apos;est pas valide. Saisissez un nom d&apos;hôte ou une adresse http(s) du serveur, ou laissez le champ vide pour le serveur par défaut.</translation>
     </message>
+    <message>
+        <source>%1 cannot write its log files to %2, so it runs without a log.</source>
+        <translation>%1 ne peut pas écrire ses fichiers journaux dans %2&#xa0;: il fonctionne donc sans journal.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>

@@ -326,6 +326,10 @@ Opzioni:
         <comment>ERROR DESCRIPTION The server address is not valid.</comment>
         <translation>L&apos;indirizzo del server non è valido. Immettere un nome host o un indirizzo http(s) del server oppure lasciare vuoto il campo per usare il server predefinito.</translation>
     </message>
+    <message>
+        <source>%1 cannot write its log files to %2, so it runs without a log.</source>
+        <translation>%1 non può scrivere i file di log in %2, quindi funziona senza log.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>

@@ -326,6 +326,10 @@ Options:
         <comment>ERROR DESCRIPTION The server address is not valid.</comment>
         <translation>サーバー アドレスが無効です。サーバーのホスト名または http(s) アドレスを入力するか、既定のサーバーを使う場合は空欄のままにしてください。</translation>
     </message>
+    <message>
+        <source>%1 cannot write its log files to %2, so it runs without a log.</source>
+        <translation>%1 は %2 にログ ファイルを書き込めないため、ログなしで動作しています。</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>

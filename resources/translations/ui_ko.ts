@@ -326,6 +326,10 @@ Options:
         <comment>ERROR DESCRIPTION The server address is not valid.</comment>
         <translation>서버 주소가 올바르지 않습니다. 서버의 호스트 이름 또는 http(s) 주소를 입력하거나, 기본 서버를 사용하려면 비워 두십시오.</translation>
     </message>
+    <message>
+        <source>%1 cannot write its log files to %2, so it runs without a log.</source>
+        <translation>%1이(가) %2에 로그 파일을 쓸 수 없어 로그 없이 실행됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>

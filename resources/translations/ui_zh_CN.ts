@@ -326,6 +326,10 @@ Options:
         <comment>ERROR DESCRIPTION The server address is not valid.</comment>
         <translation>服务器地址无效。请输入服务器的主机名或 http(s) 地址，或留空以使用默认服务器。</translation>
     </message>
+    <message>
+        <source>%1 cannot write its log files to %2, so it runs without a log.</source>
+        <translation>%1 无法将日志文件写入 %2，因此将在不记录日志的情况下运行。</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>

@@ -29,7 +29,7 @@ class LogWatch
 {
 public:
     LogWatch()
-        : m_Offset(flushedLogSize())
+        : m_Offset(freshLogSize())
     {
     }
 
@@ -54,8 +54,12 @@ public:
     }
 
 private:
-    static qint64 flushedLogSize()
+    // The log reopened: records of a place that earlier tests flooded are held back for a while, and a
+    // reopened log lets every place through afresh, as the watched code's records should be.
+    static qint64 freshLogSize()
     {
+        if (ZQ::Core::Logging::ApacheLogger::isRunning())
+            ZQ::Core::Logging::ApacheLogger::ReStart();
         ZQ::Core::Logging::ApacheLogger::flush();
         return QFile(ZQ::Core::Logging::ApacheLogger::currentLogFile()).size();
     }

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "Dialogs/message_window.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Shell/link_opener.h"
 #include "libqml/items/qml_logger.h"
@@ -14,6 +15,7 @@
 #include <QSslCipher>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdlib>
@@ -58,6 +60,22 @@ void silentMessageHandler(QtMsgType type, const QMessageLogContext&, const QStri
         std::abort();
 }
 
+// Once a run, and on a later turn: the log opens before any window, and the program's first window
+// should be on screen before the message. Without a log, this message is the only trace.
+void tellOfUnusableLogFolder(QObject* context)
+{
+    static bool told = false;
+    if (told)
+        return;
+    told = true;
+    QTimer::singleShot(0, context, [] {
+        const QString text = Application::tr("%1 cannot write its log files to %2, so it runs without a log.")
+                                 .arg(QCoreApplication::applicationName(),
+                                     QDir::toNativeSeparators(ZQ::Core::Logging::ApacheLogger::logFolder()));
+        Dialogs::MessageWindow::asynch_warning(QCoreApplication::applicationName(), text, false, QDialogButtonBox::Ok);
+    });
+}
+
 QString withTrailingSlash(QString folder)
 {
     if (!folder.endsWith(QLatin1Char('/')))
@@ -91,6 +109,8 @@ void Application::enableBasicLogging(bool enable)
     if (enable && stored) {
         ZQ::Core::Logging::ApacheLogger::ReStart();
         qInstallMessageHandler(messageHandler);
+        if (!ZQ::Core::Logging::ApacheLogger::isRunning())
+            tellOfUnusableLogFolder(this);
     } else if (ZQ::Core::Logging::ApacheLogger::Stop()) {
         qInstallMessageHandler(silentMessageHandler);
     }

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -40,6 +41,19 @@ const int FlushedLevel = 3;
 // Other records wait this long in the file's buffer, so a burst of them costs one write.
 const int FlushDelayMs = 500;
 const int KeptRotations = 4;
+// A record's text is cut at this many characters, and its file and function at MaxFieldLength: a value
+// from the other end (a name, a page address) may be of any size.
+const int MaxTextLength = 4096;
+const int MaxFieldLength = 256;
+// Records of one kind (one place in the code) go to the log at one a second; the rest are counted, and
+// the count is written in their place, so that a flood cannot rotate away what came before it. A place
+// that writes a list at once (a menu's items, a batch of contacts) keeps its first BurstRecords whole.
+const int BurstRecords = 50;
+const qint64 RecordIntervalMs = 1000;
+// Kinds remembered at once; past it the ones at rest are forgotten.
+const int MaxKinds = 4096;
+// A record without a place in the code (Qt's messages in a release build) is known by its text's start.
+const int SitelessKeyLength = 64;
 const char ConfigName[] = "log.config";
 const char LogName[] = "softphone.log";
 const char DefaultKey[] = "default";
@@ -60,6 +74,19 @@ std::atomic<int> g_LogDescriptor{-1};
 static_assert(
     std::atomic<size_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free, "a signal handler reads them");
 
+// One kind of record: what lets it through, what was left out since the last count was written, and
+// what the count's line repeats: the part of the line after the thread, and for a record without a
+// place in the code, its text's start.
+struct Kind
+{
+    int tokens = BurstRecords;
+    qint64 earnedAt = 0;
+    quint64 leftOut = 0;
+    QString site;
+    bool placed = true;
+    QString textStart;
+};
+
 struct State
 {
     QMutex mutex;
@@ -75,6 +102,9 @@ struct State
     // Past the exit flush nothing is buffered: no later flush would come.
     bool exiting = false;
     bool exitFlushInstalled = false;
+    QHash<quint64, Kind> kinds;
+    // Kinds whose leftOut is not zero.
+    int kindsLeftOut = 0;
 };
 
 // Never destroyed: records may still arrive from other static objects' destructors at exit.
@@ -177,12 +207,6 @@ void writePending(State& s)
     g_PendingLength.store(0, std::memory_order_release);
 }
 
-void flushNow(State& s)
-{
-    s.flushPending = false;
-    writePending(s);
-}
-
 // Publishes each record only once it is whole; one larger than the block goes to the file at once.
 void appendRecord(State& s, const QByteArray& record)
 {
@@ -200,7 +224,7 @@ void appendRecord(State& s, const QByteArray& record)
     g_PendingLength.store(length + size, std::memory_order_release);
 }
 
-void closeLog(State& s)
+void closeFile(State& s)
 {
     writePending(s);
     g_LogDescriptor.store(-1, std::memory_order_release);
@@ -215,6 +239,215 @@ bool openFile(State& s)
     g_LogDescriptor.store(s.file.handle(), std::memory_order_release);
     s.fileSize = s.file.size();
     return true;
+}
+
+void rotate(State& s)
+{
+    const QString base = s.file.fileName();
+    closeFile(s);
+    QFile::remove(base + QLatin1Char('.') + QString::number(KeptRotations));
+    for (int i = KeptRotations - 1; i >= 1; --i)
+        QFile::rename(base + QLatin1Char('.') + QString::number(i), base + QLatin1Char('.') + QString::number(i + 1));
+    QFile::rename(base, base + QLatin1String(".1"));
+    PrivateFiles::makeFile(base);
+    openFile(s);
+}
+
+// The time stamp of a record: the C library reads the time zone again each time it is asked for a
+// local time, which made it the dearest part of a record.
+QDateTime localNow(State& s)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(now, Qt::OffsetFromUTC, s.offsets.at(now));
+}
+
+qint64 steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Where text may be cut without parting a surrogate pair.
+int cutPoint(const QString& text, int at)
+{
+    return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate() ? at - 1 : at;
+}
+
+QString cutField(const QString& field)
+{
+    if (field.size() <= MaxFieldLength)
+        return field;
+    return field.left(cutPoint(field, MaxFieldLength)) + QLatin1String("...");
+}
+
+// The text as its record shows it: "\r\n" as "\n", no line break at the end, the lines after the first
+// indented, and cut at MaxTextLength characters with a note of how many more there were.
+QString recordText(const QString& raw)
+{
+    int end = raw.size();
+    while (end > 0 && raw.at(end - 1) == QLatin1Char('\n')) {
+        --end;
+        if (end > 0 && raw.at(end - 1) == QLatin1Char('\r'))
+            --end;
+    }
+    if (end <= MaxTextLength && !raw.leftRef(end).contains(QLatin1Char('\n')))
+        return raw.left(end);
+    QString text;
+    text.reserve(qMin(end, MaxTextLength) + 64);
+    int i = 0;
+    for (; i < end && text.size() < MaxTextLength; ++i) {
+        const QChar c = raw.at(i);
+        if (c == QLatin1Char('\n'))
+            text += QLatin1String("\n    ");
+        else if (c != QLatin1Char('\r') || i + 1 == end || raw.at(i + 1) != QLatin1Char('\n'))
+            text += c;
+    }
+    if (i < end) {
+        if (text.at(text.size() - 1).isHighSurrogate()) {
+            text.chop(1);
+            --i;
+        }
+        text += QStringLiteral(" [%1 more characters cut]").arg(end - i);
+    }
+    return text;
+}
+
+// What follows the thread in a record's line: level, logger, file:line and function.
+QString siteOf(int level, const QString& loggerName, const char* file, int line, const char* function)
+{
+    const QString path = fromCString(file);
+    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return QLatin1String(LevelNames[level]) + QLatin1Char(' ') + loggerName + QLatin1Char(' ')
+        + cutField(path.mid(slash + 1)) + QLatin1Char(':') + QString::number(line) + QLatin1Char(' ')
+        + cutField(fromCString(function));
+}
+
+QString recordLine(State& s, const QString& site, const QString& text)
+{
+    return localNow(s).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1String(" [0x")
+        + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16) + QLatin1String("] ") + site
+        + QLatin1String(" - ") + text + QLatin1Char('\n');
+}
+
+// True when the line made the file rotate, which wrote out everything waiting.
+bool writeLine(State& s, const QString& line)
+{
+    const QByteArray bytes = line.toUtf8();
+    appendRecord(s, bytes);
+    s.fileSize += bytes.size();
+    if (s.fileSize <= s.maxFileSize)
+        return false;
+    rotate(s);
+    return true;
+}
+
+bool hasPlace(const char* file, int line)
+{
+    return (file && *file) || line != 0;
+}
+
+// The key of a record's kind (FNV-1a): its logger and place in the code, or the start of its text
+// where it has no place.
+quint64 kindKey(const char* loggerName, const char* file, int line, const QString& text)
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&hash](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            hash ^= bytes[i];
+            hash *= 1099511628211ULL;
+        }
+    };
+    if (loggerName)
+        mix(loggerName, std::strlen(loggerName) + 1);
+    if (hasPlace(file, line)) {
+        if (file)
+            mix(file, strnlen(file, 4 * MaxFieldLength));
+        mix(&line, sizeof line);
+    } else {
+        mix(text.constData(), size_t(qMin(text.size(), SitelessKeyLength)) * sizeof(QChar));
+    }
+    return hash;
+}
+
+// Takes one of the kind's records: false when it has used them up, until the next interval gives one.
+bool admit(Kind& kind, qint64 now)
+{
+    if (kind.tokens < BurstRecords) {
+        const qint64 earned = (now - kind.earnedAt) / RecordIntervalMs;
+        if (earned > 0) {
+            kind.tokens = int(qMin<qint64>(BurstRecords, kind.tokens + earned));
+            kind.earnedAt += earned * RecordIntervalMs;
+        }
+    }
+    // A full kind earns nothing while it waits.
+    if (kind.tokens == BurstRecords)
+        kind.earnedAt = now;
+    if (kind.tokens == 0)
+        return false;
+    --kind.tokens;
+    return true;
+}
+
+void writeLeftOut(State& s, Kind& kind)
+{
+    const QString what
+        = kind.placed ? QStringLiteral("from here") : QLatin1String("starting \"") + kind.textStart + QLatin1Char('"');
+    writeLine(s, recordLine(s, kind.site, QStringLiteral("Left out %1 more records %2").arg(kind.leftOut).arg(what)));
+    kind.leftOut = 0;
+    --s.kindsLeftOut;
+}
+
+void writeAllLeftOut(State& s)
+{
+    for (auto it = s.kinds.begin(); s.kindsLeftOut > 0 && it != s.kinds.end(); ++it) {
+        if (it->leftOut > 0)
+            writeLeftOut(s, *it);
+    }
+}
+
+// Past MaxKinds the counts are written and the kinds at rest forgotten; all of them when too few rest,
+// so that this stays rare.
+void forgetKinds(State& s, qint64 now)
+{
+    writeAllLeftOut(s);
+    for (auto it = s.kinds.begin(); it != s.kinds.end();) {
+        if (it->tokens + (now - it->earnedAt) / RecordIntervalMs >= BurstRecords)
+            it = s.kinds.erase(it);
+        else
+            ++it;
+    }
+    if (s.kinds.size() > MaxKinds * 3 / 4)
+        s.kinds.clear();
+}
+
+Kind& kindOf(State& s, quint64 key, qint64 now)
+{
+    const auto found = s.kinds.find(key);
+    if (found != s.kinds.end())
+        return *found;
+    if (s.kinds.size() >= MaxKinds)
+        forgetKinds(s, now);
+    Kind& kind = s.kinds[key];
+    kind.earnedAt = now;
+    return kind;
+}
+
+void flushNow(State& s)
+{
+    s.flushPending = false;
+    writeAllLeftOut(s);
+    writePending(s);
+}
+
+// The counts of what was left out end the log; a new one starts with every kind afresh.
+void closeLog(State& s)
+{
+    if (s.file.isOpen())
+        writeAllLeftOut(s);
+    s.kinds.clear();
+    s.kindsLeftOut = 0;
+    closeFile(s);
 }
 
 void flushAtExit()
@@ -260,24 +493,18 @@ bool openLog(State& s)
     return PrivateFiles::makeFile(s.file.fileName()) && openFile(s);
 }
 
-void rotate(State& s)
+// The first record of a kind left out since its last count: the count's line says where from this
+// record, since the kind's earlier ones may be gone by then (a page's address, say).
+void startLeavingOut(State& s, Kind& kind, const QString& site, bool placed, const QString& textStart)
 {
-    const QString base = s.file.fileName();
-    closeLog(s);
-    QFile::remove(base + QLatin1Char('.') + QString::number(KeptRotations));
-    for (int i = KeptRotations - 1; i >= 1; --i)
-        QFile::rename(base + QLatin1Char('.') + QString::number(i), base + QLatin1Char('.') + QString::number(i + 1));
-    QFile::rename(base, base + QLatin1String(".1"));
-    PrivateFiles::makeFile(base);
-    openFile(s);
-}
-
-// The time stamp of a record: the C library reads the time zone again each time it is asked for a
-// local time, which made it the dearest part of a record.
-QDateTime localNow(State& s)
-{
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    return QDateTime::fromMSecsSinceEpoch(now, Qt::OffsetFromUTC, s.offsets.at(now));
+    kind.site = site;
+    kind.placed = placed;
+    kind.textStart = textStart;
+    ++s.kindsLeftOut;
+    // The count is written at the next flush; without an event loop, at the next record that flushes,
+    // or at the latest when the log closes.
+    if (QCoreApplication::instance() && !s.exiting)
+        flushSoon(s);
 }
 
 } // namespace
@@ -386,25 +613,21 @@ ApacheLogger::~ApacheLogger()
     if (!s.file.isOpen() || LevelThresholds[m_Level] < thresholdOf(s, loggerName))
         return;
 
-    QString text = m_Text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    while (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    text.replace(QLatin1Char('\n'), QLatin1String("\n    "));
-
-    const QString file = fromCString(m_File);
-    const int slash = qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\')));
-    const QString record = localNow(s).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1String(" [0x")
-        + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16) + QLatin1String("] ")
-        + QLatin1String(LevelNames[m_Level]) + QLatin1Char(' ') + loggerName + QLatin1Char(' ') + file.mid(slash + 1)
-        + QLatin1Char(':') + QString::number(m_Line) + QLatin1Char(' ') + fromCString(m_Function) + QLatin1String(" - ")
-        + text + QLatin1Char('\n');
-    const QByteArray bytes = record.toUtf8();
-    appendRecord(s, bytes);
-    s.fileSize += bytes.size();
-    if (s.fileSize > s.maxFileSize)
-        rotate(s);
-    else if (m_Level >= FlushedLevel)
+    const qint64 now = steadyMs();
+    Kind& kind = kindOf(s, kindKey(m_LoggerName, m_File, m_Line, m_Text), now);
+    if (!admit(kind, now)) {
+        if (kind.leftOut++ == 0) {
+            const bool placed = hasPlace(m_File, m_Line);
+            startLeavingOut(s, kind, siteOf(m_Level, loggerName, m_File, m_Line, m_Function), placed,
+                placed ? QString() : recordText(m_Text.left(cutPoint(m_Text, SitelessKeyLength))));
+        }
+        return;
+    }
+    if (kind.leftOut > 0)
+        writeLeftOut(s, kind);
+    if (writeLine(s, recordLine(s, siteOf(m_Level, loggerName, m_File, m_Line, m_Function), recordText(m_Text))))
+        return;
+    if (m_Level >= FlushedLevel)
         flushNow(s);
     else
         flushSoon(s);

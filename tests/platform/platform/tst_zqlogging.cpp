@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <QVector>
 
 #include <climits>
 #include <ctime>
@@ -32,6 +34,18 @@ namespace Log = ZQ::Core::Logging;
 
 using Streamer = std::function<void(Logger&)>;
 Q_DECLARE_METATYPE(Streamer)
+
+// Where a flood's records come from: a place in the code (an empty file and line 0 for none) and a
+// logger; their text starts the same and ends with a number of its own.
+struct FloodSource
+{
+    QByteArray file;
+    int line;
+    QByteArray loggerName;
+    QString text;
+};
+using FloodSources = QVector<FloodSource>;
+Q_DECLARE_METATYPE(FloodSources)
 
 namespace {
 
@@ -77,9 +91,70 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void logText(int level, const char* loggerName, const QString& text)
+// Any record's logger, file, line and text; the file and the function may be empty.
+const QRegularExpression AnyRecordPattern(
+    QStringLiteral(R"(^\S+ \S+ \[0x[0-9a-f]+\] [A-Z]+ (\S+) (\S*):(\d+) \S* - (.*)$)"));
+const QRegularExpression LeftOutPattern(
+    QStringLiteral(R"x(^Left out (\d+) more records (?:from here|starting "(.*)")$)x"));
+
+// Lines of the current log file and of the rotated ones, oldest first.
+QStringList allLogLines()
 {
-    ApacheLogger(__FILE__, __LINE__, "logText", level, loggerName) << text;
+    const QString current = ApacheLogger::currentLogFile();
+    QStringList lines;
+    for (int i = 4; i >= 1; --i)
+        lines += fileLines(current + QLatin1Char('.') + QString::number(i));
+    return lines + fileLines(current);
+}
+
+// What the log holds of one source: its lines, the records among them, and the records counted as
+// left out.
+struct Tally
+{
+    int lines = 0;
+    qint64 written = 0;
+    qint64 leftOut = 0;
+};
+
+Tally tallyOf(const QStringList& lines, const FloodSource& source)
+{
+    Tally tally;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch record = AnyRecordPattern.match(line);
+        if (!record.hasMatch() || record.captured(1) != QLatin1String(source.loggerName)
+            || record.captured(2) != QLatin1String(source.file) || record.captured(3).toInt() != source.line)
+            continue;
+        const QString text = record.captured(4);
+        const QRegularExpressionMatch count = LeftOutPattern.match(text);
+        // Counts of records without a place name the text they start with.
+        const bool ours = source.file.isEmpty()
+            ? !count.captured(2).isEmpty() && source.text.startsWith(count.captured(2))
+            : count.captured(2).isNull();
+        if (count.hasMatch() && ours) {
+            ++tally.lines;
+            tally.leftOut += count.captured(1).toLongLong();
+        } else if (!count.hasMatch() && text.startsWith(source.text)) {
+            ++tally.lines;
+            ++tally.written;
+        }
+    }
+    return tally;
+}
+
+void logFrom(const FloodSource& source, int number)
+{
+    const bool placed = !source.file.isEmpty();
+    ApacheLogger(placed ? source.file.constData() : nullptr, source.line, placed ? "serve" : nullptr, 2,
+        source.loggerName.constData())
+        << source.text << ' ' << number;
+}
+
+const FloodSource RefusedConnection{"server.cpp", 42, "OrqLogger", QStringLiteral("Refused a connection from")};
+
+// A record from a line of this file: records of one line are one kind, which a flood of them holds back.
+void logText(int level, const char* loggerName, const QString& text, int line = __LINE__)
+{
+    ApacheLogger(__FILE__, line, "logText", level, loggerName) << text;
 }
 
 } // namespace
@@ -121,6 +196,14 @@ private slots:
     void recordsReachTheDisk();
     void recordsReachTheDiskAtExit_data();
     void recordsReachTheDiskAtExit();
+
+    void floodIsHeldBack_data();
+    void floodIsHeldBack();
+    void floodResumesAfterASecond();
+    void longTextIsCut_data();
+    void longTextIsCut();
+    void longPlaceIsCut_data();
+    void longPlaceIsCut();
 
 private:
     QScopedPointer<QTemporaryDir> m_Data;
@@ -502,7 +585,7 @@ void TestZqLogging::rotation()
     const int count = 200;
     for (int i = 0; i < count; ++i)
         logText(2, "AppLogger",
-            QStringLiteral("record %1 ").arg(i, 4, 10, QLatin1Char('0')) + QString(60, QLatin1Char('x')));
+            QStringLiteral("record %1 ").arg(i, 4, 10, QLatin1Char('0')) + QString(60, QLatin1Char('x')), 1000 + i);
 
     const QString current = ApacheLogger::currentLogFile();
     QCOMPARE(QDir(ApacheLogger::logFolder()).entryList(QDir::Files).size(), 5);
@@ -534,7 +617,8 @@ void TestZqLogging::recordsFromSeveralThreads()
             started.release();
             go.acquire(); // all threads alive together, so their ids differ
             for (int i = 0; i < perThread; ++i)
-                ApacheLogger(__FILE__, __LINE__, "worker", 2, "ThreadLogger") << "thread " << t << " record " << i;
+                ApacheLogger(__FILE__, 1 + t * perThread + i, "worker", 2, "ThreadLogger")
+                    << "thread " << t << " record " << i;
         }));
         threads.back()->start();
     }
@@ -670,6 +754,146 @@ void TestZqLogging::localOffsetsFollowDaylightSaving()
             wrong << QDateTime::fromMSecsSinceEpoch(t, Qt::UTC).toString(Qt::ISODateWithMs);
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+}
+
+// A flood of records from one place writes about one a second after its first few, and a count of
+// the others; what came before it stays in the log, and floods from other places are held apart.
+void TestZqLogging::floodIsHeldBack_data()
+{
+    QTest::addColumn<FloodSources>("sources");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("a million from one place") << FloodSources{RefusedConnection} << 1000000;
+    QTest::newRow("two lines of a file") << FloodSources{RefusedConnection,
+        {"server.cpp", 57, "OrqLogger", QStringLiteral("Closed a connection from")}}
+                                         << 100000;
+    QTest::newRow("two files, one line") << FloodSources{RefusedConnection,
+        {"listener.cpp", 42, "OrqLogger", QStringLiteral("Refused a connection from")}}
+                                         << 100000;
+    QTest::newRow("two loggers, one place")
+        << FloodSources{RefusedConnection, {"server.cpp", 42, "AppLogger", QStringLiteral("Refused a connection from")}}
+        << 100000;
+    // Qt's messages carry no place in a release build; they are told apart by how their text starts.
+    QTest::newRow("no place, two messages")
+        << FloodSources{{"", 0, "QtLogger",
+                            QStringLiteral("QSslSocket: the certificate of the peer could not be verified, peer")},
+               {"", 0, "QtLogger",
+                   QStringLiteral("QNetworkReply: the server closed the connection before the whole reply came, peer")}}
+        << 100000;
+}
+
+void TestZqLogging::floodIsHeldBack()
+{
+    QFETCH(FloodSources, sources);
+    QFETCH(int, count);
+
+    // Small files, so that a flood let through would rotate the earlier record away many times over.
+    ApacheLogger::setMaxFileSize(64 * 1024);
+    logText(3, "AppLogger", QStringLiteral("before the flood"));
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i)
+        logFrom(sources.at(i % sources.size()), i);
+    const qint64 seconds = clock.elapsed() / 1000 + 1;
+
+    const QStringList lines = allLogLines();
+    QVERIFY(!lines.filter(QRegularExpression(QStringLiteral(" - before the flood$"))).isEmpty());
+    for (const FloodSource& source : sources) {
+        const Tally tally = tallyOf(lines, source);
+        QVERIFY2(tally.written > 0, qPrintable(source.text));
+        QCOMPARE(tally.written + tally.leftOut, qint64(count / sources.size()));
+        QVERIFY2(tally.lines <= 2 * (60 + seconds),
+            qPrintable(QStringLiteral("%1: %2 lines in %3 s").arg(source.text).arg(tally.lines).arg(seconds)));
+    }
+}
+
+void TestZqLogging::floodResumesAfterASecond()
+{
+    int sent = 0;
+    const auto send = [&sent] { logFrom(RefusedConnection, sent++); };
+    for (int i = 0; i < 1000; ++i)
+        send();
+    const Tally flood = tallyOf(allLogLines(), RefusedConnection);
+    QVERIFY2(flood.written < 1000 && flood.leftOut > 0, qPrintable(QString::number(flood.written)));
+
+    QTRY_VERIFY_WITH_TIMEOUT((send(), tallyOf(allLogLines(), RefusedConnection).written > flood.written), 10000);
+    const Tally later = tallyOf(allLogLines(), RefusedConnection);
+    QCOMPARE(later.written + later.leftOut, qint64(sent));
+}
+
+// A value from the other end may be of any size: its record keeps a few thousand characters of it,
+// cut between whole characters, and says how many more there were.
+void TestZqLogging::longTextIsCut_data()
+{
+    QTest::addColumn<QString>("value");
+
+    const int size = 100 * 1024;
+    QTest::newRow("one long line") << QStringLiteral("Peer name: ") + QString(size, QLatin1Char('n'));
+    QTest::newRow("many short lines") << QStringLiteral("Peer list:") + QStringLiteral("\nx").repeated(size / 2);
+    QTest::newRow("a pair of surrogates at the cut")
+        << QStringLiteral("Peer name: ") + QString::fromUtf8("\xf0\x9f\x98\x80").repeated(size / 2);
+    QTest::newRow("pairs of surrogates up to the cut")
+        << QStringLiteral("Peer name:") + QString::fromUtf8("\xf0\x9f\x98\x80").repeated(size / 2);
+}
+
+void TestZqLogging::longTextIsCut()
+{
+    QFETCH(QString, value);
+
+    logText(2, "AppLogger", value);
+    logText(2, "AppLogger", QStringLiteral("after"));
+
+    const QString path = ApacheLogger::currentLogFile();
+    QVERIFY2(QFileInfo(path).size() < 20 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
+    const QStringList lines = fileLines(path);
+    QVERIFY(lines.size() >= 2);
+    const QRegularExpressionMatch first = RecordPattern.match(lines.first());
+    QVERIFY(first.hasMatch());
+    QString text = first.captured(8);
+    for (const QString& line : lines.mid(1, lines.size() - 2)) {
+        QVERIFY2(line.startsWith(QLatin1String("    ")), qPrintable(line));
+        text += QLatin1Char('\n') + line.mid(4);
+    }
+    QCOMPARE(messages(path).last(), QStringLiteral("after"));
+
+    const QRegularExpressionMatch note = QRegularExpression(
+        QStringLiteral(R"(^(.*) \[(\d+) more characters cut\]$)"), QRegularExpression::DotMatchesEverythingOption)
+                                             .match(text);
+    QVERIFY2(note.hasMatch(), qPrintable(text.right(80)));
+    const QString kept = note.captured(1);
+    QVERIFY2(value.startsWith(kept), qPrintable(kept.right(20)));
+    QCOMPARE(kept.size() + note.captured(2).toInt(), value.size());
+}
+
+// The file and the function may come from the other end too: a web page's address and script.
+const QByteArray LongName(100 * 1024, 'p');
+
+void TestZqLogging::longPlaceIsCut_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<int>("cutGroup"); // of RecordPattern
+
+    QTest::newRow("file") << QByteArray("https://hub.example/" + LongName) << QByteArray("onLoad") << 5;
+    QTest::newRow("function") << QByteArray("https://hub.example/hub.html") << LongName << 7;
+}
+
+void TestZqLogging::longPlaceIsCut()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, function);
+    QFETCH(int, cutGroup);
+
+    ApacheLogger(file.constData(), 7, function.constData(), 2, "WebPageLogger") << "console message";
+
+    const QStringList lines = fileLines(ApacheLogger::currentLogFile());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().size() < 1024, qPrintable(lines.first().left(200)));
+    const QRegularExpressionMatch record = RecordPattern.match(lines.first());
+    QVERIFY2(record.hasMatch(), qPrintable(lines.first()));
+    QCOMPARE(record.captured(8), QStringLiteral("console message"));
+    const QString cut = record.captured(cutGroup);
+    QVERIFY2(cut.endsWith(QLatin1String("...")) && LongName.startsWith(cut.chopped(3).toLatin1()), qPrintable(cut));
 }
 
 SOFTPHONE_TEST_MAIN_CORE(TestZqLogging)
