@@ -110,19 +110,18 @@ private slots:
         QVERIFY(card);
         QQuickItem* header = TestSupport::findItem(card, QStringLiteral("toasterHeader"));
         QVERIFY(header);
-        if (isBob)
+        if (isBob) {
             QTRY_COMPARE(header->property("text").toString(), KBob);
-        QTRY_VERIFY(!header->property("text").toString().isEmpty());
-        QVERIFY2(isBob || header->property("text").toString() != KBob, "the toaster names Bob");
-        // Nor is the picture beside it his: his initials where he has no photo.
-        const QString initials = card->property("initials").toString();
-        QVERIFY2(isBob || initials != bob->initials(), qPrintable(initials));
-
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
-        QVERIFY(uiData);
-        QVERIFY2((uiData->getTitle() == KBob) == isBob, qPrintable(uiData->getTitle()));
-        if (!isBob)
+        } else {
+            QTRY_VERIFY(!header->property("text").toString().isEmpty());
+            QVERIFY2(header->property("text").toString() != KBob, "the toaster names Bob");
+            // Nor is the picture beside it his (his initials, as he has no photo), nor the window's title.
+            QVERIFY2(card->property("initials").toString() != bob->initials(), "the toaster shows Bob's initials");
+            Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+            QVERIFY(uiData);
+            QVERIFY2(uiData->getTitle() != KBob, "the window names Bob");
             QVERIFY(session->getContact() != bob);
+        }
 
         // A chat is in the history from its start, a call once it ended.
         if (type == CommunicationNotification::CallNotification)

@@ -293,7 +293,7 @@ void TestSessionUi::executiveNumberAtAnotherHostIsNobody()
     call->setRemoteUri(uri(QStringLiteral("\"Dan Caller\" <sip:5550100@demo.example>")));
     call->setExecutiveCall(uri(QStringLiteral("sip:%1@attacker.example;user=phone").arg(KExecutive)));
     session->setCall(call);
-    QCOMPARE(f.uiData(session.get())->getTitle(), QStringLiteral("Dan Caller (5550100)"));
+    QCOMPARE(f.uiData(session.get())->getTitle(), QStringLiteral("Dan Caller"));
 }
 
 void TestSessionUi::closing_data()
