@@ -47,6 +47,16 @@ bool isUnquotedName(const QString& name)
     return true;
 }
 
+// Whether the parameters of an address (the text after its first ';') hold user=phone.
+bool hasPhoneUser(const QString& parameters)
+{
+    for (const QStringRef& parameter : parameters.splitRef(QLatin1Char(';'))) {
+        if (parameter.trimmed().compare(QLatin1String("user=phone"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The address part of a header value: scheme, user and host; null when it is none.
 UriPtr parseAddress(const QString& text, const Bytes& displayName)
 {
@@ -57,8 +67,10 @@ UriPtr parseAddress(const QString& text, const Bytes& displayName)
     if (scheme != QLatin1String("sip") && scheme != QLatin1String("sips") && scheme != QLatin1String("tel"))
         return UriPtr();
     QString rest = text.mid(colon + 1);
-    // Parameters and headers belong to the transport, not to the address.
+    // Parameters and headers belong to the transport, not to the address, but for user=phone.
     const int end = rest.indexOf(QRegularExpression(QStringLiteral("[;?]")));
+    const bool phoneUser = end >= 0 && rest.at(end) == QLatin1Char(';')
+        && hasPhoneUser(rest.mid(end + 1).section(QLatin1Char('?'), 0, 0));
     if (end >= 0)
         rest.truncate(end);
     // Blanks may stand around the address, before its parameters too, but never inside it.
@@ -69,11 +81,11 @@ UriPtr parseAddress(const QString& text, const Bytes& displayName)
     if (scheme == QLatin1String("tel"))
         return at < 0 ? UriPtr(new Uri(scheme, Bytes(rest.toUtf8()), QString(), displayName)) : UriPtr();
     if (at < 0)
-        return isHost(rest) ? UriPtr(new Uri(scheme, Bytes(), rest, displayName)) : UriPtr();
+        return isHost(rest) ? UriPtr(new Uri(scheme, Bytes(), rest, displayName, phoneUser)) : UriPtr();
     const QString host = rest.mid(at + 1);
     if (at == 0 || !isHost(host))
         return UriPtr();
-    return UriPtr(new Uri(scheme, Bytes(rest.left(at).toUtf8()), host, displayName));
+    return UriPtr(new Uri(scheme, Bytes(rest.left(at).toUtf8()), host, displayName, phoneUser));
 }
 
 QString quoted(const QString& name)
@@ -97,11 +109,12 @@ int hexValue(char c)
 
 } // namespace
 
-Uri::Uri(const QString& scheme, const Bytes& user, const QString& host, const Bytes& displayName)
+Uri::Uri(const QString& scheme, const Bytes& user, const QString& host, const Bytes& displayName, bool phoneUser)
     : m_Scheme(scheme)
     , m_User(user)
     , m_Host(host)
     , m_DisplayName(displayName)
+    , m_PhoneUser(phoneUser)
 {
 }
 
@@ -148,6 +161,8 @@ QString Uri::toString(bool withDisplayName) const
         text += BTQS(m_User);
     if (!m_Host.isEmpty())
         text += (m_User.isNull() ? QString() : QStringLiteral("@")) + m_Host;
+    if (m_PhoneUser)
+        text += QStringLiteral(";user=phone");
     if (!withDisplayName || m_DisplayName.isNull())
         return text;
     return quoted(BTQS(m_DisplayName)) + QStringLiteral(" <") + text + QLatin1Char('>');

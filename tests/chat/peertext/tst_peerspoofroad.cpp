@@ -250,7 +250,8 @@ void TestPeerSpoofRoad::callerIsTheContactOnlyForItsOwnNumber_data()
     QTest::newRow("longer international number") << "+9915550102" << false;
     QTest::newRow("tel") << "tel:+15550102" << true;
     QTest::newRow("bare number") << "+15550102" << true;
-    QTest::newRow("number at the service's domain") << "sip:+15550102@demo.quorvandel.example" << true;
+    QTest::newRow("number as a phone at the service's domain")
+        << "sip:+15550102@demo.quorvandel.example;user=phone" << true;
 }
 
 void TestPeerSpoofRoad::callerIsTheContactOnlyForItsOwnNumber()

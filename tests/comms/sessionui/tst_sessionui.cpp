@@ -123,6 +123,7 @@ private slots:
     void titles();
     void executiveCallerNames_data();
     void executiveCallerNames();
+    void executiveNumberAtAnotherHostIsNobody();
     void closing_data();
     void closing();
     void contactCardModes_data();
@@ -270,9 +271,29 @@ void TestSessionUi::executiveCallerNames()
     auto* call = new CallBase(1, incoming ? CallBase::Ringing : CallBase::Calling, false);
     call->setIncoming(incoming);
     call->setRemoteUri(uri(remote));
-    call->setExecutiveCall(uri(QStringLiteral("sip:%1@demo.example").arg(KExecutive)));
+    call->setExecutiveCall(uri(QStringLiteral("sip:%1@demo.example;user=phone").arg(KExecutive)));
     session->setCall(call);
     QCOMPARE(f.uiData(session.get())->getTitle(), title);
+}
+
+// The executive's number at a host other than the user's own is no telephone number: the call is
+// for nobody the user knows.
+void TestSessionUi::executiveNumberAtAnotherHostIsNobody()
+{
+    Fixture f;
+    Orq::Controllers::ExecutiveHandler& handler = *f.manager.addExecutiveHandler();
+    Orq::Contacts::IContact* executive = f.contacts().getContactByJid(KExecutive);
+    QVERIFY(executive);
+    using Handler = Orq::Controllers::ExecutiveHandler;
+    handler.setModes(executive->getId(), Handler::NameOriginator, Handler::NumberOriginator);
+
+    auto session = f.session(CommunicationSession::Call, KBob);
+    auto* call = new CallBase(1, CallBase::Ringing, false);
+    call->setIncoming(true);
+    call->setRemoteUri(uri(QStringLiteral("\"Dan Caller\" <sip:5550100@demo.example>")));
+    call->setExecutiveCall(uri(QStringLiteral("sip:%1@attacker.example;user=phone").arg(KExecutive)));
+    session->setCall(call);
+    QCOMPARE(f.uiData(session.get())->getTitle(), QStringLiteral("Dan Caller"));
 }
 
 void TestSessionUi::closing_data()

@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("no name") << "bob@x.org"
                                  << "" << false << true << "sip:bob@x.org";
         QTest::newRow("number") << "+1 555 0123"
-                                << "" << false << false << "sip:+15550123@demo.quorvandel.example";
+                                << "" << false << false << "sip:+15550123@demo.quorvandel.example;user=phone";
         QTest::newRow("bare name") << "carol"
                                    << "" << false << false << "sip:carol@demo.quorvandel.example";
         QTest::newRow("already a uri") << "tel:+15550123"
@@ -180,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("remoteUri");
         QTest::newRow("im address") << KPeer << "\"Peer One\" <sip:" + KPeer + ">";
         QTest::newRow("phone number") << "(555) 0111"
-                                      << "\"Peer One\" <sip:5550111@demo.quorvandel.example>";
+                                      << "\"Peer One\" <sip:5550111@demo.quorvandel.example;user=phone>";
         QTest::newRow("nobody") << "stranger@x.org"
                                 << "sip:stranger@x.org";
     }

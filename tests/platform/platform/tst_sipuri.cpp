@@ -138,6 +138,19 @@ private slots:
                                           << "[2001:db8::1]:5061"
                                           << "-"
                                           << "sip:bob@[2001:db8::1]:5061";
+        // user=phone says what the user part is; a header's parameter after the brackets does not.
+        QTest::newRow("marked as a phone") << "\"Bob\" <sip:+15550101@x.org;transport=udp;USER=Phone>;tag=1"
+                                           << "sip"
+                                           << "+15550101"
+                                           << "x.org"
+                                           << "Bob"
+                                           << "\"Bob\" <sip:+15550101@x.org;user=phone>";
+        QTest::newRow("a phone mark outside the brackets") << "<sip:+15550101@x.org>;user=phone"
+                                                           << "sip"
+                                                           << "+15550101"
+                                                           << "x.org"
+                                                           << "-"
+                                                           << "sip:+15550101@x.org";
         QTest::newRow("NUL in the display name") << textOf("\"Bob\0 X\" <sip:m@x.org>") << "sip"
                                                  << "m"
                                                  << "x.org" << textOf("Bob\0 X") << textOf("\"Bob\0 X\" <sip:m@x.org>");
@@ -344,10 +357,11 @@ private slots:
         QTest::addColumn<QString>("matchable");
         QTest::newRow("everything dropped") << "\"Alice\" <sip:Alice@Example.COM;transport=tcp>"
                                             << "alice@example.com";
+        // A number at a host is an address like others, but at the user's own domain (not known here).
         QTest::newRow("number user") << "sip:+1%20555%200101@x.org;user=phone"
-                                     << "+15550101";
+                                     << "+1 555 0101@x.org";
         QTest::newRow("number without plus") << "sips:555-0101@x.org"
-                                             << "5550101";
+                                             << "555-0101@x.org";
         QTest::newRow("tel") << "tel:+1-555-0101"
                              << "+15550101";
         QTest::newRow("bare address") << "Bob@X.org"
@@ -400,20 +414,19 @@ private slots:
         QTest::newRow("a uri is not in matchable form") << "sip:alice@demo.example" << true << false << "";
         QTest::newRow("tel") << "tel:+15550101" << false << true << "Alice Marsh";
         QTest::newRow("numbers not asked for") << "tel:+15550101" << false << false << "";
-        QTest::newRow("without the country code") << "sip:5550101@demo.example" << false << true << "Alice Marsh";
+        QTest::newRow("without the country code") << "tel:5550101" << false << true << "Alice Marsh";
         QTest::newRow("contact without the country code") << "+1 555 0199" << true << true << "Carol Whitby";
         QTest::newRow("short tail") << "tel:0101" << false << true << "";
         QTest::newRow("same short number") << "tel:4711" << false << true << "Desk";
         QTest::newRow("different number") << "tel:+15550102" << false << true << "";
-        // Anyone may put a number in front of their own host: it is a contact's only at the contact's domain.
+        // Anyone may put a number in front of their own host: only the user's own service vouches for one.
         QTest::newRow("number at a foreign host") << "sip:+15550101@attacker.example" << false << true << "";
         QTest::newRow("number at a foreign host, as a phone")
             << "<sip:+1-555-0101@attacker.example;user=phone>" << false << true << "";
         QTest::newRow("national number at a foreign host") << "sip:5550101@attacker.example" << false << true << "";
         QTest::newRow("number at a host like the contact's")
             << "sip:+15550101@demo.example.attacker.example" << false << true << "";
-        QTest::newRow("number at the contact's domain")
-            << "sip:+15550101@Demo.Example" << false << true << "Alice Marsh";
+        QTest::newRow("number at the contact's domain") << "sip:+15550101@Demo.Example" << false << true << "";
         QTest::newRow("number of a contact without a domain, at a host")
             << "sip:4711@demo.example" << false << true << "";
         QTest::newRow("bare number") << "+1 555 0101" << false << true << "Alice Marsh";
@@ -465,11 +478,11 @@ private slots:
         QTest::addColumn<QString>("matchable");
         QTest::addColumn<QString>("found");
 
-        // A host that is all digits reads as a number, as a user part does.
+        // A host that is all digits is no telephone number.
         QTest::newRow("digits for a host") << "SIP: 4711"
                                            << "sip:4711"
                                            << "4711"
-                                           << "Desk";
+                                           << "";
         QTest::newRow("escaped escape") << "sip:%%30B0.attacker@demo.example"
                                         << "sip:%%30B0.attacker@demo.example"
                                         << "%0b0.attacker@demo.example"

@@ -29,20 +29,21 @@ QChar asciiLowered(QChar c)
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() - 'A' + 'a') : c;
 }
 
-// Numbers match whatever their spacing and punctuation, other addresses whatever the case of their
-// ASCII letters. Written to key (empty), a QString or, where the key is only hashed, a KeyBuffer.
+// Telephone numbers (a dial string or a tel: URI) match whatever their spacing and punctuation, other
+// addresses whatever the case of their ASCII letters: digits in an address at a host or among letters
+// are nobody's number. Written to key (empty), a QString or, where the key is only hashed, a KeyBuffer.
 template <typename Key> void writeAddressKey(const QString& address, Key& key)
 {
-    const QString trimmed = address.trimmed();
-    if (!trimmed.contains(QLatin1Char('@'))) {
-        for (const QChar c : trimmed) {
+    const QStringView number = Utils::PhoneNumberParser::telephoneNumber(address);
+    if (!number.isEmpty()) {
+        for (const QChar c : number) {
             if (c.isDigit() || (c == QLatin1Char('+') && key.isEmpty()))
                 key.append(c);
         }
         if (!key.isEmpty())
             return;
     }
-    for (const QChar c : trimmed)
+    for (const QChar c : address.trimmed())
         key.append(asciiLowered(c));
 }
 
@@ -91,14 +92,14 @@ bool sameNumber(const QString& a, const QString& b)
     return shorter == longer || (shorter.size() >= KMinimumDigits && longer.endsWith(shorter));
 }
 
-// The host part of an IM address, ASCII letters in lower case; empty without one.
+// The host part of an IM address; empty without one.
 QString domainOf(const IContact* contact)
 {
     if (!contact)
         return QString();
     const QString address = contact->imAddress();
     const int at = address.lastIndexOf(QLatin1Char('@'));
-    return at < 0 ? QString() : Utils::asciiLower(address.mid(at + 1));
+    return at < 0 ? QString() : address.mid(at + 1);
 }
 
 } // namespace
@@ -229,24 +230,25 @@ IContact* Contacts::getContactByJid(const QString& imAddressOrNumber) const
 
 Utils::SharedPointer<IContact> Contacts::lookupContact(const QString& address, bool matchable, bool matchNumbers) const
 {
+    // Numbers at the user's own domain are the service's to vouch for.
+    const QString ownDomain = domainOf(m_Own);
+    const Utils::SipUriParser parser;
     // A matchable form is taken as it is: trimming it could make " bob", decoded from "%20bob", bob.
-    const QString key = matchable ? address : Utils::SipUriParser().matchableUri(address);
+    const QString key = matchable ? address : parser.matchableUri(address, ownDomain);
     if (key.isEmpty())
         return {};
     const QString imKey = imAddressKey(key);
     if (IContact* byAddress = lowestMatching(indexes().byImAddress, imKey, *this,
             [&imKey](const IContact* contact) { return imAddressKey(contact->imAddress()) == imKey; }))
         return byAddress;
-    if (!matchNumbers || !Utils::PhoneNumberParser::isValidPhoneNumber(key))
+    const bool telephone
+        = matchable ? Utils::PhoneNumberParser::isValidPhoneNumber(key) : parser.isTelephoneAddress(address, ownDomain);
+    if (!matchNumbers || !telephone)
         return {};
     const QString digits = Utils::numberDigits(key, true);
-    // A number at some host is the contact's only at the contact's own domain or the user's.
-    const QString host = matchable ? QString() : Utils::SipUriParser().numberHost(address);
-    const bool anyDomain = host.isEmpty() || host == domainOf(m_Own);
     return lowestMatching(
-        indexes().byNumberTail, numberTail(Utils::numberDigits(key, false)), *this, [&](const IContact* contact) {
-            return (anyDomain || domainOf(contact) == host)
-                && sameNumber(Utils::numberDigits(contact->phoneNumber(), true), digits);
+        indexes().byNumberTail, numberTail(Utils::numberDigits(key, false)), *this, [&digits](const IContact* contact) {
+            return sameNumber(Utils::numberDigits(contact->phoneNumber(), true), digits);
         });
 }
 

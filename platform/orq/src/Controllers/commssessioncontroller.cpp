@@ -56,24 +56,27 @@ bool isEmergencyNumber(const QString& address)
 }
 
 // The From URI of a call with the address: a SIP or tel URI stays one; an IM address becomes a SIP
-// URI; a number or a bare name becomes a user at the service's domain.
+// URI; a number or a bare name becomes a user at the service's domain, a number marked user=phone as
+// the service's gateway marks the telephone callers it vouches for.
 ZQ::Sip::UriPtr remoteUriFor(const QString& address, const QString& displayName)
 {
     const ZQ::Bytes name = displayName.isEmpty() ? ZQ::Bytes() : QSTB(displayName);
     QString text = address.trimmed();
     if (!ZQ::Sip::Uri::parse(text)) {
         if (!text.contains(QLatin1Char('@'))) {
-            const QString user = Utils::PhoneNumberParser::isValidPhoneNumber(text)
-                ? Utils::numberDigits(text, true)
-                : QString::fromLatin1(QUrl::toPercentEncoding(text, "+-_.!~*'()&=$,?/"));
-            text = user + QLatin1Char('@') + Simulation::Service::KDefaultDomain;
+            const bool number = Utils::PhoneNumberParser::isValidPhoneNumber(text);
+            const QString user = number ? Utils::numberDigits(text, true)
+                                        : QString::fromLatin1(QUrl::toPercentEncoding(text, "+-_.!~*'()&=$,?/"));
+            text = user + QLatin1Char('@') + Simulation::Service::KDefaultDomain
+                + (number ? QStringLiteral(";user=phone") : QString());
         }
         text.prepend(QStringLiteral("sip:"));
     }
     const ZQ::Sip::UriPtr parsed = ZQ::Sip::Uri::parse(text);
     if (!parsed)
         return parsed;
-    return ZQ::Sip::UriPtr(new ZQ::Sip::Uri(parsed->scheme(), parsed->Username(), parsed->host(), name));
+    return ZQ::Sip::UriPtr(
+        new ZQ::Sip::Uri(parsed->scheme(), parsed->Username(), parsed->host(), name, parsed->isPhoneUser()));
 }
 
 // The service's page about the caller at the other end of a call, for accounts with web pop: its

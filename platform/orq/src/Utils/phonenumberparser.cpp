@@ -2,8 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace Orq {
 namespace Utils {
 
@@ -55,12 +53,34 @@ QString PhoneNumberParser::getCallableAddress(const QString& text)
             return trimmed.left(colon).toLower() + trimmed.mid(colon);
         return trimmed;
     }
-    // Dial strings may carry "*" and "#" and "/" between digit groups.
-    static const QRegularExpression number(QStringLiteral("^\\+?[0-9*#(). /-]+$"));
-    if (!number.match(trimmed).hasMatch())
-        return QString();
-    const QString normalized = normalizePhoneNumber(trimmed);
-    return std::any_of(normalized.cbegin(), normalized.cend(), isDigit) ? normalized : QString();
+    return isDialString(trimmed) ? normalizePhoneNumber(trimmed) : QString();
+}
+
+bool PhoneNumberParser::isDialString(QStringView text)
+{
+    bool digits = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isDigit(c))
+            digits = true;
+        // Dial strings may carry "*" and "#" and "/" between digit groups.
+        else if (!(c == QLatin1Char('+') && i == 0) && !QStringView(u"*#(). /-").contains(c))
+            return false;
+    }
+    return digits;
+}
+
+QStringView PhoneNumberParser::telephoneNumber(QStringView text)
+{
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive)) {
+        text = text.mid(4);
+        const qsizetype parameters = text.indexOf(QLatin1Char(';'));
+        if (parameters >= 0)
+            text.truncate(parameters);
+        text = text.trimmed();
+    }
+    return isDialString(text) ? text : QStringView();
 }
 
 QString PhoneNumberParser::normalizePhoneNumber(const QString& number)

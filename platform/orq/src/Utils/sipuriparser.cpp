@@ -72,16 +72,28 @@ QString SipUriParser::displayNameFromUri(const QString& uriText) const
     return uri ? displayNameFromUri(uri) : uriText;
 }
 
-QString SipUriParser::matchableUri(const QString& uriText) const
+namespace {
+
+// The host name without its port, ASCII letters in lower case.
+QString hostName(const QString& host)
+{
+    return asciiLower(host.startsWith(QLatin1Char('[')) ? host : host.section(QLatin1Char(':'), 0, 0));
+}
+
+} // namespace
+
+SipUriParser::Matchable SipUriParser::matchable(const QString& uriText, const QString& ownDomain)
 {
     QString address;
     if (const ZQ::Sip::UriPtr uri = ZQ::Sip::Uri::parse(uriText)) {
         // Decoded here and nowhere else: a second decoding would turn "%2562ob" into "bob".
         QString user;
         if (!decodedUser(uri, &user))
-            return QString();
-        if (PhoneNumberParser::isValidPhoneNumber(user))
-            return numberDigits(user, true);
+            return {};
+        const bool telephone = uri->scheme() == QLatin1String("tel")
+            || (uri->isPhoneUser() && !ownDomain.isEmpty() && hostName(uri->host()) == asciiLower(ownDomain));
+        if (telephone && PhoneNumberParser::isValidPhoneNumber(user))
+            return {numberDigits(user, true), true};
         address = user.isEmpty() ? uri->host() : user + QLatin1Char('@') + uri->host();
     } else {
         // A bare address, as contacts store them: at most the angle brackets and parameters to drop.
@@ -89,7 +101,7 @@ QString SipUriParser::matchableUri(const QString& uriText) const
         // hold is not what it calls from.
         address = uriText.trimmed();
         if (address.contains(QLatin1Char(':')))
-            return QString();
+            return {};
         const int open = address.indexOf(QLatin1Char('<'));
         if (open >= 0) {
             const int close = address.indexOf(QLatin1Char('>'), open);
@@ -100,19 +112,19 @@ QString SipUriParser::matchableUri(const QString& uriText) const
             address.truncate(params);
         address = address.trimmed();
         if (PhoneNumberParser::isValidPhoneNumber(address))
-            return numberDigits(address, true);
+            return {numberDigits(address, true), true};
     }
-    return asciiLower(address);
+    return {asciiLower(address), false};
 }
 
-QString SipUriParser::numberHost(const QString& uriText) const
+QString SipUriParser::matchableUri(const QString& uriText, const QString& ownDomain) const
 {
-    const ZQ::Sip::UriPtr uri = ZQ::Sip::Uri::parse(uriText);
-    QString user;
-    if (!uri || uri->scheme() == QLatin1String("tel") || !decodedUser(uri, &user) || user.isEmpty()
-        || !PhoneNumberParser::isValidPhoneNumber(user))
-        return QString();
-    return asciiLower(uri->host());
+    return matchable(uriText, ownDomain).address;
+}
+
+bool SipUriParser::isTelephoneAddress(const QString& uriText, const QString& ownDomain) const
+{
+    return matchable(uriText, ownDomain).telephone;
 }
 
 } // namespace Utils

@@ -233,12 +233,13 @@ void CommunicationSessionUiHelper::formExecutiveCallName(QString& name, const Or
         return;
     }
     const ZQ::Sip::UriPtr executiveUri = call->getExecutiveUri();
-    const QString executiveUser = executiveUri ? BTQS(executiveUri->Username()) : QString();
-    if (executiveUser.isEmpty())
+    if (!executiveUri || executiveUri->Username().isEmpty())
         return;
     const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_Session->contactsManager();
-    // The executive is one of the user's contacts; nobody else has calls taken for them.
-    Orq::Contacts::IContact* executive = contacts ? contacts->getCreateContact(executiveUser, false, false) : nullptr;
+    // The executive is one of the user's contacts; nobody else has calls taken for them. The whole
+    // address decides: its user part alone would be a number whoever's host it came from.
+    const Orq::Contacts::ContactPtr executive
+        = contacts ? contacts->lookupContact(UTQS(executiveUri, false), false, true) : Orq::Contacts::ContactPtr();
     if (!executive)
         return;
     const int nameMode = handler->getNameMode(executive->getId());

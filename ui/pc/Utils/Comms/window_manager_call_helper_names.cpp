@@ -154,9 +154,11 @@ Orq::Utils::SharedPointer<IContact> WindowManagerCallHelper::getContact(const Ca
         }
     }
 
+    // What the network names a caller by is an address: only a number the user typed is a bare one.
     const QStringList others = call->getOtherCallerUris();
-    for (const QString& other : others) {
-        if (other.trimmed().isEmpty())
+    for (const QString& text : others) {
+        const QString other = UTQS(ZQ::Sip::Uri::parse(text), false);
+        if (other.isEmpty())
             continue;
         if (const Orq::Utils::SharedPointer<IContact> contact = m_Contacts->lookupContact(other, false, true))
             return contact;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace Orq {
 namespace Utils {
@@ -16,6 +17,11 @@ public:
     static QString getCallableAddress(const QString& text);
     // The number with its separators dropped: digits, a leading "+", "*" and "#".
     static QString normalizePhoneNumber(const QString& number);
+    // What a person dials: digits with an optional leading "+", separators, "*" and "#".
+    static bool isDialString(QStringView text);
+    // The number a telephone address names: a dial string as it stands, or a tel: URI's number
+    // without its parameters. Empty for anything else: an address at a host, a text with letters.
+    static QStringView telephoneNumber(QStringView text);
 };
 
 } // namespace Utils

@@ -23,19 +23,28 @@ public:
     // The same for an address in text form; a text that is no address comes back unchanged.
     QString displayNameFromUri(const QString& uriText) const;
     // user@host, the user part percent-decoded once and ASCII letters in lower case, without scheme,
-    // display name and parameters; a number keeps only its leading "+" and digits. Empty for an
-    // empty text, for a user part that decodes to no UTF-8 text and for a text with a scheme that
-    // is no address: those match nobody.
-    QString matchableUri(const QString& uriText) const;
-    // The host, ASCII letters in lower case, of a SIP address whose user part is a number: anyone may
-    // put any number in front of their own host, so such a number is only its host's to vouch for.
-    // Empty for a tel: address, a bare number and an address whose user is no number.
-    QString numberHost(const QString& uriText) const;
+    // display name and parameters; a telephone number (isTelephoneAddress) keeps only its leading "+"
+    // and digits, any other number is an address like others. Empty for an empty text, for a user
+    // part that decodes to no UTF-8 text and for a text with a scheme that is no address: those match
+    // nobody.
+    QString matchableUri(const QString& uriText, const QString& ownDomain = QString()) const;
+    // Whether the address is a telephone number, which may stand for whoever has that number: a tel:
+    // address, a bare number, or a SIP address marked user=phone at ownDomain (the user's own, whose
+    // service vouches for its numbers). Anyone may put any number in front of their own host, or in a
+    // text that is no address.
+    bool isTelephoneAddress(const QString& uriText, const QString& ownDomain) const;
     // An address text, or a number that becomes a SIP address at the service's domain; null for
     // an empty text or one that reads as no address.
     ZQ::Sip::UriPtr parseUriTp(const QString& text) const;
 
 private:
+    struct Matchable
+    {
+        QString address;
+        bool telephone = false;
+    };
+    static Matchable matchable(const QString& uriText, const QString& ownDomain);
+
     const Configuration::Config* m_Config;
 };
 

@@ -17,7 +17,8 @@ public:
     // or header delimiters inside it, a host that is no host name, an address for a display name.
     static Core::Refcounting::SmartPtr<Uri> parse(const QString& text);
 
-    Uri(const QString& scheme, const Bytes& user, const QString& host, const Bytes& displayName);
+    Uri(const QString& scheme, const Bytes& user, const QString& host, const Bytes& displayName,
+        bool phoneUser = false);
 
     // Null when the header carried no display name, empty when it carried "".
     const Bytes& DisplayName() const { return m_DisplayName; }
@@ -25,7 +26,10 @@ public:
     const Bytes& Username() const { return m_User; }
     const QString& scheme() const { return m_Scheme; }
     const QString& host() const { return m_Host; }
-    // scheme:user@host, with the display name in front when asked for.
+    // A SIP address with the parameter user=phone: its host says the user part is a telephone number.
+    // The one parameter kept, as it changes what the address names.
+    bool isPhoneUser() const { return m_PhoneUser; }
+    // scheme:user@host (";user=phone" after it when so), with the display name in front when asked for.
     QString toString(bool withDisplayName) const;
 
 private:
@@ -33,6 +37,7 @@ private:
     Bytes m_User;
     QString m_Host;
     Bytes m_DisplayName;
+    bool m_PhoneUser;
 };
 
 using UriPtr = Core::Refcounting::SmartPtr<Uri>;
