@@ -3,17 +3,20 @@
 // finding the password field empty without a word.
 #include "../../common/messagebox_answerer.h"
 #include "../../common/testmain.h"
+#include "keptaside.h"
 
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 
 #include <Orq/Utils/Credentials/CredentialsManager.h>
-#include <Orq/Utils/Path.h>
 
 #include <QDir>
 #include <QFile>
 
 using Orq::Utils::Credentials::CredentialsManager;
+
+using TestSupport::dataFolder;
+using TestSupport::keptAside;
 
 namespace {
 
@@ -21,20 +24,6 @@ const QString KKeyStore = QStringLiteral("credentials_encrypted.db");
 const QString KStore = QStringLiteral("credentials.dat");
 const QString KUser = QStringLiteral("alice@demo.quorvandel.example");
 const QByteArray KGarbage = "\x01garbage, not a key";
-
-QString dataFolder()
-{
-    return Orq::Utils::Path::writableDataPath();
-}
-
-QStringList keptAside(const QString& name)
-{
-    QStringList paths;
-    const QDir folder(dataFolder());
-    for (const QString& entry : folder.entryList({name + QStringLiteral(".bad-*")}, QDir::Files))
-        paths << QDir::toNativeSeparators(folder.filePath(entry));
-    return paths;
-}
 
 bool writeFile(const QString& name, const QByteArray& content)
 {
