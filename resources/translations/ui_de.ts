@@ -1448,6 +1448,10 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <source>Show in folder</source>
         <translation>Im Ordner anzeigen</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2074,6 +2078,14 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <translation>Die maximale Anzahl an Kommunikationsfenstern ist erreicht, daher wurden diese Chats geschlossen, bevor Sie sie gelesen haben. Ihre Nachrichten bleiben erhalten: Öffnen Sie den Chat über den Chatverlauf, sobald Sie ein Kommunikationsfenster geschlossen haben.
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

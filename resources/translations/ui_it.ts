@@ -1448,6 +1448,10 @@ Chiudere la finestra?</translation>
         <source>Show in folder</source>
         <translation>Mostra nella cartella</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2074,6 +2078,14 @@ Chiudere la finestra?</translation>
         <translation>È stato raggiunto il numero massimo di finestre di comunicazione, quindi queste chat sono state chiuse prima di essere lette. I messaggi vengono conservati: aprire la chat da Cronologia chat dopo aver chiuso una finestra di comunicazione.
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1448,6 +1448,10 @@ Are you sure you want to close the window?</source>
         <source>Show in folder</source>
         <translation>フォルダーに表示</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2073,6 +2077,13 @@ Are you sure you want to close the window?</source>
         <translation>コミュニケーション ウィンドウの数が上限に達したため、これらのチャットは読む前に閉じられました。メッセージは保持されています。コミュニケーション ウィンドウを閉じた後、[チャット履歴] からチャットを開いてください。
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
