@@ -1450,7 +1450,7 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     </message>
     <message>
         <source>The file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2082,9 +2082,9 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     <message numerus="yes">
         <source>%1 more messages from %n people were not kept.</source>
         <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 weitere Nachrichten von %n Person wurden nicht behalten.</numerusform>
+            <numerusform>%1 weitere Nachrichten von %n Personen wurden nicht behalten.</numerusform>
         </translation>
     </message>
 </context>

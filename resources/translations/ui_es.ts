@@ -1450,7 +1450,7 @@ Are you sure you want to close the window?</source>
     </message>
     <message>
         <source>The file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo.</translation>
     </message>
 </context>
 <context>
@@ -2082,9 +2082,9 @@ Are you sure you want to close the window?</source>
     <message numerus="yes">
         <source>%1 more messages from %n people were not kept.</source>
         <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se conservaron %1 mensajes más de %n persona.</numerusform>
+            <numerusform>No se conservaron %1 mensajes más de %n personas.</numerusform>
         </translation>
     </message>
 </context>

@@ -1450,7 +1450,7 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
     </message>
     <message>
         <source>The file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -2082,9 +2082,9 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
     <message numerus="yes">
         <source>%1 more messages from %n people were not kept.</source>
         <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 messages de plus de %n personne n&apos;ont pas été conservés.</numerusform>
+            <numerusform>%1 messages de plus de %n personnes n&apos;ont pas été conservés.</numerusform>
         </translation>
     </message>
 </context>

@@ -1450,7 +1450,7 @@ Chiudere la finestra?</translation>
     </message>
     <message>
         <source>The file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file.</translation>
     </message>
 </context>
 <context>
@@ -2082,9 +2082,9 @@ Chiudere la finestra?</translation>
     <message numerus="yes">
         <source>%1 more messages from %n people were not kept.</source>
         <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Altri %1 messaggi da %n persona non sono stati conservati.</numerusform>
+            <numerusform>Altri %1 messaggi da %n persone non sono stati conservati.</numerusform>
         </translation>
     </message>
 </context>

@@ -1450,7 +1450,7 @@ Are you sure you want to close the window?</source>
     </message>
     <message>
         <source>The file could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存该文件。</translation>
     </message>
 </context>
 <context>
@@ -2081,8 +2081,8 @@ Are you sure you want to close the window?</source>
     <message numerus="yes">
         <source>%1 more messages from %n people were not kept.</source>
         <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>来自 %n 人的另外 %1 条消息未被保留。</numerusform>
         </translation>
     </message>
 </context>
