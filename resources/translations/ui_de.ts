@@ -1452,6 +1452,10 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <source>Show in folder</source>
         <translation>Im Ordner anzeigen</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2078,6 +2082,14 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <translation>Die maximale Anzahl an Kommunikationsfenstern ist erreicht, daher wurden diese Chats geschlossen, bevor Sie sie gelesen haben. Ihre Nachrichten bleiben erhalten: Öffnen Sie den Chat über den Chatverlauf, sobald Sie ein Kommunikationsfenster geschlossen haben.
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation>
+            <numerusform>%1 weitere Nachrichten von %n Person wurden nicht behalten.</numerusform>
+            <numerusform>%1 weitere Nachrichten von %n Personen wurden nicht behalten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1442,6 +1442,10 @@ Are you sure you want to close the window?</source>
         <source>Show in folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2066,6 +2070,14 @@ Are you sure you want to close the window?</source>
 %1</source>
         <comment>ERROR DESCRIPTION for chats the session limit closed</comment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

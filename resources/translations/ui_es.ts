@@ -1452,6 +1452,10 @@ Are you sure you want to close the window?</source>
         <source>Show in folder</source>
         <translation>Mostrar en la carpeta</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>No se pudo guardar el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2078,6 +2082,14 @@ Are you sure you want to close the window?</source>
         <translation>Se ha alcanzado el número máximo de ventanas de comunicación, por lo que estos chats se han cerrado antes de que los leyera. Sus mensajes se conservan: abra el chat desde el Historial de chat cuando haya cerrado una ventana de comunicación.
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation>
+            <numerusform>No se conservaron %1 mensajes más de %n persona.</numerusform>
+            <numerusform>No se conservaron %1 mensajes más de %n personas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1452,6 +1452,10 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
         <source>Show in folder</source>
         <translation>Afficher dans le dossier</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2078,6 +2082,14 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
         <translation>Le nombre maximal de fenêtres de communication est atteint&#xa0;: ces clavardages ont donc été fermés avant que vous ne les lisiez. Leurs messages sont conservés&#xa0;: ouvrez le clavardage depuis l&apos;historique des clavardages une fois une fenêtre de communication fermée.
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation>
+            <numerusform>%1 messages de plus de %n personne n&apos;ont pas été conservés.</numerusform>
+            <numerusform>%1 messages de plus de %n personnes n&apos;ont pas été conservés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

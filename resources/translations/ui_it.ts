@@ -1452,6 +1452,10 @@ Chiudere la finestra?</translation>
         <source>Show in folder</source>
         <translation>Mostra nella cartella</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Impossibile salvare il file.</translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2078,6 +2082,14 @@ Chiudere la finestra?</translation>
         <translation>È stato raggiunto il numero massimo di finestre di comunicazione, quindi queste chat sono state chiuse prima di essere lette. I messaggi vengono conservati: aprire la chat da Cronologia chat dopo aver chiuso una finestra di comunicazione.
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation>
+            <numerusform>Altri %1 messaggi da %n persona non sono stati conservati.</numerusform>
+            <numerusform>Altri %1 messaggi da %n persone non sono stati conservati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

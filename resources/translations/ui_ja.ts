@@ -1452,6 +1452,10 @@ Are you sure you want to close the window?</source>
         <source>Show in folder</source>
         <translation>フォルダーに表示</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>ファイルを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2077,6 +2081,13 @@ Are you sure you want to close the window?</source>
         <translation>コミュニケーション ウィンドウの数が上限に達したため、これらのチャットは読む前に閉じられました。メッセージは保持されています。コミュニケーション ウィンドウを閉じた後、[チャット履歴] からチャットを開いてください。
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation>
+            <numerusform>%n 人からのさらに %1 件のメッセージは保持されませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

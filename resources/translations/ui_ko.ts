@@ -1452,6 +1452,10 @@ Are you sure you want to close the window?</source>
         <source>Show in folder</source>
         <translation>폴더에 표시</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>파일을 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2077,6 +2081,13 @@ Are you sure you want to close the window?</source>
         <translation>커뮤니케이션 창의 최대 개수에 도달하여 이 채팅들이 읽기 전에 닫혔습니다. 메시지는 보존되어 있습니다. 커뮤니케이션 창을 닫은 후 [채팅 기록]에서 채팅을 여십시오.
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation>
+            <numerusform>%n명이 보낸 메시지 %1개는 보관되지 않았습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1452,6 +1452,10 @@ Are you sure you want to close the window?</source>
         <source>Show in folder</source>
         <translation>在文件夹中显示</translation>
     </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>无法保存该文件。</translation>
+    </message>
 </context>
 <context>
     <name>Groups</name>
@@ -2077,6 +2081,13 @@ Are you sure you want to close the window?</source>
         <translation>通信窗口数量已达上限，因此这些聊天在您阅读之前已被关闭。其消息已保留：关闭一个通信窗口后，请从“聊天记录”中打开该聊天。
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more messages from %n people were not kept.</source>
+        <comment>ERROR DESCRIPTION for held messages of closed chats that were dropped</comment>
+        <translation>
+            <numerusform>来自 %n 人的另外 %1 条消息未被保留。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

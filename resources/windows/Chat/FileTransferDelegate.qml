@@ -1,6 +1,7 @@
 import QtQuick 2.12
 
-// One file transfer: name, size and, once a received file is there, links to open it or its folder.
+// One file transfer: name, size and, once a received file is there, links to open it or its folder;
+// a received file that could not be saved says so instead.
 Item {
     id: delegate
     objectName: "fileTransferDelegate"
@@ -10,6 +11,7 @@ Item {
 
     readonly property bool incoming: rowModel ? rowModel.direction === 0 : false
     readonly property bool completed: rowModel ? rowModel.ftState === 12 : false
+    readonly property bool failed: rowModel ? rowModel.ftState === 9 : false
 
     height: box.height + 6
 
@@ -39,7 +41,9 @@ Item {
             x: 10
             y: 6
             width: parent.width - 20
-            height: fileLinks.shown ? fileLinks.y + fileLinks.height : fileSize.y + fileSize.height
+            height: fileLinks.shown ? fileLinks.y + fileLinks.height
+                                    : saveFailure.shown ? saveFailure.y + saveFailure.height
+                                                        : fileSize.y + fileSize.height
             readonly property real spacing: 2
 
             Text {
@@ -60,6 +64,20 @@ Item {
                 text: delegate.rowModel && delegate.rowModel.fileSize !== undefined
                       ? delegate.sizeText(delegate.rowModel.fileSize) : ""
                 color: newZorvStyle.getColor("SecondaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: newZorvStyle.fontSizes.small
+            }
+            Text {
+                id: saveFailure
+                objectName: "saveFailure"
+                y: fileSize.y + fileSize.height + content.spacing
+                width: parent.width
+                readonly property bool shown: delegate.incoming && delegate.failed
+                visible: shown
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: qsTr("The file could not be saved.") + rootWindow.languageChangeProperty
+                color: newZorvStyle.getColor("ErrorText")
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: newZorvStyle.fontSizes.small
             }

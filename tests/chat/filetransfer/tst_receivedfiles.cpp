@@ -1,5 +1,6 @@
 // A file a peer sends lands where only the user can read it, under a name no one else can choose for
-// it, and only when its type is one the user may receive, however the peer dresses up the name.
+// it, and only when its type is one the user may receive, however the peer dresses up the name; a
+// name longer than the file system takes is shortened, keeping its type.
 #include "testmain.h"
 
 #include <Orq/Configuration/Config.h>
@@ -19,6 +20,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 using Orq::Controllers::FtController;
 using Orq::Data::FTAdapter;
 
@@ -35,6 +38,14 @@ const QFileDevice::Permissions KSharedFolder = KOwnerOnlyFolder | QFileDevice::R
 QFileDevice::Permissions modeOf(const QString& path)
 {
     return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+// The name limit of the file systems the tests expect, in bytes of UTF-8.
+const int KNameBytes = 255;
+
+QString times(const QString& text, int count)
+{
+    return text.repeated(count);
 }
 
 QStringList filesIn(const QString& folder)
@@ -60,6 +71,8 @@ private slots:
     void prohibitedTypeIsCheckedOnTheNormalisedName();
     void prohibitedIncomingFileIsRejectedUnsaved_data();
     void prohibitedIncomingFileIsRejectedUnsaved();
+    void longNameIsShortened_data();
+    void longNameIsShortened();
 
 private:
     FTAdapter* receive(const QString& name);
@@ -258,6 +271,59 @@ void TestReceivedFiles::prohibitedIncomingFileIsRejectedUnsaved()
     QVERIFY(ft->localFilePath().isEmpty());
     QVERIFY(!ft->fileName().contains(QChar(0)));
     QCOMPARE(filesIn(m_Downloads), QStringList());
+}
+
+void TestReceivedFiles::longNameIsShortened_data()
+{
+    QTest::addColumn<QString>("sentName");
+    QTest::addColumn<int>("earlier"); // files of that name received before
+    QTest::addColumn<QString>("savedName");
+
+    const QString a = QStringLiteral("a");
+    QTest::newRow("ascii, no extension") << times(a, 300) << 0 << times(a, 255);
+    QTest::newRow("ascii, extension kept") << times(a, 300) + ".pdf" << 0 << times(a, 251) + ".pdf";
+    QTest::newRow("whole extension kept") << times(a, 300) + ".tar.gz" << 0 << times(a, 248) + ".tar.gz";
+    QTest::newRow("numbered, still fits") << times(a, 300) + ".pdf" << 1 << times(a, 247) + " (1).pdf";
+    QTest::newRow("exactly at the limit") << times(a, 251) + ".pdf" << 0 << times(a, 251) + ".pdf";
+    QTest::newRow("two-byte characters") << times(QStringLiteral("\u00E9"), 200) + ".txt" << 0
+                                         << times(QStringLiteral("\u00E9"), 125) + ".txt";
+    QTest::newRow("three-byte characters")
+        << times(QStringLiteral("\u20AC"), 100) + ".txt" << 0 << times(QStringLiteral("\u20AC"), 83) + ".txt";
+    QTest::newRow("four-byte characters not split")
+        << times(QStringLiteral("\U0001F600"), 70) + ".txt" << 0 << times(QStringLiteral("\U0001F600"), 62) + ".txt";
+    QTest::newRow("multibyte extension") << times(a, 300) + QStringLiteral(".\u0434\u0430\u0442\u0430") << 0
+                                         << times(a, 246) + QStringLiteral(".\u0434\u0430\u0442\u0430");
+    QTest::newRow("long extension, last part kept") << "report." + times(QStringLiteral("x"), 300) + ".pdf" << 0
+                                                    << "report." + times(QStringLiteral("x"), 244) + ".pdf";
+    QTest::newRow("extension too long to keep") << "report." + times(QStringLiteral("x"), 300) << 0 << "report";
+    QTest::newRow("no cut makes a type") << ".exe" + times(QStringLiteral("b"), 300) << 0
+                                         << "exe" + times(QStringLiteral("b"), 252);
+}
+
+void TestReceivedFiles::longNameIsShortened()
+{
+    QFETCH(QString, sentName);
+    QFETCH(int, earlier);
+    QFETCH(QString, savedName);
+
+    QVERIFY(QDir().mkpath(m_Downloads));
+    if (::pathconf(QFile::encodeName(m_Downloads).constData(), _PC_NAME_MAX) != KNameBytes)
+        QSKIP("The file system of the temporary folder takes names of another length");
+    for (int i = 0; i < earlier; ++i)
+        QCOMPARE(receive(sentName)->state(), int(FTAdapter::Completed));
+
+    FTAdapter* ft = receive(sentName);
+    QVERIFY(ft);
+    QCOMPARE(ft->state(), int(FTAdapter::Completed));
+    QCOMPARE(ft->fileName(), sentName);
+    const QString saved = QDir(m_Downloads).filePath(savedName);
+    QCOMPARE(ft->localFilePath(), saved);
+    QVERIFY(QFile::encodeName(savedName).size() <= KNameBytes);
+    const QFileInfo info(saved);
+    QVERIFY2(info.isFile(), qPrintable(saved));
+    QCOMPARE(info.size(), KSize);
+    QCOMPARE(modeOf(saved), KOwnerOnlyFile);
+    QCOMPARE(filesIn(m_Downloads).size(), earlier + 1);
 }
 
 SOFTPHONE_TEST_MAIN_CORE(TestReceivedFiles)

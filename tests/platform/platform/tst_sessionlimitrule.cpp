@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -230,6 +231,64 @@ private slots:
         QCOMPARE(unread.size(), CommsSessionController::KHeldMessagesPerPeer);
         QCOMPARE(unread.constFirst().text, QStringLiteral("flood %1").arg(extra));
         QCOMPARE(unread.constLast().text, QStringLiteral("flood %1").arg(sent - 1));
+    }
+
+    // Strangers flood the user past the limit, writing round after round: the service holds no more
+    // than its bounds per peer, in peers and in all, and reports each peer's messages it lets go, so
+    // that what it reports and what it delivers add up to what the strangers wrote.
+    void floodIsBoundedAndCounted_data()
+    {
+        QTest::addColumn<int>("strangers");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("droppedMessages");
+        QTest::addColumn<int>("droppedPeople");
+
+        QTest::newRow("1000 strangers, once each") << 1000 << 1 << 500 << 500;
+        QTest::newRow("one stranger over the peer's bound") << 1 << 120 << 20 << 1;
+        QTest::newRow("60 strangers over the whole bound") << 60 << 90 << 429 << 5;
+    }
+
+    void floodIsBoundedAndCounted()
+    {
+        QFETCH(int, strangers);
+        QFETCH(int, rounds);
+        QFETCH(int, droppedMessages);
+        QFETCH(int, droppedPeople);
+        LimitFixture f;
+        f.watcher.setLimit(1);
+        f.open('c', 0);
+        QSignalSpy dropped(f.comms, &CommsSessionController::heldMessagesDropped);
+
+        for (int round = 0; round < rounds; ++round) {
+            for (int i = 0; i < strangers; ++i)
+                f.comms->simulateIncomingChat(LimitFixture::stranger(i), QStringLiteral("message %1").arg(round));
+        }
+        QCOMPARE(f.comms->sessions().size(), 1);
+        int reported = 0;
+        QSet<QString> people;
+        for (const QList<QVariant>& report : qAsConst(dropped)) {
+            reported += report.at(1).toInt();
+            people.insert(report.at(0).toString());
+        }
+        QCOMPARE(reported, droppedMessages);
+        QCOMPARE(people.size(), droppedPeople);
+
+        f.comms->endSession(f.comms->sessions().constFirst());
+        int delivered = 0;
+        int heldPeers = 0;
+        for (int i = 0; i < strangers; ++i) {
+            f.comms->createChat(LimitFixture::stranger(i));
+            CommunicationSession* session = f.comms->sessions().constLast();
+            QCOMPARE(session->address(), LimitFixture::stranger(i));
+            const int unread = session->getChat()->getChatModel()->getUnreadMessageCount();
+            QVERIFY(unread <= CommsSessionController::KHeldMessagesPerPeer);
+            delivered += unread;
+            heldPeers += unread > 0 ? 1 : 0;
+            f.comms->endSession(session);
+        }
+        QVERIFY(delivered <= CommsSessionController::KHeldMessages);
+        QVERIFY(heldPeers <= CommsSessionController::KHeldPeers);
+        QCOMPARE(delivered + reported, strangers * rounds);
     }
 };
 

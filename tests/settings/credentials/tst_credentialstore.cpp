@@ -1,8 +1,9 @@
-// The credential store's file: what it reads from any content, what it writes back, and the mode
-// of the files it makes.
+// The credential store's file: what it reads from any content, what it writes back, the mode of
+// the files it makes, and a key that cannot read the stored passwords, which is set aside and told.
 #include "testmain.h"
 
 #include <Orq/Client.h>
+#include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 
 #include <QDir>
@@ -118,6 +119,8 @@ private slots:
     void writtenStoreReadsBack();
     void storeFilesArePrivate_data();
     void storeFilesArePrivate();
+    void unusableKeyIsSetAsideOnce_data();
+    void unusableKeyIsSetAsideOnce();
 
 private:
     mode_t m_Umask = 022;
@@ -295,6 +298,62 @@ void TestCredentialStore::storeFilesArePrivate()
     }
     QCOMPARE(QString::number(modeOf(keyStore), 8), QString("600"));
     QCOMPARE(QString::number(modeOf(store), 8), QString("600"));
+}
+
+void TestCredentialStore::unusableKeyIsSetAsideOnce_data()
+{
+    QTest::addColumn<QByteArray>("keyContent");
+    QTest::addColumn<bool>("keyAside"); // else the store, whose passwords the key cannot read
+
+    QTest::newRow("text") << QByteArray("not a key\n") << true;
+    QTest::newRow("one byte") << QByteArray(1, '\0') << true;
+    QTest::newRow("one byte short") << QByteArray(31, '\x5a') << true;
+    QTest::newRow("twice as long") << QByteArray(64, '\x5a') << true;
+    QTest::newRow("another installation's key") << QByteArray(32, '\x33') << false;
+}
+
+void TestCredentialStore::unusableKeyIsSetAsideOnce()
+{
+    QFETCH(QByteArray, keyContent);
+    QFETCH(bool, keyAside);
+    const QString user = QStringLiteral("alice@demo.example");
+    QTemporaryDir dir;
+    const QString keyStore = dir.filePath("credentials_encrypted.db");
+    const QString store = dir.filePath("credentials.dat");
+    Store saved;
+    saved.current.uri = user;
+    UserCredentials credentials;
+    credentials.setCredentials(Orq::Utils::Credentials::SIP, entry(user, QStringLiteral("secret"), true));
+    saved.users.insert(user, credentials);
+    for (const auto& file :
+        {qMakePair(store, CredentialsManager::writeStore(saved, KKey)), qMakePair(keyStore, keyContent)}) {
+        QFile out(file.first);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(file.second), qint64(file.second.size()));
+    }
+    const int asideBefore = Orq::Settings::setAsideFiles().size();
+
+    {
+        CredentialsManager manager(keyStore, store);
+        UserCredentials read;
+        QVERIFY(manager.getCredentials(user, read));
+        QCOMPARE(read.getCredentials(Orq::Utils::Credentials::SIP).getPassword(), QString());
+        QCOMPARE(manager.getLoginUsername(true, false), user);
+    }
+    // Every file set aside is told; the key that could not be used is kept as it was.
+    const QStringList aside = Orq::Settings::setAsideFiles().mid(asideBefore);
+    const QStringList keptAs = Orq::Settings::keptAsideAs().mid(asideBefore);
+    QVERIFY2(aside.contains(keyAside ? keyStore : store), qPrintable(aside.join(QLatin1Char(','))));
+    if (keyAside) {
+        QFile kept(keptAs.at(aside.indexOf(keyStore)));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), keyContent);
+    }
+
+    // The next start finds usable files and sets nothing more aside.
+    CredentialsManager again(keyStore, store);
+    QCOMPARE(again.getLoginUsername(true, false), user);
+    QCOMPARE(Orq::Settings::setAsideFiles().size(), asideBefore + aside.size());
 }
 
 SOFTPHONE_TEST_MAIN_GUI(TestCredentialStore)

@@ -3,15 +3,17 @@
 // with new ones, and the user's one notice names where each of them now lies, its content intact.
 #include "../../common/messagebox_answerer.h"
 #include "../../common/testmain.h"
+#include "keptaside.h"
 
 #include "application.h"
 #include "libqml/components/loginwindow.h"
 
-#include <Orq/Utils/Path.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+using TestSupport::dataFolder;
+using TestSupport::keptAside;
 
 namespace {
 
@@ -19,21 +21,6 @@ const QString KKeyStore = QStringLiteral("credentials_encrypted.db");
 const QString KStore = QStringLiteral("credentials.dat");
 // Something the user may want back: another program's file, put there by mistake.
 const QByteArray KForeignContent = "name;phone\nRavi Iyer;+15550100\n";
-
-QString dataFolder()
-{
-    return Orq::Utils::Path::writableDataPath();
-}
-
-// The names the file went aside under, as full paths.
-QStringList keptAside(const QString& name)
-{
-    QStringList paths;
-    const QDir folder(dataFolder());
-    for (const QString& entry : folder.entryList({name + QStringLiteral(".bad-*")}, QDir::AllEntries | QDir::System))
-        paths << QDir::toNativeSeparators(folder.filePath(entry));
-    return paths;
-}
 
 } // namespace
 

@@ -88,9 +88,13 @@ void ErrorInfoModel::connectSessionStateSignals()
 
 void ErrorInfoModel::connectCommsSignals()
 {
-    if (Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr)
-        CHECKED_CONNECT(
-            comms, &Orq::Controllers::CommsSessionController::chatTurnedAway, this, &ErrorInfoModel::chatTurnedAway);
+    Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
+    if (!comms)
+        return;
+    CHECKED_CONNECT(
+        comms, &Orq::Controllers::CommsSessionController::chatTurnedAway, this, &ErrorInfoModel::chatTurnedAway);
+    CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::heldMessagesDropped, this,
+        &ErrorInfoModel::heldMessagesDropped);
 }
 
 void ErrorInfoModel::connectVekCallHistorySignals()
@@ -398,6 +402,11 @@ void ErrorInfoModel::setDataTexts(Data& entry)
                     "ERROR DESCRIPTION for chats the session limit closed")
                       .arg(m_TurnedAwayNames.mid(qMax(0, m_TurnedAwayNames.size() - KTurnedAwayNamesShown))
                                .join(QLatin1Char('\n')));
+            if (m_DroppedMessages > 0)
+                entry.description += QStringLiteral("\n\n")
+                    + tr("%1 more messages from %n people were not kept.",
+                        "ERROR DESCRIPTION for held messages of closed chats that were dropped", m_DroppedPeople)
+                          .arg(m_DroppedMessages);
         }
         break;
     case VEKCredentials:
@@ -689,6 +698,9 @@ void ErrorInfoModel::infoIgnored(int idx)
     const int id = idAt(idx);
     if (id == ChatsTurnedAway) {
         m_TurnedAwayNames.clear();
+        m_DroppedMessages = 0;
+        m_DroppedPeople = 0;
+        m_DroppedPeers.clear();
         removeData(ChatsTurnedAway);
         return;
     }
@@ -708,6 +720,26 @@ void ErrorInfoModel::chatTurnedAway(const QString&, const QString& name)
     m_TurnedAwayNames.append(shown);
     if (m_TurnedAwayNames.size() > KTurnedAwayNamesKept)
         m_TurnedAwayNames.removeFirst();
+    showTurnedAway();
+}
+
+void ErrorInfoModel::heldMessagesDropped(const QString& address, int count)
+{
+    if (count <= 0)
+        return;
+    m_DroppedMessages += count;
+    // A peer counts once, however often; past the addresses kept, each report counts as another.
+    if (!m_DroppedPeers.contains(address)) {
+        ++m_DroppedPeople;
+        if (m_DroppedPeers.size() < KTurnedAwayNamesKept)
+            m_DroppedPeers.insert(address);
+    }
+    if (!m_TurnedAwayNames.isEmpty())
+        showTurnedAway();
+}
+
+void ErrorInfoModel::showTurnedAway()
+{
     const int row = rowOf(ChatsTurnedAway);
     if (row < 0) {
         addFilled(ChatsTurnedAway, true);

@@ -8,6 +8,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 namespace Dialogs {
@@ -119,6 +120,8 @@ public slots:
     void openPreferencesLDAP();
     // The session limit closed the chat with the peer of that name unread.
     void chatTurnedAway(const QString& address, const QString& name);
+    // Messages of the peer that the service held for a closed chat were not kept.
+    void heldMessagesDropped(const QString& address, int count);
 
 protected:
     bool event(QEvent* e) override;
@@ -142,6 +145,8 @@ private:
     QString ldapHint() const;
     void clearAllNetworkRelatedData();
     void addFilled(int id, bool allowIgnore = false);
+    // Shows the ChatsTurnedAway banner with what it tells now.
+    void showTurnedAway();
     int rowOf(int id) const;
 
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
@@ -151,6 +156,11 @@ private:
     Orq::Utils::SettingsValueBool* m_EnablePopupErrors = nullptr;
     // Who wrote the chats of the ChatsTurnedAway banner, the latest last.
     QStringList m_TurnedAwayNames;
+    // Held messages of closed chats that were not kept, and the peers (up to KTurnedAwayNamesKept
+    // of them, by address) whose they were.
+    int m_DroppedMessages = 0;
+    int m_DroppedPeople = 0;
+    QSet<QString> m_DroppedPeers;
 };
 
 } // namespace Models

@@ -40,8 +40,6 @@ namespace Orq {
 namespace {
 // The record mode in which the user starts, pauses and stops the recording.
 const int KUserStartsAndStopsRecording = 5;
-// The peers whose held messages came most recently: a flood of strangers cannot fill memory.
-const int KHeldPeers = 500;
 } // namespace
 
 namespace Controllers {
@@ -903,12 +901,21 @@ void CommsSessionController::holdMessages(const QString& address, const QVector<
     m_HeldPeers.append(key);
     QVector<Data::Message::Data>& held = m_HeldMessages[key];
     held += messages;
-    if (held.size() > KHeldMessagesPerPeer)
-        held.remove(0, held.size() - KHeldMessagesPerPeer);
-    while (m_HeldPeers.size() > KHeldPeers) {
-        const QString dropped = m_HeldPeers.takeFirst();
-        ORQ_LOG(3) << "Held messages of " << dropped << " dropped: too many peers waiting";
-        m_HeldMessages.remove(dropped);
+    m_HeldMessageCount += messages.size();
+    if (held.size() > KHeldMessagesPerPeer) {
+        const int dropped = held.size() - KHeldMessagesPerPeer;
+        held.remove(0, dropped);
+        m_HeldMessageCount -= dropped;
+        ORQ_LOG(3) << dropped << " held messages of " << key << " dropped: too many from one peer";
+        emit heldMessagesDropped(key, dropped);
+    }
+    // The peer who wrote last stays: one peer's share is far below the whole.
+    while (m_HeldPeers.size() > KHeldPeers || m_HeldMessageCount > KHeldMessages) {
+        const QString peer = m_HeldPeers.takeFirst();
+        const int dropped = m_HeldMessages.take(peer).size();
+        m_HeldMessageCount -= dropped;
+        ORQ_LOG(3) << dropped << " held messages of " << peer << " dropped: too many waiting";
+        emit heldMessagesDropped(peer, dropped);
     }
 }
 
@@ -917,6 +924,7 @@ void CommsSessionController::deliverHeldMessages(CommunicationSession* session)
 {
     const QString key = session->address().toLower();
     const QVector<Data::Message::Data> held = m_HeldMessages.take(key);
+    m_HeldMessageCount -= held.size();
     m_HeldPeers.removeOne(key);
     ChatInterface* chat = session->getChat();
     if (held.isEmpty() || !chat)

@@ -31,16 +31,73 @@ namespace {
 const qlonglong KMaxReceivedContent = 1024 * 1024;
 // Numbered names a received file tries ("name (1).pdf", ...) when its own is taken.
 const int KMaxNumberedNames = 999;
+// The name limit of most file systems, in bytes, where the folder does not tell its own; and the
+// most that one is taken at.
+const int KDefaultNameBytes = 255;
+const int KMaxNameBytes = 4096;
 
-QString numberedName(const QString& name, int number)
+int nameBytes(const QString& name)
 {
-    if (number == 0)
-        return name;
-    // The number goes before the whole extension ("report (1).tar.gz"), so the type stays what it was.
-    const int dot = name.indexOf(QLatin1Char('.'), 1);
-    const QString stem = dot < 0 ? name : name.left(dot);
-    const QString extension = dot < 0 ? QString() : name.mid(dot);
-    return QStringLiteral("%1 (%2)%3").arg(stem).arg(number).arg(extension);
+    return QFile::encodeName(name).size();
+}
+
+// The longest start of text that takes at most maxBytes, cut between characters.
+QString cutToBytes(const QString& text, int maxBytes)
+{
+    if (nameBytes(text) <= maxBytes)
+        return text;
+    const QVector<uint> characters = text.toUcs4();
+    QString result;
+    int bytes = 0;
+    for (uint c : characters) {
+        const QString character = QString::fromUcs4(&c, 1);
+        bytes += nameBytes(character);
+        if (bytes > maxBytes)
+            break;
+        result += character;
+    }
+    return result;
+}
+
+// The name with its number, no longer than the file system takes: the start of the name is cut, so
+// the number and the extension stay. The number goes before the whole extension ("report
+// (1).tar.gz"), so the type stays what it was; an extension too long to keep whole keeps its last
+// part, and one too long for that goes, with the leading dots of the rest, so that no cut makes a
+// type of its own.
+QString fittedName(const QString& name, int number, int maxBytes)
+{
+    const QString mark = number == 0 ? QString() : QStringLiteral(" (%1)").arg(number);
+    const int firstDot = name.indexOf(QLatin1Char('.'), 1);
+    const int lastDot = name.lastIndexOf(QLatin1Char('.'));
+    for (const int dot : {firstDot, lastDot}) {
+        if (dot < 1)
+            continue;
+        const QString rest = name.left(dot);
+        const int room = maxBytes - nameBytes(mark + name.mid(dot));
+        const QString kept = cutToBytes(rest, room);
+        if (!kept.isEmpty())
+            return kept + mark + name.mid(dot);
+    }
+    QString stem = firstDot < 0 ? name : name.left(firstDot);
+    if (nameBytes(stem + mark) > maxBytes) {
+        while (stem.startsWith(QLatin1Char('.')))
+            stem.remove(0, 1);
+        stem = cutToBytes(stem, maxBytes - nameBytes(mark));
+    }
+    return stem + mark;
+}
+
+// The most bytes a name may take in the folder.
+int nameLimit(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (limit > 0)
+        return int(qMin<long>(limit, KMaxNameBytes));
+#else
+    Q_UNUSED(folder)
+#endif
+    return KDefaultNameBytes;
 }
 
 enum class CreatedFile { Created, Taken, Failed };
@@ -137,8 +194,9 @@ QString FtController::createReceivedFile(QFile& file, const QString& name)
         return QString();
     }
     const QDir dir(folder);
+    const int limit = nameLimit(folder);
     for (int number = 0; number <= KMaxNumberedNames; ++number) {
-        const QString path = dir.filePath(numberedName(name, number));
+        const QString path = dir.filePath(fittedName(name, number, limit));
         switch (createPrivateFile(file, path)) {
         case CreatedFile::Created:
             return path;

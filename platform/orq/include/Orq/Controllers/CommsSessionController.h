@@ -110,6 +110,10 @@ public:
 
     // How many unread messages of one peer the service holds for chats the limit closed: the newest.
     static constexpr int KHeldMessagesPerPeer = 100;
+    // How many peers, and how many messages in all, it holds them for: those whose messages came
+    // most recently, so that a flood of strangers cannot fill memory.
+    static constexpr int KHeldPeers = 500;
+    static constexpr int KHeldMessages = 5000;
 
     // The action ids of handleAction.
     enum SessionAction : int { ConferenceWith = 31, TransferTo = 32 };
@@ -225,6 +229,8 @@ signals:
     // what to call the peer (the contact's name, else the address). Its unread messages wait for
     // the next chat with the peer.
     void chatTurnedAway(const QString& address, const QString& name);
+    // Held messages of the peer with the address were dropped for the bounds above: count of them.
+    void heldMessagesDropped(const QString& address, int count);
     // The service kept an incoming call away from the user.
     void incomingCallRefused(const QString& address);
     void incomingCallForwarded(const QString& address, const QString& forwardTo);
@@ -275,6 +281,7 @@ private:
     // By peer address in lower case; the peers in the order their messages were first held.
     QHash<QString, QVector<Data::Message::Data>> m_HeldMessages;
     QStringList m_HeldPeers;
+    int m_HeldMessageCount = 0;
     QSet<const CommunicationSession*> m_Replied;
 };
 

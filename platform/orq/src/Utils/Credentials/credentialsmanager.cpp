@@ -292,8 +292,9 @@ void CredentialsManager::loadKey()
             m_KeyPersisted = true;
             return;
         }
+        // Kept for inspection, and the user is told once, as of the other files the program cannot use.
         if (!key.isEmpty())
-            ORQ_LOG(3) << "Key store " << m_KeyStorePath << " is damaged; stored passwords are lost";
+            Settings::setAside(m_KeyStorePath, QStringLiteral("holds no key of the credential store"));
     }
     m_Key = randomBytes(KKeySize);
     m_KeyPersisted = writeFile(m_KeyStorePath, m_Key);
@@ -354,11 +355,16 @@ void CredentialsManager::load()
     const QByteArray content = file.readAll();
     file.close();
 
-    if (!readStore(content, m_Key, m_Store)) {
+    int unreadable = 0;
+    if (!readStore(content, m_Key, m_Store, &unreadable)) {
         // Kept aside for inspection rather than overwritten by the next save, under a name of its
         // own (an earlier one stays), and the user is told where.
         m_Store = StoreContent();
         Settings::setAside(m_StorePath, QStringLiteral("holds no credential store"));
+    } else if (unreadable > 0) {
+        // The passwords stay in the file set aside, for the key that reads them; the rest goes on.
+        Settings::setAside(m_StorePath, QStringLiteral("holds passwords that the key cannot read"));
+        save();
     }
 }
 
@@ -368,9 +374,13 @@ bool CredentialsManager::save() const
     return writeFile(m_StorePath, writeStore(m_Store, m_KeyPersisted ? m_Key : QByteArray()));
 }
 
-bool CredentialsManager::readStore(const QByteArray& content, const QByteArray& key, StoreContent& store)
+bool CredentialsManager::readStore(
+    const QByteArray& content, const QByteArray& key, StoreContent& store, int* unreadable)
 {
     store = StoreContent();
+    int notRead = 0;
+    if (unreadable)
+        *unreadable = 0;
     if (content.trimmed().isEmpty())
         return true;
 
@@ -408,8 +418,10 @@ bool CredentialsManager::readStore(const QByteArray& content, const QByteArray& 
             if (!scrambled.isEmpty()) {
                 bool ok = false;
                 data.setPassword(unscramble(key, scrambled, &ok));
-                if (!ok)
+                if (!ok) {
                     ORQ_LOG(3) << "A stored password cannot be read any more and is dropped";
+                    ++notRead;
+                }
             }
             credentials.setCredentials(Type(type), data);
         }
@@ -425,10 +437,14 @@ bool CredentialsManager::readStore(const QByteArray& content, const QByteArray& 
             const QString value = unscramble(key, secret.value().toString(), &ok);
             if (ok && !value.isEmpty())
                 store.secrets[user.key()].insert(secret.key(), value);
-            else
+            else {
                 ORQ_LOG(3) << "A stored secret cannot be read any more and is dropped";
+                notRead += ok ? 0 : 1;
+            }
         }
     }
+    if (unreadable)
+        *unreadable = notRead;
     return true;
 }
 

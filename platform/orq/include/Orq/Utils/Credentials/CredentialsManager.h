@@ -75,8 +75,10 @@ public:
     QString getLoginUsername(bool fullUri, bool previous) const;
 
     // A store file's content read with the installation's key. Empty content is an empty store;
-    // false when the content is no store at all. A password the key cannot read is left out.
-    static bool readStore(const QByteArray& content, const QByteArray& key, StoreContent& store);
+    // false when the content is no store at all. A password or secret the key cannot read is left
+    // out, and counted in unreadable where given.
+    static bool readStore(
+        const QByteArray& content, const QByteArray& key, StoreContent& store, int* unreadable = nullptr);
     // The file content of a store: passwords and secrets scrambled with the key, passwords whose
     // entry does not ask to keep them left out, and all of them left out without a key.
     static QByteArray writeStore(const StoreContent& store, const QByteArray& key);
