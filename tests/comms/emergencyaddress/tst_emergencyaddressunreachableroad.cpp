@@ -17,6 +17,7 @@
 #include <Orq/Client.h>
 #include <Orq/Simulation/AddressVerification.h>
 #include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Simulation/LocalHttpServer.h>
 #include <Orq/Simulation/Service.h>
 
 #include <QAction>
@@ -98,7 +99,7 @@ private slots:
         QSignalSpy signOuts(app()->getMenuActionProvider()->getAction(Providers::ActionSignOut), &QAction::triggered);
         EventPlayer player(app()->client()->service(), app()->currentSession());
         QVERIFY(play(player, QStringLiteral("0 emergencyserver down")));
-        QTRY_COMPARE(server()->openConnections(), AddressVerification::KMaxConnections);
+        QTRY_COMPARE(server()->openConnections(), LocalHttpServer::KMaxConnections);
 
         const QPointer<Dialogs::MessageWindow> waiting = answerYes();
         QVERIFY(waiting);
@@ -138,7 +139,7 @@ private slots:
         UrlCatcher browser;
         EventPlayer player(app()->client()->service(), app()->currentSession());
         QVERIFY(play(player, QStringLiteral("0 emergencyserver down")));
-        QTRY_COMPARE(server()->openConnections(), AddressVerification::KMaxConnections);
+        QTRY_COMPARE(server()->openConnections(), LocalHttpServer::KMaxConnections);
         // The question comes again after a reconnection.
         app()->client()->service()->dropConnection();
         app()->client()->service()->restoreConnection();

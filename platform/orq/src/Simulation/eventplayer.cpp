@@ -14,6 +14,7 @@
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/AddressVerification.h>
+#include <Orq/Simulation/LocalHttpServer.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TestPattern.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
@@ -564,7 +565,7 @@ void EventPlayer::holdVerificationServer(bool hold)
         ORQ_LOG(3) << "No emergency address verification server of the session to hold";
         return;
     }
-    m_HeldConnections = new HeldConnections(quint16(server.port()), AddressVerification::KMaxConnections, this);
+    m_HeldConnections = new HeldConnections(quint16(server.port()), LocalHttpServer::KMaxConnections, this);
 }
 
 void EventPlayer::proxyCredentialsProvided(const QString& userName, const QString& password)
