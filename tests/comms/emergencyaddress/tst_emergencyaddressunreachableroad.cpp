@@ -28,6 +28,7 @@
 
 using Orq::Simulation::AddressVerification;
 using Orq::Simulation::EventPlayer;
+using Orq::Simulation::LocalHttpServer;
 using TestSupport::Demo::app;
 using TestSupport::Verification::boxTitled;
 
