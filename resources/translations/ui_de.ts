@@ -2618,6 +2618,11 @@ Erlauben? </translation>
         <source>URL for more info is invalid</source>
         <translation>URL für weitere Informationen ist ungültig</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A caller&apos;s name and the host of the address the call comes from</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QML::ConferenceRoomAppWindow</name>

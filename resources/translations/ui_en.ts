@@ -2603,6 +2603,11 @@ Allow? </source>
         <source>URL for more info is invalid</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A caller&apos;s name and the host of the address the call comes from</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QML::ConferenceRoomAppWindow</name>

@@ -2618,6 +2618,11 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <source>URL for more info is invalid</source>
         <translation>La URL de más información no es válida</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A caller&apos;s name and the host of the address the call comes from</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QML::ConferenceRoomAppWindow</name>

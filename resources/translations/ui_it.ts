@@ -2618,6 +2618,11 @@ Consentire? </translation>
         <source>URL for more info is invalid</source>
         <translation>URL per ulteriori informazioni non valido</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A caller&apos;s name and the host of the address the call comes from</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QML::ConferenceRoomAppWindow</name>

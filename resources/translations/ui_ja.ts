@@ -2616,6 +2616,11 @@ Allow? </source>
         <source>URL for more info is invalid</source>
         <translation>詳細情報の URL が無効です</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A caller&apos;s name and the host of the address the call comes from</comment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>QML::ConferenceRoomAppWindow</name>

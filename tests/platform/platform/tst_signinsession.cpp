@@ -238,6 +238,9 @@ private slots:
             // Who asks for the user's availability is a stranger until accepted.
             if (event.name == QLatin1String("request"))
                 continue;
+            // The partners' domain is outside the directory: its people call as strangers.
+            if (address.endsWith(QLatin1String("@partners.example")))
+                continue;
             if (address.contains(QLatin1Char('@')))
                 QVERIFY2(session->contactsManager()->getContactByJid(address), qPrintable(address));
         }
