@@ -18,9 +18,11 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -457,6 +459,50 @@ private slots:
         QCOMPARE(verification.state(), ExternalServiceVerification::WaitingStatus);
         QCOMPARE(verification.waitingWindow(), box.data());
         QCOMPARE(failed.count(), 0);
+    }
+
+    // Where no browser opens, the box gains the address and its Copy Address button; Try Again, which
+    // has nothing left to do, must not come back with it.
+    void tryAgainLeavesWithTheAddressShown()
+    {
+        QTemporaryDir noPrograms;
+        QVERIFY(noPrograms.isValid());
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browserVariable = qgetenv("BROWSER");
+        qputenv("PATH", noPrograms.path().toLocal8Bit());
+        qunsetenv("BROWSER");
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            if (!browserVariable.isNull())
+                qputenv("BROWSER", browserVariable);
+        });
+        ScriptedServer server;
+        QPointer<QTcpSocket> stream;
+        server.holdStatusOpen(&stream);
+        bool down = true;
+        server.on(QStringLiteral("/session"), [&server, &down](QTcpSocket* socket) {
+            if (down)
+                ScriptedServer::answer(socket, "{}", 500);
+            else
+                ScriptedServer::answer(socket, sessionBody(server));
+        });
+        ExternalServiceVerification verification(nullptr);
+        verification.setUrl(server.url(QStringLiteral("/session")));
+        verification.setRenewalLimits(1, 1, 40);
+        verification.setSessionLimits(ExternalServiceVerification::KSessionTimeoutMs, 1);
+        verification.update();
+        const QPointer<Dialogs::MessageWindow> box = verification.waitingWindow();
+        QVERIFY(box);
+        QPointer<QPushButton> tryAgain;
+        QTRY_VERIFY((tryAgain = box->findChild<QPushButton*>(QStringLiteral("tryAgainButton"))));
+        QTRY_VERIFY(tryAgain->isVisible());
+
+        down = false;
+        QTest::mouseClick(tryAgain, Qt::LeftButton);
+        QTRY_VERIFY(box->findChild<QPushButton*>(QStringLiteral("copyAddressButton")));
+        QVERIFY2(box->text().contains(QStringLiteral("No browser opened")), qPrintable(box->text()));
+        const QPushButton* shown = box->findChild<QPushButton*>(QStringLiteral("tryAgainButton"));
+        QVERIFY2(!shown || !shown->isVisible(), "Try Again came back beside the address");
     }
 
     // A service that is not there is asked again, but not in a tight loop.

@@ -373,6 +373,10 @@ void ExternalServiceVerification::showPageAddress(const QUrl& page)
     LinkOpener::showAddress(m_WaitingWindow,
         tr("No browser opened the page where your address is updated. Open this address in a browser:"),
         page.toString(QUrl::FullyEncoded), waitingText());
+    // A button added to the box shows all its buttons again, Try Again among them.
+    if (auto* tryAgain
+        = m_WaitingWindow ? m_WaitingWindow->findChild<QPushButton*>(QLatin1String(KTryAgainButtonName)) : nullptr)
+        tryAgain->hide();
 }
 
 void ExternalServiceVerification::startWaitingStatus(const QUrl& statusUrl)
