@@ -17,6 +17,11 @@ if ! "$qmllint" "${qml[@]}"; then
   echo "check-style: qmllint found faults" >&2
   status=1
 fi
+# A path of one machine in a tracked file is wrong on every other clone.
+if git grep -nE '(^|[^.])/work/' -- ':!scripts/check-style.sh' >&2; then
+  echo "check-style: machine-specific absolute paths above; write them relative to the repository" >&2
+  status=1
+fi
 if ! scripts/check-test-classes.py; then
   status=1
 fi

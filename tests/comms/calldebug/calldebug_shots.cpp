@@ -1,5 +1,5 @@
 // Puts a connected call's debug window and a guest's toaster on screen over the signed-in demo
-// session, for looking at them (see /work/shared/tools/screenshot).
+// session, for looking at them (see ../shared/tools/screenshot).
 #include "demosession.h"
 #include "testmain.h"
 

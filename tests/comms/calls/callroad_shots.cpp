@@ -1,5 +1,5 @@
 // Signs in as the demo user and lets a call ring in, for looking at the call toaster and, once
-// answered, the call's window (see /work/shared/tools/screenshot):
+// answered, the call's window (see ../shared/tools/screenshot):
 //   callroad_shots [toaster|window|chat|keypad]
 // "window" answers the call after a second and shows it in a window of its own; "chat" adds a
 // chat message from someone else, so that both kinds of toaster stack; "keypad" answers it too and

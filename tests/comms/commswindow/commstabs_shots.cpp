@@ -1,5 +1,5 @@
 // Signs in as the demo user and shows two sessions as tabs of the main window, for looking at the
-// communications area (see /work/shared/tools/screenshot):
+// communications area (see ../shared/tools/screenshot):
 //   commstabs_shots [demo user]
 // The sessions come from the simulated service: a call out waiting for its answer and a chat in.
 #include "testmain.h"

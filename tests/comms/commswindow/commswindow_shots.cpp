@@ -1,5 +1,5 @@
 // Puts a session's window on screen over a fixture session, for looking at it
-// (see /work/shared/tools/screenshot):
+// (see ../shared/tools/screenshot):
 //   commswindow_shots [incoming | calling | call | held | callchat | chat | dialpad]...
 // Each name opens one window, cascaded.
 #include "session_fixture.h"

@@ -1,5 +1,5 @@
 // Signs in as the demo user and opens the Media page of the preferences, for a look at it (see
-// /work/shared/tools/screenshot):
+// ../shared/tools/screenshot):
 //   mediapage_shots [noserver]
 // With a pulseaudio binary and without "noserver" a private server with two null sinks and a null
 // source stands behind the device lists, and noise fed into the ring sink moves the level meter when

@@ -1,5 +1,5 @@
 // Signs in as the demo user and draws a context menu over the main window, its submenu open, for
-// looking at the drawn menu (see /work/shared/tools/screenshot):
+// looking at the drawn menu (see ../shared/tools/screenshot):
 //   contextmenu_shots [widget]
 // With "widget" the widget menu pops up instead of the drawn one.
 #include "testmain.h"

@@ -1,5 +1,5 @@
 // Puts a call's window on screen with its Communication menu open, for looking at the menu bar
-// (see /work/shared/tools/screenshot): signs the demo user in, takes a call from Hannah, opens
+// (see ../shared/tools/screenshot): signs the demo user in, takes a call from Hannah, opens
 // the call in a window of its own and opens the menu.
 #include "../../common/demosession.h"
 #include "../../common/menuwalk.h"

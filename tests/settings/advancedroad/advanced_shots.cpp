@@ -1,5 +1,5 @@
 // The Advanced or Extensions page of the signed-in preferences, for a look at them (see
-// /work/shared/tools/screenshot):
+// ../shared/tools/screenshot):
 //   advanced_shots PAGE [SECTION]
 // PAGE and SECTION are numbers of the settings vocabulary (7 Advanced, 6 Extensions; 19 Proxy,
 // 20 Credentials). The service lets add-ins in, and two are installed, one of them accepted.

@@ -1,5 +1,5 @@
 // Signs in as the demo user, calls someone who answers, and shows a step of desktop sharing, for a
-// look at its windows (see /work/shared/tools/screenshot):
+// look at its windows (see ../shared/tools/screenshot):
 //   sharing_shots [selector|panel|received]
 // "selector" opens the share target selector; "panel" starts sharing the first display, which
 // puts the control panel in the corner; "received" has the far end share a picture to the user.
