@@ -1,11 +1,12 @@
 // Cold start of the program to the first frame of its sign-in window, against the minimal Qt Quick
-// program beside this file, under the software and the OpenGL scene graph. Both run in one private
+// program beside this file, under the software and the OpenGL scene graph, and as a user starts both
+// (no back end forced: the program picks its own, the minimal one Qt's default). Both run in one private
 // Xvfb, alternately; every run gets a fresh home (so no warm QML or shader cache), data folder and
 // single-instance lock folder, and is killed once its first frame is on screen, after its resident
 // memory is read. Then the hand-over: a second start beside a running instance, from exec to exit.
 // Prints every run with the machine's load, then per backend both medians, their ratio and the
 // memory, the hand-over's median, and the goals (at most 1.3x the minimal program under software,
-// at most 70 MB, a hand-over under 100 ms).
+// at most 70 MB as a user starts it, a hand-over under 100 ms).
 //
 // The X server runs with -noreset: without it the server resets whenever its last client leaves,
 // and rebuilds its keymap inside the next run's timed interval.
@@ -49,7 +50,7 @@ const double KMemoryGoalMB = 70;
 const double KHandOverGoalMs = 100;
 const char KHelpOption[] = "--help";
 
-enum class Backend { Software, OpenGL };
+enum class Backend { Software, OpenGL, AsStarted };
 
 void print(const QString& text)
 {
@@ -318,7 +319,7 @@ public:
         }
         process.kill();
         process.waitForFinished(5000);
-        if (backend == Backend::OpenGL) {
+        if (backend != Backend::Software) {
             result.usedOpenGL = isProgram ? !watcher.line().contains("'software'") && !fileContains(logPath, KNoOpenGL)
                                           : watcher.line().contains("OpenGL");
         }
@@ -354,8 +355,12 @@ private:
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(KTimingRules));
         env.remove(QStringLiteral("QT_QUICK_BACKEND"));
         env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+        env.remove(QStringLiteral("QSG_RHI_BACKEND"));
         if (backend == Backend::Software)
             env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        // A back end the user names is one the program keeps, even on a processor rasteriser.
+        if (backend == Backend::OpenGL)
+            env.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
         if (env.value(QStringLiteral("XDG_RUNTIME_DIR")).isEmpty())
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_RuntimeDir.path());
         return env;
@@ -439,10 +444,12 @@ int main(int argc, char** argv)
     QList<Figures> table;
     QList<Backend> backends = {Backend::Software};
     if (!parser.isSet(softwareOption))
-        backends << Backend::OpenGL;
+        backends << Backend::OpenGL << Backend::AsStarted;
     for (Backend backend : qAsConst(backends)) {
         Figures figures;
-        figures.name = backend == Backend::Software ? QStringLiteral("software") : QStringLiteral("OpenGL");
+        figures.name = backend == Backend::Software ? QStringLiteral("software")
+            : backend == Backend::OpenGL            ? QStringLiteral("OpenGL")
+                                                    : QStringLiteral("as started");
         // Alternating keeps a drift of the machine's load from favouring either side.
         std::vector<qint64> programTimes, minimalTimes, programMemory, minimalMemory;
         std::vector<double> roundRatios;
@@ -457,6 +464,11 @@ int main(int argc, char** argv)
                                   : QString()));
                 figures.available = false;
                 break;
+            }
+            if (backend == Backend::AsStarted && i == 0) {
+                print(QStringLiteral("as started: the program drew with %1, the minimal program with %2")
+                          .arg(p.usedOpenGL ? QStringLiteral("OpenGL") : QStringLiteral("software"),
+                              m.usedOpenGL ? QStringLiteral("OpenGL") : QStringLiteral("software")));
             }
             if (p.ms < 0 || m.ms < 0) {
                 std::fprintf(stderr, "%s run %d failed: %s\n", qPrintable(figures.name), i + 1, qPrintable(error));
@@ -516,14 +528,16 @@ int main(int argc, char** argv)
               .arg(Measure::median(loadFloor), 0, 'f', 1));
     print(QStringLiteral("load at the end: %1").arg(loadAverages()));
     const Figures& software = table.first();
-    print(QStringLiteral("goals: software ratio at most %1 (now %2, %3x the goal); memory at the login window at most "
-                         "%4 MB (now %5 MB, %6x the goal)")
+    // Memory is judged as a user meets it; with --software-only that is the software row.
+    const Figures& asStarted = table.last();
+    print(QStringLiteral("goals: software ratio at most %1 (now %2, %3x the goal); memory at the login window as "
+                         "started at most %4 MB (now %5 MB, %6x the goal)")
               .arg(KRatioGoal, 0, 'f', 1)
               .arg(software.program / software.minimal, 0, 'f', 2)
               .arg(software.program / software.minimal / KRatioGoal, 0, 'f', 2)
               .arg(KMemoryGoalMB, 0, 'f', 0)
-              .arg(software.programMB, 0, 'f', 1)
-              .arg(software.programMB / KMemoryGoalMB, 0, 'f', 2));
+              .arg(asStarted.programMB, 0, 'f', 1)
+              .arg(asStarted.programMB / KMemoryGoalMB, 0, 'f', 2));
     print(QStringLiteral("goal: hand-over under %1 ms (now %2 ms)")
               .arg(KHandOverGoalMs, 0, 'f', 0)
               .arg(handOverMs, 0, 'f', 1));
