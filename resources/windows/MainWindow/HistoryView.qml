@@ -125,6 +125,7 @@ ListView {
                                     - (subTypeText.visible ? subTypeText.implicitWidth + parent.spacing : 0)
                                     - (durationText.visible ? durationText.implicitWidth + parent.spacing : 0))
                     elide: Text.ElideRight
+                    visible: width > 24
                     textFormat: Text.PlainText
                     text: qmlHelper.formatHistoryEntryTime(model.time)
                     color: newZorvStyle.getColor("SecondaryContentText")
@@ -138,7 +139,8 @@ ListView {
                     text: model.entryType === TimelineEntry.Voicemail && model.entry !== null
                           ? qmlHelper.getHistoryEntrySubTypeString(model.entry.subType) + rootWindow.languageChangeProperty
                           : ""
-                    visible: text.length > 0
+                    // Beside Watch the kind goes without saying.
+                    visible: text.length > 0 && !row.video
                     color: newZorvStyle.getColor("TertiaryContentText")
                     font.family: newZorvStyle.fontFamily
                     font.pixelSize: newZorvStyle.fontSizes.small

@@ -20,6 +20,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/TimelineEntry.h>
+#include <Orq/Models/TimelineFilter.h>
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -151,6 +152,18 @@ QQuickItem* historyLink(const Utils::CommunicationSessionUiData* uiData, const Q
     return nullptr;
 }
 
+// The Watch button of the video message the history shows, or null.
+QQuickItem* shownWatchButton()
+{
+    QList<QQuickItem*> buttons;
+    TestSupport::collect(TestSupport::Road::rootItem(), QStringLiteral("historyWatchVideoButton"), buttons);
+    for (QQuickItem* button : qAsConst(buttons)) {
+        if (button->isVisible() && button->width() > 0)
+            return button;
+    }
+    return nullptr;
+}
+
 // The peer's message shows a toaster, whose × the user clicks.
 bool ignoreToasterOf(const QString& peer, const QString& text)
 {
@@ -247,6 +260,7 @@ private slots:
     void entryOpensTheConversationOfAnEarlierSession();
     void entryAtTheSessionLimit_data();
     void entryAtTheSessionLimit();
+    void videoMessageShowsItsWholeLength();
 };
 
 // The × of a chat's toaster leaves the conversation's one entry of Chat History unread; the view
@@ -395,6 +409,26 @@ void TestChatHistoryRoad::entryAtTheSessionLimit()
     }
     QCOMPARE(rowsWith(visitor).size(), 1);
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// Beside its Watch button a video message still shows its whole length.
+void TestChatHistoryRoad::videoMessageShowsItsWholeLength()
+{
+    QQuickItem* callHistory
+        = item(QStringLiteral("leftPaneButton%1").arg(Models::LeftPaneButtonsModel::CallHistoryButton));
+    QVERIFY(TestSupport::click(mainWindow(), callHistory));
+    QQuickItem* voicemailTab = nullptr;
+    QTRY_VERIFY((voicemailTab = item(QStringLiteral("historyTab%1").arg(Orq::Models::TimelineFilter::VoiceMail))));
+    QVERIFY(TestSupport::click(mainWindow(), voicemailTab));
+    QQuickItem* watch = nullptr;
+    QTRY_VERIFY((watch = shownWatchButton()));
+    QQuickItem* length = findItem(watch->parentItem(), QStringLiteral("historyEntryDuration"));
+    QVERIFY(length && length->isVisible());
+    QCOMPARE(length->property("text").toString(), QStringLiteral("0:05"));
+    const qreal end = length->mapToScene(QPointF(length->width(), 0)).x();
+    const qreal room = watch->mapToScene(QPointF(0, 0)).x();
+    QTRY_VERIFY2(length->width() >= length->implicitWidth() && end <= room,
+        qPrintable(QStringLiteral("the length ends at %1, Watch begins at %2").arg(end).arg(room)));
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestChatHistoryRoad)
