@@ -41,6 +41,7 @@ ListView {
              : newZorvStyle.getColor("ContentBackground")
 
         readonly property bool missed: model.direction === 2 && model.entryType === 0
+        readonly property bool unreadChat: model.isNew && model.entryType === TimelineEntry.Chat
 
         Avatar {
             id: avatar
@@ -93,14 +94,13 @@ ListView {
                                       && model.entry.videoMessage && model.entry.mediaPath.length > 0
 
         Column {
+            id: details
             anchors.left: kind.right
             anchors.leftMargin: 8
-            anchors.right: watch.visible ? watch.left : parent.right
+            anchors.right: watch.visible ? watch.left : unreadMark.visible ? unreadMark.left : parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            // The button beside a video message takes room the details would run into.
-            clip: watch.visible
 
             Text {
                 objectName: "historyEntryName"
@@ -118,8 +118,14 @@ ListView {
             Row {
                 spacing: 10
 
+                // Where the row is short, the time gives way: the kind and the length stay whole.
                 Text {
                     objectName: "historyEntryTime"
+                    width: Math.min(implicitWidth, details.width
+                                    - (subTypeText.visible ? subTypeText.implicitWidth + parent.spacing : 0)
+                                    - (durationText.visible ? durationText.implicitWidth + parent.spacing : 0))
+                    elide: Text.ElideRight
+                    visible: width > 24
                     textFormat: Text.PlainText
                     text: qmlHelper.formatHistoryEntryTime(model.time)
                     color: newZorvStyle.getColor("SecondaryContentText")
@@ -128,17 +134,21 @@ ListView {
                 }
 
                 Text {
+                    id: subTypeText
                     textFormat: Text.PlainText
                     text: model.entryType === TimelineEntry.Voicemail && model.entry !== null
                           ? qmlHelper.getHistoryEntrySubTypeString(model.entry.subType) + rootWindow.languageChangeProperty
                           : ""
-                    visible: text.length > 0
+                    // Beside Watch the kind goes without saying.
+                    visible: text.length > 0 && !row.video
                     color: newZorvStyle.getColor("TertiaryContentText")
                     font.family: newZorvStyle.fontFamily
                     font.pixelSize: newZorvStyle.fontSizes.small
                 }
 
                 Text {
+                    id: durationText
+                    objectName: "historyEntryDuration"
                     textFormat: Text.PlainText
                     text: root.durationText(model.duration)
                     visible: text.length > 0
@@ -147,6 +157,20 @@ ListView {
                     font.pixelSize: newZorvStyle.fontSizes.small
                 }
             }
+        }
+
+        // A chat with messages the user has not seen yet.
+        Rectangle {
+            id: unreadMark
+            objectName: "historyUnreadMark"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            radius: 5
+            visible: row.unreadChat && !watch.visible
+            color: newZorvStyle.getColor("AccentUnread")
         }
 
         Rectangle {

@@ -430,14 +430,14 @@ Rectangle {
                 visible: activeView.state === "contactsView" || activeView.state === "directoryView"
             }
 
-            // The call history lists the entries of one tab, the chat history all of them, however
-            // the view was reached.
+            // The call history lists the entries of one tab, the chat history the chats, however the
+            // view was reached.
             Connections {
                 target: activeView
                 function onStateChanged() {
                     var filter = rootWindow.timelinefilterflag
-                    if (activeView.state === "chatHistoryView" && filter !== TimelineFilter.All)
-                        rootWindow.setTimelineFilter(TimelineFilter.All)
+                    if (activeView.state === "chatHistoryView" && filter !== TimelineFilter.Chats)
+                        rootWindow.setTimelineFilter(TimelineFilter.Chats)
                     else if (activeView.state === "callHistoryView" && filter !== TimelineFilter.Call
                              && filter !== TimelineFilter.VoiceMail)
                         rootWindow.setFilterForTimelineTab(0)

@@ -746,7 +746,10 @@ void TestChatRoad::historyEntryOpensTheChatOrCalls()
     QML::MainWindow* window = app()->getMainWindow();
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    window->showChatHistory();
+    if (type == Orq::Models::TimelineEntry::Chat)
+        window->showChatHistory();
+    else
+        window->showCallHistory();
     QQuickItem* list = mainItem("historyView");
     QVERIFY(list);
     QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);

@@ -197,7 +197,7 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<int>("fetches");
         QTest::newRow("calls") << int(Buttons::CallHistoryButton) << int(Orq::Models::TimelineFilter::Calls) << 1;
-        QTest::newRow("chats") << int(Buttons::ChatHistoryButton) << int(Orq::Models::TimelineFilter::All) << 0;
+        QTest::newRow("chats") << int(Buttons::ChatHistoryButton) << int(Orq::Models::TimelineFilter::Chats) << 0;
     }
 
     void callLogsFetchedWhenServicesReady()

@@ -195,7 +195,7 @@ private slots:
         QTest::newRow("Show Voicemail") << int(ActionId::EShowVoiceMails) << "callHistoryView"
                                         << int(Orq::Models::TimelineFilter::Voicemail);
         QTest::newRow("Show Chats") << int(ActionId::EShowChats) << "chatHistoryView"
-                                    << int(Orq::Models::TimelineFilter::All);
+                                    << int(Orq::Models::TimelineFilter::Chats);
     }
 
     // From a hidden window on another view, the entry shows the window with its view.

@@ -91,6 +91,8 @@ public:
     int idAt(int row) const;
     // The detail window of the row, null when none is open.
     Dialogs::MessageWindow* detailWindow(int row) const;
+    // What "More" on the banner of the id shows; nothing while that banner is not up.
+    void showExtendedInfoOf(int id) { showExtendedInfo(rowOf(id)); }
 
     virtual void setDataTexts(Data& entry);
     virtual void addData(const Data& entry);

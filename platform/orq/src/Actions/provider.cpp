@@ -392,6 +392,9 @@ void Provider::triggerWith(int id, const QString& address)
         ORQ_LOG(3) << "Provider: no action " << id;
         return;
     }
+    // Sessions come and go at the limit without a word to the provider: the state is taken now.
+    if (id == Action::Chat)
+        updateStates();
     if (!action->isEnabled() || !m_Source) {
         ORQ_LOG(2) << "Provider: action " << id << " is disabled";
         return;
@@ -798,9 +801,13 @@ void Provider::updateStates()
         bool enabled = !contacts.isEmpty();
         bool visible = true;
         switch (id) {
-        case Action::Chat:
-            enabled = sessionsAllowed && !addressFor(id).isEmpty();
+        case Action::Chat: {
+            // At the limit a chat still opens where the limit lets one through.
+            const QString address = addressFor(id);
+            const Controllers::CommsSessionController* comms = session ? session->commsSessionController() : nullptr;
+            enabled = !address.isEmpty() && (sessionsAllowed || (comms && comms->canOpenChatAtLimit(address)));
             break;
+        }
         case Action::Call:
         case Action::VideoCall:
             visible = !switchedOff(m_Factory.data(),

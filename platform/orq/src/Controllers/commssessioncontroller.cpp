@@ -32,6 +32,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 #include "Utils/numberdigits.h"
 #include "orqlog.h"
 
@@ -86,6 +88,16 @@ QString callerPage(const QString& address)
     query.addQueryItem(QStringLiteral("address"), address);
     page.setQuery(query);
     return page.toString(QUrl::FullyEncoded);
+}
+
+// One message, kept on this computer and held by the service: the same text from the same side at
+// the same moment.
+bool sameKeptMessage(const Data::Message::Data& a, const Data::Message::Data& b)
+{
+    const auto utc = [](const Data::Message::Data& message) {
+        return (message.utcTime.isValid() ? message.utcTime : message.localTime.toUTC()).toMSecsSinceEpoch();
+    };
+    return a.direction == b.direction && a.text == b.text && utc(a) == utc(b);
 }
 
 } // namespace
@@ -256,13 +268,19 @@ void CommsSessionController::recordCall(
         session->address(), direction == Models::TimelineEntry::Missed);
 }
 
-// A chat is kept from its start; one the peer started is new to the user.
+// A conversation is kept as one entry from its start; one the peer started, or wrote in again, is
+// new to the user and comes to the top.
 void CommsSessionController::recordChat(CommunicationSession* session, bool incoming)
 {
     Models::TimelineData* history = m_Session ? m_Session->timelineData() : nullptr;
     if (!history)
         return;
     const int direction = incoming ? Models::TimelineEntry::Incoming : Models::TimelineEntry::Outgoing;
+    if (const Models::TimelineRecord* kept = history->conversation(session->address())) {
+        if (incoming)
+            history->renewEntry(kept, QDateTime::currentDateTime(), direction, true);
+        return;
+    }
     // A My Room chat is kept with the room's owner, none for the user's own room.
     Contacts::IContact* contact = session->getContact();
     if (session->isMyRoomSession()) {
@@ -296,24 +314,52 @@ void CommsSessionController::recordChatWithSeveral(CommunicationSession* session
         names.join(QStringLiteral(", ")), session->address(), false);
 }
 
-// The server hands a new chat the conversation it keeps with the person, all of it read before.
+// The server hands a new chat the conversation it keeps with the person, all of it read before;
+// the messages held for the person follow, unread.
 void CommsSessionController::restoreConversation(CommunicationSession* session)
 {
     ChatInterface* chat = session->getChat();
     if (!chat)
         return;
     // The chats kept on this computer come back as the chat's earlier history, and the chat's
-    // messages are kept in turn.
-    if (Simulation::CommsStore* store = m_Session ? m_Session->commsStore() : nullptr) {
-        const QString address = session->address();
-        chat->getChatModel()->setHistory(store->history(address));
+    // messages are kept in turn. A held message was kept when it came: it comes back once, as the
+    // unread message it is, and is not kept again.
+    Simulation::CommsStore* store = m_Session ? m_Session->commsStore() : nullptr;
+    const QString address = session->address();
+    if (store) {
+        QVector<Data::Message::Data> kept = store->history(address);
+        const QVector<Data::Message::Data> held = m_HeldMessages.value(address.toLower());
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                       [&held](const Data::Message::Data& message) {
+                           return std::any_of(held.cbegin(), held.cend(), [&message](const Data::Message::Data& other) {
+                               return sameKeptMessage(message, other);
+                           });
+                       }),
+            kept.end());
+        chat->getChatModel()->setHistory(kept);
+    }
+    if (m_RestoredChatLength > 0)
+        chat->getChatModel()->restoreMessages(
+            m_RestoredChatLength, Simulation::conversationMaker(address, m_RestoredChatLength));
+    deliverHeldMessages(session);
+    if (store)
         connect(chat->getChatModel(), &Models::ChatModel::messageAdded, store,
             [store, address](Data::Message::Data& message) { store->record(address, message); });
-    }
-    if (m_RestoredChatLength <= 0)
-        return;
-    chat->getChatModel()->restoreMessages(
-        m_RestoredChatLength, Simulation::conversationMaker(session->address(), m_RestoredChatLength));
+    followReading(session);
+}
+
+// The conversation's entry is new while its chat holds messages the user has not read.
+void CommsSessionController::followReading(CommunicationSession* session)
+{
+    Models::ChatModel* messages = session->getChat()->getChatModel();
+    const QString address = session->address();
+    const auto update = [this, messages, address] {
+        Models::TimelineData* history = m_Session ? m_Session->timelineData() : nullptr;
+        if (const Models::TimelineRecord* entry = history ? history->conversation(address) : nullptr)
+            history->setNew(entry, messages->getUnreadMessageCount() > 0);
+    };
+    connect(messages, &Models::ChatModel::unreadMessageCountChanged, this, update);
+    update();
 }
 
 bool CommsSessionController::isPhoneLineUp() const
@@ -460,11 +506,13 @@ void CommsSessionController::createChat(const QString& address)
         ORQ_LOG(3) << "No address to chat with";
         return;
     }
-    if (chatWith(address.trimmed()))
+    // The conversation already open comes forward.
+    if (CommunicationSession* open = chatWith(address.trimmed())) {
+        emit sessionReady(open);
         return;
+    }
     CommunicationSession* session = newSession(CommunicationSession::Chat, address.trimmed(), false);
     restoreConversation(session);
-    deliverHeldMessages(session);
     ORQ_LOG(2) << "Chat with " << session->address();
     recordChat(session, false);
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
@@ -714,7 +762,6 @@ CommunicationSession* CommsSessionController::simulateIncomingChat(
     else if (created) {
         session = newSession(CommunicationSession::Chat, address, true);
         restoreConversation(session);
-        deliverHeldMessages(session);
         followReplies(session);
     }
     session->setLastMessage(text, sent);
@@ -860,18 +907,26 @@ CommunicationSession* CommsSessionController::sessionGivingWay(CommunicationSess
     const bool closable = isClosableChat(arriving);
     if (closable && !isContactsSession(arriving))
         return arriving;
-    // A stranger's chat the user has not answered, the one quiet for longest.
+    if (CommunicationSession* idle = idleChat(arriving))
+        return idle;
+    return closable ? arriving : nullptr;
+}
+
+CommunicationSession* CommsSessionController::idleChat(const CommunicationSession* except) const
+{
     CommunicationSession* idle = nullptr;
     for (CommunicationSession* session : m_Sessions) {
-        if (session == arriving || !isClosableChat(session) || m_Replied.contains(session)
-            || isContactsSession(session))
+        if (session == except || !isClosableChat(session) || m_Replied.contains(session) || isContactsSession(session))
             continue;
         if (!idle || session->lastMessageTime() < idle->lastMessageTime())
             idle = session;
     }
-    if (idle)
-        return idle;
-    return closable ? arriving : nullptr;
+    return idle;
+}
+
+bool CommsSessionController::canOpenChatAtLimit(const QString& address) const
+{
+    return chatWith(address.trimmed()) || idleChat(nullptr);
 }
 
 void CommsSessionController::holdUnreadMessages(CommunicationSession* session)

@@ -135,6 +135,32 @@ void TimelineData::endAppend()
     emit reset();
 }
 
+const TimelineRecord* TimelineData::conversation(const QString& address) const
+{
+    const auto it = std::find_if(m_Records.cbegin(), m_Records.cend(), [&address](const TimelineRecord* record) {
+        return record->type == TimelineEntry::Chat && record->address.compare(address, Qt::CaseInsensitive) == 0;
+    });
+    return it == m_Records.cend() ? nullptr : *it;
+}
+
+void TimelineData::renewEntry(const TimelineRecord* record, const QDateTime& time, int direction, bool isNew)
+{
+    const auto it = std::find(m_Records.begin(), m_Records.end(), record);
+    if (it == m_Records.end())
+        return;
+    TimelineRecord* renewed = *it;
+    m_Records.erase(it);
+    // Views find the entry by its time: it leaves them before the time changes.
+    emit entryRemoved(renewed);
+    renewed->time = time;
+    renewed->direction = qint8(direction);
+    renewed->isNew = isNew;
+    m_Records.insert(insertPosition(time), renewed);
+    emit entryAdded(renewed);
+    if (TimelineEntry* made = m_Objects.value(renewed))
+        emit made->changed();
+}
+
 void TimelineData::removeEntry(const TimelineRecord* record)
 {
     const auto it = std::find(m_Records.begin(), m_Records.end(), record);

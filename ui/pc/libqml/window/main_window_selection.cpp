@@ -4,6 +4,7 @@
 #include "Dialogs/group_name_input.h"
 #include "Dialogs/message_window.h"
 #include "Models/dialpad_buttons_model.h"
+#include "Models/error_info_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
 #include "Models/peer_text_model.h"
@@ -386,6 +387,11 @@ void MainWindow::triggerDefaultAction(QString text, bool setText)
         return;
     }
     m_ActionsProvider->triggerAction(id);
+    // A chat the session limit keeps closed says why; the menus grey it.
+    const Orq::Actions::Action* chat
+        = id == Orq::Actions::ActionIds::Chat ? m_ActionsProvider->getActionById(id) : nullptr;
+    if (chat && !chat->isEnabled() && m_ErrorInfoModel)
+        m_ErrorInfoModel->showExtendedInfoOf(Models::ErrorInfoModel::CommsSessionLimit);
 }
 
 // Contacts > Chat and its shortcut start a chat with the selected contact.

@@ -129,7 +129,7 @@ void MainWindow::showCallHistory()
 void MainWindow::showChatHistory()
 {
     setActiveViewState(QStringLiteral("chatHistoryView"), Models::LeftPaneButtonsModel::ChatHistoryButton);
-    setTimelineFilter(Orq::Models::TimelineFilter::All);
+    setTimelineFilter(Orq::Models::TimelineFilter::Chats);
 }
 
 void MainWindow::showDialpad()

@@ -156,6 +156,9 @@ public slots:
     bool createCall(const QString& address, bool video);
     // The phone line of the signed-in user is up: calls can be placed.
     bool isPhoneLineUp() const;
+    // At the session limit the chat with the address can still open: it is open already, or an idle
+    // chat would give way for it.
+    bool canOpenChatAtLimit(const QString& address) const;
     // Calls the peer of a session that has no call (a chat) within that session; false when the
     // session has a call or no peer address.
     bool addCall(Orq::Controllers::CommunicationSession* session, bool video);
@@ -255,8 +258,11 @@ private:
     void recordChat(CommunicationSession* session, bool incoming);
     void recordChatWithSeveral(CommunicationSession* session, const QStringList& addresses);
     void restoreConversation(CommunicationSession* session);
+    void followReading(CommunicationSession* session);
     // The session limit's rules: who gives way for the arriving session (null: nobody).
     CommunicationSession* sessionGivingWay(CommunicationSession* arriving) const;
+    // A stranger's chat the user has not answered, the one quiet for longest; null when there is none.
+    CommunicationSession* idleChat(const CommunicationSession* except) const;
     bool isContactsSession(const CommunicationSession* session) const;
     // An incoming one-to-one chat and nothing else, which the limit may close.
     bool isClosableChat(const CommunicationSession* session) const;

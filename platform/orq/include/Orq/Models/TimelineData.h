@@ -50,6 +50,10 @@ public:
     void reserve(int count);
     TimelineRecord& appendRecord();
     void endAppend();
+    // The chat entry of the conversation at the address; null when there is none.
+    const TimelineRecord* conversation(const QString& address) const;
+    // The entry moves to its new time, with the direction and newness given; its object stays.
+    void renewEntry(const TimelineRecord* record, const QDateTime& time, int direction, bool isNew);
     // The service forgets the entry; its object, if one was made, is deleted on a later turn.
     void removeEntry(const TimelineRecord* record);
     void removeEntry(TimelineEntry* entry);
