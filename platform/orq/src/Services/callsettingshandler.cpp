@@ -39,6 +39,21 @@ int CallSettingsObject::getError(int& code, QString& text) const
     return m_ErrorKind;
 }
 
+CallSettingsObject::ServerState CallSettingsObject::serverState() const
+{
+    return ServerState{m_ServerActive, m_ForwardTo, m_RemoteOfficeNumber, m_NumberOfRings};
+}
+
+void CallSettingsObject::restoreServerState(const ServerState& state)
+{
+    m_Active = m_ServerActive = state.active;
+    m_ForwardTo = state.forwardTo;
+    m_RemoteOfficeNumber = state.remoteOfficeNumber;
+    // Only a kind that counts rings has a count to restore.
+    if (m_NumberOfRings >= 0 && state.numberOfRings >= 0)
+        m_NumberOfRings = state.numberOfRings;
+}
+
 template <typename Answer> void CallSettingsObject::request(Answer answer)
 {
     m_Requests.send(this, answer, [this](bool done) { emit doneChanged(done); });
