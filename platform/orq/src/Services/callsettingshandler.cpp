@@ -145,8 +145,9 @@ bool CallSettingsObject::setForwardToPhoneNumber(const QString& number)
 bool CallSettingsObject::setRemoteOfficeNumber(const QString& number)
 {
     const QString trimmed = number.trimmed();
-    // The field sends each edit twice; an unchanged number needs no answer of the server.
-    if (trimmed == m_RemoteOfficeNumber && m_ErrorKind == NoError)
+    // The field sends each edit twice, and sends back the stored number a refusal restores: an
+    // unchanged number is no request, and leaves the refusal's error where it is.
+    if (trimmed == m_RemoteOfficeNumber)
         return true;
     request([this, trimmed] {
         if (refuseAsTold()) {
