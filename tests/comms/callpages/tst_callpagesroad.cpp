@@ -349,7 +349,7 @@ private slots:
 
         // The server answers when the test says so.
         service->setResponseDelay(-1);
-        for (const QString& refused : {QStringLiteral("not a number"), QStringLiteral("still no number")}) {
+        for (const QString& refused : {QStringLiteral("notanumber"), QStringLiteral("stillnonumber")}) {
             QVERIFY(typeInto(field, refused));
             QVERIFY(service->answerPendingRequest());
             QVERIFY2(!service->answerPendingRequest(), qPrintable(refused));

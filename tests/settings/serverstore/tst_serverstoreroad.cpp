@@ -155,18 +155,24 @@ private slots:
 
     void keptAcrossSignOut()
     {
-        TestSupport::QmlMessages qml(mainWindow()->engine());
-        setOnTheServer();
+        QStringList warnings;
+        {
+            TestSupport::QmlMessages qml(mainWindow()->engine());
+            setOnTheServer();
+            warnings = preferencesWarnings(qml.seen());
+        }
         if (QTest::currentTestFailed())
             return;
         signOutFromTheMenu();
         if (QTest::currentTestFailed())
             return;
         QVERIFY(signInShown());
-        TestSupport::QmlMessages again(mainWindow()->engine());
-        seeWhatWasSet(QStringLiteral("signed-in-again"));
-        QVERIFY2(preferencesWarnings(qml.seen() + again.seen()).isEmpty(),
-            qPrintable((qml.seen() + again.seen()).join(QLatin1Char('\n'))));
+        {
+            TestSupport::QmlMessages qml(mainWindow()->engine());
+            seeWhatWasSet(QStringLiteral("signed-in-again"));
+            warnings += preferencesWarnings(qml.seen());
+        }
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     // The web page of the user's web button keeps its cookies and cache in the user's own folder.
