@@ -4,9 +4,12 @@
 // find them. Items made by repeaters and loaders are visual children only, so the search follows
 // the item tree rather than the object tree.
 
+#include <QImage>
+#include <QPixmap>
 #include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QString>
 #include <QTest>
 
@@ -109,6 +112,18 @@ inline void retypeAndLeave(QWindow* window, const QString& text)
     QTest::keyClick(window, Qt::Key_Delete);
     typeText(window, text);
     QTest::keyClick(window, Qt::Key_Tab);
+}
+
+// With QUORVANDEL_TEST_SHOTS naming a folder, the window's picture goes there to be looked at.
+inline void saveShot(QQuickWindow* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QUORVANDEL_TEST_SHOTS");
+    if (folder.isEmpty() || !window)
+        return;
+    // The software scene graph draws into the window's backing store, which the screen can read.
+    const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
+    if (!picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+        qWarning("No picture of %s (%dx%d)", qPrintable(name), picture.width(), picture.height());
 }
 
 } // namespace TestSupport

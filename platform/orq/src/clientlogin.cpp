@@ -7,6 +7,7 @@
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/Search/SearchController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
+#include <Orq/Databases/UserLocalData.h>
 #include <Orq/MediaEngine/MediaBackend.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/CalendarManager.h>
@@ -22,11 +23,13 @@
 #include <Orq/Simulation/HubServer.h>
 #include <Orq/Simulation/MyRoom.h>
 #include <Orq/Simulation/PresenceRulesServer.h>
+#include <Orq/Simulation/ServerStore.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TeamLines.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/HeapRoom.h>
+#include <Orq/Utils/Path.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
@@ -228,8 +231,9 @@ void Client::signinStep()
         }
         {
             // From here on the user's own settings are read and written in the user's folder.
-            QDir folder;
+            QDir folder(Utils::Path::writableDataPath() + QLatin1Char('/') + user);
             emit ensureUserSettingsDirExists(folder, user);
+            m_Session->userLocalData()->setDataPath(folder.path());
         }
         break;
     case SessionManagerBase::RetrievingConfiguration:
@@ -353,6 +357,8 @@ void Client::openSession()
     if (m_Session) {
         m_Session->getCallSettingsHandler()->requestServices();
         requestPhoneServices(m_Session);
+        // What the user set in earlier sessions, before the server's first answers.
+        Simulation::ServerStore::of(m_Service)->attach(*m_Session);
         if (MyRoom::Controller* room = m_Session->myroomController())
             room->requestConferenceData();
     }

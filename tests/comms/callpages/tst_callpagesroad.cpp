@@ -326,6 +326,45 @@ private slots:
         QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    // Each refused number puts the stored one back in the field and its reason under the switch;
+    // the stored number shown again is not sent as if the user had typed it.
+    void refusedRemoteOfficeNumbersKeepTheError()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QVERIFY(openPage(SettingsPageType::IncomingCalls));
+        CallSettingsObject* service = callService(CallSettingsObject::RemoteOffice);
+        QVERIFY(service);
+        QTRY_VERIFY(service->getDone());
+        QQuickItem* toggle = shownControl(QStringLiteral("settingsSwitch"), SettingsItemTextId::RemoteOffice);
+        QVERIFY(toggle);
+        if (!toggle->property("checked").toBool()) {
+            QVERIFY(click(toggle));
+            QTRY_VERIFY(service->getDone());
+        }
+        QQuickItem* field = shownControl(QStringLiteral("settingsInputField"), SettingsItemTextId::RemoteOfficeNumber);
+        QVERIFY(field);
+        QVERIFY(typeInto(field, QStringLiteral("+15550123")));
+        QTRY_COMPARE(service->getRemoteOfficeNumber(), QStringLiteral("+15550123"));
+        QTRY_VERIFY(service->getDone());
+
+        // The server answers when the test says so.
+        service->setResponseDelay(-1);
+        for (const QString& refused : {QStringLiteral("notanumber"), QStringLiteral("stillnonumber")}) {
+            QVERIFY(typeInto(field, refused));
+            QVERIFY(service->answerPendingRequest());
+            QVERIFY2(!service->answerPendingRequest(), qPrintable(refused));
+            QTRY_COMPARE(field->property("text").toString(), QStringLiteral("+15550123"));
+            QQuickItem* error = shownControl(QStringLiteral("settingsErrorText"), SettingsItemTextId::RemoteOffice);
+            QVERIFY2(error, qPrintable(refused));
+            QVERIFY2(
+                error->property("text").toString().contains(refused), qPrintable(error->property("text").toString()));
+        }
+        QCOMPARE(service->getRemoteOfficeNumber(), QStringLiteral("+15550123"));
+        TestSupport::saveShot(mainWindow(), QStringLiteral("remote-office-refused-twice"));
+        service->setResponseDelay(CallSettingsObject::KDefaultResponseDelay);
+        QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // Highlight to call on, with a hot key chosen from the list with the keys.
     void highlightToCallKey()
     {

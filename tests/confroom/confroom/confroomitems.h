@@ -4,11 +4,8 @@
 
 #include "../../common/quickitems.h"
 
-#include <QImage>
-#include <QPixmap>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QScreen>
 
 namespace TestSupport {
 namespace ConfRoom {
@@ -35,17 +32,7 @@ inline bool clickItem(QQuickView* window, const QString& name)
     return click(window, itemOf(window, name));
 }
 
-// With QUORVANDEL_TEST_SHOTS naming a folder, the window's picture goes there to be looked at.
-inline void saveShot(QQuickView* window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("QUORVANDEL_TEST_SHOTS");
-    if (folder.isEmpty() || !window)
-        return;
-    // The software scene graph draws into the window's backing store, which the screen can read.
-    const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
-    if (!picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
-        qWarning("No picture of %s (%dx%d)", qPrintable(name), picture.width(), picture.height());
-}
+using TestSupport::saveShot;
 
 } // namespace ConfRoom
 } // namespace TestSupport

@@ -49,6 +49,8 @@
 #include <QSizeF>
 #include <QTemporaryDir>
 #include <QTest>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -107,6 +109,30 @@ QStringList contactNames(const QAbstractItemModel* model)
 }
 
 using QmlWarnings = TestSupport::QmlMessages;
+
+// A monitor left of and above the primary one whose area takes in the desktop's origin.
+class OriginScreen : public QPlatformScreen
+{
+public:
+    QRect geometry() const override { return QRect(-1000, -300, 1920, 1080); }
+    int depth() const override { return 32; }
+    QImage::Format format() const override { return QImage::Format_ARGB32_Premultiplied; }
+};
+
+// Plugs that monitor in for the life of the object.
+class AttachedOriginScreen
+{
+public:
+    AttachedOriginScreen()
+        : m_Platform(new OriginScreen)
+    {
+        QWindowSystemInterface::handleScreenAdded(m_Platform);
+    }
+    ~AttachedOriginScreen() { QWindowSystemInterface::handleScreenRemoved(m_Platform); }
+
+private:
+    OriginScreen* m_Platform;
+};
 
 // A window whose notification area is what the test says.
 class TrayWindow : public MainWindow
@@ -727,6 +753,40 @@ private slots:
         QCOMPARE(window->geometry(), defaultGeometry);
         QVERIFY(window->screen()->availableGeometry().intersects(window->geometry()));
         clearGeometry();
+    }
+
+    void storedPositionOffEveryScreenIsCentred_data()
+    {
+        QTest::addColumn<qint64>("x");
+        QTest::addColumn<qint64>("y");
+        QTest::newRow("right of every screen") << qint64(5000) << qint64(300);
+        QTest::newRow("largest x") << qint64(INT_MAX) << qint64(30);
+        QTest::newRow("beyond the int range") << (qint64(1) << 40) << qint64(30);
+        QTest::newRow("smallest x and y") << qint64(INT_MIN) << qint64(INT_MIN);
+    }
+
+    // Wherever the other monitors are, a place none of them has puts the window in the middle of
+    // the primary screen.
+    void storedPositionOffEveryScreenIsCentred()
+    {
+        QFETCH(qint64, x);
+        QFETCH(qint64, y);
+        AttachedOriginScreen other;
+        clearGeometry();
+        appSettings().setValue(QString::fromLatin1(MainWindow::KPosXKey), x);
+        appSettings().setValue(QString::fromLatin1(MainWindow::KPosYKey), y);
+
+        auto window = makeWindow();
+        QVERIFY(window->activate());
+        clearGeometry();
+        const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+        const QPoint centre = window->geometry().center();
+        QVERIFY2(qAbs(centre.x() - middle.x()) <= 1 && qAbs(centre.y() - middle.y()) <= 1,
+            qPrintable(QStringLiteral("window at %1, %2; screen's middle %3, %4")
+                           .arg(centre.x())
+                           .arg(centre.y())
+                           .arg(middle.x())
+                           .arg(middle.y())));
     }
 
     void noWiderThanTheListWithoutTabs()

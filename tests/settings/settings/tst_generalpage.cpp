@@ -11,6 +11,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/KeyHelper.h>
 #include <Os/Registry.h>
 
 #include <QCoreApplication>
@@ -259,6 +260,21 @@ private slots:
         GeneralPageFixture f(true, flags);
         QCOMPARE(ids(f.notifications.getItemsList()), expected);
         QCOMPARE(ids(f.accessibility.getItemsList()), (QList<int>{Id::EnablePopupErrors, Id::EnableTooltips}));
+    }
+
+    // The device's key, in a label the user can select to copy, the same each time it is asked.
+    void deviceIdShowsTheDeviceKey()
+    {
+        GeneralPageHandler handler(nullptr);
+        SettingsSection section(SettingsSectionType::DeviceID, nullptr);
+        handler.populateSection(&section, nullptr, &section);
+        QCOMPARE(ids(section.getItemsList()), QList<int>{Id::DeviceId});
+        SettingsItem* label = section.getItemsList().first();
+        QCOMPARE(label->getType(), SettingsItemType::SelectableLabel);
+        const QString key = Orq::Utils::KeyHelper::getDeviceLockKey();
+        QVERIFY(!key.isEmpty());
+        QCOMPARE(Orq::Utils::KeyHelper::getDeviceLockKey(), key);
+        QCOMPARE(handler.getDescriptionText(*label, false), key);
     }
 
     void switchesAreBoundToTheirKeys_data()

@@ -342,6 +342,17 @@ void SimultaneousRingController::removeNumber(int row)
     m_Locations->remove(row);
 }
 
+void SimultaneousRingController::restoreServerState(
+    bool active, bool doNotRing, const QList<QPair<QString, bool>>& numbers)
+{
+    m_Active = active;
+    m_DoNotRing = doNotRing;
+    while (m_Locations->rowCount() > 0)
+        removeNumber(0);
+    for (const auto& number : numbers)
+        addNumber(number.first)->m_Active = number.second;
+}
+
 void SimultaneousRingController::setActive(bool active)
 {
     if (m_Active == active)

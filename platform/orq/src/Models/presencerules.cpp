@@ -240,6 +240,7 @@ void PresenceRulesServer::store(const QList<PresenceRule>& rules, QObject* conte
                 if (!known)
                     m_Rules.append(rule);
             }
+            emit rulesStored();
             return answer;
         },
         std::move(callback));

@@ -39,6 +39,21 @@ int CallSettingsObject::getError(int& code, QString& text) const
     return m_ErrorKind;
 }
 
+CallSettingsObject::ServerState CallSettingsObject::serverState() const
+{
+    return ServerState{m_ServerActive, m_ForwardTo, m_RemoteOfficeNumber, m_NumberOfRings};
+}
+
+void CallSettingsObject::restoreServerState(const ServerState& state)
+{
+    m_Active = m_ServerActive = state.active;
+    m_ForwardTo = state.forwardTo;
+    m_RemoteOfficeNumber = state.remoteOfficeNumber;
+    // Only a kind that counts rings has a count to restore.
+    if (m_NumberOfRings >= 0 && state.numberOfRings >= 0)
+        m_NumberOfRings = state.numberOfRings;
+}
+
 template <typename Answer> void CallSettingsObject::request(Answer answer)
 {
     m_Requests.send(this, answer, [this](bool done) { emit doneChanged(done); });
@@ -130,8 +145,9 @@ bool CallSettingsObject::setForwardToPhoneNumber(const QString& number)
 bool CallSettingsObject::setRemoteOfficeNumber(const QString& number)
 {
     const QString trimmed = number.trimmed();
-    // The field sends each edit twice; an unchanged number needs no answer of the server.
-    if (trimmed == m_RemoteOfficeNumber && m_ErrorKind == NoError)
+    // The field sends each edit twice, and sends back the stored number a refusal restores: an
+    // unchanged number is no request, and leaves the refusal's error where it is.
+    if (trimmed == m_RemoteOfficeNumber)
         return true;
     request([this, trimmed] {
         if (refuseAsTold()) {

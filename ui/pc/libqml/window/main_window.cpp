@@ -735,8 +735,10 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
 
     const Orq::Settings settings = appSettings();
-    const int x = settings.value(key(KPosXKey), 0).toInt();
-    const int y = settings.value(key(KPosYKey), 0).toInt();
+    // Wide enough for any number a settings file may hold: a place beyond the int range is off every
+    // screen, not at 0.
+    const qint64 x = settings.value(key(KPosXKey), 0).toLongLong();
+    const qint64 y = settings.value(key(KPosYKey), 0).toLongLong();
     const int savedHeight = settings.value(key(KHeightKey), KDefaultHeight).toInt();
     const int savedWidth = settings.value(key(KWidthKey), KDefaultWidth).toInt();
     setLeftAreaWidth(savedWidth);
@@ -759,9 +761,12 @@ bool MainWindow::activate()
     APP_LOG(2) << "x: " << x << ", y: " << y << ", w: " << size.width() << ", h: " << size.height();
     std::optional<QRect> geometry = Utils::WindowManager::storedGeometry(x, y, size.width(), size.height());
     if (!geometry) {
-        // A place no screen can have: the window goes where it goes when nothing was stored.
-        APP_LOG(3) << "Stored main window position " << x << ", " << y << " is off every screen; using the default";
-        geometry = QRect(QPoint(0, 0), size);
+        // A place no screen can have stays off every screen, within numbers that cannot overflow, so
+        // that the window is centred on the primary screen as for any other such place.
+        APP_LOG(3) << "Stored main window position " << x << ", " << y << " is off every screen";
+        const qint64 limit = Utils::WindowManager::KMaxStoredCoordinate;
+        geometry = QRect(int(qBound(-limit, x, limit - size.width())), int(qBound(-limit, y, limit - size.height())),
+            size.width(), size.height());
     }
     Utils::WindowManager::restoreWindowGeometry(this, *geometry);
     return result;

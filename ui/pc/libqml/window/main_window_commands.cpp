@@ -58,6 +58,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Controllers/IPresenceController.h>
+#include <Orq/Databases/UserLocalData.h>
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
@@ -76,7 +77,6 @@
 #include <Orq/Services/WebButtonHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
-#include <Orq/Utils/Path.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -608,7 +608,8 @@ QObject* MainWindow::webButtonUiHelperObject() const
 QString MainWindow::webCachePath() const
 {
     APP_ASSERT_RETURN(m_Session, QString());
-    return Orq::Utils::Path::writableDataPath() + QStringLiteral("/WebCache");
+    // Each user's own: another account on the same machine must not find this one's cookies.
+    return m_Session->userLocalData()->dataPath() + QStringLiteral("/WebCache");
 }
 
 bool MainWindow::hasGroups() const

@@ -103,6 +103,8 @@ public:
     // Drivers of the simulated service: a location added or removed elsewhere (a web portal), and
     // how long the server takes to answer (milliseconds).
     QYRLocation* addLocation(const QString& phoneNumber, const QString& description, bool active);
+    // Driver: the alert-all flag as the server kept it from an earlier session; nothing is announced.
+    void restoreAlertAll(bool alertAll) { m_AlertAll = alertAll; }
     void removeLocation(int row);
     void setResponseDelay(int milliseconds) { m_Requests.setDelay(milliseconds); }
 

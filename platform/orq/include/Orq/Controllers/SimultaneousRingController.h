@@ -5,7 +5,9 @@
 #include <Orq/Vek/VekCallback.h>
 #include <Orq/Vek/VekErrorInfo.h>
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 class QAbstractItemModel;
@@ -39,6 +41,8 @@ signals:
     void activeChanged(bool active);
 
 private:
+    friend class SimultaneousRingController;
+
     SimultaneousRingController* controller() const;
 
     QString m_PhoneNumber;
@@ -87,6 +91,9 @@ public:
     // Drivers of the simulated service: numbers added or removed elsewhere (a web portal), and how
     // long the server takes to answer (milliseconds).
     SimultaneousRingDetail* addNumber(const QString& phoneNumber);
+    // Driver: the service as the server kept it from an earlier session, the numbers each with its
+    // confirmation flag, taken before the client fetches it; nothing is announced.
+    void restoreServerState(bool active, bool doNotRing, const QList<QPair<QString, bool>>& numbers);
     void removeNumber(int row);
     void setResponseDelay(int milliseconds) { m_Requests.setDelay(milliseconds); }
 

@@ -16,9 +16,13 @@ public:
     {
     }
     const QString& userName() const { return m_UserName; }
+    // The user's own folder of the data folder; empty until sign-in has reached it.
+    const QString& dataPath() const { return m_DataPath; }
+    void setDataPath(const QString& path) { m_DataPath = path; }
 
 private:
     QString m_UserName;
+    QString m_DataPath;
 };
 
 } // namespace Databases

@@ -52,6 +52,19 @@ public:
     // The last refusal of the server: its kind (0: none), and for NetworkError its code and text.
     int getError(int& code, QString& text) const;
 
+    // What the server has stored of the service, a change it has not answered yet left out.
+    struct ServerState
+    {
+        bool active = false;
+        QString forwardTo;
+        QString remoteOfficeNumber;
+        int numberOfRings = -1;
+    };
+    ServerState serverState() const;
+    // Driver: the state the server kept from an earlier session, taken before the client fetches
+    // it; nothing is announced.
+    void restoreServerState(const ServerState& state);
+
     // Drivers of the simulated service: the server's state changed elsewhere (a web portal, an
     // administrator). Each reports doneChanged as a stored change does.
     void setServerForwardToPhoneNumber(const QString& number);

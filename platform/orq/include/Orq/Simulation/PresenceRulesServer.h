@@ -50,6 +50,10 @@ public:
     void fetch(QObject* context, Callback callback);
     void store(const QList<PresenceRule>& rules, QObject* context, Callback callback);
 
+signals:
+    // The server accepted a store of the rules.
+    void rulesStored();
+
 private:
     void queue(QObject* context, std::function<Answer()> work, Callback callback);
     void answer();

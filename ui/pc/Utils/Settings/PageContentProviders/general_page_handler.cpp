@@ -17,6 +17,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/KeyHelper.h>
 #include <Orq/Utils/SettingsValue.h>
 #include <Os/Registry.h>
 
@@ -137,6 +138,10 @@ void GeneralPageHandler::populateSection(
         break;
     case SettingsSectionType::Notifications:
         populateNotifications(section, session, itemParent);
+        break;
+    case SettingsSectionType::DeviceID:
+        section->addItem(
+            new SettingsItem(SettingsItemType::SelectableLabel, this, SettingsItemTextId::DeviceId, itemParent));
         break;
     case SettingsSectionType::Accessibility:
         populateAccessibility(section, session, itemParent);
@@ -505,6 +510,8 @@ QString GeneralPageHandler::getDescriptionText(const SettingsItem& item, bool qu
         return tr("Enable pop-up errors");
     case SettingsItemTextId::EnableTooltips:
         return tr("Enable tooltips");
+    case SettingsItemTextId::DeviceId:
+        return Orq::Utils::KeyHelper::getDeviceLockKey();
     default:
         textIdAssertion(quiet, Q_FUNC_INFO, item.getTextId());
         return QString();

@@ -140,11 +140,7 @@ void IncomingCallsHandler::populateSection(
             new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::RemoteOfficeHelpText, item));
         auto* number
             = new SettingsItem(SettingsItemType::InputField, this, SettingsItemTextId::RemoteOfficeNumber, item);
-        // The number the server reports back, a refused one's stored number included, is only shown.
-        CHECKED_CONNECT(number, &SettingsItem::valueChanged, remoteOffice, [remoteOffice](const QString& value) {
-            if (value.trimmed() != remoteOffice->getRemoteOfficeNumber())
-                remoteOffice->setRemoteOfficeNumber(value);
-        });
+        CHECKED_CONNECT(number, &SettingsItem::valueChanged, remoteOffice, &CallSettingsObject::setRemoteOfficeNumber);
         CHECKED_CONNECT(remoteOffice, &CallSettingsObject::remoteOfficeNumberChanged, number, &SettingsItem::setValue);
         item->addChildItem(number);
         m_NetworkEnabler->connectObject(item);
