@@ -776,7 +776,9 @@ QSize MainWindow::maximumWindowSize() const
 {
     QScreen* current = screen();
     const bool full = isFullscreen() || !current;
-    const int maxHeight = full ? KNoLimit : current->availableGeometry().height() - frameMargins().top();
+    // The frame's bottom edge counts too: a window as tall as the screen allows keeps it on the screen.
+    const int maxHeight
+        = full ? KNoLimit : current->availableGeometry().height() - frameMargins().top() - frameMargins().bottom();
     QAbstractItemModel* tabs = tabbedCommunicationsModel();
     const bool withTabs = tabs && tabs->rowCount() > 0;
     return QSize(
