@@ -882,7 +882,8 @@ bool MainWindow::event(QEvent* event)
                 group->setName(tr("Directory"));
         }
         m_SearchManager->retranslate();
-    } else if (event->type() == QEvent::Wheel) {
+    } else if (event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress) {
+        // A press goes to a row or its menu: the card would lie over it.
         if (m_ContactMouseOver)
             m_ContactMouseOver->hideMouseOver();
     } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {
