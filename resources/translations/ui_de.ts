@@ -1463,6 +1463,10 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <source>Other Contacts</source>
         <translation>Weitere Kontakte</translation>
     </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
 </context>
 <context>
     <name>GuestNotification</name>
@@ -3446,7 +3450,7 @@ Erlauben? </translation>
         <translation>Kommunikationen gruppieren</translation>
     </message>
     <message>
-        <source>Par&amp;k Call</source>
+        <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
         <translation>Anruf &amp;parken</translation>
     </message>
@@ -4803,29 +4807,29 @@ Erlauben? </translation>
         <translation>Freigabe des Teilnehmers beenden</translation>
     </message>
     <message>
-        <source>Close &amp;Tab</source>
+        <source>&amp;Close Tab</source>
         <translation>Tab &amp;schließen</translation>
     </message>
     <message>
-        <source>Select Ne&amp;xt Tab</source>
+        <source>Select N&amp;ext Tab</source>
         <translation>&amp;Nächsten Tab auswählen</translation>
     </message>
     <message>
-        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
         <translation>Alle als &amp;gesehen &amp;&amp; gelesen markieren</translation>
     </message>
     <message>
-        <source>Open Ta&amp;b</source>
+        <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
         <translation>&amp;Tab öffnen</translation>
     </message>
     <message>
-        <source>Ne&amp;w Contact</source>
+        <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
         <translation>&amp;Neuer Kontakt</translation>
     </message>
     <message>
-        <source>&amp;Voicemail</source>
+        <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
         <translation>Voice&amp;mail</translation>
     </message>
@@ -6011,11 +6015,6 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
         <translation>Beim Hinzufügen des Teilnehmers ist ein Fehler aufgetreten. Die maximale Teilnehmerzahl ist erreicht.</translation>
     </message>
     <message>
-        <source>H&amp;ub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>H&amp;ub</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
@@ -6035,6 +6034,11 @@ Bitte überprüfen Sie die URL mit Ihrem Dienstanbieter</translation>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>H&amp;ub</translation>
     </message>
 </context>
 <context>

@@ -1453,6 +1453,10 @@ Are you sure you want to close the window?</source>
         <source>Other Contacts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GuestNotification</name>
@@ -3431,7 +3435,7 @@ Allow? </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Par&amp;k Call</source>
+        <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -4786,29 +4790,29 @@ Allow? </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close &amp;Tab</source>
+        <source>&amp;Close Tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Ne&amp;xt Tab</source>
+        <source>Select N&amp;ext Tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open Ta&amp;b</source>
+        <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ne&amp;w Contact</source>
+        <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Voicemail</source>
+        <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -5988,11 +5992,6 @@ Please verify the URL with your service provider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>H&amp;ub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6011,6 +6010,11 @@ Please verify the URL with your service provider</source>
     <message>
         <source>%1 %2</source>
         <comment>Date and time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

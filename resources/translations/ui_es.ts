@@ -1463,6 +1463,10 @@ Are you sure you want to close the window?</source>
         <source>Other Contacts</source>
         <translation>Otros contactos</translation>
     </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
 </context>
 <context>
     <name>GuestNotification</name>
@@ -3446,7 +3450,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <translation>Comunicaciones de grupo</translation>
     </message>
     <message>
-        <source>Par&amp;k Call</source>
+        <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
         <translation>&amp;Aparcar llamada</translation>
     </message>
@@ -4803,29 +4807,29 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <translation>Finalizar el uso compartido del participante</translation>
     </message>
     <message>
-        <source>Close &amp;Tab</source>
+        <source>&amp;Close Tab</source>
         <translation>Cerrar &amp;pestaña</translation>
     </message>
     <message>
-        <source>Select Ne&amp;xt Tab</source>
+        <source>Select N&amp;ext Tab</source>
         <translation>Seleccionar pestaña s&amp;iguiente</translation>
     </message>
     <message>
-        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
         <translation>Marcar todo como visto &amp;&amp; &amp;leído</translation>
     </message>
     <message>
-        <source>Open Ta&amp;b</source>
+        <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
         <translation>A&amp;brir pestaña</translation>
     </message>
     <message>
-        <source>Ne&amp;w Contact</source>
+        <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
         <translation>&amp;Nuevo contacto</translation>
     </message>
     <message>
-        <source>&amp;Voicemail</source>
+        <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
         <translation>Buzón de &amp;voz</translation>
     </message>
@@ -6011,11 +6015,6 @@ Compruebe la URL con su proveedor de servicios</translation>
         <translation>El cliente ha encontrado un error al intentar añadir un participante. Se ha alcanzado el número máximo de participantes.</translation>
     </message>
     <message>
-        <source>H&amp;ub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>&amp;Hub</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
@@ -6035,6 +6034,11 @@ Compruebe la URL con su proveedor de servicios</translation>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>&amp;Hub</translation>
     </message>
 </context>
 <context>

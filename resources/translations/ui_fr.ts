@@ -1463,6 +1463,10 @@ Voulez-vous vraiment fermer la fenêtre&#xa0;?</translation>
         <source>Other Contacts</source>
         <translation>Autres contacts</translation>
     </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
 </context>
 <context>
     <name>GuestNotification</name>
@@ -3446,7 +3450,7 @@ Autoriser&#xa0;? </translation>
         <translation>Grouper les communications</translation>
     </message>
     <message>
-        <source>Par&amp;k Call</source>
+        <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
         <translation>&amp;Parquer l&apos;appel</translation>
     </message>
@@ -4803,29 +4807,29 @@ Autoriser&#xa0;? </translation>
         <translation>Arrêter le partage du participant</translation>
     </message>
     <message>
-        <source>Close &amp;Tab</source>
+        <source>&amp;Close Tab</source>
         <translation>&amp;Fermer l&apos;onglet</translation>
     </message>
     <message>
-        <source>Select Ne&amp;xt Tab</source>
+        <source>Select N&amp;ext Tab</source>
         <translation>Onglet &amp;suivant</translation>
     </message>
     <message>
-        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
         <translation>Tout &amp;marquer comme vu &amp;&amp; lu</translation>
     </message>
     <message>
-        <source>Open Ta&amp;b</source>
+        <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
         <translation>O&amp;uvrir l&apos;onglet</translation>
     </message>
     <message>
-        <source>Ne&amp;w Contact</source>
+        <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
         <translation>&amp;Nouveau contact</translation>
     </message>
     <message>
-        <source>&amp;Voicemail</source>
+        <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
         <translation>&amp;Messagerie vocale</translation>
     </message>
@@ -6011,11 +6015,6 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
         <translation>Le client a rencontré une erreur lors de l&apos;ajout du participant. Nombre maximal de participants atteint.</translation>
     </message>
     <message>
-        <source>H&amp;ub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>Hu&amp;b</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
@@ -6035,6 +6034,11 @@ Veuillez vérifier l&apos;URL auprès de votre fournisseur de services</translat
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>Hu&amp;b</translation>
     </message>
 </context>
 <context>

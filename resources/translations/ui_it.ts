@@ -1463,6 +1463,10 @@ Chiudere la finestra?</translation>
         <source>Other Contacts</source>
         <translation>Altri contatti</translation>
     </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
 </context>
 <context>
     <name>GuestNotification</name>
@@ -3446,7 +3450,7 @@ Consentire? </translation>
         <translation>Comunicazioni di gruppo</translation>
     </message>
     <message>
-        <source>Par&amp;k Call</source>
+        <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
         <translation>&amp;Parcheggia chiamata</translation>
     </message>
@@ -4803,29 +4807,29 @@ Consentire? </translation>
         <translation>Termina condivisione del partecipante</translation>
     </message>
     <message>
-        <source>Close &amp;Tab</source>
+        <source>&amp;Close Tab</source>
         <translation>Chiudi &amp;scheda</translation>
     </message>
     <message>
-        <source>Select Ne&amp;xt Tab</source>
+        <source>Select N&amp;ext Tab</source>
         <translation>Scheda s&amp;uccessiva</translation>
     </message>
     <message>
-        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
         <translation>Segna tutto come visualizzato &amp;&amp; &amp;letto</translation>
     </message>
     <message>
-        <source>Open Ta&amp;b</source>
+        <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
         <translation>Apri sche&amp;da</translation>
     </message>
     <message>
-        <source>Ne&amp;w Contact</source>
+        <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
         <translation>&amp;Nuovo contatto</translation>
     </message>
     <message>
-        <source>&amp;Voicemail</source>
+        <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
         <translation>&amp;Segreteria</translation>
     </message>
@@ -6011,11 +6015,6 @@ Verificare l&apos;URL con il provider di servizi</translation>
         <translation>Errore del client durante l&apos;aggiunta del partecipante. È stato raggiunto il numero massimo di partecipanti.</translation>
     </message>
     <message>
-        <source>H&amp;ub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>&amp;Hub</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
@@ -6035,6 +6034,11 @@ Verificare l&apos;URL con il provider di servizi</translation>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>&amp;Hub</translation>
     </message>
 </context>
 <context>

@@ -1463,6 +1463,10 @@ Are you sure you want to close the window?</source>
         <source>Other Contacts</source>
         <translation>その他の連絡先</translation>
     </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
 </context>
 <context>
     <name>GuestNotification</name>
@@ -3444,7 +3448,7 @@ Allow? </source>
         <translation>グループ コミュニケーション</translation>
     </message>
     <message>
-        <source>Par&amp;k Call</source>
+        <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
         <translation>通話のパーク保留(&amp;K)</translation>
     </message>
@@ -4801,29 +4805,29 @@ Allow? </source>
         <translation>参加者の共有を終了</translation>
     </message>
     <message>
-        <source>Close &amp;Tab</source>
+        <source>&amp;Close Tab</source>
         <translation>タブを閉じる(&amp;T)</translation>
     </message>
     <message>
-        <source>Select Ne&amp;xt Tab</source>
+        <source>Select N&amp;ext Tab</source>
         <translation>次のタブを選択(&amp;X)</translation>
     </message>
     <message>
-        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
         <translation>すべて表示済み &amp;&amp; 既読にする(&amp;M)</translation>
     </message>
     <message>
-        <source>Open Ta&amp;b</source>
+        <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
         <translation>タブを開く(&amp;B)</translation>
     </message>
     <message>
-        <source>Ne&amp;w Contact</source>
+        <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
         <translation>新しい連絡先(&amp;W)</translation>
     </message>
     <message>
-        <source>&amp;Voicemail</source>
+        <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
         <translation>ボイスメール(&amp;V)</translation>
     </message>
@@ -6008,11 +6012,6 @@ URL をサービス プロバイダーに確認してください</translation>
         <translation>参加者の追加中にクライアントでエラーが発生しました。参加者の最大数に達しました。</translation>
     </message>
     <message>
-        <source>H&amp;ub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>ハブ(&amp;U)</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>今日</translation>
     </message>
@@ -6032,6 +6031,11 @@ URL をサービス プロバイダーに確認してください</translation>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>ハブ(&amp;U)</translation>
     </message>
 </context>
 <context>

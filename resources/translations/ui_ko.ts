@@ -1463,6 +1463,10 @@ Are you sure you want to close the window?</source>
         <source>Other Contacts</source>
         <translation>기타 연락처</translation>
     </message>
+    <message>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
 </context>
 <context>
     <name>GuestNotification</name>
@@ -3444,7 +3448,7 @@ Allow? </source>
         <translation>그룹 커뮤니케이션</translation>
     </message>
     <message>
-        <source>Par&amp;k Call</source>
+        <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
         <translation>통화 파크(&amp;K)</translation>
     </message>
@@ -4801,29 +4805,29 @@ Allow? </source>
         <translation>참가자의 공유 종료</translation>
     </message>
     <message>
-        <source>Close &amp;Tab</source>
+        <source>&amp;Close Tab</source>
         <translation>탭 닫기(&amp;T)</translation>
     </message>
     <message>
-        <source>Select Ne&amp;xt Tab</source>
+        <source>Select N&amp;ext Tab</source>
         <translation>다음 탭 선택(&amp;X)</translation>
     </message>
     <message>
-        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
         <translation>모두 확인함 &amp;&amp; 읽음으로 표시(&amp;M)</translation>
     </message>
     <message>
-        <source>Open Ta&amp;b</source>
+        <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
         <translation>탭 열기(&amp;B)</translation>
     </message>
     <message>
-        <source>Ne&amp;w Contact</source>
+        <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
         <translation>새 연락처(&amp;W)</translation>
     </message>
     <message>
-        <source>&amp;Voicemail</source>
+        <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
         <translation>음성 메일(&amp;V)</translation>
     </message>
@@ -6008,11 +6012,6 @@ Please verify the URL with your service provider</source>
         <translation>참가자를 추가하는 중 클라이언트에 오류가 발생했습니다. 최대 참가자 수에 도달했습니다.</translation>
     </message>
     <message>
-        <source>H&amp;ub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>허브(&amp;U)</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>오늘</translation>
     </message>
@@ -6032,6 +6031,11 @@ Please verify the URL with your service provider</source>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>허브(&amp;U)</translation>
     </message>
 </context>
 <context>

@@ -1463,6 +1463,10 @@ Are you sure you want to close the window?</source>
         <source>Other Contacts</source>
         <translation>其他联系人</translation>
     </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
 </context>
 <context>
     <name>GuestNotification</name>
@@ -3444,7 +3448,7 @@ Allow? </source>
         <translation>群组通信</translation>
     </message>
     <message>
-        <source>Par&amp;k Call</source>
+        <source>&amp;Park Call</source>
         <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
         <translation>驻留通话(&amp;K)</translation>
     </message>
@@ -4801,29 +4805,29 @@ Allow? </source>
         <translation>结束参与者的共享</translation>
     </message>
     <message>
-        <source>Close &amp;Tab</source>
+        <source>&amp;Close Tab</source>
         <translation>关闭标签页(&amp;T)</translation>
     </message>
     <message>
-        <source>Select Ne&amp;xt Tab</source>
+        <source>Select N&amp;ext Tab</source>
         <translation>选择下一个标签页(&amp;X)</translation>
     </message>
     <message>
-        <source>&amp;Mark All as Viewed &amp;&amp; Read</source>
+        <source>Mark All as &amp;Viewed &amp;&amp; Read</source>
         <translation>全部标记为已查看 &amp;&amp; 已读(&amp;M)</translation>
     </message>
     <message>
-        <source>Open Ta&amp;b</source>
+        <source>Open &amp;Tab</source>
         <comment>In ../any_communication/ menu</comment>
         <translation>打开标签页(&amp;B)</translation>
     </message>
     <message>
-        <source>Ne&amp;w Contact</source>
+        <source>&amp;New Contact</source>
         <comment>In ../Contact/ and ../Profile/ menus</comment>
         <translation>新建联系人(&amp;W)</translation>
     </message>
     <message>
-        <source>&amp;Voicemail</source>
+        <source>Voice&amp;mail</source>
         <comment>In Calls/ menu</comment>
         <translation>语音邮件(&amp;V)</translation>
     </message>
@@ -6008,11 +6012,6 @@ Please verify the URL with your service provider</source>
         <translation>客户端在尝试添加参与者时出错。已达到最大参与者数。</translation>
     </message>
     <message>
-        <source>H&amp;ub</source>
-        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
-        <translation>中心(&amp;U)</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>今天</translation>
     </message>
@@ -6032,6 +6031,11 @@ Please verify the URL with your service provider</source>
         <source>%1 %2</source>
         <comment>Date and time</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Hub</source>
+        <comment>In Menus/, a localized Hub name with mnemonic added to to it</comment>
+        <translation>中心(&amp;U)</translation>
     </message>
 </context>
 <context>

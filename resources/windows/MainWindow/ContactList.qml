@@ -25,7 +25,7 @@ ListView {
     readonly property int callActionId: 4
 
     // How long the pointer rests on a contact before its hover card shows.
-    readonly property int hoverCardDelay: 600
+    property int hoverCardDelay: 600
 
     // The rows a page key moves by: as many contact rows as the view shows.
     readonly property int pageRows: Math.max(1, Math.floor(height / 52))
@@ -253,10 +253,14 @@ ListView {
                 mimeType: root.contactFormat
                 // The press selected the row already; the click must not select it again.
                 property bool selectedByPress: false
-                onContainsMouseChanged: {
-                    if (containsMouse && !row.header) {
+                // The card waits for the pointer to rest; a list that moves under a resting pointer
+                // brings up no card.
+                onPointerMoved: {
+                    if (!row.header)
                         hoverCard.restart()
-                    } else {
+                }
+                onContainsMouseChanged: {
+                    if (!containsMouse) {
                         hoverCard.stop()
                         rootWindow.hideContactMouseOver()
                     }
@@ -292,8 +296,12 @@ ListView {
 
             Timer {
                 id: hoverCard
+                objectName: "hoverCardTimer"
                 interval: root.hoverCardDelay
-                onTriggered: rootWindow.showContactMouseOver(model.contact)
+                onTriggered: {
+                    if (contactMouse.containsMouse)
+                        rootWindow.showContactMouseOver(model.contact)
+                }
             }
 
             // The selected contact is called from its row.

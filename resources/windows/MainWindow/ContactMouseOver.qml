@@ -43,7 +43,9 @@ MouseArea {
     width: Math.max(304, actions.width + 2 * padding)
     height: content.height + 2 * padding
     hoverEnabled: true
-    acceptedButtons: Qt.NoButton
+    // A right click meant for the row under the card goes to that row, which opens its menu.
+    acceptedButtons: Qt.RightButton
+    onPressed: rootWindow.passRightClick(Qt.point(mouse.x, mouse.y))
     onExited: rootWindow.hideMouseOver()
 
     Rectangle {

@@ -18,6 +18,8 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Services/VoicemailSettingsHandler.h>
@@ -396,6 +398,45 @@ private slots:
 
         QVERIFY(click(shownControl(QStringLiteral("settingsSwitch"), SettingsItemTextId::HighlightCall)));
         QTRY_VERIFY(dial->getShortcut().isEmpty());
+        QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // With highlight to call on, the hot key calls the number selected in a text, ahead of the
+    // program's own use of the key.
+    void highlightedNumberCalledWithTheHotKey()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QVERIFY(openPage(SettingsPageType::OutgoingCalls));
+        Orq::Services::ShortcutDialController* dial = app()->currentSession()->shortcutDialController();
+        QVERIFY(dial);
+        if (dial->getShortcut().isEmpty())
+            QVERIFY(click(shownControl(QStringLiteral("settingsSwitch"), SettingsItemTextId::HighlightCall)));
+        QTRY_VERIFY(!dial->getShortcut().isEmpty());
+        const QKeySequence hotKey = dial->getShortcut();
+
+        mainWindow()->showContactList();
+        QQuickItem* search = TestSupport::findItem(root(), QStringLiteral("searchField"));
+        QVERIFY(search);
+        QTRY_VERIFY(search->isVisible());
+        QVERIFY(TestSupport::click(mainWindow(), search));
+        QTRY_VERIFY(search->hasActiveFocus() || search->isAncestorOf(mainWindow()->activeFocusItem()));
+        TestSupport::typeText(mainWindow(), QStringLiteral("Call (555) 0123 now"));
+        // The number alone is selected, as a user picks it out of the text.
+        QTest::keyClick(mainWindow(), Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(mainWindow(), Qt::Key_Left);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(mainWindow(), Qt::Key_Left, Qt::ShiftModifier);
+
+        const int before = TestSupport::Demo::comms()->sessions().size();
+        const int key = hotKey[0];
+        QTest::keyClick(mainWindow(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        QTRY_COMPARE(TestSupport::Demo::comms()->sessions().size(), before + 1);
+        Orq::Controllers::CommunicationSession* call = TestSupport::Demo::comms()->sessions().constLast();
+        QVERIFY2(call->address().contains(QStringLiteral("5550123")), qPrintable(call->address()));
+        QVERIFY(call->getCall());
+        QVERIFY(TestSupport::Road::endCommunications());
         QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

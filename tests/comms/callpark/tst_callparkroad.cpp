@@ -181,7 +181,7 @@ void TestCallParkRoad::parkAndRetrieve()
             = TestSupport::Road::shownCall(QStringLiteral("priya.raman"), session);
         QVERIFY(uiData);
         QCOMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
-        QVERIFY(pickFromCallMenu(uiData, QStringLiteral("Par&k Call")));
+        QVERIFY(pickFromCallMenu(uiData, QStringLiteral("&Park Call")));
         QTRY_VERIFY(uiData->isCallParkVisible());
         QQuickItem* title = sessionItem(uiData, QStringLiteral("pickerTitle"));
         QVERIFY(title);

@@ -23,6 +23,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
+#include <Orq/Models/Roles.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/Service.h>
@@ -148,27 +149,66 @@ bool listShowsGroup(const QString& name)
     return showsText(headerItem(headerRow(name)), name);
 }
 
-// Right-clicks the group's header and picks the entry of its menu with that text; true once picked.
-bool pickFromHeaderMenu(const QString& group, const QString& entryText)
+// Right-clicks the list's row and picks the entry of its menu that reads the text (mnemonics
+// aside); true once picked.
+bool pickFromRowMenu(int listRow, const QString& entryText)
 {
-    QQuickItem* header = headerItem(headerRow(group));
-    if (!header || !TestSupport::waitUntilReachable(mainWindow(), header, [header] {
-            return QPointF(header->width() / 2, header->height() / 2);
+    QQuickItem* row = headerItem(listRow);
+    if (!row || !TestSupport::waitUntilReachable(mainWindow(), row, [row] {
+            return QPointF(row->width() / 2, row->height() / 2);
         }))
         return false;
     mainWindow()->requestActivate();
     QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier,
-        header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint());
+        row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
     MenuItem* entry = nullptr;
     const bool offered = QTest::qWaitFor([&entry, &entryText] {
         MenuModel* menu = mainWindow()->menuModel();
         for (int row = 0; menu && row < menu->rowCount(); ++row) {
-            if (menu->getItemAt(row)->getText() == entryText)
+            if (menu->getItemAt(row)->getText().remove(QLatin1Char('&')) == entryText)
                 entry = menu->getItemAt(row);
         }
         return entry != nullptr;
     });
     return offered && TestSupport::clickContextMenuEntry(mainWindow(), entry);
+}
+
+// Right-clicks the group's header and picks the entry of its menu with that text; true once picked.
+bool pickFromHeaderMenu(const QString& group, const QString& entryText)
+{
+    return pickFromRowMenu(headerRow(group), entryText);
+}
+
+// The rows of the group's section that show the contact.
+int rowsOfIn(const Orq::Contacts::IContact* contact, const QString& group)
+{
+    const QAbstractItemModel* model = mainWindow()->contactModel();
+    const int headerRole = model->roleNames().key("isGroupHeader", -1);
+    const int contactRole = model->roleNames().key("contact", -1);
+    int found = 0;
+    const int header = headerRow(group);
+    for (int row = header + 1; header >= 0 && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(headerRole).toBool())
+            break;
+        if (index.data(contactRole).value<QObject*>() == contact)
+            ++found;
+    }
+    return found;
+}
+
+// The first row of the contact list that shows a contact the test wants, or -1.
+template <typename Wanted> int firstRowOf(Wanted wanted)
+{
+    const QAbstractItemModel* model = mainWindow()->contactModel();
+    const int contactRole = model->roleNames().key("contact", -1);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const auto* contact
+            = qobject_cast<Orq::Contacts::IContact*>(model->index(row, 0).data(contactRole).value<QObject*>());
+        if (contact && wanted(contact))
+            return row;
+    }
+    return -1;
 }
 
 } // namespace
@@ -309,6 +349,42 @@ private slots:
         QVERIFY(store()->members(group).contains(member));
         QTRY_VERIFY(listShowsGroup(after));
         QCOMPARE(headerRow(before), -1);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A contact set as favourite from its menu shows in the Favorites group at the top of the
+    // list, and leaves it when removed from the favourites; the group goes with its last member.
+    void favoritesFromTheContactMenu()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        const QString favorites = QStringLiteral("Favorites");
+        int row = firstRowOf(
+            [](const Orq::Contacts::IContact* contact) { return contact->getId() > 0 && !contact->isFavorite(); });
+        QVERIFY(row >= 0);
+        const QPointer<Orq::Contacts::IContact> person = qobject_cast<Orq::Contacts::IContact*>(
+            mainWindow()->contactModel()->index(row, 0).data(Orq::Models::ContactRole).value<QObject*>());
+        QVERIFY(person);
+        QVERIFY(pickFromRowMenu(row, QStringLiteral("Set as Favorite")));
+        QTRY_VERIFY(person->isFavorite());
+        QTRY_VERIFY(listShowsGroup(favorites));
+        QCOMPARE(rowsOfIn(person, favorites), 1);
+        const int first = headerRow(favorites);
+        for (IGroup* group : store()->groups()) {
+            const int header = headerRow(group->name());
+            QVERIFY2(header < 0 || header > first, qPrintable(group->name()));
+        }
+
+        row = firstRowOf([&person](const Orq::Contacts::IContact* contact) { return contact == person; });
+        QVERIFY(pickFromRowMenu(row, QStringLiteral("Remove from Favorites")));
+        QTRY_VERIFY(!person->isFavorite());
+        QTRY_COMPARE(rowsOfIn(person, favorites), 0);
+        for (Orq::Contacts::IContact* contact : store()->contacts()) {
+            if (contact->isFavorite())
+                QVERIFY(pickFromRowMenu(
+                    firstRowOf([contact](const Orq::Contacts::IContact* shown) { return shown == contact; }),
+                    QStringLiteral("Remove from Favorites")));
+        }
+        QTRY_COMPARE(headerRow(favorites), -1);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

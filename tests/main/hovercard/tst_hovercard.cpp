@@ -6,6 +6,7 @@
 #include "../../common/demosession.h"
 #include "../../common/hoverpointer.h"
 #include "../../common/logwatch.h"
+#include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -91,6 +92,26 @@ QTimer* reachTimer(ContactMouseOver* card)
     for (QTimer* timer : card->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (timer->isSingleShot() && timer->interval() == ContactMouseOver::KReachDelayMs)
             return timer;
+    }
+    return nullptr;
+}
+
+// Whether a contact's menu shows in the main window.
+bool contextMenuShown()
+{
+    QQuickItem* host = item(QStringLiteral("contextMenuHost"));
+    QObject* menu = host ? host->property("menu").value<QObject*>() : nullptr;
+    return menu && menu->property("__popupVisible").toBool();
+}
+
+// The row's hover area of the list that has the pointer, or null.
+QQuickItem* areaUnderPointer(QQuickItem* list)
+{
+    QList<QQuickItem*> areas;
+    collect(list, QStringLiteral("contactDragArea"), areas);
+    for (QQuickItem* area : qAsConst(areas)) {
+        if (area->isVisible() && area->property("containsMouse").toBool())
+            return area;
     }
     return nullptr;
 }
@@ -306,6 +327,63 @@ private slots:
         // Off the card, and not back to it: the card goes.
         pointAt(mainWindow(), delegate->mapToScene(QPointF(8, -delegate->height())).toPoint());
         QTRY_VERIFY(shownCards().isEmpty());
+    }
+
+    // A right click on the row whose card shows opens the row's menu, and the card steps aside;
+    // so does a right click on the card where it lies over the row, which is the row's.
+    void rightClickOpensTheRowsMenu_data()
+    {
+        QTest::addColumn<bool>("onCard");
+        QTest::newRow("on the row") << false;
+        QTest::newRow("on the card over the row") << true;
+    }
+
+    void rightClickOpensTheRowsMenu()
+    {
+        QFETCH(bool, onCard);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        const int row = contactRows().at(1);
+        QQuickItem* delegate = rowItem(item("contactList"), row);
+        QVERIFY(delegate);
+        // The row's left third: the card opens over the list.
+        const auto rest = [delegate] { return QPointF(delegate->width() / 3, delegate->height() / 2); };
+        Orq::Contacts::IContact* contact = contactAt(row);
+        QVERIFY(restOnItem(delegate, rest, [contact] { return shownCard() && shownCard()->contact() == contact; }));
+        ContactMouseOver* card = shownCard();
+        const QPoint pointer = QCursor::pos();
+        if (onCard) {
+            const QPoint over = pointer + QPoint(2 * ContactMouseOver::KPointerGap, 0);
+            QVERIFY(card->geometry().contains(over));
+            QTest::mouseClick(card, Qt::RightButton, Qt::NoModifier, card->mapFromGlobal(over));
+        } else {
+            QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, mainWindow()->mapFromGlobal(pointer));
+        }
+        QTRY_VERIFY(contextMenuShown());
+        QVERIFY2(!card->isVisible(), "the card lies over the menu");
+        QVERIFY(TestSupport::closeMenus());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // The list moving under a pointer at rest (a scroll, a row coming or going) brings up no card:
+    // the user did not go anywhere.
+    void listMovingUnderAStillPointerBringsNoCard()
+    {
+        QQuickItem* list = item("contactList");
+        const int row = contactRows().at(1);
+        QQuickItem* delegate = rowItem(list, row);
+        QVERIFY(restOn(row));
+        shownCard()->hideMouseOver();
+        QVERIFY(shownCards().isEmpty());
+        QQuickItem* rested = findItem(delegate, QStringLiteral("contactDragArea"));
+        QVERIFY(rested && rested->property("containsMouse").toBool());
+
+        list->setProperty("contentY", list->property("contentY").toReal() + delegate->height());
+        QQuickItem* under = nullptr;
+        QTRY_VERIFY((under = areaUnderPointer(list)) && under != rested);
+        QObject* timer = under->parentItem()->findChild<QObject*>(QStringLiteral("hoverCardTimer"));
+        QVERIFY(timer);
+        QVERIFY2(!timer->property("running").toBool(), "the row that came under the pointer waits to show its card");
+        QVERIFY(shownCards().isEmpty());
     }
 
     // What puts the card away: the pointer leaving the row, the wheel, another window taking over.

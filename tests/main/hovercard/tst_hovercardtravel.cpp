@@ -21,10 +21,13 @@
 #include <QCursor>
 #include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <functional>
 
 using Orq::Controllers::CommunicationSession;
 using QML::ContactMouseOver;
@@ -65,14 +68,19 @@ void moveTo(const QPoint& global, QPointer<QWindow>& under)
     QTest::mouseMove(target, local);
 }
 
-// The pointer moved in a straight line, a few pixels a step.
-void travel(const QPoint& from, const QPoint& to, QPointer<QWindow>& under)
+// The pointer moved in a straight line, a few pixels a step; after each step the hand does what
+// it does (a slow one lingers).
+void travel(const QPoint& from, const QPoint& to, QPointer<QWindow>& under,
+    const std::function<void()>& afterStep = std::function<void()>())
 {
     const int KStepPixels = 6;
     const QPoint way = to - from;
     const int steps = qMax(1, way.manhattanLength() / KStepPixels);
-    for (int step = 1; step <= steps; ++step)
+    for (int step = 1; step <= steps; ++step) {
         moveTo(from + way * step / steps, under);
+        if (afterStep)
+            afterStep();
+    }
 }
 
 QTimer* reachTimer(ContactMouseOver* card)
@@ -180,6 +188,62 @@ private slots:
         CommunicationSession* session = comms()->sessions().constLast();
         QCOMPARE(session->getContact(), person);
         QTRY_VERIFY(session->getState() & medium);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A slow hand on its way to the card's Call button: the card's wait for it runs out again and
+    // again while the pointer crosses the rows, and the card stays as long as the pointer comes on.
+    void cardWaitsForASlowHand()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QQuickItem* list = item(QStringLiteral("contactList"));
+        QVERIFY(list);
+        const int row = Hover::firstContactRow(mainWindow(), [](const Orq::Contacts::IContact* contact) {
+            return contact->getId() > 0 && !contact->callableAddress().isEmpty();
+        });
+        QVERIFY(row >= 0);
+        Orq::Contacts::IContact* person = Hover::contactAt(mainWindow(), row);
+        QQuickItem* delegate = Hover::rowItem(list, row);
+        QVERIFY(delegate);
+        const auto rest = [delegate] { return delegate->mapFromScene(restPoint(delegate)); };
+        QVERIFY(Hover::restOnItem(
+            delegate, rest, [person] { return Hover::shownCard() && Hover::shownCard()->contact() == person; }));
+        ContactMouseOver* card = Hover::shownCard();
+        QQuickItem* button = Hover::cardItem(card, QStringLiteral("contactMouseOverAction4"));
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && button->isEnabled());
+        // The rows the hand crosses do not bring up cards of their own, however long it lingers.
+        const int restDelay = list->property("hoverCardDelay").toInt();
+        QVERIFY(list->setProperty("hoverCardDelay", 3600 * 1000));
+        const auto restoreDelay = qScopeGuard([list, restDelay] { list->setProperty("hoverCardDelay", restDelay); });
+
+        QTimer* reach = reachTimer(card);
+        QVERIFY(reach);
+        QSignalSpy waitedOut(reach, &QTimer::timeout);
+        const QPoint start = mainWindow()->mapToGlobal(restPoint(delegate));
+        const QPoint target
+            = card->mapToGlobal(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QPointer<QWindow> under = windowAt(start);
+        int lingered = 0;
+        const auto linger = [&] {
+            if (!reach->isActive() || windowAt(QCursor::pos()) == card)
+                return;
+            const int before = waitedOut.count();
+            QTRY_VERIFY(waitedOut.count() > before);
+            ++lingered;
+            QVERIFY2(card->isVisible(), "the card went while the pointer was still coming");
+        };
+        // Down along the card's edge over the rows below, then across onto the button.
+        const QPoint corner(start.x(), target.y());
+        travel(start, corner, under, linger);
+        travel(corner, target, under, linger);
+        QVERIFY2(lingered > 0, "the hand never lingered off the card");
+        QCOMPARE(windowAt(target), static_cast<QWindow*>(card));
+
+        const int before = comms()->sessions().size();
+        QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, card->mapFromGlobal(target));
+        QTRY_COMPARE(comms()->sessions().size(), before + 1);
+        QCOMPARE(comms()->sessions().constLast()->getContact(), person);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

@@ -36,9 +36,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QQuickItem>
+#include <QRect>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -216,6 +218,9 @@ private slots:
     void everyEntryOfALinesMenuActs();
     void aRingingLineRingsAndShowsItsCaller();
     void aLineStaysQuietWhileTheUsersOwnCallRings();
+    void aSecondRingingLineShowsWholeWithoutScrolling();
+    void theFrameStaysWholeOnTheScreen_data();
+    void theFrameStaysWholeOnTheScreen();
     void theUserPicksUpTheCallFromTheWindow();
     void theRingStopsWhenTheLineStopsRinging();
     void aHiddenWindowOpensWhileALineRings();
@@ -302,6 +307,54 @@ void TestTeamTelephonyRoad::linesOfPeopleOutsideTheContactsTakeTheDirectorysName
     // The line is still dialled at its number.
     QCOMPARE(rowOf(QStringLiteral("Carla Pereira"))->property("line").value<QObject*>(),
         static_cast<QObject*>(lines()->findLine(KCarlasLine)));
+}
+
+// Each ringing line shows its caller on a line more: the window makes room for a second one, and
+// gives the room back once it stops ringing.
+void TestTeamTelephonyRoad::aSecondRingingLineShowsWholeWithoutScrolling()
+{
+    QML::BlfWindow* window = blfWindow();
+    QQuickItem* list = findItem(window->contentItem(), QStringLiteral("blfList"));
+    QVERIFY(list);
+    const int before = window->height();
+    QVERIFY(lines()->setLineState(
+        line(QStringLiteral("priya.raman")), IContact::BlfIncomingCall, address(QStringLiteral("hannah.lindqvist"))));
+    QQuickItem* row = rowOf(QStringLiteral("Priya Raman"));
+    QVERIFY(row);
+    QTRY_VERIFY(findItem(row, QStringLiteral("blfCaller"))->isVisible());
+    const auto whole = [&] {
+        const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        return list->property("contentHeight").toReal() <= list->height()
+            && shown.bottom() <= window->contentItem()->height();
+    };
+    QTRY_VERIFY2(whole(),
+        qPrintable(QStringLiteral("%1 px of lines in a window of %2 px")
+                       .arg(list->property("contentHeight").toReal())
+                       .arg(window->height())));
+    QVERIFY(!findItem(window->contentItem(), QStringLiteral("blfScrollBar"))->property("overflows").toBool());
+
+    QVERIFY(lines()->setLineState(line(QStringLiteral("priya.raman")), IContact::BlfAvailable));
+    QTRY_COMPARE(window->height(), before);
+}
+
+// The window's frame, its border included, stays inside: a screen 1600 wide whose available area
+// ends above row 930.
+void TestTeamTelephonyRoad::theFrameStaysWholeOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("kept");
+    QTest::newRow("inside") << QRect(100, 100, 252, 221) << QPoint(100, 100);
+    QTest::newRow("the border's 3 px below the bottom") << QRect(100, 712, 252, 221) << QPoint(100, 709);
+    QTest::newRow("ending on the bottom") << QRect(100, 709, 252, 221) << QPoint(100, 709);
+    QTest::newRow("past the right edge") << QRect(1400, 100, 252, 221) << QPoint(1348, 100);
+    QTest::newRow("left of the screen") << QRect(-10, 100, 252, 221) << QPoint(0, 100);
+}
+
+void TestTeamTelephonyRoad::theFrameStaysWholeOnTheScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, kept);
+    QCOMPARE(QML::BlfWindow::keptInside(frame, 1600, 930), kept);
 }
 
 void TestTeamTelephonyRoad::theLinesMenuPicksUpARingingCall()

@@ -693,8 +693,8 @@ void TestMenuBarHandler::platformActionTexts_data()
     QTest::newRow("phone, communication") << 6 << true << false << false << "Add Call fro&m Phone";
     QTest::newRow("phone, running") << 6 << true << false << true << "End Call fro&m Phone";
     QTest::newRow("join room") << 8 << true << false << true << "&Join Room";
-    QTest::newRow("view hub") << 13 << false << false << false << "View H&ub";
-    QTest::newRow("hide hub") << 14 << false << false << false << "Hide H&ub";
+    QTest::newRow("view hub") << 13 << false << false << false << "View &Hub";
+    QTest::newRow("hide hub") << 14 << false << false << false << "Hide &Hub";
     QTest::newRow("delete contact") << 23 << false << false << false << "&Delete Contact";
     QTest::newRow("no text: 7") << 7 << false << false << false << "";
     QTest::newRow("no text: 20") << 20 << false << false << false << "";
@@ -757,9 +757,13 @@ void TestMenuBarHandler::menuTexts_data()
     QTest::addColumn<bool>("logged");
 
     QTest::newRow("exit") << int(MenuBar::ActionId::EQuit) << QStringLiteral("&Exit ") + AppName << false;
-    QTest::newRow("mark all") << int(MenuBar::ActionId::EMarkAllHistoryAsViewed) << "&Mark All as Viewed && Read"
+    QTest::newRow("mark all") << int(MenuBar::ActionId::EMarkAllHistoryAsViewed) << "Mark All as &Viewed && Read"
                               << false;
-    QTest::newRow("hub") << int(MenuBar::ActionId::EShowHub) << "H&ub" << false;
+    QTest::newRow("hub") << int(MenuBar::ActionId::EShowHub) << "&Hub" << false;
+    QTest::newRow("close tab") << int(MenuBar::ActionId::ECloseTab) << "&Close Tab" << false;
+    QTest::newRow("next tab") << int(MenuBar::ActionId::ESelectNextTab) << "Select N&ext Tab" << false;
+    QTest::newRow("open tab") << int(MenuBar::ActionId::EOpenCommsTab) << "Open &Tab" << false;
+    QTest::newRow("new contact of a contact") << int(MenuBar::ActionId::EAddContact) << "&New Contact" << false;
     QTest::newRow("show app when sharing")
         << int(MenuBar::ActionId::EShowAppWhenSharing)
         << QStringLiteral("Sh&ow ") + AppName + QStringLiteral(" When Sharing") << false;
@@ -773,6 +777,7 @@ void TestMenuBarHandler::menuTexts_data()
     QTest::newRow("invalid action") << int(MenuBar::ActionId::EInvalid) << "" << true;
     QTest::newRow("file") << int(MenuBar::MenuId::EFileOrAppName) << "&File" << false;
     QTest::newRow("retrieve") << int(MenuBar::MenuId::ERetrieveParkedCall) << "&Retrieve Parked Call" << false;
+    QTest::newRow("voicemail") << int(MenuBar::MenuId::EVoiceMail) << "Voice&mail" << false;
     QTest::newRow("default call type: own title") << int(MenuBar::MenuId::EDefaultCallType) << "" << false;
     QTest::newRow("availability: own title") << int(MenuBar::MenuId::EAvailability) << "" << false;
     QTest::newRow("participant menu") << int(MenuBar::MenuId::ECommsParticipant) << "" << true;

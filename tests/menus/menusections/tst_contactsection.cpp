@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("chat with someone unlisted")
             << QStringLiteral("sip:+15550777@demo.quorvandel.example") << false << QString()
             << head
-                + QStringList{QStringLiteral("!Copy Phone &Number"), QStringLiteral("Ne&w Contact"),
+                + QStringList{QStringLiteral("!Copy Phone &Number"), QStringLiteral("&New Contact"),
                     QStringLiteral("!&Delete Contact")};
     }
 

@@ -114,6 +114,31 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    // Inviting a person from their menu opens the user's own room with that person in it.
+    void inviteFromTheContactMenu()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        Orq::MyRoom::Controller* myRoom = TestSupport::Demo::app()->currentSession()->myroomController();
+        QVERIFY(myRoom);
+        mainWindow()->showContactList();
+        QTRY_VERIFY(!TestSupport::Hover::contactRows(mainWindow()).isEmpty());
+        const int row = TestSupport::Hover::firstContactRow(mainWindow(), [](const Orq::Contacts::IContact* contact) {
+            return contact->getId() > 0 && !contact->imAddress().isEmpty();
+        });
+        QVERIFY(row >= 0);
+        const QString guest = TestSupport::Hover::contactAt(mainWindow(), row)->displayName();
+        QQuickItem* list = item(QStringLiteral("contactList"));
+        QVERIFY(list);
+        QVERIFY(TestSupport::Hover::rightClickContactRow(mainWindow(), list, row));
+        QObject* menu = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (menu = drawnContextMenu()) != nullptr; }));
+        QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Invite to My Room")));
+        Utils::CommunicationSessionUiData* room = shownRoom(myRoom->room().chat);
+        QVERIFY(room);
+        QTRY_VERIFY2(TestSupport::Road::participantRow(room, guest), qPrintable(guest + " is not in the room"));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // The user's own room, opened from the left pane's My Room button: its window and tab read as
     // the room, not as its chat address.
     void ownRoomFromTheMyRoomButton()

@@ -193,9 +193,9 @@ void TestStringHelper::translationLookup_data()
     QTest::newRow("hub spoken") << TextOf([] { return StringHelper::hubName(false); }) << "hub"
                                 << "In Accessibility UI/, a localized Hub name"
                                 << "<hub>";
-    QTest::newRow("hub menu") << TextOf([] { return StringHelper::hubMenuName(); }) << "H&ub"
+    QTest::newRow("hub menu") << TextOf([] { return StringHelper::hubMenuName(); }) << "&Hub"
                               << "In Menus/, a localized Hub name with mnemonic added to to it"
-                              << "<H&ub>";
+                              << "<&Hub>";
     QTest::newRow("share connect 409")
         << TextOf([] { return StringHelper::shareConnectErrorText(409); })
         << "You are already in the share. Please log out from your other clients. (%1)"

@@ -5,6 +5,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Models/Groups.h>
 #include <Orq/Models/TimelineEntry.h>
 
 namespace Orq {
@@ -55,6 +56,15 @@ QList<Contacts::IContact*> ContactGroupSource::contacts() const
 {
     if (!m_Group || !m_Store)
         return {};
+    // The favourites' group is the list's, not the store's: its members are the favourites.
+    if (m_Group->getId() == Models::Groups::KFavoritesGroupId) {
+        QList<Contacts::IContact*> favorites;
+        for (Contacts::IContact* contact : m_Store->contacts()) {
+            if (contact->isFavorite())
+                favorites.append(contact);
+        }
+        return favorites;
+    }
     const QVector<Contacts::IContact*> members = m_Store->members(m_Group);
     return QList<Contacts::IContact*>(members.cbegin(), members.cend());
 }

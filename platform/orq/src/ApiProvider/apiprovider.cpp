@@ -6,6 +6,11 @@
 #include "ApiProvider/apiproviderconnectormodel.h"
 #include "orqlog.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
+
 namespace Orq {
 
 namespace ApiProvider {
@@ -90,7 +95,54 @@ void ShortcutDialController::readSettings()
         return;
     m_Shortcut = shortcut;
     ORQ_LOG(2) << "Highlight-to-call hot key: " << shortcut.toString(QKeySequence::PortableText);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        if (shortcut.isEmpty())
+            app->removeEventFilter(this);
+        else
+            app->installEventFilter(this);
+    }
     emit shortcutChanged(shortcut);
+}
+
+bool ShortcutDialController::isHotKey(const QEvent* event) const
+{
+    if (m_Shortcut.isEmpty() || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() != 0 && int(key->key() | key->modifiers()) == m_Shortcut[0];
+}
+
+bool ShortcutDialController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isHotKey(event))
+        return false;
+    // Claimed ahead of the program's shortcuts, so that the key press itself arrives.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    // A key press reaches its window first and then what has the focus there: one call.
+    if (!watched->isWindowType())
+        return false;
+    const QString text = selectedText().trimmed();
+    if (text.isEmpty())
+        ORQ_LOG(2) << "Highlight-to-call hot key with nothing selected";
+    else
+        dial(text);
+    return true;
+}
+
+QString ShortcutDialController::selectedText()
+{
+    if (QObject* focus = QGuiApplication::focusObject()) {
+        QInputMethodQueryEvent query(Qt::ImCurrentSelection);
+        QCoreApplication::sendEvent(focus, &query);
+        const QString text = query.value(Qt::ImCurrentSelection).toString();
+        if (!text.isEmpty())
+            return text;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard && clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
 }
 
 void ShortcutDialController::dial(const QString& address)

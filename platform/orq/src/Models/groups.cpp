@@ -12,8 +12,9 @@ namespace Models {
 
 namespace {
 
-// "Other Contacts" sorts after every group.
+// "Other Contacts" sorts after every group, the favourites before every group.
 const int KOtherOrder = std::numeric_limits<int>::max();
+const int KFavoritesOrder = std::numeric_limits<int>::min();
 
 } // namespace
 
@@ -179,9 +180,18 @@ void Groups::rebuild()
 {
     m_Sections.clear();
     m_CountedOnline.clear();
-    for (const Contacts::IContact* contact : m_Contacts->contacts()) {
+    QVector<Contacts::IContact*> favorites;
+    for (Contacts::IContact* contact : m_Contacts->contacts()) {
         if (isOnlineState(contact->presenceState()))
             m_CountedOnline.set(contact->getId(), true);
+        if (contact->isFavorite())
+            favorites.append(contact);
+    }
+    if (!favorites.isEmpty()) {
+        // Members stay in id order, as in every section.
+        std::sort(favorites.begin(), favorites.end(),
+            [](const Contacts::IContact* a, const Contacts::IContact* b) { return a->getId() < b->getId(); });
+        m_Sections.append(makeSection(favoritesGroup(), favorites, KFavoritesOrder));
     }
     for (Contacts::IGroup* group : m_Contacts->groups()) {
         m_Sections.append(makeSection(group, m_Contacts->members(group), m_NextOrder++));
@@ -238,6 +248,46 @@ int Groups::otherSection() const
     return m_OtherGroup ? sectionOf(m_OtherGroup) : -1;
 }
 
+Contacts::IGroup* Groups::favoritesGroup()
+{
+    if (!m_FavoritesGroup) {
+        m_FavoritesGroup = new Contacts::IGroup(KFavoritesGroupId, tr("Favorites"), this);
+        watchGroup(m_FavoritesGroup);
+    }
+    return m_FavoritesGroup;
+}
+
+int Groups::favoritesSection() const
+{
+    return m_FavoritesGroup ? sectionOf(m_FavoritesGroup) : -1;
+}
+
+bool Groups::isMadeUp(int section) const
+{
+    return section == otherSection() || section == favoritesSection();
+}
+
+void Groups::addFavorite(Contacts::IContact* contact)
+{
+    const int s = favoritesSection();
+    if (s < 0)
+        insertSection(0, makeSection(favoritesGroup(), {contact}, KFavoritesOrder));
+    else
+        insertMember(s, contact);
+}
+
+void Groups::removeFavorite(const Contacts::IContact* contact)
+{
+    const int s = favoritesSection();
+    const int member = s < 0 ? -1 : memberOf(m_Sections.at(s), contact->getId());
+    if (member < 0)
+        return;
+    if (m_Sections.at(s).members.size() == 1)
+        removeSection(s);
+    else
+        removeMember(s, member);
+}
+
 QVector<int> Groups::sectionsOf(const Contacts::IContact* contact) const
 {
     QVector<int> sections;
@@ -247,9 +297,10 @@ QVector<int> Groups::sectionsOf(const Contacts::IContact* contact) const
         if (s >= 0 && memberOf(m_Sections.at(s), id) >= 0)
             sections.append(s);
     }
-    const int other = otherSection();
-    if (other >= 0 && memberOf(m_Sections.at(other), id) >= 0)
-        sections.append(other);
+    for (const int madeUp : {otherSection(), favoritesSection()}) {
+        if (madeUp >= 0 && memberOf(m_Sections.at(madeUp), id) >= 0)
+            sections.append(madeUp);
+    }
     return sections;
 }
 
@@ -345,6 +396,8 @@ void Groups::onContactAdded(Contacts::IContact* contact)
 {
     if (isOnlineState(contact->presenceState()))
         m_CountedOnline.set(contact->getId(), true);
+    if (contact->isFavorite())
+        addFavorite(contact);
     const QVector<Contacts::IGroup*> groups = m_Contacts->groupsOf(contact);
     if (groups.isEmpty()) {
         const int other = otherSection();
@@ -397,7 +450,7 @@ void Groups::onContactRemoved(int id)
         const int member = memberOf(m_Sections.at(s), id);
         if (member < 0)
             continue;
-        if (s == otherSection() && m_Sections.at(s).members.size() == 1)
+        if (isMadeUp(s) && m_Sections.at(s).members.size() == 1)
             removeSection(s);
         else
             removeMember(s, member);
@@ -431,6 +484,12 @@ void Groups::onContactChanged(Contacts::IContact* contact, const QVector<int>& r
             m_Sections[s].online += onlineDelta;
             headerChanged(s, {OnlineCountRole});
         }
+    }
+    if (roles.contains(FavoriteRole)) {
+        if (contact->isFavorite())
+            addFavorite(contact);
+        else
+            removeFavorite(contact);
     }
 }
 

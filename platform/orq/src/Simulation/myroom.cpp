@@ -5,6 +5,7 @@
 #include <Orq/Contacts/Properties.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/Xmpp/XmppContactDataService.h>
 #include <Orq/Services/Xmpp/XmppGuestHandler.h>
@@ -19,6 +20,7 @@
 #include "orqlog.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace Orq {
 
@@ -111,8 +113,35 @@ void Controller::startMyRoom(QString ids)
 {
     m_InvitedIds = ids.split(QLatin1Char(','), Qt::SkipEmptyParts);
     ORQ_LOG(2) << "Starting My Room " << m_Room.chat << " inviting " << ids;
-    if (m_Session && m_Session->commsSessionController())
-        m_Session->commsSessionController()->createMyRoomSession(m_Room.dialInNumber, m_Room.chat, QString());
+    Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
+    if (!comms)
+        return;
+    comms->createMyRoomSession(m_Room.dialInNumber, m_Room.chat, QString());
+    inviteIntoRoom(comms);
+}
+
+// The people invited come into the room's chat once the room has opened for its owner.
+void Controller::inviteIntoRoom(Controllers::CommsSessionController* comms)
+{
+    const Contacts::Contacts* contacts = m_Session->contactsManager().data();
+    QStringList addresses;
+    for (const QString& id : qAsConst(m_InvitedIds)) {
+        const Contacts::IContact* contact = contacts ? contacts->getContact(id.toInt()) : nullptr;
+        if (contact && !contact->imAddress().isEmpty())
+            addresses << contact->imAddress();
+    }
+    if (addresses.isEmpty())
+        return;
+    QPointer<Controllers::CommunicationSession> room;
+    for (Controllers::CommunicationSession* session : comms->sessions()) {
+        if (!session->hasEnded() && session->isMyRoomSession()
+            && session->address().compare(m_Room.chat, Qt::CaseInsensitive) == 0)
+            room = session;
+    }
+    QTimer::singleShot(0, this, [room, addresses] {
+        if (room && !room->hasEnded() && room->getParticipants())
+            room->getParticipants()->addParticipants(addresses);
+    });
 }
 
 void Controller::retrieveInvitation()

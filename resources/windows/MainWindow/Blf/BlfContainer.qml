@@ -19,6 +19,9 @@ Rectangle {
     color: newZorvStyle.getColor("ContentBackground")
 
     onMinimumHeightChanged: rootWindow.resizeWindow()
+    // A ringing line's caller takes a line more: the window makes room rather than scroll.
+    readonly property int linesHeight: Math.ceil(lines.contentHeight)
+    onLinesHeightChanged: rootWindow.fitLines(linesHeight)
 
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Team Telephony") + rootWindow.languageChangeProperty

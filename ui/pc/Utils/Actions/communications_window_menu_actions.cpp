@@ -311,7 +311,7 @@ QString CommunicationsWindowMenuActions::getActionText(ActionType type) const
     case ActionAddParticipants:
         return tr("Conference with");
     case ActionCallPark:
-        return tr("Par&k Call", "In Communication/any_communication/ and Conversations/any_communication/ menus");
+        return tr("&Park Call", "In Communication/any_communication/ and Conversations/any_communication/ menus");
     case ActionCallRecordSubmenu:
         return tr("Record Call");
     case ActionCallRecordStart: {

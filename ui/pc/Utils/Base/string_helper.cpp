@@ -61,7 +61,7 @@ QString StringHelper::hubName(bool visibleUi)
 
 QString StringHelper::hubMenuName()
 {
-    return tr("H&ub", "In Menus/, a localized Hub name with mnemonic added to to it");
+    return tr("&Hub", "In Menus/, a localized Hub name with mnemonic added to to it");
 }
 
 QString StringHelper::passwordExpiryText(int days)

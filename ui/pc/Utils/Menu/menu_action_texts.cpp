@@ -190,9 +190,9 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id) const
     case ActionId::EClose:
         return tr("&Close", fileOrWindowMenu);
     case ActionId::ECloseTab:
-        return tr("Close &Tab", fileOrWindowMenu);
+        return tr("&Close Tab", fileOrWindowMenu);
     case ActionId::ESelectNextTab:
-        return tr("Select Ne&xt Tab", fileOrWindowMenu);
+        return tr("Select N&ext Tab", fileOrWindowMenu);
     case ActionId::ESelectPreviousTab:
         return tr("Select P&revious Tab", fileOrWindowMenu);
     case ActionId::EAlwaysOnTop:
@@ -210,7 +210,7 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id) const
     case ActionId::EOpenEnterpriseDirectory:
         return tr("&Enterprise Directory", windowMenu);
     case ActionId::EMarkAllHistoryAsViewed:
-        return tr("&Mark All as Viewed && Read", windowMenu);
+        return tr("Mark All as &Viewed && Read", windowMenu);
     case ActionId::EShowDialpad:
         return tr("&Dialpad", windowMenu);
     case ActionId::EShowWebLinks:
@@ -246,7 +246,7 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id) const
     case ActionId::EShowCommsWindow:
         return tr("Show &Window", "In ../any_communication/ menu");
     case ActionId::EOpenCommsTab:
-        return tr("Open Ta&b", "In ../any_communication/ menu");
+        return tr("Open &Tab", "In ../any_communication/ menu");
     case ActionId::EHideCommsWindow:
         return tr("Hide Window", communicationMenus);
     case ActionId::EShowAllChatHistory:
@@ -274,7 +274,7 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id) const
     case ActionId::EImportProfile:
         return tr("Import Directory Information to Profile", contactMenu);
     case ActionId::EAddContact:
-        return tr("Ne&w Contact", "In ../Contact/ and ../Profile/ menus");
+        return tr("&New Contact", "In ../Contact/ and ../Profile/ menus");
     case ActionId::ESendFile:
         return tr("Send &File", communicationMenus);
     case ActionId::EStartShare:
@@ -343,7 +343,7 @@ QString MenuActionStore::getText(MenuBar::MenuId::Value id) const
     case MenuId::EExecutiveAssistant:
         return tr("&Executive Assistant", "In Calls/ menu");
     case MenuId::EVoiceMail:
-        return tr("&Voicemail", "In Calls/ menu");
+        return tr("Voice&mail", "In Calls/ menu");
     case MenuId::ESharing:
         return tr("&Sharing", communicationMenus);
     case MenuId::ETransferTo:

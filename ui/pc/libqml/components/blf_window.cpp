@@ -37,6 +37,8 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include <climits>
+
 namespace QML {
 
 const char* const BlfWindow::KQmlUrl = "qrc:/windows/MainWindow/Blf/BlfContainer.qml";
@@ -237,33 +239,54 @@ void BlfWindow::onRowsInserted()
         APP_LOG(4) << "QMetaObject::invokeMethod( rootObject(), itemCountChanged ) failed";
 }
 
-QPoint BlfWindow::keptInside(const QPoint& topLeft) const
+QPoint BlfWindow::keptInside(const QRect& frame, int availableWidth, int availableBottom)
 {
-    const QRect frame = frameGeometry();
-    const QRect available = Utils::WindowManager::availableGeometry();
-    int x = topLeft.x();
+    int x = frame.x();
     if (x < 0)
         x = 0;
-    else if (x + frame.width() > available.width())
-        x = available.width() - frame.width();
-    int y = topLeft.y();
-    if (const QScreen* current = screen()) {
-        const int bottom = current->availableGeometry().bottom();
-        if (bottom < y + height())
-            y = bottom - frame.height();
-    }
+    else if (x + frame.width() > availableWidth)
+        x = availableWidth - frame.width();
+    int y = frame.y();
+    if (y + frame.height() > availableBottom)
+        y = availableBottom - frame.height();
     return QPoint(x, y);
+}
+
+void BlfWindow::keepInside(bool horizontally)
+{
+    const QRect frame = frameGeometry();
+    const QScreen* current = screen();
+    const int bottom = current ? current->availableGeometry().y() + current->availableGeometry().height() : INT_MAX;
+    const QPoint inside = keptInside(frame, Utils::WindowManager::availableGeometry().width(), bottom);
+    setFramePosition(QPoint(horizontally ? inside.x() : frame.x(), inside.y()));
 }
 
 void BlfWindow::resizeWindow()
 {
     setMinMaxSizes();
-    setY(keptInside(position()).y());
+    keepInside(false);
+}
+
+void BlfWindow::fitLines(int linesHeight)
+{
+    int change = linesHeight - height();
+    if (change > 0) {
+        if (const QScreen* current = screen())
+            change = qMin(change, qMax(0, current->availableGeometry().height() - frameGeometry().height()));
+        change = qMin(change, maximumHeight() - height());
+    } else {
+        change = -qMin(m_GrownBy, -change);
+    }
+    if (change == 0)
+        return;
+    m_GrownBy += change;
+    resize(width(), height() + change);
+    keepInside(false);
 }
 
 void BlfWindow::repositionOnDesktopResized()
 {
-    setPosition(keptInside(position()));
+    keepInside(true);
 }
 
 void BlfWindow::syncContact(Orq::Contacts::IContact* contact)

@@ -68,6 +68,9 @@ public:
     // Beside the rectangle (the main window's frame): right of it, or left where the screen ends;
     // a shown window stays where it is.
     void positionNextTo(const QRect& rect);
+    // Where a frame goes to stay inside: from x 0 to availableWidth, and above availableBottom (the
+    // first row below the area).
+    static QPoint keptInside(const QRect& frame, int availableWidth, int availableBottom);
     // Lets the ring alert re-read the settings and shows or hides the window as they say.
     void preferencesChanged();
     void setPrimarySortField(int field);
@@ -80,6 +83,9 @@ public:
     QAbstractItemModel* sortedModel() const;
 
     Q_INVOKABLE void resizeWindow();
+    // The lines need this height to show without scrolling: the window grows to it, and gives back
+    // what it grew once they need less.
+    Q_INVOKABLE void fitLines(int linesHeight);
     Q_INVOKABLE void moveSelection(bool up);
     Q_INVOKABLE void pickupBlfCall(QObject* contact, bool sipCall = true);
     Q_INVOKABLE QString getBlfAlertedContactTooltip(int blfContactId) const;
@@ -104,7 +110,9 @@ protected:
     QSize minimumWindowSize() const override;
 
 private:
-    QPoint keptInside(const QPoint& topLeft) const;
+    // Moves the window's frame back inside: within the desktop's width (when horizontally too), and
+    // with its bottom edge, border included, above the bottom of the screen's available area.
+    void keepInside(bool horizontally);
     Orq::Sessions::SessionManagerBase* session() const;
 
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
@@ -118,6 +126,8 @@ private:
     QItemSelectionModel* m_SelectionModel = nullptr;
     bool m_AllowPickup = false;
     QPointer<Dialogs::TeamTelephonyCloseDialog> m_CloseDialog;
+    // What fitLines added to the window's height.
+    int m_GrownBy = 0;
 };
 
 } // namespace QML

@@ -191,7 +191,26 @@ void DeclarativeDragArea::mouseDoubleClickEvent(QMouseEvent* event)
 void DeclarativeDragArea::hoverEnterEvent(QHoverEvent* event)
 {
     setContainsMouse(true);
+    notePointer(event->posF());
     event->accept();
+}
+
+void DeclarativeDragArea::hoverMoveEvent(QHoverEvent* event)
+{
+    notePointer(event->posF());
+    event->accept();
+}
+
+// The scene re-sends hover events where items moved under the pointer; only a pointer that is
+// somewhere new on the screen has moved. There is one pointer for all areas.
+void DeclarativeDragArea::notePointer(const QPointF& local)
+{
+    static QPointF lastOnScreen(-1e9, -1e9);
+    const QPointF onScreen = mapToGlobal(local);
+    if (onScreen == lastOnScreen)
+        return;
+    lastOnScreen = onScreen;
+    emit pointerMoved();
 }
 
 void DeclarativeDragArea::hoverLeaveEvent(QHoverEvent* event)

@@ -69,6 +69,8 @@ signals:
     void clicked(int button, int modifiers, QPoint position);
     void doubleClicked(int button, int modifiers, QPoint position);
     void containsMouseChanged();
+    // The pointer moved over the area; not sent when the area moved under a pointer at rest.
+    void pointerMoved();
     void hoverEnabledChanged(bool enabled);
 
 protected:
@@ -78,10 +80,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
 
 private:
     void sortContacts();
     void setContainsMouse(bool contains);
+    void notePointer(const QPointF& local);
     qreal scalingFactor() const;
 
     QList<QObject*> m_Contacts;

@@ -9,8 +9,10 @@
 #include <Orq/Actions/SourceComposite.h>
 #include <Orq/Contacts/IContact.h>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -30,7 +32,7 @@ ContactMouseOver::ContactMouseOver(Providers::Factory* factory, QWindow* parent)
     CHECKED_CONNECT(m_HideTimer, &QTimer::timeout, this, &ContactMouseOver::hideMouseOver);
     m_ReachTimer->setSingleShot(true);
     m_ReachTimer->setInterval(KReachDelayMs);
-    CHECKED_CONNECT(m_ReachTimer, &QTimer::timeout, this, &ContactMouseOver::hideMouseOver);
+    CHECKED_CONNECT(m_ReachTimer, &QTimer::timeout, this, &ContactMouseOver::onReachTimeout);
     if (m_Factory) {
         m_ActionsProvider = m_Factory->createActionsProvider(this, true);
         if (m_ActionsProvider) {
@@ -109,8 +111,49 @@ void ContactMouseOver::hideMouseOver()
 
 void ContactMouseOver::pointerLeft()
 {
-    if (isVisible())
+    if (!isVisible())
+        return;
+    m_ReachFrom = QCursor::pos();
+    m_ReachDistance = distanceTo(m_ReachFrom);
+    m_ReachTimer->start();
+}
+
+void ContactMouseOver::passRightClick(const QPointF& local)
+{
+    const QPoint global = mapToGlobal(local.toPoint());
+    hide();
+    // The card shows only for the window that has the focus; the click is that window's.
+    QWindow* beneath = QGuiApplication::focusWindow();
+    if (!beneath || beneath == this || !beneath->geometry().contains(global))
+        return;
+    const QPointF at = beneath->mapFromGlobal(global);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(beneath, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(beneath, &release);
+}
+
+// A hand on its way to the card may be slow: the card stays while the pointer moves and comes no
+// farther from it, and goes once the pointer rests elsewhere or turns away.
+void ContactMouseOver::onReachTimeout()
+{
+    const QPoint pointer = QCursor::pos();
+    const int distance = distanceTo(pointer);
+    if (distance > 0 && pointer != m_ReachFrom && distance <= m_ReachDistance) {
+        m_ReachFrom = pointer;
+        m_ReachDistance = distance;
         m_ReachTimer->start();
+        return;
+    }
+    hideMouseOver();
+}
+
+int ContactMouseOver::distanceTo(const QPoint& global) const
+{
+    const QRect card = frameGeometry();
+    const int dx = qMax(0, qMax(card.left() - global.x(), global.x() - card.right()));
+    const int dy = qMax(0, qMax(card.top() - global.y(), global.y() - card.bottom()));
+    return dx + dy;
 }
 
 bool ContactMouseOver::handleClose()

@@ -32,7 +32,8 @@ class ContactMouseOver : public Window
 public:
     static const char* const KQmlUrl;
     static const int KHideDelayMs = 5000;
-    // How long the card waits for the pointer that left the row on its way to the card.
+    // How long the card waits for the pointer that left the row on its way to the card; it waits
+    // again for as long as the pointer keeps coming closer.
     static const int KReachDelayMs = 400;
     // Gap between the pointer and the card, and the least room kept to the screen's left edge.
     static const int KPointerGap = 5;
@@ -61,6 +62,9 @@ public slots:
     // The pointer left the row that brought the card up: the card stays a moment for a pointer on
     // its way to it, then hides unless the pointer got there.
     void pointerLeft();
+    // A right click on the card at the point: the card steps aside and the window the user works
+    // in, beneath it, takes the click.
+    void passRightClick(const QPointF& local);
 
 signals:
     void contactChanged();
@@ -70,12 +74,18 @@ private:
     void place();
     void setExtended(bool extended);
     void onContactDestroyed();
+    void onReachTimeout();
+    // How far the point is from the card: 0 on it.
+    int distanceTo(const QPoint& global) const;
 
     QPointer<QObject> m_Contact;
     QPointer<Providers::Factory> m_Factory;
     bool m_Extended = false;
     QTimer* m_HideTimer;
     QTimer* m_ReachTimer;
+    // Where the pointer was, and how far from the card, when the card last waited for it.
+    QPoint m_ReachFrom;
+    int m_ReachDistance = 0;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
     // The shown contact as the provider's source; replaced with each new contact.
     Orq::Actions::ContactSource* m_Source = nullptr;

@@ -781,7 +781,9 @@ QSize MainWindow::maximumWindowSize() const
 {
     QScreen* current = screen();
     const bool full = isFullscreen() || !current;
-    const int maxHeight = full ? KNoLimit : current->availableGeometry().height() - frameMargins().top();
+    // The frame's bottom edge counts too: a window as tall as the screen allows keeps it on the screen.
+    const int maxHeight
+        = full ? KNoLimit : current->availableGeometry().height() - frameMargins().top() - frameMargins().bottom();
     QAbstractItemModel* tabs = tabbedCommunicationsModel();
     const bool withTabs = tabs && tabs->rowCount() > 0;
     return QSize(
@@ -885,7 +887,8 @@ bool MainWindow::event(QEvent* event)
                 group->setName(tr("Directory"));
         }
         m_SearchManager->retranslate();
-    } else if (event->type() == QEvent::Wheel) {
+    } else if (event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress) {
+        // A press goes to a row or its menu: the card would lie over it.
         if (m_ContactMouseOver)
             m_ContactMouseOver->hideMouseOver();
     } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {

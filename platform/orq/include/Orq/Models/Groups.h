@@ -20,12 +20,16 @@ namespace Models {
 
 // The grouped contact list: for each group a header row followed by one row per member; each
 // group is one part of a concatenated list.
-// A contact in two groups has two rows; contacts in no group go under "Other Contacts".
+// A contact in two groups has two rows; contacts in no group go under "Other Contacts". The
+// favourites have a group of their own besides, listed first while there is one.
 // A change of one contact costs the rows it has, not the size of the directory.
 class Groups : public ConcatenatedList
 {
     Q_OBJECT
 public:
+    // The built-in group of the favourites.
+    static const int KFavoritesGroupId = 0xFFFFF4;
+
     explicit Groups(Contacts::Contacts* contacts, QObject* parent = nullptr);
 
     QVariant data(const QModelIndex& index, int role) const override;
@@ -90,6 +94,12 @@ private:
     void watchGroup(Contacts::IGroup* group);
     Contacts::IGroup* otherGroup();
     int otherSection() const;
+    Contacts::IGroup* favoritesGroup();
+    int favoritesSection() const;
+    // A section the list makes up (not one of the store's groups), which goes with its last member.
+    bool isMadeUp(int section) const;
+    void addFavorite(Contacts::IContact* contact);
+    void removeFavorite(const Contacts::IContact* contact);
     // The sections in which contact has a row.
     QVector<int> sectionsOf(const Contacts::IContact* contact) const;
     Section makeSection(Contacts::IGroup* group, const QVector<Contacts::IContact*>& members, int order);
@@ -119,6 +129,7 @@ private:
     Utils::IdFlags m_CountedOnline;
     int m_NextOrder = 0;
     QPointer<Contacts::IGroup> m_OtherGroup;
+    QPointer<Contacts::IGroup> m_FavoritesGroup;
 };
 
 } // namespace Models

@@ -5,6 +5,9 @@
 #include <QString>
 
 namespace Orq {
+namespace Controllers {
+class CommsSessionController;
+}
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -71,6 +74,7 @@ private:
     RoomInfo withTypedData(const RoomInfo& room) const;
     // Takes the room as it now is; a change of the dial-in data is announced.
     void applyRoom(const RoomInfo& room);
+    void inviteIntoRoom(Controllers::CommsSessionController* comms);
 
     Sessions::SessionManagerBase* m_Session;
     RoomInfo m_Room;

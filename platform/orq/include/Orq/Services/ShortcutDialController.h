@@ -12,6 +12,8 @@ namespace Services {
 
 // Turns a highlighted address plus the user's shortcut into a call request. The hot key is the
 // one the user's settings choose; it is read again whenever shortcutKeySequenceChanged is emitted.
+// While it is set, the hot key wins over the program's own shortcuts and calls the text selected
+// where the keyboard is (or, where the system has one, the text selected on screen).
 class ShortcutDialController : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
     // The hot key in use; empty while highlight to call is off.
     QKeySequence getShortcut() const { return m_Shortcut; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void callToAddress(QString addr, bool& accepted, bool video);
     // The settings of the hot key changed.
@@ -39,6 +43,8 @@ signals:
 
 private:
     void readSettings();
+    bool isHotKey(const QEvent* event) const;
+    static QString selectedText();
 
     QKeySequence m_Shortcut;
     QPointer<Sessions::SessionManagerBase> m_Session;
