@@ -564,7 +564,8 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("Join Room"));
 
         // Control characters and bytes that are no UTF-8 around a value that is no address.
-        const QByteArray garbage("\x1b[2J\xff\xfe\x01" "chat=\"<img src=x>@h\"\x07");
+        const QByteArray garbage("\x1b[2J\xff\xfe\x01"
+                                 "chat=\"<img src=x>@h\"\x07");
         QVERIFY(secondStart(QString::fromLatin1(garbage.toBase64())));
         QTRY_VERIFY(log.texts(3).filter(QStringLiteral("Link refused")).size() == 1);
         QVERIFY(TestSupport::queuedCallsRan());
