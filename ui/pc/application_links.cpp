@@ -71,6 +71,11 @@ void Application::cbZorvLinkClicked(QString link)
 
 void Application::handleUrl(const QString& payload)
 {
+    // A link that can come to nothing must not end the wait or the question of the one before it.
+    if (Utils::parseZorvLink(payload).isRefused()) {
+        APP_LOG(3) << "Link refused: a value is not of its kind or the link is too long";
+        return;
+    }
     auto* handler = new Utils::ZorvUrlHandler(payload);
     delete m_UrlHandler;
     m_UrlHandler = handler;

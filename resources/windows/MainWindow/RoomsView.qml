@@ -3,8 +3,8 @@ import Kelvandor.Controls 2.0
 import Kelvandor 2.0
 import Kelvandor.Utils 2.0
 
-// The chat rooms of the room server, filtered by the search text. A room's menu joins, edits or
-// deletes it.
+// The chat rooms of the room server, filtered by the search text. A double click or Enter joins a
+// room; its menu joins, edits or deletes it.
 ListView {
     id: root
 
@@ -18,6 +18,11 @@ ListView {
     function select(row) {
         currentIndex = row
         rootWindow.roomsSelectionChanged(row)
+    }
+
+    function join(row) {
+        if (row >= 0 && chatRoomsFilter !== null)
+            menuHandler.joinChatRoom(chatRoomsFilter.roomJid(row))
     }
 
     function openMenu(row) {
@@ -96,11 +101,17 @@ ListView {
                 if (mouse.button === Qt.RightButton)
                     root.openMenu(index)
             }
+            onDoubleClicked: {
+                if (mouse.button === Qt.LeftButton)
+                    root.join(index)
+            }
         }
     }
 
     Keys.onUpPressed: select(Math.max(0, currentIndex - 1))
     Keys.onDownPressed: select(Math.min(count - 1, currentIndex + 1))
+    Keys.onReturnPressed: join(currentIndex)
+    Keys.onEnterPressed: join(currentIndex)
     Keys.onPressed: {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
             openMenu(currentIndex)

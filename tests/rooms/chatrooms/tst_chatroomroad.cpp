@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -55,6 +56,10 @@ XmppChatController* rooms()
 {
     return app()->currentSession()->xmppChatController();
 }
+
+// The room dialog's width when it edits a room, and the least room between its buttons and its edge.
+const int KEditRoomWidth = 263;
+const int KEdgeGap = 14;
 
 template <typename T> T* shownWindow()
 {
@@ -215,7 +220,18 @@ private slots:
         QTRY_VERIFY((dialog = shownWindow<Dialogs::ConfigureRoom>()));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Create Room"));
         QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // The room has no name yet: nothing of it shows but the dialog.
+        for (Utils::CommunicationSessionUiData* uiData : TestSupport::Demo::commsManager()->getAllCommsSessionUiData())
+            QVERIFY2(!uiData->isUiVisible(), qPrintable(uiData->getTitle()));
+        QCOMPARE(dialog->font().family(), m_Style.fontFamily());
         auto* create = child<QPushButton>(dialog, "createButton");
+        // As wide as when it edits a room, and the buttons well clear of the window's edge.
+        const QString layout = QStringLiteral("button ends at %1 in %2x%3")
+                                   .arg(create->geometry().bottom())
+                                   .arg(dialog->width())
+                                   .arg(dialog->height());
+        QVERIFY2(dialog->width() >= KEditRoomWidth, qPrintable(layout));
+        QVERIFY2(dialog->height() - create->geometry().bottom() > KEdgeGap, qPrintable(layout));
         QVERIFY(!create->isEnabled());
         QTest::keyClicks(child<QLineEdit>(dialog, "nameEdit"), QStringLiteral("Launch Plan"));
         QVERIFY(create->isEnabled());
@@ -236,6 +252,12 @@ private slots:
         Orq::Controllers::ChatInterface* chat = roomChat(m_RoomJid);
         QVERIFY(chat);
         QCOMPARE(chat->status(), int(Orq::Controllers::ChatInterface::Active));
+        // Made, the room shows under its name.
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(
+            qobject_cast<Orq::Controllers::CommunicationSession*>(chat->parent()));
+        QVERIFY(uiData);
+        QTRY_VERIFY(uiData->isUiVisible());
+        QTRY_COMPARE(uiData->getTitle(), QStringLiteral("Launch Plan (Owner)"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
@@ -340,7 +362,8 @@ private slots:
                 ? QStringLiteral("A password is required to enter this room")
                 : QStringLiteral("Incorrect password");
             QCOMPARE(child<QLabel>(dialog, "errorLabel")->text(), refusal);
-            QCOMPARE(dialog->windowTitle(), jid);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Board Room"));
+            QCOMPARE(dialog->font().family(), m_Style.fontFamily());
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             auto* edit = child<QLineEdit>(dialog, "passwordEdit");
             QTest::keyClicks(edit, tried);
@@ -381,6 +404,70 @@ private slots:
         QTRY_VERIFY(!roomRow(QStringLiteral("Launch Plan")));
         // The room's chat ends with the room.
         QTRY_VERIFY(!roomChat(m_RoomJid));
+    }
+
+    // Only the room's owner may change or delete it; anyone may join.
+    void roomMenuFollowsOwnership_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("owner");
+        QTest::newRow("the user's own room") << "Design Review" << true;
+        QTest::newRow("a room of bob's") << "Board Room" << false;
+    }
+
+    void roomMenuFollowsOwnership()
+    {
+        QFETCH(QString, room);
+        QFETCH(bool, owner);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = roomRow(room)));
+        QVERIFY(TestSupport::waitUntilReachable(mainWindow(), row, [] { return QPointF(20, 10); }));
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, row->mapToScene(QPointF(20, 10)).toPoint());
+        QMenu* menu = openPopupMenu();
+        QVERIFY(menu);
+        QMap<QString, bool> enabled;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                enabled.insert(action->text(), action->isEnabled());
+        }
+        menu->close();
+        QCOMPARE(enabled.keys(), QStringList({"Delete Room", "Edit Room", "Join Room"}));
+        QVERIFY(enabled.value(QStringLiteral("Join Room")));
+        QCOMPARE(enabled.value(QStringLiteral("Edit Room")), owner);
+        QCOMPARE(enabled.value(QStringLiteral("Delete Room")), owner);
+    }
+
+    // A double click on a room, or Enter on the selected one, joins it as its menu's Join Room does.
+    void joinsARoomFromTheList_data()
+    {
+        QTest::addColumn<bool>("withEnter");
+        QTest::newRow("double click") << false;
+        QTest::newRow("enter") << true;
+    }
+
+    void joinsARoomFromTheList()
+    {
+        QFETCH(bool, withEnter);
+        const QString jid = rooms()->roomAddress(QStringLiteral("project-falcon"));
+        QVERIFY(rooms()->hasRoom(jid));
+        QVERIFY(TestSupport::Road::endCommunications());
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = roomRow(QStringLiteral("Project Falcon"))));
+        QVERIFY(TestSupport::waitUntilReachable(mainWindow(), row, [] { return QPointF(20, 10); }));
+        const QPoint at = row->mapToScene(QPointF(20, 10)).toPoint();
+        if (withEnter) {
+            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::keyClick(mainWindow(), Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, at);
+        }
+        Orq::Controllers::ChatInterface* chat = nullptr;
+        QTRY_VERIFY((chat = roomChat(jid)) && chat->status() == Orq::Controllers::ChatInterface::Active);
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(
+            qobject_cast<Orq::Controllers::CommunicationSession*>(chat->parent()));
+        QVERIFY(uiData);
+        QTRY_VERIFY(uiData->isUiVisible());
+        QVERIFY(TestSupport::Road::endCommunications());
     }
 };
 

@@ -83,10 +83,10 @@ private slots:
     {
         QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("title");
-        // The demo's rooms: one of the user's own, with a subject, which titles it, and one of a
-        // colleague's, without, which goes by its name.
+        // The demo's rooms: one of the user's own, whose subject does not title it, and one of a
+        // colleague's, without a subject.
         QTest::newRow("own room") << "Design Review"
-                                  << "Screens for the next release (Owner)";
+                                  << "Design Review (Owner)";
         QTest::newRow("a colleague's room") << "Project Falcon"
                                             << "Project Falcon";
     }

@@ -45,6 +45,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -56,6 +57,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtEndian>
+
+#include <algorithm>
 
 using Config = Orq::Configuration::ConfigId;
 
@@ -536,14 +539,48 @@ private slots:
         QFETCH(QString, payload);
         const TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Yes});
         const int before = comms()->sessions().size();
+        const QPointer<Utils::ZorvUrlHandler> pending = app()->urlHandler();
         app()->onMessageReceived(QStringLiteral("--zorv:") + payload);
-        QVERIFY(app()->urlHandler());
-        QVERIFY(app()->urlHandler()->isRefused());
-        QVERIFY(!app()->urlHandler()->isWaiting());
+        // Dropped: the link before it, if any, stays the one pursued.
+        QCOMPARE(app()->urlHandler(), pending.data());
+        QVERIFY(!app()->urlHandler() || !app()->urlHandler()->isWaiting());
         // A question would be asked from a queued call.
         QVERIFY(TestSupport::queuedCallsRan());
         QCOMPARE(answerer.seen().size(), 0);
         QCOMPARE(comms()->sessions().size(), before);
+    }
+
+    // A malformed link clicked while the user is asked about a valid one leaves the question open,
+    // and what it decodes to never reaches the log: the question's Yes still joins.
+    void malformedLinkKeepsThePendingQuestion()
+    {
+        Orq::Contacts::IContact* owner = roomOwner();
+        QVERIFY(owner);
+        const QString chat = owner->getContactProperty(Orq::Contacts::Properties::MyRoomChat).toString();
+        const TestSupport::LogWatch log;
+        QVERIFY(secondStart(payloadOf(QStringLiteral("chat=\"") + chat + QLatin1Char('"'))));
+        QPointer<Dialogs::MessageWindow> box;
+        QTRY_VERIFY((box = shownMessageWindow()));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Join Room"));
+
+        // Control characters and bytes that are no UTF-8 around a value that is no address.
+        const QByteArray garbage("\x1b[2J\xff\xfe\x01"
+                                 "chat=\"<img src=x>@h\"\x07");
+        QVERIFY(secondStart(QString::fromLatin1(garbage.toBase64())));
+        QTRY_VERIFY(log.texts(3).filter(QStringLiteral("Link refused")).size() == 1);
+        QVERIFY(TestSupport::queuedCallsRan());
+        QVERIFY2(box && box->isVisible(), "the malformed link closed the question");
+        const QStringList decoded = log.texts().filter(QRegularExpression(QStringLiteral("^uri: ")));
+        QCOMPARE(decoded.size(), 1);
+        for (const QString& record : decoded) {
+            const bool printable = std::all_of(record.cbegin(), record.cend(),
+                [](QChar c) { return c.isPrint() && c != QChar::ReplacementCharacter; });
+            QVERIFY2(printable, qPrintable(record.toUtf8().toPercentEncoding(" :\"=;@<>")));
+        }
+
+        QPushButton* yes = box->buttonBox()->button(QDialogButtonBox::Yes);
+        QTest::mouseClick(yes, Qt::LeftButton, Qt::NoModifier, yes->rect().center());
+        QTRY_COMPARE(myRoomSessionsWith(chat), 1);
     }
 
     // The question waits until the chat connection is up; a connection that does not come back

@@ -17,7 +17,9 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextDocument>
 
 using namespace RoomsView;
 using TestSupport::findItem;
@@ -64,6 +66,20 @@ QList<Utils::Menu::MenuItem*> shownEntries(QQuickWindow* window)
         }
     }
     return entries;
+}
+
+// The plain texts of the information lines the window's conversations show.
+QStringList chatNotes(QQuickWindow* window)
+{
+    QList<QQuickItem*> lines;
+    TestSupport::collect(window->contentItem(), QStringLiteral("infoText"), lines);
+    QStringList texts;
+    for (const QQuickItem* line : qAsConst(lines)) {
+        QTextDocument document;
+        document.setHtml(line->property("text").toString());
+        texts << document.toPlainText();
+    }
+    return texts;
 }
 
 QString plain(const Utils::Menu::MenuItem* entry)
@@ -121,8 +137,7 @@ bool openPersonMenu(const QString& name, QObject*& drawn, Utils::Menu::MenuModel
         return false;
     const QList<Utils::Menu::MenuItem*> sessions = top->getMenuModel()->getItems();
     for (int row = 0; row < sessions.size(); ++row) {
-        // The room goes by its subject.
-        if (!sessions.at(row)->getText().startsWith(QLatin1String("Screens for the next release")))
+        if (!sessions.at(row)->getText().startsWith(QLatin1String("Design Review")))
             continue;
         QObject* session = TestSupport::Road::openSubmenu(menu, row);
         const QList<Utils::Menu::MenuItem*> entries = sessions.at(row)->getMenuModel()->getItems();
@@ -238,6 +253,12 @@ private slots:
         QVERIFY(pick(host, KDismiss));
         QTRY_VERIFY(!personRow(uiData, person));
         QVERIFY(!rooms()->room(room).members.contains(jid, Qt::CaseInsensitive));
+        // The conversation says what became of the person.
+        const QString dismissed = person + QStringLiteral(" was dismissed.");
+        QTRY_VERIFY2(!chatNotes(host)
+                          .filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(dismissed)))
+                          .isEmpty(),
+            qPrintable(chatNotes(host).join(QLatin1Char('|'))));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

@@ -21,6 +21,7 @@
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Webcollab/WebcollabNew.h>
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPoint>
 #include <QPointer>
@@ -72,6 +73,18 @@ QStringList chatNotes(QQuickWindow* window)
         QTextDocument document;
         document.setHtml(textOf(line));
         texts << document.toPlainText();
+    }
+    return texts;
+}
+
+// The information lines of every shown window's chats.
+QStringList allChatNotes()
+{
+    QStringList texts;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (quick && quick->isVisible())
+            texts << chatNotes(quick);
     }
     return texts;
 }
@@ -287,9 +300,20 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
-    // The service closes the room of the user's own share: the chat says so.
-    void closedRoomOfTheUsersShareIsNoted()
+    // The service closes the room of a share: the chat says so when the share was the user's own,
+    // not when it was a participant's that came after the user's own had ended.
+    void closedShareRoomIsNotedForTheUsersShare_data()
     {
+        QTest::addColumn<bool>("peerSharesAfterwards");
+        QTest::addColumn<int>("noted");
+        QTest::newRow("the user's share") << false << 1;
+        QTest::newRow("a participant's share after the user's") << true << 0;
+    }
+
+    void closedShareRoomIsNotedForTheUsersShare()
+    {
+        QFETCH(bool, peerSharesAfterwards);
+        QFETCH(int, noted);
         const QString person = QStringLiteral("mateo.ibarra");
         Utils::CommunicationSessionUiData* uiData = call(person);
         QVERIFY(uiData);
@@ -302,12 +326,29 @@ private slots:
         QVERIFY(share);
         QTRY_COMPARE(share->getState(), int(WebcollabNew::Sharing));
 
-        // As the demo's events file has the service close it.
+        // As the demo's events file has the participant share and the service close the room.
         Orq::Simulation::EventPlayer player(Demo::app()->client()->service(), Demo::app()->currentSession());
-        QCOMPARE(player.parse(QStringLiteral("0 share %1 close").arg(Demo::address(person))), 0);
-        player.start();
-        QTRY_COMPARE(countStartingWith(chatNotes(mainWindow()), QStringLiteral("Your sharing was stopped.")), 1);
+        if (peerSharesAfterwards) {
+            QPointer<QML::ShareControlPanel> panel;
+            QTRY_VERIFY((panel = uiData->shareControlPanel()) && panel->isExposed());
+            QVERIFY(click(panel, findItem(rootOf(panel), QStringLiteral("stopShareButton"))));
+            QTRY_VERIFY(!panel);
+            QCOMPARE(player.parse(QStringLiteral("0 share %1 start").arg(Demo::address(person))), 0);
+            player.start();
+            const QString started = m_Session->getContact()->displayName() + QStringLiteral(" started sharing.");
+            QTRY_COMPARE(countStartingWith(allChatNotes(), started), 1);
+        }
+        Orq::Simulation::EventPlayer closing(Demo::app()->client()->service(), Demo::app()->currentSession());
+        QCOMPARE(closing.parse(QStringLiteral("0 share %1 close").arg(Demo::address(person))), 0);
+        closing.start();
+        QTRY_COMPARE(share->getState(), int(WebcollabNew::Ended));
         QTRY_VERIFY2(!uiData->shareControlPanel(), "the closed room ends the panel");
+        // The participant's share ends with its room, in a line that follows the room's.
+        if (peerSharesAfterwards)
+            QTRY_COMPARE(countStartingWith(allChatNotes(),
+                             m_Session->getContact()->displayName() + QStringLiteral(" stopped sharing.")),
+                1);
+        QTRY_COMPARE(countStartingWith(allChatNotes(), QStringLiteral("Your sharing was stopped.")), noted);
     }
 };
 

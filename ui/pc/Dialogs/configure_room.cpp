@@ -47,7 +47,9 @@ ConfigureRoom::ConfigureRoom(const QString& roomJid, const QXmppDataForm& config
         m_Ui->editButton->hide();
         m_Ui->enableHistory->setChecked(true);
         m_Ui->membersWidget->hide();
-        resize(m_Ui->mainLayout->sizeHint());
+        // As wide as when it edits a room, as high as the fields without the members need.
+        const QSize fitted = m_Ui->mainLayout->sizeHint();
+        resize(qMax(width(), fitted.width()), fitted.height());
     } else {
         m_Ui->createButton->hide();
         readForm();

@@ -46,6 +46,7 @@ public:
         mainLayout = new QVBoxLayout(form);
         mainLayout->setObjectName(QStringLiteral("mainLayout"));
         mainLayout->setSizeConstraint(QLayout::SetMinimumSize);
+        mainLayout->setContentsMargins(16, 16, 16, 16);
 
         nameLabel = new QLabel(form);
         nameLabel->setObjectName(QStringLiteral("nameLabel"));
@@ -99,6 +100,7 @@ public:
         membersLayout->addWidget(removeButton, 0, Qt::AlignLeft);
         mainLayout->addWidget(membersWidget);
 
+        mainLayout->addItem(new QSpacerItem(20, 6, QSizePolicy::Minimum, QSizePolicy::Fixed));
         horizontalLayout = new QHBoxLayout();
         horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
         horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

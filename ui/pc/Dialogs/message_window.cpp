@@ -296,11 +296,7 @@ void MessageWindow::applyTheme()
     palette.setColor(QPalette::Disabled, QPalette::WindowText, style->getColor(QStringLiteral("DimmedText")));
     setPalette(palette);
     setAutoFillBackground(true);
-    if (!style->fontFamily().isEmpty()) {
-        QFont themed = font();
-        themed.setFamily(style->fontFamily());
-        setFont(themed);
-    }
+    applyThemeFont();
 }
 
 void MessageWindow::themeButtons()

@@ -6,12 +6,14 @@
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Windows/windowmanager.h"
 #include "application.h"
+#include "libqml/utils/style.h"
 
 #include <Orq/Settings.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
@@ -50,6 +52,7 @@ Window::Window(QWidget* parent, bool alwaysOnTop, bool registerWithWindowManager
 
     setWindowIcon(QApplication::windowIcon());
     QWidget::setWindowTitle(QStringLiteral("Give Me a Name"));
+    applyThemeFont();
 
     const QRect available = Utils::WindowManager::availableGeometry();
     if (available.isValid())
@@ -151,6 +154,16 @@ void Window::changeWindowFlags(Qt::WindowFlags set, Qt::WindowFlags clear)
     overrideWindowFlags(flags);
     if (QWindow* handle = windowHandle())
         handle->setFlags(flags);
+}
+
+void Window::applyThemeFont()
+{
+    const QML::Style* style = QML::Style::instance();
+    if (!style || style->fontFamily().isEmpty())
+        return;
+    QFont themed = font();
+    themed.setFamily(style->fontFamily());
+    setFont(themed);
 }
 
 } // namespace Widgets

@@ -28,6 +28,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The theme's font family, so that the window reads like the program's QML windows.
+    void applyThemeFont();
 
 private:
     void changeWindowFlags(Qt::WindowFlags set, Qt::WindowFlags clear);

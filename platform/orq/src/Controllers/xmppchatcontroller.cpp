@@ -488,10 +488,11 @@ void XmppChatController::kickParticipant(const QString& roomJid, const QString& 
     removeAddress(target.members, jid);
     removeAddress(target.moderators, jid);
     ORQ_LOG(2) << "Dismissed " << jid << " from room " << roomJid;
-    QTimer::singleShot(0, this, [this, roomJid, jid, rank] {
+    // The server reports the person as one who was in the room, whatever their rank there.
+    QTimer::singleShot(0, this, [this, roomJid, jid] {
         if (ChatInterface* chat = chatOf(roomJid))
             chat->getParticipants()->removeParticipant(
-                jid, Data::CommsSessionParticipant::ChatAffiliation(rank), Data::CommsSessionParticipant::Dismissed);
+                jid, Data::CommsSessionParticipant::RoomParticipant, Data::CommsSessionParticipant::Dismissed);
     });
 }
 

@@ -49,6 +49,10 @@ void WebcollabNew::setState(int state)
         return;
     const bool couldStart = canStart();
     m_State = state;
+    // The user owns the share only while it is the user's own: an ended one, or another
+    // participant's, is not.
+    if (m_State == Idle || m_State == Viewing || m_State == Ended)
+        m_Owner = false;
     if (m_State == Sharing && m_PreviewEnabled)
         m_PreviewTimer->start();
     else

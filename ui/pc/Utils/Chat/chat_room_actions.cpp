@@ -30,14 +30,17 @@ ChatRoomActions::ChatRoomActions(Orq::Controllers::CommsSessionController* comms
         connect(this, &ChatRoomActions::deleteRoom, chatHelper, &Utils::WindowManagerChatHelper::deleteRoom);
 }
 
-QMenu* ChatRoomActions::createMenu(const QString& roomJid, const QString& roomName)
+QMenu* ChatRoomActions::createMenu(const QString& roomJid, const QString& roomName, bool owner)
 {
     auto* menu = new QMenu;
     QList<QAction*> actions;
     actions << menu->addAction(tr("Join Room"), this, &ChatRoomActions::joinRoom, QKeySequence());
-    actions << menu->addAction(tr("Edit Room"), this, &ChatRoomActions::editRoom, QKeySequence());
+    QAction* edit = menu->addAction(tr("Edit Room"), this, &ChatRoomActions::editRoom, QKeySequence());
     menu->addSeparator();
-    actions << menu->addAction(tr("Delete Room"), this, &ChatRoomActions::onDeleteRoom, QKeySequence());
+    QAction* remove = menu->addAction(tr("Delete Room"), this, &ChatRoomActions::onDeleteRoom, QKeySequence());
+    edit->setEnabled(owner);
+    remove->setEnabled(owner);
+    actions << edit << remove;
     for (QAction* action : actions) {
         action->setProperty(KRoomJid, roomJid);
         action->setProperty(KRoomName, roomName);
@@ -51,11 +54,15 @@ QString ChatRoomActions::senderRoom() const
     return sender()->property(KRoomJid).toString();
 }
 
-void ChatRoomActions::joinRoom()
+void ChatRoomActions::join(const QString& roomJid)
 {
-    const QString roomJid = senderRoom();
     if (!roomJid.isEmpty())
         emit createGroupChat(roomJid, Orq::Controllers::ChatType::Room);
+}
+
+void ChatRoomActions::joinRoom()
+{
+    join(senderRoom());
 }
 
 void ChatRoomActions::editRoom()

@@ -26,8 +26,12 @@ public:
     ChatRoomActions(Orq::Controllers::CommsSessionController* commsSessionCtrl,
         Orq::Controllers::XmppChatController* chatCtrl, Utils::WindowManagerChatHelper* chatHelper, QObject* parent);
 
-    // A new menu without parent; the caller shows and deletes it.
-    QMenu* createMenu(const QString& roomJid, const QString& roomName);
+    // A new menu without parent; the caller shows and deletes it. Only a room's owner may change or
+    // delete it: for anyone else those entries are greyed.
+    QMenu* createMenu(const QString& roomJid, const QString& roomName, bool owner = true);
+
+    // Opens the room's group chat; an empty address does nothing.
+    void join(const QString& roomJid);
 
 signals:
     void requestRoomConfig(QString roomJid);

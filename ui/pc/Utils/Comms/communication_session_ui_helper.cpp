@@ -114,9 +114,9 @@ QString CommunicationSessionUiHelper::communicationTitle(CommunicationSession* s
                 title = contact ? tr("Broadcast (%1)").arg(contact->displayName()) : tr("Broadcast");
                 break;
             case Orq::Controllers::ChatType::Room:
-                // Any member may set the subject; a room without one goes by the name the rooms list
-                // shows, so that two such rooms are told apart.
-                title = chat->subject().isEmpty() ? chat->roomName() : chat->subject();
+                // A room goes by the name the rooms list shows; the subject, which any member may
+                // change, is the topic of the day, not the room.
+                title = chat->roomName().isEmpty() ? chat->subject() : chat->roomName();
                 break;
             default:
                 // Any member may set the subject.

@@ -222,6 +222,10 @@ void CommunicationsWindowManager::sessionCreated(
         return;
 
     if (!incoming) {
+        // A room being made has no name until its dialog is accepted, which shows it then.
+        const Orq::Controllers::ChatInterface* chat = session->getChat();
+        if (chat && chat->status() == Orq::Controllers::ChatInterface::Creating)
+            return;
         // Every chat of this service is one the user may see at once.
         if (audioAtOnce || mode != Orq::Utils::ContactCardModes::None || !session->isOnlyAudioCall())
             showCommsUi(session, false);

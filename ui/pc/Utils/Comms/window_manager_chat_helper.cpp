@@ -134,6 +134,13 @@ void WindowManagerChatHelper::xmppRoomConfigReceived(
     if (createMode) {
         CHECKED_CONNECT(
             dialog, &Dialogs::ConfigureRoom::roomConfigCanceled, chat, &Orq::Controllers::ChatInterface::close);
+        // Connected after the slot that makes the room, so that the session shows with its name.
+        const QPointer<Orq::Controllers::CommunicationSession> session
+            = qobject_cast<Orq::Controllers::CommunicationSession*>(chat->parent());
+        CHECKED_CONNECT(dialog, &Dialogs::ConfigureRoom::roomConfigAccepted, this, [this, session] {
+            if (session && !session->hasEnded())
+                emit chatAccepted(session, false);
+        });
     } else if (Orq::Controllers::XmppChatController* rooms = chatController()) {
         rooms->requestRoomMembers(roomJid);
         CHECKED_CONNECT(dialog, &Dialogs::ConfigureRoom::removeParticipants, rooms,
@@ -345,7 +352,9 @@ void WindowManagerChatHelper::handleAuthFailError(
 
 void WindowManagerChatHelper::showPasswordDialog(const QString& roomJid, int error)
 {
-    auto* dialog = new Widgets::Conference::XmppPasswordDialog(roomJid, error, false);
+    const Orq::Controllers::XmppChatController* rooms = chatController();
+    auto* dialog = new Widgets::Conference::XmppPasswordDialog(
+        roomJid, error, false, rooms ? rooms->room(roomJid).name : QString());
     CHECKED_CONNECT(dialog, &Widgets::Conference::XmppPasswordDialog::passwordEnterCanceled, this,
         &WindowManagerChatHelper::passwordEnterCanceled);
     CHECKED_CONNECT(dialog, &Widgets::Conference::XmppPasswordDialog::passwordEntered, this,

@@ -97,6 +97,8 @@ public:
     Q_INVOKABLE void showContactsMenu();
     Q_INVOKABLE void showOwnContactMenu(bool showAvailabilityMenu);
     Q_INVOKABLE void showChatRoomMenu(QString roomJid, QString roomName);
+    // As the room menu's Join Room.
+    Q_INVOKABLE void joinChatRoom(QString roomJid);
     Q_INVOKABLE void showCallHistoryMenu();
     Q_INVOKABLE void showChatHistoryMenu();
     Q_INVOKABLE bool getButtonEnabled(int actionId);

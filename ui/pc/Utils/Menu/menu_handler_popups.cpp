@@ -23,6 +23,7 @@
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -360,7 +361,15 @@ void MenuHandler::showChatRoomMenu(QString roomJid, QString roomName)
     emit aboutToOpenMenu();
     setAcceptedActions(false);
     APP_ASSERT(m_ChatRoomActions);
-    emit openMenu(m_ChatRoomActions->createMenu(roomJid, roomName), QPoint());
+    const Orq::Controllers::XmppChatController* rooms = m_Session ? m_Session->xmppChatController() : nullptr;
+    const bool owner = rooms && rooms->isOwner(roomJid);
+    emit openMenu(m_ChatRoomActions->createMenu(roomJid, roomName, owner), QPoint());
+}
+
+void MenuHandler::joinChatRoom(QString roomJid)
+{
+    APP_ASSERT(m_ChatRoomActions);
+    m_ChatRoomActions->join(roomJid);
 }
 
 void MenuHandler::showCallHistoryMenu()

@@ -20,6 +20,19 @@ QString decodeZorvPayload(const QString& payload)
     return QString::fromUtf8(text.constData(), text.size());
 }
 
+QString zorvTextForLog(const QString& text)
+{
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isPrint() && c != QChar::ReplacementCharacter)
+            printable += c;
+        else
+            printable += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
+    }
+    return printable;
+}
+
 QString zorvAttribute(const QString& text, const QString& name)
 {
     // Only a whole name outside every quoted value counts: "xjid=" or a value holding jid=" is no jid.

@@ -54,6 +54,9 @@ QStringList zorvPayloadsOfHandOver(const QString& message);
 
 // The attribute text behind a payload: lenient Base64, read as UTF-8.
 QString decodeZorvPayload(const QString& payload);
+// The decoded text as a log record may hold it: what is not a printable character (a control, a
+// byte that was no UTF-8) as \u{hex}.
+QString zorvTextForLog(const QString& text);
 // The value of name="value" in text; empty when absent or unterminated.
 QString zorvAttribute(const QString& text, const QString& name);
 // Whether the decoded values are of the kinds the link carries (bounded addresses without blanks,

@@ -79,12 +79,12 @@ void ZorvUrlHandler::initialize(Orq::Sessions::SessionManagerBase* session)
         APP_LOG(3) << "Link refused: payload of " << m_Payload.size() << " characters";
         return;
     }
-    APP_LOG(2) << "uri: " << link.text;
     if (link.isRefused()) {
         m_Refused = true;
         APP_LOG(3) << "Link refused: a value is not of its kind";
         return;
     }
+    APP_LOG(2) << "uri: " << zorvTextForLog(link.text);
     m_Call = link.call;
     m_Webcollab = link.webcollab;
     m_ContactJid = link.contactJid;

@@ -12,7 +12,7 @@
 namespace Widgets {
 namespace Conference {
 
-XmppPasswordDialog::XmppPasswordDialog(const QString& roomJid, int joinError, bool alwaysOnTop)
+XmppPasswordDialog::XmppPasswordDialog(const QString& roomJid, int joinError, bool alwaysOnTop, const QString& roomName)
     : PopupWindow(alwaysOnTop, nullptr)
     , m_Ui(new Ui::ChatroomPassword)
     , m_Content(new QWidget(this))
@@ -34,7 +34,7 @@ XmppPasswordDialog::XmppPasswordDialog(const QString& roomJid, int joinError, bo
     const bool groupChat
         = validator->getRoomType(validator->jidToUser(roomJid)) == Orq::Services::Xmpp::XmppJidValidator::AdHocRoom;
     delete validator;
-    setTitle(groupChat ? tr("Group Chat") : roomJid);
+    setTitle(groupChat ? tr("Group Chat") : roomName.isEmpty() ? roomJid : roomName);
 
     setContent(m_Content, 0);
     setMinimumWidth(250);

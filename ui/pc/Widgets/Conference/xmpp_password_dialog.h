@@ -16,7 +16,8 @@ class XmppPasswordDialog : public PopupWindow
 {
     Q_OBJECT
 public:
-    XmppPasswordDialog(const QString& roomJid, int joinError, bool alwaysOnTop);
+    // roomName: what the rooms list calls the room; without one the window goes by the address.
+    XmppPasswordDialog(const QString& roomJid, int joinError, bool alwaysOnTop, const QString& roomName = QString());
     ~XmppPasswordDialog() override;
 
 signals:

@@ -60,6 +60,8 @@ public:
     void joinRoom(ChatInterface* chat, const QString& password = QString());
     // A new room of the user in the chat: the server sends its configuration form for creation.
     void createRoom(ChatInterface* chat);
+    // Whether the user owns the room: only its owner may change or delete it.
+    bool isOwner(const QString& roomJid) const;
 
     // Drivers of the simulated service.
     bool hasRoom(const QString& roomJid) const { return m_Rooms.contains(roomJid.toLower()); }
@@ -106,7 +108,6 @@ signals:
 
 private:
     QString ownAddress() const;
-    bool isOwner(const QString& roomJid) const;
     // The rank (Data::CommsSessionParticipant::ChatAffiliation) the room gives the address.
     int rankIn(const Room& room, const QString& jid) const;
     void setModerator(const QString& roomJid, const QString& jid, bool moderator);
