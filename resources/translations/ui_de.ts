@@ -2791,6 +2791,14 @@ Erlauben? </translation>
         <source>You are offline: calls can be placed again once the phone line is back.</source>
         <translation>Sie sind offline: Anrufe sind wieder möglich, sobald die Telefonleitung wieder verfügbar ist.</translation>
     </message>
+    <message>
+        <source>The call waits in park at your extension: Calls › Retrieve Parked Call takes it back.</source>
+        <translation>Der Anruf wartet in der Parkposition an Ihrer Durchwahl: Anrufe › Geparkten Anruf abrufen holt ihn zurück.</translation>
+    </message>
+    <message>
+        <source>The call waits in park at %1: dial %2 to take it back.</source>
+        <translation>Der Anruf wartet in der Parkposition an %1: Wählen Sie %2, um ihn zurückzuholen.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -4255,6 +4263,10 @@ Erlauben? </translation>
     <message>
         <source>Copy Address</source>
         <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file. Open it yourself:</source>
+        <translation>Kein Programm auf diesem Computer konnte die Datei öffnen. Öffnen Sie sie selbst:</translation>
     </message>
 </context>
 <context>

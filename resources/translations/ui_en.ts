@@ -2776,6 +2776,14 @@ Allow? </source>
         <source>You are offline: calls can be placed again once the phone line is back.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The call waits in park at your extension: Calls › Retrieve Parked Call takes it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call waits in park at %1: dial %2 to take it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -4237,6 +4245,10 @@ Allow? </source>
     </message>
     <message>
         <source>Copy Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file. Open it yourself:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

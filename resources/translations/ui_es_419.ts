@@ -2791,6 +2791,14 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <source>You are offline: calls can be placed again once the phone line is back.</source>
         <translation>No tiene conexión: podrá volver a llamar cuando se restablezca la línea telefónica.</translation>
     </message>
+    <message>
+        <source>The call waits in park at your extension: Calls › Retrieve Parked Call takes it back.</source>
+        <translation>La llamada está estacionada en su extensión: Llamadas › Recuperar llamada estacionada la recupera.</translation>
+    </message>
+    <message>
+        <source>The call waits in park at %1: dial %2 to take it back.</source>
+        <translation>La llamada está estacionada en %1: marque %2 para recuperarla.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -4255,6 +4263,10 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Copy Address</source>
         <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file. Open it yourself:</source>
+        <translation>Ningún programa de esta computadora pudo abrir el archivo. Ábralo manualmente:</translation>
     </message>
 </context>
 <context>

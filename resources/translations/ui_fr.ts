@@ -2791,6 +2791,14 @@ Autoriser&#xa0;? </translation>
         <source>You are offline: calls can be placed again once the phone line is back.</source>
         <translation>Vous êtes hors ligne&#xa0;: les appels seront de nouveau possibles dès le retour de la ligne téléphonique.</translation>
     </message>
+    <message>
+        <source>The call waits in park at your extension: Calls › Retrieve Parked Call takes it back.</source>
+        <translation>L&apos;appel est parqué sur votre poste&#xa0;: Appels › Récupérer l&apos;appel parqué le reprend.</translation>
+    </message>
+    <message>
+        <source>The call waits in park at %1: dial %2 to take it back.</source>
+        <translation>L&apos;appel est parqué sur %1&#xa0;: composez %2 pour le reprendre.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -4255,6 +4263,10 @@ Autoriser&#xa0;? </translation>
     <message>
         <source>Copy Address</source>
         <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file. Open it yourself:</source>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir le fichier. Ouvrez-le vous-même&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -2791,6 +2791,14 @@ Consentire? </translation>
         <source>You are offline: calls can be placed again once the phone line is back.</source>
         <translation>Non si è in linea: sarà possibile chiamare di nuovo quando la linea telefonica tornerà disponibile.</translation>
     </message>
+    <message>
+        <source>The call waits in park at your extension: Calls › Retrieve Parked Call takes it back.</source>
+        <translation>La chiamata è parcheggiata sul tuo interno: Chiamate › Recupera chiamata parcheggiata la riprende.</translation>
+    </message>
+    <message>
+        <source>The call waits in park at %1: dial %2 to take it back.</source>
+        <translation>La chiamata è parcheggiata su %1: componi %2 per riprenderla.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -4255,6 +4263,10 @@ Consentire? </translation>
     <message>
         <source>Copy Address</source>
         <translation>Copia indirizzo</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file. Open it yourself:</source>
+        <translation>Nessun programma del computer è riuscito ad aprire il file. Aprirlo manualmente:</translation>
     </message>
 </context>
 <context>

@@ -2789,6 +2789,14 @@ Allow? </source>
         <source>You are offline: calls can be placed again once the phone line is back.</source>
         <translation>オフラインです。電話回線が回復すると、再び発信できます。</translation>
     </message>
+    <message>
+        <source>The call waits in park at your extension: Calls › Retrieve Parked Call takes it back.</source>
+        <translation>通話はあなたの内線でパーク保留中です: [通話] › [パーク保留中の通話の取得] で戻せます。</translation>
+    </message>
+    <message>
+        <source>The call waits in park at %1: dial %2 to take it back.</source>
+        <translation>通話は %1 でパーク保留中です: %2 をダイヤルすると戻せます。</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -4253,6 +4261,10 @@ Allow? </source>
     <message>
         <source>Copy Address</source>
         <translation>アドレスのコピー</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file. Open it yourself:</source>
+        <translation>このコンピューターには、ファイルを開けるプログラムがありません。手動で開いてください:</translation>
     </message>
 </context>
 <context>

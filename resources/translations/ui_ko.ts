@@ -2789,6 +2789,14 @@ Allow? </source>
         <source>You are offline: calls can be placed again once the phone line is back.</source>
         <translation>오프라인 상태입니다. 전화 회선이 복구되면 다시 전화를 걸 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The call waits in park at your extension: Calls › Retrieve Parked Call takes it back.</source>
+        <translation>통화가 내 내선에 파크되어 있습니다. 통화 › 파크된 통화 가져오기로 다시 가져올 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The call waits in park at %1: dial %2 to take it back.</source>
+        <translation>통화가 %1에 파크되어 있습니다. %2을(를) 누르면 다시 가져올 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -4253,6 +4261,10 @@ Allow? </source>
     <message>
         <source>Copy Address</source>
         <translation>주소 복사</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file. Open it yourself:</source>
+        <translation>이 컴퓨터에는 파일을 열 수 있는 프로그램이 없습니다. 직접 여십시오:</translation>
     </message>
 </context>
 <context>

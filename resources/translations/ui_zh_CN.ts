@@ -2789,6 +2789,14 @@ Allow? </source>
         <source>You are offline: calls can be placed again once the phone line is back.</source>
         <translation>您已离线：电话线路恢复后即可再次拨打电话。</translation>
     </message>
+    <message>
+        <source>The call waits in park at your extension: Calls › Retrieve Parked Call takes it back.</source>
+        <translation>通话正驻留在您的分机上：通话 › 取回驻留的通话 可将其取回。</translation>
+    </message>
+    <message>
+        <source>The call waits in park at %1: dial %2 to take it back.</source>
+        <translation>通话正驻留在 %1：拨打 %2 可将其取回。</translation>
+    </message>
 </context>
 <context>
     <name>QML::PresenceRequestDialog</name>
@@ -4253,6 +4261,10 @@ Allow? </source>
     <message>
         <source>Copy Address</source>
         <translation>复制地址</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file. Open it yourself:</source>
+        <translation>此计算机上没有可以打开该文件的程序。请自行打开：</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,6 @@
 #include <Orq/Configuration/ConfigId.h>
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QUrl>
 
 void Application::onRequestProxyCredentials(
@@ -70,15 +69,15 @@ void Application::newVersionFound(bool mandatory, QUrl url)
            "new version. After the download is complete, please install the new version.")
             .arg(QCoreApplication::applicationName()),
         onTop, QDialogButtonBox::Ok);
-    if (!QDesktopServices::openUrl(url)) {
-        const char* const text = "Failed to launch default web browser with the following address: %1";
-        Dialogs::MessageWindow::synch_information(
-            tr("Error Downloading New Version",
-                "ERROR TITLE for Failed to launch default web browser with the following address: %1"),
-            tr(text, "ERROR DESCRIPTION Failed to launch default web browser with the following address: %1")
-                .arg(url.toString()),
-            onTop, QDialogButtonBox::Ok);
-    }
+    // The user may still fetch the new version by hand before the program goes.
+    const char* const text = "Failed to launch default web browser with the following address: %1";
+    Utils::LinkOpener::open(url,
+        tr("Error Downloading New Version",
+            "ERROR TITLE for Failed to launch default web browser with the following address: %1"),
+        tr(text, "ERROR DESCRIPTION Failed to launch default web browser with the following address: %1")
+            .arg(QString())
+            .trimmed(),
+        true);
     QCoreApplication::quit();
 }
 

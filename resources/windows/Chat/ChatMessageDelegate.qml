@@ -126,7 +126,7 @@ Item {
                                                      : newZorvStyle.getColor("HighlightText")
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: newZorvStyle.fontSizes.bodyLarge
-                onLinkActivated: Qt.openUrlExternally(link)
+                onLinkActivated: qmlHelper.openLink(link)
                 onSelectedTextChanged: {
                     if (delegate.following || !delegate.selectionHelper || delegate.rowIndex < 0)
                         return

@@ -434,7 +434,7 @@ Item {
             var message = messageAt(anchorRow)
             var link = message ? message.linkAt(selector, mouse.x, mouse.y) : ""
             if (link.length > 0)
-                Qt.openUrlExternally(link)
+                qmlHelper.openLink(link)
         }
         onDoubleClicked: {
             var row = rowAt(mouse.y)

@@ -369,7 +369,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 104
+        // A view too narrow for the controls in one row takes them in two, at their own size.
+        height: Math.max(104, callControls.height + 24)
         color: Qt.rgba(0, 0, 0, 0.18)
 
         // Ringing: answer or decline.
@@ -397,13 +398,26 @@ Rectangle {
             }
         }
 
-        Row {
+        Flow {
+            id: callControls
             objectName: "callControls"
             anchors.centerIn: parent
-            // A view too narrow for the controls draws them smaller rather than cutting them off.
+            width: Math.min(oneRowWidth, Math.max(0, parent.width - 16))
             spacing: 4
-            scale: width > 0 ? Math.min(1, (parent.width - 16) / width) : 1
             visible: !facts.ringing
+
+            // The width of every shown control side by side.
+            readonly property real oneRowWidth: {
+                var total = 0
+                var shown = 0
+                for (var i = 0; i < children.length; ++i) {
+                    if (children[i].visible) {
+                        total += children[i].width
+                        ++shown
+                    }
+                }
+                return total + Math.max(0, shown - 1) * spacing
+            }
 
             readonly property QtObject muteAction: facts.hasCall ? facts.action(2) : null
             readonly property QtObject holdAction: facts.hasCall ? facts.action(3) : null

@@ -62,13 +62,13 @@ WebEngineView {
         request.action = WebEngineNavigationRequest.IgnoreRequest
         // Only what the user clicked goes to the browser, never where a script or a redirect leads.
         if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation)
-            Qt.openUrlExternally(request.url)
+            qmlHelper.openLink(request.url)
     }
 
     // Links that want a window of their own go to the user's browser.
     onNewViewRequested: {
         if (isWebAddress(request.requestedUrl))
-            Qt.openUrlExternally(request.requestedUrl)
+            qmlHelper.openLink(request.requestedUrl)
     }
 
     Connections {

@@ -42,11 +42,11 @@ WebEngineView {
             return
         request.action = WebEngineNavigationRequest.IgnoreRequest
         if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation)
-            Qt.openUrlExternally(request.url)
+            qmlHelper.openLink(request.url)
     }
 
     onNewViewRequested: {
         if (isWebAddress(request.requestedUrl))
-            Qt.openUrlExternally(request.requestedUrl)
+            qmlHelper.openLink(request.requestedUrl)
     }
 }

@@ -1,5 +1,6 @@
 #include "Models/peer_text_model.h"
 
+#include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
 
 namespace Models {
@@ -7,7 +8,9 @@ namespace Models {
 PeerTextModel::PeerTextModel(QAbstractItemModel* source, QObject* parent)
     : QIdentityProxyModel(parent)
 {
+    CHECKED_CONNECT(this, &QAbstractProxyModel::sourceModelChanged, this, &PeerTextModel::findNameRole);
     setSourceModel(source);
+    findNameRole();
 }
 
 QVariant PeerTextModel::data(const QModelIndex& index, int role) const
@@ -15,7 +18,13 @@ QVariant PeerTextModel::data(const QModelIndex& index, int role) const
     const QVariant value = QIdentityProxyModel::data(index, role);
     if (value.userType() != QMetaType::QString)
         return value;
-    return Utils::displayablePeerText(value.toString());
+    const QString text = Utils::displayablePeerText(value.toString());
+    return role == m_NameRole ? Utils::StringHelper::phoneNumberText(text) : text;
+}
+
+void PeerTextModel::findNameRole()
+{
+    m_NameRole = roleNames().key(QByteArrayLiteral("displayName"), -1);
 }
 
 } // namespace Models

@@ -6,6 +6,7 @@
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/ExecutiveHandler.h>
 #include <Orq/Controllers/XmppChatController.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/CallController.h>
@@ -42,6 +43,10 @@ namespace Orq {
 namespace {
 // The record mode in which the user starts, pauses and stops the recording.
 const int KUserStartsAndStopsRecording = 5;
+// Who else waits in park with each parked call (a conference's others), in the order of the parked
+// calls, and who came back out of park with the call just taken back.
+const char* const KParkedOthers = "parkedCallOthers";
+const char* const KRetrievedOthers = "retrievedCallOthers";
 } // namespace
 
 namespace Controllers {
@@ -387,6 +392,9 @@ bool CommsSessionController::createCall(const QString& dialled, bool video)
     QString caller = blf ? blf->pickUp(dialled) : QString();
     if (caller.isEmpty())
         caller = takeWaitingCall(dialled, serviceCode);
+    // A conference comes back out of park with everyone who waited in it.
+    const QStringList others = property(KRetrievedOthers).toStringList();
+    setProperty(KRetrievedOthers, QVariant());
     const bool pickedUp = !caller.isEmpty();
     const QString address = pickedUp ? caller : dialled;
     if (isEmergencyNumber(address)) {
@@ -400,6 +408,12 @@ bool CommsSessionController::createCall(const QString& dialled, bool video)
     if (m_LastCallHidNumber)
         ORQ_LOG(2) << "The user's number is hidden from " << session->address();
     const int callId = startCall(session, MediaEngine::CallBase::Calling, video);
+    // An assistant's call goes out on behalf of the executive the user calls as.
+    const ExecutiveHandler* executives = m_Session ? m_Session->getExecutiveHandler() : nullptr;
+    if (const Contacts::IContact* executive = executives ? executives->getExecutiveCallContact() : nullptr) {
+        session->getCall()->setExecutiveCall(ZQ::Sip::Uri::parse(QStringLiteral("sip:") + executive->jid()));
+        ORQ_LOG(2) << "call " << callId << " on behalf of " << executive->jid();
+    }
     ORQ_LOG(2) << "Calling " << session->address() << ", call " << callId << (video ? " with video" : "");
     emit sessionCreated(session, false, Utils::ContactCardModes::None);
     emit callStarting(callId);
@@ -425,9 +439,12 @@ bool CommsSessionController::createCall(const QString& dialled, bool video)
     // A picked-up caller is waiting already.
     const int answerDelay = pickedUp ? 0 : m_PeerAnswerDelay;
     if (answerDelay >= 0) {
-        QTimer::singleShot(answerDelay, session, [this, guard] {
-            if (guard && guard->getCall() && guard->getCall()->getCallState() == MediaEngine::CallBase::Calling)
-                simulatePeerAnswer(guard);
+        QTimer::singleShot(answerDelay, session, [this, guard, others] {
+            if (!guard || !guard->getCall() || guard->getCall()->getCallState() != MediaEngine::CallBase::Calling)
+                return;
+            simulatePeerAnswer(guard);
+            for (const QString& other : others)
+                guard->addParticipants(QString(), other);
         });
     }
     return true;
@@ -449,6 +466,10 @@ QString CommsSessionController::takeWaitingCall(const QString& dialled, bool& is
     for (int i = 0; i < m_ParkedCalls.size(); ++i) {
         if (m_ParkedCalls.at(i).extension == extension) {
             const QString address = m_ParkedCalls.takeAt(i).address;
+            QVariantList others = property(KParkedOthers).toList();
+            setProperty(KRetrievedOthers, others.value(i));
+            others.removeAt(i);
+            setProperty(KParkedOthers, others);
             ORQ_LOG(2) << address << " taken out of park" << (extension.isEmpty() ? "" : " at ") << extension;
             emit parkedCallsChanged();
             return address;
@@ -467,7 +488,18 @@ bool CommsSessionController::parkCall(CommunicationSession* session, const QStri
         return false;
     }
     const QString at = QString(extension).remove(QLatin1Char(' '));
+    // A conference waits in park whole, with the others still in it.
+    QStringList others;
+    if (session->isConference()) {
+        for (const Data::CommsSessionParticipant* participant : session->getParticipants()->getParticipants()) {
+            if (participant->isInCall() && participant->address() != session->address())
+                others << participant->address();
+        }
+    }
     m_ParkedCalls.append(ParkedCall{at, session->address()});
+    QVariantList parkedOthers = property(KParkedOthers).toList();
+    parkedOthers.append(QVariant(others));
+    setProperty(KParkedOthers, parkedOthers);
     ORQ_LOG(2) << "call " << call->getCallId() << " parked" << (at.isEmpty() ? "" : " at ") << at;
     emit parkedCallsChanged();
     // The far end waits in park; the user's part of the call is over.

@@ -2,10 +2,29 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Models/ActiveCommsModel.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Models/Roles.h>
+
+#include <algorithm>
 
 namespace Orq {
 namespace Models {
+
+namespace {
+
+// A conference goes by the people in it.
+QString conferenceName(const Controllers::CommunicationSession* session)
+{
+    QStringList names;
+    for (const Data::CommsSessionParticipant* participant : session->getParticipants()->getParticipants()) {
+        if (participant->isInCall())
+            names << participant->name();
+    }
+    std::sort(names.begin(), names.end());
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 ActiveCommsModel::ActiveCommsModel(Controllers::CommsSessionController* controller, QObject* parent)
     : QAbstractListModel(parent)
@@ -41,6 +60,8 @@ QVariant ActiveCommsModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(static_cast<QObject*>(contact));
     case Qt::DisplayRole:
     case DisplayNameRole:
+        if (session->isConference())
+            return conferenceName(session);
         return contact ? contact->displayName() : session->address();
     case InitialsRole:
         return contact ? contact->initials() : Contacts::IContact::initialsOf(QString(), QString(), session->address());
@@ -75,6 +96,14 @@ void ActiveCommsModel::addSession(Controllers::CommunicationSession* session)
 void ActiveCommsModel::watch(Controllers::CommunicationSession* session)
 {
     connect(session, &Controllers::CommunicationSession::sessionStateChanged, this, &ActiveCommsModel::sessionChanged);
+    const auto renamed = [this, session] {
+        const int row = m_Sessions.indexOf(session);
+        if (row >= 0)
+            emit dataChanged(index(row), index(row), {DisplayNameRole});
+    };
+    connect(session, &Controllers::CommunicationSession::callChanged, this, renamed);
+    connect(session->getParticipants(), &CommsSessionParticipants::participantUpdated, this, renamed);
+    connect(session->getParticipants(), &CommsSessionParticipants::participantAdded, this, renamed);
     // Also covers sessions that go without the controller announcing their removal.
     connect(session, &Controllers::CommunicationSession::aboutToBeDestroyed, this,
         [this, session] { removeSession(session); });
@@ -89,6 +118,7 @@ void ActiveCommsModel::removeSession(Controllers::CommunicationSession* session)
     m_Sessions.remove(row);
     endRemoveRows();
     disconnect(session, nullptr, this, nullptr);
+    disconnect(session->getParticipants(), nullptr, this, nullptr);
     emit countChanged();
 }
 

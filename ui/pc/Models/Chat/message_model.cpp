@@ -4,6 +4,7 @@
 #include "Models/Chat/recent_messages_model.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
+#include "Utils/Shell/link_opener.h"
 #include "application.h"
 
 #include <Orq/Contacts/Contacts.h>
@@ -16,7 +17,6 @@
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Settings.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -430,7 +430,7 @@ void MessageModel::openFileClicked(QVariant id)
     const QString path = ft->localFilePath();
     APP_LOG(1) << "File: " << path;
     if (ft->checkFileExistence()) {
-        const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        const bool opened = Utils::LinkOpener::open(QUrl::fromLocalFile(path));
         APP_LOG(1) << "Opening file " << (opened ? "succeeded." : "failed.");
     } else {
         APP_LOG(1) << "File does not exist";
@@ -457,7 +457,7 @@ void MessageModel::showFileInFolderClicked(QVariant id)
         QStringLiteral("explorer"), {QStringLiteral("/select,%1").arg(QDir::toNativeSeparators(ft->localFilePath()))});
 #else
     // No file manager selects a file portably: open its folder.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ft->localFilePath()).absolutePath()));
+    Utils::LinkOpener::open(QUrl::fromLocalFile(QFileInfo(ft->localFilePath()).absolutePath()));
 #endif
 }
 

@@ -30,6 +30,40 @@ const qint64 GiB = MiB * 1024;
 const int KPhoneLocalDigits = 7;
 const int KPhoneNationalDigits = 10;
 
+// Numbers of other countries: the country code, then the area's first digits, the middle and the
+// last four, which reads well in most plans without knowing each.
+const int KPhoneAreaDigits = 2;
+const int KPhoneLineDigits = 4;
+const int KPhoneShortestForeign = KPhoneAreaDigits + KPhoneLineDigits;
+
+// How many digits of an international number (without its "+") are the country code: the codes of
+// one and two digits are few, every other code has three.
+int countryCodeLength(const QString& digits)
+{
+    static const QStringList twoDigitCodes = QStringLiteral(
+        "20 27 30 31 32 33 34 36 39 40 41 43 44 45 46 47 48 49 51 52 53 54 55 56 57 58 60 61 62 63 64 65 66 81 82 "
+        "84 86 90 91 92 93 94 95 98")
+                                                 .split(QLatin1Char(' '));
+    if (digits.startsWith(QLatin1Char('7')))
+        return 1;
+    return twoDigitCodes.contains(digits.left(2)) ? 2 : 3;
+}
+
+QString foreignNumberText(const QString& number, const QString& text)
+{
+    const QString digits = number.mid(1);
+    const int codeLength = countryCodeLength(digits);
+    const QString national = digits.mid(codeLength);
+    if (national.size() < KPhoneShortestForeign)
+        return text;
+    const int lineStart = national.size() - KPhoneLineDigits;
+    QStringList groups{QLatin1Char('+') + digits.left(codeLength), national.left(KPhoneAreaDigits)};
+    if (lineStart > KPhoneAreaDigits)
+        groups << national.mid(KPhoneAreaDigits, lineStart - KPhoneAreaDigits);
+    groups << national.mid(lineStart);
+    return groups.join(QLatin1Char(' '));
+}
+
 QString sizeWithUnit(qint64 size, qint64 unit, const QString& pattern)
 {
     return pattern.arg(double(size) / double(unit), 0, 'f', 1);
@@ -150,7 +184,7 @@ QString StringHelper::phoneNumberText(const QString& text)
     const bool international = number.startsWith(countryCode);
     const QString national = international ? number.mid(countryCode.size()) : number;
     if (!international && number.startsWith(QLatin1Char('+')))
-        return text;
+        return foreignNumberText(number, text);
     QString grouped;
     if (national.size() == KPhoneLocalDigits)
         grouped = national.left(3) + QLatin1Char(' ') + national.mid(3);

@@ -66,8 +66,13 @@ void CommunicationSessionUiData::showCallMenu(QPoint pos)
              qMakePair(CallMenuActions::ActionAddParticipants, CallMenuActions::ActionAddParticipantsNew)}) {
         QAction* heading = actionOf(pair.first);
         QAction* fresh = actionOf(pair.second);
-        const QList<QObject*> targets = getCallSubMenu(pair.first);
-        if (heading && !targets.isEmpty()) {
+        // The targets are made for this opening alone: the menu takes them and frees them with itself.
+        const QList<QObject*> targets = heading ? getCallSubMenu(pair.first) : QList<QObject*>();
+        for (QObject* target : targets) {
+            if (target != fresh)
+                target->setParent(menu);
+        }
+        if (!targets.isEmpty()) {
             QMenu* submenu = menu->addMenu(heading->text());
             submenu->setEnabled(heading->isEnabled());
             for (QObject* target : targets) {

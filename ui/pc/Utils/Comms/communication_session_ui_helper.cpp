@@ -123,6 +123,8 @@ QString CommunicationSessionUiHelper::communicationTitle(CommunicationSession* s
                 title = chat->subject();
                 break;
             }
+        } else if (session->isConference()) {
+            title = participantNames(session);
         }
         if (title.isEmpty())
             title = tr("Group");
@@ -153,12 +155,15 @@ QString CommunicationSessionUiHelper::communicationTitle(CommunicationSession* s
 QString CommunicationSessionUiHelper::participantNames(CommunicationSession* session) const
 {
     Orq::Controllers::ChatInterface* chat = session->getChat();
-    Orq::Models::CommsSessionParticipants* participants = chat ? chat->getParticipants() : nullptr;
+    // A conference call without a chat goes by the people in the call.
+    Orq::Models::CommsSessionParticipants* participants = chat ? chat->getParticipants() : session->getParticipants();
     if (!participants)
         return QString();
     // The list holds the other people only; the user is never among them.
     QStringList names;
     for (Orq::Data::CommsSessionParticipant* participant : participants->getParticipants()) {
+        if (!chat && !participant->isInCall())
+            continue;
         Orq::Contacts::IContact* contact = participant->getContact();
         QString name = contact ? contact->name() : QString();
         if (name.isEmpty())

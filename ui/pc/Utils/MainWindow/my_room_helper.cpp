@@ -1,6 +1,7 @@
 #include "Utils/MainWindow/my_room_helper.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Shell/link_opener.h"
 #include "application.h"
 
 #include <Orq/Configuration/Config.h>
@@ -15,7 +16,6 @@
 #include <Orq/Utils/SipUriParser.h>
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -335,8 +335,7 @@ void MyRoomHelper::emailInvitation(const QString& guestUrl)
 void MyRoomHelper::handleOpenUrl(QString email)
 {
     APP_LOG(1) << "Opening email: " << email;
-    if (!QDesktopServices::openUrl(QUrl(email, QUrl::TolerantMode)))
-        APP_LOG(4) << "Failed to open url " << email;
+    LinkOpener::open(QUrl(email, QUrl::TolerantMode));
 }
 
 } // namespace Utils

@@ -6,6 +6,8 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -32,27 +34,44 @@ QString shownAddress(const QUrl& url)
 
 bool LinkOpener::open(const QUrl& url)
 {
-    if (url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url))
+    QString text = tr("No program on this computer could open the link. Open this address in a browser:");
+    if (url.isLocalFile())
+        text = QFileInfo(url.toLocalFile()).isDir()
+            ? tr("No program on this computer could open the folder. Open it yourself:")
+            : tr("No program on this computer could open the file. Open it yourself:");
+    return open(url, tr("Unable to Open Link"), text, false);
+}
+
+bool LinkOpener::open(const QUrl& url, const QString& title, const QString& text, bool wait)
+{
+    if (url.isEmpty()) {
+        APP_LOG(2) << "No link to open";
+        return false;
+    }
+    if (url.isValid() && QDesktopServices::openUrl(url))
         return true;
     // The address may carry a login token: the log names the kind of address only.
     APP_LOG(2) << "No program opened a link of scheme " << url.scheme();
     QPointer<Dialogs::MessageWindow>& box = noProgramBoxRef();
     const QString address = shownAddress(url);
-    if (box && box->customData().toString() == address) {
+    if (box && box->customData().toString() == address && box->windowTitle() == title) {
         box->raise();
         box->activateWindow();
-        return false;
+    } else {
+        if (box)
+            box->acceptAndClose();
+        const Application* app = Application::instance();
+        box = Dialogs::MessageWindow::asynch_information(
+            title, text, app && app->isWindowAlwaysOnTop(), 0, QDialogButtonBox::Ok);
+        box->setCustomData(address);
+        showAddress(box, text, address);
     }
-    if (box)
-        box->acceptAndClose();
-    const Application* app = Application::instance();
-    const bool folder = url.isLocalFile();
-    box = Dialogs::MessageWindow::asynch_information(tr("Unable to Open Link"),
-        folder ? tr("No program on this computer could open the folder. Open it yourself:")
-               : tr("No program on this computer could open the link. Open this address in a browser:"),
-        app && app->isWindowAlwaysOnTop(), 0, QDialogButtonBox::Ok);
-    box->setCustomData(address);
-    showAddress(box, box->text(), address);
+    if (wait && box) {
+        QEventLoop closing;
+        CHECKED_CONNECT(box.data(), &Dialogs::MessageWindow::closed, &closing, &QEventLoop::quit);
+        CHECKED_CONNECT(box.data(), &QObject::destroyed, &closing, &QEventLoop::quit);
+        closing.exec();
+    }
     return false;
 }
 

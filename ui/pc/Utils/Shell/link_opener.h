@@ -19,8 +19,12 @@ class LinkOpener
     Q_DECLARE_TR_FUNCTIONS(Utils::LinkOpener)
 public:
     // Hands the address to the desktop; false when no program took it, and the user then has a box
-    // with the address. One such box at a time: a newer address replaces the one shown.
+    // with the address. One such box at a time: a newer address replaces the one shown. An empty
+    // address opens nothing and says nothing.
     static bool open(const QUrl& url);
+    // The same, the box having that title and the text before the address; with wait, it returns once
+    // the user has closed the box (the program is about to quit).
+    static bool open(const QUrl& url, const QString& title, const QString& text, bool wait);
     // The box open about an address no program took, or null.
     static Dialogs::MessageWindow* noProgramBox();
 

@@ -3,6 +3,7 @@
 #include "Utils/Actions/actions_helper.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
+#include "Utils/Shell/link_opener.h"
 #include "application.h"
 
 #include <Orq/Actions/Provider.h>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QUrl>
 #include <QVector>
 
 #include <initializer_list>
@@ -190,6 +192,11 @@ QString QmlHelper::avatarColorName(const QString& name) const
 QString QmlHelper::formatPhoneNumber(const QString& text) const
 {
     return Utils::StringHelper::phoneNumberText(text);
+}
+
+void QmlHelper::openLink(const QUrl& url) const
+{
+    Utils::LinkOpener::open(url);
 }
 
 QString QmlHelper::formatHistoryEntryDuration(const QTime& time) const

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTime>
+#include <QUrl>
 #include <QVariant>
 
 namespace QML {
@@ -37,6 +38,8 @@ public:
     Q_INVOKABLE QString formatSize(qlonglong size) const;
     // A phone number written the one way every window writes it; any other text as it is.
     Q_INVOKABLE QString formatPhoneNumber(const QString& text) const;
+    // Opens a link on the desktop; where nothing opens it, the user has the address to copy.
+    Q_INVOKABLE void openLink(const QUrl& url) const;
     // mm:ss below one hour, hh:mm:ss from there on.
     Q_INVOKABLE QString formatHistoryEntryDuration(const QTime& time) const;
     // Milliseconds as a time of day, so durations wrap at 24 hours.

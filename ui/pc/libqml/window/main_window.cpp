@@ -103,6 +103,7 @@
 #include <QSystemTrayIcon>
 
 #include <algorithm>
+#include <memory>
 
 namespace QML {
 
@@ -176,6 +177,35 @@ void MainWindow::createActiveCommunications(const Orq::Configuration::Config* co
             &MainWindow::disableAutoMinimize);
         CHECKED_CONNECT(comms, &Orq::Controllers::CommsSessionController::callRefusedOffline, this,
             [this] { setDialNotice(offlineDialNotice()); });
+        // The user learns where a call went into park, until it is taken back.
+        struct ParkWatch
+        {
+            int count = 0;
+            QString notice;
+        };
+        const auto watch = std::make_shared<ParkWatch>();
+        watch->count = comms->parkedCalls().size();
+        CHECKED_CONNECT(
+            comms, &Orq::Controllers::CommsSessionController::parkedCallsChanged, this, [this, comms, watch] {
+                const auto noticeFor = [](const QString& extension) {
+                    return extension.isEmpty()
+                        ? tr("The call waits in park at your extension: Calls › Retrieve Parked Call takes it back.")
+                        : tr("The call waits in park at %1: dial %2 to take it back.")
+                              .arg(extension,
+                                  Orq::Controllers::CommsSessionController::retrieveParkedCallCode() + extension);
+                };
+                const QList<Orq::Controllers::CommsSessionController::ParkedCall> calls = comms->parkedCalls();
+                if (calls.size() > watch->count) {
+                    watch->notice = noticeFor(calls.last().extension);
+                    setDialNotice(watch->notice);
+                } else if (!watch->notice.isEmpty() && dialNotice() == watch->notice
+                    && std::none_of(calls.cbegin(), calls.cend(),
+                        [&](const auto& call) { return noticeFor(call.extension) == watch->notice; })) {
+                    watch->notice.clear();
+                    setDialNotice(QString());
+                }
+                watch->count = calls.size();
+            });
     }
     CHECKED_CONNECT(this, &Window::alwaysOnTopChanged, this, &MainWindow::windowAlwaysOnTopChanged);
     CHECKED_CONNECT(this, &Window::isFullscreenChanged, this, &MainWindow::windowFullScreenChanged);

@@ -4,6 +4,7 @@
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/functor.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Comms/communication_session_ui_helper.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Search/search.h"
@@ -64,7 +65,8 @@ QString roomCallTitle(const Orq::MediaEngine::CallBase* call)
 {
     if (!call)
         return QString();
-    return call->getCallerName().isEmpty() ? call->getPhoneNumber() : call->getCallerName();
+    return Utils::StringHelper::phoneNumberText(
+        call->getCallerName().isEmpty() ? call->getPhoneNumber() : call->getCallerName());
 }
 
 } // namespace
@@ -517,7 +519,7 @@ QString ConferenceRoomAppWindow::roomName() const
 QString ConferenceRoomAppWindow::roomPhoneNumber() const
 {
     const Orq::Contacts::IContact* own = ownContact(m_SessionManager);
-    return own ? own->phoneNumber() : QString();
+    return own ? Utils::StringHelper::phoneNumberText(own->phoneNumber()) : QString();
 }
 
 QAbstractItemModel* ConferenceRoomAppWindow::errorInfoModel() const
