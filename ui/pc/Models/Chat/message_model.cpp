@@ -274,12 +274,6 @@ void MessageModel::lastVisibleDateChanged(const QDateTime& localLastVisibleTime)
         m_FtModel->setFTUnread(false);
 }
 
-bool MessageModel::isFileSizeTooLarge(qlonglong size, bool outgoing) const
-{
-    Application* app = Application::instance();
-    return Orq::Data::FTAdapter::isFileSizeTooLarge(app ? app->getConfig() : nullptr, size, outgoing);
-}
-
 void MessageModel::setParticipants(Orq::Models::CommsSessionParticipants* participants)
 {
     APP_TRACE_SCOPE();

@@ -109,7 +109,6 @@ public:
     bool isLastItemFileTransfer() const;
 
     Q_INVOKABLE void lastVisibleDateChanged(const QDateTime& localLastVisibleTime);
-    Q_INVOKABLE bool isFileSizeTooLarge(qlonglong size, bool outgoing) const;
     // The name the conversation shows for the address: its contact's, else the address.
     Q_INVOKABLE QString displayNameOf(const QString& address) const;
 
