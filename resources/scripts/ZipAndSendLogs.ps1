@@ -1,11 +1,12 @@
 # Collects the program's logs (with the description the user typed), compresses them and sends the
-# archive to the support file-transfer server.
+# archive to the support file-transfer server. The password comes in a file readable by its owner
+# only, so that it never shows on a command line.
 # Exit codes: 0 sent; 101 the logs could not be collected; 102 there are no logs; 105 the SFTP
 # module is missing; 201 the archive could not be made; 301 the transfer failed.
 param(
     [Parameter(Mandatory = $true)][string]$SFtpHost,
     [Parameter(Mandatory = $true)][string]$SFtpUser,
-    [Parameter(Mandatory = $true)][string]$SFtpPassword
+    [Parameter(Mandatory = $true)][string]$SFtpPasswordFile
 )
 
 $ErrorActionPreference = 'Stop'
@@ -39,9 +40,9 @@ try {
     exit 201
 }
 
-$password = ConvertTo-SecureString $SFtpPassword -AsPlainText -Force
-$credential = New-Object System.Management.Automation.PSCredential($SFtpUser, $password)
 try {
+    $password = ConvertTo-SecureString (Get-Content -LiteralPath $SFtpPasswordFile -Raw) -AsPlainText -Force
+    $credential = New-Object System.Management.Automation.PSCredential($SFtpUser, $password)
     $session = New-SFTPSession -ComputerName $SFtpHost -Credential $credential -AcceptKey
     Set-SFTPItem -SessionId $session.SessionId -Path $archive -Destination '/'
     Remove-SFTPSession -SessionId $session.SessionId | Out-Null

@@ -1694,6 +1694,10 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Describe the problem:</source>
+        <translation>Beschreiben Sie das Problem:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1878,6 +1882,26 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     <message>
         <source>%1 are typing...</source>
         <translation>%1 schreiben...</translation>
+    </message>
+    <message>
+        <source>Unable to Open File</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens files of this type:
+
+%1
+
+Show it in its folder to open it with another program.</source>
+        <translation>Kein Programm auf diesem Computer öffnet Dateien dieses Typs:
+
+%1
+
+Zeigen Sie die Datei im Ordner an, um sie mit einem anderen Programm zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
     </message>
 </context>
 <context>

@@ -1684,6 +1684,10 @@ Are you sure you want to close the window?</source>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Describe the problem:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1867,6 +1871,22 @@ Are you sure you want to close the window?</source>
     </message>
     <message>
         <source>%1 are typing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer opens files of this type:
+
+%1
+
+Show it in its folder to open it with another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

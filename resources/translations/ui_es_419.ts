@@ -1694,6 +1694,10 @@ Are you sure you want to close the window?</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Describe the problem:</source>
+        <translation>Describa el problema:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1878,6 +1882,26 @@ Are you sure you want to close the window?</source>
     <message>
         <source>%1 are typing...</source>
         <translation>%1 están escribiendo...</translation>
+    </message>
+    <message>
+        <source>Unable to Open File</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens files of this type:
+
+%1
+
+Show it in its folder to open it with another program.</source>
+        <translation>Ningún programa de esta computadora abre archivos de este tipo:
+
+%1
+
+Muéstrelo en su carpeta para abrirlo con otro programa.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
     </message>
 </context>
 <context>

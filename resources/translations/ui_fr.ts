@@ -1694,6 +1694,10 @@ Voulez-vous vraiment fermer la fenêtre&#xa0;?</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Describe the problem:</source>
+        <translation>Décrivez le problème :</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1878,6 +1882,26 @@ Voulez-vous vraiment fermer la fenêtre&#xa0;?</translation>
     <message>
         <source>%1 are typing...</source>
         <translation>%1 sont en train d&apos;écrire...</translation>
+    </message>
+    <message>
+        <source>Unable to Open File</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens files of this type:
+
+%1
+
+Show it in its folder to open it with another program.</source>
+        <translation>Aucun programme de cet ordinateur n&apos;ouvre les fichiers de ce type :
+
+%1
+
+Affichez-le dans son dossier pour l&apos;ouvrir avec un autre programme.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>

@@ -1694,6 +1694,10 @@ Chiudere la finestra?</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Describe the problem:</source>
+        <translation>Descrivi il problema:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1878,6 +1882,26 @@ Chiudere la finestra?</translation>
     <message>
         <source>%1 are typing...</source>
         <translation>%1 stanno scrivendo...</translation>
+    </message>
+    <message>
+        <source>Unable to Open File</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens files of this type:
+
+%1
+
+Show it in its folder to open it with another program.</source>
+        <translation>Nessun programma su questo computer apre i file di questo tipo:
+
+%1
+
+Mostralo nella sua cartella per aprirlo con un altro programma.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostra nella cartella</translation>
     </message>
 </context>
 <context>

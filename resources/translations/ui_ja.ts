@@ -1694,6 +1694,10 @@ Are you sure you want to close the window?</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Describe the problem:</source>
+        <translation>問題の内容を入力してください:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1878,6 +1882,26 @@ Are you sure you want to close the window?</source>
     <message>
         <source>%1 are typing...</source>
         <translation>%1 が入力中です...</translation>
+    </message>
+    <message>
+        <source>Unable to Open File</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens files of this type:
+
+%1
+
+Show it in its folder to open it with another program.</source>
+        <translation>このコンピューターには、この種類のファイルを開くプログラムがありません:
+
+%1
+
+フォルダーに表示して、別のプログラムで開いてください。</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
     </message>
 </context>
 <context>

@@ -1694,6 +1694,10 @@ Are you sure you want to close the window?</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Describe the problem:</source>
+        <translation>문제를 설명하십시오:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1878,6 +1882,26 @@ Are you sure you want to close the window?</source>
     <message>
         <source>%1 are typing...</source>
         <translation>%1님이 입력하는 중...</translation>
+    </message>
+    <message>
+        <source>Unable to Open File</source>
+        <translation>파일을 열 수 없음</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens files of this type:
+
+%1
+
+Show it in its folder to open it with another program.</source>
+        <translation>이 컴퓨터에는 이 유형의 파일을 여는 프로그램이 없습니다:
+
+%1
+
+폴더에 표시하여 다른 프로그램으로 여십시오.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>폴더에 표시</translation>
     </message>
 </context>
 <context>

@@ -1694,6 +1694,10 @@ Are you sure you want to close the window?</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Describe the problem:</source>
+        <translation>描述问题：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1878,6 +1882,26 @@ Are you sure you want to close the window?</source>
     <message>
         <source>%1 are typing...</source>
         <translation>%1 正在输入...</translation>
+    </message>
+    <message>
+        <source>Unable to Open File</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens files of this type:
+
+%1
+
+Show it in its folder to open it with another program.</source>
+        <translation>此计算机上没有可打开此类型文件的程序：
+
+%1
+
+请在文件夹中显示该文件，以便用其他程序打开。</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
     </message>
 </context>
 <context>

@@ -14,12 +14,21 @@
 #include <Orq/Utils/Credentials/CredentialsManager.h>
 #include <Orq/Utils/Credentials/UserCredentials.h>
 
+#include <QFileInfo>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
 // Long enough for the forced sign-out to finish before the room signs in again.
 const int KSignInAgainDelayMs = 2000;
+
+// The language the program runs in: the code of the catalogue it loaded ("ui_<code>").
+QString runningLanguage(const QTranslator* translator)
+{
+    const QString name = translator ? QFileInfo(translator->filePath()).completeBaseName() : QString();
+    return name.startsWith(QLatin1String("ui_")) ? name.mid(3) : QString();
+}
 
 } // namespace
 
@@ -78,6 +87,10 @@ void Application::signInConferenceRoom()
 void Application::openConferenceRoomSetup()
 {
     using Setup = QML::ConferenceRoom::ConferenceRoomAdminUi;
+    using Helper = Orq::Utils::ConferenceRoomHelper;
+    // Until the setup chooses another, the device speaks the language the program runs in.
+    if (m_ConferenceRoomHelper && m_ConferenceRoomHelper->value(Helper::Language).toString().isEmpty())
+        m_ConferenceRoomHelper->setValue(Helper::Language, runningLanguage(translator(0)), false);
     // The calendar account that the setup connects is the one the room's sessions read.
     auto* setup = new Setup(
         m_Client ? m_Client->calendarManager() : nullptr, I18N::availableLanguages(), m_ConferenceRoomHelper, false);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextStream>
@@ -117,32 +118,48 @@ QStringList defaultEntries(const QString& mimeType)
     return ids;
 }
 
-// The scheme's handler: the first default that is installed, else the first installed entry
-// that declares the scheme.
-QMap<QString, QString> schemeClass(const QString& scheme)
+// The class of a scheme or of a file extension: the handler of the first of its MIME types that
+// has one, that is the first default that is installed, else the first installed entry that
+// declares the type.
+QMap<QString, QString> handlerClass(const QString& name, const QStringList& mimeTypes)
 {
-    const QString mimeType = KSchemeMime + scheme;
     const QMap<QString, QString> installed = installedEntries();
     DesktopEntry handler;
-    for (const QString& id : defaultEntries(mimeType)) {
-        if (installed.contains(id) && (handler = readEntry(installed.value(id))).usable)
-            break;
-    }
-    if (!handler.usable) {
-        for (const QString& path : installed) {
-            const DesktopEntry entry = readEntry(path);
-            if (entry.usable && entry.mimeTypes.contains(mimeType)) {
-                handler = entry;
+    for (const QString& mimeType : mimeTypes) {
+        for (const QString& id : defaultEntries(mimeType)) {
+            if (installed.contains(id) && (handler = readEntry(installed.value(id))).usable)
                 break;
-            }
         }
+        for (auto path = installed.cbegin(); !handler.usable && path != installed.cend(); ++path) {
+            const DesktopEntry entry = readEntry(path.value());
+            if (entry.usable && entry.mimeTypes.contains(mimeType))
+                handler = entry;
+        }
+        if (handler.usable)
+            break;
     }
     if (!handler.usable)
         return {};
-    const QString at = KClassesRoot + scheme + QLatin1Char('/');
+    const QString at = KClassesRoot + name + QLatin1Char('/');
     return {{at + QStringLiteral("DefaultIcon/."), programOf(handler.exec)},
         {at + QStringLiteral("shell/open/command/."), handler.exec},
         {at + QStringLiteral("FriendlyTypeName"), handler.name}};
+}
+
+// The types of files with that extension (".pdf"), each followed by the types it is a kind of.
+QStringList extensionMimeTypes(const QString& extension)
+{
+    QStringList types;
+    const QMimeDatabase database;
+    for (const QMimeType& type : database.mimeTypesForFileName(QStringLiteral("file") + extension)) {
+        types << type.name() << type.aliases();
+        for (const QString& ancestor : type.allAncestors()) {
+            if (ancestor != QLatin1String("application/octet-stream"))
+                types << ancestor;
+        }
+    }
+    types.removeDuplicates();
+    return types;
 }
 
 QMap<QString, QString> mailClients()
@@ -167,9 +184,11 @@ QMap<QString, QString> values(const QString& group)
 {
     QMap<QString, QString> all;
     if (group.startsWith(KClassesRoot, Qt::CaseInsensitive)) {
-        const QString scheme = group.mid(KClassesRoot.size()).section(QLatin1Char('/'), 0, 0);
-        if (!scheme.isEmpty())
-            all = schemeClass(scheme);
+        const QString name = group.mid(KClassesRoot.size()).section(QLatin1Char('/'), 0, 0);
+        if (name.startsWith(QLatin1Char('.')))
+            all = handlerClass(name, extensionMimeTypes(name));
+        else if (!name.isEmpty())
+            all = handlerClass(name, {KSchemeMime + name});
     } else if (group.startsWith(KMailClients, Qt::CaseInsensitive)) {
         all = mailClients();
     }

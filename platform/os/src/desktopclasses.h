@@ -8,7 +8,8 @@ namespace DesktopClasses {
 
 // The registry values Windows fills from the programs installed, answered from the desktop's own
 // associations (mimeapps.list and the desktop entries of the applications folders):
-// - "HKEY_CLASSES_ROOT/<scheme>": the scheme's handler, with "DefaultIcon/." (its program),
+// - "HKEY_CLASSES_ROOT/<scheme>" and "HKEY_CLASSES_ROOT/.<extension>": the handler of the scheme or
+//   of the files' type, with "DefaultIcon/." (its program),
 //   "shell/open/command/." (its command line) and "FriendlyTypeName" (its name);
 // - "HKEY_LOCAL_MACHINE/SOFTWARE/Clients/Mail": every program that opens mailto links, as
 //   "<entry>/Protocols/mailto/shell/open/command/." with the program quoted.

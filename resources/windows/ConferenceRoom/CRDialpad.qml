@@ -71,7 +71,8 @@ Column {
             anchors.leftMargin: sizeHelper.getSize(SizeHelper.SmallMargin)
             anchors.rightMargin: sizeHelper.getSize(SizeHelper.SmallMargin)
             verticalAlignment: TextInput.AlignVCenter
-            horizontalAlignment: TextInput.AlignHCenter
+            // Empty, the cursor waits at the start, before the hint, instead of blinking across it.
+            horizontalAlignment: text === "" ? TextInput.AlignLeft : TextInput.AlignHCenter
             clip: true
             activeFocusOnTab: true
             selectByMouse: true
@@ -92,10 +93,12 @@ Column {
         }
 
         Text {
-            // Within the field's margins: a longer hint in another language is drawn smaller.
-            anchors.centerIn: parent
-            width: input.width
-            horizontalAlignment: Text.AlignHCenter
+            objectName: "dialpadPlaceholder"
+            // Within the field's margins, past the cursor: a longer hint in another language is drawn smaller.
+            anchors.verticalCenter: parent.verticalCenter
+            x: input.x + input.cursorRectangle.width + sizeHelper.getSize(SizeHelper.TinyMargin)
+            width: input.x + input.width - x
+            horizontalAlignment: Text.AlignLeft
             visible: input.text === ""
             textFormat: Text.PlainText
             text: qsTr("Enter a number or a name") + rootWindow.languageChangeProperty

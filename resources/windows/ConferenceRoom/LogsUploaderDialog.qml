@@ -54,10 +54,24 @@ Rectangle {
             color: newZorvStyle.getColor("conferenceRoomWhiteText")
         }
 
+        Text {
+            id: descriptionLabel
+            objectName: "uploadLogsDescriptionLabel"
+            visible: root.editing
+            width: parent.width
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: qsTr("Describe the problem:") + rootWindow.languageChangeProperty
+            font.family: newZorvStyle.fontFamily
+            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+            color: newZorvStyle.getColor("conferenceRoomWhiteText")
+        }
+
         TextArea {
             id: description
             objectName: "uploadLogsDescription"
             visible: root.editing
+            Accessible.name: descriptionLabel.text
             width: parent.width
             height: sizeHelper.getSize(SizeHelper.MainViewDialpadWidth) / 2
             textFormat: TextEdit.PlainText

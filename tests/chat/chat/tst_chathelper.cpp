@@ -6,6 +6,7 @@
 #include "Models/Chat/message_model.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/window_manager_chat_helper.h"
+#include "Widgets/Conference/xmpp_password_dialog.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"
 #include "notificationmanager.h"
@@ -38,6 +39,17 @@ namespace {
 using TestSupport::openMessageBoxes;
 
 const QString KPeer = QStringLiteral("ann@demo.example");
+
+// The password dialogs open or about to show.
+QList<Widgets::Conference::XmppPasswordDialog*> passwordDialogs()
+{
+    QList<Widgets::Conference::XmppPasswordDialog*> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<Widgets::Conference::XmppPasswordDialog*>(window))
+            dialogs << dialog;
+    }
+    return dialogs;
+}
 
 } // namespace
 
@@ -113,6 +125,8 @@ void TestChatHelper::cleanup()
     m_Config.reset();
     for (Dialogs::MessageWindow* box : openMessageBoxes())
         box->close();
+    for (Widgets::Conference::XmppPasswordDialog* dialog : passwordDialogs())
+        dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -239,10 +253,9 @@ void TestChatHelper::refusedJoinAsksForThePasswordOnce()
     m_Helper->showChatNotification(&uiData, m_Notifications.get());
     QVERIFY(m_Notifications->findNotification(session, CommunicationNotification::ChatNotification));
 
-    QSignalSpy requested(m_Helper.get(), &Utils::WindowManagerChatHelper::passwordRequested);
     session->getChat()->failAuthorization(
         QStringLiteral("room@rooms.example"), Orq::Controllers::ChatError::ChatRoomJoinError(error));
-    QCOMPARE(requested.count(), requests);
+    QCOMPARE(passwordDialogs().size(), requests);
     QTRY_COMPARE(openMessageBoxes().size(), boxes);
 }
 

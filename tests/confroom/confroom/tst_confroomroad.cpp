@@ -151,6 +151,8 @@ private slots:
     void logUploadFails();
     void logUploadKeepsItsSecrets();
     void logUploadRunnerFailureIsShown();
+    void scriptExitCodeGivesState_data();
+    void scriptExitCodeGivesState();
     void pointerHidesWhenIdleButNotDuringUpload();
 };
 
@@ -408,6 +410,62 @@ void TestConfRoomRoad::logUploadRunnerFailureIsShown()
     QVERIFY(!dialog->isTaskRunning());
     QVERIFY(Upload::uploads().isEmpty());
     QCOMPARE(taskFolders(), QStringList());
+}
+
+void TestConfRoomRoad::scriptExitCodeGivesState_data()
+{
+    using State = QML::LogsUploaderDialog;
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("record");
+
+    QTest::newRow("sent") << 0 << int(State::Success) << QStringLiteral("Logs successfully uploaded.") << 2
+                          << QStringLiteral("Upload succeeded.");
+    QTest::newRow("logs not collected") << 101 << int(State::CollectingLogsFailure)
+                                        << QStringLiteral("Log upload failed. (101)") << 4
+                                        << QStringLiteral("Could not collect files. Uploading failed.");
+    QTest::newRow("no logs") << 102 << int(State::NoLogsFailure) << QStringLiteral("Log upload failed. (102)") << 3
+                             << QStringLiteral("No files found. Uploading not done.");
+    QTest::newRow("no module") << 105 << int(State::NoModuleFailure) << QStringLiteral("Log upload failed. (105)") << 4
+                               << QStringLiteral("No ps module found. Uploading failed.");
+    QTest::newRow("no zip") << 201 << int(State::NoZipToolFailure) << QStringLiteral("Log upload failed. (201)") << 4
+                            << QStringLiteral("No zip component found or zip cmd error. Uploading failed.");
+    QTest::newRow("transfer failed") << 301 << int(State::FailedUploadFailure)
+                                     << QStringLiteral("Log upload failed. (301)") << 4
+                                     << QStringLiteral("SFTP connection/action error. Uploading failed.");
+    QTest::newRow("unknown") << 7 << int(State::UknownFailure) << QStringLiteral("Log upload failed. (302)") << 4
+                             << QStringLiteral("Unknown error[7]. Uploading failed.");
+    QTest::newRow("parameters refused") << 1 << int(State::UknownFailure) << QStringLiteral("Log upload failed. (302)")
+                                        << 4 << QStringLiteral("Unknown error[1]. Uploading failed.");
+}
+
+// The script's end as the runner reports it, each exit code to the state and text it stands for;
+// the shipped script's own run ends in success, which a script that refuses the window's options
+// would turn into "(302)".
+void TestConfRoomRoad::scriptExitCodeGivesState()
+{
+    QFETCH(int, exitCode);
+    QFETCH(int, state);
+    QFETCH(QString, status);
+    QFETCH(int, level);
+    QFETCH(QString, record);
+
+    Upload::setStepDelay(0);
+    QML::LogsUploaderDialog* dialog = openUploader(openRoom(QSize(1920, 1080)));
+    QVERIFY(dialog);
+    QVERIFY(TestSupport::click(dialog, itemOf(dialog, QStringLiteral("uploadLogsUploadButton"))));
+    QTRY_VERIFY(dialog->state() != QML::LogsUploaderDialog::None);
+    QCOMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), QStringLiteral("Logs successfully uploaded."));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_COMPARE(dialog->state(), QML::LogsUploaderDialog::None);
+
+    const TestSupport::LogWatch log;
+    dialog->onPowerShellProcessFinished(exitCode, QStringLiteral("output"));
+    QCOMPARE(int(dialog->state()), state);
+    QCOMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), status);
+    QVERIFY2(log.texts(level).contains(record), qPrintable(log.texts().join(QLatin1Char('\n'))));
 }
 
 void TestConfRoomRoad::pointerHidesWhenIdleButNotDuringUpload()

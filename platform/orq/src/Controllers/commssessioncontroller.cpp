@@ -673,7 +673,9 @@ CommunicationSession* CommsSessionController::simulateIncomingCall(const QString
     Contacts::ContactPtr contact;
     if (m_Session)
         contact = m_Session->contactsManager()->lookupContact(address, false, true);
-    return simulateIncomingCall(address, contact ? contact->displayName() : QString(), false, false);
+    // Like a real service, it names a caller of the company from its directory.
+    return simulateIncomingCall(
+        address, contact ? contact->displayName() : Simulation::companyDirectoryName(address), false, false);
 }
 
 Services::CallSettingsObject* CommsSessionController::callServiceActive(int type) const

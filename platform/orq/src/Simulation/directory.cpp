@@ -113,6 +113,11 @@ const DemoUser kDemoUsers[] = {
     {"bob@demo.quorvandel.example", "Bob Tennant", "+1 555 0102"},
 };
 
+// Meeting-room devices: in nobody's list, but with a number of their own that the room shows.
+const DemoUser kDemoRooms[] = {
+    {"room@demo.quorvandel.example", "Harbour Room", "+1 555 0190"},
+};
+
 // A small deterministic generator: the same account always gets the same people.
 class Random
 {
@@ -154,15 +159,20 @@ QString address(const QString& first, const QString& last)
     return local + QLatin1Char('@') + demoDomain();
 }
 
-const DemoUser* demoUser(const QString& userName)
+template <size_t N> const DemoUser* demoUserIn(const DemoUser (&users)[N], const QString& userName)
 {
-    for (const DemoUser& user : kDemoUsers) {
+    for (const DemoUser& user : users) {
         if (userName.compare(QLatin1String(user.userName), Qt::CaseInsensitive) == 0
             || userName.compare(QString::fromLatin1(user.userName).section(QLatin1Char('@'), 0, 0), Qt::CaseInsensitive)
                 == 0)
             return &user;
     }
     return nullptr;
+}
+
+const DemoUser* demoUser(const QString& userName)
+{
+    return demoUserIn(kDemoUsers, userName);
 }
 
 Contacts::ContactInfo ownInfo(const Account& account)
@@ -175,7 +185,10 @@ Contacts::ContactInfo ownInfo(const Account& account)
         info.lastName = words.mid(1).join(QLatin1Char(' '));
     }
     info.imAddress = account.userName.contains(QLatin1Char('@')) ? account.userName : QString();
-    if (const DemoUser* user = demoUser(account.userName))
+    const DemoUser* user = demoUser(account.userName);
+    if (!user)
+        user = demoUserIn(kDemoRooms, account.userName);
+    if (user)
         info.phoneNumber = QString::fromLatin1(user->number);
     info.presenceState = Models::PresenceAvailable;
     return info;
@@ -463,6 +476,24 @@ void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& histo
         addDemoPeople(contacts, history, account);
     if (account.generatedContacts > 0 || account.generatedGroups > 0 || account.generatedHistory > 0)
         addGeneratedPeople(contacts, history, account, !demoPeople);
+}
+
+QString companyDirectoryName(const QString& address)
+{
+    QString bare = address.trimmed();
+    if (bare.startsWith(QLatin1String("sip:"), Qt::CaseInsensitive))
+        bare = bare.mid(4);
+    bare = bare.section(QLatin1Char(';'), 0, 0);
+    for (const DemoPerson& person : kDemoPeople) {
+        const QString first = QString::fromUtf8(person.first);
+        const QString last = QString::fromUtf8(person.last);
+        if (bare.compare(Simulation::address(first, last), Qt::CaseInsensitive) == 0)
+            return first + QLatin1Char(' ') + last;
+    }
+    const DemoUser* user = bare.contains(QLatin1Char('@')) ? demoUser(bare) : nullptr;
+    if (!user && bare.contains(QLatin1Char('@')))
+        user = demoUserIn(kDemoRooms, bare);
+    return user ? QString::fromUtf8(user->displayName) : QString();
 }
 
 void loadOwnProfile(Contacts::Contacts& contacts, const Account& account)

@@ -128,6 +128,7 @@ Rectangle {
             primary: true
             // The calendar's sign-in page goes on by itself once connected.
             visible: root.page !== ConferenceRoomAdminUi.GoogleSigninPage
+            enabled: root.page !== ConferenceRoomAdminUi.CalendarSelectionPage || rootWindow.roomCalendarChosen
             text: (root.page === ConferenceRoomAdminUi.ExitPage ? qsTr("Finish") : qsTr("Next"))
                   + rootWindow.languageChangeProperty
             onClicked: rootWindow.nextClicked()

@@ -1,9 +1,11 @@
 #include "message_model.h"
 
+#include "Dialogs/message_window.h"
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/recent_messages_model.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/string_helper.h"
+#include "Utils/Shell/default_apps.h"
 #include "Utils/Shell/link_opener.h"
 #include "application.h"
 
@@ -17,9 +19,12 @@
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Settings.h>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 
 namespace Models {
@@ -274,12 +279,6 @@ void MessageModel::lastVisibleDateChanged(const QDateTime& localLastVisibleTime)
         m_FtModel->setFTUnread(false);
 }
 
-bool MessageModel::isFileSizeTooLarge(qlonglong size, bool outgoing) const
-{
-    Application* app = Application::instance();
-    return Orq::Data::FTAdapter::isFileSizeTooLarge(app ? app->getConfig() : nullptr, size, outgoing);
-}
-
 void MessageModel::setParticipants(Orq::Models::CommsSessionParticipants* participants)
 {
     APP_TRACE_SCOPE();
@@ -429,12 +428,40 @@ void MessageModel::openFileClicked(QVariant id)
         return;
     const QString path = ft->localFilePath();
     APP_LOG(1) << "File: " << path;
-    if (ft->checkFileExistence()) {
-        const bool opened = Utils::LinkOpener::open(QUrl::fromLocalFile(path));
-        APP_LOG(1) << "Opening file " << (opened ? "succeeded." : "failed.");
-    } else {
+    if (!ft->checkFileExistence()) {
         APP_LOG(1) << "File does not exist";
+        return;
     }
+    // Without a program for the type the desktop takes the file and silently does nothing.
+    const bool opened
+        = Utils::DefaultApps::isDefaultAppSetForFile(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    APP_LOG(1) << "Opening file " << (opened ? "succeeded." : "failed.");
+    if (!opened)
+        showNoProgramBox(id, ft->fileName());
+}
+
+void MessageModel::showNoProgramBox(const QVariant& id, const QString& fileName)
+{
+    if (m_NoProgramBox)
+        m_NoProgramBox->acceptAndClose();
+    const Application* app = Application::instance();
+    m_NoProgramBox = Dialogs::MessageWindow::asynch_information(tr("Unable to Open File"),
+        tr("No program on this computer opens files of this type:\n\n%1\n\nShow it in its folder to open it "
+           "with another program.")
+            .arg(Utils::displayablePeerText(fileName)),
+        app && app->isWindowAlwaysOnTop(), 0, QDialogButtonBox::Close);
+    // The name is the sender's choice: shown as it is, never as markup.
+    if (auto* label = m_NoProgramBox->findChild<QLabel*>(QStringLiteral("messageText")))
+        label->setTextFormat(Qt::PlainText);
+    QPushButton* show = m_NoProgramBox->addButton(tr("Show in Folder"), QDialogButtonBox::ActionRole, true);
+    show->setObjectName(QStringLiteral("showInFolderButton"));
+    QPointer<Dialogs::MessageWindow> box = m_NoProgramBox;
+    CHECKED_CONNECT(show, &QPushButton::clicked, this, [this, id, box] {
+        showFileInFolderClicked(id);
+        if (box)
+            box->acceptAndClose();
+    });
+    m_NoProgramBox->adjustSize();
 }
 
 void MessageModel::showFileInFolderClicked(QVariant id)

@@ -13,6 +13,10 @@
 #include <QHash>
 #include <QPointer>
 
+namespace Dialogs {
+class MessageWindow;
+}
+
 namespace Orq {
 namespace Contacts {
 class Contacts;
@@ -109,7 +113,6 @@ public:
     bool isLastItemFileTransfer() const;
 
     Q_INVOKABLE void lastVisibleDateChanged(const QDateTime& localLastVisibleTime);
-    Q_INVOKABLE bool isFileSizeTooLarge(qlonglong size, bool outgoing) const;
     // The name the conversation shows for the address: its contact's, else the address.
     Q_INVOKABLE QString displayNameOf(const QString& address) const;
 
@@ -139,6 +142,8 @@ private slots:
     void onChatModelDestroyed();
 
 private:
+    // Tells that no program opens the file, offering its folder instead.
+    void showNoProgramBox(const QVariant& id, const QString& fileName);
     // The parts of the list, in their order.
     enum Part : int { ChatPart = 0, InfoPart = 1, TransferPart = 2, HistoryPart = 3 };
 
@@ -155,6 +160,7 @@ private:
     // The chat model's newest messages, the chat part of the list.
     RecentMessagesModel* m_RecentMessages = nullptr;
     QPointer<Orq::Models::FTModel> m_FtModel;
+    QPointer<Dialogs::MessageWindow> m_NoProgramBox;
     Orq::Utils::SharedPointer<Orq::Contacts::Contacts> m_Contacts;
     ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr> m_Smileys;
     bool m_LinkDetection;

@@ -324,7 +324,6 @@ void WindowManagerChatHelper::handleAuthFailError(
     case Orq::Controllers::ChatError::PasswordRequired:
     case Orq::Controllers::ChatError::WrongPassword:
         APP_LOG(2) << "Room " << roomJid << " asks for a password";
-        emit passwordRequested(roomJid, error);
         showPasswordDialog(roomJid, error);
         break;
     case Orq::Controllers::ChatError::MembersOnly:

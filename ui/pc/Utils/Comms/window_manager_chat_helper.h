@@ -81,8 +81,6 @@ signals:
     void roomConfigured(QString roomJid, QXmppDataForm configuration);
     void projectRoomCreated();
     void chatAccepted(Orq::Controllers::CommunicationSession* session, bool forceShowWindow = false);
-    // A room asks for its password; the password dialog answers it.
-    void passwordRequested(QString roomJid, Orq::Controllers::ChatError::ChatRoomJoinError error);
 
 public slots:
     void xmppRoomConfigReceived(

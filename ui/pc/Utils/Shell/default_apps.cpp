@@ -169,6 +169,12 @@ bool isDefaultAppSetForProtocol(const QString& protocol)
     return result;
 }
 
+bool isDefaultAppSetForFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return !suffix.isEmpty() && isDefaultAppSetForProtocol(QLatin1Char('.') + suffix.toLower());
+}
+
 bool isOpenableLink(const QString& text, bool mailAllowed)
 {
     const QUrl url(text, QUrl::StrictMode);

@@ -20,6 +20,9 @@ namespace DefaultApps {
 // is still on this computer: the user's open-with choice, the user's and the machine's class of
 // the protocol, and for mail the installed mail programs.
 bool isDefaultAppSetForProtocol(const QString& protocol);
+// Whether a program opens files of the file's type (by its extension): the same lookups as for
+// a protocol, under the extension's class.
+bool isDefaultAppSetForFile(const QString& path);
 
 // The one check for links that leave the program for the desktop's handler: a well-formed URL
 // (strict parsing) of the web (http, https) or, when mail is allowed, a mailto link.

@@ -755,8 +755,6 @@ bool MainWindow::activate()
         m_ProvidersFactory ? m_ProvidersFactory->getProfilePictureHelper() : nullptr);
     setContextProperty(
         QStringLiteral("presenceHelper"), m_ProvidersFactory ? m_ProvidersFactory->getPresenceHelper() : nullptr);
-    setContextProperty(
-        QStringLiteral("mediaVolumeHelper"), m_ProvidersFactory ? m_ProvidersFactory->getMediaVolumeHelper() : nullptr);
     Orq::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     setContextProperty(QStringLiteral("guestHelper"), comms ? comms->guestHelper() : nullptr);
     setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);

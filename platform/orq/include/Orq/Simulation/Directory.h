@@ -30,6 +30,10 @@ struct Account;
 // first of whom are the demo people.
 void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& history, const Account& account);
 
+// The name under which the service announces a caller of the demo company (its people, users and
+// rooms), whoever receives the call; empty for anyone else. The address may be a SIP address.
+QString companyDirectoryName(const QString& address);
+
 // The user's own profile arrives after the session opened, as a server sends it: what
 // populateDirectory left of the own contact is its address only.
 void loadOwnProfile(Contacts::Contacts& contacts, const Account& account);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QTimer;
 
@@ -25,6 +26,10 @@ public:
     // executed, a process already running) reports powerShellProcessError instead of finishing.
     void startPowerShellProcess(const QString& command);
 
+    // Why PowerShell would refuse to run a script of that text with those arguments (words of the
+    // command line after the script's name), as PowerShell words it; empty when they bind.
+    static QString parameterError(const QString& script, const QStringList& arguments);
+
 signals:
     void powerShellProcessStateChanged();
     void powerShellProcessError();
@@ -40,6 +45,8 @@ private:
     QString m_Host;
     QString m_User;
     QString m_Password;
+    // Why PowerShell refuses the command's arguments; empty when they bind.
+    QString m_Refusal;
     QStringList m_Output;
     QStringList m_Collected;
 };

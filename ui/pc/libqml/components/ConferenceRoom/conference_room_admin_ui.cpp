@@ -30,6 +30,14 @@ ConferenceRoomAdminUi::ConferenceRoomAdminUi(Orq::Services::CalendarManager* cal
     setContextProperty(QStringLiteral("sizeHelper"), m_SizeHelper);
     setContextProperty(QStringLiteral("confRoomHelper"), conferenceRoomHelper);
     setFlags(flags() | Qt::FramelessWindowHint);
+    if (conferenceRoomHelper)
+        CHECKED_CONNECT(conferenceRoomHelper, &Orq::Utils::ConferenceRoomHelper::valueChanged, this, [this](int key) {
+            if (key == Orq::Utils::ConferenceRoomHelper::RoomCalendar)
+                emit roomCalendarChosenChanged();
+        });
+    if (calendarManager)
+        CHECKED_CONNECT(calendarManager, &Orq::Services::CalendarManager::calendarsChanged, this,
+            &ConferenceRoomAdminUi::roomCalendarChosenChanged);
     loadQML(QStringLiteral("qrc:/windows/ConferenceRoom/Admin/CRSetup.qml"), false);
     Utils::WindowManager::centerWindow(this);
 }
@@ -86,6 +94,15 @@ QString ConferenceRoomAdminUi::currentLanguage() const
         return QString();
     const QString code = m_ConferenceRoomHelper->value(Orq::Utils::ConferenceRoomHelper::Language).toString();
     return m_Languages.value(code);
+}
+
+bool ConferenceRoomAdminUi::roomCalendarChosen() const
+{
+    if (!m_ConferenceRoomHelper || !m_CalendarManager)
+        return false;
+    // A calendar kept from an earlier setup counts only while the account still has it.
+    const QString chosen = m_ConferenceRoomHelper->value(Orq::Utils::ConferenceRoomHelper::RoomCalendar).toString();
+    return !chosen.isEmpty() && m_CalendarManager->calendars().contains(chosen);
 }
 
 QString ConferenceRoomAdminUi::versionNumber() const
@@ -188,7 +205,8 @@ void ConferenceRoomAdminUi::nextClicked()
         setCurrentPage(CalendarSelectionPage);
         break;
     case CalendarSelectionPage:
-        setCurrentPage(LanguageSelectionPage);
+        if (roomCalendarChosen())
+            setCurrentPage(LanguageSelectionPage);
         break;
     case LanguageSelectionPage:
         setCurrentPage(SessionBehaviorPage);

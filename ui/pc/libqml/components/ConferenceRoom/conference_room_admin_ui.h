@@ -38,6 +38,8 @@ class ConferenceRoomAdminUi : public Window
     Q_PROPERTY(QStringList languageNames READ languageNames CONSTANT)
     Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
     Q_PROPERTY(QString versionNumber READ versionNumber CONSTANT)
+    // One of the calendar account's calendars is the room's: the calendar page may be left forward.
+    Q_PROPERTY(bool roomCalendarChosen READ roomCalendarChosen NOTIFY roomCalendarChosenChanged)
 
 public:
     enum Page {
@@ -74,6 +76,7 @@ public:
     QStringList languageNames() const;
     QString currentLanguage() const;
     QString versionNumber() const;
+    bool roomCalendarChosen() const;
     bool isEulaFetchPending() const { return m_EulaFetchTimer; }
 
     Q_INVOKABLE void eulaAccepted();
@@ -94,6 +97,7 @@ signals:
     void loginErrorMessageChanged(QString message);
     void signingInChanged(bool signingIn);
     void pendingExitChanged(bool pending);
+    void roomCalendarChosenChanged();
     void signIn();
 
 public slots:
