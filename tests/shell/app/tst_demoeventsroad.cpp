@@ -11,8 +11,10 @@
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/components/connector_notification.h"
+#include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
+#include "libqml/window/yrm_share_selector.h"
 
 #include <Orq/ApiProvider/ConnectorData.h>
 #include <Orq/ApiProvider/Controller.h>
@@ -81,6 +83,18 @@ bool sessionShown(const QString& with, Session::SessionSubState kind)
         const Session* session = uiData->getSession();
         if (session && uiData->isUiVisible() && (session->getState() & kind)
             && session->address().compare(with, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A chat with the address asks the user what to share.
+bool shareAsked(const QString& with)
+{
+    for (Utils::CommunicationSessionUiData* uiData : TestSupport::Demo::commsManager()->getAllCommsSessionUiData()) {
+        const Session* session = uiData->getSession();
+        QML::YrmShareSelector* selector = uiData->shareSelector();
+        if (session && session->address().compare(with, Qt::CaseInsensitive) == 0 && selector && selector->isExposed())
             return true;
     }
     return false;
@@ -176,6 +190,9 @@ private slots:
             popup->close();
             // Gone, so that the next expiry makes a popup of its own.
             QTRY_VERIFY(popup.isNull());
+            // Closing it put the expiry notice away for the day; the next row's is another day's.
+            Orq::Settings(Orq::Settings::UserSettings, app()->currentSession()->userLocalData())
+                .remove(QStringLiteral("settings/password/expiryNotification"));
         }
         if (app()->currentSession()) {
             addIns()->simulateSetCommunicationControls(false);
@@ -236,7 +253,7 @@ private slots:
         QTest::newRow("add-in chats") << QString() << false << "0 addin chat " + bob << false << QString()
                                       << Sight([bob] { return sessionShown(bob, Session::Chat); });
         QTest::newRow("add-in shares") << QString() << false << "0 addin share " + bob << false << QString()
-                                       << Sight([bob] { return sessionShown(bob, Session::Webcollab); });
+                                       << Sight([bob] { return sessionShown(bob, Session::Chat) && shareAsked(bob); });
         QTest::newRow("add-in calls the voicemail")
             << QString() << false << "0 addin voicemail" << false << QString()
             << Sight([] { return sessionShown(QStringLiteral("+15550100"), Session::Call); });

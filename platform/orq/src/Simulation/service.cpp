@@ -299,6 +299,7 @@ const int KDemoBannerHeight = 36;
 const int KMinimumPinLength = 4;
 // A new password of a demo account has at least this many characters, one of them a digit.
 const int KMinimumPasswordLength = 6;
+const int KPasswordWarningDays = 14;
 
 QVariantMap webLink(const QString& name, const QString& url, const QString& target)
 {
@@ -410,6 +411,8 @@ Account demoAccount(const QString& name, const QString& displayName)
     account.configuration.insert(Configuration::ConfigId::LogUploadPassword, logServer.password);
     account.configuration.insert(Configuration::ConfigId::MinimumPinLength, KMinimumPinLength);
     account.passwordRules = PasswordRules{true, KMinimumPasswordLength, true};
+    // The notice of a password about to expire shows from two weeks ahead.
+    account.configuration.insert(Configuration::ConfigId::PasswordExpiryWarningDays, KPasswordWarningDays);
     return account;
 }
 
