@@ -76,48 +76,49 @@ QString ownPresenceText()
     return text ? text->property("text").toString() : QString();
 }
 
-// A call, chat or share with the address shows in a window or tab.
-bool sessionShown(const QString& with, Session::SessionSubState kind)
+// The shown window or tab of a call or chat with the address, or null.
+Utils::CommunicationSessionUiData* shownSession(const QString& with, Session::SessionSubState kind)
 {
     for (Utils::CommunicationSessionUiData* uiData : TestSupport::Demo::commsManager()->getAllCommsSessionUiData()) {
         const Session* session = uiData->getSession();
         if (session && uiData->isUiVisible() && (session->getState() & kind)
             && session->address().compare(with, Qt::CaseInsensitive) == 0)
-            return true;
+            return uiData;
     }
-    return false;
+    return nullptr;
+}
+
+bool sessionShown(const QString& with, Session::SessionSubState kind)
+{
+    return shownSession(with, kind) != nullptr;
 }
 
 // A chat with the address asks the user what to share.
 bool shareAsked(const QString& with)
 {
-    for (Utils::CommunicationSessionUiData* uiData : TestSupport::Demo::commsManager()->getAllCommsSessionUiData()) {
-        const Session* session = uiData->getSession();
-        QML::YrmShareSelector* selector = uiData->shareSelector();
-        if (session && session->address().compare(with, Qt::CaseInsensitive) == 0 && selector && selector->isExposed())
-            return true;
+    Utils::CommunicationSessionUiData* chat = shownSession(with, Session::Chat);
+    return chat && chat->shareSelector() && chat->shareSelector()->isExposed();
+}
+
+// The shown top-level window or widget of the type, or null.
+template <typename Shown, typename List> Shown* shownOf(const List& topLevels)
+{
+    for (auto* topLevel : topLevels) {
+        auto* shown = qobject_cast<Shown*>(topLevel);
+        if (shown && shown->isVisible())
+            return shown;
     }
-    return false;
+    return nullptr;
 }
 
 TestSupport::Popup* shownPasswordPopup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* popup = qobject_cast<TestSupport::Popup*>(widget);
-        if (popup && popup->isVisible())
-            return popup;
-    }
-    return nullptr;
+    return shownOf<TestSupport::Popup>(QApplication::topLevelWidgets());
 }
 
 QML::ConnectorNotification* shownAddInsWindow()
 {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* addInsWindow = qobject_cast<QML::ConnectorNotification*>(window);
-        if (addInsWindow && addInsWindow->isVisible())
-            return addInsWindow;
-    }
-    return nullptr;
+    return shownOf<QML::ConnectorNotification>(QGuiApplication::topLevelWindows());
 }
 
 bool minimised()
@@ -253,7 +254,7 @@ private slots:
         QTest::newRow("add-in chats") << QString() << false << "0 addin chat " + bob << false << QString()
                                       << Sight([bob] { return sessionShown(bob, Session::Chat); });
         QTest::newRow("add-in shares") << QString() << false << "0 addin share " + bob << false << QString()
-                                       << Sight([bob] { return sessionShown(bob, Session::Chat) && shareAsked(bob); });
+                                       << Sight([bob] { return shareAsked(bob); });
         QTest::newRow("add-in calls the voicemail")
             << QString() << false << "0 addin voicemail" << false << QString()
             << Sight([] { return sessionShown(QStringLiteral("+15550100"), Session::Call); });

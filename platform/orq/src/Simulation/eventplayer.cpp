@@ -392,13 +392,6 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = QStringList{QString::number(error)};
-    } else if (event.name == QLatin1String("network")) {
-        const QStringList kinds{QStringLiteral("down"), QStringLiteral("up")};
-        if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
-            problem = QStringLiteral("network needs down or up");
-            return false;
-        }
-        event.args = QStringList{words.at(0).toLower()};
     } else if (event.name == QLatin1String("passwordexpiry")) {
         const int days = words.value(0).toInt(&ok);
         if (words.size() != 1 || !ok) {
@@ -406,10 +399,10 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = QStringList{QString::number(days)};
-    } else if (event.name == QLatin1String("emergencyserver")) {
+    } else if (event.name == QLatin1String("emergencyserver") || event.name == QLatin1String("network")) {
         const QStringList kinds{QStringLiteral("down"), QStringLiteral("up")};
         if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
-            problem = QStringLiteral("emergencyserver needs down or up");
+            problem = event.name + QStringLiteral(" needs down or up");
             return false;
         }
         event.args = QStringList{words.at(0).toLower()};
