@@ -302,6 +302,13 @@ void Client::signinStep()
     default:
         break;
     }
+    // An error the service was told to report at the next sign-in comes before the account's own.
+    const int signinError = m_Service->nextSigninError();
+    if (signinError >= 0 && failingState(signinError) == state) {
+        ORQ_LOG(3) << "Service reports error " << signinError << " for this sign-in of " << user;
+        m_Service->failNextSignin(-1);
+        return failSignin(state, SessionManagerBase::Error(signinError));
+    }
     if (known && account.failWithError >= 0 && failingState(account.failWithError) == state) {
         ORQ_LOG(3) << "Service reports error " << account.failWithError << " for " << user;
         return failSignin(state, SessionManagerBase::Error(account.failWithError));
@@ -375,7 +382,7 @@ void Client::openSession()
     if (m_Session && !eventsFile.isEmpty()) {
         m_EventPlayer = new Simulation::EventPlayer(m_Service, m_Session, m_Session);
         if (m_EventPlayer->load(eventsFile))
-            m_EventPlayer->start();
+            m_EventPlayer->start(m_EventsResumeAt);
     }
 }
 
@@ -416,8 +423,11 @@ void Client::endSession()
     m_Session = nullptr;
     m_ClosingSession = session;
     m_StepTimer->stop();
-    if (m_EventPlayer)
+    if (m_EventPlayer) {
+        // The next session goes on with the file where this one left it.
+        m_EventsResumeAt = m_EventPlayer->position();
         m_EventPlayer->stop();
+    }
     m_Service->setSession(nullptr);
     ORQ_LOG(2) << "Ending the session of " << session->userName();
     emit startingLogout();

@@ -166,6 +166,8 @@ private:
     // The state and error reported when the closing session was lost; error -1 for a plain end.
     Sessions::SessionManagerBase::State m_LostState = Sessions::SessionManagerBase::Idle;
     int m_LostError = -1;
+    // The events file's next line for the next session: the one after the line that ended the last.
+    int m_EventsResumeAt = 0;
     bool m_QuitAfterClose = false;
     int m_SigninStep = 0;
     QTimer* m_StepTimer;

@@ -11,6 +11,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/FtController.h>
 #include <Orq/Data/CommsSessionParticipant.h>
+#include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/AddressVerification.h>
@@ -61,6 +62,50 @@ int keyStorageKind(const QString& word)
         {QStringLiteral("chat"), Utils::KeyStorage::ChatHistory},
         {QStringLiteral("options"), Utils::KeyStorage::SavedOptions}};
     return kinds.value(word.toLower(), -1);
+}
+
+// The add-in requests an addin line may name, as the player's log reports them.
+const QLatin1String KAddInForms(
+    "myroom [ids], joinroom <address> [ids], guestlink, call <address> [video], chat <address>, "
+    "share <address>[,<address>...], voicemail, presence <available|away|busy|offline>, freetext <text>, "
+    "activate <address>, controls <on|off>, showwindow, connector <name> <vendor> [version]");
+
+// Reads the words after "addin" into the event's kind and arguments; false when they name no request.
+bool readAddInEvent(const QStringList& words, const QString& line, EventPlayer::Event& event)
+{
+    const QString kind = words.value(0).toLower();
+    const QStringList rest = words.mid(1);
+    event.kind = kind;
+    if (kind == QLatin1String("myroom") && rest.size() <= 1) {
+        event.args = QStringList{QString(), rest.value(0)};
+    } else if (kind == QLatin1String("joinroom") && (rest.size() == 1 || rest.size() == 2)) {
+        event.args = QStringList{rest.at(0), rest.value(1)};
+    } else if ((kind == QLatin1String("guestlink") || kind == QLatin1String("voicemail")
+                   || kind == QLatin1String("showwindow"))
+        && rest.isEmpty()) {
+        event.args.clear();
+    } else if (kind == QLatin1String("call") && (rest.size() == 1 || rest.size() == 2)) {
+        if (rest.size() == 2 && rest.at(1).toLower() != QLatin1String("video"))
+            return false;
+        event.args = QStringList{rest.at(0), rest.size() == 2 ? QStringLiteral("video") : QString()};
+    } else if ((kind == QLatin1String("chat") || kind == QLatin1String("share") || kind == QLatin1String("activate"))
+        && rest.size() == 1) {
+        event.args = rest;
+    } else if (kind == QLatin1String("presence") && rest.size() == 1 && EventPlayer::presenceCode(rest.at(0)) >= 0) {
+        event.args = QStringList{rest.at(0).toLower()};
+    } else if (kind == QLatin1String("freetext") && !rest.isEmpty()) {
+        // The text keeps its own spacing: everything after the request's word.
+        const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
+        event.args = QStringList{line.mid(head.match(line).capturedLength()).trimmed()};
+    } else if (kind == QLatin1String("controls") && rest.size() == 1
+        && (rest.at(0).toLower() == QLatin1String("on") || rest.at(0).toLower() == QLatin1String("off"))) {
+        event.args = QStringList{rest.at(0).toLower()};
+    } else if (kind == QLatin1String("connector") && (rest.size() == 2 || rest.size() == 3)) {
+        event.args = QStringList{rest.at(0), rest.at(1), rest.value(2)};
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // The open communication with the address; null, logged, when there is none.
@@ -332,24 +377,38 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         }
         event.args = QStringList{words.at(0).toLower()};
     } else if (event.name == QLatin1String("addin")) {
-        const QString kind = words.value(0).toLower();
-        if (kind == QLatin1String("myroom") && words.size() <= 2) {
-            event.args = QStringList{QString(), words.value(1)};
-        } else if (kind == QLatin1String("joinroom") && (words.size() == 2 || words.size() == 3)) {
-            event.args = QStringList{words.at(1), words.value(2)};
-        } else {
-            problem = QStringLiteral("addin needs myroom [ids] or joinroom <address> [ids]");
+        if (!readAddInEvent(words, line, event)) {
+            problem = QStringLiteral("addin needs one of: ") + KAddInForms;
             return false;
         }
-    } else if (event.name == QLatin1String("emergencyserver")) {
+    } else if (event.name == QLatin1String("signinerror") || event.name == QLatin1String("losesession")) {
+        // A lost session says by default that the client cannot reach the server.
+        if (event.name == QLatin1String("losesession") && words.isEmpty())
+            words << QString::number(Sessions::SessionManagerBase::NetworkUnavailable);
+        const int error = words.value(0).toInt(&ok);
+        if (words.size() != 1 || !ok || error < Sessions::SessionManagerBase::ConfigurationError
+            || error > Sessions::SessionManagerBase::DeviceNotRegistered) {
+            problem = event.name + QStringLiteral(" needs an error code from 0 to 6");
+            return false;
+        }
+        event.args = QStringList{QString::number(error)};
+    } else if (event.name == QLatin1String("passwordexpiry")) {
+        const int days = words.value(0).toInt(&ok);
+        if (words.size() != 1 || !ok) {
+            problem = QStringLiteral("passwordexpiry needs the days left, negative when expired");
+            return false;
+        }
+        event.args = QStringList{QString::number(days)};
+    } else if (event.name == QLatin1String("emergencyserver") || event.name == QLatin1String("network")) {
         const QStringList kinds{QStringLiteral("down"), QStringLiteral("up")};
         if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
-            problem = QStringLiteral("emergencyserver needs down or up");
+            problem = event.name + QStringLiteral(" needs down or up");
             return false;
         }
         event.args = QStringList{words.at(0).toLower()};
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
-        || event.name == QLatin1String("forcelogout") || event.name == QLatin1String("disclaimer")) {
+        || event.name == QLatin1String("forcelogout") || event.name == QLatin1String("disclaimer")
+        || event.name == QLatin1String("authfail")) {
         if (!words.isEmpty()) {
             problem = event.name + QStringLiteral(" takes no arguments");
             return false;
@@ -361,10 +420,11 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
     return true;
 }
 
-void EventPlayer::start()
+void EventPlayer::start(int from)
 {
-    m_Next = 0;
-    m_StartedAt = QDateTime::currentMSecsSinceEpoch();
+    m_Next = from > 0 && from < m_Events.size() ? from : 0;
+    // The times go on from the event before, as if the file had played without a break.
+    m_StartedAt = QDateTime::currentMSecsSinceEpoch() - (m_Next > 0 ? m_Events.at(m_Next - 1).msecs : 0);
     playNext();
 }
 
@@ -530,7 +590,17 @@ void EventPlayer::play(const Event& event)
         m_Service->requestProxyCredentials(
             false, event.args.at(1), QString(), event.args.at(0) == QLatin1String("https"), this, KProxyAnswerSlot);
     } else if (event.name == QLatin1String("addin")) {
-        playAddInRoomRequest(event.args.at(0), event.args.at(1));
+        playAddIn(event);
+    } else if (event.name == QLatin1String("signinerror")) {
+        m_Service->failNextSignin(event.args.at(0).toInt());
+    } else if (event.name == QLatin1String("losesession")) {
+        m_Service->loseSession(event.args.at(0).toInt());
+    } else if (event.name == QLatin1String("network")) {
+        m_Service->setNetworkAvailable(event.args.at(0) == QLatin1String("up"));
+    } else if (event.name == QLatin1String("authfail")) {
+        m_Service->failVekAuthorization();
+    } else if (event.name == QLatin1String("passwordexpiry")) {
+        m_Service->announcePasswordExpiry(event.args.at(0).toInt());
     } else if (event.name == QLatin1String("keystorage")) {
         Utils::Credentials::CredentialsManager::reportKeyStorageLoss(
             Utils::KeyStorage::KeyType(keyStorageKind(event.args.at(0))));
@@ -538,6 +608,49 @@ void EventPlayer::play(const Event& event)
         holdVerificationServer(event.args.at(0) == QLatin1String("down"));
     }
     emit eventPlayed(event.name);
+}
+
+void EventPlayer::playAddIn(const Event& event)
+{
+    if (event.kind == QLatin1String("myroom") || event.kind == QLatin1String("joinroom")) {
+        playAddInRoomRequest(event.args.at(0), event.args.at(1));
+        return;
+    }
+    ApiProvider::Controller* addIns = ApiProvider::Controller::serving(m_Session);
+    if (!addIns) {
+        ORQ_LOG(3) << "Add-in request " << event.kind << " not taken: add-ins are off";
+        return;
+    }
+    const QString& kind = event.kind;
+    bool asked = true;
+    if (kind == QLatin1String("guestlink")) {
+        asked = addIns->simulateRequestGuestJoinLink();
+    } else if (kind == QLatin1String("call")) {
+        asked = addIns->simulateCreateCall(event.args.at(0), !event.args.at(1).isEmpty());
+    } else if (kind == QLatin1String("chat")) {
+        asked = addIns->simulateCreateChat(event.args.at(0));
+    } else if (kind == QLatin1String("share")) {
+        asked = addIns->simulateCreateWebCollabSession(event.args.at(0).split(QLatin1Char(',')));
+    } else if (kind == QLatin1String("voicemail")) {
+        asked = addIns->simulateCallVoicemail();
+    } else if (kind == QLatin1String("presence")) {
+        asked = addIns->simulateSetPresence(presenceCode(event.args.at(0)));
+    } else if (kind == QLatin1String("freetext")) {
+        asked = addIns->simulateSetFreeText(event.args.at(0));
+    } else if (kind == QLatin1String("activate")) {
+        Controllers::CommunicationSession* open = openSession(m_Session->commsSessionController(), event.args.at(0));
+        const MediaEngine::CallBasePtr call = open ? open->getCall() : nullptr;
+        asked = call && addIns->simulateActivateSession(call->getCallId());
+    } else if (kind == QLatin1String("controls")) {
+        asked = addIns->simulateSetCommunicationControls(event.args.at(0) == QLatin1String("on"));
+    } else if (kind == QLatin1String("showwindow")) {
+        addIns->simulateShowClientWindow();
+    } else if (kind == QLatin1String("connector")) {
+        addIns->addConnector(event.args.at(0), event.args.at(1),
+            QStringLiteral("Installed on this computer; asks to work with the program"), event.args.at(2));
+    }
+    if (!asked)
+        ORQ_LOG(3) << "Add-in request " << kind << " not taken: " << event.args.join(QLatin1Char(' '));
 }
 
 void EventPlayer::playAddInRoomRequest(const QString& ownerAddress, const QString& ids)

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Orq {
 namespace Simulation {
 
@@ -89,9 +91,33 @@ void Service::announcePasswordExpiry(int days)
     emit passwordExpiryAnnounced(days);
 }
 
+namespace {
+
+// Long enough for the user to see the request being sent.
+const int KPasswordAnswerMs = 600;
+
+// The first rule of the account that the change breaks, with the server's text and code; a code of
+// 0 when the change keeps them all.
+Vek::VekErrorInfo brokenPasswordRule(const Account& account, const Service::PasswordChangeRequest& request)
+{
+    const PasswordRules& rules = account.passwordRules;
+    if (request.currentPassword != account.password)
+        return {QStringLiteral("The current password is not correct."), 1201};
+    if (request.newPassword == account.password)
+        return {QStringLiteral("Password was used before."), 1204};
+    if (request.newPassword.size() < rules.minimumLength)
+        return {QStringLiteral("The new password must have at least %1 characters.").arg(rules.minimumLength), 1202};
+    if (rules.needsDigit
+        && !std::any_of(request.newPassword.cbegin(), request.newPassword.cend(), [](QChar c) { return c.isDigit(); }))
+        return {QStringLiteral("The new password must contain a digit."), 1203};
+    return {};
+}
+
+} // namespace
+
 void Service::receivePasswordChange(const QString& userName, const QString& currentPassword, const QString& newPassword)
 {
-    m_LastPasswordChange = PasswordChangeRequest{userName, currentPassword, newPassword};
+    m_LastPasswordChange = PasswordChangeRequest{userName, currentPassword, newPassword, ++m_PasswordChangesReceived};
     if (!m_NetworkAvailable) {
         ORQ_LOG(3) << "Password change of " << userName << " cannot reach the server";
         // Later, as a real request would fail: the sender has not finished sending yet.
@@ -100,6 +126,20 @@ void Service::receivePasswordChange(const QString& userName, const QString& curr
     }
     ORQ_LOG(2) << "Password change requested for " << userName;
     m_PasswordChanges.append(m_LastPasswordChange);
+    if (account(userName).passwordRules.enforced) {
+        const int serial = m_LastPasswordChange.serial;
+        QTimer::singleShot(KPasswordAnswerMs, this, [this, serial] { answerByRules(serial); });
+    }
+}
+
+void Service::answerByRules(int serial)
+{
+    // A driver may have answered it meanwhile.
+    if (m_PasswordChanges.isEmpty() || m_PasswordChanges.first().serial != serial)
+        return;
+    const Vek::VekErrorInfo broken
+        = brokenPasswordRule(account(m_PasswordChanges.first().userName), m_PasswordChanges.first());
+    answerPasswordChange(broken.code == 0, broken);
 }
 
 bool Service::answerPasswordChange(bool success, const Orq::Vek::VekErrorInfo& error)
@@ -257,6 +297,9 @@ const int KMaxGeneratedSize = 10000000;
 const int KDemoBannerHeight = 36;
 // The conference bridge asks for PINs of at least this many digits.
 const int KMinimumPinLength = 4;
+// A new password of a demo account has at least this many characters, one of them a digit.
+const int KMinimumPasswordLength = 6;
+const int KPasswordWarningDays = 14;
 
 QVariantMap webLink(const QString& name, const QString& url, const QString& target)
 {
@@ -367,6 +410,9 @@ Account demoAccount(const QString& name, const QString& displayName)
     account.configuration.insert(Configuration::ConfigId::LogUploadUser, logServer.user);
     account.configuration.insert(Configuration::ConfigId::LogUploadPassword, logServer.password);
     account.configuration.insert(Configuration::ConfigId::MinimumPinLength, KMinimumPinLength);
+    account.passwordRules = PasswordRules{true, KMinimumPasswordLength, true};
+    // The notice of a password about to expire shows from two weeks ahead.
+    account.configuration.insert(Configuration::ConfigId::PasswordExpiryWarningDays, KPasswordWarningDays);
     return account;
 }
 
@@ -451,6 +497,10 @@ void addDemoAccounts(Service& service)
     erin.configuration.insert(Configuration::ConfigId::Hub, true);
     erin.configuration.insert(Configuration::ConfigId::CommsHub, true);
     service.addAccount(erin);
+    // Frank's program starts minimised: after sign-in the main window waits in the task bar.
+    Account frank = demoAccount(QStringLiteral("frank"), QStringLiteral("Frank Nadler"));
+    frank.configuration.insert(Configuration::ConfigId::StartMinimized, true);
+    service.addAccount(frank);
     // The account of a meeting-room device, with its organisation's colours and logo.
     Account room = demoAccount(QStringLiteral("room"), QStringLiteral("Harbour Room"));
     // Its colours and logo: where they are and their version are given at its sign-in, which also

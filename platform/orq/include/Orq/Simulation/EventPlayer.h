@@ -39,6 +39,14 @@ class Service;
 //   <seconds> keystorage <extension|chat|options> data kept under the key storage is lost
 //   <seconds> addin myroom [ids]                  an add-in opens the user's My Room, inviting the ids
 //   <seconds> addin joinroom <address> [ids]      an add-in joins the contact's My Room
+//   <seconds> addin <request> [arguments]         another add-in request (guestlink, call, chat, share,
+//                                                 voicemail, presence, freetext, activate, controls,
+//                                                 showwindow) or a new add-in (connector)
+//   <seconds> signinerror <code>                  the next sign-in fails with the error
+//   <seconds> losesession [code]                  the session is lost with the error (1 by default)
+//   <seconds> network <down|up>                   the network goes away or comes back
+//   <seconds> authfail                            the server interface refuses the credentials
+//   <seconds> passwordexpiry <days>               the password expires in the days (negative: expired)
 //   <seconds> emergencyserver <down|up>           others hold every connection of the emergency
 //                                                 address verification server, or let them go
 // The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
@@ -50,6 +58,8 @@ public:
     {
         int msecs = 0;
         QString name;
+        // The request of an event that makes several (addin), as its line names it.
+        QString kind;
         QStringList args;
     };
 
@@ -61,9 +71,12 @@ public:
     int parse(const QString& text);
     QList<Event> events() const { return m_Events; }
 
-    // Plays the events, timed from now.
-    void start();
+    // Plays the events from the one at that index, timed from now as the file goes on from the
+    // event before it; from the first when the index is out of the list.
+    void start(int from = 0);
     void stop();
+    // The index of the next event to play; the size of the list once all played or stopped.
+    int position() const { return m_Next; }
 
     // Presence code of a presence word (available 12, away 7, busy 19, offline 2); -1 for others.
     static int presenceCode(const QString& word);
@@ -89,6 +102,8 @@ private:
     bool parseLine(const QString& line, Event& event, QString& problem) const;
     void playNext();
     void play(const Event& event);
+    // An add-in's request of an addin event.
+    void playAddIn(const Event& event);
     // An add-in asks for a My Room session: the owner's room, or the user's own for an empty owner.
     void playAddInRoomRequest(const QString& ownerAddress, const QString& ids);
     // Holds every connection the emergency address verification server takes, or lets them go.

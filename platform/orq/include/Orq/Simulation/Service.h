@@ -18,6 +18,15 @@ namespace Simulation {
 
 class AddressVerification;
 
+// What the service asks of a new password. A change that breaks a rule is refused with its reason.
+struct PasswordRules
+{
+    // False: the service answers no change by itself; the drivers below do.
+    bool enforced = false;
+    int minimumLength = 0;
+    bool needsDigit = false;
+};
+
 // One account of the simulated service.
 struct Account
 {
@@ -40,6 +49,7 @@ struct Account
     // The server-side services of the account, where its configuration offers them.
     QList<PresenceRule> presenceRules = {};
     AgentDetails agent = {};
+    PasswordRules passwordRules = {};
 };
 
 // The in-process service that the client signs in against. Tests drive it through this API;
@@ -75,9 +85,11 @@ public:
         QString userName;
         QString currentPassword;
         QString newPassword;
+        // Numbers the requests, so that a late answer finds the one it is for.
+        int serial = 0;
     };
-    // The client sends a change. The service answers none on its own (the drivers below do), except
-    // that with the network off the request fails at once.
+    // The client sends a change. With the network off it fails at once. An account with enforced
+    // password rules has its answer a moment later; others wait for the drivers below.
     void receivePasswordChange(const QString& userName, const QString& currentPassword, const QString& newPassword);
     int pendingPasswordChanges() const { return m_PasswordChanges.size(); }
     // The last change received, answered or not.
@@ -100,6 +112,11 @@ public:
     // of an open session; switching it on brings the connection back.
     void setNetworkAvailable(bool available);
     bool isNetworkAvailable() const { return m_NetworkAvailable; }
+
+    // The next sign-in fails with the error (a SessionManagerBase::Error) at the step that reports it;
+    // -1 takes it back. The client reads it at each step and clears it once reported.
+    void failNextSignin(int error) { m_NextSigninError = error; }
+    int nextSigninError() const { return m_NextSigninError; }
 
     // The open session the drivers below act on; the client sets it when the session opens and
     // clears it when it ends.
@@ -154,6 +171,8 @@ signals:
 
 private:
     void setConnected(bool connected);
+    // The answer of the account's rules to the pending change with the serial, if still pending.
+    void answerByRules(int serial);
 
     QHash<QString, Account> m_Accounts;
     int m_StepDelay = 40;
@@ -164,6 +183,8 @@ private:
     Utils::Location::Info m_NetworkLocation;
     QList<PasswordChangeRequest> m_PasswordChanges;
     PasswordChangeRequest m_LastPasswordChange;
+    int m_PasswordChangesReceived = 0;
+    int m_NextSigninError = -1;
     AddressVerification* m_AddressVerification = nullptr;
 };
 

@@ -1,0 +1,391 @@
+// The conditions of the service that a person trying the program brings about with the demo events
+// file: each line is played by the client's event player into the signed-in session, and the user
+// meets its box, banner, window or menu entry.
+#include "../../common/demosession.h"
+#include "../../common/messagebox_answerer.h"
+#include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
+#include "../../common/testmain.h"
+#include "../../windows/passwordpopup/popup_fixture.h"
+
+#include "Utils/Comms/communication_session_ui_data.h"
+#include "application.h"
+#include "libqml/components/connector_notification.h"
+#include "libqml/components/loginwindow.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
+#include "libqml/window/yrm_share_selector.h"
+
+#include <Orq/ApiProvider/ConnectorData.h>
+#include <Orq/ApiProvider/Controller.h>
+#include <Orq/Client.h>
+#include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Settings.h>
+#include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Simulation/Service.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using Orq::Simulation::EventPlayer;
+using Sight = std::function<bool()>;
+Q_DECLARE_METATYPE(Sight)
+
+namespace {
+
+using TestSupport::Demo::address;
+using TestSupport::Demo::app;
+using TestSupport::Road::mainWindow;
+using Session = Orq::Controllers::CommunicationSession;
+
+Orq::Simulation::Service* service()
+{
+    return app()->client()->service();
+}
+
+Orq::ApiProvider::Controller* addIns()
+{
+    return app()->apiProviderController();
+}
+
+// The main window's banner of that title shows.
+bool bannerShown(const QString& title)
+{
+    for (int row = 0; row < 8; ++row) {
+        QQuickItem* shown = TestSupport::Road::item(QStringLiteral("errorInfoRow%1").arg(row));
+        QQuickItem* text = shown ? TestSupport::findItem(shown, QStringLiteral("errorInfoTitle")) : nullptr;
+        if (text && shown->isVisible() && text->property("text").toString() == title)
+            return true;
+    }
+    return false;
+}
+
+QString ownPresenceText()
+{
+    QQuickItem* text = TestSupport::Road::item(QStringLiteral("ownPresenceText"));
+    return text ? text->property("text").toString() : QString();
+}
+
+// The shown window or tab of a call or chat with the address, or null.
+Utils::CommunicationSessionUiData* shownSession(const QString& with, Session::SessionSubState kind)
+{
+    for (Utils::CommunicationSessionUiData* uiData : TestSupport::Demo::commsManager()->getAllCommsSessionUiData()) {
+        const Session* session = uiData->getSession();
+        if (session && uiData->isUiVisible() && (session->getState() & kind)
+            && session->address().compare(with, Qt::CaseInsensitive) == 0)
+            return uiData;
+    }
+    return nullptr;
+}
+
+bool sessionShown(const QString& with, Session::SessionSubState kind)
+{
+    return shownSession(with, kind) != nullptr;
+}
+
+// A chat with the address asks the user what to share.
+bool shareAsked(const QString& with)
+{
+    Utils::CommunicationSessionUiData* chat = shownSession(with, Session::Chat);
+    return chat && chat->shareSelector() && chat->shareSelector()->isExposed();
+}
+
+// The shown top-level window or widget of the type, or null.
+template <typename Shown, typename List> Shown* shownOf(const List& topLevels)
+{
+    for (auto* topLevel : topLevels) {
+        auto* shown = qobject_cast<Shown*>(topLevel);
+        if (shown && shown->isVisible())
+            return shown;
+    }
+    return nullptr;
+}
+
+TestSupport::Popup* shownPasswordPopup()
+{
+    return shownOf<TestSupport::Popup>(QApplication::topLevelWidgets());
+}
+
+QML::ConnectorNotification* shownAddInsWindow()
+{
+    return shownOf<QML::ConnectorNotification>(QGuiApplication::topLevelWindows());
+}
+
+bool minimised()
+{
+    return mainWindow()->windowStates() & Qt::WindowMinimized;
+}
+
+EventPlayer* player()
+{
+    return app()->client()->eventPlayer();
+}
+
+// The session's player plays the lines, every one read; true once it played them all or an event
+// ended the session.
+bool play(const QString& lines)
+{
+    const int skipped = player()->parse(lines);
+    if (skipped != 0) {
+        qWarning("%d of the lines skipped", skipped);
+        return false;
+    }
+    QSignalSpy finished(player(), &EventPlayer::finished);
+    player()->start();
+    return !finished.isEmpty() || finished.wait() || !app()->currentSession();
+}
+
+} // namespace
+
+class TestDemoEventsRoad : public QObject
+{
+    Q_OBJECT
+
+    QML::Style m_Style;
+
+private slots:
+    void initTestCase()
+    {
+        // The file the environment names plays nothing of its own; each test plays its lines.
+        QVERIFY(m_Folder.isValid());
+        const QString path = m_Folder.filePath(QStringLiteral("events.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("# nothing until a test plays its line\n") > 0);
+        file.close();
+        qputenv("QUORVANDEL_DEMO_EVENTS", path.toUtf8());
+        // Add-ins may act on the session, as the user allows on the Extensions page.
+        Orq::Settings(Orq::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/api_provider_enabled"), true);
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Shown | TestSupport::Road::PeersAnswerOnRequest));
+    }
+
+    void init()
+    {
+        // A row that ended the session leaves the next one to sign in again.
+        if (!app()->currentSession()) {
+            QTRY_VERIFY(app()->loginWindow());
+            QVERIFY(TestSupport::Demo::signInAgain());
+            TestSupport::Demo::comms()->setPeerAnswerDelay(-1);
+            mainWindow()->show();
+        }
+        mainWindow()->showNormal();
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(player());
+    }
+
+    void cleanup()
+    {
+        service()->setNetworkAvailable(true);
+        if (QPointer<TestSupport::Popup> popup = shownPasswordPopup()) {
+            popup->close();
+            // Gone, so that the next expiry makes a popup of its own.
+            QTRY_VERIFY(popup.isNull());
+            // Closing it put the expiry notice away for the day; the next row's is another day's.
+            Orq::Settings(Orq::Settings::UserSettings, app()->currentSession()->userLocalData())
+                .remove(QStringLiteral("settings/password/expiryNotification"));
+        }
+        if (app()->currentSession()) {
+            addIns()->simulateSetCommunicationControls(false);
+            QVERIFY(TestSupport::Road::endCommunications());
+        }
+    }
+
+    void eventsReachTheUser_data()
+    {
+        // Played first, then the main window is put away when the row says so.
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<bool>("putAway");
+        QTest::addColumn<QString>("lines");
+        // After the lines, the user signs in again (as after a forced sign-out).
+        QTest::addColumn<bool>("signInAgain");
+        // The box the user meets, or none.
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Sight>("seen");
+
+        const Sight none;
+        const QString bob = address(QStringLiteral("bob"));
+        QTest::newRow("sign-in fails to connect")
+            << QString() << false << "0 signinerror 3\n0 forcelogout" << true << "Connection Error" << none;
+        QTest::newRow("sign-in fails at the configuration") << QString() << false << "0 signinerror 6\n0 forcelogout"
+                                                            << true << "Failed to retrieve configuration" << none;
+        QTest::newRow("sign-in fails") << QString() << false << "0 signinerror 0\n0 forcelogout" << true
+                                       << "Login Failed" << none;
+        QTest::newRow("session lost") << QString() << false << "0 losesession" << false << "Connection Error"
+                                      << Sight(
+                                             [] { return app()->loginWindow() && app()->loginWindow()->isVisible(); });
+        QTest::newRow("authorization fails") << QString() << false << "0 authfail" << false << "Signed Out" << none;
+        QTest::newRow("network down") << QString() << false << "0 network down" << false << QString() << Sight([] {
+            return bannerShown(QStringLiteral("Network connection lost"))
+                && ownPresenceText() == QStringLiteral("No connection");
+        });
+        QTest::newRow("network back") << QString() << false << "0 network down\n0.2 network up" << false << QString()
+                                      << Sight([] {
+                                             return !bannerShown(QStringLiteral("Network connection lost"))
+                                                 && app()->currentSession()->isOnline();
+                                         });
+        QTest::newRow("password expires")
+            << QString() << false << "0 passwordexpiry 5" << false << QString() << Sight([] {
+                   TestSupport::Popup* popup = shownPasswordPopup();
+                   return bannerShown(QStringLiteral("Password expires soon")) && popup
+                       && TestSupport::button(popup, QDialogButtonBox::Ok)->text() == QStringLiteral("Update Now");
+               });
+        QTest::newRow("password expired")
+            << QString() << false << "0 passwordexpiry -2" << false << QString() << Sight([] {
+                   TestSupport::Popup* popup = shownPasswordPopup();
+                   return bannerShown(QStringLiteral("Password has expired")) && popup
+                       && TestSupport::edit(popup, "newPassEdit")->isVisible();
+               });
+        QTest::newRow("add-in asks for the guest link")
+            << QString() << false << "0 addin guestlink" << false << QString()
+            << Sight([] { return !addIns()->guestJoinLink().isEmpty(); });
+        QTest::newRow("add-in calls") << QString() << false << "0 addin call " + bob << false << QString()
+                                      << Sight([bob] { return sessionShown(bob, Session::Call); });
+        QTest::newRow("add-in chats") << QString() << false << "0 addin chat " + bob << false << QString()
+                                      << Sight([bob] { return sessionShown(bob, Session::Chat); });
+        QTest::newRow("add-in shares") << QString() << false << "0 addin share " + bob << false << QString()
+                                       << Sight([bob] { return shareAsked(bob); });
+        QTest::newRow("add-in calls the voicemail")
+            << QString() << false << "0 addin voicemail" << false << QString()
+            << Sight([] { return sessionShown(QStringLiteral("+15550100"), Session::Call); });
+        QTest::newRow("add-in sets the presence")
+            << QString() << false << "0 addin presence busy" << false << QString()
+            << Sight([] { return ownPresenceText().startsWith(QStringLiteral("Busy")); });
+        QTest::newRow("add-in sets the status text")
+            << QString() << false << "0 addin freetext Out for  lunch" << false << QString()
+            << Sight([] { return ownPresenceText().endsWith(QStringLiteral("Out for  lunch")); });
+        QTest::newRow("add-in brings a call to the front")
+            << "0 addin call " + bob << true << "0 addin activate " + bob << false << QString()
+            << Sight([bob] { return sessionShown(bob, Session::Call) && !minimised(); });
+        QTest::newRow("add-in shows the call controls")
+            << QString() << false << "0 addin controls on" << false << QString()
+            << Sight([] { return TestSupport::Demo::comms()->hasApiCommunicationControls(); });
+        QTest::newRow("add-in shows the client window")
+            << QString() << true << "0 addin showwindow" << false << QString()
+            << Sight([] { return !minimised() && mainWindow()->isVisible(); });
+        QTest::newRow("new add-in") << QString() << false << "0 addin connector Diary Acme 2.1" << false << QString()
+                                    << Sight([] {
+                                           QML::ConnectorNotification* window = shownAddInsWindow();
+                                           QQuickItem* name = window ? TestSupport::findItem(
+                                                                  window->contentItem(), QStringLiteral("addinName"))
+                                                                     : nullptr;
+                                           return name && name->property("text").toString() == QStringLiteral("Diary");
+                                       });
+    }
+
+    // The lines are read without a skip, and the user meets what they bring about.
+    void eventsReachTheUser()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(bool, putAway);
+        QFETCH(QString, lines);
+        QFETCH(bool, signInAgain);
+        QFETCH(QString, box);
+        QFETCH(Sight, seen);
+        TestSupport::MessageBoxAnswerer answerer;
+        if (!setUp.isEmpty())
+            QVERIFY(play(setUp));
+        // Put away, so that the add-in's requests to show the client have something to do.
+        if (putAway) {
+            QCoreApplication::processEvents();
+            mainWindow()->showMinimized();
+            QTRY_VERIFY(minimised());
+        }
+
+        QVERIFY(play(lines));
+        if (signInAgain) {
+            QTRY_VERIFY(!app()->currentSession() && app()->loginWindow());
+            app()->signin(QStringLiteral("alice"), QStringLiteral("alice"), QString());
+        }
+        if (!box.isEmpty()) {
+            const auto boxSeen = [&answerer, &box] {
+                for (const TestSupport::SeenBox& shown : answerer.seen()) {
+                    if (shown.title == box)
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY2(boxSeen(), qPrintable(box));
+        }
+        if (seen)
+            QTRY_VERIFY(seen());
+        if (lines.contains(QLatin1String("connector"))) {
+            // The user decides, and the window goes.
+            QML::ConnectorNotification* window = shownAddInsWindow();
+            QVERIFY(TestSupport::click(
+                window, TestSupport::findItem(window->contentItem(), QStringLiteral("enableButton"))));
+            QTRY_VERIFY(!shownAddInsWindow());
+            QCOMPARE(addIns()->connectors().constLast()->state(), int(Orq::ApiProvider::ConnectorData::Accepted));
+        }
+    }
+
+    void passwordChangeAnswered_data()
+    {
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<bool>("networkDown");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("the same again") << "alice" << false << "Password was used before.\nError Code:1204";
+        QTest::newRow("too short") << "ab1" << false
+                                   << "The new password must have at least 6 characters.\nError Code:1202";
+        QTest::newRow("without a digit") << "abcdefgh" << false
+                                         << "The new password must contain a digit.\nError Code:1203";
+        QTest::newRow("network down") << "Spring24" << true
+                                      << "Password update failed. Please check your network connection.";
+        QTest::newRow("taken") << "Spring24" << false << "The password has been changed successfully.";
+    }
+
+    // The expired password's popup sends the change the user types, and the service answers it by
+    // the demo account's rules.
+    void passwordChangeAnswered()
+    {
+        QFETCH(QString, newPassword);
+        QFETCH(bool, networkDown);
+        QFETCH(QString, message);
+        QVERIFY(play(QStringLiteral("0 passwordexpiry -1") + (networkDown ? "\n0 network down" : "")));
+        TestSupport::Popup* popup = nullptr;
+        QTRY_VERIFY((popup = shownPasswordPopup()));
+        popup->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(popup));
+        QTest::keyClicks(TestSupport::edit(popup, "oldPassEdit"), QStringLiteral("alice"));
+        QTest::keyClick(TestSupport::edit(popup, "oldPassEdit"), Qt::Key_Return);
+        QTest::keyClicks(TestSupport::edit(popup, "newPassEdit"), newPassword);
+        QTest::keyClick(TestSupport::edit(popup, "newPassEdit"), Qt::Key_Return);
+        QTest::keyClicks(TestSupport::edit(popup, "newPassEdit2"), newPassword);
+        QTest::keyClick(TestSupport::edit(popup, "newPassEdit2"), Qt::Key_Return);
+        QTRY_COMPARE(TestSupport::part<QLabel>(popup, "textLabel")->text(), message);
+
+        // The demo user keeps the password that the other tests sign in with.
+        Orq::Simulation::Account alice = service()->account(address(QStringLiteral("alice")));
+        alice.password = QStringLiteral("alice");
+        service()->addAccount(alice);
+    }
+
+    // The demo account whose program starts minimised.
+    void startMinimised()
+    {
+        TestSupport::MessageBoxAnswerer answerer;
+        service()->forceLogout();
+        QTRY_VERIFY(!app()->currentSession() && app()->loginWindow());
+        QTRY_VERIFY(!answerer.seen().isEmpty());
+        QVERIFY(TestSupport::Demo::signInAgain(QStringLiteral("frank")));
+        QTRY_VERIFY(mainWindow()->isVisible());
+        QVERIFY(minimised());
+    }
+
+private:
+    QTemporaryDir m_Folder;
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestDemoEventsRoad)
+#include "tst_demoeventsroad.moc"
