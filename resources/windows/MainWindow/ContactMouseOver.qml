@@ -45,7 +45,7 @@ MouseArea {
     hoverEnabled: true
     // A right click meant for the row under the card goes to that row, which opens its menu.
     acceptedButtons: Qt.RightButton
-    onPressed: rootWindow.passRightClick(Qt.point(mouse.x, mouse.y))
+    onClicked: rootWindow.passRightClick(Qt.point(mouse.x, mouse.y))
     onExited: rootWindow.hideMouseOver()
 
     Rectangle {

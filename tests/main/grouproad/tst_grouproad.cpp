@@ -165,7 +165,7 @@ bool pickFromRowMenu(int listRow, const QString& entryText)
     const bool offered = QTest::qWaitFor([&entry, &entryText] {
         MenuModel* menu = mainWindow()->menuModel();
         for (int row = 0; menu && row < menu->rowCount(); ++row) {
-            if (menu->getItemAt(row)->getText().remove(QLatin1Char('&')) == entryText)
+            if (QString(menu->getItemAt(row)->getText()).remove(QLatin1Char('&')) == entryText)
                 entry = menu->getItemAt(row);
         }
         return entry != nullptr;

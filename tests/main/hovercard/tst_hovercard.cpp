@@ -329,41 +329,6 @@ private slots:
         QTRY_VERIFY(shownCards().isEmpty());
     }
 
-    // A right click on the row whose card shows opens the row's menu, and the card steps aside;
-    // so does a right click on the card where it lies over the row, which is the row's.
-    void rightClickOpensTheRowsMenu_data()
-    {
-        QTest::addColumn<bool>("onCard");
-        QTest::newRow("on the row") << false;
-        QTest::newRow("on the card over the row") << true;
-    }
-
-    void rightClickOpensTheRowsMenu()
-    {
-        QFETCH(bool, onCard);
-        TestSupport::QmlMessages qml(mainWindow()->engine());
-        const int row = contactRows().at(1);
-        QQuickItem* delegate = rowItem(item("contactList"), row);
-        QVERIFY(delegate);
-        // The row's left third: the card opens over the list.
-        const auto rest = [delegate] { return QPointF(delegate->width() / 3, delegate->height() / 2); };
-        Orq::Contacts::IContact* contact = contactAt(row);
-        QVERIFY(restOnItem(delegate, rest, [contact] { return shownCard() && shownCard()->contact() == contact; }));
-        ContactMouseOver* card = shownCard();
-        const QPoint pointer = QCursor::pos();
-        if (onCard) {
-            const QPoint over = pointer + QPoint(2 * ContactMouseOver::KPointerGap, 0);
-            QVERIFY(card->geometry().contains(over));
-            QTest::mouseClick(card, Qt::RightButton, Qt::NoModifier, card->mapFromGlobal(over));
-        } else {
-            QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, mainWindow()->mapFromGlobal(pointer));
-        }
-        QTRY_VERIFY(contextMenuShown());
-        QVERIFY2(!card->isVisible(), "the card lies over the menu");
-        QVERIFY(TestSupport::closeMenus());
-        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
-    }
-
     // The list moving under a pointer at rest (a scroll, a row coming or going) brings up no card:
     // the user did not go anywhere.
     void listMovingUnderAStillPointerBringsNoCard()
@@ -543,6 +508,41 @@ private slots:
         other.requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), ContactMouseOver::KHideDelayMs - 1000);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A right click on the row whose card shows opens the row's menu, and the card steps aside;
+    // so does a right click on the card where it lies over the row, which is the row's.
+    void rightClickOpensTheRowsMenu_data()
+    {
+        QTest::addColumn<bool>("onCard");
+        QTest::newRow("on the row") << false;
+        QTest::newRow("on the card over the row") << true;
+    }
+
+    void rightClickOpensTheRowsMenu()
+    {
+        QFETCH(bool, onCard);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        const int row = contactRows().at(1);
+        QQuickItem* delegate = rowItem(item("contactList"), row);
+        QVERIFY(delegate);
+        // The row's left third: the card opens over the list.
+        const auto rest = [delegate] { return QPointF(delegate->width() / 3, delegate->height() / 2); };
+        Orq::Contacts::IContact* contact = contactAt(row);
+        QVERIFY(restOnItem(delegate, rest, [contact] { return shownCard() && shownCard()->contact() == contact; }));
+        ContactMouseOver* card = shownCard();
+        const QPoint pointer = QCursor::pos();
+        if (onCard) {
+            const QPoint over = pointer + QPoint(2 * ContactMouseOver::KPointerGap, 0);
+            QVERIFY(card->geometry().contains(over));
+            QTest::mouseClick(card, Qt::RightButton, Qt::NoModifier, card->mapFromGlobal(over));
+        } else {
+            QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, mainWindow()->mapFromGlobal(pointer));
+        }
+        QTRY_VERIFY(contextMenuShown());
+        QVERIFY2(!card->isVisible(), "the card lies over the menu");
+        QVERIFY(TestSupport::closeMenus());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

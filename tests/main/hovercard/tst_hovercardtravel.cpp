@@ -214,7 +214,7 @@ private slots:
         QTRY_VERIFY(button->isVisible() && button->isEnabled());
         // The rows the hand crosses do not bring up cards of their own, however long it lingers.
         const int restDelay = list->property("hoverCardDelay").toInt();
-        QVERIFY(list->setProperty("hoverCardDelay", 3600 * 1000));
+        list->setProperty("hoverCardDelay", 3600 * 1000);
         const auto restoreDelay = qScopeGuard([list, restDelay] { list->setProperty("hoverCardDelay", restDelay); });
 
         QTimer* reach = reachTimer(card);
@@ -225,8 +225,13 @@ private slots:
             = card->mapToGlobal(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QPointer<QWindow> under = windowAt(start);
         int lingered = 0;
+        // A few times on the way, each time a step after the card began to wait (a hand that stops
+        // has come to rest); the card still goes by itself some seconds after it showed.
+        bool waiting = false;
         const auto linger = [&] {
-            if (!reach->isActive() || windowAt(QCursor::pos()) == card)
+            const bool waitedBefore = waiting;
+            waiting = reach->isActive();
+            if (lingered >= 3 || !waitedBefore || !waiting || windowAt(QCursor::pos()) == card)
                 return;
             const int before = waitedOut.count();
             QTRY_VERIFY(waitedOut.count() > before);

@@ -28,6 +28,7 @@
 #include <QRandomGenerator>
 #include <QScopedPointer>
 #include <QStringListModel>
+#include <algorithm>
 
 #include "modelevents.h"
 #include "testmain.h"
@@ -1327,7 +1328,11 @@ void TestOrqModels::generatedDirectoryAtScale()
     qInfo() << "5000 contacts, 10000 entries loaded and sorted in" << elapsed << "ms";
 
     QCOMPARE(contacts.contacts().size(), 5000);
-    QCOMPARE(proxy.rowCount(), 5050);
+    // The favourites come a second time, in their own group at the top.
+    const auto favorites = std::count_if(contacts.contacts().cbegin(), contacts.contacts().cend(),
+        [](const Contacts::IContact* contact) { return contact->isFavorite(); });
+    QVERIFY(favorites > 0);
+    QCOMPARE(proxy.rowCount(), 5050 + 1 + int(favorites));
     QCOMPARE(timeline.rowCount(), 10000);
     // Quadratic work would take far longer than this, even unoptimised.
     QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));

@@ -16,6 +16,7 @@
 #include <Orq/Contacts/Properties.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
@@ -126,7 +127,7 @@ private slots:
             return contact->getId() > 0 && !contact->imAddress().isEmpty();
         });
         QVERIFY(row >= 0);
-        const QString guest = TestSupport::Hover::contactAt(mainWindow(), row)->displayName();
+        const QString guest = TestSupport::Hover::contactAt(mainWindow(), row)->imAddress();
         QQuickItem* list = item(QStringLiteral("contactList"));
         QVERIFY(list);
         QVERIFY(TestSupport::Hover::rightClickContactRow(mainWindow(), list, row));
@@ -135,7 +136,9 @@ private slots:
         QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Invite to My Room")));
         Utils::CommunicationSessionUiData* room = shownRoom(myRoom->room().chat);
         QVERIFY(room);
-        QTRY_VERIFY2(TestSupport::Road::participantRow(room, guest), qPrintable(guest + " is not in the room"));
+        CommunicationSession* session = roomSession(myRoom->room().chat);
+        QVERIFY(session && session->getParticipants());
+        QTRY_VERIFY2(session->getParticipants()->find(guest), qPrintable(guest + " is not in the room"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

@@ -7,11 +7,14 @@
 #include <Orq/Presence/PresenceData.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
+
+#include <climits>
 
 namespace {
 
@@ -202,13 +205,16 @@ void DeclarativeDragArea::hoverMoveEvent(QHoverEvent* event)
 }
 
 // The scene re-sends hover events where items moved under the pointer; only a pointer that is
-// somewhere new on the screen has moved. There is one pointer for all areas.
+// somewhere new, in the scene or on the screen, has moved. There is one pointer for all areas.
 void DeclarativeDragArea::notePointer(const QPointF& local)
 {
-    static QPointF lastOnScreen(-1e9, -1e9);
-    const QPointF onScreen = mapToGlobal(local);
-    if (onScreen == lastOnScreen)
+    static QPoint lastInScene(INT_MIN, INT_MIN);
+    static QPoint lastOnScreen(INT_MIN, INT_MIN);
+    const QPoint inScene = mapToGlobal(local).toPoint();
+    const QPoint onScreen = QCursor::pos();
+    if (inScene == lastInScene && onScreen == lastOnScreen)
         return;
+    lastInScene = inScene;
     lastOnScreen = onScreen;
     emit pointerMoved();
 }

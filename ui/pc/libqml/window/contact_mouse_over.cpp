@@ -9,12 +9,11 @@
 #include <Orq/Actions/SourceComposite.h>
 #include <Orq/Contacts/IContact.h>
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace QML {
 
@@ -126,11 +125,12 @@ void ContactMouseOver::passRightClick(const QPointF& local)
     QWindow* beneath = QGuiApplication::focusWindow();
     if (!beneath || beneath == this || !beneath->geometry().contains(global))
         return;
+    // As the window system delivers a click, so that the window's pointer state follows it.
     const QPointF at = beneath->mapFromGlobal(global);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(beneath, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(beneath, &release);
+    QWindowSystemInterface::handleMouseEvent(
+        beneath, at, global, Qt::RightButton, Qt::RightButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(
+        beneath, at, global, Qt::NoButton, Qt::RightButton, QEvent::MouseButtonRelease);
 }
 
 // A hand on its way to the card may be slow: the card stays while the pointer moves and comes no
