@@ -369,8 +369,9 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        // A view too narrow for the controls in one row takes them in two, at their own size.
-        height: Math.max(104, callControls.height + 24)
+        // A view too narrow for the controls in one row takes them in more, at their own size; only a
+        // video too narrow for two rows draws them smaller.
+        height: Math.max(104, callControls.height * callControls.scale + 24)
         color: Qt.rgba(0, 0, 0, 0.18)
 
         // Ringing: answer or decline.
@@ -402,7 +403,10 @@ Rectangle {
             id: callControls
             objectName: "callControls"
             anchors.centerIn: parent
-            width: Math.min(oneRowWidth, Math.max(0, parent.width - 16))
+            readonly property real available: Math.max(0, parent.width - 16)
+            // A video keeps its stage: there the controls take two rows at most.
+            width: Math.min(oneRowWidth, view.videoRunning ? Math.max(available, twoRowWidth) : available)
+            scale: width > 0 ? Math.min(1, available / width) : 1
             spacing: 4
             visible: !facts.ringing
 
@@ -417,6 +421,25 @@ Rectangle {
                     }
                 }
                 return total + Math.max(0, shown - 1) * spacing
+            }
+            // Room for the wider half of the shown controls.
+            readonly property real twoRowWidth: {
+                var widths = []
+                for (var i = 0; i < children.length; ++i) {
+                    if (children[i].visible)
+                        widths.push(children[i].width)
+                }
+                var half = Math.ceil(widths.length / 2)
+                var widest = 0
+                for (var start = 0; start + half <= widths.length; start += widths.length - half) {
+                    var row = 0
+                    for (var j = start; j < start + half; ++j)
+                        row += widths[j]
+                    widest = Math.max(widest, row + (half - 1) * spacing)
+                    if (widths.length - half === 0)
+                        break
+                }
+                return widest
             }
 
             readonly property QtObject muteAction: facts.hasCall ? facts.action(2) : null

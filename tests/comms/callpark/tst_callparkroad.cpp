@@ -11,7 +11,10 @@
 #include "../../common/roadfixture.h"
 #include "../../common/sceneturns.h"
 #include "../../common/testmain.h"
+#include "../../main/activelist/activelistitems.h"
+#include "../webvideo/shots.h"
 
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Comms/comms_ui_defs.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
@@ -29,9 +32,11 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Vek/VekCallController.h>
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPointer>
@@ -52,6 +57,7 @@ using TestSupport::Road::mainWindow;
 using TestSupport::Road::sessionItem;
 using Utils::Menu::MenuItem;
 constexpr auto manager = &TestSupport::Demo::commsManager;
+using MenuActions = Utils::Actions::CommunicationsWindowMenuActions;
 
 namespace {
 
@@ -87,21 +93,29 @@ MenuItem* contextEntry(QML::Window* window, const QString& text)
     return nullptr;
 }
 
-// Opens the call menu of the session's call view with the mouse and picks the entry that reads text.
-bool pickFromCallMenu(Utils::CommunicationSessionUiData* uiData, const QString& text)
+// Opens the call menu of the session's call view with the mouse; its window once the entry that reads
+// text is shown, or null.
+QML::Window* openCallMenu(Utils::CommunicationSessionUiData* uiData, const QString& text)
 {
     QQuickWindow* host = nullptr;
     QQuickItem* button = nullptr;
     // The tab's scene loads after the call shows.
     if (!QTest::qWaitFor([&] { return (button = sessionItem(uiData, QStringLiteral("callMenuButton"), &host)); }))
-        return false;
+        return nullptr;
     if (!host || !TestSupport::click(host, button))
-        return false;
+        return nullptr;
     auto* window = qobject_cast<QML::Window*>(host);
-    MenuItem* entry = nullptr;
-    if (!window || !QTest::qWaitFor([&] { return (entry = contextEntry(window, text)) != nullptr; }))
-        return false;
-    return entry->isEnabled() && TestSupport::clickContextMenuEntry(host, entry);
+    if (!window || !QTest::qWaitFor([&] { return contextEntry(window, text) != nullptr; }))
+        return nullptr;
+    return window;
+}
+
+// Opens the call menu of the session's call view with the mouse and picks the entry that reads text.
+bool pickFromCallMenu(Utils::CommunicationSessionUiData* uiData, const QString& text)
+{
+    QML::Window* window = openCallMenu(uiData, text);
+    MenuItem* entry = window ? contextEntry(window, text) : nullptr;
+    return entry && entry->isEnabled() && TestSupport::clickContextMenuEntry(window, entry);
 }
 
 // The open session with the address, once its call is connected; or null.
@@ -118,6 +132,15 @@ CommunicationSession* connectedCallWith(const QString& peer)
         return found != nullptr;
     });
     return found;
+}
+
+// Whether the person takes part in the session's conference call (joined, or still joining).
+bool conferenceJoined(const CommunicationSession* session, const QString& person)
+{
+    if (!session || !session->isConference())
+        return false;
+    const Orq::Data::CommsSessionParticipant* participant = session->getParticipants()->find(person);
+    return participant && participant->isInCall();
 }
 
 QList<QML::CallDebugWindow*> debugWindows()
@@ -142,7 +165,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown,
-            {{Config::CommsWindowPolicy, QString()}}));
+            {{Config::CommsWindowPolicy, QString()}, {Config::CallTransfer, true}}));
         mainWindow()->resize(1000, 700);
     }
 
@@ -157,6 +180,9 @@ private slots:
     void parkAndRetrieve();
     void pullFromDeskPhone();
     void callMenuOpensKeypad();
+    void conferenceIsNamedAlikeInTabAndRow();
+    void callMenuTargetsGoWithTheMenu_data();
+    void callMenuTargetsGoWithTheMenu();
     void moreInformationOpensCallerPage();
     void debugWindowFromTab();
 };
@@ -164,8 +190,10 @@ private slots:
 void TestCallParkRoad::parkAndRetrieve_data()
 {
     QTest::addColumn<bool>("park");
-    QTest::newRow("parked call comes back") << true;
-    QTest::newRow("nothing parked") << false;
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("parked call comes back") << true << QString();
+    QTest::newRow("parked conference comes back whole") << true << QStringLiteral("kwame.asante");
+    QTest::newRow("nothing parked") << false << QString();
 }
 
 // Parked at the user's own extension (Enter on the empty picker), the caller waits until the Calls
@@ -173,14 +201,27 @@ void TestCallParkRoad::parkAndRetrieve_data()
 void TestCallParkRoad::parkAndRetrieve()
 {
     QFETCH(bool, park);
+    QFETCH(QString, joined);
     const QString peer = address(QStringLiteral("priya.raman"));
     TestSupport::QmlMessages qml(mainWindow()->engine());
+    QQuickItem* notice = TestSupport::Road::item(QStringLiteral("dialNotice"));
+    QVERIFY(notice);
     if (park) {
+        QPointer<CommunicationSession> other;
+        if (!joined.isEmpty())
+            QVERIFY(TestSupport::Road::answeredCall(joined));
+        for (CommunicationSession* session : comms()->sessions())
+            other = session->address() == address(joined) ? session : other.data();
         QPointer<CommunicationSession> session;
         Utils::CommunicationSessionUiData* uiData
             = TestSupport::Road::shownCall(QStringLiteral("priya.raman"), session);
         QVERIFY(uiData);
         QCOMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
+        if (other) {
+            comms()->handleAction(Orq::Controllers::CommsSessionController::ConferenceWith, session, other);
+            QTRY_VERIFY(session->isConference());
+            QTRY_VERIFY(conferenceJoined(session, address(joined)));
+        }
         QVERIFY(pickFromCallMenu(uiData, QStringLiteral("&Park Call")));
         QTRY_VERIFY(uiData->isCallParkVisible());
         QQuickItem* title = sessionItem(uiData, QStringLiteral("pickerTitle"));
@@ -195,6 +236,11 @@ void TestCallParkRoad::parkAndRetrieve()
         QCOMPARE(comms()->parkedCalls().size(), 1);
         QCOMPARE(comms()->parkedCalls().first().address, peer);
         QVERIFY(comms()->parkedCalls().first().extension.isEmpty());
+        // The user is told where the call waits.
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY2(notice->property("text").toString().contains(QStringLiteral("park at your extension")),
+            qPrintable(notice->property("text").toString()));
+        saveShot(mainWindow(), QStringLiteral("parked-") + QString::number(joined.size()));
     }
     QVERIFY(comms()->parkedCalls().size() == (park ? 1 : 0));
 
@@ -205,8 +251,13 @@ void TestCallParkRoad::parkAndRetrieve()
     QVERIFY(TestSupport::clickBarEntry(mainWindow(), retrieve));
     QTRY_COMPARE(started.size(), 1);
     if (park) {
-        QVERIFY(connectedCallWith(peer));
+        CommunicationSession* back = connectedCallWith(peer);
+        QVERIFY(back);
         QVERIFY(comms()->parkedCalls().isEmpty());
+        // Everyone who waited in the conference is in the call again.
+        if (!joined.isEmpty())
+            QTRY_VERIFY(conferenceJoined(back, address(joined)));
+        QTRY_VERIFY(!notice->isVisible());
     } else {
         // The call to the service's code finds no one and ends by itself.
         QPointer<CommunicationSession> code = started.first().first().value<CommunicationSession*>();
@@ -249,6 +300,77 @@ void TestCallParkRoad::callMenuOpensKeypad()
     QTRY_VERIFY(pad->isVisible());
     QVERIFY(pickFromCallMenu(uiData, QStringLiteral("Hide Keypad")));
     QTRY_VERIFY(!uiData->dialpadVisible());
+}
+
+// Two calls joined from the call menu's Conference with: the tab and the main window's row name
+// the conference by the same people.
+void TestCallParkRoad::conferenceIsNamedAlikeInTabAndRow()
+{
+    TestSupport::QmlMessages qml(mainWindow()->engine());
+    QPointer<CommunicationSession> other;
+    QVERIFY(TestSupport::Road::shownCall(QStringLiteral("kwame.asante"), other));
+    QPointer<CommunicationSession> session;
+    Utils::CommunicationSessionUiData* uiData = TestSupport::Road::shownCall(QStringLiteral("priya.raman"), session);
+    QVERIFY(uiData);
+    QML::Window* window = openCallMenu(uiData, QStringLiteral("Conference with"));
+    QVERIFY(window);
+    QQuickItem* host = findItem(window->contentItem(), QStringLiteral("contextMenuHost"));
+    QObject* menu = host ? host->property("menu").value<QObject*>() : nullptr;
+    QVERIFY(menu);
+    QObject* targets = TestSupport::Road::openSubmenu(
+        menu, window->menuModel()->indexOf(contextEntry(window, QStringLiteral("Conference with"))));
+    QVERIFY(targets);
+    QVERIFY(TestSupport::Road::clickDrawnEntry(targets, QStringLiteral("Kwame Asante")));
+    QTRY_VERIFY(session->isConference() && conferenceJoined(session, address(QStringLiteral("kwame.asante"))));
+
+    const QString names = QStringLiteral("Kwame Asante, Priya Raman");
+    QTRY_COMPARE(uiData->getTitle(), names);
+    QQuickItem* tab = TestSupport::Road::tabOf(uiData);
+    QVERIFY(tab);
+    QList<QQuickItem*> texts;
+    TestSupport::collect(tab, QStringLiteral("tabTitle"), texts);
+    QVERIFY(!texts.isEmpty());
+    QTRY_COMPARE(texts.first()->property("text").toString(), names);
+    mainWindow()->showContactList();
+    QQuickItem* row = TestSupport::ActiveList::rowOf(session);
+    QVERIFY(row);
+    QTRY_COMPARE(findItem(row, QStringLiteral("activeCommName"))->property("text").toString(), names);
+    saveShot(mainWindow(), QStringLiteral("conference-named"));
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+void TestCallParkRoad::callMenuTargetsGoWithTheMenu_data()
+{
+    QTest::addColumn<int>("heading");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("transfer") << int(MenuActions::ActionTransferCall) << QStringLiteral("Transfer to");
+    QTest::newRow("conference") << int(MenuActions::ActionAddParticipants) << QStringLiteral("Conference with");
+}
+
+// Each opening of the call menu lists the user's other calls afresh; closed, it leaves none of them behind.
+void TestCallParkRoad::callMenuTargetsGoWithTheMenu()
+{
+    QFETCH(int, heading);
+    QFETCH(QString, text);
+    QPointer<CommunicationSession> other;
+    QVERIFY(TestSupport::Road::shownCall(QStringLiteral("kwame.asante"), other));
+    QPointer<CommunicationSession> session;
+    Utils::CommunicationSessionUiData* uiData = TestSupport::Road::shownCall(QStringLiteral("mateo.ibarra"), session);
+    QVERIFY(uiData);
+    QPointer<QObject> holder = uiData->getCallMenuAction(heading);
+    QVERIFY2(holder, qPrintable(text));
+    const QByteArray targetKey = comms()->getDestinationKey().toLatin1();
+    const auto leftTargets = [&] {
+        int count = 0;
+        for (const QAction* action : holder ? holder->findChildren<QAction*>() : QList<QAction*>())
+            count += action->property(targetKey.constData()).isValid() ? 1 : 0;
+        return count;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        QVERIFY(openCallMenu(uiData, text));
+        QVERIFY(TestSupport::closeMenus());
+        QTRY_COMPARE(leftTargets(), 0);
+    }
 }
 
 void TestCallParkRoad::moreInformationOpensCallerPage()

@@ -8,6 +8,7 @@
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
+#include "shots.h"
 
 #include "Providers/menu_action_provider.h"
 #include "Utils/Comms/communication_session_ui_data.h"
@@ -31,6 +32,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSize>
 #include <QTest>
 
 using Orq::Controllers::CommunicationSession;
@@ -47,6 +49,8 @@ namespace {
 const int KChatToaster = 1;
 // A web view's first page starts the browser engine: far slower than a frame.
 const int KPageTimeout = 60000;
+// A window that leaves a call beside the hub less room than its controls take in one row.
+const QSize KNarrowWindow(1100, 700);
 
 HubServer* demoHub()
 {
@@ -149,6 +153,51 @@ private slots:
                                       .value("name")
                                       .toString(),
             QStringLiteral("Hannah Lindqvist"), KPageTimeout);
+        QVERIFY(TestSupport::Road::endCommunications());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A call with the hub opened beside it keeps every control at its own size, inside the call's
+    // view, where its caption can be read.
+    void callControlsKeepTheirSizeBesideTheHub()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        comms()->setPeerAnswerDelay(-1);
+        QPointer<CommunicationSession> session;
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("kwame.asante"), session);
+        QVERIFY(uiData);
+        QQuickWindow* host = nullptr;
+        QQuickItem* toggle = nullptr;
+        QTRY_VERIFY((toggle = sessionItem(uiData, QStringLiteral("hubToggleButton"), &host)) && toggle->isVisible());
+        const QSize before = host->size();
+        host->resize(KNarrowWindow);
+        if (!uiData->isHubVisible())
+            QVERIFY(click(host, toggle));
+        QQuickItem* pane = nullptr;
+        QTRY_VERIFY((pane = sessionItem(uiData, QStringLiteral("hubPane"))) && pane->isVisible() && pane->width() > 0);
+        QQuickItem* controls = sessionItem(uiData, QStringLiteral("callControls"));
+        QVERIFY(controls);
+        const QRectF paneArea = pane->mapRectToScene(QRectF(0, 0, pane->width(), pane->height()));
+        QList<QQuickItem*> captions;
+        TestSupport::collect(controls, QStringLiteral("callControlCaption"), captions);
+        int shown = 0;
+        for (QQuickItem* caption : qAsConst(captions)) {
+            QQuickItem* button = caption->parentItem();
+            if (!button->isVisible())
+                continue;
+            ++shown;
+            const QString label = button->property("label").toString();
+            QTRY_VERIFY2(qFuzzyCompare(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).width(),
+                             button->width()),
+                qPrintable(label + " is drawn smaller"));
+            const QRectF drawn = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(
+                drawn.left() >= 0 && drawn.right() <= paneArea.left(), qPrintable(label + " is not beside the hub"));
+        }
+        QVERIFY(shown >= 4);
+        saveShot(host, QStringLiteral("call-beside-hub"));
+        host->resize(before);
         QVERIFY(TestSupport::Road::endCommunications());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

@@ -4,6 +4,7 @@
 #include "../../common/qmlwarnings.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
+#include "../../comms/webvideo/shots.h"
 #include "activelistitems.h"
 
 #include "Dialogs/message_window.h"
@@ -80,10 +81,10 @@ class TestActiveListRoad : public QObject
     QML::Style m_Style;
     QPointer<CommunicationSession> m_Session;
 
-    // A call to bob, answered, with the contacts view in front; its row, or null.
-    QQuickItem* callRow()
+    // A call to bob (or the person or number), answered, with the contacts view in front; its row, or null.
+    QQuickItem* callRow(const QString& person = QStringLiteral("bob"))
     {
-        if (!TestSupport::Road::shownCall(QStringLiteral("bob"), m_Session))
+        if (!TestSupport::Road::shownCall(person, m_Session))
             return nullptr;
         mainWindow()->showContactList();
         return rowOf(m_Session);
@@ -102,17 +103,32 @@ private slots:
         QTRY_VERIFY(!activeList()->isVisible());
     }
 
+    void aCallShowsItsRowWithWhoAndHowLong_data()
+    {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a contact") << QStringLiteral("bob") << QString();
+        // A number reads as it does in the call's own tab.
+        QTest::newRow("a number") << QStringLiteral("+15550147") << QStringLiteral("+1 555 0147");
+    }
+
     void aCallShowsItsRowWithWhoAndHowLong()
     {
+        QFETCH(QString, person);
+        QFETCH(QString, shown);
         TestSupport::QmlMessages qml(mainWindow()->engine());
         mainWindow()->showContactList();
         QVERIFY(activeList());
         QVERIFY2(!activeList()->isVisible(), "no communication runs: the list takes no room");
-        QQuickItem* row = callRow();
+        QQuickItem* row = callRow(person);
         QVERIFY(row);
         QQuickItem* name = findItem(row, QStringLiteral("activeCommName"));
         QVERIFY(name);
-        QCOMPARE(name->property("text").toString(), m_Session->getContact()->displayName());
+        if (shown.isEmpty())
+            shown = m_Session->getContact()->displayName();
+        QCOMPARE(name->property("text").toString(), shown);
+        QCOMPARE(TestSupport::Demo::commsManager()->getCommsSessionUiData(m_Session)->getTitle(), shown);
+        saveShot(mainWindow(), QStringLiteral("active-") + person);
         QTRY_VERIFY2(stateTextOf(row).startsWith(QStringLiteral("Active")), qPrintable(stateTextOf(row)));
         // The contacts move down to make room for the call.
         QQuickItem* contacts = item(QStringLiteral("contactList"));

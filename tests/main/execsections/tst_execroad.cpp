@@ -6,6 +6,7 @@
 #include "../../common/qmlwarnings.h"
 #include "../../common/testmain.h"
 #include "../../comms/transferroad/tabmenu.h"
+#include "../../comms/webvideo/shots.h"
 
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Menu/menu_bar_handler.h"
@@ -21,6 +22,7 @@
 #include <Orq/Models/ExecutiveContacts.h>
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QTest>
 
 using Config = Orq::Configuration::ConfigId;
@@ -122,6 +124,39 @@ private slots:
         executive->setFirstName(first);
         QCOMPARE(entry->getText(), QStringLiteral("Chloe Dubois"));
         comms()->endAllSessions();
+    }
+
+    // Calling as an executive, picked from the menu bar with the mouse: the call says on whose behalf
+    // it goes out, in its tab and its title.
+    void callAsNamesTheExecutiveInTheCall()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        TestSupport::Assistant::setExecutives({"rafael.moreno", "chloe.dubois"});
+        auto* bar = mainWindow()->getMenuBarHandler();
+        Utils::Menu::MenuItem* assistant = bar->getMenuItem(Utils::MenuBar::MenuId::EExecutiveAssistant);
+        QVERIFY(assistant);
+        Utils::Menu::MenuItem* rafael = nullptr;
+        QTRY_VERIFY(assistant->isVisible()
+            && (rafael = TestSupport::findShown(
+                    assistant->getMenuModel(), bar->getWindowContext(), QStringLiteral("Rafael Moreno"))));
+        QVERIFY(TestSupport::Road::clickNestedBarEntry(mainWindow(), rafael));
+        QTRY_VERIFY(mainWindow()->property("executiveCallContact").value<QObject*>());
+
+        QPointer<CommunicationSession> session;
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("kwame.asante"), session);
+        QVERIFY(uiData);
+        const QString expected = QStringLiteral("Kwame Asante on behalf of Rafael Moreno");
+        QQuickItem* title = nullptr;
+        QTRY_VERIFY((title = sessionItem(uiData, QStringLiteral("callTitle"))) && title->isVisible());
+        QTRY_COMPARE(title->property("text").toString(), expected);
+        QCOMPARE(uiData->getTitle(), expected);
+        saveShot(mainWindow(), QStringLiteral("call-as"));
+
+        comms()->endAllSessions();
+        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        mainWindow()->setProperty("executiveCallContact", QVariant::fromValue<QObject*>(nullptr));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
     // The server re-synchronises an executive, who comes back under a new id: picking the

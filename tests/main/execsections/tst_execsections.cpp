@@ -147,6 +147,8 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QStringList, entries);
         setExecutives({"rafael.moreno", "chloe.dubois", "mei.chen"});
+        // The user calls as themselves: a call made for an executive is the executive's.
+        app()->getMainWindow()->setProperty("executiveCallContact", QVariant::fromValue<QObject*>(nullptr));
         CommunicationSession* session = nullptr;
         if (state == "chat") {
             comms()->createChat(address("yuki.tanaka"));

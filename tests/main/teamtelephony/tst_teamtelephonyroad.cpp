@@ -279,6 +279,7 @@ void TestTeamTelephonyRoad::theWindowListsTheMonitoredLinesWithTheirStates()
     QCOMPARE(textIn(rowOf(QStringLiteral("Kwame Asante")), QStringLiteral("blfCaller")),
         QStringLiteral("+1 555 0147 is calling"));
     QCOMPARE(textIn(rowOf(KCarlasLine), QStringLiteral("blfName")), QStringLiteral("+1 555 0140"));
+    QCOMPARE(textIn(rowOf(KHenriksLine), QStringLiteral("blfName")), QStringLiteral("+49 30 555 0144"));
     QCOMPARE(textIn(rowOf(QStringLiteral("Ines Carvalho")), QStringLiteral("blfCaller")), QString());
 }
 

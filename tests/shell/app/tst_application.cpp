@@ -7,6 +7,7 @@
 #include "Utils/Base/preferences_watcher.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Shell/command_line.h"
+#include "Utils/Shell/link_opener.h"
 #include "Utils/Shell/zorv_url_handler.h"
 #include "application.h"
 #include "i18n.h"
@@ -554,14 +555,19 @@ private slots:
         QTest::addColumn<int>("serviceAnswer");
         QTest::addColumn<bool>("quits");
         QTest::addColumn<bool>("opensAddress");
+        QTest::addColumn<QString>("page");
         const int okCancel = QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
-        QTest::newRow("accepted") << "" << int(QDialogButtonBox::Ok) << okCancel << 1 << false << false;
-        QTest::newRow("rejected") << "" << int(QDialogButtonBox::Cancel) << okCancel << -1 << false << true;
-        QTest::newRow("closed") << "" << int(QDialogButtonBox::NoButton) << okCancel << -1 << false << true;
+        const QString page = QStringLiteral("softphone-test://rejected");
+        QTest::newRow("accepted") << "" << int(QDialogButtonBox::Ok) << okCancel << 1 << false << false << page;
+        QTest::newRow("rejected") << "" << int(QDialogButtonBox::Cancel) << okCancel << -1 << false << true << page;
+        QTest::newRow("closed") << "" << int(QDialogButtonBox::NoButton) << okCancel << -1 << false << true << page;
         QTest::newRow("exit policy rejected")
-            << "exit" << int(QDialogButtonBox::Cancel) << okCancel << 0 << true << true;
+            << "exit" << int(QDialogButtonBox::Cancel) << okCancel << 0 << true << true << page;
         QTest::newRow("disabled policy") << "disabled" << int(QDialogButtonBox::Ok) << int(QDialogButtonBox::Ok) << 1
-                                         << false << false;
+                                         << false << false << page;
+        // Without a page of its own the disclaimer's Cancel leads nowhere, and says nothing of a link.
+        QTest::newRow("rejected without a page")
+            << "" << int(QDialogButtonBox::Cancel) << okCancel << -1 << false << false << QString();
     }
 
     void disclaimer()
@@ -572,9 +578,10 @@ private slots:
         QFETCH(int, serviceAnswer);
         QFETCH(bool, quits);
         QFETCH(bool, opensAddress);
+        QFETCH(QString, page);
         Orq::Client* client = app()->client();
         client->configuration()->setValue(Config::EmergencyDisclaimerPolicy, policy);
-        client->configuration()->setValue(Config::EmergencyDisclaimerUrl, "softphone-test://rejected");
+        client->configuration()->setValue(Config::EmergencyDisclaimerUrl, page);
         client->service()->setDisclaimerAnswer(0);
         UrlRecorder urls;
         TestSupport::MessageBoxAnswerer answerer({Button(answer)});
@@ -587,6 +594,7 @@ private slots:
         QCOMPARE(client->service()->disclaimerAnswer(), serviceAnswer);
         QCOMPARE(loopResult == 0, quits);
         QCOMPARE(urls.opened.size(), opensAddress ? 1 : 0);
+        QVERIFY2(!Utils::LinkOpener::noProgramBox(), "no box about a link no program opened");
     }
 
     void newVersion_data()

@@ -18,15 +18,20 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Client.h>
 #include <Orq/Settings.h>
+#include <Orq/Simulation/Service.h>
 #include <Orq/Utils/Path.h>
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using TestSupport::Demo::app;
@@ -39,6 +44,7 @@ namespace {
 enum LinkRoad { HelpKey, LicenceLink, ShowLogs };
 
 const QString KBoxTitle = QStringLiteral("Unable to Open Link");
+const int KNoQuit = 120000;
 
 // The entry of the bar's tree whose text, without its hotkey mark, starts with the text.
 MenuItem* entryStartingWith(const MenuModel* model, const QString& text)
@@ -159,6 +165,50 @@ private slots:
             titled += open->windowTitle() == KBoxTitle;
         QCOMPARE(titled, 1);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // The service announces a version the user must have; no browser takes its download address, so
+    // the last box before the program goes gives the address to copy.
+    void newVersionAddressToCopy()
+    {
+        const QString address = QStringLiteral("https://downloads.demo.quorvandel.example/softphone/latest");
+        const QString errorTitle = QStringLiteral("Error Downloading New Version");
+        QStringList titles;
+        QString errorText;
+        bool copyOffered = false;
+        // The boxes come one after the other, each waited for: they are answered as they show.
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, this, [&] {
+            for (Dialogs::MessageWindow* box : TestSupport::openMessageBoxes()) {
+                if (!titles.isEmpty() && titles.last() == box->windowTitle())
+                    continue;
+                titles << box->windowTitle();
+                if (box->windowTitle() == errorTitle) {
+                    errorText = box->text();
+                    copyOffered = box->findChild<QPushButton*>(QStringLiteral("copyAddressButton")) != nullptr;
+                    box->close();
+                } else if (QPushButton* yes = box->buttonBox()->button(QDialogButtonBox::Yes)) {
+                    yes->click();
+                } else if (QPushButton* ok = box->buttonBox()->button(QDialogButtonBox::Ok)) {
+                    ok->click();
+                }
+            }
+        });
+        answering.start(10);
+        QEventLoop running;
+        QTimer::singleShot(0, &running, [&] { app()->client()->service()->announceNewVersion(true, QUrl(address)); });
+        // A program that never quits would hold the test.
+        QTimer::singleShot(KNoQuit, &running, [&running] { running.exit(1); });
+        QCOMPARE(running.exec(), 0);
+        answering.stop();
+        // The program quit: its own loop runs briefly so that later loops run again.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+
+        QCOMPARE(titles.size(), 3);
+        QCOMPARE(titles.last(), errorTitle);
+        QVERIFY2(errorText.contains(address), qPrintable(errorText));
+        QVERIFY2(copyOffered, "the address can be copied");
     }
 };
 

@@ -348,11 +348,19 @@ void TestStringHelper::phoneNumberText_data()
                            << "555 0123";
     QTest::newRow("national") << "555.200.0123"
                               << "555 200 0123";
+    QTest::newRow("other country together") << "+49305550144"
+                                            << "+49 30 555 0144";
+    QTest::newRow("other country, short") << "+4930555012"
+                                          << "+49 30 55 5012";
+    QTest::newRow("three-digit country code") << "+35315550199"
+                                              << "+353 15 55 0199";
     // Texts that are no number of the plan stay as they came.
     QTest::newRow("extension") << "4711"
                                << "4711";
     QTest::newRow("other country") << "+44 20 7946 0018"
                                    << "+44 20 7946 0018";
+    QTest::newRow("other country, too short") << "+49 3012"
+                                              << "+49 3012";
     QTest::newRow("too long") << "+155501234"
                               << "+155501234";
     QTest::newRow("feature code") << "*72#"

@@ -72,7 +72,7 @@ void CommunicationSessionUiData::contactNameChanged()
     QString name;
     // An assistant sees whom an executive's caller is, not the executive.
     if (call && call->isExecutiveCall() && call->isIncoming())
-        name = StringHelper::phoneNumberText(CommunicationSessionUiHelper::remoteName(call));
+        name = CommunicationSessionUiHelper::remoteName(call);
     else if (Orq::Contacts::IContact* contact = m_Session->getContact())
         // A caller known only by number reads as numbers do everywhere else.
         name = StringHelper::phoneNumberText(contact->name());
