@@ -381,6 +381,7 @@ void Client::openSession()
     const QString eventsFile = qEnvironmentVariable("QUORVANDEL_DEMO_EVENTS");
     if (m_Session && !eventsFile.isEmpty()) {
         m_EventPlayer = new Simulation::EventPlayer(m_Service, m_Session, m_Session);
+        m_EventPlayer->setDesktop(m_NativeEventObserver);
         if (m_EventPlayer->load(eventsFile))
             m_EventPlayer->start(m_EventsResumeAt);
     }

@@ -22,6 +22,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Settings.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/Service.h>
@@ -47,6 +48,9 @@ using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Road::mainWindow;
 using Session = Orq::Controllers::CommunicationSession;
+
+// The demo service's own room server.
+const QString KRoomServer = QStringLiteral("rooms.demo.quorvandel.example");
 
 Orq::Simulation::Service* service()
 {
@@ -126,6 +130,31 @@ bool minimised()
     return mainWindow()->windowStates() & Qt::WindowMinimized;
 }
 
+// The shown toaster of the open incoming call with the address, or null. Held: the program took the call
+// and made no toaster for it.
+QWindow* callToaster(const QString& with, bool* held = nullptr)
+{
+    for (Session* session : TestSupport::Demo::comms()->sessions()) {
+        if (session->hasEnded() || !(session->getState() & Session::Call)
+            || session->address().compare(with, Qt::CaseInsensitive) != 0)
+            continue;
+        auto* toaster = qobject_cast<QWindow*>(
+            TestSupport::Demo::toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
+        if (held)
+            *held = TestSupport::Demo::commsManager()->getCommsSessionUiData(session) && !toaster;
+        return toaster && toaster->isVisible() ? toaster : nullptr;
+    }
+    return nullptr;
+}
+
+// How often the session fetched its rooms list before a row's lines played.
+int roomListFetchesBefore = 0;
+
+Orq::Controllers::XmppChatController* rooms()
+{
+    return app()->currentSession()->xmppChatController();
+}
+
 EventPlayer* player()
 {
     return app()->client()->eventPlayer();
@@ -196,6 +225,10 @@ private slots:
                 .remove(QStringLiteral("settings/password/expiryNotification"));
         }
         if (app()->currentSession()) {
+            // The banners' conditions a row left are taken back.
+            QVERIFY(play(QStringLiteral("0 readonlycontacts off\n0 directory ok\n0 desktop visible\n0 roomserver ")
+                + KRoomServer));
+            service()->retrieveCallHistory();
             addIns()->simulateSetCommunicationControls(false);
             QVERIFY(TestSupport::Road::endCommunications());
         }
@@ -209,7 +242,7 @@ private slots:
         QTest::addColumn<QString>("lines");
         // After the lines, the user signs in again (as after a forced sign-out).
         QTest::addColumn<bool>("signInAgain");
-        // The box the user meets, or none.
+        // The title or text of the box the user meets, or none.
         QTest::addColumn<QString>("box");
         QTest::addColumn<Sight>("seen");
 
@@ -281,6 +314,49 @@ private slots:
                                                                      : nullptr;
                                            return name && name->property("text").toString() == QStringLiteral("Diary");
                                        });
+        const QString readOnly = QStringLiteral("Contact list version mismatch");
+        QTest::newRow("contact list read-only") << QString() << false << "0 readonlycontacts on" << false << QString()
+                                                << Sight([readOnly] { return bannerShown(readOnly); });
+        QTest::newRow("contact list editable again")
+            << "0 readonlycontacts on" << false << "0 readonlycontacts off" << false << QString() << Sight([readOnly] {
+                   return !bannerShown(readOnly) && !app()->currentSession()->contactsManager()->isReadOnly();
+               });
+        QTest::newRow("call history not retrieved")
+            << QString() << false << "0 callhistoryfail" << false << QString()
+            << Sight([] { return bannerShown(QStringLiteral("Error retrieving history")); });
+        QTest::newRow("directory refuses the credentials")
+            << QString() << false << "0 directory authfail" << false << QString()
+            << Sight([] { return bannerShown(QStringLiteral("Corporate Directory (LDAP) Error")); });
+        QTest::newRow("directory cannot be asked")
+            << QString() << false << "0 directory networkfail" << false << QString()
+            << Sight([] { return bannerShown(QStringLiteral("Corporate directory credential error")); });
+        QTest::newRow("directory accepts the credentials again")
+            << "0 directory authfail" << false << "0 directory ok" << false << QString() << Sight([] {
+                   bool rejected = false;
+                   return !bannerShown(QStringLiteral("Corporate Directory (LDAP) Error"))
+                       && app()->currentSession()->isLdapAuthenticated(rejected);
+               });
+        QTest::newRow("voicemail not deleted")
+            << QString() << false << "0 voicemailfail delete" << false
+            << "Unable to delete selected message(s). Please try again later or contact your administrator." << none;
+        QTest::newRow("voicemail not marked")
+            << QString() << false << "0 voicemailfail read" << false
+            << "Unable to set selected state for message(s). Please try again later or contact your administrator."
+            << none;
+        QTest::newRow("room server moves")
+            << QString() << false << "0 roomserver chat.demo.quorvandel.example" << false << QString() << Sight([] {
+                   return rooms()->mucServer() == QStringLiteral("chat.demo.quorvandel.example")
+                       && rooms()->fetchCount() > roomListFetchesBefore
+                       && TestSupport::Road::item(QStringLiteral("roomsView"))->property("count").toInt() > 0;
+               });
+        QTest::newRow("desktop hidden holds the toaster")
+            << QString() << false << "0 desktop hidden\n0 call " + bob << false << QString() << Sight([bob] {
+                   bool held = false;
+                   return !callToaster(bob, &held) && held;
+               });
+        QTest::newRow("desktop shown lets the toaster out")
+            << "0 desktop hidden\n0 call " + bob << false << "0 desktop visible" << false << QString()
+            << Sight([bob] { return callToaster(bob) != nullptr; });
     }
 
     // The lines are read without a skip, and the user meets what they bring about.
@@ -302,6 +378,12 @@ private slots:
             QTRY_VERIFY(minimised());
         }
 
+        if (lines.contains(QLatin1String("roomserver"))) {
+            // The list is fetched again while the user looks at it.
+            QVERIFY(TestSupport::click(mainWindow(), TestSupport::Road::item(QStringLiteral("leftPaneRoomsButton"))));
+            QTRY_COMPARE(mainWindow()->activeView(), QStringLiteral("roomsView"));
+        }
+        roomListFetchesBefore = rooms()->fetchCount();
         QVERIFY(play(lines));
         if (signInAgain) {
             QTRY_VERIFY(!app()->currentSession() && app()->loginWindow());
@@ -310,7 +392,7 @@ private slots:
         if (!box.isEmpty()) {
             const auto boxSeen = [&answerer, &box] {
                 for (const TestSupport::SeenBox& shown : answerer.seen()) {
-                    if (shown.title == box)
+                    if (shown.title == box || shown.text == box)
                         return true;
                 }
                 return false;

@@ -180,6 +180,15 @@ QXmppDataForm XmppChatController::configurationForm(const QString& roomJid) cons
     return form;
 }
 
+void XmppChatController::setMucServer(const QString& server)
+{
+    const QString host = server.trimmed().toLower();
+    if (host.isEmpty() || host == m_MucServer)
+        return;
+    m_MucServer = host;
+    emit mucServerChanged(m_MucServer);
+}
+
 void XmppChatController::fetchChatRoomList()
 {
     ++m_FetchCount;

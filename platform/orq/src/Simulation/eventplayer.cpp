@@ -10,15 +10,19 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/FtController.h>
+#include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Models/CommsSessionParticipants.h>
+#include <Orq/Models/TimelineData.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/AddressVerification.h>
 #include <Orq/Simulation/LocalHttpServer.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TestPattern.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/NativeEventObserver.h>
 #include <Orq/Utils/System.h>
 #include <Orq/Vek/VekCallController.h>
 #include <Orq/Webcollab/WebcollabNew.h>
@@ -63,6 +67,15 @@ int keyStorageKind(const QString& word)
         {QStringLiteral("options"), Utils::KeyStorage::SavedOptions}};
     return kinds.value(word.toLower(), -1);
 }
+
+// The events that take one word of a few, and their words.
+const QHash<QString, QStringList> KOneOfWords{
+    {QStringLiteral("network"), {QStringLiteral("down"), QStringLiteral("up")}},
+    {QStringLiteral("emergencyserver"), {QStringLiteral("down"), QStringLiteral("up")}},
+    {QStringLiteral("readonlycontacts"), {QStringLiteral("on"), QStringLiteral("off")}},
+    {QStringLiteral("directory"), {QStringLiteral("authfail"), QStringLiteral("networkfail"), QStringLiteral("ok")}},
+    {QStringLiteral("voicemailfail"), {QStringLiteral("delete"), QStringLiteral("read")}},
+    {QStringLiteral("desktop"), {QStringLiteral("hidden"), QStringLiteral("visible")}}};
 
 // The add-in requests an addin line may name, as the player's log reports them.
 const QLatin1String KAddInForms(
@@ -282,9 +295,10 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = words;
-    } else if (event.name == QLatin1String("teamlinename")) {
+    } else if (event.name == QLatin1String("teamlinename") || event.name == QLatin1String("roomserver")) {
         if (words.size() != 1) {
-            problem = QStringLiteral("teamlinename needs one line address");
+            problem = event.name == QLatin1String("roomserver") ? QStringLiteral("roomserver needs one host")
+                                                                : QStringLiteral("teamlinename needs one line address");
             return false;
         }
         event.args = words;
@@ -399,16 +413,16 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = QStringList{QString::number(days)};
-    } else if (event.name == QLatin1String("emergencyserver") || event.name == QLatin1String("network")) {
-        const QStringList kinds{QStringLiteral("down"), QStringLiteral("up")};
+    } else if (KOneOfWords.contains(event.name)) {
+        const QStringList kinds = KOneOfWords.value(event.name);
         if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
-            problem = event.name + QStringLiteral(" needs down or up");
+            problem = event.name + QStringLiteral(" needs one of: ") + kinds.join(QLatin1String(", "));
             return false;
         }
         event.args = QStringList{words.at(0).toLower()};
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout") || event.name == QLatin1String("disclaimer")
-        || event.name == QLatin1String("authfail")) {
+        || event.name == QLatin1String("authfail") || event.name == QLatin1String("callhistoryfail")) {
         if (!words.isEmpty()) {
             problem = event.name + QStringLiteral(" takes no arguments");
             return false;
@@ -606,6 +620,29 @@ void EventPlayer::play(const Event& event)
             Utils::KeyStorage::KeyType(keyStorageKind(event.args.at(0))));
     } else if (event.name == QLatin1String("emergencyserver")) {
         holdVerificationServer(event.args.at(0) == QLatin1String("down"));
+    } else if (event.name == QLatin1String("readonlycontacts")) {
+        m_Service->setContactListReadOnly(event.args.at(0) == QLatin1String("on"));
+    } else if (event.name == QLatin1String("callhistoryfail")) {
+        m_Service->failCallHistoryRetrieval();
+    } else if (event.name == QLatin1String("directory")) {
+        const QString& state = event.args.at(0);
+        m_Service->setDirectoryAuthenticated(state == QLatin1String("ok"), state == QLatin1String("authfail"));
+        reauthenticateCalls();
+    } else if (event.name == QLatin1String("roomserver")) {
+        if (Controllers::XmppChatController* rooms = m_Session->xmppChatController())
+            rooms->setMucServer(event.args.at(0));
+    } else if (event.name == QLatin1String("desktop")) {
+        if (m_Desktop)
+            m_Desktop->setDesktopVisible(event.args.at(0) == QLatin1String("visible"));
+        else
+            ORQ_LOG(3) << "No desktop to hide or show";
+    } else if (event.name == QLatin1String("voicemailfail")) {
+        if (Models::TimelineData* history = m_Session->timelineData()) {
+            if (event.args.at(0) == QLatin1String("delete"))
+                history->failVoicemailDelete();
+            else
+                history->failVoicemailReadStatus();
+        }
     }
     emit eventPlayed(event.name);
 }
@@ -679,6 +716,23 @@ void EventPlayer::holdVerificationServer(bool hold)
         return;
     }
     m_HeldConnections = new HeldConnections(quint16(server.port()), LocalHttpServer::KMaxConnections, this);
+}
+
+void EventPlayer::setDesktop(Utils::NativeEventObserver* desktop)
+{
+    m_Desktop = desktop;
+}
+
+void EventPlayer::reauthenticateCalls()
+{
+    // The directory's answer is taken when a connection signs in again.
+    const Sessions::SubSession* calls = m_Session->getSubSession(Sessions::SubSession::Sip);
+    if (!calls || calls->getState() != Sessions::SubSession::Connected) {
+        ORQ_LOG(3) << "No connected call connection to sign in again";
+        return;
+    }
+    m_Service->setConnectionState(Sessions::SubSession::Sip, Sessions::SubSession::Authenticating);
+    m_Service->setConnectionState(Sessions::SubSession::Sip, Sessions::SubSession::Connected);
 }
 
 void EventPlayer::proxyCredentialsProvided(const QString& userName, const QString& password)

@@ -73,6 +73,8 @@ public:
     void removeRoom(const QString& roomJid);
     // The address of a room of this server with the given user part.
     QString roomAddress(const QString& userPart) const;
+    // The room server moves to another host; the lists of rooms are fetched again.
+    void setMucServer(const QString& server);
     // How often the user asked for the room list.
     int fetchCount() const { return m_FetchCount; }
 

@@ -15,6 +15,9 @@ class CommsSessionController;
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace Utils {
+class NativeEventObserver;
+}
 namespace Simulation {
 
 class Service;
@@ -49,6 +52,14 @@ class Service;
 //   <seconds> passwordexpiry <days>               the password expires in the days (negative: expired)
 //   <seconds> emergencyserver <down|up>           others hold every connection of the emergency
 //                                                 address verification server, or let them go
+//   <seconds> readonlycontacts <on|off>           the contact list stops or starts taking edits
+//   <seconds> callhistoryfail                     a retrieval of the server's call history fails
+//   <seconds> directory <authfail|networkfail|ok> the corporate directory refuses the credentials,
+//                                                 cannot be asked, or accepts them again
+//   <seconds> voicemailfail <delete|read>         the service refuses to delete voicemail, or to mark
+//                                                 it heard or new
+//   <seconds> roomserver <host>                   the room server moves to the host
+//   <seconds> desktop <hidden|visible>            the desktop hides (the session is locked) or shows again
 // The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
 {
@@ -70,6 +81,8 @@ public:
     // Reads the events of text; returns how many lines were skipped as bad.
     int parse(const QString& text);
     QList<Event> events() const { return m_Events; }
+    // What desktop events hide and show.
+    void setDesktop(Utils::NativeEventObserver* desktop);
 
     // Plays the events from the one at that index, timed from now as the file goes on from the
     // event before it; from the first when the index is out of the list.
@@ -108,6 +121,8 @@ private:
     void playAddInRoomRequest(const QString& ownerAddress, const QString& ids);
     // Holds every connection the emergency address verification server takes, or lets them go.
     void holdVerificationServer(bool hold);
+    // The call connection signs in again, so that the session takes the directory's answer.
+    void reauthenticateCalls();
     // The chat of the open room with that address; null when the user is in no such room.
     static Controllers::ChatInterface* roomChat(Controllers::CommsSessionController* comms, const QString& room);
 
@@ -120,6 +135,7 @@ private:
     QString m_ProxyUser;
     bool m_ProxyPasswordGiven = false;
     QObject* m_HeldConnections = nullptr;
+    QPointer<Utils::NativeEventObserver> m_Desktop;
 };
 
 } // namespace Simulation
