@@ -16,6 +16,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/IGroup.h>
+#include <Orq/Models/Groups.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QCoreApplication>
@@ -118,6 +119,19 @@ private slots:
     void contactsOntoGroup()
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
+        // The favourites, listed above every group, are closed out of the way.
+        QList<QQuickItem*> areas;
+        TestSupport::collect(contactList(), QStringLiteral("groupDropArea"), areas);
+        QPointer<IGroup> favorites;
+        for (QQuickItem* area : qAsConst(areas)) {
+            auto* group = qobject_cast<IGroup*>(area->property("group").value<QObject*>());
+            if (group && group->getId() == Orq::Models::Groups::KFavoritesGroupId && group->isOpen()) {
+                favorites = group;
+                QVERIFY(TestSupport::click(
+                    mainWindow(), TestSupport::findItem(area->parentItem(), QStringLiteral("groupHeaderMouse"))));
+                QTRY_VERIFY(!favorites->isOpen());
+            }
+        }
         IGroup* target = store()->groups().value(0);
         QVERIFY(target && target->isOpen());
         QQuickItem* header = nullptr;
@@ -126,8 +140,18 @@ private slots:
             mainWindow(), TestSupport::findItem(header->parentItem(), QStringLiteral("groupHeaderMouse"))));
         QTRY_VERIFY(!target->isOpen());
 
+        // The rows under the closed group's header are the next group's; the favourites, listed
+        // above every group, may already be in the target.
+        const auto nextGroupsRows = [header] {
+            QList<QQuickItem*> rows = shownRows(QStringLiteral("contactDragArea"));
+            const qreal below = header->mapToScene(QPointF(0, header->height())).y();
+            rows.erase(std::remove_if(rows.begin(), rows.end(),
+                           [below](QQuickItem* row) { return row->mapToScene({}).y() < below; }),
+                rows.end());
+            return rows;
+        };
         QList<QQuickItem*> rows;
-        QTRY_VERIFY((rows = shownRows(QStringLiteral("contactDragArea"))).size() >= 2);
+        QTRY_VERIFY((rows = nextGroupsRows()).size() >= 2);
         QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, middleOf(rows.at(0)));
         QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::ControlModifier, middleOf(rows.at(1)));
         auto* selection = qobject_cast<Utils::SelectionHandlerBase*>(
@@ -178,6 +202,8 @@ private slots:
             QVERIFY(store()->members(target).contains(dragged.at(i)));
         }
         target->setOpen(true);
+        if (favorites)
+            favorites->setOpen(true);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

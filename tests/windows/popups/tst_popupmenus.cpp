@@ -767,13 +767,18 @@ private slots:
         QQuickItem* list = item("contactList");
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible() && list->property("count").toInt() > 0);
-        const int row = firstRow(mainWindow()->contactModel(), "isGroupHeader", true);
+        // The first group of the user's own: the favourites, listed above it, have no Edit.
+        const QAbstractItemModel* model = mainWindow()->contactModel();
+        const int headerRole = model->roleNames().key("isGroupHeader");
+        const int nameRole = model->roleNames().key("displayName");
+        int row = -1;
+        QString name;
+        for (int r = 0; r < model->rowCount() && row < 0; ++r) {
+            name = model->index(r, 0).data(nameRole).toString();
+            if (model->index(r, 0).data(headerRole).toBool() && name != QLatin1String("Favorites"))
+                row = r;
+        }
         QVERIFY(row >= 0);
-        const QString name = mainWindow()
-                                 ->contactModel()
-                                 ->index(row, 0)
-                                 .data(mainWindow()->contactModel()->roleNames().key("displayName"))
-                                 .toString();
         QVERIFY(clickRow(list, row, Qt::RightButton));
         QTRY_VERIFY(mainWindow()->menuModel() && modelItem(mainWindow()->menuModel(), QStringLiteral("Edit ") + name));
 
