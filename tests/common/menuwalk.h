@@ -479,6 +479,8 @@ inline void walkMenuBar(QQuickWindow* window, const QString& state, unsigned sta
         QCOMPARE(popups.size(), 1);
         pressEscape(popups.first());
         QTRY_VERIFY(!menu->property("__popupVisible").toBool());
+        // A pointer resting on the header rightly lights it again; off the window, nothing may.
+        QTest::mouseMove(window, QPoint(header->width() / 2, -5));
         QTRY_VERIFY2(!header->property("active").toBool(), qPrintable(entry->getText()));
     }
     QVERIFY(opened > 0);
