@@ -86,6 +86,8 @@ double microsecondsPerPageFault(bool huge)
 // Goals: the first sign-in under 300 ms to the first frame, at most 1.5 KB per contact.
 const double KSigninGoalMs = 300;
 const double KPerContactGoalKiB = 1.5;
+// Resident memory after signing out, against the login window's before the first sign-in.
+const double KSignedOutGoal = 1.3;
 const int KSignoutRuns = 3;
 
 QString loadAverage()
@@ -301,6 +303,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a sign-out did not finish within 120 s\n");
         return 1;
     }
+    // What the session leaves resident once it is gone, judged at the login window as the user waits there.
+    runUntil([] { return false; }, 500);
+    const long signedOutRss = residentKiB();
+    std::printf("resident memory after signing out of %d contacts: %.1f MB, %.2fx the login window's (goal %.1fx)\n",
+        large, signedOutRss / 1024.0, loginRss > 0 ? double(signedOutRss) / loginRss : 0, KSignedOutGoal);
     std::printf("sign-out to the session's end, median of %d, load %s\n", KSignoutRuns, qPrintable(loadAverage()));
     std::printf("  %6d contacts: %8.1f ms\n  %6d contacts: %8.1f ms\n", small, smallMs, large, largeMs);
     std::printf(

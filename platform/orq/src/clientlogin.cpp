@@ -460,6 +460,9 @@ void Client::finishSessionEnd()
         ORQ_LOG(2) << "Session closed";
         Utils::HeapRoom::release();
         emit sessionClosed(*session);
+        // Queued: the session's children go after its destroyed signal.
+        connect(
+            session, &QObject::destroyed, this, [] { Utils::HeapRoom::giveBack(); }, Qt::QueuedConnection);
         session->deleteLater();
     }
     if (m_QuitAfterClose) {

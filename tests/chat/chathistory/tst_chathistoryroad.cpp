@@ -257,6 +257,7 @@ private slots:
     void ignoredChatWaitsInItsOneEntry();
     void entryOpensItsConversation_data();
     void entryOpensItsConversation();
+    void entryOpensTheConversationOfAnEarlierSession_data();
     void entryOpensTheConversationOfAnEarlierSession();
     void entryAtTheSessionLimit_data();
     void entryAtTheSessionLimit();
@@ -322,11 +323,20 @@ void TestChatHistoryRoad::entryOpensItsConversation()
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 
-// After signing in again the entry opens the conversation, with what was written in the session
-// before behind its history link, and adds no entry.
+// After signing in again the entry opens the conversation with what was written since the entry,
+// and adds no entry.
+void TestChatHistoryRoad::entryOpensTheConversationOfAnEarlierSession_data()
+{
+    QTest::addColumn<OpenWith>("openWith");
+    QTest::newRow("double click") << OpenWith::DoubleClick;
+    QTest::newRow("Return") << OpenWith::ReturnKey;
+    QTest::newRow("menu's Chat") << OpenWith::MenuChat;
+}
+
 void TestChatHistoryRoad::entryOpensTheConversationOfAnEarlierSession()
 {
-    const QString text = QStringLiteral("Kept from the session before");
+    QFETCH(OpenWith, openWith);
+    const QString text = QStringLiteral("Kept from the session before, ") + QLatin1String(QTest::currentDataTag());
     QVERIFY(comms()->simulateIncomingChat(tomasz(), text));
     QVERIFY(TestSupport::Road::endCommunications());
     app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
@@ -339,18 +349,17 @@ void TestChatHistoryRoad::entryOpensTheConversationOfAnEarlierSession()
     QVERIFY(showChatHistory());
     const int entries = rowsWith(tomasz()).size();
     QVERIFY(entries > 0);
-    QVERIFY(openEntry(rowsWith(tomasz()).first(), OpenWith::DoubleClick));
+    QVERIFY(openEntry(rowsWith(tomasz()).first(), openWith));
     Utils::CommunicationSessionUiData* opened = nullptr;
     QTRY_VERIFY((opened = shownChatWith(tomasz())));
+    QTRY_COMPARE(timesListed(opened->getSession(), text), 1);
     QVERIFY(showChatHistory());
     QCOMPARE(rowsWith(tomasz()).size(), entries);
 
-    // What was written before this session is the conversation's earlier history, a link away.
-    QQuickItem* allHistory = nullptr;
-    QTRY_VERIFY((allHistory = historyLink(opened, QStringLiteral("All History"))) && allHistory->width() > 0);
-    // The message list's selection area lies over the links and lets their presses through.
-    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(allHistory));
-    QTRY_COMPARE(timesListed(opened->getSession(), text), 1);
+    // The history links say how far back the conversation is shown.
+    QQuickItem* yesterday = nullptr;
+    QTRY_VERIFY((yesterday = historyLink(opened, QStringLiteral("Yesterday"))) && yesterday->width() > 0);
+    QVERIFY2(yesterday->property("font").value<QFont>().bold(), "the link of the age shown is not marked");
 }
 
 void TestChatHistoryRoad::entryAtTheSessionLimit_data()

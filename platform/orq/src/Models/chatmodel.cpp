@@ -134,6 +134,15 @@ QVector<Data::Message::Data> ChatModel::getUnreadMessages() const
     return unread;
 }
 
+int ChatModel::ageReaching(const QDateTime& time)
+{
+    for (int age : {Yesterday, LastWeek, LastMonth}) {
+        if (time.isValid() && cutOff(age) <= time)
+            return age;
+    }
+    return AllHistory;
+}
+
 void ChatModel::getMessagesFrom(int age)
 {
     ORQ_LOG(1) << "Chat history from age " << age;

@@ -65,12 +65,20 @@ void release()
     mallopt(M_TOP_PAD, KDefaultTopPad);
 }
 
+void giveBack()
+{
+    malloc_trim(0);
+}
+
 #else
 
 void reserve(std::size_t)
 {
 }
 void release()
+{
+}
+void giveBack()
 {
 }
 

@@ -388,6 +388,8 @@ public slots:
     void closeContactCard();
 
     void setHistoryAgeSelected(int age);
+    // Shows the history back to age, never less than the user already chose.
+    void widenHistoryAge(int age);
     void onIncomingMessage();
     // Asks before deleting the chat history unless the user said not to ask again.
     void deleteChatHistory();

@@ -111,6 +111,12 @@ void CommunicationSessionUiData::setHistoryAgeSelected(int age)
     m_MessageModel->setCurrentHistoryAge(age);
 }
 
+void CommunicationSessionUiData::widenHistoryAge(int age)
+{
+    if (m_MessageModel && m_MessageModel->currentHistoryAge() < age)
+        m_MessageModel->setCurrentHistoryAge(age);
+}
+
 void CommunicationSessionUiData::onIncomingMessage()
 {
     // An add-in that started the session may keep its messages quiet.

@@ -41,6 +41,7 @@ class SearchFilter;
 class SearchGroups;
 class SelectionHandler;
 class Timeline;
+class TimelineEntry;
 class TimelineFilter;
 } // namespace Models
 namespace Services {
@@ -437,7 +438,9 @@ private:
     void connectMenuHandler();
     // The action the selection runs by default: a chat for chats picked in the history, else the
     // default call action.
+    QList<Orq::Models::TimelineEntry*> actedHistoryEntries() const;
     int defaultActionForSelection() const;
+    void showChatHistorySinceEntry(const QString& address);
     Orq::Sessions::SessionManagerBase* session() const;
     // id: an Orq::Actions::ActionIds::Id; shortcut: a Utils::KeyboardShortcuts::Shortcut.
     void connectSelectionMenuItem(int id, int shortcut);

@@ -18,6 +18,7 @@
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/functor.h"
+#include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/MainWindow/presence_helper.h"
 #include "Utils/MainWindow/timeline_ui_helper.h"
@@ -56,6 +57,7 @@
 #include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/ActiveCommsFilter.h>
 #include <Orq/Models/ActiveCommsModel.h>
+#include <Orq/Models/ChatModel.h>
 #include <Orq/Models/ContactGroupSortProxy.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Models/Roles.h>
@@ -357,6 +359,8 @@ QObject* MainWindow::configXml() const
 void MainWindow::commActionTriggered(Orq::Actions::ActionData& data)
 {
     APP_TRACE_SCOPE();
+    if (data.getId() == Orq::Actions::ActionIds::Chat)
+        showChatHistorySinceEntry(data.values.value(QStringLiteral("address")).toString());
     if (isCommunicationAction(data.getId()) && data.getConfirmState() != 1)
         clearSearchField();
 }
@@ -394,27 +398,59 @@ void MainWindow::triggerDefaultAction(QString text, bool setText)
         m_ErrorInfoModel->showExtendedInfoOf(Models::ErrorInfoModel::CommsSessionLimit);
 }
 
-// Contacts > Chat and its shortcut start a chat with the selected contact.
-int MainWindow::defaultActionForSelection() const
+// The history entries the actions act on: the history's selection, when it and nothing else (no
+// contact, no number) is what the actions take.
+QList<Orq::Models::TimelineEntry*> MainWindow::actedHistoryEntries() const
 {
-    const int callAction = m_ActionsProvider->defaultAction();
     const QItemSelectionModel* timeline = m_ProxyTimelineModel ? m_ProxyTimelineModel->selectionModel() : nullptr;
     if (!timeline || !timeline->hasSelection())
-        return callAction;
-    // Only when the actions act on the history's selection and nothing else (no contact, no number).
+        return {};
     const QList<Orq::Contacts::IContact*> selected
         = contactsOf(timeline->selection(), Orq::Models::TimelineEntryRole, session());
     const QList<Orq::Contacts::IContact*> acted = m_ContactSourceComposite->contacts();
     if (selected.size() != acted.size()
         || !std::all_of(acted.cbegin(), acted.cend(), [&](auto* contact) { return selected.contains(contact); }))
-        return callAction;
+        return {};
+    QList<Orq::Models::TimelineEntry*> entries;
     for (const QModelIndex& index : timeline->selectedIndexes()) {
-        const auto* entry
+        auto* entry
             = qobject_cast<Orq::Models::TimelineEntry*>(index.data(Orq::Models::TimelineEntryRole).value<QObject*>());
-        if (!entry || entry->entryType() != Orq::Models::TimelineEntry::Chat)
-            return callAction;
+        if (entry)
+            entries.append(entry);
     }
-    return Orq::Actions::ActionIds::Chat;
+    return entries;
+}
+
+// Contacts > Chat and its shortcut start a chat with the selected contact.
+int MainWindow::defaultActionForSelection() const
+{
+    const QList<Orq::Models::TimelineEntry*> entries = actedHistoryEntries();
+    const bool chats = !entries.isEmpty() && std::all_of(entries.cbegin(), entries.cend(), [](const auto* entry) {
+        return entry->entryType() == Orq::Models::TimelineEntry::Chat;
+    });
+    return chats ? int(Orq::Actions::ActionIds::Chat) : m_ActionsProvider->defaultAction();
+}
+
+// A chat opened from its history entry shows what was written since the entry, however long ago.
+void MainWindow::showChatHistorySinceEntry(const QString& address)
+{
+    QDateTime since;
+    for (const Orq::Models::TimelineEntry* entry : actedHistoryEntries()) {
+        if (entry->entryType() == Orq::Models::TimelineEntry::Chat
+            && entry->address().compare(address, Qt::CaseInsensitive) == 0
+            && (!since.isValid() || entry->time() < since))
+            since = entry->time();
+    }
+    Orq::Sessions::SessionManagerBase* current = session();
+    Orq::Controllers::CommsSessionController* comms = current ? current->commsSessionController() : nullptr;
+    if (!since.isValid() || !comms || !m_CommsWindowManager)
+        return;
+    for (Orq::Controllers::CommunicationSession* chat : comms->sessions()) {
+        if (chat->hasEnded() || !chat->getChat() || chat->address().compare(address, Qt::CaseInsensitive) != 0)
+            continue;
+        if (Utils::CommunicationSessionUiData* uiData = m_CommsWindowManager->getCommsSessionUiData(chat))
+            uiData->widenHistoryAge(Orq::Models::ChatModel::ageReaching(since));
+    }
 }
 
 void MainWindow::setDialpadLastDialedNumber(QString number)

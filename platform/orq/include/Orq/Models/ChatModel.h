@@ -29,6 +29,9 @@ public:
     // Ages of getMessagesFrom: how far back the stored history is shown.
     enum HistoryAge : int { ThisSession = 0, Yesterday = 1, LastWeek = 2, LastMonth = 3, AllHistory = 4 };
 
+    // The narrowest age whose history reaches back to time.
+    static int ageReaching(const QDateTime& time);
+
     explicit ChatModel(QObject* parent = nullptr);
     ~ChatModel() override;
 

@@ -19,6 +19,9 @@ void reserve(std::size_t bytes);
 // The burst is over: freed memory at the top goes back to the system again, the untouched rest of the
 // room with it.
 void release();
+// A session's objects are gone: the free memory they leave anywhere in the heap, not just at its top,
+// goes back to the system.
+void giveBack();
 
 } // namespace HeapRoom
 } // namespace Utils
