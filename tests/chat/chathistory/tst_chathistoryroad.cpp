@@ -140,6 +140,18 @@ int timesListed(const CommunicationSession* session, const QString& text)
     return times;
 }
 
+// Whether the chat shows a message sent at the moment.
+bool listsMessageAt(const CommunicationSession* session, const QDateTime& moment)
+{
+    const Orq::Models::ChatModel* messages = session->getChat()->getChatModel();
+    for (int row = 0; row < messages->rowCount(); ++row) {
+        const QDateTime sent = messages->index(row, 0).data(Orq::Models::ChatModel::TimeRole).toDateTime();
+        if (sent.toMSecsSinceEpoch() == moment.toMSecsSinceEpoch())
+            return true;
+    }
+    return false;
+}
+
 // The chat's link to its history of the age, shown in the main window.
 QQuickItem* historyLink(const Utils::CommunicationSessionUiData* uiData, const QString& age)
 {
@@ -259,6 +271,7 @@ private slots:
     void entryOpensItsConversation();
     void entryOpensTheConversationOfAnEarlierSession_data();
     void entryOpensTheConversationOfAnEarlierSession();
+    void entryOfTheAccountsPastOpensWithItsMessage();
     void entryAtTheSessionLimit_data();
     void entryAtTheSessionLimit();
     void videoMessageShowsItsWholeLength();
@@ -360,6 +373,26 @@ void TestChatHistoryRoad::entryOpensTheConversationOfAnEarlierSession()
     QQuickItem* yesterday = nullptr;
     QTRY_VERIFY((yesterday = historyLink(opened, QStringLiteral("Yesterday"))) && yesterday->width() > 0);
     QVERIFY2(yesterday->property("font").value<QFont>().bold(), "the link of the age shown is not marked");
+}
+
+// A chat of the account's past, kept by the service alone, opens with its message, and again after
+// the chat was closed.
+void TestChatHistoryRoad::entryOfTheAccountsPastOpensWithItsMessage()
+{
+    const QString ines = address(QStringLiteral("ines.carvalho"));
+    for (int opening = 0; opening < 2; ++opening) {
+        QVERIFY(showChatHistory());
+        const QList<int> rows = rowsWith(ines);
+        QVERIFY(!rows.isEmpty());
+        const QDateTime when
+            = mainWindow()->proxyTimelineModel()->index(rows.first(), 0).data(role("time")).toDateTime();
+        QVERIFY(when.isValid() && when < QDateTime::currentDateTime().addSecs(-60 * 60));
+        QVERIFY(openEntry(rows.first(), OpenWith::DoubleClick));
+        Utils::CommunicationSessionUiData* opened = nullptr;
+        QTRY_VERIFY((opened = shownChatWith(ines)));
+        QTRY_VERIFY2(listsMessageAt(opened->getSession(), when), qPrintable(when.toString(Qt::ISODate)));
+        QVERIFY(TestSupport::Road::endCommunications());
+    }
 }
 
 void TestChatHistoryRoad::entryAtTheSessionLimit_data()

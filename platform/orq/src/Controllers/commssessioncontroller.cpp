@@ -34,6 +34,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <utility>
 
 #include "Utils/numberdigits.h"
 #include "orqlog.h"
@@ -43,10 +44,6 @@ namespace Orq {
 namespace {
 // The record mode in which the user starts, pauses and stops the recording.
 const int KUserStartsAndStopsRecording = 5;
-// Who else waits in park with each parked call (a conference's others), in the order of the parked
-// calls, and who came back out of park with the call just taken back.
-const char* const KParkedOthers = "parkedCallOthers";
-const char* const KRetrievedOthers = "retrievedCallOthers";
 } // namespace
 
 namespace Controllers {
@@ -331,8 +328,15 @@ void CommsSessionController::restoreConversation(CommunicationSession* session)
     // unread message it is, and is not kept again.
     Simulation::CommsStore* store = m_Session ? m_Session->commsStore() : nullptr;
     const QString address = session->address();
-    if (store) {
-        QVector<Data::Message::Data> kept = store->history(address);
+    Models::TimelineData* timeline = m_Session ? m_Session->timelineData() : nullptr;
+    if (store || timeline) {
+        QVector<Data::Message::Data> kept = store ? store->history(address) : QVector<Data::Message::Data>();
+        // The server hands its made-up past over once; the chats after this one get it from here.
+        QVector<Data::Message::Data>& fromServer = m_ServerKeptMessages[address.toLower()];
+        if (timeline)
+            fromServer += Simulation::takeKeptChatMessages(*timeline, address);
+        kept += fromServer;
+        std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.utcTime < b.utcTime; });
         const QVector<Data::Message::Data> held = m_HeldMessages.value(address.toLower());
         kept.erase(std::remove_if(kept.begin(), kept.end(),
                        [&held](const Data::Message::Data& message) {
@@ -393,8 +397,7 @@ bool CommsSessionController::createCall(const QString& dialled, bool video)
     if (caller.isEmpty())
         caller = takeWaitingCall(dialled, serviceCode);
     // A conference comes back out of park with everyone who waited in it.
-    const QStringList others = property(KRetrievedOthers).toStringList();
-    setProperty(KRetrievedOthers, QVariant());
+    const QStringList others = std::exchange(m_RetrievedOthers, QStringList());
     const bool pickedUp = !caller.isEmpty();
     const QString address = pickedUp ? caller : dialled;
     if (isEmergencyNumber(address)) {
@@ -465,11 +468,9 @@ QString CommsSessionController::takeWaitingCall(const QString& dialled, bool& is
     const QString extension = code.mid(retrieveParkedCallCode().size());
     for (int i = 0; i < m_ParkedCalls.size(); ++i) {
         if (m_ParkedCalls.at(i).extension == extension) {
-            const QString address = m_ParkedCalls.takeAt(i).address;
-            QVariantList others = property(KParkedOthers).toList();
-            setProperty(KRetrievedOthers, others.value(i));
-            others.removeAt(i);
-            setProperty(KParkedOthers, others);
+            const ParkedCall parked = m_ParkedCalls.takeAt(i);
+            const QString& address = parked.address;
+            m_RetrievedOthers = parked.others;
             ORQ_LOG(2) << address << " taken out of park" << (extension.isEmpty() ? "" : " at ") << extension;
             emit parkedCallsChanged();
             return address;
@@ -496,10 +497,7 @@ bool CommsSessionController::parkCall(CommunicationSession* session, const QStri
                 others << participant->address();
         }
     }
-    m_ParkedCalls.append(ParkedCall{at, session->address()});
-    QVariantList parkedOthers = property(KParkedOthers).toList();
-    parkedOthers.append(QVariant(others));
-    setProperty(KParkedOthers, parkedOthers);
+    m_ParkedCalls.append(ParkedCall{at, session->address(), others});
     ORQ_LOG(2) << "call " << call->getCallId() << " parked" << (at.isEmpty() ? "" : " at ") << at;
     emit parkedCallsChanged();
     // The far end waits in park; the user's part of the call is over.

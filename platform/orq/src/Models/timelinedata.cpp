@@ -155,6 +155,8 @@ void TimelineData::renewEntry(const TimelineRecord* record, const QDateTime& tim
     renewed->time = time;
     renewed->direction = qint8(direction);
     renewed->isNew = isNew;
+    // The entry is a chat of this session now: nothing made up lies at its new time.
+    renewed->keptByService = false;
     m_Records.insert(insertPosition(time), renewed);
     emit entryAdded(renewed);
     if (TimelineEntry* made = m_Objects.value(renewed))

@@ -328,6 +328,7 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
                                  : QStringLiteral("+1 555 0199");
         record.isNew = entry.isNew;
         record.subType = qint8(entry.subType);
+        record.keptByService = entry.type == E::Chat;
         if (entry.subType == Models::TimelineEntryVoiceMail::VideoMessage)
             record.setMediaFile(videoMessageFile(account.userName, record.displayName));
     }
@@ -458,6 +459,7 @@ void addGeneratedPeople(
             record.address = unknownNumber;
         }
         record.isNew = h < 5;
+        record.keptByService = type == Models::TimelineEntry::Chat;
     }
     history.endAppend();
 }
@@ -568,6 +570,31 @@ QVector<Data::Message::Data> restoredConversation(const QString& peer, int count
     Conversation conversation(peer, count);
     for (int i = 0; i < count; ++i)
         messages.append(conversation.message(i));
+    return messages;
+}
+
+QVector<Data::Message::Data> takeKeptChatMessages(Models::TimelineData& history, const QString& peer)
+{
+    QVector<Data::Message::Data> messages;
+    const int texts = int(std::size(KConversationTexts));
+    for (Models::TimelineRecord* record : history.records()) {
+        if (!record->keptByService || record->type != Models::TimelineEntry::Chat)
+            continue;
+        const QString address = record->contact ? record->contact->imAddress() : record->address;
+        if (address.compare(peer, Qt::CaseInsensitive) != 0)
+            continue;
+        record->keptByService = false;
+        Data::Message::Data message;
+        const bool incoming = record->direction != Models::TimelineEntry::Outgoing;
+        message.sender = incoming ? peer : QString();
+        message.direction = incoming ? Data::Message::Incoming : Data::Message::Outgoing;
+        message.text = QString::fromUtf8(KConversationTexts[record->serial % texts]);
+        message.utcTime = record->time.toUTC();
+        message.localTime = record->time;
+        messages.append(message);
+    }
+    // The history lists the newest first.
+    std::reverse(messages.begin(), messages.end());
     return messages;
 }
 

@@ -128,11 +128,13 @@ public:
     // The pull code takes over the call the user is on at the desk phone.
     static QString retrieveParkedCallCode() { return QStringLiteral("*88"); }
     static QString callPullCode() { return QStringLiteral("*11"); }
-    // A call waiting in park: where (empty: the user's own extension) and who waits.
+    // A call waiting in park: where (empty: the user's own extension), who waits, and who else waits
+    // with them (a conference's others).
     struct ParkedCall
     {
         QString extension;
         QString address;
+        QStringList others;
     };
     QList<ParkedCall> parkedCalls() const { return m_ParkedCalls; }
     // Parks the session's connected or held call at the extension (empty: the user's own): the far
@@ -276,6 +278,10 @@ private:
     Sessions::SessionManagerBase* m_Session;
     QList<CommunicationSession*> m_Sessions;
     QList<ParkedCall> m_ParkedCalls;
+    // Who came back out of park with the call just taken back.
+    QStringList m_RetrievedOthers;
+    // The messages of the account's made-up past the server handed over, by lower-case address.
+    QHash<QString, QVector<Data::Message::Data>> m_ServerKeptMessages;
     int m_LastCallId = 0;
     QString m_LastDialedNumber;
     bool m_LastCallHidNumber = false;

@@ -32,6 +32,8 @@ struct TimelineRecord
     qint8 mediaState = 0;
     bool isNew = false;
     bool redirectedToHuntGroup = false;
+    // A chat of the account's made-up past: the service alone keeps its messages.
+    bool keptByService = false;
 
     // A voicemail's media in the service's store; empty while it has none.
     QString mediaFile() const { return m_Rare ? m_Rare->mediaFile : QString(); }

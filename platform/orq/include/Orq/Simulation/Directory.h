@@ -54,5 +54,9 @@ QVector<Data::Message::Data> restoredConversation(const QString& peer, int count
 // store reads as its rows are needed (Models::ChatModel::restoreMessages).
 std::function<Data::Message::Data(int)> conversationMaker(const QString& peer, int count);
 
+// What the service kept of the account's made-up chats with the peer (one message at each chat's
+// time), oldest first, handed over once: the made-up history's chats come back with something in them.
+QVector<Data::Message::Data> takeKeptChatMessages(Models::TimelineData& history, const QString& peer);
+
 } // namespace Simulation
 } // namespace Orq
