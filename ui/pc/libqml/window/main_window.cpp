@@ -874,9 +874,15 @@ void MainWindow::setCommunicationAreaWidth(int width)
     emit communicationAreaWidthChanged(width);
 }
 
-void MainWindow::ensureWindowFitsScreen(QSize newSize)
+void MainWindow::ensureWindowFitsScreen()
 {
-    Utils::WindowManager::keepWindowOnScreen(this, newSize.width(), newSize.height());
+    QScreen* current = screen();
+    if (!current || (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect area = current->availableGeometry();
+    const QMargins margins = Utils::WindowManager::frameMarginsOf(this);
+    setMinimumHeight(MainWindowLayout::minimumHeight(area.height() - margins.top() - margins.bottom()));
+    Utils::WindowManager::keepWholeInside(this, area);
 }
 
 QSize MainWindow::getScreenSize() const
@@ -930,6 +936,16 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     invokeRootFunction("windowResized");
     Window::resizeEvent(event);
+}
+
+void MainWindow::exposeEvent(QExposeEvent* event)
+{
+    Window::exposeEvent(event);
+    // The stored place was chosen without the frame, and at another scale perhaps: only a shown
+    // window knows the title bar it must keep on the screen.
+    if (isExposed() && !m_Exposed)
+        ensureWindowFitsScreen();
+    m_Exposed = isExposed();
 }
 
 bool MainWindow::setAlwaysOnTop(bool onTop)
