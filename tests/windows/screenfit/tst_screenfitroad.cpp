@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
+#include <QQuickItem>
 #include <QScreen>
 #include <QTest>
 
@@ -79,6 +80,27 @@ private slots:
         QVERIFY(TestSupport::Road::endCommunications());
         QTRY_VERIFY(window->width() <= QML::MainWindowLayout::KMaxWidthWithoutTabs);
         QTRY_VERIFY2(offScreen("after the call").isEmpty(), qPrintable(offScreen("after the call")));
+    }
+
+    // Maximised with no conversation open, the window and what it shows take the whole screen, and
+    // give it back when restored.
+    void maximisedFillsTheScreen()
+    {
+        QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Shown));
+        QML::MainWindow* window = mainWindow();
+        QQuickItem* leftArea = TestSupport::Road::item(QStringLiteral("leftArea"));
+        QVERIFY(leftArea);
+        const int screenWidth = window->screen()->availableGeometry().width();
+        window->showMaximized();
+        QTRY_COMPARE(window->frameGeometry().width(), screenWidth);
+        // A window system keeps a window within its limits, where this platform does not.
+        QTRY_VERIFY2(window->maximumWidth() >= window->width(),
+            qPrintable(QStringLiteral("at most %1 wide").arg(window->maximumWidth())));
+        QTRY_COMPARE(int(leftArea->width()), window->width());
+
+        window->showNormal();
+        QTRY_VERIFY(window->width() <= QML::MainWindowLayout::KMaxWidthWithoutTabs);
+        QTRY_COMPARE(int(leftArea->width()), window->width());
     }
 };
 

@@ -813,7 +813,8 @@ QSize MainWindow::maximumWindowSize() const
     const int maxHeight
         = full ? KNoLimit : current->availableGeometry().height() - frameMargins().top() - frameMargins().bottom();
     QAbstractItemModel* tabs = tabbedCommunicationsModel();
-    const bool withTabs = tabs && tabs->rowCount() > 0;
+    // A maximised window is as wide as the screen, tabs or none.
+    const bool withTabs = (tabs && tabs->rowCount() > 0) || (windowStates() & Qt::WindowMaximized);
     return QSize(
         MainWindowLayout::maximumWidth(withTabs, full ? KNoLimit : current->availableGeometry().width()), maxHeight);
 }
@@ -925,9 +926,13 @@ bool MainWindow::event(QEvent* event)
         // A press goes to a row or its menu: the card would lie over it.
         if (m_ContactMouseOver)
             m_ContactMouseOver->hideMouseOver();
-    } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {
-        APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
-        disableAutoMinimize();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        // The widest without tabs holds only for a window the user sizes.
+        setMinMaxSizes();
+        if (windowStates() & Qt::WindowMaximized) {
+            APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
+            disableAutoMinimize();
+        }
     }
     return Window::event(event);
 }
