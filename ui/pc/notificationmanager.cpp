@@ -155,8 +155,16 @@ void NotificationManager::repositionNotifications()
     int bottom = avail.bottom() - KScreenMargin;
     QWindow* focused = QGuiApplication::focusWindow();
 
+    // The stack ends below the top of the area: toasters above it wait, still unanswered, until
+    // lower ones close and make room.
+    bool full = false;
     for (CommunicationNotification* toaster : qAsConst(m_Toasters)) {
         const QSize size = toaster->size();
+        full = full || bottom - KToasterSpacing - size.height() < avail.top() + KScreenMargin;
+        if (full) {
+            toaster->hide();
+            continue;
+        }
         bottom -= KToasterSpacing + size.height();
         toaster->setPosition(right - size.width(), bottom);
         toaster->show();

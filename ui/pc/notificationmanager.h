@@ -28,7 +28,8 @@ class CommunicationSessionUiData;
 }
 
 // Creates the toasters and stacks them upwards from the bottom-right corner of the application's
-// screen, call toasters lowest. When one closes, those above it slide down into the gap.
+// screen, call toasters lowest. When one closes, those above it slide down into the gap. Toasters
+// that the screen has no room for wait hidden until it has.
 class NotificationManager : public QObject
 {
     Q_OBJECT

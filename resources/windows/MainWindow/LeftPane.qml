@@ -369,19 +369,89 @@ Rectangle {
         return Math.max(28, Math.min(38, Math.floor((buttonsView.height - 6) / shown) - buttons.spacing))
     }
 
+    // Whether the view buttons, packed closest, still need more than the room above the foot's.
+    readonly property int overflowArrowHeight: 14
+    readonly property bool buttonsOverflow: {
+        var shown = viewButtons.count + (roomsButton.visible ? 1 : 0)
+        return shown * (28 + buttons.spacing) - buttons.spacing + 6 > bottomButtons.y - 4
+    }
+
+    // An arrow above and below the view buttons that do not fit: each scrolls the hidden ones into
+    // sight, and is dimmed once there are none on its side.
+    Repeater {
+        model: root.buttonsOverflow ? 2 : 0
+
+        delegate: Item {
+            id: arrow
+            readonly property bool below: index === 1
+            readonly property bool more: below ? !buttonsView.atYEnd : !buttonsView.atYBeginning
+            objectName: below ? "leftPaneMoreBelow" : "leftPaneMoreAbove"
+            x: 0
+            y: below ? buttonsView.y + buttonsView.height : 0
+            width: root.width
+            height: root.overflowArrowHeight
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.leftMargin: 4
+                anchors.rightMargin: 4
+                radius: 4
+                color: newZorvStyle.getColor("HoverBackground")
+                opacity: arrowMouse.containsMouse && arrow.more ? 0.25 : 0
+            }
+
+            Canvas {
+                anchors.centerIn: parent
+                width: 14
+                height: 8
+                opacity: arrow.more ? 0.65 : 0.2
+                readonly property color ink: newZorvStyle.getColor("NavIcon")
+                readonly property bool down: arrow.below
+                onInkChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = ink
+                    ctx.lineWidth = 2
+                    ctx.lineCap = "round"
+                    ctx.beginPath()
+                    ctx.moveTo(2, down ? 2 : 6)
+                    ctx.lineTo(7, down ? 6 : 2)
+                    ctx.lineTo(12, down ? 2 : 6)
+                    ctx.stroke()
+                }
+            }
+
+            MouseArea {
+                id: arrowMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                enabled: arrow.more
+                onClicked: buttonsView.contentY = arrow.below ? buttonsView.contentHeight - buttonsView.height : 0
+            }
+        }
+    }
+
     // In a short window the view buttons scroll rather than run under the foot's.
     Flickable {
         id: buttonsView
         objectName: "leftPaneButtonsView"
         anchors.top: parent.top
+        anchors.topMargin: root.buttonsOverflow ? root.overflowArrowHeight : 0
         anchors.bottom: bottomButtons.top
-        anchors.bottomMargin: 4
+        anchors.bottomMargin: 4 + (root.buttonsOverflow ? root.overflowArrowHeight : 0)
         anchors.left: parent.left
         anchors.right: parent.right
         contentHeight: buttons.height + 6
         clip: true
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
+        // A taller window shows the buttons scrolled out of sight again.
+        function keepInBounds() {
+            contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        }
+        onHeightChanged: keepInBounds()
+        onContentHeightChanged: keepInBounds()
 
         Column {
             id: buttons

@@ -341,6 +341,46 @@ private slots:
         QVERIFY(shown >= 6);
     }
 
+    // At the smallest size the view buttons that do not fit are announced by an arrow below them,
+    // whose click brings the last of them into sight, where a click opens its view.
+    void viewButtonsBeyondTheColumnAreReachable()
+    {
+        QML::MainWindow* window = mainWindow();
+        const QSize before = window->size();
+        auto restore = qScopeGuard([&] { window->resize(before); });
+        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+        window->resize(window->minimumSize());
+        QTRY_COMPARE(window->size(), window->minimumSize());
+        QVERIFY(frame.wait());
+
+        QQuickItem* pane = item(QStringLiteral("leftPaneButtons"));
+        QQuickItem* view = item(QStringLiteral("leftPaneButtonsView"));
+        QVERIFY(pane && view);
+        QQuickItem* last = nullptr;
+        for (QQuickItem* button : pane->childItems()) {
+            if (button->isVisible() && button->height() > 0 && (!last || button->y() > last->y()))
+                last = button;
+        }
+        QVERIFY(last);
+        const auto whollySeen = [view, last] {
+            const QRectF seen = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            return seen.contains(last->mapRectToScene(QRectF(0, 0, last->width(), last->height())));
+        };
+        QVERIFY2(!whollySeen(), "every view button fits at the smallest size");
+
+        QQuickItem* below = item(QStringLiteral("leftPaneMoreBelow"));
+        QVERIFY2(below && below->isVisible(), "nothing shows that more view buttons lie below");
+        QVERIFY(TestSupport::click(window, below));
+        QTRY_VERIFY(whollySeen());
+        QVERIFY(TestSupport::click(window, last));
+        QTRY_VERIFY2(last->property("active").toBool(), qPrintable(last->objectName() + " shows no view"));
+
+        // Back at a height where all fit, none stays scrolled away.
+        window->resize(before);
+        QTRY_COMPARE(view->property("contentY").toReal(), 0.0);
+        QVERIFY(frame.wait());
+    }
+
     // A missed call raises the call history's badge; looking at the calls and leaving lowers it.
     void missedCallSeenInTheHistory()
     {

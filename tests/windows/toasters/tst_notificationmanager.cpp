@@ -23,6 +23,7 @@
 #include <QQuickItem>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSize>
 #include <QTimeLine>
@@ -107,6 +108,8 @@ private slots:
 
     void stacksUpwardsCallsLowest_data();
     void stacksUpwardsCallsLowest();
+    void stackStaysOnTheScreen_data();
+    void stackStaysOnTheScreen();
     void secondToasterOfAKindIsRefused_data();
     void secondToasterOfAKindIsRefused();
     void closingSlidesTheToastersAboveDown_data();
@@ -235,6 +238,62 @@ void TestNotificationManager::stacksUpwardsCallsLowest()
     const QRect avail = Utils::WindowManager::availableGeometry();
     QCOMPARE(stack.first()->geometry().right(), avail.right() - 5 - 1);
     QCOMPARE(stack.first()->geometry().bottom(), avail.bottom() - 7 - 1);
+}
+
+void TestNotificationManager::stackStaysOnTheScreen_data()
+{
+    QTest::addColumn<int>("chats");
+    QTest::addColumn<bool>("callLast");
+
+    QTest::newRow("more chats than the screen holds") << 15 << false;
+    QTest::newRow("a call comes to a full stack") << 15 << true;
+}
+
+void TestNotificationManager::stackStaysOnTheScreen()
+{
+    QFETCH(int, chats);
+    QFETCH(bool, callLast);
+
+    QList<QPointer<CommunicationNotification>> all;
+    for (int i = 0; i < chats; ++i)
+        all << show(communication(), KChat);
+    QPointer<CommunicationNotification> call = callLast ? show(communication(), KCall) : nullptr;
+    if (callLast)
+        all << call;
+    QVERIFY(settle());
+
+    const QRect avail = Utils::WindowManager::availableGeometry();
+    QSet<CommunicationNotification*> seen;
+    // Shown toasters lie wholly on the screen and the rest wait, a call's first; each lowest one
+    // closed makes room for those waiting until every toaster was seen.
+    for (bool first = true;; first = false) {
+        QList<CommunicationNotification*> visible;
+        for (const QPointer<CommunicationNotification>& toaster : qAsConst(all)) {
+            if (!toaster || !toaster->isVisible())
+                continue;
+            QVERIFY2(avail.contains(toaster->geometry()),
+                qPrintable(QStringLiteral("toaster at %1,%2 off the screen").arg(toaster->x()).arg(toaster->y())));
+            visible << toaster;
+            seen << toaster;
+        }
+        if (first) {
+            QVERIFY2(visible.size() < all.size(), "every toaster was shown at once");
+            QVERIFY(!callLast || call->isVisible());
+        }
+        if (visible.isEmpty())
+            break;
+        CommunicationNotification* lowest = visible.first();
+        for (CommunicationNotification* toaster : qAsConst(visible)) {
+            if (toaster->y() > lowest->y())
+                lowest = toaster;
+        }
+        QPointer<CommunicationNotification> closed = lowest;
+        QVERIFY(closed->close());
+        QTRY_VERIFY(closed.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(slideOf(m_Manager.get())->state() != QTimeLine::Running, KSlideTimeoutMs);
+        QVERIFY(settle());
+    }
+    QCOMPARE(seen.size(), all.size());
 }
 
 void TestNotificationManager::secondToasterOfAKindIsRefused_data()

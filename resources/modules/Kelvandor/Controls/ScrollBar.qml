@@ -16,6 +16,10 @@ Item {
     // The user holds the handle or the track.
     readonly property alias pressed: pointer.pressed
     readonly property real travel: height - handle.height
+    // Where the view's position puts the handle.
+    readonly property real restingY: overflows ? Math.max(0, Math.min(travel, flickable.visibleArea.yPosition
+                                                                      / (1.0 - flickable.visibleArea.heightRatio) * travel))
+                                               : 0
 
     width: style.hoveredThickness + 2 * style.margin
     visible: overflows
@@ -40,10 +44,9 @@ Item {
         radius: width / 2
         height: root.flickable ? Math.min(root.height, Math.max(root.style.minimumHandleLength,
                                                                 root.flickable.visibleArea.heightRatio * root.height)) : 0
-        y: root.overflows
-           ? Math.max(0, Math.min(root.travel, root.flickable.visibleArea.yPosition
-                                               / (1.0 - root.flickable.visibleArea.heightRatio) * root.travel))
-           : 0
+        // Held under the pointer while dragged: a long list refines its estimated height as it
+        // makes rows, which would move the handle away from the pointer.
+        y: pointer.pressed ? pointer.ratio * root.travel : root.restingY
         color: pointer.pressed ? root.style.handlePressed : pointer.containsMouse ? root.style.handleHovered
                                                                               : root.style.handle
     }
@@ -52,23 +55,32 @@ Item {
         id: pointer
         anchors.fill: parent
         hoverEnabled: true
+        // Inside the list it scrolls, the list would take the drag over and flick the other way.
+        preventStealing: true
         // Where in the handle the press took it, so that a drag does not make the handle jump.
         property real grab: 0
+        // Where along the track the pointer holds the handle.
+        property real ratio: 0
         onPressed: {
-            grab = mouse.y >= handle.y && mouse.y <= handle.y + handle.height ? mouse.y - handle.y : handle.height / 2
-            scrollTo(mouse.y)
+            var top = root.restingY
+            grab = mouse.y >= top && mouse.y <= top + handle.height ? mouse.y - top : handle.height / 2
+            scrollTo(mouse.y, true)
         }
         onPositionChanged: {
             if (pressed)
-                scrollTo(mouse.y)
+                scrollTo(mouse.y, false)
         }
 
-        function scrollTo(y) {
+        function scrollTo(y, jump) {
             var view = root.flickable
             if (!view || root.travel <= 0)
                 return
-            var ratio = Math.max(0, Math.min(1, (y - grab) / root.travel))
-            view.contentY = view.originY + ratio * (view.contentHeight - view.height)
+            var next = Math.max(0, Math.min(1, (y - grab) / root.travel))
+            var target = view.originY + next * (view.contentHeight - view.height)
+            // The estimate may have shifted since the last move: the list never goes against the pointer.
+            if (jump || next === 0 || next === 1 || (next > ratio) === (target > view.contentY))
+                view.contentY = target
+            ratio = next
         }
     }
 }

@@ -813,7 +813,8 @@ QSize MainWindow::maximumWindowSize() const
     const int maxHeight
         = full ? KNoLimit : current->availableGeometry().height() - frameMargins().top() - frameMargins().bottom();
     QAbstractItemModel* tabs = tabbedCommunicationsModel();
-    const bool withTabs = tabs && tabs->rowCount() > 0;
+    // A maximised window is as wide as the screen, tabs or none.
+    const bool withTabs = (tabs && tabs->rowCount() > 0) || (windowStates() & Qt::WindowMaximized);
     return QSize(
         MainWindowLayout::maximumWidth(withTabs, full ? KNoLimit : current->availableGeometry().width()), maxHeight);
 }
@@ -874,9 +875,15 @@ void MainWindow::setCommunicationAreaWidth(int width)
     emit communicationAreaWidthChanged(width);
 }
 
-void MainWindow::ensureWindowFitsScreen(QSize newSize)
+void MainWindow::ensureWindowFitsScreen()
 {
-    Utils::WindowManager::keepWindowOnScreen(this, newSize.width(), newSize.height());
+    QScreen* current = screen();
+    if (!current || (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect area = current->availableGeometry();
+    const QMargins margins = Utils::WindowManager::frameMarginsOf(this);
+    setMinimumHeight(MainWindowLayout::minimumHeight(area.height() - margins.top() - margins.bottom()));
+    Utils::WindowManager::keepWholeInside(this, area);
 }
 
 QSize MainWindow::getScreenSize() const
@@ -919,9 +926,13 @@ bool MainWindow::event(QEvent* event)
         // A press goes to a row or its menu: the card would lie over it.
         if (m_ContactMouseOver)
             m_ContactMouseOver->hideMouseOver();
-    } else if (event->type() == QEvent::WindowStateChange && (windowStates() & Qt::WindowMaximized)) {
-        APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
-        disableAutoMinimize();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        // The widest without tabs holds only for a window the user sizes.
+        setMinMaxSizes();
+        if (windowStates() & Qt::WindowMaximized) {
+            APP_LOG(1) << "Window state changed \"Maximized\", no need to minimizing.";
+            disableAutoMinimize();
+        }
     }
     return Window::event(event);
 }
@@ -930,6 +941,16 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     invokeRootFunction("windowResized");
     Window::resizeEvent(event);
+}
+
+void MainWindow::exposeEvent(QExposeEvent* event)
+{
+    Window::exposeEvent(event);
+    // The stored place was chosen without the frame, and at another scale perhaps: only a shown
+    // window knows the title bar it must keep on the screen.
+    if (isExposed() && !m_Exposed)
+        ensureWindowFitsScreen();
+    m_Exposed = isExposed();
 }
 
 bool MainWindow::setAlwaysOnTop(bool onTop)

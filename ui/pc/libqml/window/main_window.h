@@ -273,7 +273,9 @@ public:
     Q_INVOKABLE void dropContactsOnGroup(const QString& ids, QObject* group);
     // Leaves the options for the view shown before them.
     Q_INVOKABLE void closeSettings();
-    Q_INVOKABLE void ensureWindowFitsScreen(QSize newSize);
+    // Shrinks and moves the window, frame included, into its screen's available area; a maximised,
+    // full-screen or minimised window is the window system's to place.
+    Q_INVOKABLE void ensureWindowFitsScreen();
     Q_INVOKABLE QSize getScreenSize() const;
     Q_INVOKABLE QSize getUsableScreenSize() const;
     Q_INVOKABLE qlonglong getCurrentScreen() const;
@@ -419,6 +421,7 @@ protected:
     virtual bool systemTrayAvailable() const;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
 
 private:
     // The constructor's steps, in their order.
@@ -542,6 +545,7 @@ private:
     MainWindowLayout* m_WindowLayout = nullptr;
     bool m_HubEnabled = false;
     bool m_AutoMinimize = false;
+    bool m_Exposed = false;
     QPointer<Widgets::GroupNameInput> m_AddGroupDialog;
     bool m_XmppConnected = false;
     // The contacts store's executives, when the service offers calls on an executive's behalf.

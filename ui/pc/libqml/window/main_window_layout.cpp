@@ -19,6 +19,11 @@ int MainWindowLayout::minimumWidth(bool withTabs, int usableScreenWidth)
     return qMin(KLeftAreaMinimumWidth + KCommunicationAreaMinimumWidth, usableScreenWidth);
 }
 
+int MainWindowLayout::minimumHeight(int screenHeight)
+{
+    return qMin(KMinimumHeight, screenHeight);
+}
+
 int MainWindowLayout::maximumWidth(bool withTabs, int screenWidth)
 {
     return withTabs ? screenWidth : KMaxWidthWithoutTabs;
@@ -43,7 +48,7 @@ void MainWindowLayout::applyMinimumSize()
     if (!m_Window)
         return;
     m_Window->setMinimumWidth(minimumWidth(false, m_Window->getUsableScreenSize().width()));
-    m_Window->setMinimumHeight(KMinimumHeight);
+    m_Window->setMinimumHeight(minimumHeight(m_Window->getScreenSize().height()));
 }
 
 void MainWindowLayout::showTabs(bool shown)
@@ -55,6 +60,7 @@ void MainWindowLayout::showTabs(bool shown)
     if (!shown) {
         window->setMinimumWidth(minimumWidth(false, usableWidth));
         window->setWidth(window->leftAreaWidth());
+        window->ensureWindowFitsScreen();
         return;
     }
     window->setLeftAreaWidth(window->width());
@@ -62,7 +68,7 @@ void MainWindowLayout::showTabs(bool shown)
     window->setMinimumWidth(minimumWidth(true, usableWidth));
     window->setWidth(widthWithTabs(
         window->leftAreaWidth(), window->communicationAreaWidth(), window->getScreenSize().width(), usableWidth));
-    window->ensureWindowFitsScreen(window->size());
+    window->ensureWindowFitsScreen();
 }
 
 } // namespace QML

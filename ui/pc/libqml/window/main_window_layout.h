@@ -26,6 +26,8 @@ public:
     // With tabs the window holds both areas at their narrowest, unless that is more than the part
     // of the screen it may use.
     static int minimumWidth(bool withTabs, int usableScreenWidth);
+    // A screen lower than the usual minimum (a small one at a large scale factor) lowers it.
+    static int minimumHeight(int screenHeight);
     // screenWidth is what the window may take of its screen; the limit when there is none.
     static int maximumWidth(bool withTabs, int screenWidth);
     // The window's width when the first tab comes: both areas as the user left them, within the
