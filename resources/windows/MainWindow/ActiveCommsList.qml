@@ -338,7 +338,20 @@ ListView {
         if (root.currentIndex < root.count - 1)
             root.select(root.currentIndex + 1, Qt.NoModifier)
     }
+
+    QmlClipboardAdapter {
+        id: clipboard
+    }
+
     Keys.onPressed: {
+        // Digits pasted on a running call go to it as tones.
+        if (event.matches(StandardKey.Paste)) {
+            var row = root.currentItem
+            if (row && row.hasCall)
+                row.call.sendDtmf(clipboard.getDialpadText())
+            event.accepted = true
+            return
+        }
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
             if (root.currentItem)
                 menuHandler.showActiveCommsPopupMenu()
