@@ -153,6 +153,9 @@ QWindow* callToaster(const QString& with, bool* held = nullptr)
 // takes no dropped contacts; false while there is no such row.
 bool broadcastRowRefusesDrops(const QString& from)
 {
+    // The running communications are listed above the contacts, where an earlier row may have left
+    // another view.
+    mainWindow()->showContactList();
     QQuickItem* list = TestSupport::Road::item(QStringLiteral("activeCommsList"));
     if (!list || !list->isVisible())
         return false;
