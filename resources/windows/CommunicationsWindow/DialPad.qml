@@ -1,7 +1,9 @@
 import QtQuick 2.5
+import Kelvandor 2.0
 
 // The keypad of a running call: the keys typed show above it, and each is announced with
-// keyPressed, clicked or typed while the pad has the keyboard.
+// keyPressed, clicked or typed while the pad has the keyboard. Pasted, the clipboard's digits go
+// as one sequence.
 Rectangle {
     id: pad
 
@@ -23,7 +25,18 @@ Rectangle {
     // a view of the call opens with it shown.
     onVisibleChanged: if (visible) forceActiveFocus()
     Component.onCompleted: if (visible) forceActiveFocus()
+    QmlClipboardAdapter {
+        id: clipboard
+    }
+
     Keys.onPressed: {
+        if (event.matches(StandardKey.Paste)) {
+            var pasted = clipboard.getDialpadText()
+            if (pasted.length > 0)
+                press(pasted)
+            event.accepted = true
+            return
+        }
         var allowed = "0123456789*#"
         if (event.text.length === 1 && allowed.indexOf(event.text) >= 0) {
             press(event.text)

@@ -29,6 +29,8 @@ ListView {
     // What a drag of contacts from the contact list carries, and that of a running communication.
     readonly property string contactFormat: "application/zorv.contact"
     readonly property string activeFormat: "application/zorv.activecomm.contact"
+    // Files dragged in from outside; they carry no one to add.
+    readonly property string fileFormat: "text/uri-list"
 
     // The time that call durations count to; ticks while a call is listed.
     property double now: Date.now()
@@ -139,38 +141,57 @@ ListView {
             visible: model.selected === true
         }
 
-        MouseArea {
+        // Presses, clicks and drags of the row: a drag carries the selected communications and
+        // contacts, the row pressed among them.
+        DragArea {
             id: rowMouse
             objectName: "activeCommMouse"
             anchors.fill: parent
             hoverEnabled: true
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            acceptedMouseButtons: Qt.LeftButton | Qt.RightButton
+            mimeType: root.activeFormat
+            // The press selected the row already; the click must not select it again.
+            property bool selectedByPress: false
             onPressed: {
                 root.forceActiveFocus()
-                // A right click keeps a selection it lands in, so that its menu acts on all of it.
-                if (mouse.button === Qt.LeftButton || !model.selected)
-                    root.select(index, mouse.button === Qt.RightButton ? Qt.NoModifier : mouse.modifiers)
+                selectedByPress = button === Qt.LeftButton && !model.selected
+                if (selectedByPress)
+                    root.select(index, modifiers)
+                data = activeCommsDragDropHandler.mergeSelections(activeSelectionHandler.selectionAsString(),
+                                                                  selectionHandler.selectionAsString())
+                // The drag image names the people the drag carries.
+                contacts = Selections.union([activeSelectionHandler.selectionAsContacts(), selectionHandler.selection])
             }
             onClicked: {
-                if (mouse.button === Qt.RightButton)
+                // A right click keeps a selection it lands in, so that its menu acts on all of it.
+                if (!selectedByPress && (button !== Qt.RightButton || !model.selected))
+                    root.select(index, button === Qt.RightButton ? Qt.NoModifier : modifiers)
+                if (button === Qt.RightButton)
                     menuHandler.showActiveCommsPopupMenu()
             }
             onDoubleClicked: root.showSession(row.session)
         }
 
-        // Contacts dragged here join the call, or take it over, as the user answers.
+        // Contacts and communications dragged here join the call, or take it over, as the user
+        // answers. A broadcast takes no one, nor does a chat where group chats are off.
         DropArea {
             id: drop
             objectName: "activeCommDropArea"
             property bool allowed: false
             property bool withContacts: false
             anchors.fill: parent
-            keys: [root.contactFormat, root.activeFormat]
+            keys: [root.activeFormat, root.contactFormat, root.fileFormat]
+            enabled: row.session !== null
+                     && (rootWindow.groupChatEnabled || !row.session.chatActive)
+                     && !(row.session.chat !== null && row.session.chat.broadcast === true)
 
+            // The ids of the dragged communications when there are any, else of the contacts; a
+            // file drag carries none.
             function draggedIds(event) {
-                var contacts = event.getDataAsString(root.contactFormat)
-                withContacts = contacts !== ""
-                return withContacts ? contacts : event.getDataAsString(root.activeFormat)
+                withContacts = selectionHandler.selectionAsString() !== ""
+                               || event.formats.indexOf(root.contactFormat) >= 0
+                var actives = event.getDataAsString(root.activeFormat)
+                return actives !== "" ? actives : event.getDataAsString(root.contactFormat)
             }
 
             onEntered: {
@@ -184,6 +205,7 @@ ListView {
                 if (allowed && activeCommsDragDropHandler.checkDropAllowed(row.session, ids, withContacts)) {
                     activeCommsDragDropHandler.handleDropOnActiveComm(row.session, ids, withContacts)
                     drop.accept(Qt.CopyAction)
+                    rootWindow.clearSearchField()
                 }
                 allowed = false
             }
@@ -338,7 +360,20 @@ ListView {
         if (root.currentIndex < root.count - 1)
             root.select(root.currentIndex + 1, Qt.NoModifier)
     }
+
+    QmlClipboardAdapter {
+        id: clipboard
+    }
+
     Keys.onPressed: {
+        // Digits pasted on a running call go to it as tones.
+        if (event.matches(StandardKey.Paste)) {
+            var row = root.currentItem
+            if (row && row.hasCall)
+                row.call.sendDtmf(clipboard.getDialpadText())
+            event.accepted = true
+            return
+        }
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
             if (root.currentItem)
                 menuHandler.showActiveCommsPopupMenu()

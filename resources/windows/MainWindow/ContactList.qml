@@ -280,15 +280,7 @@ ListView {
                     data = activeCommsDragDropHandler.mergeSelections(activeSelectionHandler.selectionAsString(),
                                                                       selectionHandler.selectionAsString())
                     // The drag image names the people the drag carries.
-                    var dragged = []
-                    var lists = [activeSelectionHandler.selectionAsContacts(), selectionHandler.selection]
-                    for (var l = 0; l < lists.length; ++l) {
-                        for (var i = 0; i < lists[l].length; ++i) {
-                            if (dragged.indexOf(lists[l][i]) < 0)
-                                dragged.push(lists[l][i])
-                        }
-                    }
-                    contacts = dragged
+                    contacts = Selections.union([activeSelectionHandler.selectionAsContacts(), selectionHandler.selection])
                 }
                 onClicked: {
                     root.forceActiveFocus()

@@ -10,6 +10,7 @@
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
+#include "../../main/activelist/activelistitems.h"
 
 #include "Utils/Comms/comms_ui_defs.h"
 #include "Utils/Comms/communication_session_ui_data.h"
@@ -31,6 +32,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModel>
+#include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QJSValue>
@@ -423,6 +425,53 @@ private slots:
         }
         QCOMPARE(
             textOf(sessionItem(mainWindow(), uiData, QStringLiteral("callTitle"))), QStringLiteral("Kwame Asante"));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // Ctrl+V on the call's keypad, and on the call's row of the main window's list, sends the
+    // clipboard's dial-pad characters to the call as tones; the keypad shows them as typed.
+    void pastedDigitsGoToTheCall_data()
+    {
+        QTest::addColumn<bool>("onRow");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("tones");
+        QTest::newRow("keypad") << false << QStringLiteral("Ext. 12 (34)#") << QStringLiteral("1234#");
+        QTest::newRow("keypad, pause kept") << false << QStringLiteral("*5, 6") << QStringLiteral("*5,6");
+        QTest::newRow("row") << true << QStringLiteral("PIN: 98-76 #") << QStringLiteral("9876#");
+    }
+
+    void pastedDigitsGoToTheCall()
+    {
+        QFETCH(bool, onRow);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, tones);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QPointer<CommunicationSession> session;
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("kwame.asante"), session);
+        QVERIFY(uiData);
+        QGuiApplication::clipboard()->setText(clipboard);
+
+        if (onRow) {
+            QQuickItem* row = TestSupport::ActiveList::rowOf(session);
+            QVERIFY(row);
+            const QPoint at = TestSupport::ActiveList::settledPointOn(row);
+            QVERIFY(!at.isNull());
+            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, at);
+            QTRY_VERIFY(TestSupport::ActiveList::activeList()->hasActiveFocus());
+        } else {
+            QQuickItem* keypadButton = nullptr;
+            QTRY_VERIFY((keypadButton = sessionItem(mainWindow(), uiData, QStringLiteral("dialpadButton"))));
+            QVERIFY(click(mainWindow(), keypadButton));
+            QQuickItem* pad = sessionItem(mainWindow(), uiData, QStringLiteral("dialPad"));
+            QVERIFY(pad);
+            QTRY_VERIFY(pad->isVisible() && pad->hasActiveFocus());
+        }
+        QTest::keyClick(mainWindow(), Qt::Key_V, Qt::ControlModifier);
+
+        QTRY_COMPARE(session->getCall()->getSentDtmf(), tones);
+        if (!onRow)
+            QCOMPARE(textOf(sessionItem(mainWindow(), uiData, QStringLiteral("dialpadDisplay"))), tones);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

@@ -33,6 +33,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -83,6 +84,61 @@ bool conferenceHolds(const CommunicationSession* session, const QString& address
     return people && session->getCall() && session->getCall()->isConferenceCall() && people->find(address);
 }
 
+// Presses the drag area at the point with the modifiers and moves the pointer far enough for a drag; the drag's
+// data as the area hands it to the application, empty when no drag started.
+std::unique_ptr<QMimeData> dragFrom(
+    QQuickItem* area, const QPoint& from, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    auto* dragArea = qobject_cast<DeclarativeDragArea*>(area);
+    if (!dragArea || from.isNull())
+        return nullptr;
+    QSignalSpy started(dragArea, &DeclarativeDragArea::startDrag);
+    const int far = QGuiApplication::styleHints()->startDragDistance() + 5;
+    QTest::mousePress(mainWindow(), Qt::LeftButton, modifiers, from);
+    QTest::mouseMove(mainWindow(), from + QPoint(far, 0));
+    QTest::mouseRelease(mainWindow(), Qt::LeftButton, modifiers, from + QPoint(far, 0));
+    if (started.count() != 1)
+        return nullptr;
+    auto data = std::make_unique<QMimeData>();
+    data->setData(started.at(0).at(0).toString(), started.at(0).at(1).toByteArray());
+    return data;
+}
+
+// Brings the dragged data over the row, as the pointer enters it; true once the row shows it
+// takes the drop.
+bool dragOver(QQuickItem* targetRow, QMimeData* data, QPoint& at)
+{
+    at = settledPointOn(targetRow);
+    if (at.isNull())
+        return false;
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mainWindow(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mainWindow(), &move);
+    QQuickItem* feedback = findItem(targetRow, QStringLiteral("activeCommDropFeedback"));
+    return feedback && QTest::qWaitFor([feedback] { return feedback->isVisible(); });
+}
+
+void dropAt(const QPoint& at, QMimeData* data)
+{
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mainWindow(), &drop);
+}
+
+// The drag area of the session's row in the list of running communications.
+QQuickItem* dragAreaOf(CommunicationSession* session)
+{
+    QQuickItem* row = rowOf(session);
+    return row ? findItem(row, QStringLiteral("activeCommMouse")) : nullptr;
+}
+
+QStringList sortedIds(const QString& payload)
+{
+    QStringList ids = payload.split(QLatin1Char(','));
+    ids.sort();
+    return ids;
+}
+
 } // namespace
 
 class TestActiveDropRoad : public QObject
@@ -127,32 +183,15 @@ private slots:
         mainWindow()->showContactList();
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = contactRowNaming(draggedName)));
-        auto* area = qobject_cast<DeclarativeDragArea*>(row);
-        QVERIFY(area);
-        QSignalSpy started(area, &DeclarativeDragArea::startDrag);
-        const QPoint from = middleOf(row);
-        const int far = QGuiApplication::styleHints()->startDragDistance() + 5;
-        QTest::mousePress(mainWindow(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(mainWindow(), from + QPoint(far, 0));
-        QTest::mouseRelease(mainWindow(), Qt::LeftButton, Qt::NoModifier, from + QPoint(far, 0));
-        QCOMPARE(started.count(), 1);
+        const std::unique_ptr<QMimeData> data = dragFrom(row, middleOf(row));
+        QVERIFY(data);
         QCOMPARE(contactSelection()->selectionAsString(), QString::number(dragged->getContact()->getId()));
 
         QQuickItem* targetRow = rowOf(target);
         QVERIFY(targetRow);
-        const QPoint at = settledPointOn(targetRow);
-        QVERIFY(!at.isNull());
-        QMimeData data;
-        data.setData(started.at(0).at(0).toString(), started.at(0).at(1).toByteArray());
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(mainWindow(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(mainWindow(), &move);
-        QQuickItem* feedback = findItem(targetRow, QStringLiteral("activeCommDropFeedback"));
-        QVERIFY(feedback);
-        QTRY_VERIFY2(feedback->isVisible(), "the call's row takes the dragged contact");
-        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(mainWindow(), &drop);
+        QPoint at;
+        QVERIFY2(dragOver(targetRow, data.get(), at), "the call's row takes the dragged contact");
+        dropAt(at, data.get());
 
         Dialogs::MessageWindow* box = nullptr;
         QTRY_VERIFY((box = TestSupport::shownMessageWindow()));
@@ -179,6 +218,81 @@ private slots:
             QVERIFY(dragged && dragged->lastTransferTarget().isEmpty());
         }
         QTRY_VERIFY(!TestSupport::shownMessageWindow());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // Running calls dragged from their own rows: one call onto another asks whether to transfer
+    // or confer; several selected calls join the call they are dropped on at once. Either drop
+    // clears the search field.
+    void callsDraggedFromTheirRows_data()
+    {
+        QTest::addColumn<int>("dragged");
+        QTest::newRow("one call") << 1;
+        QTest::newRow("two selected calls") << 2;
+    }
+
+    void callsDraggedFromTheirRows()
+    {
+        QFETCH(int, dragged);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QPointer<CommunicationSession> target;
+        QVERIFY(TestSupport::Road::shownCall(QStringLiteral("hannah.lindqvist"), target));
+        QList<QPointer<CommunicationSession>> calls;
+        const QStringList people{QStringLiteral("priya.raman"), QStringLiteral("kwame.asante")};
+        for (const QString& person : people.mid(0, dragged)) {
+            calls << TestSupport::Road::answeredCall(person);
+            QVERIFY(calls.constLast() && calls.constLast()->getContact());
+        }
+        QTRY_VERIFY(target->isAllowedToInvite());
+        mainWindow()->showContactList();
+        contactSelection()->clearSelection();
+        QQuickItem* search = TestSupport::Road::item(QStringLiteral("searchField"));
+        QVERIFY(search);
+        search->setProperty("text", QStringLiteral("kw"));
+
+        // The first row by a click, the others added with Ctrl; the drag starts on the last one.
+        QStringList ids;
+        for (int i = 0; i < calls.size(); ++i) {
+            ids << QString::number(calls.at(i)->getContact()->getId());
+            if (i + 1 < calls.size()) {
+                QQuickItem* row = rowOf(calls.at(i));
+                QVERIFY(row);
+                QTest::mouseClick(
+                    mainWindow(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier, settledPointOn(row));
+            }
+        }
+        QQuickItem* area = dragAreaOf(calls.constLast());
+        QVERIFY(area);
+        // On the name: the row's buttons take their own presses.
+        const std::unique_ptr<QMimeData> data = dragFrom(
+            area, settledPointOn(rowOf(calls.constLast())), calls.size() > 1 ? Qt::ControlModifier : Qt::NoModifier);
+        QVERIFY2(data, "the call's row starts a drag");
+        QVERIFY2(data->hasFormat(QStringLiteral("application/zorv.activecomm.contact")),
+            qPrintable(data->formats().join(QLatin1Char('|'))));
+        QCOMPARE(sortedIds(QString::fromUtf8(data->data(QStringLiteral("application/zorv.activecomm.contact")))),
+            sortedIds(ids.join(QLatin1Char(','))));
+
+        QQuickItem* targetRow = rowOf(target);
+        QVERIFY(targetRow);
+        QPoint at;
+        QVERIFY2(dragOver(targetRow, data.get(), at), "the call's row takes the dragged calls");
+        dropAt(at, data.get());
+        QTRY_COMPARE(search->property("text").toString(), QString());
+
+        if (calls.size() == 1) {
+            Dialogs::MessageWindow* box = nullptr;
+            QTRY_VERIFY((box = TestSupport::shownMessageWindow()));
+            QCOMPARE(box->windowTitle(), QStringLiteral("Transfer or Conference"));
+            QPushButton* conference = TestSupport::buttonLabelled(box, QStringLiteral("Conference"));
+            QVERIFY(conference);
+            QTest::mouseClick(conference, Qt::LeftButton);
+        } else {
+            QVERIFY(!TestSupport::shownMessageWindow());
+        }
+        for (const QPointer<CommunicationSession>& call : qAsConst(calls)) {
+            const QString address = call->getContact()->callableAddress();
+            QTRY_VERIFY2(target && conferenceHolds(target, address), qPrintable(address));
+        }
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

@@ -24,6 +24,7 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QMimeData>
@@ -246,6 +247,57 @@ private slots:
                            .arg(below.y())));
         QVERIFY(TestSupport::closeMenus());
         QVERIFY(callIs(m_Session, CallBase::Connected));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // Where the row shows its transfer or conference button, its "more" menu leaves that submenu
+    // out; where the button is switched off, the submenu is the way there.
+    void moreMenuLeavesOutWhatTheButtonsDo_data()
+    {
+        QTest::addColumn<bool>("transferButton");
+        QTest::addColumn<bool>("conferenceButton");
+        QTest::newRow("both buttons") << true << true;
+        QTest::newRow("transfer button") << true << false;
+        QTest::newRow("conference button") << false << true;
+        QTest::newRow("no buttons") << false << false;
+    }
+
+    void moreMenuLeavesOutWhatTheButtonsDo()
+    {
+        QFETCH(bool, transferButton);
+        QFETCH(bool, conferenceButton);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        TestSupport::Demo::setConfig(Config::TransferButton, transferButton);
+        TestSupport::Demo::setConfig(Config::ConferenceButton, conferenceButton);
+        QQuickItem* row = callRow();
+        QVERIFY(row);
+        WindowAction* actions = TestSupport::Demo::commsManager()->getMenuActions(m_Session);
+        QVERIFY(actions);
+        const auto textOf = [actions](WindowAction::ActionType type) {
+            QAction* action = actions->getAction(type);
+            return action ? action->text().remove(QLatin1Char('&')) : QString();
+        };
+        const QString transfer = textOf(WindowAction::ActionTransferCall);
+        const QString conference = textOf(WindowAction::ActionAddParticipants);
+        QVERIFY(!transfer.isEmpty() && !conference.isEmpty());
+
+        QQuickItem* more = findItem(row, QStringLiteral("activeCommMoreButton"));
+        QVERIFY(TestSupport::click(mainWindow(), more));
+        QObject* menu = openedMenu();
+        QVERIFY(menu);
+        // A submenu's entry reads its title.
+        QStringList texts;
+        QQmlListReference items(menu, "items");
+        for (int i = 0; i < items.count(); ++i) {
+            const QObject* entry = items.at(i);
+            const QString text = entry->property("text").toString();
+            texts << QString(text.isEmpty() ? entry->property("title").toString() : text).remove(QLatin1Char('&'));
+        }
+        QVERIFY2(texts.contains(transfer) != transferButton, qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(conference) != conferenceButton, qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(TestSupport::closeMenus());
+        TestSupport::Demo::setConfig(Config::TransferButton, true);
+        TestSupport::Demo::setConfig(Config::ConferenceButton, true);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

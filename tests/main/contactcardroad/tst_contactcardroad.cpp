@@ -393,6 +393,32 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    // Contacts are kept by the chat service: while the connection is down the menu bar shows New
+    // Contact disabled, and it opens the card again once the connection is back.
+    void newContactWaitsForTheConnection()
+    {
+        Utils::Menu::MenuItem* entry
+            = mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::ActionId::ENewContact);
+        QVERIFY(entry);
+        app()->client()->service()->dropConnection();
+        auto* model = qobject_cast<Utils::Menu::MenuModel*>(entry->parent());
+        QVERIFY(model);
+        QPointer<QObject> menu
+            = TestSupport::openBarMenu(mainWindow(), qobject_cast<Utils::Menu::MenuItem*>(model->parent()));
+        QVERIFY(menu);
+        QQuickItem* shown = TestSupport::shownEntryVisual(menu, model->indexOf(entry));
+        QVERIFY(shown);
+        QTRY_VERIFY(!shown->isEnabled());
+        QVERIFY(TestSupport::closeMenus());
+
+        app()->client()->service()->restoreConnection();
+        const int before = comms()->sessions().size();
+        QVERIFY(pickBarEntry(Utils::MenuBar::ActionId::ENewContact));
+        Utils::CommunicationSessionUiData* uiData = newestShownSession(before);
+        QVERIFY(uiData);
+        QCOMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::AddMode));
+    }
+
     // A kept contact's card: Edit, a changed name saved and shown in the list; then Delete with
     // the confirmation removes the contact.
     void editAndDeleteThroughCard()

@@ -20,6 +20,7 @@
 #include <Orq/ApiProvider/Controller.h>
 #include <Orq/Client.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/XmppChatController.h>
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -145,6 +147,28 @@ QWindow* callToaster(const QString& with, bool* held = nullptr)
         return toaster && toaster->isVisible() ? toaster : nullptr;
     }
     return nullptr;
+}
+
+// The row of the main window's running communications that shows the broadcast from the address
+// takes no dropped contacts; false while there is no such row.
+bool broadcastRowRefusesDrops(const QString& from)
+{
+    // The running communications are listed above the contacts, where an earlier row may have left
+    // another view.
+    mainWindow()->showContactList();
+    QQuickItem* list = TestSupport::Road::item(QStringLiteral("activeCommsList"));
+    if (!list || !list->isVisible())
+        return false;
+    for (int index = 0; index < list->property("count").toInt(); ++index) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        auto* session = row ? qobject_cast<Session*>(row->property("session").value<QObject*>()) : nullptr;
+        if (!session || session->address() != from || !session->getChat() || !session->getChat()->isBroadcast())
+            continue;
+        QQuickItem* drop = TestSupport::findItem(row, QStringLiteral("activeCommDropArea"));
+        return drop && !drop->isEnabled();
+    }
+    return false;
 }
 
 // How often the session fetched its rooms list before a row's lines played.
@@ -357,6 +381,9 @@ private slots:
         QTest::newRow("desktop shown lets the toaster out")
             << "0 desktop hidden\n0 call " + bob << false << "0 desktop visible" << false << QString()
             << Sight([bob] { return callToaster(bob) != nullptr; });
+        QTest::newRow("broadcast takes no one")
+            << QString() << false << "0 broadcast " + bob + " Fire drill at three" << false << QString()
+            << Sight([bob] { return broadcastRowRefusesDrops(bob); });
     }
 
     // The lines are read without a skip, and the user meets what they bring about.

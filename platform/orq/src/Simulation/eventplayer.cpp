@@ -171,6 +171,24 @@ private:
     quint16 m_Port;
 };
 
+// The person's broadcast to a group the user is in comes as a chat of its own, which takes no one
+// else; while the user has a session open with that person, the service keeps the broadcast back.
+void receiveBroadcast(Controllers::CommsSessionController* comms, const QString& address, const QString& text)
+{
+    const QList<Controllers::CommunicationSession*> open = comms->sessions();
+    if (std::any_of(open.cbegin(), open.cend(), [&address](const Controllers::CommunicationSession* session) {
+            return !session->hasEnded() && session->address().compare(address, Qt::CaseInsensitive) == 0;
+        })) {
+        ORQ_LOG(3) << "A session with " << address << " is open: no broadcast";
+        return;
+    }
+    Controllers::CommunicationSession* session = comms->simulateIncomingChat(address, text);
+    if (Controllers::ChatInterface* chat = session ? session->getChat() : nullptr) {
+        chat->setChatType(Controllers::ChatType::GroupBroadcast);
+        chat->setBroadcast(true);
+    }
+}
+
 } // namespace
 
 EventPlayer::EventPlayer(Service* service, Sessions::SessionManagerBase* session, QObject* parent)
@@ -302,9 +320,9 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = words;
-    } else if (event.name == QLatin1String("chat")) {
+    } else if (event.name == QLatin1String("chat") || event.name == QLatin1String("broadcast")) {
         if (words.size() < 2) {
-            problem = QStringLiteral("chat needs an address and a text");
+            problem = event.name + QStringLiteral(" needs an address and a text");
             return false;
         }
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
@@ -522,6 +540,8 @@ void EventPlayer::play(const Event& event)
             ORQ_LOG(3) << "No monitored team line " << event.args.at(0);
     } else if (event.name == QLatin1String("chat")) {
         comms->simulateIncomingChat(event.args.at(0), event.args.at(1));
+    } else if (event.name == QLatin1String("broadcast")) {
+        receiveBroadcast(comms, event.args.at(0), event.args.at(1));
     } else if (event.name == QLatin1String("chats")) {
         const int count = event.args.at(0).toInt();
         for (int i = 1; i <= count; ++i) {

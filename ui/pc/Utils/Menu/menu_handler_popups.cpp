@@ -162,6 +162,11 @@ QList<QAction*> MenuHandler::createSessionMenuActions(
         return actions;
     actions << separator(menu);
     actions << windowActions->getTransferConferenceMenus(menu, session, WindowAction::ActionInvalid, true);
+    // The row's own transfer and conference buttons stand in for the submenus where they are shown.
+    if (moreButtonClicked && configValue(Config::ConferenceButton))
+        actions.removeAll(windowActions->getAction(WindowAction::ActionAddParticipants));
+    if (moreButtonClicked && configValue(Config::TransferButton))
+        actions.removeAll(windowActions->getAction(WindowAction::ActionTransferCall));
     auto add = [&](WindowAction::ActionType type) {
         if (QAction* action = windowActions->getAction(type))
             actions << action;

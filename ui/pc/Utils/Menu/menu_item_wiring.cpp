@@ -380,9 +380,6 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
     case ActionId::ESearchContacts:
         show(&QML::MainWindow::setSearchFieldFocused);
         break;
-    case ActionId::ENewContact:
-        show(&QML::MainWindow::addContactTriggered);
-        break;
     case ActionId::EOwnProfile:
         show(&QML::MainWindow::showOwnContactCard);
         break;
@@ -446,12 +443,14 @@ void MenuActionStore::connectMainWindowMenuItem(MenuItem* menuItem, MenuBar::Act
         if (id == ActionId::EEmailMyRoomInvitation)
             voteForMailProgram(menuItem);
     } break;
+    case ActionId::ENewContact:
     case ActionId::ENewGroup: {
         MenuHandler* handler = needsMenuHandler();
         if (!handler)
             break;
-        CHECKED_CONNECT(menuItem, &MenuItem::triggered, handler, &MenuHandler::addGroupTriggered);
-        // Groups are kept by the chat service.
+        CHECKED_CONNECT(menuItem, &MenuItem::triggered, handler,
+            id == ActionId::ENewContact ? &MenuHandler::addContactTriggered : &MenuHandler::addGroupTriggered);
+        // Contacts and groups are kept by the chat service.
         connectSessionStateWatcher(SessionStateWatcherEnabler::EXmppSession, menuItem);
     } break;
     case ActionId::EDeleteContacts:
