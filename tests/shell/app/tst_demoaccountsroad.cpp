@@ -200,6 +200,7 @@ private slots:
         QFETCH(Sight, sight);
         QVERIFY2(signIn(account), qPrintable(account));
         QVERIFY(sight());
+        TestSupport::saveShot(mainWindow(), account + QLatin1Char('-') + QString::fromUtf8(QTest::currentDataTag()));
     }
 
     // The desk phone takes the call parked at the user's extension back: the program's parked call
