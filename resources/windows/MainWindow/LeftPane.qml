@@ -563,13 +563,15 @@ Rectangle {
                 }
             }
 
-            // The chat rooms have no button of the model: it is there while the service has a room server.
+            // The chat rooms have no button of the model: it is there while the service has a room server
+            // and offers the user chat and its rooms.
             Item {
                 id: roomsButton
                 objectName: "leftPaneRoomsButton"
                 width: 32
                 height: root.viewButtonHeight
-                visible: chatRoomsFilter !== null
+                visible: chatRoomsFilter !== null && rootWindow.configXml !== null && rootWindow.configXml.chatEnabled
+                         && rootWindow.configXml.projectRoomsEnabled
 
                 readonly property bool active: root.activeView !== null && root.activeView.state === "roomsView"
                 readonly property string toolTip: qsTr("Rooms") + rootWindow.languageChangeProperty

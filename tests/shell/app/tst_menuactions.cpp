@@ -383,11 +383,9 @@ private slots:
         QCOMPARE(providers.first()->actionSource(), m_Provider);
         QCOMPARE(m_Provider->getEmailEnabler(), factory.getDefaultEmailAppEnabler());
 
-        // The program cannot send the desk phone to a parked call: the platform withdraws that
-        // command; what it offers keeps the session's visibility.
-        QVERIFY(!m_Provider->getAction(ActionRetrieveParkedCallOnPhone)->isVisible());
-        for (int id : {ActionRetrieveParkedCall, ActionPullCall, ActionTestCall, ActionNewContact,
-                 ActionCopyGuestJoinLink, ActionResetGuestJoinLink})
+        // What the platform offers keeps the session's visibility, the desk phone's retrieve included.
+        for (int id : {ActionRetrieveParkedCall, ActionRetrieveParkedCallOnPhone, ActionPullCall, ActionTestCall,
+                 ActionNewContact, ActionCopyGuestJoinLink, ActionResetGuestJoinLink})
             QVERIFY2(m_Provider->getAction(id)->isVisible(), qPrintable(QString::number(id)));
         QVERIFY(!m_Provider->getAction(ActionCallCenter)->isVisible());
     }

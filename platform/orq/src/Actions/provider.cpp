@@ -602,6 +602,10 @@ void Provider::perform(Action& action, const ActionData& data)
         controller->createCall(code, false);
         break;
     }
+    case ActionIds::RetrieveParkedCallOnPhone:
+        if (!controller || !controller->retrieveParkedCallOnPhone())
+            ORQ_LOG(3) << "Provider: the desk phone took no parked call back";
+        break;
     case ActionIds::InviteToMyRoom: {
         MyRoom::Controller* room = session ? session->myroomController() : nullptr;
         if (!room || !m_Source) {
@@ -910,8 +914,9 @@ void Provider::updateStates()
                 && !featureCode(m_Factory.data(), id).isEmpty();
             break;
         case ActionIds::RetrieveParkedCallOnPhone:
-            // The desk phone takes parked calls back by itself; the program cannot send it there.
-            enabled = visible = false;
+            enabled = visible = offered(m_Factory.data(), Configuration::ConfigId::DeskPhoneCalls)
+                && offered(m_Factory.data(), Configuration::ConfigId::CallPark)
+                && !featureCode(m_Factory.data(), ActionIds::RetrieveParkedCall).isEmpty();
             break;
         case ActionIds::JoinHangout:
         case ActionIds::EndAllCalls:

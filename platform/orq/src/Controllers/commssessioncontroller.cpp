@@ -479,6 +479,21 @@ QString CommsSessionController::takeWaitingCall(const QString& dialled, bool& is
     return QString();
 }
 
+bool CommsSessionController::retrieveParkedCallOnPhone()
+{
+    Vek::VekCallController* deskPhone = m_Session ? m_Session->vekCallController() : nullptr;
+    bool isCode = false;
+    const QString address = deskPhone ? takeWaitingCall(retrieveParkedCallCode(), isCode) : QString();
+    // The desk phone takes back the caller alone; the others of a parked conference are left to it.
+    setProperty(KRetrievedOthers, QVariant());
+    if (address.isEmpty()) {
+        ORQ_LOG(3) << "No parked call for the desk phone to take back";
+        return false;
+    }
+    deskPhone->simulateConnectedCall(address);
+    return true;
+}
+
 bool CommsSessionController::parkCall(CommunicationSession* session, const QString& extension)
 {
     MediaEngine::CallBase* call = session && m_Sessions.contains(session) ? session->getCall().data() : nullptr;

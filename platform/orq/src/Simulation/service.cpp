@@ -501,6 +501,29 @@ void addDemoAccounts(Service& service)
     Account frank = demoAccount(QStringLiteral("frank"), QStringLiteral("Frank Nadler"));
     frank.configuration.insert(Configuration::ConfigId::StartMinimized, true);
     service.addAccount(frank);
+    // Grace calls from this computer, with video and from her desk phone: Calls > Dialing Service picks
+    // the kind of her calls, and the desk phone can take a parked call back. Her calls carry a security
+    // level, and she has the test call and the calls list of the history in the Window menu.
+    Account grace = demoAccount(QStringLiteral("grace"), QStringLiteral("Grace Lindqvist"));
+    grace.configuration.insert(Configuration::ConfigId::VideoCalls, true);
+    grace.configuration.insert(Configuration::ConfigId::DeskPhoneCalls, true);
+    grace.configuration.insert(Configuration::ConfigId::CallSecurity, true);
+    // Add-ins are allowed; the calls they start, as those she starts herself, open with their dial pad.
+    grace.configuration.insert(Configuration::ConfigId::ApiProvider, true);
+    grace.configuration.insert(Configuration::ConfigId::DialpadShowPolicy, QStringLiteral("always"));
+    grace.configuration.insert(Configuration::ConfigId::TestCall, true);
+    grace.configuration.insert(Configuration::ConfigId::CallHistory, true);
+    service.addAccount(grace);
+    // Henry's provider uses the program only to keep him signed in: after sign-in no window shows.
+    Account henry = demoAccount(QStringLiteral("henry"), QStringLiteral("Henry Castell"));
+    henry.configuration.insert(Configuration::ConfigId::NoMainWindow, true);
+    service.addAccount(henry);
+    // Ivy's service offers calls only: no chat, no chat rooms and no My Room.
+    Account ivy = demoAccount(QStringLiteral("ivy"), QStringLiteral("Ivy Marchetti"));
+    for (const Configuration::ConfigId::Id off : {Configuration::ConfigId::Chat, Configuration::ConfigId::ChatRooms,
+             Configuration::ConfigId::ChatRoomCreation, Configuration::ConfigId::MyRoom})
+        ivy.configuration.insert(off, false);
+    service.addAccount(ivy);
     // The account of a meeting-room device, with its organisation's colours and logo.
     Account room = demoAccount(QStringLiteral("room"), QStringLiteral("Harbour Room"));
     // Its colours and logo: where they are and their version are given at its sign-in, which also

@@ -140,6 +140,9 @@ public:
     // Parks the session's connected or held call at the extension (empty: the user's own): the far
     // end waits there and the user leaves the call. False when the session has no such call.
     bool parkCall(Orq::Controllers::CommunicationSession* session, const QString& extension);
+    // The desk phone dials the retrieve code: the call parked at the user's own extension goes on at
+    // the desk phone (from where the pull code brings it here). False when none waits there.
+    bool retrieveParkedCallOnPhone();
 
     // The names of the dynamic properties by which an action of handleCommsCustomActions names
     // the session acted on and the target session (each holding that session's uri()).
