@@ -485,7 +485,7 @@ bool CommsSessionController::retrieveParkedCallOnPhone()
     bool isCode = false;
     const QString address = deskPhone ? takeWaitingCall(retrieveParkedCallCode(), isCode) : QString();
     // The desk phone takes back the caller alone; the others of a parked conference are left to it.
-    setProperty(KRetrievedOthers, QVariant());
+    m_RetrievedOthers.clear();
     if (address.isEmpty()) {
         ORQ_LOG(3) << "No parked call for the desk phone to take back";
         return false;
