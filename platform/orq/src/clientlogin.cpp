@@ -13,6 +13,7 @@
 #include <Orq/Services/CalendarManager.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Services/Xmpp/XmppPresenceController.h>
 #include <Orq/Sessions/HubLogin.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/AddressVerification.h>
@@ -265,6 +266,8 @@ void Client::signinStep()
             }
         }
         m_Session->setCredentialsManager(sessionCredentials(account));
+        if (m_Session->presenceController())
+            m_Session->presenceController()->setUsesSuperPresence(account.superPresence);
         break;
     case SessionManagerBase::RegisteringSip:
     case SessionManagerBase::ConnectingXmpp:
@@ -371,6 +374,10 @@ void Client::openSession()
     }
     if (m_Session)
         m_Service->reportNetworkLocation();
+    // A server that keeps one presence for all devices tells the session the own location it holds.
+    if (m_Session)
+        if (auto* presence = qobject_cast<Services::Xmpp::XmppPresenceController*>(m_Session->presenceController()))
+            presence->echoStoredLocation();
     // The presence of people outside the list, for the directory searches.
     if (m_Session && m_Config->value(Configuration::ConfigId::Presence).toBool())
         Simulation::publishDirectoryPresence(*m_Session->enablePresenceOnDemand());

@@ -500,6 +500,10 @@ void addDemoAccounts(Service& service)
     // Frank's program starts minimised: after sign-in the main window waits in the task bar.
     Account frank = demoAccount(QStringLiteral("frank"), QStringLiteral("Frank Nadler"));
     frank.configuration.insert(Configuration::ConfigId::StartMinimized, true);
+    // His presence server keeps one presence for all his devices and echoes his location back.
+    frank.superPresence = true;
+    // A call starting shows no controls at once, and the platform may bring his program to the front.
+    frank.configuration.insert(Configuration::ConfigId::ShowCallControlsAtOnce, false);
     service.addAccount(frank);
     // The account of a meeting-room device, with its organisation's colours and logo.
     Account room = demoAccount(QStringLiteral("room"), QStringLiteral("Harbour Room"));
