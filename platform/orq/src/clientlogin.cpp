@@ -255,6 +255,11 @@ void Client::signinStep()
             if (account.configuration.value(hub.first).toBool() && !account.configuration.contains(hub.second))
                 m_Config->setValue(hub.second, Simulation::HubServer::of(m_Service)->pageUrl().toString());
         }
+        // And the hub's banner, whose links are hub commands.
+        if (account.configuration.value(Configuration::ConfigId::HubBanner).toBool()
+            && !account.configuration.contains(Configuration::ConfigId::HubBannerUrl))
+            m_Config->setValue(
+                Configuration::ConfigId::HubBannerUrl, Simulation::HubServer::of(m_Service)->bannerUrl().toString());
         // A meeting room of the demo wears the demo's branding unless it names its own.
         if (account.configuration.contains(Configuration::ConfigId::BrandingColors)
             && !account.configuration.contains(Configuration::ConfigId::BrandingLocation)) {

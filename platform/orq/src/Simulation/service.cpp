@@ -504,6 +504,10 @@ void addDemoAccounts(Service& service)
     frank.superPresence = true;
     // A call starting shows no controls at once, and the platform may bring his program to the front.
     frank.configuration.insert(Configuration::ConfigId::ShowCallControlsAtOnce, false);
+    // His company's hub shows a banner above his lists, whose links open the hub view or a page.
+    frank.configuration.insert(Configuration::ConfigId::Hub, true);
+    frank.configuration.insert(Configuration::ConfigId::HubBanner, true);
+    frank.configuration.insert(Configuration::ConfigId::HubBannerHeight, KDemoBannerHeight);
     service.addAccount(frank);
     // The account of a meeting-room device, with its organisation's colours and logo.
     Account room = demoAccount(QStringLiteral("room"), QStringLiteral("Harbour Room"));
