@@ -13,6 +13,7 @@
 #include <Orq/Services/CalendarManager.h>
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Services/Xmpp/XmppPresenceController.h>
 #include <Orq/Sessions/HubLogin.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
 #include <Orq/Simulation/AddressVerification.h>
@@ -254,6 +255,11 @@ void Client::signinStep()
             if (account.configuration.value(hub.first).toBool() && !account.configuration.contains(hub.second))
                 m_Config->setValue(hub.second, Simulation::HubServer::of(m_Service)->pageUrl().toString());
         }
+        // And the hub's banner, whose links are hub commands.
+        if (account.configuration.value(Configuration::ConfigId::HubBanner).toBool()
+            && !account.configuration.contains(Configuration::ConfigId::HubBannerUrl))
+            m_Config->setValue(
+                Configuration::ConfigId::HubBannerUrl, Simulation::HubServer::of(m_Service)->bannerUrl().toString());
         // A meeting room of the demo wears the demo's branding unless it names its own.
         if (account.configuration.contains(Configuration::ConfigId::BrandingColors)
             && !account.configuration.contains(Configuration::ConfigId::BrandingLocation)) {
@@ -265,6 +271,8 @@ void Client::signinStep()
             }
         }
         m_Session->setCredentialsManager(sessionCredentials(account));
+        if (m_Session->presenceController())
+            m_Session->presenceController()->setUsesSuperPresence(account.superPresence);
         break;
     case SessionManagerBase::RegisteringSip:
     case SessionManagerBase::ConnectingXmpp:
@@ -371,6 +379,10 @@ void Client::openSession()
     }
     if (m_Session)
         m_Service->reportNetworkLocation();
+    // A server that keeps one presence for all devices tells the session the own location it holds.
+    if (m_Session)
+        if (auto* presence = qobject_cast<Services::Xmpp::XmppPresenceController*>(m_Session->presenceController()))
+            presence->echoStoredLocation();
     // The presence of people outside the list, for the directory searches.
     if (m_Session && m_Config->value(Configuration::ConfigId::Presence).toBool())
         Simulation::publishDirectoryPresence(*m_Session->enablePresenceOnDemand());

@@ -52,6 +52,13 @@ WebEngineView {
     }
 
     onNavigationRequested: {
+        // A hub link is a command for the program, never a page: the one the user clicks is relayed.
+        if (request.url.toString().indexOf("hub:") === 0) {
+            request.action = WebEngineNavigationRequest.IgnoreRequest
+            if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation)
+                qmlHelper.customHubUrlClicked(request.url.toString())
+            return
+        }
         if (!isWebAddress(request.url)) {
             request.action = WebEngineNavigationRequest.IgnoreRequest
             return

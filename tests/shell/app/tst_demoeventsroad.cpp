@@ -8,6 +8,7 @@
 #include "../../common/testmain.h"
 #include "../../windows/passwordpopup/popup_fixture.h"
 
+#include "Dialogs/location_publish.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "application.h"
 #include "libqml/components/connector_notification.h"
@@ -24,6 +25,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/XmppChatController.h>
+#include <Orq/Services/Xmpp/XmppPresenceController.h>
 #include <Orq/Settings.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/Service.h>
@@ -32,11 +34,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QLineEdit>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -171,6 +175,14 @@ bool broadcastRowRefusesDrops(const QString& from)
     return false;
 }
 
+// The My Location window shows the place as the user's own, typed in.
+bool ownPlaceShown(const QString& place)
+{
+    auto* dialog = shownOf<Dialogs::LocationPublish>(QApplication::topLevelWidgets());
+    auto* region = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("regionEdit")) : nullptr;
+    return region && region->text() == place;
+}
+
 // How often the session fetched its rooms list before a row's lines played.
 int roomListFetchesBefore = 0;
 
@@ -196,6 +208,17 @@ bool play(const QString& lines)
     QSignalSpy finished(player(), &EventPlayer::finished);
     player()->start();
     return !finished.isEmpty() || finished.wait() || !app()->currentSession();
+}
+
+// The session is frank's, signing him in after a forced sign-out where it is another's.
+bool signedInAsFrank()
+{
+    if (app()->currentSession() && app()->currentSession()->userName() == address(QStringLiteral("frank")))
+        return true;
+    TestSupport::MessageBoxAnswerer answerer;
+    service()->forceLogout();
+    return QTest::qWaitFor([] { return !app()->currentSession() && app()->loginWindow(); })
+        && TestSupport::Demo::signInAgain(QStringLiteral("frank"));
 }
 
 } // namespace
@@ -239,6 +262,8 @@ private slots:
 
     void cleanup()
     {
+        if (auto* location = shownOf<Dialogs::LocationPublish>(QApplication::topLevelWidgets()))
+            location->hide();
         service()->setNetworkAvailable(true);
         if (QPointer<TestSupport::Popup> popup = shownPasswordPopup()) {
             popup->close();
@@ -378,6 +403,9 @@ private slots:
                    bool held = false;
                    return !callToaster(bob, &held) && held;
                });
+        QTest::newRow("location from another device")
+            << QString() << false << "0 location " + address(QStringLiteral("alice")) + " Harbour office" << false
+            << QString() << Sight([] { return ownPlaceShown(QStringLiteral("Harbour office")); });
         QTest::newRow("desktop shown lets the toaster out")
             << "0 desktop hidden\n0 call " + bob << false << "0 desktop visible" << false << QString()
             << Sight([bob] { return callToaster(bob) != nullptr; });
@@ -425,6 +453,10 @@ private slots:
                 return false;
             };
             QTRY_VERIFY2(boxSeen(), qPrintable(box));
+        }
+        if (lines.contains(QLatin1String(" location "))) {
+            // The user looks at the location that the program holds.
+            QVERIFY(TestSupport::click(mainWindow(), TestSupport::Road::item(QStringLiteral("locationButton"))));
         }
         if (seen)
             QTRY_VERIFY(seen());
@@ -490,6 +522,44 @@ private slots:
         QVERIFY(TestSupport::Demo::signInAgain(QStringLiteral("frank")));
         QTRY_VERIFY(mainWindow()->isVisible());
         QVERIFY(minimised());
+    }
+
+    // The platform brings frank's program to the front while another program's window has the keyboard.
+    void backgroundActivation()
+    {
+        QVERIFY(signedInAsFrank());
+        mainWindow()->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QWindow elsewhere;
+        elsewhere.show();
+        elsewhere.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(!mainWindow()->isActive());
+        QVERIFY(play(QStringLiteral("0 backgroundactivate")));
+        QTRY_VERIFY(mainWindow()->isActive());
+    }
+
+    // frank's presence server keeps one presence for all his devices: at sign-in it sends the location
+    // it holds, so that the network's place is published, and it echoes a place his other device publishes.
+    void superPresenceEchoesTheLocation()
+    {
+        const QString frank = address(QStringLiteral("frank"));
+        QVERIFY(signedInAsFrank());
+        auto* presence
+            = qobject_cast<Orq::Services::Xmpp::XmppPresenceController*>(app()->currentSession()->presenceController());
+        QVERIFY(presence && presence->usesSuperPresence());
+        QTRY_VERIFY(!presence->publishedLocations().isEmpty());
+        QCOMPARE(presence->publishedLocations().constLast().city, service()->networkLocation().city);
+
+        QSignalSpy echoed(presence, &Orq::Controllers::IPresenceController::ownLocationReceived);
+        QVERIFY(play("0 location " + frank + " Harbour office"));
+        QTRY_VERIFY(!echoed.isEmpty());
+        QCOMPARE(echoed.constLast().at(0).value<Orq::Utils::Location::Info>().manualLocation,
+            QStringLiteral("Harbour office"));
+        mainWindow()->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(TestSupport::click(mainWindow(), TestSupport::Road::item(QStringLiteral("locationButton"))));
+        QTRY_VERIFY(ownPlaceShown(QStringLiteral("Harbour office")));
     }
 
 private:

@@ -438,6 +438,9 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = QStringList{words.at(0).toLower()};
+    } else if (isSessionEvent(event.name)) {
+        if (!parseSessionEvent(words, line, event, problem))
+            return false;
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout") || event.name == QLatin1String("disclaimer")
         || event.name == QLatin1String("authfail") || event.name == QLatin1String("callhistoryfail")) {
@@ -656,6 +659,8 @@ void EventPlayer::play(const Event& event)
             m_Desktop->setDesktopVisible(event.args.at(0) == QLatin1String("visible"));
         else
             ORQ_LOG(3) << "No desktop to hide or show";
+    } else if (isSessionEvent(event.name)) {
+        playSessionEvent(event);
     } else if (event.name == QLatin1String("voicemailfail")) {
         if (Models::TimelineData* history = m_Session->timelineData()) {
             if (event.args.at(0) == QLatin1String("delete"))

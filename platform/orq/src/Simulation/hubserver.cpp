@@ -42,10 +42,29 @@ const char KHubPage[] = R"(<!doctype html>
 </script></body></html>
 )";
 
+// The hub's banner above the main window's lists: its links are hub commands that the program
+// carries out, to open the hub view or a page in the browser.
+const char KHubBannerPage[] = R"(<!doctype html>
+<html><head><meta charset="utf-8"><title>hub banner</title>
+<style>
+  html, body { margin: 0; height: 100%; overflow: hidden; }
+  body { display: flex; align-items: center; gap: 12px; padding: 0 12px; box-sizing: border-box;
+         background: #0f4c81; color: #ffffff;
+         font: 12px/1.3 "Segoe UI", "Noto Sans", "DejaVu Sans", sans-serif; }
+  .text { flex: 1; min-width: 0; overflow: hidden; text-overflow: ellipsis; white-space: nowrap; }
+  a { flex: none; color: #ffffff; font-weight: 600; }
+</style></head>
+<body><span class="text">Hub: your team's apps in one place</span>
+<a id="showhub" href="hub://showhublinks">Open Hub</a>
+<a id="openurl" href="hub://openurl?url=https%3A%2F%2Fintranet.demo.quorvandel.example%2Fhub%2Fnews">News</a>
+</body></html>
+)";
+
 const char KRefusedPage[] = "<!doctype html><html><head><meta charset=\"utf-8\"><title>not signed in</title></head>"
                             "<body>Not signed in</body></html>";
 
 const char KHubPath[] = "/hub";
+const char KHubBannerPath[] = "/hub/banner";
 
 } // namespace
 
@@ -74,6 +93,11 @@ QUrl HubServer::pageUrl()
     return m_Http->url(QLatin1String(KHubPath));
 }
 
+QUrl HubServer::bannerUrl()
+{
+    return m_Http->url(QLatin1String(KHubBannerPath));
+}
+
 void HubServer::stop()
 {
     m_Http->stop();
@@ -100,12 +124,16 @@ void HubServer::answer(QTcpSocket* socket, const QByteArray& method, const QByte
 {
     const QString pathAndQuery = QString::fromLatin1(target);
     m_Requests << pathAndQuery;
-    if (method != "GET" || QUrl(QStringLiteral("http://hub") + pathAndQuery).path() != QLatin1String(KHubPath))
+    const QString path = QUrl(QStringLiteral("http://hub") + pathAndQuery).path();
+    const char* page = path == QLatin1String(KHubPath) ? KHubPage
+        : path == QLatin1String(KHubBannerPath)        ? KHubBannerPage
+                                                       : nullptr;
+    if (method != "GET" || !page)
         LocalHttpServer::reply(socket, 404, "text/plain; charset=utf-8", "Not found");
     else if (!signedIn(pathAndQuery))
         LocalHttpServer::reply(socket, 401, "text/html; charset=utf-8", KRefusedPage);
     else
-        LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", KHubPage);
+        LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", page);
 }
 
 } // namespace Simulation

@@ -500,6 +500,14 @@ void addDemoAccounts(Service& service)
     // Frank's program starts minimised: after sign-in the main window waits in the task bar.
     Account frank = demoAccount(QStringLiteral("frank"), QStringLiteral("Frank Nadler"));
     frank.configuration.insert(Configuration::ConfigId::StartMinimized, true);
+    // His presence server keeps one presence for all his devices and echoes his location back.
+    frank.superPresence = true;
+    // A call starting shows no controls at once, and the platform may bring his program to the front.
+    frank.configuration.insert(Configuration::ConfigId::ShowCallControlsAtOnce, false);
+    // His company's hub shows a banner above his lists, whose links open the hub view or a page.
+    frank.configuration.insert(Configuration::ConfigId::Hub, true);
+    frank.configuration.insert(Configuration::ConfigId::HubBanner, true);
+    frank.configuration.insert(Configuration::ConfigId::HubBannerHeight, KDemoBannerHeight);
     service.addAccount(frank);
     // Grace calls from this computer, with video and from her desk phone: Calls > Dialing Service picks
     // the kind of her calls, and the desk phone can take a parked call back. Her calls carry a security

@@ -60,6 +60,8 @@ class Service;
 //                                                 it heard or new
 //   <seconds> roomserver <host>                   the room server moves to the host
 //   <seconds> desktop <hidden|visible>            the desktop hides (the session is locked) or shows again
+//   <seconds> location <address> <place...>       another device of the user publishes the place as location
+//   <seconds> backgroundactivate                  the platform brings the client to the front
 // The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
 {
@@ -123,6 +125,12 @@ private:
     void holdVerificationServer(bool hold);
     // The call connection signs in again, so that the session takes the directory's answer.
     void reauthenticateCalls();
+    // The events of the session's own conditions: location, backgroundactivate.
+    static bool isSessionEvent(const QString& name);
+    static bool parseSessionEvent(const QStringList& words, const QString& line, Event& event, QString& problem);
+    void playSessionEvent(const Event& event);
+    // Another device of the user at the address published the place as the user's location.
+    void playOwnLocation(const QString& address, const QString& place);
     // The chat of the open room with that address; null when the user is in no such room.
     static Controllers::ChatInterface* roomChat(Controllers::CommsSessionController* comms, const QString& room);
 

@@ -13,8 +13,9 @@ class LocalHttpServer;
 class Service;
 
 // The provider's hub for the accounts whose configuration has one: a small web server on the
-// loopback interface that answers GET /hub carrying a hub login token the service issued with the hub
-// page, a request without one with 401 and anything else with 404.
+// loopback interface that answers GET /hub (the hub page) and GET /hub/banner (the hub's banner)
+// carrying a hub login token the service issued with the page, a request without one with 401 and
+// anything else with 404.
 class HubServer : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
 
     // The address of the hub page; the server listens from the first call.
     QUrl pageUrl();
+    // The address of the hub's banner page.
+    QUrl bannerUrl();
     // Closes the port and every connection (at sign-out).
     void stop();
     bool isListening() const;

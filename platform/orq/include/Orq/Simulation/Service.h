@@ -50,6 +50,8 @@ struct Account
     QList<PresenceRule> presenceRules = {};
     AgentDetails agent = {};
     PasswordRules passwordRules = {};
+    // The presence server keeps one presence for all the user's devices and echoes the own location.
+    bool superPresence = false;
 };
 
 // The in-process service that the client signs in against. Tests drive it through this API;

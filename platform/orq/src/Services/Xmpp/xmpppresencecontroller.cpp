@@ -28,6 +28,26 @@ void XmppPresenceController::ownLocationChanged()
     QTimer::singleShot(0, this, [this, info] { emit ownLocationReceived(info); });
 }
 
+void XmppPresenceController::receiveLocationFromAnotherDevice(const Utils::Location::Info& info)
+{
+    Presence::PresenceData* own = getOwnPresence();
+    if (!own) {
+        ORQ_LOG(3) << "No own presence to take a location for";
+        return;
+    }
+    own->setLocation(info);
+    echoStoredLocation();
+}
+
+void XmppPresenceController::echoStoredLocation()
+{
+    Presence::PresenceData* own = getOwnPresence();
+    if (!own || !usesSuperPresence())
+        return;
+    const Utils::Location::Info info = own->getLocationInfo();
+    QTimer::singleShot(0, this, [this, info] { emit ownLocationReceived(info); });
+}
+
 } // namespace Xmpp
 } // namespace Services
 } // namespace Orq

@@ -19,6 +19,12 @@ public:
 
     // The locations that reached the server, oldest first.
     const QList<Utils::Location::Info>& publishedLocations() const { return m_Published; }
+    // Driver of the simulated service: another device of the user published the location. The
+    // server keeps it as the own presence's and, keeping one presence for all devices, echoes it.
+    void receiveLocationFromAnotherDevice(const Utils::Location::Info& info);
+    // Driver of the simulated service: at sign-in a server that keeps one presence for all devices
+    // sends its copy of the own location.
+    void echoStoredLocation();
 
 public slots:
     // Publishes the own presence's current location; the server's echo follows on a later turn.
