@@ -64,12 +64,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
+    void pushCallBackToExecutive_data()
+    {
+        QTest::addColumn<bool>("deskPhone");
+        QTest::newRow("call of the program") << false;
+        // The desk-phone call goes back by itself, not through the controller.
+        QTest::newRow("call of the desk phone") << true;
+    }
+
     void pushCallBackToExecutive()
     {
+        QFETCH(bool, deskPhone);
         TestSupport::QmlMessages qml(mainWindow()->engine());
         TestSupport::Assistant::setExecutives({"rafael.moreno", "chloe.dubois"});
         QPointer<CommunicationSession> session
-            = comms()->simulateIncomingExecutiveCall(address("yuki.tanaka"), address("rafael.moreno"));
+            = comms()->simulateIncomingExecutiveCall(address("yuki.tanaka"), address("rafael.moreno"), deskPhone);
         QVERIFY(session);
         Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
         QVERIFY(uiData);

@@ -698,8 +698,8 @@ Services::CallSettingsObject* CommsSessionController::callServiceActive(int type
     return service && service->getActive() ? service : nullptr;
 }
 
-CommunicationSession* CommsSessionController::simulateIncomingCall(
-    const QString& address, const QString& displayName, bool anonymous, bool video)
+CommunicationSession* CommsSessionController::simulateIncomingCall(const QString& address, const QString& displayName,
+    bool anonymous, bool video, const std::function<void(MediaEngine::CallBase*)>& prepare)
 {
     if (callServiceActive(Services::CallSettingsObject::DoNotDisturb)) {
         ORQ_LOG(2) << "Incoming call from " << address << " refused: do not disturb";
@@ -724,6 +724,8 @@ CommunicationSession* CommsSessionController::simulateIncomingCall(
     call->setAnonymous(anonymous);
     call->setRemoteUri(
         remoteUriFor(anonymous ? QStringLiteral("sip:anonymous@anonymous.invalid") : address, displayName));
+    if (prepare)
+        prepare(call);
     ORQ_LOG(2) << "Incoming call " << callId << " from " << address;
     emit sessionCreated(session, true, Utils::ContactCardModes::None);
     if (m_Session)
@@ -754,16 +756,78 @@ bool CommsSessionController::simulateCallContactSynchronized(CommunicationSessio
 }
 
 CommunicationSession* CommsSessionController::simulateIncomingExecutiveCall(
-    const QString& address, const QString& executiveAddress)
+    const QString& address, const QString& executiveAddress, bool deskPhone)
 {
     CommunicationSession* session = newSession(CommunicationSession::Call, address, true);
     const int callId = startCall(session, MediaEngine::CallBase::Ringing, false);
-    session->getCall()->setExecutiveCall(ZQ::Sip::Uri::parse(QStringLiteral("sip:") + executiveAddress));
-    ORQ_LOG(2) << "Incoming call " << callId << " from " << address << " for executive " << executiveAddress;
+    MediaEngine::CallBase* call = session->getCall().data();
+    call->setExecutiveCall(ZQ::Sip::Uri::parse(QStringLiteral("sip:") + executiveAddress));
+    // The From header names the caller as the company's directory knows them.
+    call->setRemoteUri(remoteUriFor(address, Simulation::companyDirectoryName(address)));
+    if (deskPhone) {
+        call->setVekCall(true);
+        call->setCallState(MediaEngine::CallBase::Idle);
+    }
+    QPointer<CommunicationSession> guard(session);
+    connect(call, &MediaEngine::CallBase::pushToExecutiveRequested, this, [this, guard, executiveAddress] {
+        const Utils::SharedPointer<Contacts::Contacts> contacts = m_Session ? m_Session->contactsManager() : nullptr;
+        auto* executives = contacts
+            ? qobject_cast<Models::ExecutiveContacts*>(contacts->getModel(Contacts::Contacts::Executives))
+            : nullptr;
+        const Utils::SharedPointer<Contacts::IContact> executive
+            = contacts ? contacts->lookupContact(executiveAddress, false, true) : nullptr;
+        if (!guard || !executives || !executives->pushCallToExecutive(guard, executive.data()))
+            ORQ_LOG(3) << "The call cannot go back to " << executiveAddress;
+    });
+    ORQ_LOG(2) << "Incoming call " << callId << " from " << address << " for executive " << executiveAddress
+               << (deskPhone ? " on the desk phone" : "");
     emit sessionCreated(session, true, Utils::ContactCardModes::None);
     if (m_Session)
         emit m_Session->callStarting(callId, false);
     return session;
+}
+
+CommunicationSession* CommsSessionController::simulateIncomingConferenceCall(
+    const QString& address, const QStringList& participants)
+{
+    CommunicationSession* session
+        = simulateIncomingCall(address, QString(), false, false, [&address](MediaEngine::CallBase* call) {
+              call->setConferenceCall(true);
+              const ZQ::Sip::UriPtr conference = remoteUriFor(address, QString());
+              call->setConferenceUri(conference ? UTQS(conference, false) : address);
+          });
+    if (!session)
+        return nullptr;
+    Models::CommsSessionParticipants* people = session->getParticipants();
+    people->addCallParticipants(participants);
+    for (const QString& participant : participants)
+        people->joinCall(participant);
+    return session;
+}
+
+bool CommsSessionController::simulateCallTransferredByPeer(CommunicationSession* session, const QString& newParty)
+{
+    MediaEngine::CallBase* call = session && m_Sessions.contains(session) ? session->getCall().data() : nullptr;
+    if (!call
+        || (call->getCallState() != MediaEngine::CallBase::Connected
+            && call->getCallState() != MediaEngine::CallBase::Held)) {
+        ORQ_LOG(3) << "No connected call to be transferred";
+        return false;
+    }
+    const QString from = session->address();
+    Contacts::ContactPtr contact;
+    if (m_Session)
+        contact = m_Session->contactsManager()->lookupContact(newParty, false, true);
+    call->setTransferredUri(
+        remoteUriFor(newParty, contact ? contact->displayName() : Simulation::companyDirectoryName(newParty)));
+    call->setTransferredFrom(from);
+    call->setTransferredTo(newParty);
+    // The new party is the far end from now on.
+    session->setAddress(newParty);
+    ORQ_LOG(2) << "call " << call->getCallId() << " transferred by " << from << " to " << newParty;
+    emit session->contactChanged();
+    emit callTransferred(session);
+    return true;
 }
 
 CommunicationSession* CommsSessionController::createConsultationCall(
@@ -1140,7 +1204,8 @@ void CommsSessionController::pushCallToExecutive()
         = action ? contacts->lookupContact(action->data().toString(), false, true) : nullptr;
     for (CommunicationSession* session : qAsConst(m_Sessions)) {
         const MediaEngine::CallBasePtr call = session->hasEnded() ? MediaEngine::CallBasePtr() : session->getCall();
-        if (!call || !call->isExecutiveCall())
+        // A desk-phone call is the desk phone's to push (the call's own pushToExecutive).
+        if (!call || !call->isExecutiveCall() || call->getCallType() == MediaEngine::CallBase::Vek)
             continue;
         const Utils::SharedPointer<Contacts::IContact> executive
             = contacts->lookupContact(UTQS(call->getExecutiveUri(), false), false, true);

@@ -177,6 +177,50 @@ void CallBase::setCallRecordingState(int state)
     emit callRecordingStateChanged(state);
 }
 
+int CallBase::answerAfterRemainingTime() const
+{
+    if (m_AnswerAt < 0)
+        return -1;
+    return int(qMax<qint64>(0, m_AnswerAt - QDateTime::currentMSecsSinceEpoch()));
+}
+
+void CallBase::setAnswerAfter(int msecs)
+{
+    if (m_State != ringingState() || msecs < 0) {
+        ORQ_LOG(3) << "call " << m_CallId << " does not ring: nothing to answer by itself";
+        return;
+    }
+    m_AnswerAt = QDateTime::currentMSecsSinceEpoch() + msecs;
+    if (!m_AutoAnswer) {
+        m_AutoAnswer = new QTimer(this);
+        m_AutoAnswer->setSingleShot(true);
+        connect(m_AutoAnswer, &QTimer::timeout, this, [this] {
+            const int left = answerAfterRemainingTime();
+            if (left > 0) {
+                // The time left is shown in whole seconds.
+                m_AutoAnswer->start(qMin(left, 1000));
+                emit answerAfterRemainingTimeChanged();
+                return;
+            }
+            m_AnswerAt = -1;
+            emit answerAfterRemainingTimeChanged();
+            ORQ_LOG(2) << "call " << m_CallId << " answered by itself";
+            answer();
+        });
+    }
+    m_AutoAnswer->start(qMin(msecs, 1000));
+    emit answerAfterRemainingTimeChanged();
+}
+
+void CallBase::pushToExecutive()
+{
+    if (!m_ExecutiveCall || !isActive()) {
+        ORQ_LOG(3) << "call " << m_CallId << " is no active executive call to push";
+        return;
+    }
+    emit pushToExecutiveRequested();
+}
+
 void CallBase::close()
 {
     if (m_AwaitingConfirmation && m_State == ringingState()) {
@@ -200,6 +244,12 @@ void CallBase::setCallState(int state)
     }
     ORQ_LOG(2) << "call " << m_CallId << " state " << m_State << " -> " << state;
     m_State = state;
+    // Only a ringing call is answered by itself.
+    if (m_AnswerAt >= 0 && state != ringingState()) {
+        m_AnswerAt = -1;
+        m_AutoAnswer->stop();
+        emit answerAfterRemainingTimeChanged();
+    }
     const bool opening = (state == Connected || state == KActiveWithoutRinging) && !m_Opened;
     // Whoever hears of the new state finds the call's start already there.
     if (opening && !m_StartTime.isValid())

@@ -298,6 +298,8 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         }
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
+    } else if (isCallEvent(event.name, words)) {
+        return parseCallEvent(words, event, problem);
     } else if (event.name == QLatin1String("call") || event.name == QLatin1String("deskcall")
         || event.name == QLatin1String("deskphone")) {
         if (words.size() != 1) {
@@ -521,6 +523,8 @@ void EventPlayer::play(const Event& event)
             person.displayName = event.args.at(1);
             contacts->receivePresenceRequest(person);
         }
+    } else if (isCallEvent(event.name, event.args)) {
+        playCallEvent(event);
     } else if (event.name == QLatin1String("call")) {
         comms->simulateIncomingCall(event.args.at(0));
     } else if (event.name == QLatin1String("deskcall")) {

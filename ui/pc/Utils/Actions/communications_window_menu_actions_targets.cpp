@@ -103,18 +103,21 @@ QList<QAction*> CommunicationsWindowMenuActions::getExecutiveTransferActions(
     if (executive && team.removeOne(executive.data()))
         team.prepend(executive.data());
 
-    const bool hasCall = !session->getCall().isNull();
+    const Orq::MediaEngine::CallBasePtr call = session->getCall();
     for (Orq::Contacts::IContact* contact : qAsConst(team)) {
         if (contact->getId() == 0)
             continue;
         auto* action = new QAction(contact->displayName(), parent);
         action->setData(contact->callableAddress());
         bool connected = false;
-        if (hasCall && executive) {
-            // Calls of this service never run on the desk phone, so the controller pushes them back.
+        if (call && executive) {
+            // A desk-phone call goes back by itself; the controller pushes the program's own.
             if (contact->getId() != executive->getId())
                 connected = QObject::connect(
                     action, &QAction::triggered, session, &CommunicationSession::transferToExecutive);
+            else if (call->getCallType() == Orq::MediaEngine::CallBase::Vek)
+                connected = QObject::connect(
+                    action, &QAction::triggered, call.data(), &Orq::MediaEngine::CallBase::pushToExecutive);
             else if (m_CommsSessionController)
                 connected = QObject::connect(action, &QAction::triggered, m_CommsSessionController.data(),
                     &CommsSessionController::pushCallToExecutive);

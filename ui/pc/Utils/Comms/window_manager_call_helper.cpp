@@ -435,6 +435,8 @@ void WindowManagerCallHelper::callTransferredTo(CommunicationSession* session)
         return;
     call->setTransferredFrom(QVariant());
     call->setTransferredTo(QVariant());
+    // The call goes by the party now on the line.
+    setCallerName(session);
     emit uiData->showAndActivateWindow(false);
 }
 

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace Orq {
 namespace Contacts {
 class IContact;
@@ -65,12 +67,20 @@ public:
     // disturb refuses it (incomingCallRefused), forwarding always sends it on (incomingCallForwarded).
     CommunicationSession* simulateIncomingCall(const QString& address);
     // The same with what the caller's From header says: a display name (may be empty), an
-    // anonymous caller, a video call.
-    CommunicationSession* simulateIncomingCall(
-        const QString& address, const QString& displayName, bool anonymous, bool video);
+    // anonymous caller, a video call; prepare gives the call what else the service knows of it
+    // before anyone hears of the session.
+    CommunicationSession* simulateIncomingCall(const QString& address, const QString& displayName, bool anonymous,
+        bool video, const std::function<void(MediaEngine::CallBase*)>& prepare = {});
     // A call for the executive rings at the assistant (the user): the caller at the address
-    // called the executive at executiveAddress.
-    CommunicationSession* simulateIncomingExecutiveCall(const QString& address, const QString& executiveAddress);
+    // called the executive at executiveAddress; on the desk phone (deskPhone) or in the program.
+    // Pushed back (the call's pushToExecutive), it goes to the executive's own line.
+    CommunicationSession* simulateIncomingExecutiveCall(
+        const QString& address, const QString& executiveAddress, bool deskPhone = false);
+    // A conference at the address calls the user in; the participants are in it already.
+    CommunicationSession* simulateIncomingConferenceCall(const QString& address, const QStringList& participants);
+    // The peer of the session's connected or held call hands it on to the new party, who is then
+    // the far end; callTransferred announces it. False without such a call.
+    bool simulateCallTransferredByPeer(CommunicationSession* session, const QString& newParty);
     // The service finds the caller of the session's call in its directory: the session's contact
     // (a new one for a caller who is no contact) takes the name, and the call controller announces
     // callContactSynchronized. False for a session without call.

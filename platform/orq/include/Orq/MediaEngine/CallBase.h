@@ -34,7 +34,7 @@ class CallBase : public QObject
     Q_PROPERTY(QString callerName READ getCallerName NOTIFY callerNameChanged)
     Q_PROPERTY(QString phoneNumber READ getPhoneNumber CONSTANT)
     Q_PROPERTY(bool isExecutiveCall READ isExecutiveCall CONSTANT)
-    Q_PROPERTY(int answerAfterRemainingTime READ answerAfterRemainingTime CONSTANT)
+    Q_PROPERTY(int answerAfterRemainingTime READ answerAfterRemainingTime NOTIFY answerAfterRemainingTimeChanged)
     Q_PROPERTY(bool remotePartyInfoUrlValid READ remotePartyInfoUrlValid CONSTANT)
     Q_PROPERTY(QString remotePartyInfoUrl READ remotePartyInfoUrl CONSTANT)
     Q_PROPERTY(bool microphoneMuted READ isMicrophoneMuted NOTIFY microphoneMutedChanged)
@@ -86,17 +86,21 @@ public:
     // The number or address of the far end.
     QString getPhoneNumber() const { return m_PhoneNumber; }
     void setPhoneNumber(const QString& number) { m_PhoneNumber = number; }
-    // A call an assistant takes or places for an executive; only a driver makes one. The service
-    // has no automatic answer, and knows no page with more on the caller. A call becomes a
-    // conference when the user adds people to it.
+    // A call an assistant takes or places for an executive; only a driver makes one. A call
+    // becomes a conference when the user adds people to it, or rings as one.
     bool isExecutiveCall() const { return m_ExecutiveCall; }
     // For an executive call: the executive the call is for (incoming) or on whose behalf the user
     // calls; null otherwise.
     ZQ::Sip::UriPtr getExecutiveUri() const { return m_ExecutiveUri; }
     bool isConferenceCall() const { return m_Conference; }
     void setConferenceCall(bool conference) { m_Conference = conference; }
-    QString getConferenceUri() const { return QString(); }
-    int answerAfterRemainingTime() const { return -1; }
+    // The conference's own address for a call that rings as a conference; empty otherwise.
+    QString getConferenceUri() const { return m_ConferenceUri; }
+    void setConferenceUri(const QString& uri) { m_ConferenceUri = uri; }
+    // Milliseconds until the service answers the ringing call by itself; -1 when it will not.
+    int answerAfterRemainingTime() const;
+    // Driver: the service answers the ringing call by itself after the milliseconds.
+    void setAnswerAfter(int msecs);
     // A page about the caller that the service offers; empty when it offers none.
     bool remotePartyInfoUrlValid() const;
     QString remotePartyInfoUrl() const { return m_RemotePartyInfoUrl; }
@@ -194,6 +198,8 @@ public slots:
     void setRemoteRenderer(const QVariant& renderer);
     // The user confirmed answering although another call runs.
     void cbCallConfirmed();
+    // An executive call goes back to the executive: the service takes it off the user's line.
+    void pushToExecutive();
     // Declines a ringing call, hangs up any other active one. A call whose answer waits for the
     // user's confirmation only withdraws that answer and goes on ringing.
     void close();
@@ -211,6 +217,9 @@ signals:
     void sessionLostChanged();
     void callRecordingStateChanged(int state);
     void dtmfSent(const QString& keys);
+    void answerAfterRemainingTimeChanged();
+    // pushToExecutive asks the service to hand the executive call back.
+    void pushToExecutiveRequested();
 
 private:
     bool moveFrom(int from, int to);
@@ -230,6 +239,9 @@ private:
     QPointer<IVideoRenderer> m_LocalRenderer;
     QPointer<IVideoRenderer> m_RemoteRenderer;
     QTimer* m_VideoFrames = nullptr;
+    QTimer* m_AutoAnswer = nullptr;
+    qint64 m_AnswerAt = -1;
+    QString m_ConferenceUri;
     int m_FrameNumber = 0;
     bool m_Incoming = false;
     bool m_Opened = false;

@@ -62,6 +62,17 @@ class Service;
 //   <seconds> desktop <hidden|visible>            the desktop hides (the session is locked) or shows again
 //   <seconds> location <address> <place...>       another device of the user publishes the place as location
 //   <seconds> backgroundactivate                  the platform brings the client to the front
+//   <seconds> execcall <executive> <caller> [deskphone]   a caller of the executive rings at the assistant
+//   <seconds> groupcall <address> <participant>...        a conference calls the user in
+//   <seconds> call <address> autoanswer <seconds>         a call that the service answers by itself
+//   <seconds> callerror <address> <kind>          an error of the open call with the address: transfer,
+//                                                 audioinput, audiooutput, samplerate, joinroom, video,
+//                                                 addparticipant or webservice
+//   <seconds> transferred <address> <new party>   the peer hands the open call on to the new party
+//   <seconds> othercaller <address> <caller>      a call rings whose caller the service also knows by
+//                                                 the caller's address
+//   <seconds> addvideo <address>                  the peer of the open call asks to add video
+//   <seconds> earlymedia <address>                the far end of the outgoing call plays its own sound
 // The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
 {
@@ -117,6 +128,12 @@ private:
     bool parseLine(const QString& line, Event& event, QString& problem) const;
     void playNext();
     void play(const Event& event);
+    // The call events (callevents.cpp): whether the line's words make one, reading them, playing it.
+    static bool isCallEvent(const QString& name, const QStringList& words);
+    static bool parseCallEvent(const QStringList& words, Event& event, QString& problem);
+    void playCallEvent(const Event& event);
+    // The error of the kind on the open call with the address.
+    void playCallError(Controllers::CommsSessionController* comms, const QString& address, const QString& kind);
     // An add-in's request of an addin event.
     void playAddIn(const Event& event);
     // An add-in asks for a My Room session: the owner's room, or the user's own for an empty owner.
