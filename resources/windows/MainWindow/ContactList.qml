@@ -99,7 +99,9 @@ ListView {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.header ? model.displayName : ""
+                // The built-in groups' names are the program's own, in the user's language.
+                text: row.header ? (model.group ? qmlHelper.getGroupName(model.group) : model.displayName)
+                                   + rootWindow.languageChangeProperty : ""
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("Headers")
                 font.family: newZorvStyle.fontFamily
@@ -354,7 +356,8 @@ ListView {
                 return ""
             if (model.statusText.length > 0)
                 return model.statusText
-            return presenceHelper !== null ? presenceHelper.availabilityDisplayText(model.presenceState) : ""
+            return (presenceHelper !== null ? presenceHelper.availabilityDisplayText(model.presenceState) : "")
+                   + rootWindow.languageChangeProperty
         }
 
         Rectangle {
