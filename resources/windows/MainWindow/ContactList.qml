@@ -99,9 +99,14 @@ ListView {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                // The built-in groups' names are the program's own, in the user's language.
-                text: row.header ? (model.group ? qmlHelper.getGroupName(model.group) : model.displayName)
-                                   + rootWindow.languageChangeProperty : ""
+                text: {
+                    if (!row.header)
+                        return ""
+                    // The built-in groups' names are the program's own, in the user's language; read
+                    // here, the model's name brings a renamed group's new name.
+                    var name = model.displayName
+                    return (model.group ? qmlHelper.getGroupName(model.group) : name) + rootWindow.languageChangeProperty
+                }
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("Headers")
                 font.family: newZorvStyle.fontFamily
