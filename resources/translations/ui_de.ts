@@ -88,61 +88,6 @@
     </message>
 </context>
 <context>
-    <name>AddressVerification</name>
-    <message>
-        <source>Enter the street and house number.</source>
-        <translation>Geben Sie Straße und Hausnummer ein.</translation>
-    </message>
-    <message>
-        <source>The street address needs a house number.</source>
-        <translation>Die Adresse muss eine Hausnummer enthalten.</translation>
-    </message>
-    <message>
-        <source>Enter the city.</source>
-        <translation>Geben Sie den Ort ein.</translation>
-    </message>
-    <message>
-        <source>The postcode must have five digits.</source>
-        <translation>Die Postleitzahl muss aus fünf Ziffern bestehen.</translation>
-    </message>
-    <message>
-        <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation>Ihre Notrufadresse wurde überprüft. Sie können zum Softphone zurückkehren.</translation>
-    </message>
-    <message>
-        <source>The verification has ended.</source>
-        <translation>Die Überprüfung wurde beendet.</translation>
-    </message>
-    <message>
-        <source>The address could not be verified: %1</source>
-        <translation>Die Adresse konnte nicht überprüft werden: %1</translation>
-    </message>
-    <message>
-        <source>Street and house number</source>
-        <translation>Straße und Hausnummer</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Postcode</source>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>Verify address</source>
-        <translation>Adresse überprüfen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Emergency Address</source>
-        <translation>Notrufadresse</translation>
-    </message>
-</context>
-<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -641,45 +586,6 @@ Optionen:
     </message>
 </context>
 <context>
-    <name>CalendarManager</name>
-    <message>
-        <source>Weekly planning</source>
-        <translation>Wochenplanung</translation>
-    </message>
-    <message>
-        <source>Harbour room (2nd floor)</source>
-        <translation>Raum Hafen (2. OG)</translation>
-    </message>
-    <message>
-        <source>Design review</source>
-        <translation>Designbesprechung</translation>
-    </message>
-    <message>
-        <source>Customer call</source>
-        <translation>Kundenanruf</translation>
-    </message>
-    <message>
-        <source>No Exchange server was found for %1.</source>
-        <translation>Für %1 wurde kein Exchange-Server gefunden.</translation>
-    </message>
-    <message>
-        <source>The Exchange server refused the user name or password.</source>
-        <translation>Der Exchange-Server hat den Benutzernamen oder das Kennwort abgelehnt.</translation>
-    </message>
-    <message>
-        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation>Das Kalenderkonto %1 akzeptiert die Anmeldung des Raums nicht mehr.</translation>
-    </message>
-    <message>
-        <source>Summit room (5th floor)</source>
-        <translation>Raum Gipfel (5. OG)</translation>
-    </message>
-    <message>
-        <source>Board room</source>
-        <translation>Vorstandszimmer</translation>
-    </message>
-</context>
-<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -744,17 +650,6 @@ Optionen:
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
-    </message>
-</context>
-<context>
-    <name>CallDebugInfo</name>
-    <message>
-        <source>No call</source>
-        <translation>Kein Anruf</translation>
-    </message>
-    <message>
-        <source>The call has ended</source>
-        <translation>Der Anruf wurde beendet</translation>
     </message>
 </context>
 <context>
@@ -1455,17 +1350,6 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     <message>
         <source>The file could not be saved.</source>
         <translation>Die Datei konnte nicht gespeichert werden.</translation>
-    </message>
-</context>
-<context>
-    <name>Groups</name>
-    <message>
-        <source>Other Contacts</source>
-        <translation>Weitere Kontakte</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoriten</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2191,122 @@ Zeigen Sie die Datei im Ordner an, um sie mit einem anderen Programm zu öffnen.
     <message>
         <source>Transfer</source>
         <translation>Vermitteln</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::MediaEngine::WebRTC::CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation>Kein Anruf</translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation>Der Anruf wurde beendet</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Models::Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation>Weitere Kontakte</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Services::CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation>Wochenplanung</translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation>Raum Hafen (2. OG)</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Designbesprechung</translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation>Kundenanruf</translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation>Für %1 wurde kein Exchange-Server gefunden.</translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation>Der Exchange-Server hat den Benutzernamen oder das Kennwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation>Das Kalenderkonto %1 akzeptiert die Anmeldung des Raums nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation>Raum Gipfel (5. OG)</translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation>Vorstandszimmer</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Simulation::AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation>Geben Sie Straße und Hausnummer ein.</translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation>Die Adresse muss eine Hausnummer enthalten.</translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation>Geben Sie den Ort ein.</translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation>Die Postleitzahl muss aus fünf Ziffern bestehen.</translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation>Ihre Notrufadresse wurde überprüft. Sie können zum Softphone zurückkehren.</translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation>Die Überprüfung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation>Die Adresse konnte nicht überprüft werden: %1</translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation>Straße und Hausnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation>Adresse überprüfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
+        <translation>Notrufadresse</translation>
     </message>
 </context>
 <context>

@@ -88,61 +88,6 @@
     </message>
 </context>
 <context>
-    <name>AddressVerification</name>
-    <message>
-        <source>Enter the street and house number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The street address needs a house number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the city.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The postcode must have five digits.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The verification has ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The address could not be verified: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Street and house number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Postcode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verify address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Emergency Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -633,45 +578,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>CalendarManager</name>
-    <message>
-        <source>Weekly planning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Harbour room (2nd floor)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Design review</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Customer call</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Exchange server was found for %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Exchange server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summit room (5th floor)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Board room</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -735,17 +641,6 @@ Options:
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CallDebugInfo</name>
-    <message>
-        <source>No call</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The call has ended</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1444,17 +1339,6 @@ Are you sure you want to close the window?</source>
     </message>
     <message>
         <source>The file could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Groups</name>
-    <message>
-        <source>Other Contacts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favorites</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2290,6 +2174,122 @@ Show it in its folder to open it with another program.</source>
     </message>
     <message>
         <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Orq::MediaEngine::WebRTC::CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Models::Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Services::CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Simulation::AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

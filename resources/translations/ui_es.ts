@@ -88,61 +88,6 @@
     </message>
 </context>
 <context>
-    <name>AddressVerification</name>
-    <message>
-        <source>Enter the street and house number.</source>
-        <translation>Escriba la calle y el número.</translation>
-    </message>
-    <message>
-        <source>The street address needs a house number.</source>
-        <translation>La dirección debe incluir el número de la calle.</translation>
-    </message>
-    <message>
-        <source>Enter the city.</source>
-        <translation>Escriba la ciudad.</translation>
-    </message>
-    <message>
-        <source>The postcode must have five digits.</source>
-        <translation>El código postal debe tener cinco dígitos.</translation>
-    </message>
-    <message>
-        <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation>Se ha verificado su dirección de emergencia. Ya puede volver al teléfono de software.</translation>
-    </message>
-    <message>
-        <source>The verification has ended.</source>
-        <translation>La verificación ha finalizado.</translation>
-    </message>
-    <message>
-        <source>The address could not be verified: %1</source>
-        <translation>No se ha podido verificar la dirección: %1</translation>
-    </message>
-    <message>
-        <source>Street and house number</source>
-        <translation>Calle y número</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Ciudad</translation>
-    </message>
-    <message>
-        <source>Postcode</source>
-        <translation>Código postal</translation>
-    </message>
-    <message>
-        <source>Verify address</source>
-        <translation>Verificar dirección</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Emergency Address</source>
-        <translation>Dirección de emergencia</translation>
-    </message>
-</context>
-<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -641,45 +586,6 @@ Opciones:
     </message>
 </context>
 <context>
-    <name>CalendarManager</name>
-    <message>
-        <source>Weekly planning</source>
-        <translation>Planificación semanal</translation>
-    </message>
-    <message>
-        <source>Harbour room (2nd floor)</source>
-        <translation>Sala Puerto (2.ª planta)</translation>
-    </message>
-    <message>
-        <source>Design review</source>
-        <translation>Revisión de diseño</translation>
-    </message>
-    <message>
-        <source>Customer call</source>
-        <translation>Llamada con el cliente</translation>
-    </message>
-    <message>
-        <source>No Exchange server was found for %1.</source>
-        <translation>No se ha encontrado ningún servidor de Exchange para %1.</translation>
-    </message>
-    <message>
-        <source>The Exchange server refused the user name or password.</source>
-        <translation>El servidor de Exchange ha rechazado el nombre de usuario o la contraseña.</translation>
-    </message>
-    <message>
-        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation>La cuenta de calendario %1 ya no acepta el inicio de sesión de la sala.</translation>
-    </message>
-    <message>
-        <source>Summit room (5th floor)</source>
-        <translation>Sala Cumbre (5.ª planta)</translation>
-    </message>
-    <message>
-        <source>Board room</source>
-        <translation>Sala de juntas</translation>
-    </message>
-</context>
-<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -744,17 +650,6 @@ Opciones:
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
-    </message>
-</context>
-<context>
-    <name>CallDebugInfo</name>
-    <message>
-        <source>No call</source>
-        <translation>No hay ninguna llamada</translation>
-    </message>
-    <message>
-        <source>The call has ended</source>
-        <translation>La llamada ha finalizado</translation>
     </message>
 </context>
 <context>
@@ -1455,17 +1350,6 @@ Are you sure you want to close the window?</source>
     <message>
         <source>The file could not be saved.</source>
         <translation>No se pudo guardar el archivo.</translation>
-    </message>
-</context>
-<context>
-    <name>Groups</name>
-    <message>
-        <source>Other Contacts</source>
-        <translation>Otros contactos</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2191,122 @@ Muéstrelo en su carpeta para abrirlo con otro programa.</translation>
     <message>
         <source>Transfer</source>
         <translation>Transferir</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::MediaEngine::WebRTC::CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation>No hay ninguna llamada</translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation>La llamada ha finalizado</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Models::Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation>Otros contactos</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Services::CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation>Planificación semanal</translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation>Sala Puerto (2.ª planta)</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Revisión de diseño</translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation>Llamada con el cliente</translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation>No se ha encontrado ningún servidor de Exchange para %1.</translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation>El servidor de Exchange ha rechazado el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation>La cuenta de calendario %1 ya no acepta el inicio de sesión de la sala.</translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation>Sala Cumbre (5.ª planta)</translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation>Sala de juntas</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Simulation::AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation>Escriba la calle y el número.</translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation>La dirección debe incluir el número de la calle.</translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation>Escriba la ciudad.</translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation>El código postal debe tener cinco dígitos.</translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation>Se ha verificado su dirección de emergencia. Ya puede volver al teléfono de software.</translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation>La verificación ha finalizado.</translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation>No se ha podido verificar la dirección: %1</translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation>Calle y número</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation>Verificar dirección</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
+        <translation>Dirección de emergencia</translation>
     </message>
 </context>
 <context>

@@ -88,61 +88,6 @@
     </message>
 </context>
 <context>
-    <name>AddressVerification</name>
-    <message>
-        <source>Enter the street and house number.</source>
-        <translation>Saisissez le numéro et le nom de la rue.</translation>
-    </message>
-    <message>
-        <source>The street address needs a house number.</source>
-        <translation>L&apos;adresse doit comporter un numéro de rue.</translation>
-    </message>
-    <message>
-        <source>Enter the city.</source>
-        <translation>Saisissez la ville.</translation>
-    </message>
-    <message>
-        <source>The postcode must have five digits.</source>
-        <translation>Le code postal doit comporter cinq chiffres.</translation>
-    </message>
-    <message>
-        <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation>Votre adresse d&apos;urgence a été vérifiée. Vous pouvez revenir au softphone.</translation>
-    </message>
-    <message>
-        <source>The verification has ended.</source>
-        <translation>La vérification a pris fin.</translation>
-    </message>
-    <message>
-        <source>The address could not be verified: %1</source>
-        <translation>L&apos;adresse n&apos;a pas pu être vérifiée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Street and house number</source>
-        <translation>Numéro et rue</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Ville</translation>
-    </message>
-    <message>
-        <source>Postcode</source>
-        <translation>Code postal</translation>
-    </message>
-    <message>
-        <source>Verify address</source>
-        <translation>Vérifier l&apos;adresse</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Emergency Address</source>
-        <translation>Adresse d&apos;urgence</translation>
-    </message>
-</context>
-<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -641,45 +586,6 @@ Options&#xa0;:
     </message>
 </context>
 <context>
-    <name>CalendarManager</name>
-    <message>
-        <source>Weekly planning</source>
-        <translation>Planification hebdomadaire</translation>
-    </message>
-    <message>
-        <source>Harbour room (2nd floor)</source>
-        <translation>Salle du Port (2e étage)</translation>
-    </message>
-    <message>
-        <source>Design review</source>
-        <translation>Revue de conception</translation>
-    </message>
-    <message>
-        <source>Customer call</source>
-        <translation>Appel client</translation>
-    </message>
-    <message>
-        <source>No Exchange server was found for %1.</source>
-        <translation>Aucun serveur Exchange n&apos;a été trouvé pour %1.</translation>
-    </message>
-    <message>
-        <source>The Exchange server refused the user name or password.</source>
-        <translation>Le serveur Exchange a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
-    </message>
-    <message>
-        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation>Le compte de calendrier %1 n&apos;accepte plus la connexion de la salle.</translation>
-    </message>
-    <message>
-        <source>Summit room (5th floor)</source>
-        <translation>Salle du Sommet (5e étage)</translation>
-    </message>
-    <message>
-        <source>Board room</source>
-        <translation>Salle du conseil</translation>
-    </message>
-</context>
-<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -744,17 +650,6 @@ Options&#xa0;:
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
-    </message>
-</context>
-<context>
-    <name>CallDebugInfo</name>
-    <message>
-        <source>No call</source>
-        <translation>Aucun appel</translation>
-    </message>
-    <message>
-        <source>The call has ended</source>
-        <translation>L&apos;appel est terminé</translation>
     </message>
 </context>
 <context>
@@ -1455,17 +1350,6 @@ Voulez-vous vraiment fermer la fenêtre&#xa0;?</translation>
     <message>
         <source>The file could not be saved.</source>
         <translation>Le fichier n&apos;a pas pu être enregistré.</translation>
-    </message>
-</context>
-<context>
-    <name>Groups</name>
-    <message>
-        <source>Other Contacts</source>
-        <translation>Autres contacts</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoris</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2191,122 @@ Affichez-le dans son dossier pour l&apos;ouvrir avec un autre programme.</transl
     <message>
         <source>Transfer</source>
         <translation>Transférer</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::MediaEngine::WebRTC::CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation>Aucun appel</translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation>L&apos;appel est terminé</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Models::Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation>Autres contacts</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Services::CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation>Planification hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation>Salle du Port (2e étage)</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Revue de conception</translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation>Appel client</translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation>Aucun serveur Exchange n&apos;a été trouvé pour %1.</translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation>Le serveur Exchange a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation>Le compte de calendrier %1 n&apos;accepte plus la connexion de la salle.</translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation>Salle du Sommet (5e étage)</translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation>Salle du conseil</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Simulation::AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation>Saisissez le numéro et le nom de la rue.</translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation>L&apos;adresse doit comporter un numéro de rue.</translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation>Saisissez la ville.</translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation>Le code postal doit comporter cinq chiffres.</translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation>Votre adresse d&apos;urgence a été vérifiée. Vous pouvez revenir au softphone.</translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation>La vérification a pris fin.</translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation>L&apos;adresse n&apos;a pas pu être vérifiée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation>Numéro et rue</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation>Vérifier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
+        <translation>Adresse d&apos;urgence</translation>
     </message>
 </context>
 <context>

@@ -88,61 +88,6 @@
     </message>
 </context>
 <context>
-    <name>AddressVerification</name>
-    <message>
-        <source>Enter the street and house number.</source>
-        <translation>Immettere la via e il numero civico.</translation>
-    </message>
-    <message>
-        <source>The street address needs a house number.</source>
-        <translation>L&apos;indirizzo deve includere il numero civico.</translation>
-    </message>
-    <message>
-        <source>Enter the city.</source>
-        <translation>Immettere la città.</translation>
-    </message>
-    <message>
-        <source>The postcode must have five digits.</source>
-        <translation>Il CAP deve essere di cinque cifre.</translation>
-    </message>
-    <message>
-        <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation>L&apos;indirizzo di emergenza è stato verificato. È possibile tornare al softphone.</translation>
-    </message>
-    <message>
-        <source>The verification has ended.</source>
-        <translation>La verifica è terminata.</translation>
-    </message>
-    <message>
-        <source>The address could not be verified: %1</source>
-        <translation>Impossibile verificare l&apos;indirizzo: %1</translation>
-    </message>
-    <message>
-        <source>Street and house number</source>
-        <translation>Via e numero civico</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Città</translation>
-    </message>
-    <message>
-        <source>Postcode</source>
-        <translation>CAP</translation>
-    </message>
-    <message>
-        <source>Verify address</source>
-        <translation>Verifica indirizzo</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Emergency Address</source>
-        <translation>Indirizzo di emergenza</translation>
-    </message>
-</context>
-<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -641,45 +586,6 @@ Opzioni:
     </message>
 </context>
 <context>
-    <name>CalendarManager</name>
-    <message>
-        <source>Weekly planning</source>
-        <translation>Pianificazione settimanale</translation>
-    </message>
-    <message>
-        <source>Harbour room (2nd floor)</source>
-        <translation>Sala Porto (2° piano)</translation>
-    </message>
-    <message>
-        <source>Design review</source>
-        <translation>Revisione del design</translation>
-    </message>
-    <message>
-        <source>Customer call</source>
-        <translation>Chiamata con il cliente</translation>
-    </message>
-    <message>
-        <source>No Exchange server was found for %1.</source>
-        <translation>Nessun server Exchange trovato per %1.</translation>
-    </message>
-    <message>
-        <source>The Exchange server refused the user name or password.</source>
-        <translation>Il server Exchange ha rifiutato il nome utente o la password.</translation>
-    </message>
-    <message>
-        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation>L&apos;account di calendario %1 non accetta più l&apos;accesso della sala.</translation>
-    </message>
-    <message>
-        <source>Summit room (5th floor)</source>
-        <translation>Sala Vetta (5° piano)</translation>
-    </message>
-    <message>
-        <source>Board room</source>
-        <translation>Sala del consiglio</translation>
-    </message>
-</context>
-<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -744,17 +650,6 @@ Opzioni:
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
-    </message>
-</context>
-<context>
-    <name>CallDebugInfo</name>
-    <message>
-        <source>No call</source>
-        <translation>Nessuna chiamata</translation>
-    </message>
-    <message>
-        <source>The call has ended</source>
-        <translation>La chiamata è terminata</translation>
     </message>
 </context>
 <context>
@@ -1455,17 +1350,6 @@ Chiudere la finestra?</translation>
     <message>
         <source>The file could not be saved.</source>
         <translation>Impossibile salvare il file.</translation>
-    </message>
-</context>
-<context>
-    <name>Groups</name>
-    <message>
-        <source>Other Contacts</source>
-        <translation>Altri contatti</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Preferiti</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2191,122 @@ Mostralo nella sua cartella per aprirlo con un altro programma.</translation>
     <message>
         <source>Transfer</source>
         <translation>Trasferisci</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::MediaEngine::WebRTC::CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation>Nessuna chiamata</translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation>La chiamata è terminata</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Models::Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation>Altri contatti</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Services::CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation>Pianificazione settimanale</translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation>Sala Porto (2° piano)</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Revisione del design</translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation>Chiamata con il cliente</translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation>Nessun server Exchange trovato per %1.</translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation>Il server Exchange ha rifiutato il nome utente o la password.</translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation>L&apos;account di calendario %1 non accetta più l&apos;accesso della sala.</translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation>Sala Vetta (5° piano)</translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation>Sala del consiglio</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Simulation::AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation>Immettere la via e il numero civico.</translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation>L&apos;indirizzo deve includere il numero civico.</translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation>Immettere la città.</translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation>Il CAP deve essere di cinque cifre.</translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation>L&apos;indirizzo di emergenza è stato verificato. È possibile tornare al softphone.</translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation>La verifica è terminata.</translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation>Impossibile verificare l&apos;indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation>Via e numero civico</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation>Verifica indirizzo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
+        <translation>Indirizzo di emergenza</translation>
     </message>
 </context>
 <context>

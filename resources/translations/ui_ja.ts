@@ -88,61 +88,6 @@
     </message>
 </context>
 <context>
-    <name>AddressVerification</name>
-    <message>
-        <source>Enter the street and house number.</source>
-        <translation>町名と番地を入力してください。</translation>
-    </message>
-    <message>
-        <source>The street address needs a house number.</source>
-        <translation>住所には番地を含める必要があります。</translation>
-    </message>
-    <message>
-        <source>Enter the city.</source>
-        <translation>市区町村を入力してください。</translation>
-    </message>
-    <message>
-        <source>The postcode must have five digits.</source>
-        <translation>郵便番号は 5 桁で入力する必要があります。</translation>
-    </message>
-    <message>
-        <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation>緊急時の住所が確認されました。ソフトフォンに戻ることができます。</translation>
-    </message>
-    <message>
-        <source>The verification has ended.</source>
-        <translation>確認は終了しました。</translation>
-    </message>
-    <message>
-        <source>The address could not be verified: %1</source>
-        <translation>住所を確認できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Street and house number</source>
-        <translation>町名・番地</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>市区町村</translation>
-    </message>
-    <message>
-        <source>Postcode</source>
-        <translation>郵便番号</translation>
-    </message>
-    <message>
-        <source>Verify address</source>
-        <translation>住所の確認</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Emergency Address</source>
-        <translation>緊急時の住所</translation>
-    </message>
-</context>
-<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -641,45 +586,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>CalendarManager</name>
-    <message>
-        <source>Weekly planning</source>
-        <translation>週次計画</translation>
-    </message>
-    <message>
-        <source>Harbour room (2nd floor)</source>
-        <translation>ハーバー ルーム (2 階)</translation>
-    </message>
-    <message>
-        <source>Design review</source>
-        <translation>デザイン レビュー</translation>
-    </message>
-    <message>
-        <source>Customer call</source>
-        <translation>顧客との通話</translation>
-    </message>
-    <message>
-        <source>No Exchange server was found for %1.</source>
-        <translation>%1 の Exchange サーバーが見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>The Exchange server refused the user name or password.</source>
-        <translation>Exchange サーバーがユーザー名またはパスワードを拒否しました。</translation>
-    </message>
-    <message>
-        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation>カレンダー アカウント %1 は、ルームのサインインを受け付けなくなりました。</translation>
-    </message>
-    <message>
-        <source>Summit room (5th floor)</source>
-        <translation>サミット ルーム (5 階)</translation>
-    </message>
-    <message>
-        <source>Board room</source>
-        <translation>役員会議室</translation>
-    </message>
-</context>
-<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -744,17 +650,6 @@ Options:
     <message>
         <source>Chat</source>
         <translation>チャット</translation>
-    </message>
-</context>
-<context>
-    <name>CallDebugInfo</name>
-    <message>
-        <source>No call</source>
-        <translation>通話なし</translation>
-    </message>
-    <message>
-        <source>The call has ended</source>
-        <translation>通話は終了しました</translation>
     </message>
 </context>
 <context>
@@ -1455,17 +1350,6 @@ Are you sure you want to close the window?</source>
     <message>
         <source>The file could not be saved.</source>
         <translation>ファイルを保存できませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>Groups</name>
-    <message>
-        <source>Other Contacts</source>
-        <translation>その他の連絡先</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>お気に入り</translation>
     </message>
 </context>
 <context>
@@ -2305,6 +2189,122 @@ Show it in its folder to open it with another program.</source>
     <message>
         <source>Transfer</source>
         <translation>転送</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::MediaEngine::WebRTC::CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation>通話なし</translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation>通話は終了しました</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Models::Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation>その他の連絡先</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Services::CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation>週次計画</translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation>ハーバー ルーム (2 階)</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>デザイン レビュー</translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation>顧客との通話</translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation>%1 の Exchange サーバーが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation>Exchange サーバーがユーザー名またはパスワードを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation>カレンダー アカウント %1 は、ルームのサインインを受け付けなくなりました。</translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation>サミット ルーム (5 階)</translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation>役員会議室</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Simulation::AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation>町名と番地を入力してください。</translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation>住所には番地を含める必要があります。</translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation>市区町村を入力してください。</translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation>郵便番号は 5 桁で入力する必要があります。</translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation>緊急時の住所が確認されました。ソフトフォンに戻ることができます。</translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation>確認は終了しました。</translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation>住所を確認できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation>町名・番地</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>市区町村</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>郵便番号</translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation>住所の確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
+        <translation>緊急時の住所</translation>
     </message>
 </context>
 <context>

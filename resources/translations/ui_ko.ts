@@ -88,61 +88,6 @@
     </message>
 </context>
 <context>
-    <name>AddressVerification</name>
-    <message>
-        <source>Enter the street and house number.</source>
-        <translation>도로명과 건물 번호를 입력하십시오.</translation>
-    </message>
-    <message>
-        <source>The street address needs a house number.</source>
-        <translation>도로명 주소에 건물 번호가 있어야 합니다.</translation>
-    </message>
-    <message>
-        <source>Enter the city.</source>
-        <translation>시/군/구를 입력하십시오.</translation>
-    </message>
-    <message>
-        <source>The postcode must have five digits.</source>
-        <translation>우편 번호는 5자리여야 합니다.</translation>
-    </message>
-    <message>
-        <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation>긴급 주소가 확인되었습니다. 소프트폰으로 돌아갈 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>The verification has ended.</source>
-        <translation>확인이 종료되었습니다.</translation>
-    </message>
-    <message>
-        <source>The address could not be verified: %1</source>
-        <translation>주소를 확인할 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>Street and house number</source>
-        <translation>도로명 및 건물 번호</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>시/군/구</translation>
-    </message>
-    <message>
-        <source>Postcode</source>
-        <translation>우편 번호</translation>
-    </message>
-    <message>
-        <source>Verify address</source>
-        <translation>주소 확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Emergency Address</source>
-        <translation>긴급 주소</translation>
-    </message>
-</context>
-<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -641,45 +586,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>CalendarManager</name>
-    <message>
-        <source>Weekly planning</source>
-        <translation>주간 계획</translation>
-    </message>
-    <message>
-        <source>Harbour room (2nd floor)</source>
-        <translation>하버 회의실(2층)</translation>
-    </message>
-    <message>
-        <source>Design review</source>
-        <translation>디자인 검토</translation>
-    </message>
-    <message>
-        <source>Customer call</source>
-        <translation>고객 통화</translation>
-    </message>
-    <message>
-        <source>No Exchange server was found for %1.</source>
-        <translation>%1에 대한 Exchange 서버를 찾을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The Exchange server refused the user name or password.</source>
-        <translation>Exchange 서버에서 사용자 이름 또는 암호를 거부했습니다.</translation>
-    </message>
-    <message>
-        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation>일정 계정 %1에서 더 이상 회의실의 로그인을 허용하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Summit room (5th floor)</source>
-        <translation>서밋 회의실(5층)</translation>
-    </message>
-    <message>
-        <source>Board room</source>
-        <translation>이사회실</translation>
-    </message>
-</context>
-<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -744,17 +650,6 @@ Options:
     <message>
         <source>Chat</source>
         <translation>채팅</translation>
-    </message>
-</context>
-<context>
-    <name>CallDebugInfo</name>
-    <message>
-        <source>No call</source>
-        <translation>통화 없음</translation>
-    </message>
-    <message>
-        <source>The call has ended</source>
-        <translation>통화가 종료되었습니다</translation>
     </message>
 </context>
 <context>
@@ -1455,17 +1350,6 @@ Are you sure you want to close the window?</source>
     <message>
         <source>The file could not be saved.</source>
         <translation>파일을 저장할 수 없습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>Groups</name>
-    <message>
-        <source>Other Contacts</source>
-        <translation>기타 연락처</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>즐겨찾기</translation>
     </message>
 </context>
 <context>
@@ -2305,6 +2189,122 @@ Show it in its folder to open it with another program.</source>
     <message>
         <source>Transfer</source>
         <translation>전환</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::MediaEngine::WebRTC::CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation>통화 없음</translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation>통화가 종료되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Models::Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation>기타 연락처</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Services::CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation>주간 계획</translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation>하버 회의실(2층)</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>디자인 검토</translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation>고객 통화</translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation>%1에 대한 Exchange 서버를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation>Exchange 서버에서 사용자 이름 또는 암호를 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation>일정 계정 %1에서 더 이상 회의실의 로그인을 허용하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation>서밋 회의실(5층)</translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation>이사회실</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Simulation::AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation>도로명과 건물 번호를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation>도로명 주소에 건물 번호가 있어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation>시/군/구를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation>우편 번호는 5자리여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation>긴급 주소가 확인되었습니다. 소프트폰으로 돌아갈 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation>확인이 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation>주소를 확인할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation>도로명 및 건물 번호</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>시/군/구</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>우편 번호</translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation>주소 확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
+        <translation>긴급 주소</translation>
     </message>
 </context>
 <context>

@@ -88,61 +88,6 @@
     </message>
 </context>
 <context>
-    <name>AddressVerification</name>
-    <message>
-        <source>Enter the street and house number.</source>
-        <translation>请输入街道和门牌号。</translation>
-    </message>
-    <message>
-        <source>The street address needs a house number.</source>
-        <translation>街道地址必须包含门牌号。</translation>
-    </message>
-    <message>
-        <source>Enter the city.</source>
-        <translation>请输入城市。</translation>
-    </message>
-    <message>
-        <source>The postcode must have five digits.</source>
-        <translation>邮政编码必须是 5 位数字。</translation>
-    </message>
-    <message>
-        <source>Your emergency address has been verified. You can return to the softphone.</source>
-        <translation>您的紧急地址已通过验证。您可以返回软电话。</translation>
-    </message>
-    <message>
-        <source>The verification has ended.</source>
-        <translation>验证已结束。</translation>
-    </message>
-    <message>
-        <source>The address could not be verified: %1</source>
-        <translation>无法验证该地址：%1</translation>
-    </message>
-    <message>
-        <source>Street and house number</source>
-        <translation>街道和门牌号</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>城市</translation>
-    </message>
-    <message>
-        <source>Postcode</source>
-        <translation>邮政编码</translation>
-    </message>
-    <message>
-        <source>Verify address</source>
-        <translation>验证地址</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Emergency Address</source>
-        <translation>紧急地址</translation>
-    </message>
-</context>
-<context>
     <name>Application</name>
     <message>
         <source>Initialization Error</source>
@@ -641,45 +586,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>CalendarManager</name>
-    <message>
-        <source>Weekly planning</source>
-        <translation>每周计划</translation>
-    </message>
-    <message>
-        <source>Harbour room (2nd floor)</source>
-        <translation>港湾会议室(2 楼)</translation>
-    </message>
-    <message>
-        <source>Design review</source>
-        <translation>设计评审</translation>
-    </message>
-    <message>
-        <source>Customer call</source>
-        <translation>客户通话</translation>
-    </message>
-    <message>
-        <source>No Exchange server was found for %1.</source>
-        <translation>找不到 %1 的 Exchange 服务器。</translation>
-    </message>
-    <message>
-        <source>The Exchange server refused the user name or password.</source>
-        <translation>Exchange 服务器拒绝了用户名或密码。</translation>
-    </message>
-    <message>
-        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
-        <translation>日历帐户 %1 不再接受会议室的登录。</translation>
-    </message>
-    <message>
-        <source>Summit room (5th floor)</source>
-        <translation>峰会会议室(5 楼)</translation>
-    </message>
-    <message>
-        <source>Board room</source>
-        <translation>董事会会议室</translation>
-    </message>
-</context>
-<context>
     <name>CallAnswerNotification</name>
     <message>
         <source>Incoming call</source>
@@ -744,17 +650,6 @@ Options:
     <message>
         <source>Chat</source>
         <translation>聊天</translation>
-    </message>
-</context>
-<context>
-    <name>CallDebugInfo</name>
-    <message>
-        <source>No call</source>
-        <translation>无通话</translation>
-    </message>
-    <message>
-        <source>The call has ended</source>
-        <translation>通话已结束</translation>
     </message>
 </context>
 <context>
@@ -1455,17 +1350,6 @@ Are you sure you want to close the window?</source>
     <message>
         <source>The file could not be saved.</source>
         <translation>无法保存该文件。</translation>
-    </message>
-</context>
-<context>
-    <name>Groups</name>
-    <message>
-        <source>Other Contacts</source>
-        <translation>其他联系人</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>收藏夹</translation>
     </message>
 </context>
 <context>
@@ -2305,6 +2189,122 @@ Show it in its folder to open it with another program.</source>
     <message>
         <source>Transfer</source>
         <translation>转接</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::MediaEngine::WebRTC::CallDebugInfo</name>
+    <message>
+        <source>No call</source>
+        <translation>无通话</translation>
+    </message>
+    <message>
+        <source>The call has ended</source>
+        <translation>通话已结束</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Models::Groups</name>
+    <message>
+        <source>Other Contacts</source>
+        <translation>其他联系人</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Services::CalendarManager</name>
+    <message>
+        <source>Weekly planning</source>
+        <translation>每周计划</translation>
+    </message>
+    <message>
+        <source>Harbour room (2nd floor)</source>
+        <translation>港湾会议室(2 楼)</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>设计评审</translation>
+    </message>
+    <message>
+        <source>Customer call</source>
+        <translation>客户通话</translation>
+    </message>
+    <message>
+        <source>No Exchange server was found for %1.</source>
+        <translation>找不到 %1 的 Exchange 服务器。</translation>
+    </message>
+    <message>
+        <source>The Exchange server refused the user name or password.</source>
+        <translation>Exchange 服务器拒绝了用户名或密码。</translation>
+    </message>
+    <message>
+        <source>The calendar account %1 no longer accepts the room&apos;s sign-in.</source>
+        <translation>日历帐户 %1 不再接受会议室的登录。</translation>
+    </message>
+    <message>
+        <source>Summit room (5th floor)</source>
+        <translation>峰会会议室(5 楼)</translation>
+    </message>
+    <message>
+        <source>Board room</source>
+        <translation>董事会会议室</translation>
+    </message>
+</context>
+<context>
+    <name>Orq::Simulation::AddressVerification</name>
+    <message>
+        <source>Enter the street and house number.</source>
+        <translation>请输入街道和门牌号。</translation>
+    </message>
+    <message>
+        <source>The street address needs a house number.</source>
+        <translation>街道地址必须包含门牌号。</translation>
+    </message>
+    <message>
+        <source>Enter the city.</source>
+        <translation>请输入城市。</translation>
+    </message>
+    <message>
+        <source>The postcode must have five digits.</source>
+        <translation>邮政编码必须是 5 位数字。</translation>
+    </message>
+    <message>
+        <source>Your emergency address has been verified. You can return to the softphone.</source>
+        <translation>您的紧急地址已通过验证。您可以返回软电话。</translation>
+    </message>
+    <message>
+        <source>The verification has ended.</source>
+        <translation>验证已结束。</translation>
+    </message>
+    <message>
+        <source>The address could not be verified: %1</source>
+        <translation>无法验证该地址：%1</translation>
+    </message>
+    <message>
+        <source>Street and house number</source>
+        <translation>街道和门牌号</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>邮政编码</translation>
+    </message>
+    <message>
+        <source>Verify address</source>
+        <translation>验证地址</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Emergency Address</source>
+        <translation>紧急地址</translation>
     </message>
 </context>
 <context>

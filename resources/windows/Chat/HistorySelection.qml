@@ -11,13 +11,16 @@ Item {
     property QtObject sessionUiData: null
     readonly property int currentAge: sourceModel ? sourceModel.currentHistoryAge : -1
     // Ages of the model's history; 0 stands for deleting it.
-    readonly property var links: [
-        { age: 1, label: qsTr("Yesterday") },
-        { age: 2, label: qsTr("Last Week") },
-        { age: 3, label: qsTr("Last Month") },
-        { age: 4, label: qsTr("All History") },
-        { age: 0, label: qsTr("Delete History") }
-    ]
+    readonly property var links: {
+        var language = rootWindow.languageChangeProperty
+        return [
+            { age: 1, label: qsTr("Yesterday") + language },
+            { age: 2, label: qsTr("Last Week") + language },
+            { age: 3, label: qsTr("Last Month") + language },
+            { age: 4, label: qsTr("All History") + language },
+            { age: 0, label: qsTr("Delete History") + language }
+        ]
+    }
 
     height: flow.implicitHeight + 12
 
@@ -36,15 +39,24 @@ Item {
         x: 12
         y: 6
         width: parent.width - 24
-        spacing: 6
+        // Room for the dot between two links.
+        spacing: 18
 
         Repeater {
+            id: linkRepeater
             model: history.links
-            delegate: Row {
-                spacing: 6
+            delegate: Item {
+                id: linkRow
+                width: link.implicitWidth
+                height: link.implicitHeight
+                readonly property Item previous: index > 0 ? linkRepeater.itemAt(index - 1) : null
+
+                // In the gap before the link, and only between links of one line: a wrapped line
+                // starts with its link.
                 Text {
                     objectName: "historySeparator"
-                    visible: index > 0
+                    x: -(flow.spacing + width) / 2
+                    visible: linkRow.previous !== null && linkRow.previous.y === linkRow.y
                     text: "\u00B7"
                     textFormat: Text.PlainText
                     color: newZorvStyle.getColor("SecondaryContentText")
@@ -52,9 +64,10 @@ Item {
                     font.pixelSize: newZorvStyle.fontSizes.small
                 }
                 Text {
+                    id: link
                     objectName: "historyLink"
                     readonly property int age: modelData.age
-                    text: modelData.label + rootWindow.languageChangeProperty
+                    text: modelData.label
                     textFormat: Text.PlainText
                     color: newZorvStyle.getColor("HighlightBackground")
                     font.family: newZorvStyle.fontFamily

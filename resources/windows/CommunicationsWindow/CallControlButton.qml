@@ -41,14 +41,15 @@ Item {
         font.pixelSize: newZorvStyle.fontSizes.small
     }
 
-    // The widest word of the label at the caption's own size.
+    // The widest word of the label at the caption's own size. Japanese and Chinese lines may break
+    // between any two of their characters, which are words of their own here.
     readonly property real widestWord: {
         // advanceWidth() is a call, which a binding does not follow: naming the font measures again
         // once the theme's font is set.
         if (fullSize.font.family === "" || fullSize.font.pixelSize <= 0)
             return 0
         var widest = 0
-        var words = label.split(/\s+/)
+        var words = label.split(/\s+|(?=[\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff])/)
         for (var i = 0; i < words.length; ++i)
             widest = Math.max(widest, fullSize.advanceWidth(words[i]))
         return widest

@@ -28,12 +28,12 @@ QtObject {
         return uiData !== null ? uiData.getCallMenuAction(type) : null
     }
 
-    // The text of an action as a caption: mnemonics dropped ("&Hold Call" reads "Hold Call"); the
-    // fallback where the action has no text.
+    // The text of an action as a caption: mnemonics dropped ("&Hold Call" reads "Hold Call", "保留(&H)"
+    // reads "保留"); the fallback where the action has no text.
     function actionLabel(action, fallback) {
         if (!action || !action.text)
             return fallback
-        return action.text.replace(/&(.)/g, "$1")
+        return action.text.replace(/\s*\(&[^)]\)/g, "").replace(/&(.)/g, "$1")
     }
 
     // The keys typed on the keypad go to the call as tones.

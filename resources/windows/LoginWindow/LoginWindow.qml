@@ -76,6 +76,12 @@ Rectangle {
     Binding { target: root.signInVoter; property: "visible"; value: root.signedOut }
     Binding { target: root.cancelSignInVoter; property: "enabled"; value: root.cancellable }
     Binding { target: root.cancelSignInVoter; property: "visible"; value: !root.signedOut }
+    // Languages with taller lines need a taller form than the window's own height.
+    Binding {
+        target: rootWindow
+        property: "formHeight"
+        value: Math.ceil(content.y + form.y + form.height + 16 + footer.height)
+    }
 
     Component.onCompleted: usernameBox.forceActiveFocus()
 

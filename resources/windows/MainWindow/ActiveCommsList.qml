@@ -93,21 +93,22 @@ ListView {
         readonly property QtObject parkAction: hasCall ? action(root.parkAction) : null
 
         readonly property string stateText: {
+            var language = rootWindow.languageChangeProperty
             if (row.hasCall) {
                 if (root.isCalling(callState))
-                    return qsTr("Calling…")
+                    return qsTr("Calling…") + language
                 if (root.isRinging(callState))
-                    return row.call.incoming ? qsTr("Incoming call") : qsTr("Ringing")
+                    return (row.call.incoming ? qsTr("Incoming call") : qsTr("Ringing")) + language
                 if (root.isHeld(callState))
-                    return qsTr("On hold")
+                    return qsTr("On hold") + language
                 if (root.isConnected(callState)) {
                     var start = row.call.startTime
                     var started = start && !isNaN(start.getTime()) ? start.getTime() : root.now
-                    return qsTr("Active · %1").arg(Durations.elapsed(started, root.now))
+                    return qsTr("Active · %1").arg(Durations.elapsed(started, root.now)) + language
                 }
             }
             if (session && session.chatActive)
-                return qsTr("Chat")
+                return qsTr("Chat") + language
             return ""
         }
 

@@ -99,7 +99,14 @@ ListView {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.header ? model.displayName : ""
+                text: {
+                    if (!row.header)
+                        return ""
+                    // The built-in groups' names are the program's own, in the user's language; read
+                    // here, the model's name brings a renamed group's new name.
+                    var name = model.displayName
+                    return (model.group ? qmlHelper.getGroupName(model.group) : name) + rootWindow.languageChangeProperty
+                }
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("Headers")
                 font.family: newZorvStyle.fontFamily
@@ -346,7 +353,8 @@ ListView {
                 return ""
             if (model.statusText.length > 0)
                 return model.statusText
-            return presenceHelper !== null ? presenceHelper.availabilityDisplayText(model.presenceState) : ""
+            return (presenceHelper !== null ? presenceHelper.availabilityDisplayText(model.presenceState) : "")
+                   + rootWindow.languageChangeProperty
         }
 
         Rectangle {

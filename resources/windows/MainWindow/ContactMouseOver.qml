@@ -20,7 +20,7 @@ MouseArea {
     readonly property string availability: {
         if (!rootWindow.contact || presenceHelper === null)
             return ""
-        return presenceHelper.availabilityDisplayText(rootWindow.contact.presenceState)
+        return presenceHelper.availabilityDisplayText(rootWindow.contact.presenceState) + rootWindow.languageChangeProperty
     }
 
     function glyphOf(actionId) {

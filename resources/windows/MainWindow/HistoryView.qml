@@ -127,7 +127,7 @@ ListView {
                     elide: Text.ElideRight
                     visible: width > 24
                     textFormat: Text.PlainText
-                    text: qmlHelper.formatHistoryEntryTime(model.time)
+                    text: qmlHelper.formatHistoryEntryTime(model.time) + rootWindow.languageChangeProperty
                     color: newZorvStyle.getColor("SecondaryContentText")
                     font.family: newZorvStyle.fontFamily
                     font.pixelSize: newZorvStyle.fontSizes.small

@@ -130,14 +130,15 @@ Rectangle {
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: {
+                    var language = rootWindow.languageChangeProperty
                     if (root.connectionLost)
-                        return qsTr("No connection") + rootWindow.languageChangeProperty
+                        return qsTr("No connection") + language
                     var word = presenceHelper !== null ? presenceHelper.availabilityText(root.presence) : ""
                     var status = root.own !== null ? root.own.statusText : ""
                     var first = presenceHelper !== null ? presenceHelper.availabilityDisplayText(root.presence) : ""
                     if (status.length > 0 && status.toLowerCase() !== word)
-                        return first.length > 0 ? first + " - " + status : status
-                    return first
+                        return (first.length > 0 ? first + " - " + status : status) + language
+                    return first + language
                 }
                 color: newZorvStyle.getColor("SecondaryText")
                 opacity: presenceMouse.containsMouse ? 1 : 0.85

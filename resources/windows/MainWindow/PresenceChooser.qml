@@ -72,11 +72,13 @@ Item {
                     }
 
                     Text {
+                        objectName: "presenceChoiceText"
                         anchors.left: dot.right
                         anchors.leftMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: presenceHelper !== null ? presenceHelper.availabilityDisplayText(modelData) : ""
+                        text: (presenceHelper !== null ? presenceHelper.availabilityDisplayText(modelData) : "")
+                              + rootWindow.languageChangeProperty
                         color: newZorvStyle.getColor("PrimaryContentText")
                         font.family: newZorvStyle.fontFamily
                         font.pixelSize: newZorvStyle.fontSizes.bodyLarge

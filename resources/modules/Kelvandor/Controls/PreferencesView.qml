@@ -229,6 +229,9 @@ FocusScope {
                     objectName: "settingsSection"
                     width: sectionsColumn.width
                     visible: modelData.visible
+                    // A drop-down's open list reaches over the sections below, which are drawn later.
+                    property int openPopups: 0
+                    z: openPopups > 0 ? 1 : 0
                     height: visible ? sectionBody.height + 28 : 0
                     radius: 8
                     color: root.colorOf("ContentBackground")
@@ -270,6 +273,8 @@ FocusScope {
                                 width: sectionBody.width
                                 settingsItem: modelData
                                 theme: root.theme
+                                z: popupOpen ? 1 : 0
+                                onPopupOpenChanged: sectionFrame.openPopups += popupOpen ? 1 : -1
                             }
                         }
                     }
@@ -358,6 +363,7 @@ FocusScope {
                 }
 
                 Text {
+                    objectName: "pageListTitle"
                     anchors.left: rowIcon.right
                     anchors.leftMargin: 10
                     anchors.right: parent.right

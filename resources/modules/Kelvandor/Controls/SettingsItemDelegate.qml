@@ -505,6 +505,8 @@ Item {
         Item {
             implicitHeight: button.implicitHeight
             readonly property Item focusTarget: button
+            // Beside another control the button keeps its whole label.
+            readonly property real minimumWidth: button.compactWidth
             Button {
                 id: button
                 objectName: "settingsButton"

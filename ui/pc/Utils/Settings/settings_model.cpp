@@ -95,6 +95,7 @@ void SettingsModel::configure(Orq::Sessions::SessionManagerBase* session)
             continue;
         }
         CHECKED_CONNECT(page, &SettingsPage::sectionsChanged, this, &SettingsModel::pageSectionsChanged);
+        CHECKED_CONNECT(page, &SettingsPage::titleChanged, this, &SettingsModel::pageTitleChanged);
         CHECKED_CONNECT(this, &SettingsModel::activePageChanged, page, &SettingsPage::pageChanged);
         m_Pages.append(page);
     }
@@ -171,6 +172,13 @@ SettingsPageType::Value SettingsModel::prevPageType() const
     const int index = m_Pages.indexOf(m_ActivePage);
     APP_CHECK(index != -1);
     return index > 0 ? m_Pages.at(index - 1)->getType() : SettingsPageType::Invalid;
+}
+
+void SettingsModel::pageTitleChanged()
+{
+    const QModelIndex changed = index(m_Pages.indexOf(qobject_cast<SettingsPage*>(sender())));
+    if (changed.isValid())
+        emit dataChanged(changed, changed, {TitleRole});
 }
 
 void SettingsModel::pageSectionsChanged()

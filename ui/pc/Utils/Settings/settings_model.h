@@ -55,6 +55,7 @@ signals:
 
 private slots:
     void pageSectionsChanged();
+    void pageTitleChanged();
 
 private:
     QObject* activePageObject() const;

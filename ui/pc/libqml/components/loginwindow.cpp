@@ -113,7 +113,16 @@ bool LoginWindow::handleClose()
 
 QSize LoginWindow::minimumWindowSize() const
 {
-    return KLoginWindowSize;
+    return KLoginWindowSize.expandedTo(QSize(0, m_FormHeight));
+}
+
+void LoginWindow::setFormHeight(int height)
+{
+    if (height == m_FormHeight)
+        return;
+    m_FormHeight = height;
+    emit formHeightChanged();
+    setMinMaxSizes();
 }
 
 QSize LoginWindow::maximumWindowSize() const

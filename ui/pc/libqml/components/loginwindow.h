@@ -44,6 +44,8 @@ class LoginWindow : public Window
     Q_PROPERTY(bool showPreferencesLink READ showPreferencesLink NOTIFY showPreferencesLinkChanged)
     Q_PROPERTY(bool showPwHelpLink READ getShowPwHelpLink CONSTANT)
     Q_PROPERTY(int loginState READ loginState NOTIFY loginStateChanged)
+    // The height the form needs in the language shown; the window grows to hold it.
+    Q_PROPERTY(int formHeight READ formHeight WRITE setFormHeight NOTIFY formHeightChanged)
     Q_PROPERTY(bool settingsVisible READ settingsVisible WRITE setSettingsVisible NOTIFY settingsVisibleChanged)
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
     Q_PROPERTY(QAbstractListModel* certificateDataModel READ certificateDataModel CONSTANT)
@@ -99,6 +101,8 @@ public:
     bool settingsVisible() const { return m_SettingsVisible; }
     void setSettingsVisible(bool visible);
     QObject* settingsModel() const { return m_SettingsModel; }
+    int formHeight() const { return m_FormHeight; }
+    void setFormHeight(int height);
 
     // Sign-in by certificate or smart card is not offered: these keep that branch of the form off.
     QAbstractListModel* certificateDataModel() const { return nullptr; }
@@ -111,6 +115,7 @@ public:
     Q_INVOKABLE void triggerPreferencesAction();
 
 signals:
+    void formHeightChanged();
     void usernamesChanged();
     void usernameChanged();
     void passwordChanged();
@@ -166,6 +171,7 @@ private:
     int m_LoginState = SignedOut;
     bool m_SettingsVisible = false;
     QPointer<QObject> m_SettingsModel;
+    int m_FormHeight = 0;
 
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Orq::Utils::SettingsValueBool* m_RememberPasswordValue = nullptr;
