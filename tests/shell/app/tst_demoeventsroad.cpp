@@ -357,6 +357,9 @@ private slots:
         QTest::newRow("desktop shown lets the toaster out")
             << "0 desktop hidden\n0 call " + bob << false << "0 desktop visible" << false << QString()
             << Sight([bob] { return callToaster(bob) != nullptr; });
+        QTest::newRow("withheld caller rings")
+            << QString() << false << "0 withheldcall private" << false << QString()
+            << Sight([] { return callToaster(QStringLiteral("anonymous@anonymous.invalid")) != nullptr; });
     }
 
     // The lines are read without a skip, and the user meets what they bring about.

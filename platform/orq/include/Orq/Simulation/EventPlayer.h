@@ -115,6 +115,8 @@ private:
     bool parseLine(const QString& line, Event& event, QString& problem) const;
     void playNext();
     void play(const Event& event);
+    // A caller who withholds the number rings, named as the service names such callers.
+    void playWithheldCall(Controllers::CommsSessionController* comms, bool isPrivate);
     // An add-in's request of an addin event.
     void playAddIn(const Event& event);
     // An add-in asks for a My Room session: the owner's room, or the user's own for an empty owner.
