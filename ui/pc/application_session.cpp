@@ -367,7 +367,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     }
 
     if (QAction* onTop = action(Providers::ActionAlwaysOnTop))
-        CHECKED_CONNECT(onTop, &QAction::triggered, this, &Application::cbAlwaysOnTop);
+        CHECKED_CONNECT(onTop, &QAction::triggered, this, &Application::cbAlwaysOnTop, Qt::UniqueConnection);
 
     if (Utils::AggregationEnabler* enabler = m_ProvidersFactory->getCallSettingsEnabler()) {
         if (QAction* incoming = action(Providers::ActionIncomingCalls))
@@ -702,7 +702,10 @@ void Application::showAuthorizationFailedDialog()
 
 void Application::cbAlwaysOnTop()
 {
-    const bool onTop = isWindowAlwaysOnTop();
+    // Also the user's choice for the main window, which a window opened now would follow too. The
+    // command carries it: the main window may hear the command after this.
+    const QAction* command = action(Providers::ActionAlwaysOnTop);
+    const bool onTop = isWindowAlwaysOnTop() || (command && command->isChecked());
     // The availability-request window is no window of the factory: it follows the switch here.
     if (m_PresenceRequestDialog)
         m_PresenceRequestDialog->setAlwaysOnTop(onTop);

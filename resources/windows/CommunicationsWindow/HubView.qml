@@ -20,6 +20,8 @@ WebEngineView {
     profile: WebEngineProfile {
         storageName: "Hub"
         offTheRecord: true
+        // The sites learn which program asks, as from the program's other requests.
+        httpUserAgent: qmlHelper.createWebEngineUserAgent(WebEngine.defaultProfile.httpUserAgent)
     }
 
     function isWebAddress(url) {

@@ -18,6 +18,8 @@ WebEngineView {
     profile: WebEngineProfile {
         storageName: "Banner"
         offTheRecord: true
+        // The sites learn which program asks, as from the program's other requests.
+        httpUserAgent: qmlHelper.createWebEngineUserAgent(WebEngine.defaultProfile.httpUserAgent)
     }
 
     function isWebAddress(url) {

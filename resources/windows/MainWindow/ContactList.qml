@@ -390,6 +390,8 @@ ListView {
         case Qt.Key_Home: rootWindow.selectFirst(); break
         case Qt.Key_End: rootWindow.selectLast(); break
         case Qt.Key_Menu: openCurrentMenu(); break
+        // As the menu's entry: its question waits until the key has been handled.
+        case Qt.Key_Delete: Qt.callLater(rootWindow.triggerDeleteAction, event.key); break
         case Qt.Key_F10:
             if (!(event.modifiers & Qt.ShiftModifier))
                 return

@@ -106,8 +106,10 @@ ListView {
                 objectName: "historyEntryName"
                 width: parent.width
                 textFormat: Text.PlainText
-                text: qmlHelper.formatPhoneNumber(model.displayName.length > 0 ? model.displayName
-                      : (model.phoneNumber.length > 0 ? model.phoneNumber : model.imAddress))
+                // A caller who withheld the number reads as "Private" or "Unavailable", not by the service's name.
+                text: qmlHelper.formatPhoneNumber(qmlHelper.getNameToDisplay(model.displayName.length > 0
+                      ? model.displayName : (model.phoneNumber.length > 0 ? model.phoneNumber : model.imAddress)))
+                      + rootWindow.languageChangeProperty
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor(row.missed ? "AccentMissedCalls" : "PrimaryContentText")
                 font.family: newZorvStyle.fontFamily

@@ -12,5 +12,7 @@ WebEngineView {
         persistentStoragePath: rootWindow.webCachePath
         cachePath: rootWindow.webCachePath
         persistentCookiesPolicy: WebEngineProfile.AllowPersistentCookies
+        // The sites learn which program asks, as from the program's other requests.
+        httpUserAgent: qmlHelper.createWebEngineUserAgent(WebEngine.defaultProfile.httpUserAgent)
     }
 }

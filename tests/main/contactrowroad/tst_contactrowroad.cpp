@@ -1,6 +1,7 @@
 // The contact list's rows and group headers as a signed-in user works them with the mouse and the
-// keys: a row's call button while another call runs asks to hold it and then calls, and the
-// keyboard shows where it stands also when it stops on a group header.
+// keys: a row's call button while another call runs asks to hold it and then calls, the
+// keyboard shows where it stands also when it stops on a group header, and the Delete key asks
+// before it removes the selected person.
 #include "../../common/demosession.h"
 #include "../../common/hoverpointer.h"
 #include "../../common/messagebox_answerer.h"
@@ -15,9 +16,11 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModel>
 #include <QImage>
@@ -201,6 +204,46 @@ private slots:
         headerRow = shownRow(header);
         QVERIFY(headerRow);
         QTRY_COMPARE(regionOf(grabbed(), headerRow), before);
+    }
+
+    // Delete on a selected person asks as the menu's Delete does; only Yes removes them from the service.
+    void deleteKeyAsksBeforeRemoving_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("No keeps") << int(QDialogButtonBox::No) << false;
+        QTest::newRow("Yes removes") << int(QDialogButtonBox::Yes) << true;
+    }
+
+    void deleteKeyAsksBeforeRemoving()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, removed);
+        Orq::Contacts::Contacts* store = TestSupport::Demo::app()->currentSession()->contactsManager().data();
+        const int row = Hover::firstContactRow(mainWindow(), [store](const Orq::Contacts::IContact* contact) {
+            return contact->getId() > 0 && !contact->isReadOnly() && store->isListed(contact);
+        });
+        QVERIFY(row >= 0);
+        const int id = Hover::contactAt(mainWindow(), row)->getId();
+        const QString name = Hover::contactAt(mainWindow(), row)->displayName();
+        QQuickItem* drawn = shownRow(row);
+        QVERIFY(drawn);
+        QVERIFY(TestSupport::click(mainWindow(), drawn));
+        QTRY_VERIFY(contactList()->hasActiveFocus());
+        QTRY_COMPARE(contactList()->property("currentIndex").toInt(), row);
+
+        TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::StandardButton(answer)});
+        QTest::keyClick(mainWindow(), Qt::Key_Delete);
+        QTRY_COMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Deletion"));
+        QCOMPARE(answerer.seen().first().text,
+            QStringLiteral("Are you sure you want to remove %1 from your contact list?").arg(name));
+        QTRY_VERIFY(!TestSupport::shownMessageWindow());
+        QCOMPARE(store->getContact(id) == nullptr, removed);
+        QCOMPARE(Hover::firstContactRow(
+                     mainWindow(), [id](const Orq::Contacts::IContact* contact) { return contact->getId() == id; })
+                < 0,
+            removed);
     }
 };
 

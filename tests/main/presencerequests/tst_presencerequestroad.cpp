@@ -3,8 +3,11 @@
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
+#include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
@@ -237,6 +240,48 @@ private slots:
         QVERIFY(clickButton(requestRow(39), "acceptButton"));
         QTRY_VERIFY(contacts()->getContactByJid(QStringLiteral("many39@partners.example")));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // The main window's Always on Top, by its menu entry or its key, takes the waiting requests along
+    // and lets them go again.
+    void alwaysOnTopTakesTheRequestsAlong_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Window menu") << false;
+        QTest::newRow("Ctrl+T") << true;
+    }
+
+    void alwaysOnTopTakesTheRequestsAlong()
+    {
+        QFETCH(bool, byKey);
+        QML::MainWindow* main = TestSupport::Road::mainWindow();
+        contacts()->receivePresenceRequest(
+            person(QStringLiteral("Noor Haddad"), QStringLiteral("noor@partners.example")));
+        QTRY_VERIFY(dialog()->isVisible());
+        QVERIFY(!main->alwaysOnTop());
+        QVERIFY(!dialog()->alwaysOnTop());
+        // Wide enough for the Window menu to have its own header.
+        main->resize(1100, 760);
+        main->show();
+        Utils::Menu::MenuItem* entry = main->getMenuBarHandler()->getMenuItem(Utils::MenuBar::ActionId::EAlwaysOnTop);
+        QVERIFY(entry);
+        const auto choose = [main, entry, byKey] {
+            main->requestActivate();
+            if (!QTest::qWaitForWindowActive(main))
+                return false;
+            if (!byKey)
+                return TestSupport::Road::clickNestedBarEntry(main, entry);
+            QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
+            return true;
+        };
+
+        for (const bool onTop : {true, false}) {
+            QVERIFY(choose());
+            QTRY_COMPARE(main->alwaysOnTop(), onTop);
+            QTRY_COMPARE(dialog()->alwaysOnTop(), onTop);
+            QCOMPARE(dialog()->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+            QCOMPARE(entry->isChecked(), onTop);
+        }
     }
 
     // The system close button only hides the window; the next request brings it back.

@@ -1,6 +1,7 @@
 // The web banner above the main window's lists: erin's configuration shows the provider's page there,
-// a user without a banner keeps the room for the lists, and the session's configuration flags decide
-// when a banner shows. The web engine loads with the first web page, not with the main window.
+// asked for in the program's name, a user without a banner keeps the room for the lists, and the session's
+// configuration flags decide when a banner shows. The web engine loads with the first web page, not with the main
+// window.
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
@@ -19,6 +20,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/BannerServer.h>
 #include <Orq/Simulation/Service.h>
+#include <Orq/Utils/System.h>
 
 #include <QAction>
 #include <QFile>
@@ -97,6 +99,9 @@ private slots:
         QTRY_VERIFY(banner->property("pageLoaded").toBool());
         QVERIFY(webEnginePluginLoaded());
         QVERIFY(Orq::Simulation::BannerServer::of(app()->client()->service())->pagesServed() >= 1);
+        // The browser's own agent, with the program's once.
+        const QByteArray agent = Orq::Simulation::BannerServer::of(app()->client()->service())->lastUserAgent();
+        QVERIFY2(agent.startsWith("Mozilla/") && agent.count(Orq::Utils::userAgent().toUtf8()) == 1, agent.constData());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
         QQuickItem* header = item(QStringLiteral("ownContactHeader"));
         QVERIFY(header);

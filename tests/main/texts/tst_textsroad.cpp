@@ -1,5 +1,6 @@
 // Dates, numbers and names as a signed-in user reads them: every list writes a moment and a phone
-// number one way, whichever window shows it.
+// number one way, whichever window shows it, and the history names a caller who withheld the
+// number as such, whatever name the service gave.
 #include "../../common/qmlwarnings.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
@@ -50,6 +51,19 @@ QStringList shownTexts(const QString& name)
             texts << text->property("text").toString();
     }
     return texts;
+}
+
+// The name the history's first row shows, with the list at its top; the list reuses its rows, so the
+// order of its children says nothing.
+QString newestEntryName()
+{
+    QQuickItem* list = item(QStringLiteral("historyView"));
+    QQuickItem* row = nullptr;
+    if (!list || !QMetaObject::invokeMethod(list, "positionViewAtBeginning")
+        || !QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0)) || !row)
+        return QString();
+    QQuickItem* name = findItem(row, QStringLiteral("historyEntryName"));
+    return name ? name->property("text").toString() : QString();
 }
 
 // The moment of each entry the history lists, in its order, written by the shared formatter.
@@ -200,6 +214,40 @@ private slots:
         QVERIFY(TestSupport::click(window(), item(QStringLiteral("leftPaneButton2"))));
         QVERIFY(showHistory(TimelineFilter::Call));
         QTRY_COMPARE(shownTexts(QStringLiteral("historyEntryName")).value(0), written);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    void withheldCaller_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("serviceName");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("private") << "anonymous@anonymous.invalid"
+                                 << "Anonymous"
+                                 << "Private";
+        QTest::newRow("unavailable") << "unavailable@unknown.invalid"
+                                     << "Unknown"
+                                     << "Unavailable";
+    }
+
+    // The service names a caller without a number by its configuration's lists; the missed call's
+    // history entry says "Private" or "Unavailable".
+    void withheldCaller()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, serviceName);
+        QFETCH(QString, shown);
+
+        TestSupport::QmlMessages qml(window()->engine());
+        QPointer<CommunicationSession> session
+            = TestSupport::Demo::comms()->simulateIncomingCall(address, serviceName, true, false);
+        QVERIFY(session);
+        QVERIFY(TestSupport::Road::shownToaster(session, QML::CommunicationNotification::CallNotification));
+        QVERIFY(TestSupport::Road::endCommunications());
+        QVERIFY(TestSupport::click(window(), item(QStringLiteral("leftPaneButton2"))));
+        QVERIFY(showHistory(TimelineFilter::Call));
+        QTRY_COMPARE(newestEntryName(), shown);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

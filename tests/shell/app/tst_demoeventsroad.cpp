@@ -412,6 +412,9 @@ private slots:
         QTest::newRow("broadcast takes no one")
             << QString() << false << "0 broadcast " + bob + " Fire drill at three" << false << QString()
             << Sight([bob] { return broadcastRowRefusesDrops(bob); });
+        QTest::newRow("withheld caller rings")
+            << QString() << false << "0 withheldcall private" << false << QString()
+            << Sight([] { return callToaster(QStringLiteral("anonymous@anonymous.invalid")) != nullptr; });
     }
 
     // The lines are read without a skip, and the user meets what they bring about.

@@ -1,4 +1,5 @@
 #include <Orq/ApiProvider/Controller.h>
+#include <Orq/Services/DesktopHotKey.h>
 #include <Orq/Services/ShortcutDialController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
@@ -70,8 +71,15 @@ const QString ShortcutDialController::KShortcutKey = QStringLiteral("settings/hi
 
 ShortcutDialController::ShortcutDialController(QObject* parent)
     : QObject(parent)
+    , m_DesktopKey(new DesktopHotKey(this))
 {
     connect(this, &ShortcutDialController::shortcutKeySequenceChanged, this, &ShortcutDialController::readSettings);
+    connect(m_DesktopKey, &DesktopHotKey::activated, this, &ShortcutDialController::dialSelection);
+}
+
+bool ShortcutDialController::isHeldOnDesktop() const
+{
+    return m_DesktopKey->isHeld();
 }
 
 void ShortcutDialController::init(Sessions::SessionManagerBase* session)
@@ -95,6 +103,8 @@ void ShortcutDialController::readSettings()
         return;
     m_Shortcut = shortcut;
     ORQ_LOG(2) << "Highlight-to-call hot key: " << shortcut.toString(QKeySequence::PortableText);
+    // Where the desktop keeps the key for itself or another program, it still works in the program.
+    m_DesktopKey->setShortcut(shortcut);
     if (QCoreApplication* app = QCoreApplication::instance()) {
         if (shortcut.isEmpty())
             app->removeEventFilter(this);
@@ -124,12 +134,17 @@ bool ShortcutDialController::eventFilter(QObject* watched, QEvent* event)
     // A key press reaches its window first and then what has the focus there: one call.
     if (!watched->isWindowType())
         return false;
+    dialSelection();
+    return true;
+}
+
+void ShortcutDialController::dialSelection()
+{
     const QString text = selectedText().trimmed();
     if (text.isEmpty())
         ORQ_LOG(2) << "Highlight-to-call hot key with nothing selected";
     else
         dial(text);
-    return true;
 }
 
 QString ShortcutDialController::selectedText()

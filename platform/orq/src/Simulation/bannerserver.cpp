@@ -35,10 +35,7 @@ BannerServer::BannerServer(QObject* parent)
     : QObject(parent)
     , m_Http(new LocalHttpServer(
           QStringLiteral("The banner server"),
-          [this](QTcpSocket* socket, const LocalHttpServer::Request& request) {
-              answer(socket, request.url(), request.method);
-          },
-          this))
+          [this](QTcpSocket* socket, const LocalHttpServer::Request& request) { answer(socket, request); }, this))
 {
 }
 
@@ -61,13 +58,14 @@ void BannerServer::stop()
     m_Http->stop();
 }
 
-void BannerServer::answer(QTcpSocket* socket, const QUrl& url, const QByteArray& method)
+void BannerServer::answer(QTcpSocket* socket, const LocalHttpServer::Request& request)
 {
-    if (method != "GET" || url.path() != QLatin1String(KBannerPath)) {
+    if (request.method != "GET" || request.url().path() != QLatin1String(KBannerPath)) {
         LocalHttpServer::reply(socket, 404, "text/plain; charset=utf-8", "Not found");
         return;
     }
     ++m_PagesServed;
+    m_LastUserAgent = request.headers.value("user-agent");
     LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", KBannerPage);
 }
 

@@ -75,7 +75,8 @@ const QHash<QString, QStringList> KOneOfWords{
     {QStringLiteral("readonlycontacts"), {QStringLiteral("on"), QStringLiteral("off")}},
     {QStringLiteral("directory"), {QStringLiteral("authfail"), QStringLiteral("networkfail"), QStringLiteral("ok")}},
     {QStringLiteral("voicemailfail"), {QStringLiteral("delete"), QStringLiteral("read")}},
-    {QStringLiteral("desktop"), {QStringLiteral("hidden"), QStringLiteral("visible")}}};
+    {QStringLiteral("desktop"), {QStringLiteral("hidden"), QStringLiteral("visible")}},
+    {QStringLiteral("withheldcall"), {QStringLiteral("private"), QStringLiteral("unavailable")}}};
 
 // The add-in requests an addin line may name, as the player's log reports them.
 const QLatin1String KAddInForms(
@@ -527,6 +528,8 @@ void EventPlayer::play(const Event& event)
         playCallEvent(event);
     } else if (event.name == QLatin1String("call")) {
         comms->simulateIncomingCall(event.args.at(0));
+    } else if (event.name == QLatin1String("withheldcall")) {
+        playWithheldCall(comms, event.args.at(0) == QLatin1String("private"));
     } else if (event.name == QLatin1String("deskcall")) {
         if (Vek::VekCallController* deskPhone = m_Session->vekCallController())
             deskPhone->simulateIncomingCall(event.args.at(0));
@@ -674,6 +677,19 @@ void EventPlayer::play(const Event& event)
         }
     }
     emit eventPlayed(event.name);
+}
+
+void EventPlayer::playWithheldCall(Controllers::CommsSessionController* comms, bool isPrivate)
+{
+    // The caller carries the first of the names the session's configuration gives such callers.
+    const Configuration::Config* config = m_Session->configuration();
+    const Configuration::ConfigId::Id names
+        = isPrivate ? Configuration::ConfigId::PrivateCallerNames : Configuration::ConfigId::UnavailableCallerNames;
+    const QString name = config ? config->value(names).toStringList().value(0) : QString();
+    // A number the caller withheld, or one the network did not pass on.
+    comms->simulateIncomingCall(
+        isPrivate ? QStringLiteral("anonymous@anonymous.invalid") : QStringLiteral("unavailable@unknown.invalid"), name,
+        true, false);
 }
 
 void EventPlayer::playAddIn(const Event& event)

@@ -350,6 +350,9 @@ Account demoAccount(const QString& name, const QString& displayName)
         {176, true}, // files are sent to people of the directory
         // File types that may not be sent.
         {182, QStringList{QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("scr")}},
+        // The names the service gives callers who withhold their number, first the one it uses itself.
+        {224, QStringList{QStringLiteral("Restricted"), QStringLiteral("Anonymous")}},
+        {225, QStringList{QStringLiteral("Unknown"), QStringLiteral("Unavailable")}},
         {90, true}, // calls grow into conferences the user moderates
         {94, true}, // calls are transferred
         {95, QStringLiteral("full")}, // a call is handed on at once, or after talking to the new party first

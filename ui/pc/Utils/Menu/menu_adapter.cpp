@@ -298,17 +298,22 @@ MenuItemAdapter::MenuItemAdapter(MenuItem* item, QAction* action)
     APP_ASSERT(item);
     if (action) {
         CHECKED_CONNECT(action, &QAction::changed, this, &MenuItemAdapter::onQActionChanged);
-        // Only the signal: the action's own trigger logic must not run a second time. The entry has
-        // already flipped its check mark, which the action takes first, as its own trigger would do.
         const QPointer<QAction> target(action);
         CHECKED_CONNECT(item, &MenuItem::triggered, action, [target](bool checked) {
-            if (target && target->isCheckable())
-                target->setChecked(checked);
             if (target)
-                emit target->triggered(checked);
+                forwardTrigger(target, checked);
         });
     }
     updateMenuItem(action);
+}
+
+void MenuItemAdapter::forwardTrigger(QAction* action, bool checked)
+{
+    APP_ASSERT(action);
+    // The action takes the entry's check mark first, as its own trigger would do.
+    if (action->isCheckable())
+        action->setChecked(checked);
+    emit action->triggered(checked);
 }
 
 MenuItemAdapter::MenuItemAdapter(MenuItem* item, QMenu* menu)

@@ -65,6 +65,9 @@ public:
     MenuItemAdapter(MenuModel* model, QWidget* widget);
 
     static void createSubItems(MenuModel* menuModel, QWidget* menu);
+    // Runs the action for an entry that has flipped its check mark already: only the signal, so that
+    // the action's own trigger logic does not flip it a second time.
+    static void forwardTrigger(QAction* action, bool checked);
 
     void updateMenuItem(QAction* action);
     // The action the entry mirrors; null for a model adapter and once the action is gone.

@@ -974,7 +974,21 @@ void MenuActionStore::connectWindowMenuItem(MenuItem* menuItem, MenuBar::ActionI
             break;
         menuItem->setIsCheckable(true);
         menuItem->setIsChecked(qmlWindow->alwaysOnTop());
-        CHECKED_CONNECT(menuItem, &MenuItem::triggered, qmlWindow, &QML::Window::setAlwaysOnTop);
+        // The main window's choice is the application's command, which the windows that follow the main
+        // window (the availability requests, the location dialog) hear as well.
+        QAction* command = mainWindow && m_MenuActionProvider
+            ? m_MenuActionProvider->getAction(Providers::ActionAlwaysOnTop)
+            : nullptr;
+        if (command) {
+            command->setCheckable(true);
+            const QPointer<QAction> target(command);
+            CHECKED_CONNECT(menuItem, &MenuItem::triggered, command, [target](bool onTop) {
+                if (target)
+                    Menu::MenuItemAdapter::forwardTrigger(target, onTop);
+            });
+        } else {
+            CHECKED_CONNECT(menuItem, &MenuItem::triggered, qmlWindow, &QML::Window::setAlwaysOnTop);
+        }
         CHECKED_CONNECT(qmlWindow, &QML::Window::alwaysOnTopChanged, menuItem, &MenuItem::setIsChecked);
     } break;
     default:

@@ -10,10 +10,13 @@ class SessionManagerBase;
 }
 namespace Services {
 
+class DesktopHotKey;
+
 // Turns a highlighted address plus the user's shortcut into a call request. The hot key is the
 // one the user's settings choose; it is read again whenever shortcutKeySequenceChanged is emitted.
 // While it is set, the hot key wins over the program's own shortcuts and calls the text selected
-// where the keyboard is (or, where the system has one, the text selected on screen).
+// where the keyboard is (or, where the system has one, the text selected on screen). Where the
+// desktop lends it (X11), the key also calls from any other program.
 class ShortcutDialController : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Whether the desktop hands the hot key to the program wherever it is pressed.
+    bool isHeldOnDesktop() const;
+
 signals:
     void callToAddress(QString addr, bool& accepted, bool video);
     // The settings of the hot key changed.
@@ -45,7 +51,9 @@ private:
     void readSettings();
     bool isHotKey(const QEvent* event) const;
     static QString selectedText();
+    void dialSelection();
 
+    DesktopHotKey* m_DesktopKey;
     QKeySequence m_Shortcut;
     QPointer<Sessions::SessionManagerBase> m_Session;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orq/Simulation/LocalHttpServer.h>
+
 #include <QObject>
 #include <QUrl>
 
@@ -8,7 +10,6 @@ class QTcpSocket;
 namespace Orq {
 namespace Simulation {
 
-class LocalHttpServer;
 class Service;
 
 // The provider's banner page for the accounts whose configuration shows one: a small web server
@@ -27,13 +28,16 @@ public:
     void stop();
     // Pages served so far.
     int pagesServed() const { return m_PagesServed; }
+    // The agent that asked for the last page, as the request named it.
+    QByteArray lastUserAgent() const { return m_LastUserAgent; }
 
 private:
     explicit BannerServer(QObject* parent);
-    void answer(QTcpSocket* socket, const QUrl& url, const QByteArray& method);
+    void answer(QTcpSocket* socket, const LocalHttpServer::Request& request);
 
     LocalHttpServer* m_Http;
     int m_PagesServed = 0;
+    QByteArray m_LastUserAgent;
 };
 
 } // namespace Simulation

@@ -134,6 +134,8 @@ private:
     void playCallEvent(const Event& event);
     // The error of the kind on the open call with the address.
     void playCallError(Controllers::CommsSessionController* comms, const QString& address, const QString& kind);
+    // A caller who withholds the number rings, named as the service names such callers.
+    void playWithheldCall(Controllers::CommsSessionController* comms, bool isPrivate);
     // An add-in's request of an addin event.
     void playAddIn(const Event& event);
     // An add-in asks for a My Room session: the owner's room, or the user's own for an empty owner.
