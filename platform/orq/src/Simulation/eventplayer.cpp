@@ -352,9 +352,10 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
     } else if (event.name == QLatin1String("share")) {
-        const QStringList kinds{QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("close")};
+        const QStringList kinds{QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("close"),
+            QStringLiteral("kick"), QStringLiteral("idle"), QStringLiteral("gone"), QStringLiteral("fail")};
         if (words.size() != 2 || !kinds.contains(words.at(1))) {
-            problem = QStringLiteral("share needs an address and start, stop or close");
+            problem = QStringLiteral("share needs an address and start, stop, close, kick, idle, gone or fail");
             return false;
         }
         event.args = words;
@@ -413,6 +414,9 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = QStringList{QString::number(days)};
+    } else if (isSessionEvent(event.name)) {
+        if (!parseSessionEvent(words, line, event, problem))
+            return false;
     } else if (KOneOfWords.contains(event.name)) {
         const QStringList kinds = KOneOfWords.value(event.name);
         if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
@@ -572,8 +576,10 @@ void EventPlayer::play(const Event& event)
             share->presentFrame(testPattern(KPeerShareFrame, 0, Qt::darkCyan, event.args.at(0)), event.args.at(0));
         else if (event.args.at(1) == QLatin1String("stop"))
             share->endPeerShare();
-        else
+        else if (event.args.at(1) == QLatin1String("close"))
             share->closeRoom();
+        else
+            playShareTrouble(share, event.args.at(1));
     } else if (event.name == QLatin1String("callername")) {
         Controllers::CommunicationSession* open = openSession(comms, event.args.at(0));
         if (!open || !comms->simulateCallContactSynchronized(open, event.args.at(1)))
@@ -636,6 +642,8 @@ void EventPlayer::play(const Event& event)
             m_Desktop->setDesktopVisible(event.args.at(0) == QLatin1String("visible"));
         else
             ORQ_LOG(3) << "No desktop to hide or show";
+    } else if (isSessionEvent(event.name)) {
+        playSessionEvent(event);
     } else if (event.name == QLatin1String("voicemailfail")) {
         if (Models::TimelineData* history = m_Session->timelineData()) {
             if (event.args.at(0) == QLatin1String("delete"))
