@@ -2,6 +2,7 @@
 // demo events file: each line is played by the client's event player into the signed-in session,
 // and the user meets its toaster, box, error line or window.
 #include "../../common/demosession.h"
+#include "../../common/eventplaying.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -49,23 +50,8 @@ Q_DECLARE_METATYPE(ShareSight)
 
 namespace {
 
-EventPlayer* player()
-{
-    return app()->client()->eventPlayer();
-}
-
-// The session's player plays the lines, every one read; true once it played them all.
-bool play(const QString& lines)
-{
-    const int skipped = player()->parse(lines);
-    if (skipped != 0) {
-        qWarning("%d of the lines skipped", skipped);
-        return false;
-    }
-    QSignalSpy finished(player(), &EventPlayer::finished);
-    player()->start();
-    return !finished.isEmpty() || finished.wait();
-}
+using TestSupport::Events::play;
+using TestSupport::Events::player;
 
 QString nameOf(const QString& user)
 {
@@ -194,12 +180,7 @@ private slots:
     void initTestCase()
     {
         // The file the environment names plays nothing of its own; each test plays its lines.
-        QVERIFY(m_Folder.isValid());
-        const QString path = m_Folder.filePath(QStringLiteral("events.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("# nothing until a test plays its line\n") > 0);
-        file.close();
-        qputenv("QUORVANDEL_DEMO_EVENTS", path.toUtf8());
+        QVERIFY(TestSupport::Events::useQuietEventsFile(m_Folder));
         QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Shown | TestSupport::Road::PeersAnswerOnRequest));
         mainWindow()->resize(1000, 700);
         QVERIFY(player());
