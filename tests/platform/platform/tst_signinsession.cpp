@@ -233,9 +233,8 @@ private slots:
             const bool room = event.name == QLatin1String("room") || event.name == QLatin1String("subject")
                 || event.name == QLatin1String("kick") || event.name == QLatin1String("roomrefuse")
                 || event.name == QLatin1String("muteallveto");
-            const QString address = event.name == QLatin1String("room") ? event.args.value(1)
-                : room                                                  ? QString()
-                                                                        : event.args.value(0);
+            const bool member = event.name == QLatin1String("room") || event.name == QLatin1String("roomjoin");
+            const QString address = member ? event.args.value(1) : room ? QString() : event.args.value(0);
             // Who asks for the user's availability is a stranger until accepted.
             if (event.name == QLatin1String("request"))
                 continue;

@@ -176,6 +176,32 @@ class TestSessionEventsRoad : public QObject
         return sharing ? uiData : nullptr;
     }
 
+    // Bob comes into the user's own room after the lines played; the context menu of his row opens in
+    // the main window. The room's UI object, or null.
+    Utils::CommunicationSessionUiData* memberMenuShown(const QString& lines)
+    {
+        const QString bob = address(QStringLiteral("bob"));
+        QString played = QStringLiteral("0 room %room %member Weekly planning\n") + lines;
+        played.replace(QLatin1String("%room"), ownRoom()).replace(QLatin1String("%member"), bob);
+        if (!play(played))
+            return nullptr;
+        CommunicationSession* session = sessionWith(ownRoom());
+        QML::CommunicationNotification* toaster = session
+            ? TestSupport::Road::shownToaster(session, QML::CommunicationNotification::ChatNotification)
+            : nullptr;
+        if (!toaster || !TestSupport::click(toaster, findItem(toaster->contentItem(), QStringLiteral("chatIcon"))))
+            return nullptr;
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
+        QQuickItem* row = nullptr;
+        if (!uiData || !QTest::qWaitFor([&] { return (row = roomMemberRow(uiData, nameOf(QStringLiteral("bob")))); }))
+            return nullptr;
+        const QPoint at = TestSupport::Road::pointerOnItem(mainWindow(), row);
+        if (at.isNull())
+            return nullptr;
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, at);
+        return QTest::qWaitFor([] { return shownEntry(QStringLiteral("Dismiss")); }) ? uiData : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -310,26 +336,35 @@ private slots:
     // and the session's header says so; the member stays.
     void refusedModeratorRequestShown()
     {
-        const QString bob = address(QStringLiteral("bob"));
-        QVERIFY(play(QStringLiteral("0 room %1 %2 Weekly planning\n0 roomrefuse %1 next").arg(ownRoom(), bob)));
-        CommunicationSession* session = sessionWith(ownRoom());
-        QVERIFY(session);
-        QML::CommunicationNotification* toaster
-            = TestSupport::Road::shownToaster(session, QML::CommunicationNotification::ChatNotification);
-        QVERIFY(toaster);
-        QVERIFY(TestSupport::click(toaster, findItem(toaster->contentItem(), QStringLiteral("chatIcon"))));
-        Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
-        QVERIFY(uiData);
-        QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = roomMemberRow(uiData, nameOf(QStringLiteral("bob")))));
-        const QPoint at = TestSupport::Road::pointerOnItem(mainWindow(), row);
-        QVERIFY(!at.isNull());
-        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, at);
-        QTRY_VERIFY2(shownEntry(QStringLiteral("Dismiss")), qPrintable(shownTexts().join(QLatin1Char('|'))));
+        Utils::CommunicationSessionUiData* uiData = memberMenuShown(QStringLiteral("0 roomrefuse %room next"));
+        QVERIFY2(uiData, qPrintable(shownTexts().join(QLatin1Char('|'))));
         shownEntry(QStringLiteral("Dismiss"))->deferredTrigger();
         QTRY_COMPARE(textOf(TestSupport::Road::sessionItem(uiData, QStringLiteral("sessionShareStatus"))),
             QStringLiteral("Dismiss participant failed"));
         QVERIFY(roomMemberRow(uiData, nameOf(QStringLiteral("bob"))));
+    }
+
+    void memberMuteFollowsTheRoom_data()
+    {
+        // The lines played once bob is in the room ("%room" the room, "%member" bob); whether his menu offers Mute.
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<bool>("mute");
+
+        QTest::newRow("dialled in") << QStringLiteral("0 roomjoin %room %member") << true;
+        QTest::newRow("dialled in, muting forbidden")
+            << QStringLiteral("0 roomjoin %room %member\n0 muteallveto %room on") << false;
+        QTest::newRow("dialled in, muting allowed again")
+            << QStringLiteral("0 roomjoin %room %member\n0 muteallveto %room on\n0 muteallveto %room off") << true;
+    }
+
+    // A member who dialled in to the user's own room can be muted from the row's menu, unless the
+    // room forbids muting.
+    void memberMuteFollowsTheRoom()
+    {
+        QFETCH(QString, lines);
+        QFETCH(bool, mute);
+        QVERIFY2(memberMenuShown(lines), qPrintable(shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(shownEntry(QStringLiteral("Mute")) != nullptr, mute);
     }
 };
 

@@ -1,5 +1,5 @@
 // The demo events of sessions' chats, rooms and shares: broadcasts, the room server's refusals and
-// vetoes, the share's troubles and a session's activation.
+// vetoes, a member dialling in to a room, the share's troubles and a session's activation.
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -47,7 +47,7 @@ namespace {
 // The events of this file, each with the words its second argument may be; none: free text.
 const QHash<QString, QStringList> KSessionEvents{{QStringLiteral("broadcast"), {}},
     {QStringLiteral("roomrefuse"), {QStringLiteral("next"), QStringLiteral("off")}},
-    {QStringLiteral("muteallveto"), {QStringLiteral("on"), QStringLiteral("off")}},
+    {QStringLiteral("muteallveto"), {QStringLiteral("on"), QStringLiteral("off")}}, {QStringLiteral("roomjoin"), {}},
     {QStringLiteral("sessionactivate"), {QStringLiteral("background"), QStringLiteral("share")}}};
 
 // The open session with the address, a room's or a person's; null, logged, when there is none.
@@ -71,6 +71,14 @@ bool EventPlayer::isSessionEvent(const QString& name)
 bool EventPlayer::parseSessionEvent(const QStringList& words, const QString& line, Event& event, QString& problem)
 {
     const QStringList kinds = KSessionEvents.value(event.name);
+    if (event.name == QLatin1String("roomjoin")) {
+        if (words.size() != 2) {
+            problem = QStringLiteral("roomjoin needs a room and a member's address");
+            return false;
+        }
+        event.args = words;
+        return true;
+    }
     if (kinds.isEmpty()) {
         if (words.size() < 2) {
             problem = event.name + QStringLiteral(" needs an address and a text");
@@ -113,6 +121,14 @@ void EventPlayer::playSessionEvent(const Event& event)
         }
         if (Controllers::XmppChatController* rooms = m_Session->xmppChatController())
             rooms->refuseNextModeration(session->address(), on);
+    } else if (event.name == QLatin1String("roomjoin")) {
+        // The member dials in to the room's audio conference, where a moderator may mute them.
+        Models::CommsSessionParticipants* members
+            = session->getChat() ? session->getChat()->getParticipants() : nullptr;
+        if (members && !members->addCallParticipants({event.args.at(1)}).isEmpty())
+            members->joinCall(event.args.at(1));
+        else
+            ORQ_LOG(3) << "No room chat with " << event.args.at(0);
     } else if (event.name == QLatin1String("muteallveto")) {
         if (Controllers::ChatInterface* chat = session->getChat())
             chat->setMuteAllVetoed(on);

@@ -69,6 +69,7 @@ class Service;
 //                                                 the sender's, or to the people listed after it)
 //   <seconds> roomrefuse <room> <next|off>        the room server refuses the next moderator request
 //   <seconds> muteallveto <room> <on|off>         the room forbids or allows silencing everyone
+//   <seconds> roomjoin <room> <member>            the member dials in to the room's audio conference
 //   <seconds> sessionactivate <address> <background|share>
 //                                                 the session comes to the front, or its share asks
 //                                                 for the user's attention
