@@ -104,16 +104,19 @@ Item {
             font.weight: Font.DemiBold
         }
 
-        // The user's own share, or why it could not start.
+        // The user's own share, or why it or a moderator's request failed.
         Text {
             id: shareLine
             objectName: "sessionShareStatus"
-            readonly property bool error: root.uiData !== null && root.uiData.yrmError !== ""
+            readonly property string errorText: root.uiData === null ? ""
+                                                : (root.uiData.yrmError !== "" ? root.uiData.yrmError
+                                                                               : root.uiData.meetMeError)
+            readonly property bool error: errorText !== ""
             anchors.left: headerTitle.left
             anchors.right: headerTitle.right
             anchors.top: headerTitle.bottom
             visible: text !== ""
-            text: root.uiData === null ? "" : (error ? root.uiData.yrmError : root.uiData.shareStatus)
+            text: root.uiData === null ? "" : (error ? errorText : root.uiData.shareStatus)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: error ? newZorvStyle.getColor("ErrorText") : newZorvStyle.getColor("SecondaryContentText")

@@ -26,6 +26,7 @@ Item {
     }
 
     Column {
+        id: details
         anchors.top: parent.top
         anchors.topMargin: sizeHelper.getSize(SizeHelper.AudioCallDetailsTopMargin)
         anchors.horizontalCenter: parent.horizontalCenter
@@ -191,6 +192,29 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // What a participant of the meeting shares, below the meeting's controls.
+    Rectangle {
+        objectName: "meetingShareArea"
+        anchors.top: details.bottom
+        anchors.topMargin: sizeHelper.getSize(SizeHelper.LargeMargin)
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: sizeHelper.getSize(SizeHelper.LargeMargin)
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 2 * sizeHelper.getSize(SizeHelper.LargeMargin)
+        visible: rootWindow.meetingShare !== null
+        color: newZorvStyle.getColor("conferenceRoomBackground")
+
+        ViewShareYrm {
+            objectName: "meetingShareView"
+            anchors.fill: parent
+            backgroundColor: newZorvStyle.getColor("conferenceRoomBackground")
+            webcollab: rootWindow.meetingShare
+            Component.onCompleted: resizeViewShare(width, height)
+            onWidthChanged: resizeViewShare(width, height)
+            onHeightChanged: resizeViewShare(width, height)
         }
     }
 }

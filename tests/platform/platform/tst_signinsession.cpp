@@ -231,18 +231,21 @@ private slots:
         for (const EventPlayer::Event& event : player.events()) {
             // A room's address names no person; the member who brings the user in is one.
             const bool room = event.name == QLatin1String("room") || event.name == QLatin1String("subject")
-                || event.name == QLatin1String("kick");
-            const QString address = event.name == QLatin1String("room") ? event.args.value(1)
-                : room                                                  ? QString()
-                                                                        : event.args.value(0);
+                || event.name == QLatin1String("kick") || event.name == QLatin1String("roomrefuse")
+                || event.name == QLatin1String("muteallveto");
+            const bool member = event.name == QLatin1String("room") || event.name == QLatin1String("roomjoin");
+            const QString address = member ? event.args.value(1) : room ? QString() : event.args.value(0);
             // Who asks for the user's availability is a stranger until accepted.
             if (event.name == QLatin1String("request"))
                 continue;
             // The partners' domain is outside the directory: its people call as strangers.
             if (address.endsWith(QLatin1String("@partners.example")))
                 continue;
-            if (address.contains(QLatin1Char('@')))
-                QVERIFY2(session->contactsManager()->getContactByJid(address), qPrintable(address));
+            // A broadcast names its sender and the people it goes to.
+            for (const QString& person : address.split(QLatin1Char(','))) {
+                if (person.contains(QLatin1Char('@')))
+                    QVERIFY2(session->contactsManager()->getContactByJid(person), qPrintable(person));
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 // file: each line is played by the client's event player into the signed-in session, and the user
 // meets its box, banner, window or menu entry.
 #include "../../common/demosession.h"
+#include "../../common/eventplaying.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -191,24 +192,8 @@ Orq::Controllers::XmppChatController* rooms()
     return app()->currentSession()->xmppChatController();
 }
 
-EventPlayer* player()
-{
-    return app()->client()->eventPlayer();
-}
-
-// The session's player plays the lines, every one read; true once it played them all or an event
-// ended the session.
-bool play(const QString& lines)
-{
-    const int skipped = player()->parse(lines);
-    if (skipped != 0) {
-        qWarning("%d of the lines skipped", skipped);
-        return false;
-    }
-    QSignalSpy finished(player(), &EventPlayer::finished);
-    player()->start();
-    return !finished.isEmpty() || finished.wait() || !app()->currentSession();
-}
+using TestSupport::Events::play;
+using TestSupport::Events::player;
 
 // The session is frank's, signing him in after a forced sign-out where it is another's.
 bool signedInAsFrank()
@@ -233,12 +218,7 @@ private slots:
     void initTestCase()
     {
         // The file the environment names plays nothing of its own; each test plays its lines.
-        QVERIFY(m_Folder.isValid());
-        const QString path = m_Folder.filePath(QStringLiteral("events.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("# nothing until a test plays its line\n") > 0);
-        file.close();
-        qputenv("QUORVANDEL_DEMO_EVENTS", path.toUtf8());
+        QVERIFY(TestSupport::Events::useQuietEventsFile(m_Folder));
         // Add-ins may act on the session, as the user allows on the Extensions page.
         Orq::Settings(Orq::Settings::ApplicationSettings)
             .setValue(QStringLiteral("settings/api_provider_enabled"), true);

@@ -15,6 +15,7 @@
 #include <Orq/Models/ExecutiveContacts.h>
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
+#include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/CallSettingsHandler.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
@@ -899,11 +900,22 @@ CommunicationSession* CommsSessionController::simulateIncomingRoomChat(
     const QString& roomJid, const QString& subject, const QString& sender, const QString& text)
 {
     CommunicationSession* session = newSession(CommunicationSession::Chat | CommunicationSession::Group, roomJid, true);
-    session->setLastMessage(text, QDateTime::currentDateTime());
+    // A member who comes into a My Room brings the user into it; the user's own is the user's to run.
+    if (const MyRoom::Controller* myRoom = m_Session ? m_Session->myroomController() : nullptr) {
+        session->setMyRoomSession(myRoom->isMyRoomChat(roomJid));
+        session->setSessionOwner(roomJid.compare(myRoom->room().chat, Qt::CaseInsensitive) == 0);
+    }
     ChatInterface* chat = session->getChat();
+    if (session->isOwnMyRoomSession())
+        chat->getParticipants()->becomeModerator();
+    session->setLastMessage(text, QDateTime::currentDateTime());
     chat->setChatType(ChatType::Room);
     chat->setSubject(subject);
     chat->getParticipants()->addParticipants({sender});
+    // The user runs the own room: whoever comes in is a participant there, as in a conference.
+    Data::CommsSessionParticipant* member = chat->getParticipants()->find(sender);
+    if (member && session->isOwnMyRoomSession())
+        member->setChatAffiliation(Data::CommsSessionParticipant::ConferenceParticipant);
     chat->receiveMessage(sender, text);
     ORQ_LOG(2) << "Brought into chat room " << roomJid;
     recordChat(session, true);

@@ -459,11 +459,27 @@ void XmppChatController::demoteParticipant(const QString& roomJid, const QString
     setModerator(roomJid, jid, false);
 }
 
+void XmppChatController::refuseNextModeration(const QString& roomJid, bool refuse)
+{
+    if (refuse)
+        m_RefusedModeration.insert(roomJid.toLower());
+    else
+        m_RefusedModeration.remove(roomJid.toLower());
+}
+
+bool XmppChatController::moderationRefused(const QString& roomJid)
+{
+    if (!m_RefusedModeration.remove(roomJid.toLower()))
+        return false;
+    ORQ_LOG(2) << "The room server refused a moderator request in " << roomJid;
+    return true;
+}
+
 void XmppChatController::setModerator(const QString& roomJid, const QString& jid, bool moderator)
 {
     const Room target = room(roomJid);
-    if (!hasRoom(roomJid) || !isOwner(roomJid) || !target.members.contains(jid, Qt::CaseInsensitive)
-        || target.owner.compare(jid, Qt::CaseInsensitive) == 0) {
+    if (moderationRefused(roomJid) || !hasRoom(roomJid) || !isOwner(roomJid)
+        || !target.members.contains(jid, Qt::CaseInsensitive) || target.owner.compare(jid, Qt::CaseInsensitive) == 0) {
         ORQ_LOG(3) << "Role of " << jid << " in room " << roomJid << " not changed";
         return;
     }
@@ -483,6 +499,8 @@ void XmppChatController::setModerator(const QString& roomJid, const QString& jid
 
 void XmppChatController::kickParticipant(const QString& roomJid, const QString& jid)
 {
+    if (moderationRefused(roomJid))
+        return;
     if (!hasRoom(roomJid)) {
         ORQ_LOG(3) << "No room " << roomJid << " to dismiss " << jid << " from";
         return;

@@ -354,11 +354,12 @@ MeetMeVekActionsHandler::MeetMeVekActionsHandler(Models::CommsSessionParticipant
 
 bool MeetMeVekActionsHandler::failed(MeetMeErrorType error)
 {
-    if (m_FailNext < 0)
+    if (m_FailNext < 0 && !m_RefuseNext)
         return false;
     // The service answers with the error the driver chose, whatever the request was.
-    const int reported = m_FailNext;
+    const int reported = m_FailNext >= 0 ? m_FailNext : int(error);
     m_FailNext = -1;
+    m_RefuseNext = false;
     ORQ_LOG(3) << "Moderator request " << int(error) << " failed with " << reported;
     if (m_Participants)
         emit m_Participants->errorReceived(MeetMeErrorType(reported));

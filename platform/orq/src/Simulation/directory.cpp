@@ -105,6 +105,8 @@ struct DemoUser
     const char* userName;
     const char* displayName;
     const char* number;
+    // A room that calls reach by its address only: the number is its desk's, not one to call it at.
+    bool reachedByAddress = false;
 };
 
 // The users of addDemoAccounts, so that they find each other.
@@ -116,6 +118,7 @@ const DemoUser kDemoUsers[] = {
 // Meeting-room devices: in nobody's list, but with a number of their own that the room shows.
 const DemoUser kDemoRooms[] = {
     {"room@demo.quorvandel.example", "Harbour Room", "+1 555 0190"},
+    {"boardroom@demo.quorvandel.example", "Board Room", "+1 555 0191", true},
 };
 
 // A small deterministic generator: the same account always gets the same people.
@@ -501,6 +504,11 @@ QString companyDirectoryName(const QString& address)
 void loadOwnProfile(Contacts::Contacts& contacts, const Account& account)
 {
     contacts.loadOwnProfile(ownInfo(account));
+    // Calls to a room go to its number, unless only its address reaches it.
+    const DemoUser* room = demoUserIn(kDemoRooms, account.userName);
+    Contacts::IContact* own = contacts.getContact(0);
+    if (room && !room->reachedByAddress && own)
+        own->setContactProperty(Contacts::IContact::CallableNumber, QString::fromLatin1(room->number));
 }
 
 namespace {

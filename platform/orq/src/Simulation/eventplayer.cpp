@@ -172,24 +172,6 @@ private:
     quint16 m_Port;
 };
 
-// The person's broadcast to a group the user is in comes as a chat of its own, which takes no one
-// else; while the user has a session open with that person, the service keeps the broadcast back.
-void receiveBroadcast(Controllers::CommsSessionController* comms, const QString& address, const QString& text)
-{
-    const QList<Controllers::CommunicationSession*> open = comms->sessions();
-    if (std::any_of(open.cbegin(), open.cend(), [&address](const Controllers::CommunicationSession* session) {
-            return !session->hasEnded() && session->address().compare(address, Qt::CaseInsensitive) == 0;
-        })) {
-        ORQ_LOG(3) << "A session with " << address << " is open: no broadcast";
-        return;
-    }
-    Controllers::CommunicationSession* session = comms->simulateIncomingChat(address, text);
-    if (Controllers::ChatInterface* chat = session ? session->getChat() : nullptr) {
-        chat->setChatType(Controllers::ChatType::GroupBroadcast);
-        chat->setBroadcast(true);
-    }
-}
-
 } // namespace
 
 EventPlayer::EventPlayer(Service* service, Sessions::SessionManagerBase* session, QObject* parent)
@@ -323,7 +305,7 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = words;
-    } else if (event.name == QLatin1String("chat") || event.name == QLatin1String("broadcast")) {
+    } else if (event.name == QLatin1String("chat")) {
         if (words.size() < 2) {
             problem = event.name + QStringLiteral(" needs an address and a text");
             return false;
@@ -373,9 +355,10 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s*"));
         event.args = QStringList{words.at(0), line.mid(head.match(line).capturedLength()).trimmed()};
     } else if (event.name == QLatin1String("share")) {
-        const QStringList kinds{QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("close")};
+        const QStringList kinds{QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("close"),
+            QStringLiteral("kick"), QStringLiteral("idle"), QStringLiteral("gone"), QStringLiteral("fail")};
         if (words.size() != 2 || !kinds.contains(words.at(1))) {
-            problem = QStringLiteral("share needs an address and start, stop or close");
+            problem = QStringLiteral("share needs an address and start, stop, close, kick, idle, gone or fail");
             return false;
         }
         event.args = words;
@@ -434,6 +417,9 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = QStringList{QString::number(days)};
+    } else if (isSessionEvent(event.name)) {
+        if (!parseSessionEvent(words, line, event, problem))
+            return false;
     } else if (KOneOfWords.contains(event.name)) {
         const QStringList kinds = KOneOfWords.value(event.name);
         if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
@@ -441,9 +427,6 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
             return false;
         }
         event.args = QStringList{words.at(0).toLower()};
-    } else if (isSessionEvent(event.name)) {
-        if (!parseSessionEvent(words, line, event, problem))
-            return false;
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout") || event.name == QLatin1String("disclaimer")
         || event.name == QLatin1String("authfail") || event.name == QLatin1String("callhistoryfail")) {
@@ -550,8 +533,6 @@ void EventPlayer::play(const Event& event)
             ORQ_LOG(3) << "No monitored team line " << event.args.at(0);
     } else if (event.name == QLatin1String("chat")) {
         comms->simulateIncomingChat(event.args.at(0), event.args.at(1));
-    } else if (event.name == QLatin1String("broadcast")) {
-        receiveBroadcast(comms, event.args.at(0), event.args.at(1));
     } else if (event.name == QLatin1String("chats")) {
         const int count = event.args.at(0).toInt();
         for (int i = 1; i <= count; ++i) {
@@ -602,8 +583,10 @@ void EventPlayer::play(const Event& event)
             share->presentFrame(testPattern(KPeerShareFrame, 0, Qt::darkCyan, event.args.at(0)), event.args.at(0));
         else if (event.args.at(1) == QLatin1String("stop"))
             share->endPeerShare();
-        else
+        else if (event.args.at(1) == QLatin1String("close"))
             share->closeRoom();
+        else
+            playShareTrouble(share, event.args.at(1));
     } else if (event.name == QLatin1String("callername")) {
         Controllers::CommunicationSession* open = openSession(comms, event.args.at(0));
         if (!open || !comms->simulateCallContactSynchronized(open, event.args.at(1)))

@@ -542,6 +542,8 @@ void addDemoAccounts(Service& service)
     room.configuration.insert(Configuration::ConfigId::BrandingColors, QLatin1String(DemoBranding::KColorsName));
     room.configuration.insert(Configuration::ConfigId::BrandingLogo, QLatin1String(DemoBranding::KLogoName));
     service.addAccount(room);
+    // A room that calls reach by its address only.
+    service.addAccount(demoAccount(QStringLiteral("boardroom"), QStringLiteral("Board Room")));
 
     Utils::Location::Info here;
     here.ipAddress = QStringLiteral("198.51.100.23");

@@ -338,6 +338,15 @@ void WebcollabNew::failRunningShare()
     emit stoppedOnError();
 }
 
+void WebcollabNew::loseSharedContent()
+{
+    if (!running(m_State) && m_State != SharePaused)
+        return;
+    ORQ_LOG(2) << "The shared content is gone";
+    stop();
+    emit stoppedForContentDestroyed();
+}
+
 void WebcollabNew::warnRoomClosing(uint secs)
 {
     emit roomIsClosing(secs);

@@ -98,6 +98,10 @@ public:
     // The user is brought into a chat room with its subject, and a member's message arrives there.
     CommunicationSession* simulateIncomingRoomChat(
         const QString& roomJid, const QString& subject, const QString& sender, const QString& text);
+    // A broadcast from the sender arrives: to a contact group of the sender's when no recipients are
+    // named (ChatType::GroupBroadcast), else to the recipients (ChatType::Broadcast). Only the sender writes.
+    CommunicationSession* simulateIncomingBroadcast(
+        const QString& sender, const QStringList& recipients, const QString& text);
     // The far end of an outgoing call answers, or the far end of a call hangs up; false when the
     // session has no call in a state that allows it.
     bool simulatePeerAnswer(CommunicationSession* session);

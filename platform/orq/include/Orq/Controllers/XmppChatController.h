@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <QXmppDataForm.h>
@@ -75,6 +76,8 @@ public:
     QString roomAddress(const QString& userPart) const;
     // The room server moves to another host; the lists of rooms are fetched again.
     void setMucServer(const QString& server);
+    // The server refuses the next promotion, demotion or dismissal in the room; false takes it back.
+    void refuseNextModeration(const QString& roomJid, bool refuse);
     // How often the user asked for the room list.
     int fetchCount() const { return m_FetchCount; }
 
@@ -119,6 +122,8 @@ private:
     // The chat leaves the room and its session ends.
     void endChat(ChatInterface* chat);
     void refuse(ChatInterface* chat, const QString& roomJid, ChatError::ChatRoomJoinError error, bool close);
+    // Uses up a refusal set for the room's next moderator request; true when there was one.
+    bool moderationRefused(const QString& roomJid);
 
     Sessions::SessionManagerBase* m_Session;
     QString m_MucServer;
@@ -128,6 +133,7 @@ private:
     Models::ChatRoomsModel* m_Model;
     Models::ChatRoomsFilter* m_Filter;
     int m_FetchCount = 0;
+    QSet<QString> m_RefusedModeration;
     int m_LastCreated = 0;
 };
 

@@ -41,6 +41,8 @@ public:
 
     // Driver: the next request fails with that error instead of being carried out; -1 for none.
     void failNextRequest(int error) { m_FailNext = error; }
+    // Driver: the service refuses the next request with the error of that request; false takes it back.
+    void refuseNextRequest(bool refuse) { m_RefuseNext = refuse; }
 
 signals:
     // The service took or lifted the lock.
@@ -52,6 +54,7 @@ private:
     QPointer<Models::CommsSessionParticipants> m_Participants;
     bool m_Locked = false;
     int m_FailNext = -1;
+    bool m_RefuseNext = false;
 };
 
 } // namespace MyRoom

@@ -15,6 +15,9 @@ class CommsSessionController;
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace Webcollab {
+class WebcollabNew;
+}
 namespace Utils {
 class NativeEventObserver;
 }
@@ -33,7 +36,8 @@ class Service;
 //   <seconds> room <room> <member> <subject...>   a member brings the user into a chat room
 //   <seconds> subject <room> <subject...>         a member changes the room's subject
 //   <seconds> kick <room> <member's name...>      a member dismisses the user from the room
-//   <seconds> share <address> <start|stop|close>  the share of the open call with the address
+//   <seconds> share <address> <start|stop|close|kick|idle|gone|fail>
+//                                                 the share of the open call with the address
 //   <seconds> leave <address> <participant>       a participant leaves the call's conference
 //   <seconds> disconnect | reconnect | forcelogout
 //   <seconds> newversion <optional|mandatory> <url>  the service offers a newer program
@@ -73,6 +77,15 @@ class Service;
 //                                                 the caller's address
 //   <seconds> addvideo <address>                  the peer of the open call asks to add video
 //   <seconds> earlymedia <address>                the far end of the outgoing call plays its own sound
+//   <seconds> broadcast <address>[,<address>...] <text...>
+//                                                 a broadcast from the first address (to a group of
+//                                                 the sender's, or to the people listed after it)
+//   <seconds> roomrefuse <room> <next|off>        the room server refuses the next moderator request
+//   <seconds> muteallveto <room> <on|off>         the room forbids or allows silencing everyone
+//   <seconds> roomjoin <room> <member>            the member dials in to the room's audio conference
+//   <seconds> sessionactivate <address> <background|share>
+//                                                 the session comes to the front, or its share asks
+//                                                 for the user's attention
 // The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
 {
@@ -142,6 +155,12 @@ private:
     void playAddInRoomRequest(const QString& ownerAddress, const QString& ids);
     // Holds every connection the emergency address verification server takes, or lets them go.
     void holdVerificationServer(bool hold);
+    // The events of sessions' chats, rooms and shares (sessionevents.cpp).
+    static bool isSessionEvent(const QString& name);
+    static bool parseSessionEvent(const QStringList& words, const QString& line, Event& event, QString& problem);
+    void playSessionEvent(const Event& event);
+    // What the service does to the share of a share event other than start, stop and close.
+    static void playShareTrouble(Webcollab::WebcollabNew* share, const QString& kind);
     // The call connection signs in again, so that the session takes the directory's answer.
     void reauthenticateCalls();
     // The events of the session's own conditions: location, backgroundactivate.

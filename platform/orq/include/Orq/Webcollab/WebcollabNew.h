@@ -115,6 +115,8 @@ public:
     QString currentSharer() const { return m_CurrentSharer; }
     // The service ends the user's running share on an error of its own.
     void failRunningShare();
+    // What the user shares (a window, an application) is gone: the user's share stops.
+    void loseSharedContent();
     // The service warns that the idle share closes in secs seconds.
     void warnRoomClosing(uint secs);
 

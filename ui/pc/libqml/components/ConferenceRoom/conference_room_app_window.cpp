@@ -24,6 +24,7 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Utils/BrandingHandler.h>
 #include <Orq/Utils/ScreensaverHandler.h>
+#include <Orq/Webcollab/WebcollabNew.h>
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -58,6 +59,15 @@ Orq::Contacts::IContact* ownContact(Orq::Sessions::SessionManagerBase* session)
         return nullptr;
     const auto contacts = session->contactsManager();
     return contacts ? contacts->getContact(0) : nullptr;
+}
+
+// Which of the contact's details its calls go to, in the order callableAddress() takes them.
+int callAddressKind(const Orq::Contacts::IContact& contact)
+{
+    using Contact = Orq::Contacts::IContact;
+    if (!contact.getContactProperty(Contact::CallableNumber).toString().isEmpty())
+        return Contact::CallableNumber;
+    return contact.imAddress().isEmpty() ? Contact::PhoneNumber : Contact::ImAddress;
 }
 
 // Who a call is with: the caller's name, else the number.
@@ -332,6 +342,21 @@ void ConferenceRoomAppWindow::followMeeting()
         m_JoinAccessCode.clear();
     }
 
+    // A share may start at any time of the meeting: its session makes the share when it comes.
+    m_MeetingShare = nullptr;
+    const QList<Orq::Controllers::CommunicationSession*> sessions
+        = controller ? controller->sessions() : QList<Orq::Controllers::CommunicationSession*>();
+    for (Orq::Controllers::CommunicationSession* session : sessions) {
+        m_MeetingConnections << connect(session, &Orq::Controllers::CommunicationSession::webCollabChanged, this,
+            &ConferenceRoomAppWindow::followMeeting);
+        auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(session->getWebCollab());
+        if (meeting && session->getCall().data() == meeting && share) {
+            m_MeetingShare = share;
+            m_MeetingConnections << connect(
+                share, &Orq::Webcollab::WebcollabNew::stateChanged, this, &ConferenceRoomAppWindow::meetingChanged);
+        }
+    }
+
     if (!open.contains(currentCall) && currentCall)
         open << currentCall;
     for (Call* call : qAsConst(open)) {
@@ -386,6 +411,12 @@ bool ConferenceRoomAppWindow::meetingHeld() const
 {
     const Orq::MediaEngine::CallBase* call = meetingCall();
     return call && call->getCallState() == Orq::MediaEngine::CallBase::Held;
+}
+
+QObject* ConferenceRoomAppWindow::meetingShare() const
+{
+    const auto* share = qobject_cast<const Orq::Webcollab::WebcollabNew*>(m_MeetingShare.data());
+    return share && share->getState() == Orq::Webcollab::WebcollabNew::Viewing ? m_MeetingShare.data() : nullptr;
 }
 
 bool ConferenceRoomAppWindow::waitingCallActive() const
@@ -519,7 +550,10 @@ QString ConferenceRoomAppWindow::roomName() const
 QString ConferenceRoomAppWindow::roomPhoneNumber() const
 {
     const Orq::Contacts::IContact* own = ownContact(m_SessionManager);
-    return own ? Utils::StringHelper::phoneNumberText(own->phoneNumber()) : QString();
+    // A room that only its chat address reaches has no number to give.
+    if (!own || callAddressKind(*own) == Orq::Contacts::IContact::ImAddress)
+        return QString();
+    return Utils::StringHelper::phoneNumberText(own->callableAddress());
 }
 
 QAbstractItemModel* ConferenceRoomAppWindow::errorInfoModel() const

@@ -100,6 +100,8 @@ class ConferenceRoomAppWindow : public Window
     Q_PROPERTY(QString waitingCallTitle READ waitingCallTitle NOTIFY meetingChanged)
     // The call held while the room talks in another one; empty without one.
     Q_PROPERTY(QString heldCallTitle READ heldCallTitle NOTIFY meetingChanged)
+    // The desktop a participant of the meeting shares with the room (a WebcollabNew); null without one.
+    Q_PROPERTY(QObject* meetingShare READ meetingShare NOTIFY meetingChanged)
 
 public:
     ConferenceRoomAppWindow(bool validConfiguration, bool calendarIntegrationEnabled, QWindow* parent = nullptr);
@@ -142,6 +144,7 @@ public:
     QDateTime meetingStartTime() const;
     bool microphoneMuted() const;
     bool meetingHeld() const;
+    QObject* meetingShare() const;
     bool waitingCallActive() const;
     QString waitingCallTitle() const;
     QString heldCallTitle() const;
@@ -235,6 +238,7 @@ private:
     QPointer<Orq::MediaEngine::CallBase> m_MeetingCall;
     QPointer<Orq::MediaEngine::CallBase> m_WaitingCall;
     QPointer<Orq::MediaEngine::CallBase> m_HeldCall;
+    QPointer<QObject> m_MeetingShare;
     // The call that joins a calendar meeting: its subject, and the access code still to key in.
     QPointer<Orq::MediaEngine::CallBase> m_JoinCall;
     QString m_JoinSubject;
