@@ -420,6 +420,9 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
     } else if (isSessionEvent(event.name)) {
         if (!parseSessionEvent(words, line, event, problem))
             return false;
+    } else if (isClientEvent(event.name)) {
+        if (!parseClientEvent(words, line, event, problem))
+            return false;
     } else if (KOneOfWords.contains(event.name)) {
         const QStringList kinds = KOneOfWords.value(event.name);
         if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
@@ -651,6 +654,8 @@ void EventPlayer::play(const Event& event)
             ORQ_LOG(3) << "No desktop to hide or show";
     } else if (isSessionEvent(event.name)) {
         playSessionEvent(event);
+    } else if (isClientEvent(event.name)) {
+        playClientEvent(event);
     } else if (event.name == QLatin1String("voicemailfail")) {
         if (Models::TimelineData* history = m_Session->timelineData()) {
             if (event.args.at(0) == QLatin1String("delete"))

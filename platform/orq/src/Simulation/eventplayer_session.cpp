@@ -15,12 +15,12 @@
 namespace Orq {
 namespace Simulation {
 
-bool EventPlayer::isSessionEvent(const QString& name)
+bool EventPlayer::isClientEvent(const QString& name)
 {
     return name == QLatin1String("location") || name == QLatin1String("backgroundactivate");
 }
 
-bool EventPlayer::parseSessionEvent(const QStringList& words, const QString& line, Event& event, QString& problem)
+bool EventPlayer::parseClientEvent(const QStringList& words, const QString& line, Event& event, QString& problem)
 {
     if (event.name == QLatin1String("location")) {
         if (words.size() < 2) {
@@ -37,7 +37,7 @@ bool EventPlayer::parseSessionEvent(const QStringList& words, const QString& lin
     return true;
 }
 
-void EventPlayer::playSessionEvent(const Event& event)
+void EventPlayer::playClientEvent(const Event& event)
 {
     if (event.name == QLatin1String("location")) {
         playOwnLocation(event.args.at(0), event.args.at(1));

@@ -163,10 +163,10 @@ private:
     static void playShareTrouble(Webcollab::WebcollabNew* share, const QString& kind);
     // The call connection signs in again, so that the session takes the directory's answer.
     void reauthenticateCalls();
-    // The events of the session's own conditions: location, backgroundactivate.
-    static bool isSessionEvent(const QString& name);
-    static bool parseSessionEvent(const QStringList& words, const QString& line, Event& event, QString& problem);
-    void playSessionEvent(const Event& event);
+    // The events of the session's own conditions (eventplayer_session.cpp): location, backgroundactivate.
+    static bool isClientEvent(const QString& name);
+    static bool parseClientEvent(const QStringList& words, const QString& line, Event& event, QString& problem);
+    void playClientEvent(const Event& event);
     // Another device of the user at the address published the place as the user's location.
     void playOwnLocation(const QString& address, const QString& place);
     // The chat of the open room with that address; null when the user is in no such room.
