@@ -231,7 +231,7 @@ private slots:
         for (const EventPlayer::Event& event : player.events()) {
             // A room's address names no person; the member who brings the user in is one.
             const bool room = event.name == QLatin1String("room") || event.name == QLatin1String("subject")
-                || event.name == QLatin1String("kick");
+                || event.name == QLatin1String("kick") || event.name == QLatin1String("roomoff");
             const QString address = event.name == QLatin1String("room") ? event.args.value(1)
                 : room                                                  ? QString()
                                                                         : event.args.value(0);
