@@ -27,6 +27,8 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/XmppChatController.h>
 #include <Orq/Services/Xmpp/XmppPresenceController.h>
+#include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Sessions/SubSession.h>
 #include <Orq/Settings.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/Service.h>
@@ -258,6 +260,13 @@ private slots:
             QVERIFY(play(QStringLiteral("0 readonlycontacts off\n0 directory ok\n0 desktop visible\n0 roomserver ")
                 + KRoomServer));
             service()->retrieveCallHistory();
+            // A connection a row switched off is offered and up again.
+            for (const int type : {Orq::Sessions::SubSession::Sip, Orq::Sessions::SubSession::Xmpp}) {
+                if (Orq::Sessions::SubSession* connection = app()->currentSession()->getSubSession(type)) {
+                    connection->setEnabled(true);
+                    service()->setConnectionState(type, Orq::Sessions::SubSession::Connected);
+                }
+            }
             addIns()->simulateSetCommunicationControls(false);
             QVERIFY(TestSupport::Road::endCommunications());
         }
@@ -395,6 +404,10 @@ private slots:
         QTest::newRow("withheld caller rings")
             << QString() << false << "0 withheldcall private" << false << QString()
             << Sight([] { return callToaster(QStringLiteral("anonymous@anonymous.invalid")) != nullptr; });
+        // The user is asked at once: nothing waits for the connection the service switched off.
+        QTest::newRow("room link while the call connection is off")
+            << QString() << false << "0 roomoff room-hannah.lindqvist@myroom.demo.quorvandel.example call" << false
+            << "Join Room" << none;
     }
 
     // The lines are read without a skip, and the user meets what they bring about.

@@ -169,6 +169,9 @@ private:
     void playClientEvent(const Event& event);
     // Another device of the user at the address published the place as the user's location.
     void playOwnLocation(const QString& address, const QString& place);
+    // The service switches off the session's connection of the type, then the link of the room (its
+    // chat address) reaches the program.
+    void playRoomLinkWithConnectionOff(const QString& room, int type);
     // The chat of the open room with that address; null when the user is in no such room.
     static Controllers::ChatInterface* roomChat(Controllers::CommsSessionController* comms, const QString& room);
 
