@@ -99,7 +99,9 @@ ListView {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.header ? model.displayName : ""
+                // Built-in groups read in the language of the moment; reading the name redraws a renamed one.
+                text: row.header && model.group && model.group.name !== undefined
+                      ? qmlHelper.getGroupName(model.group) + rootWindow.languageChangeProperty : ""
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("Headers")
                 font.family: newZorvStyle.fontFamily
