@@ -15,14 +15,6 @@ Item {
 
     height: box.height + 6
 
-    function sizeText(bytes) {
-        if (bytes >= 1048576)
-            return (bytes / 1048576).toFixed(1) + " MB"
-        if (bytes >= 1024)
-            return Math.round(bytes / 1024) + " KB"
-        return bytes + " B"
-    }
-
     Rectangle {
         id: box
         anchors.left: delegate.incoming ? parent.left : undefined
@@ -59,10 +51,11 @@ Item {
             }
             Text {
                 id: fileSize
+                objectName: "fileSize"
                 y: fileName.height + content.spacing
                 textFormat: Text.PlainText
                 text: delegate.rowModel && delegate.rowModel.fileSize !== undefined
-                      ? delegate.sizeText(delegate.rowModel.fileSize) : ""
+                      ? qmlHelper.formatSize(delegate.rowModel.fileSize) : ""
                 color: newZorvStyle.getColor("SecondaryContentText")
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: newZorvStyle.fontSizes.small

@@ -176,6 +176,10 @@ void TestReceivedFileRoad::rowTellsWhatBecameOfTheFile()
     Utils::CommunicationSessionUiData* uiData = nullptr;
     QQuickItem* row = receive(name, uiData);
     QVERIFY(row);
+    // The service sends 48 KiB; sizes read the same in every window.
+    QQuickItem* size = findItem(row, QStringLiteral("fileSize"));
+    QVERIFY(size);
+    QCOMPARE(size->property("text").toString(), QStringLiteral("48.0 KB"));
     if (folderBlocked) {
         QTRY_VERIFY(shown(row, "saveFailure"));
         QCOMPARE(findItem(row, QStringLiteral("saveFailure"))->property("text").toString(),

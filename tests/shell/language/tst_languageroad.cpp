@@ -83,6 +83,19 @@ QStringList languageCodes()
     return codes;
 }
 
+// The names of the contact list's group headers as drawn.
+QStringList groupHeaders()
+{
+    QList<QQuickItem*> headers;
+    TestSupport::collect(mainWindow()->contentItem(), QStringLiteral("groupHeaderName"), headers);
+    QStringList names;
+    for (QQuickItem* header : qAsConst(headers)) {
+        if (header->isVisible())
+            names << header->property("text").toString();
+    }
+    return names;
+}
+
 } // namespace
 
 class TestLanguageRoad : public QObject
@@ -156,6 +169,11 @@ private slots:
         QVERIFY(clickOn(back));
         QObject* settings = TestSupport::Road::rootItem()->findChild<QObject*>(QStringLiteral("settingsView"));
         QTRY_VERIFY(!settings || settings->property("status").toInt() != 1);
+
+        // The built-in group of favourites, whose name the platform gave it in English.
+        const QString favorites = inGerman("QML::QmlHelper", "Favorites");
+        QVERIFY(!favorites.isEmpty() && favorites != QLatin1String("Favorites"));
+        QTRY_VERIFY2(groupHeaders().contains(favorites), qPrintable(groupHeaders().join(QLatin1Char('|'))));
 
         // The platform's actions on a contact's hover card.
         const QList<int> rows = TestSupport::Hover::contactRows(mainWindow());
