@@ -144,6 +144,50 @@ Rectangle {
         return false
     }
 
+    // Left and Right in an open menu that it did not take itself open the menu beside it, round
+    // the bar, the overflow button's menu last while it shows.
+    function __openBeside(step) {
+        var count = headerRepeater.count
+        var from = overflowMenu.__popupVisible ? count : -1
+        var leaving = overflowMenu
+        for (var i = 0; i < count && from < 0; ++i) {
+            var open = headerRepeater.itemAt(i)
+            if (open !== null && open.menu.__popupVisible) {
+                from = open.openOverflowed ? count : i
+                leaving = open.menu
+            }
+        }
+        if (from < 0)
+            return false
+        for (i = 1; i <= count; ++i) {
+            var at = ((from + step * i) % (count + 1) + count + 1) % (count + 1)
+            var header = headerRepeater.itemAt(at)
+            if (at === count ? !overflowButton.visible : header === null || !header.isMenu || !header.keyReachable)
+                continue
+            // Not while the leaving menu still delivers the key that closes it.
+            Qt.callLater(root.__switchMenu, leaving, at)
+            return true
+        }
+        return false
+    }
+
+    function __switchMenu(leaving, at) {
+        leaving.__dismissAndDestroy()
+        if (at === headerRepeater.count)
+            overflowButton.open(true)
+        else
+            root.__openHeader(at)
+    }
+
+    // What the bar's menus pass on of the keys: the menus find it as their parent's content.
+    Item {
+        id: openMenuKeys
+        // The menus' own underlining follows their underlineMnemonics, not a held Alt here.
+        readonly property bool altPressed: false
+        Keys.onLeftPressed: event.accepted = root.__openBeside(-1)
+        Keys.onRightPressed: event.accepted = root.__openBeside(1)
+    }
+
     Keys.onPressed: {
         if (!root.altPressed && !root.__holding)
             return
@@ -300,6 +344,7 @@ Rectangle {
 
                 ModelMenu {
                     id: popup
+                    __parentContentItem: openMenuKeys
                     // A menu lives in one place at a time, so its entries' shortcuts are never
                     // registered twice (an ambiguous shortcut runs nothing).
                     menuModel: header.isMenu && (header.fits || header.openOverflowed) ? header.entry.menuModel : null
@@ -351,15 +396,19 @@ Rectangle {
             hoverEnabled: true
             onEntered: overflowButton.hovered = true
             onExited: overflowButton.hovered = false
-            onClicked: {
-                overflowMenu.__visualItem = overflowButton
-                overflowMenu.openBeside(overflowButton)
-            }
+            onClicked: overflowButton.open(false)
+        }
+
+        function open(fromKeyboard) {
+            overflowMenu.underlineMnemonics = fromKeyboard
+            overflowMenu.__visualItem = overflowButton
+            overflowMenu.openBeside(overflowButton)
         }
 
         ModelMenu {
             id: overflowMenu
             objectName: "menuBarOverflowMenu"
+            __parentContentItem: openMenuKeys
             windowContext: root.windowContext
             availableArea: root.availableArea
             backgroundColor: root.backgroundColor
