@@ -102,6 +102,7 @@ class UiData : public QObject
     Q_PROPERTY(bool receivingShare READ no CONSTANT)
     Q_PROPERTY(bool shareAvailable READ no CONSTANT)
     Q_PROPERTY(QString yrmError READ noText CONSTANT)
+    Q_PROPERTY(QString meetMeError READ noText CONSTANT)
     Q_PROPERTY(QString shareStatus READ noText CONSTANT)
 public:
     bool contactsDroppable() const { return false; }

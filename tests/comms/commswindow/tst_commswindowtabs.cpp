@@ -98,7 +98,9 @@ private slots:
 
         {
             Tab first(tabs());
-            const int screenWidth = window->screen()->availableSize().width();
+            // The window with its frame stays on the screen.
+            const QMargins frame = window->frameMargins();
+            const int screenWidth = window->screen()->availableSize().width() - frame.left() - frame.right();
             QTRY_COMPARE(window->width(), qMin(800, screenWidth));
             QVERIFY(findItem(root, QStringLiteral("communicationArea"))->isVisible());
             QTRY_COMPARE(countItems(root, QStringLiteral("communicationTab")), 1);

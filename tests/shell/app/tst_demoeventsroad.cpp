@@ -36,8 +36,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
