@@ -5,6 +5,7 @@
 #include <Os/Registry.h>
 #include <ZQ/Core/Logging/ApacheLogger.h>
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDate>
 #include <QDir>
@@ -328,26 +329,27 @@ private slots:
         QVERIFY(Os::Registry::contains("HKEY_CURRENT_USER\\A\\Sub", "Default"));
     }
 
-    // Another process's hold shows as another open file of the lock; it must be refused.
+    // Another process's hold shows as another open file of the lock; it must be refused. Only this
+    // name's lock is looked at: other programs and tests take and leave locks of their own meanwhile.
     void namedMutexIsHeldForTheProcess()
     {
-        const auto held = [] {
-            const QDir temp(QDir::tempPath());
-            int count = 0;
-            for (const QString& name : temp.entryList({"quorvandel-mutex-*.lock"}, QDir::Files)) {
-                const int fd = ::open(QFile::encodeName(temp.filePath(name)).constData(), O_RDWR | O_CLOEXEC);
-                if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
-                    ++count;
-                if (fd >= 0)
-                    ::close(fd);
-            }
-            return count;
-        };
-        const int before = held();
         const QString name = QStringLiteral("settings files test %1").arg(QCoreApplication::applicationPid());
+        const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        const QByteArray lock
+            = QFile::encodeName(QDir::tempPath() + QStringLiteral("/quorvandel-mutex-") + QString::fromLatin1(hash))
+            + ".lock";
+        const auto heldElsewhere = [&lock] {
+            const int fd = ::open(lock.constData(), O_RDWR | O_CLOEXEC);
+            if (fd < 0)
+                return false;
+            const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            ::close(fd);
+            return held;
+        };
+        QVERIFY(!heldElsewhere());
         QVERIFY(Os::createNamedMutex(name));
         QVERIFY(Os::createNamedMutex(name));
-        QCOMPARE(held(), before + 1);
+        QVERIFY(heldElsewhere());
     }
 
     void iniTextReadsTheSameInEitherReader_data()
