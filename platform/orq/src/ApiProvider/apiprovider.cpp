@@ -77,11 +77,6 @@ ShortcutDialController::ShortcutDialController(QObject* parent)
     connect(m_DesktopKey, &DesktopHotKey::activated, this, &ShortcutDialController::dialSelection);
 }
 
-bool ShortcutDialController::isHeldOnDesktop() const
-{
-    return m_DesktopKey->isHeld();
-}
-
 void ShortcutDialController::init(Sessions::SessionManagerBase* session)
 {
     m_Session = session;

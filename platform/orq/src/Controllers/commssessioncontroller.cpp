@@ -93,6 +93,16 @@ QString callerPage(const QString& address)
     return page.toString(QUrl::FullyEncoded);
 }
 
+// The session's call when it is connected or held; null for any other session or state.
+MediaEngine::CallBase* answeredCall(const QList<CommunicationSession*>& sessions, CommunicationSession* session)
+{
+    MediaEngine::CallBase* call = session && sessions.contains(session) ? session->getCall().data() : nullptr;
+    const bool answered = call
+        && (call->getCallState() == MediaEngine::CallBase::Connected
+            || call->getCallState() == MediaEngine::CallBase::Held);
+    return answered ? call : nullptr;
+}
+
 // One message, kept on this computer and held by the service: the same text from the same side at
 // the same moment.
 bool sameKeptMessage(const Data::Message::Data& a, const Data::Message::Data& b)
@@ -497,10 +507,8 @@ bool CommsSessionController::retrieveParkedCallOnPhone()
 
 bool CommsSessionController::parkCall(CommunicationSession* session, const QString& extension)
 {
-    MediaEngine::CallBase* call = session && m_Sessions.contains(session) ? session->getCall().data() : nullptr;
-    if (!call
-        || (call->getCallState() != MediaEngine::CallBase::Connected
-            && call->getCallState() != MediaEngine::CallBase::Held)) {
+    MediaEngine::CallBase* call = answeredCall(m_Sessions, session);
+    if (!call) {
         ORQ_LOG(3) << "No call to park";
         return false;
     }
@@ -808,10 +816,8 @@ CommunicationSession* CommsSessionController::simulateIncomingConferenceCall(
 
 bool CommsSessionController::simulateCallTransferredByPeer(CommunicationSession* session, const QString& newParty)
 {
-    MediaEngine::CallBase* call = session && m_Sessions.contains(session) ? session->getCall().data() : nullptr;
-    if (!call
-        || (call->getCallState() != MediaEngine::CallBase::Connected
-            && call->getCallState() != MediaEngine::CallBase::Held)) {
+    MediaEngine::CallBase* call = answeredCall(m_Sessions, session);
+    if (!call) {
         ORQ_LOG(3) << "No connected call to be transferred";
         return false;
     }

@@ -37,9 +37,6 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Whether the desktop hands the hot key to the program wherever it is pressed.
-    bool isHeldOnDesktop() const;
-
 signals:
     void callToAddress(QString addr, bool& accepted, bool video);
     // The settings of the hot key changed.
