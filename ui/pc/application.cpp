@@ -82,6 +82,8 @@ const char* const Application::KConferenceRoomOption = Utils::CommandLine::KConf
 namespace {
 
 const quint32 KMaxHandOverBytes = 64 * 1024;
+// Put into the environment by the web engine when its first view is made.
+const char* const KWebEngineVariable = "force_s3tc_enable";
 
 bool g_DragRunning = false;
 
@@ -95,6 +97,11 @@ QString dataFolder()
 Application::Application(int& argc, char** argv)
     : QtSingleApplication(QString::fromLatin1(Utils::CommandLine::KApplicationId), argc, argv)
 {
+    // The web engine adds this variable with its first view, while the media back end may be loading
+    // on another thread and reading the environment; adding a variable can move the environment under
+    // that read. Set now, the engine only replaces its value.
+    if (!qEnvironmentVariableIsSet(KWebEngineVariable))
+        qputenv(KWebEngineVariable, "true");
     ConnectionLimits limits = connectionLimits();
     limits.maxFrameSize = KMaxHandOverBytes;
     setConnectionLimits(limits);

@@ -42,6 +42,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 using Sight = std::function<bool()>;
 Q_DECLARE_METATYPE(Sight)
 
@@ -124,6 +126,25 @@ bool paneButtonHidden(const QString& name)
         && !button->isVisible();
 }
 
+// The names in the process's environment, sorted.
+QStringList environmentNames()
+{
+    QStringList names;
+    for (char** entry = environ; *entry; ++entry)
+        names << QString::fromLocal8Bit(*entry).section(QLatin1Char('='), 0, 0);
+    names.sort();
+    return names;
+}
+
+QStringList environmentAtStart;
+
+// The media back end loads on another thread while a session opens, and reads the environment: a
+// variable added meanwhile (the web engine adds one with its first view) may move it under that read.
+bool environmentAsAtStart()
+{
+    return environmentNames() == environmentAtStart;
+}
+
 } // namespace
 
 class TestDemoAccountsRoad : public QObject
@@ -155,6 +176,7 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(app()->initialize());
         app()->client()->service()->setStepDelay(0);
+        environmentAtStart = environmentNames();
     }
 
     void cleanup()
@@ -192,6 +214,7 @@ private slots:
         QTest::newRow("no chat rooms without chat")
             << "ivy" << Sight([] { return paneButtonHidden(QStringLiteral("leftPaneRoomsButton")); });
         QTest::newRow("no My Room") << "ivy" << Sight([] { return paneButtonHidden(QStringLiteral("myRoomButton")); });
+        QTest::newRow("the environment as it was, with a web banner") << "erin" << Sight(environmentAsAtStart);
     }
 
     void accountShows()
