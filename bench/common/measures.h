@@ -35,6 +35,40 @@ inline long residentKiB(qint64 pid = 0)
         pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"), "VmRSS:");
 }
 
+// The resident memory of this process in KiB, split by where it lies: the C library's main heap,
+// other anonymous mappings (the heaps of other threads, large blocks, the JavaScript engine's own
+// memory) and mapped files (the program's code and libraries, fonts).
+struct ResidentParts
+{
+    long heap = 0;
+    long anonymous = 0;
+    long files = 0;
+};
+inline ResidentParts residentParts()
+{
+    ResidentParts parts;
+    QFile file(QStringLiteral("/proc/self/smaps"));
+    if (!file.open(QIODevice::ReadOnly))
+        return parts;
+    long* current = nullptr;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.isEmpty() || fields.first().isEmpty())
+            continue;
+        if (!fields.first().endsWith(':')) {
+            // A mapping's first line: addresses, permissions, offset, device, inode and maybe a name.
+            const QByteArray name = fields.size() > 5 ? fields.at(5) : QByteArray();
+            current = name == "[heap]" ? &parts.heap
+                : name.isEmpty()       ? &parts.anonymous
+                : name.startsWith('/') ? &parts.files
+                                       : nullptr;
+        } else if (current && fields.first() == "Rss:" && fields.size() > 1) {
+            *current += fields.at(1).toLong();
+        }
+    }
+    return parts;
+}
+
 // The pages this process has touched for the first time so far (minor page faults), every thread.
 inline long minorPageFaults()
 {

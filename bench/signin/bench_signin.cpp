@@ -186,6 +186,8 @@ int main(int argc, char** argv)
         reading.exec();
     }
     const long loginRss = residentKiB();
+    const Heap loginHeap = heapKiB();
+    const Measure::ResidentParts loginParts = Measure::residentParts();
 
     Orq::Simulation::Account account;
     account.userName = QStringLiteral("scale@demo.quorvandel.example");
@@ -308,6 +310,16 @@ int main(int argc, char** argv)
     const long signedOutRss = residentKiB();
     std::printf("resident memory after signing out of %d contacts: %.1f MB, %.2fx the login window's (goal %.1fx)\n",
         large, signedOutRss / 1024.0, loginRss > 0 ? double(signedOutRss) / loginRss : 0, KSignedOutGoal);
+    // Where it lies: what the program's heap still holds beside what it keeps free, and the rest.
+    const Heap signedOutHeap = heapKiB();
+    const Measure::ResidentParts signedOutParts = Measure::residentParts();
+    const auto mb = [](long kib) { return kib / 1024.0; };
+    std::printf(
+        "  at the login window / after signing out, MB: heap in use %.1f / %.1f, heap free %.1f / %.1f;\n"
+        "  resident in the main heap %.1f / %.1f, in other anonymous memory %.1f / %.1f, in files %.1f / %.1f\n",
+        mb(loginHeap.used), mb(signedOutHeap.used), mb(loginHeap.free), mb(signedOutHeap.free), mb(loginParts.heap),
+        mb(signedOutParts.heap), mb(loginParts.anonymous), mb(signedOutParts.anonymous), mb(loginParts.files),
+        mb(signedOutParts.files));
     std::printf("sign-out to the session's end, median of %d, load %s\n", KSignoutRuns, qPrintable(loadAverage()));
     std::printf("  %6d contacts: %8.1f ms\n  %6d contacts: %8.1f ms\n", small, smallMs, large, largeMs);
     std::printf(
