@@ -72,6 +72,9 @@ inline bool configureAccount(const QString& user, const AccountConfig& values)
     return true;
 }
 
+// The longest a step that loads the program may take before a test gives up on it.
+const int KSlowStepMs = 60000;
+
 // Signs the demo user in, without the service's pauses, on an application that is initialized
 // already (a test that readied the service first, or a sign-in after a sign-out); true once the main
 // window and the communications window manager are there.
@@ -79,7 +82,8 @@ inline bool signInAgain(const QString& user = QStringLiteral("alice"))
 {
     app()->client()->service()->setStepDelay(0);
     app()->signin(user, user, QString());
-    return QTest::qWaitFor([] { return app()->getMainWindow() && commsManager(); });
+    // Under load (parallel tests, sanitizers) a sign-in takes well over the default five seconds.
+    return QTest::qWaitFor([] { return app()->getMainWindow() && commsManager(); }, KSlowStepMs);
 }
 
 // Signs the demo user in without the service's pauses, the account offering the values; true once
