@@ -72,18 +72,18 @@ inline bool configureAccount(const QString& user, const AccountConfig& values)
     return true;
 }
 
-// A loaded machine takes its time over the main window's first load.
-const int KSignInWaitMs = 60000;
+// The longest a step that loads the program may take before a test gives up on it.
+const int KSlowStepMs = 60000;
 
 // Signs the demo user in, without the service's pauses, on an application that is initialized
 // already (a test that readied the service first, or a sign-in after a sign-out); true once the main
 // window and the communications window manager are there.
-
 inline bool signInAgain(const QString& user = QStringLiteral("alice"))
 {
     app()->client()->service()->setStepDelay(0);
     app()->signin(user, user, QString());
-    return QTest::qWaitFor([] { return app()->getMainWindow() && commsManager(); }, KSignInWaitMs);
+    // Under load (parallel tests, sanitizers) a sign-in takes well over the default five seconds.
+    return QTest::qWaitFor([] { return app()->getMainWindow() && commsManager(); }, KSlowStepMs);
 }
 
 // Signs the demo user in without the service's pauses, the account offering the values; true once

@@ -79,7 +79,7 @@ inline bool signIn(int needs, const ConfigValues& config = {})
     if (needs & Shown) {
         mainWindow()->show();
         mainWindow()->requestActivate();
-        return QTest::qWaitForWindowExposed(mainWindow());
+        return QTest::qWaitForWindowExposed(mainWindow(), Demo::KSlowStepMs);
     }
     return true;
 }

@@ -112,8 +112,10 @@ private slots:
         QTRY_VERIFY(own->isShowingVideo() && own->isVisible());
         // The far end sends wide pictures, the camera 4:3; each item keeps its stream's shape.
         QTRY_COMPARE(remote->videoAspectRatio(), 16.0f / 9.0f);
+        // The controls under the picture settle at the window's next layout pass; until then the
+        // stage above them can be of any height.
+        QTRY_VERIFY(remote->height() > 0 && own->width() < remote->width());
         QCOMPARE(qRound(remote->width() / remote->height() * 100), qRound(16.0 / 9.0 * 100));
-        QVERIFY(own->width() < remote->width());
 
         // The picture moves: the window shows different frames a moment apart.
         QTRY_VERIFY(distinctColours(shownPixels(remote->window(), remote)) > 1);

@@ -3,6 +3,8 @@
 #include <Orq/Simulation/LocalHttpServer.h>
 #include <Orq/Simulation/Service.h>
 
+#include "servicechild.h"
+
 namespace Orq {
 namespace Simulation {
 
@@ -41,11 +43,7 @@ BannerServer::BannerServer(QObject* parent)
 
 BannerServer* BannerServer::of(Service* service)
 {
-    if (!service)
-        return nullptr;
-    if (auto* server = service->findChild<BannerServer*>(QString(), Qt::FindDirectChildrenOnly))
-        return server;
-    return new BannerServer(service);
+    return serviceChild<BannerServer>(service, [](Service* parent) { return new BannerServer(parent); });
 }
 
 QUrl BannerServer::pageUrl()

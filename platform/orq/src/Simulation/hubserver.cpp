@@ -4,6 +4,8 @@
 #include <Orq/Simulation/Service.h>
 #include <Orq/Simulation/TokenIssuer.h>
 
+#include "servicechild.h"
+
 #include <QUrlQuery>
 
 namespace Orq {
@@ -81,11 +83,7 @@ HubServer::HubServer(QObject* parent)
 
 HubServer* HubServer::of(Service* service)
 {
-    if (!service)
-        return nullptr;
-    if (auto* server = service->findChild<HubServer*>(QString(), Qt::FindDirectChildrenOnly))
-        return server;
-    return new HubServer(service);
+    return serviceChild<HubServer>(service, [](Service* parent) { return new HubServer(parent); });
 }
 
 QUrl HubServer::pageUrl()

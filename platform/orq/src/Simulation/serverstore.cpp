@@ -11,6 +11,7 @@
 #include <ZQ/Core/PrivateFiles.h>
 
 #include "orqlog.h"
+#include "servicechild.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -184,11 +185,7 @@ ServerStore::ServerStore(QObject* parent)
 
 ServerStore* ServerStore::of(Service* service)
 {
-    if (!service)
-        return nullptr;
-    if (auto* store = service->findChild<ServerStore*>(QString(), Qt::FindDirectChildrenOnly))
-        return store;
-    return new ServerStore(service);
+    return serviceChild<ServerStore>(service, [](Service* parent) { return new ServerStore(parent); });
 }
 
 QString ServerStore::fileOf(const QString& userName)
