@@ -299,14 +299,15 @@ int main(int argc, char** argv)
     std::printf("\nSingle presence changes to their frames (%d rounds of %d, half of them to contacts on screen)\n",
         KFrameRounds, KFramedChanges);
     std::printf("%9s | %12s | %12s | %26s | %s\n", "contacts", "median frame", "slowest", "slowest of each round",
-        "processor time to the frame, median");
+        "processor time to the frame, median and slowest");
     for (const Row& row : qAsConst(rows)) {
         QByteArray rounds;
         for (double ms : row.worstFrameMs)
             rounds += QByteArray::number(ms, 'f', 1) + " ";
-        std::printf("%9d | %9.2f ms | %9.2f ms | %23s ms | %.2f ms\n", row.contacts, Measure::median(row.frameMs),
-            *std::max_element(row.frameMs.cbegin(), row.frameMs.cend()), rounds.trimmed().constData(),
-            Measure::median(row.frameCpuMs));
+        std::printf("%9d | %9.2f ms | %9.2f ms | %23s ms | %.2f ms, %.2f ms\n", row.contacts,
+            Measure::median(row.frameMs), *std::max_element(row.frameMs.cbegin(), row.frameMs.cend()),
+            rounds.trimmed().constData(), Measure::median(row.frameCpuMs),
+            *std::max_element(row.frameCpuMs.cbegin(), row.frameCpuMs.cend()));
     }
     std::printf("\nGoals (load %s):\n", Measure::loadAverage().constData());
     for (const Row& row : qAsConst(rows)) {
