@@ -106,17 +106,18 @@ double toFrame(QQuickWindow* window, const std::function<void()>& operation, dou
     QEventLoop loop;
     double ms = -1;
     QElapsedTimer timer;
+    const double cpuBefore = Measure::threadCpuUs();
+    // Read at the frame: what the loop does after it belongs to no change.
     const QMetaObject::Connection frame = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
         ms = timer.nsecsElapsed() / 1e6;
+        cpuMs = (Measure::threadCpuUs() - cpuBefore) / 1e3;
         loop.quit();
     });
-    const double cpuBefore = Measure::threadCpuUs();
     timer.start();
     operation();
     window->update();
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
-    cpuMs = (Measure::threadCpuUs() - cpuBefore) / 1e3;
     QObject::disconnect(frame);
     return ms;
 }
