@@ -8,8 +8,10 @@
 // message listed beforehand, so the two stand side by side.
 //
 // The first chat of a process is timed apart, in processes of its own that sign the demo user in as the
-// program does and open the chat right after the main window's first frame: what the program loads
-// once (the first window, fonts, Qt Quick's plugins) is then loaded as it is when a user opens a chat.
+// program does and open the chat a second after the main window's first frame, as a person would at
+// the earliest (the program readies the chat while it is idle after sign-in), and once more at that
+// frame itself: what the program loads once (the first window, fonts, Qt Quick's plugins) is then
+// loaded as it is when a user opens a chat.
 //
 // Usage: bench_chatopen [runs, default 5] [messages]   (QT_QPA_PLATFORM=offscreen works); the number of
 // messages defaults to QUORVANDEL_GENERATED_CHAT_MESSAGES when set, else 100,000.
@@ -51,6 +53,8 @@ const QString KPeer = QStringLiteral("ann@demo.example");
 const QString KNewest = QStringLiteral("the newest message, 7f3a");
 const double KGoalMs = 100;
 const char* const KFirstChatOption = "--first-chat";
+// How long a person takes at the least from seeing the main window to opening a chat.
+const int KReactionMs = 1000;
 
 // Whether a visible text inside the window's area shows the newest message.
 bool showsNewest(QQuickItem* item, const QRectF& area)
@@ -170,9 +174,9 @@ void printOpening(const char* what, const Opening& opening)
         opening.delegates, opening.rows, opening.pageFaults);
 }
 
-// A process of its own: signs the demo user in, waits for the main window's first frame, opens one
-// chat and prints how long the newest message took, in milliseconds, on its last line.
-int firstChat(char** argv, int count)
+// A process of its own: signs the demo user in, waits for the main window's first frame and pauseMs
+// more, opens one chat and prints how long the newest message took, in milliseconds, on its last line.
+int firstChat(char** argv, int count, int pauseMs)
 {
     // The program's own arguments only: these are the benchmark's.
     int argc = 1;
@@ -202,6 +206,11 @@ int firstChat(char** argv, int count)
     }
     QObject::disconnect(frame);
     const double signinMs = signin.nsecsElapsed() / 1e6;
+    if (pauseMs > 0) {
+        QEventLoop idle;
+        QTimer::singleShot(pauseMs, &idle, &QEventLoop::quit);
+        idle.exec();
+    }
 
     Orq::Contacts::Contacts contacts;
     Orq::Contacts::ContactInfo ann;
@@ -220,11 +229,11 @@ int firstChat(char** argv, int count)
 }
 
 // Runs the first chat of a fresh process; the figure, or a negative one when the process failed.
-double firstChatProcess(const QString& program, int count, double& signinMs, double& cpu, long& pageFaults)
+double firstChatProcess(const QString& program, int count, int pauseMs, double& signinMs, double& cpu, long& pageFaults)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {QString::fromLatin1(KFirstChatOption), QString::number(count)});
+    child.start(program, {QString::fromLatin1(KFirstChatOption), QString::number(count), QString::number(pauseMs)});
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return -1;
     QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
@@ -259,31 +268,37 @@ int main(int argc, char** argv)
         // A fresh home: no QML cache of an earlier process.
         qputenv("HOME", data.path().toUtf8());
         qputenv("XDG_CACHE_HOME", (data.path() + QStringLiteral("/.cache")).toUtf8());
-        return firstChat(argv, std::max(1, atoi(argv[2])));
+        return firstChat(argv, std::max(1, atoi(argv[2])), argc > 3 ? std::max(0, atoi(argv[3])) : 0);
     }
 
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const int count = argc > 2 ? std::max(1, atoi(argv[2])) : defaultCount;
 
-    // The first chat of a process, in processes of their own, each signed in as the program is.
-    QVector<double> firsts;
-    QVector<double> signins;
-    QVector<double> firstFaults;
-    QVector<double> firstCpu;
+    // The first chat of a process, in processes of their own, each signed in as the program is: a
+    // person's pause after the main window shows, and none.
+    struct First
+    {
+        int pauseMs;
+        QVector<double> ms, signins, faults, cpu;
+    };
+    First firsts[] = {{KReactionMs, {}, {}, {}, {}}, {0, {}, {}, {}, {}}};
     for (int run = 0; run < runs; ++run) {
-        double signinMs = 0;
-        double cpu = 0;
-        long pageFaults = 0;
-        const double ms = firstChatProcess(QCoreApplication::applicationFilePath(), count, signinMs, cpu, pageFaults);
-        if (ms < 0) {
-            std::fprintf(stderr, "run %d: the first chat's process failed\n", run + 1);
-            return 1;
+        for (First& first : firsts) {
+            double signinMs = 0;
+            double cpu = 0;
+            long pageFaults = 0;
+            const double ms = firstChatProcess(
+                QCoreApplication::applicationFilePath(), count, first.pauseMs, signinMs, cpu, pageFaults);
+            if (ms < 0) {
+                std::fprintf(stderr, "run %d: the first chat's process failed\n", run + 1);
+                return 1;
+            }
+            first.ms << ms;
+            first.signins << signinMs;
+            first.faults << pageFaults;
+            first.cpu << cpu;
         }
-        firsts << ms;
-        signins << signinMs;
-        firstFaults << pageFaults;
-        firstCpu << cpu;
     }
 
     // Later chats of this process, as the program opens a chat (its newest messages listed, older
@@ -326,20 +341,24 @@ int main(int argc, char** argv)
     }
     const double chunked = Measure::median(ways[0].newest);
     const double whole = Measure::median(ways[1].newest);
-    std::printf("chat of %d messages to the first frame showing the newest message, median of %d runs:\n", count, runs);
+    std::printf("chat of %d messages to the first frame showing the newest message, median of %d runs (load %s):\n",
+        count, runs, Measure::loadAverage().constData());
     std::printf("  %-32s %8.1f ms  %.2fx the goal of %.0f ms, %.1f ms processor time, %.0f page faults\n",
         "later chats", chunked, chunked / KGoalMs, KGoalMs, Measure::median(ways[0].cpu),
         Measure::median(ways[0].pageFaults));
-    const double first = Measure::median(firsts);
-    std::printf("  %-32s %8.1f ms  %.2fx the goal, %.1f ms processor time, %.0f page faults (opened at the main "
-                "window's first frame; min %.1f, max %.1f ms)\n",
-        "first chat of a process", first, first / KGoalMs, Measure::median(firstCpu), Measure::median(firstFaults),
-        *std::min_element(firsts.cbegin(), firsts.cend()), *std::max_element(firsts.cbegin(), firsts.cend()));
+    for (const First& way : firsts) {
+        const double first = Measure::median(way.ms);
+        std::printf("  %-32s %8.1f ms  %.2fx the goal, %.1f ms processor time, %.0f page faults (opened %d ms after "
+                    "the main window's first frame; min %.1f, max %.1f ms)\n",
+            "first chat of a process", first, first / KGoalMs, Measure::median(way.cpu), Measure::median(way.faults),
+            way.pauseMs, *std::min_element(way.ms.cbegin(), way.ms.cend()),
+            *std::max_element(way.ms.cbegin(), way.ms.cend()));
+    }
     std::printf("  %-32s %8.1f ms  %.2fx the goal, %.1fx the time of later chats, %.1f ms processor time, %.0f page "
                 "faults\n",
         "every message listed", whole, whole / KGoalMs, whole / chunked, Measure::median(ways[1].cpu),
         Measure::median(ways[1].pageFaults));
     std::printf("  demo sign-in to the main window's first frame in those processes, median: %.1f ms\n",
-        Measure::median(signins));
+        Measure::median(firsts[0].signins));
     return 0;
 }

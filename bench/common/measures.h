@@ -110,6 +110,16 @@ template <typename Values> double median(Values values)
     return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
 }
 
+// The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them; "?" when unreadable.
+inline QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("?");
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() < 3 ? QByteArrayLiteral("?") : fields.mid(0, 3).join(' ');
+}
+
 // A size a benchmark takes from the environment, the fallback when unset or not a count.
 inline int sizeFromEnvironment(const char* name, int fallback)
 {

@@ -179,8 +179,10 @@ int main(int argc, char** argv)
         std::sort(list.begin(), list.end(), [field](const Run& a, const Run& b) { return a.*field < b.*field; });
         return list.at(list.size() / 2).*field;
     };
-    std::printf("typing \"%s\" into the search, %d contacts, directory of %d, %s platform, median of %d runs\n", KName,
-        contacts, directory, qPrintable(QGuiApplication::platformName()), runs);
+    std::printf(
+        "typing \"%s\" into the search, %d contacts, directory of %d, %s platform, median of %d runs (load %s)\n",
+        KName, contacts, directory, qPrintable(QGuiApplication::platformName()), runs,
+        Measure::loadAverage().constData());
     std::printf("                                 local filter   local + directory (%d results)\n",
         withDirectory.first().directoryResults);
     const double localResults = median(local, &Run::resultsMs);

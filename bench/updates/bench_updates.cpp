@@ -1,7 +1,12 @@
 // Presence changes, contact additions and removals per second at 1,000 / 20,000 / 100,000 contacts:
 // the program signs in (main window on screen, every contact model built), then the simulated
 // service's driver changes the directory and the real models follow. Each operation is timed with
-// the events it posts, so queued model work counts too. Prints one table, beside the goals.
+// the events it posts, so queued model work counts too. Then single presence changes to the frame that
+// follows each: the change, its queued work, the list's layout and the rendered frame of the main
+// window (frameSwapped; the software scene graph renders on the main thread). The bench asks for that
+// frame itself, since a change to a contact off screen changes nothing visible and would render none;
+// every other change is to a contact the list shows, whose new presence the frame draws. Prints one
+// table, beside the goals, with the machine's load.
 //   bench_updates [contacts...]   (QT_QPA_PLATFORM=offscreen works; software Qt Quick is used)
 #include "../common/measures.h"
 #include "Providers/menu_action_provider.h"
@@ -33,6 +38,9 @@ namespace {
 const double KPresenceGoalUs = 20.0;
 const double KFrameGoalMs = 16.0;
 const int KBurst = 1000;
+// Single changes to their frames: three rounds of this many, the median of the rounds' slowest frames.
+const int KFramedChanges = 60;
+const int KFrameRounds = 3;
 
 struct Rate
 {
@@ -86,7 +94,47 @@ struct Row
     double signinMs = 0;
     Rate presence, added, removed;
     double burstMs = 0;
+    QVector<double> frameMs; // every single change to its frame
+    QVector<double> worstFrameMs; // the slowest frame of each round
+    QVector<double> frameCpuMs; // the main thread's processor time from a change to its frame
 };
+
+// Time from operation() to the window's next frame, in ms; -1 when no frame came within 5 s. The
+// frame is asked for, so that a change that shows nothing still ends in one.
+double toFrame(QQuickWindow* window, const std::function<void()>& operation, double& cpuMs)
+{
+    QEventLoop loop;
+    double ms = -1;
+    QElapsedTimer timer;
+    const double cpuBefore = Measure::threadCpuUs();
+    // Read at the frame: what the loop does after it belongs to no change.
+    const QMetaObject::Connection frame = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        ms = timer.nsecsElapsed() / 1e6;
+        cpuMs = (Measure::threadCpuUs() - cpuBefore) / 1e3;
+        loop.quit();
+    });
+    timer.start();
+    operation();
+    window->update();
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(frame);
+    return ms;
+}
+
+// The contacts of the main window's list that the window shows (the rows of its top).
+QVector<int> shownContactIds(QML::MainWindow* window)
+{
+    QVector<int> ids;
+    QAbstractItemModel* model = window->contactModel();
+    const int shownRows = std::max(1, window->height() / 30);
+    for (int row = 0; model && row < std::min(shownRows, model->rowCount()); ++row) {
+        const int id = model->index(row, 0).data(Orq::Models::ContactIdRole).toInt();
+        if (id > 0)
+            ids << id;
+    }
+    return ids;
+}
 
 bool runSize(Application& app, int size, Row& row)
 {
@@ -142,6 +190,38 @@ bool runSize(Application& app, int size, Row& row)
         presenceChange(i + 1);
     QCoreApplication::sendPostedEvents();
     row.burstMs = burst.nsecsElapsed() / 1e6;
+
+    QML::MainWindow* window = app.getMainWindow();
+    const QVector<int> shown = shownContactIds(window);
+    for (int round = 0; round < KFrameRounds; ++round) {
+        double worst = 0;
+        for (int i = 0; i < KFramedChanges; ++i) {
+            double cpuMs = 0;
+            const int n = round * KFramedChanges + i;
+            const double ms = toFrame(
+                window,
+                [&] {
+                    if (n % 2 && !shown.isEmpty()) {
+                        Orq::Contacts::IContact* contact = contacts->getContact(shown.at(n / 2 % shown.size()));
+                        const int state = contact->presenceState() == Orq::Models::PresenceAvailable
+                            ? Orq::Models::PresenceBusy
+                            : Orq::Models::PresenceAvailable;
+                        contacts->setPresence(contact->getId(), state, contact->statusText());
+                    } else {
+                        presenceChange(KBurst + 1 + n);
+                    }
+                },
+                cpuMs);
+            if (ms < 0) {
+                std::fprintf(stderr, "no frame after a presence change at %d contacts\n", size);
+                return false;
+            }
+            worst = std::max(worst, ms);
+            row.frameMs << ms;
+            row.frameCpuMs << cpuMs;
+        }
+        row.worstFrameMs << worst;
+    }
 
     Orq::Contacts::IGroup* group = contacts->groups().value(0);
     QVector<int> addedIds;
@@ -217,7 +297,26 @@ int main(int argc, char** argv)
         std::printf("%9d | %13.1f us | %13.1f us | %13.1f us\n", row.contacts, row.presence.cpuUs, row.added.cpuUs,
             row.removed.cpuUs);
     }
-    std::printf("\nGoals:\n");
+    std::printf("\nSingle presence changes to their frames (%d rounds of %d, half of them to contacts on screen)\n",
+        KFrameRounds, KFramedChanges);
+    std::printf("%9s | %12s | %12s | %26s | %s\n", "contacts", "median frame", "slowest", "slowest of each round",
+        "processor time to the frame, median and slowest");
+    for (const Row& row : qAsConst(rows)) {
+        QByteArray rounds;
+        for (double ms : row.worstFrameMs)
+            rounds += QByteArray::number(ms, 'f', 1) + " ";
+        std::printf("%9d | %9.2f ms | %9.2f ms | %23s ms | %.2f ms, %.2f ms\n", row.contacts,
+            Measure::median(row.frameMs), *std::max_element(row.frameMs.cbegin(), row.frameMs.cend()),
+            rounds.trimmed().constData(), Measure::median(row.frameCpuMs),
+            *std::max_element(row.frameCpuMs.cbegin(), row.frameCpuMs.cend()));
+    }
+    std::printf("\nGoals (load %s):\n", Measure::loadAverage().constData());
+    for (const Row& row : qAsConst(rows)) {
+        const double worst = Measure::median(row.worstFrameMs);
+        std::printf("  every frame of a single presence change at %d contacts under %.0f ms: slowest frame, median "
+                    "of %d rounds, %.2f ms (%.2fx the goal)\n",
+            row.contacts, KFrameGoalMs, KFrameRounds, worst, worst / KFrameGoalMs);
+    }
     for (const Row& row : qAsConst(rows)) {
         if (row.contacts == 100000)
             std::printf("  presence change at 100,000 contacts under %.0f us: %.1f us (%.2fx the goal); processor "

@@ -15,12 +15,14 @@
 #include "Utils/Menu/shortcut_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Shell/image_provider_helper.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "Utils/Shell/zorv_url_handler.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
+#include "libqml/window/communications_window.h"
 #include "libqml/window/main_window.h"
 #include "libqml/window/presence_request_dialog.h"
 #include "media_engine_configurator.h"
@@ -617,13 +619,16 @@ void Application::createAndShowMainWindow()
         Orq::Utils::HeapRoom::release();
     } else {
         window->show();
-        // The sign-in's burst of memory ends with the window's first frame.
+        // The sign-in's burst of memory ends with the window's first frame; the first chat's windows
+        // are compiled then, while the user looks at the list, rather than when a chat opens.
         auto framed = std::make_shared<QMetaObject::Connection>();
         *framed = connect(
             window, &QQuickWindow::frameSwapped, this,
-            [framed] {
+            [this, framed] {
                 disconnect(*framed);
                 Orq::Utils::HeapRoom::release();
+                m_SharedQmlEngine->compileAhead({QString::fromLatin1(QML::CommunicationsWindow::KQmlUrl),
+                    QStringLiteral("qrc:/windows/Chat/ChatView.qml")});
             },
             Qt::QueuedConnection);
     }

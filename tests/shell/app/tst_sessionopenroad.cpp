@@ -1,15 +1,18 @@
 // What a session's opening wires up, seen from the user's side: the availability-request window
 // follows Always on Top, an add-in gets the room's guest link and opens rooms, the room takes the
 // dial-in data typed into the preferences, and the next sign-in reads the user's hot key, keeps the
-// chats and drops the typed room data where the service's rooms serve the user.
+// chats and drops the typed room data where the service's rooms serve the user. Once the main window
+// shows, the first chat's windows are compiled ahead, once however often the user signs in.
 #include "../../common/demosession.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Shell/shared_qml_engine.h"
 #include "application.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/communications_window.h"
 #include "libqml/window/presence_request_dialog.h"
 #include "libqml/window/qml_window.h"
 
@@ -32,6 +35,8 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
 
 #include <functional>
@@ -255,6 +260,29 @@ private slots:
         }));
         QCOMPARE(userSettings().contains(KTypedDialInKey), !serviceRooms);
         QCOMPARE(secrets()->getSecret(session()->userName(), KTypedPinKey).isEmpty(), serviceRooms);
+    }
+
+    // Once the main window shows, the first chat's windows are compiled while the user looks at the
+    // list; a later sign-in keeps the ones already compiled instead of compiling them again.
+    void chatWindowsCompiledAheadOnce()
+    {
+        QObject* holder = Utils::SharedQmlEngineHelper::engine()->parent();
+        QVERIFY(holder);
+        const auto compiled = [holder](const QUrl& url) {
+            int ready = 0;
+            for (const QQmlComponent* component :
+                holder->findChildren<QQmlComponent*>(QString(), Qt::FindDirectChildrenOnly))
+                ready += component->url() == url && component->isReady() ? 1 : 0;
+            return ready;
+        };
+        const QUrl windows[] = {QUrl(QString::fromLatin1(QML::CommunicationsWindow::KQmlUrl)),
+            QUrl(QStringLiteral("qrc:/windows/Chat/ChatView.qml"))};
+        for (int signIn = 0; signIn < 2; ++signIn) {
+            if (signIn)
+                QVERIFY(signInAgainAfter());
+            for (const QUrl& url : windows)
+                QTRY_VERIFY2(compiled(url) == 1, qPrintable(url.toString()));
+        }
     }
 
     void cleanupTestCase()

@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QQuickImageProvider>
+#include <QSet>
 
 namespace Utils {
 
@@ -125,9 +126,15 @@ void SharedQmlEngineHelper::compileAhead(const QStringList& urls)
 {
     if (!m_QmlEngine)
         return;
-    // The components are kept: while one holds its types, the engine keeps them compiled.
-    for (const QString& url : urls)
-        new QQmlComponent(m_QmlEngine, QUrl(url), QQmlComponent::Asynchronous, this);
+    // The components are kept: while one holds its types, the engine keeps them compiled. One for a
+    // window is enough, however often it is asked for (each sign-in asks again).
+    QSet<QUrl> held;
+    for (const QQmlComponent* component : findChildren<QQmlComponent*>(QString(), Qt::FindDirectChildrenOnly))
+        held.insert(component->url());
+    for (const QString& url : urls) {
+        if (!held.contains(QUrl(url)))
+            new QQmlComponent(m_QmlEngine, QUrl(url), QQmlComponent::Asynchronous, this);
+    }
 }
 
 void SharedQmlEngineHelper::engineDestroyed()
