@@ -42,6 +42,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using Sight = std::function<bool()>;
@@ -197,6 +198,20 @@ bool callHandedOnAtOnceOnly()
         && !picker->property("canTalkFirst").toBool();
 }
 
+// No call starts from this computer: the dial pad has no call button.
+bool noCallsFromThisComputer()
+{
+    if (!showView(4, QStringLiteral("dialpadView")))
+        return false;
+    QQuickItem* buttons = loadedItem(QStringLiteral("dialpadCallButtons"));
+    if (!buttons || !buttons->isVisible())
+        return false;
+    const QList<QQuickItem*> shown = buttons->childItems();
+    return std::none_of(shown.cbegin(), shown.cend(), [](const QQuickItem* button) {
+        return button->objectName().startsWith(QLatin1String("dialpadCall")) && button->isVisible();
+    });
+}
+
 } // namespace
 
 class TestDemoAccountsRoad : public QObject
@@ -269,6 +284,7 @@ private slots:
         QTest::newRow("no voicemail") << "ivy" << Sight(noVoicemailOnTheDialpad);
         QTest::newRow("a call handed on at once, never parked") << "ivy" << Sight(callHandedOnAtOnceOnly);
         QTest::newRow("no location") << "jade" << Sight(noLocation);
+        QTest::newRow("no calls from this computer") << "jade" << Sight(noCallsFromThisComputer);
     }
 
     void accountShows()

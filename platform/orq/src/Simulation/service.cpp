@@ -547,10 +547,11 @@ void addDemoAccounts(Service& service)
     ivy.configuration.remove(Configuration::ConfigId::VoicemailNumber);
     ivy.configuration.insert(Configuration::ConfigId::CallTransferKind, QStringLiteral("blind"));
     service.addAccount(ivy);
-    // Jade's service offers chat and presence without her location, and no calls from this computer.
+    // Jade's service offers chat and presence without her location, and no calls (audio or video) from
+    // this computer.
     Account jade = demoAccount(QStringLiteral("jade"), QStringLiteral("Jade Pemberton"));
-    for (const Configuration::ConfigId::Id off :
-        {Configuration::ConfigId::SoftphoneCalls, Configuration::ConfigId::Location})
+    for (const Configuration::ConfigId::Id off : {Configuration::ConfigId::SoftphoneCalls,
+             Configuration::ConfigId::VideoCalls, Configuration::ConfigId::Location})
         jade.configuration.insert(off, false);
     service.addAccount(jade);
     // The account of a meeting-room device, with its organisation's colours and logo.
