@@ -6,6 +6,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/Search/SearchController.h>
+#include <Orq/Controllers/SecurityClassificationController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Databases/UserLocalData.h>
 #include <Orq/MediaEngine/MediaBackend.h>
@@ -249,6 +250,12 @@ void Client::signinStep()
             && !account.configuration.contains(Configuration::ConfigId::ConfiguredBannerUrl))
             m_Config->setValue(Configuration::ConfigId::ConfiguredBannerUrl,
                 Simulation::BannerServer::of(m_Service)->pageUrl().toString());
+        // And the company's meeting-rooms page, for the web button that opens it.
+        if (account.meetingRoomsWebButton)
+            m_Config->setValue(Configuration::ConfigId::WebLinksConfiguration,
+                QVariantMap{{QStringLiteral("url"), Simulation::BannerServer::of(m_Service)->roomsPageUrl().toString()},
+                    {QStringLiteral("target"), QStringLiteral("main")},
+                    {QStringLiteral("tooltip"), QStringLiteral("Meeting Rooms")}});
         // So is the provider's hub, for the main window's hub view and beside conversations.
         for (const auto& hub : {std::make_pair(Configuration::ConfigId::Hub, Configuration::ConfigId::HubUrl),
                  std::make_pair(Configuration::ConfigId::CommsHub, Configuration::ConfigId::CommsHubUrl)}) {
@@ -273,6 +280,8 @@ void Client::signinStep()
         m_Session->setCredentialsManager(sessionCredentials(account));
         if (m_Session->presenceController())
             m_Session->presenceController()->setUsesSuperPresence(account.superPresence);
+        if (m_Session->securityClassificationController())
+            m_Session->securityClassificationController()->setClassifications(account.callSecurityLevels);
         break;
     case SessionManagerBase::RegisteringSip:
     case SessionManagerBase::ConnectingXmpp:

@@ -147,6 +147,7 @@ Rectangle {
             }
 
             DropDownArrow {
+                objectName: "presenceArrow"
                 anchors.left: presenceText.right
                 anchors.leftMargin: 6
                 anchors.verticalCenter: parent.verticalCenter

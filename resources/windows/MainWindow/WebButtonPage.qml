@@ -15,4 +15,15 @@ WebEngineView {
         // The sites learn which program asks, as from the program's other requests.
         httpUserAgent: qmlHelper.createWebEngineUserAgent(WebEngine.defaultProfile.httpUserAgent)
     }
+
+    // A link of the program's own scheme is for the program, never a page: the one the user clicks
+    // is handed on to join what it names.
+    onNavigationRequested: {
+        var helper = rootWindow.webButtonUiHelper
+        if (helper === null || !helper.isZorv(request.url.toString()))
+            return
+        request.action = WebEngineNavigationRequest.IgnoreRequest
+        if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation)
+            helper.zorvLinkClicked(request.url.toString())
+    }
 }

@@ -6,8 +6,10 @@
 #include "../../common/menuwalk.h"
 #include "../../common/preferencesroad.h"
 #include "../../common/qmlwarnings.h"
+#include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
+#include "../../comms/commsections/commsrender.h"
 
 #include "Providers/default_call_action_provider.h"
 #include "Providers/menu_action_provider.h"
@@ -40,6 +42,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include <unistd.h>
@@ -93,13 +96,15 @@ QStringList deskPhoneCalls()
     return addresses;
 }
 
+// The call's Communication menu offers her company's own security levels.
 bool callSecurityInTheCall()
 {
     Orq::Controllers::CommunicationSession* session = TestSupport::Road::answeredCall(QStringLiteral("ines.carvalho"));
     auto* bar = session ? qobject_cast<Utils::MenuBarHandler*>(uiData(session)->getMenuBarHandler()) : nullptr;
     MenuItem* security = bar ? bar->getMenuItem(MenuBar::MenuId::ECallSecurity) : nullptr;
     return security && TestSupport::shownIn(security, KCommsWindow) && security->isEnabled()
-        && security->getMenuModel()->rowCount() > 0;
+        && TestSupport::renderMenu(security->getMenuModel())
+        == QLatin1String("Public|Internal|Partner Confidential|Strictly Confidential|Board Only");
 }
 
 // The call opens with its own dial pad shown.
@@ -143,6 +148,89 @@ QStringList environmentAtStart;
 bool environmentAsAtStart()
 {
     return environmentNames() == environmentAtStart;
+}
+
+// The item of the main window's scene once it has loaded; it may be hidden.
+QQuickItem* loadedItem(const QString& name)
+{
+    QQuickItem* found = nullptr;
+    return QTest::qWaitFor([&found, name] { return (found = TestSupport::Road::item(name)) != nullptr; }) ? found
+                                                                                                          : nullptr;
+}
+
+// The user's own availability shows, but without the arrow that lets the user change it.
+bool presenceNotChosen()
+{
+    QQuickItem* text = loadedItem(QStringLiteral("ownPresenceText"));
+    QQuickItem* arrow = loadedItem(QStringLiteral("presenceArrow"));
+    return text && text->isVisible() && arrow && !arrow->isVisible();
+}
+
+// The availability is the user's to choose, but the presence carries no location.
+bool noLocation()
+{
+    QQuickItem* arrow = loadedItem(QStringLiteral("presenceArrow"));
+    QQuickItem* location = loadedItem(QStringLiteral("locationButton"));
+    return arrow && arrow->isVisible() && location && !location->isVisible();
+}
+
+// The left pane's button of the view, clicked; true once the view shows.
+bool showView(int button, const QString& view)
+{
+    QQuickItem* shown = loadedItem(QStringLiteral("leftPaneButton%1").arg(button));
+    return shown && TestSupport::click(mainWindow(), shown) && QTest::qWaitFor([view] {
+        QQuickItem* active = TestSupport::Road::item(QStringLiteral("activeView"));
+        return active && active->state() == view;
+    });
+}
+
+// The dial pad's 1 carries no voicemail mark.
+bool noVoicemailOnTheDialpad()
+{
+    if (!showView(4, QStringLiteral("dialpadView")))
+        return false;
+    QQuickItem* mark = loadedItem(QStringLiteral("dialpadVoicemailMark"));
+    return mark && !mark->isVisible();
+}
+
+// A running call offers its transfer at once only, and no add or park button.
+bool callHandedOnAtOnceOnly()
+{
+    QPointer<Orq::Controllers::CommunicationSession> session;
+    Utils::CommunicationSessionUiData* call = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
+    QQuickWindow* host = nullptr;
+    QQuickItem* transfer = nullptr;
+    if (!call || !QTest::qWaitFor([&] {
+            return (transfer = TestSupport::Road::sessionItem(call, QStringLiteral("transferButton"), &host))
+                && transfer->isVisible();
+        }))
+        return false;
+    for (const QString& absent : {QStringLiteral("addParticipantButton"), QStringLiteral("parkButton")}) {
+        QQuickItem* button = TestSupport::Road::sessionItem(call, absent);
+        if (!button || button->isVisible())
+            return false;
+    }
+    if (!TestSupport::click(host, transfer))
+        return false;
+    QQuickItem* picker = nullptr;
+    return QTest::qWaitFor([&] {
+        return (picker = TestSupport::Road::sessionItem(call, QStringLiteral("contactPicker"))) && picker->isVisible();
+    }) && picker->property("canTransferNow").toBool()
+        && !picker->property("canTalkFirst").toBool();
+}
+
+// No call starts from this computer: the dial pad has no call button.
+bool noCallsFromThisComputer()
+{
+    if (!showView(4, QStringLiteral("dialpadView")))
+        return false;
+    QQuickItem* buttons = loadedItem(QStringLiteral("dialpadCallButtons"));
+    if (!buttons || !buttons->isVisible())
+        return false;
+    const QList<QQuickItem*> shown = buttons->childItems();
+    return std::none_of(shown.cbegin(), shown.cend(), [](const QQuickItem* button) {
+        return button->objectName().startsWith(QLatin1String("dialpadCall")) && button->isVisible();
+    });
 }
 
 } // namespace
@@ -215,6 +303,11 @@ private slots:
             << "ivy" << Sight([] { return paneButtonHidden(QStringLiteral("leftPaneRoomsButton")); });
         QTest::newRow("no My Room") << "ivy" << Sight([] { return paneButtonHidden(QStringLiteral("myRoomButton")); });
         QTest::newRow("the environment as it was, with a web banner") << "erin" << Sight(environmentAsAtStart);
+        QTest::newRow("no presence to choose") << "ivy" << Sight(presenceNotChosen);
+        QTest::newRow("no voicemail") << "ivy" << Sight(noVoicemailOnTheDialpad);
+        QTest::newRow("a call handed on at once, never parked") << "ivy" << Sight(callHandedOnAtOnceOnly);
+        QTest::newRow("no location") << "jade" << Sight(noLocation);
+        QTest::newRow("no calls from this computer") << "jade" << Sight(noCallsFromThisComputer);
     }
 
     void accountShows()

@@ -51,9 +51,6 @@ SecurityClassificationController::SecurityClassificationController(CommsSessionC
     , m_Sessions(sessions)
     , m_Model(new CallClassificationsModel(this))
 {
-    // The levels the simulated service offers every account.
-    m_Model->setStringList({QStringLiteral("Unclassified"), QStringLiteral("Restricted"),
-        QStringLiteral("Confidential"), QStringLiteral("Secret")});
     if (!sessions)
         return;
     for (CommunicationSession* session : sessions->sessions())

@@ -414,6 +414,8 @@ Account demoAccount(const QString& name, const QString& displayName)
     account.configuration.insert(Configuration::ConfigId::LogUploadPassword, logServer.password);
     account.configuration.insert(Configuration::ConfigId::MinimumPinLength, KMinimumPinLength);
     account.passwordRules = PasswordRules{true, KMinimumPasswordLength, true};
+    account.callSecurityLevels = QStringList{QStringLiteral("Unclassified"), QStringLiteral("Restricted"),
+        QStringLiteral("Confidential"), QStringLiteral("Secret")};
     // The notice of a password about to expire shows from two weeks ahead.
     account.configuration.insert(Configuration::ConfigId::PasswordExpiryWarningDays, KPasswordWarningDays);
     return account;
@@ -499,6 +501,8 @@ void addDemoAccounts(Service& service)
     // whom it is with; the provider's hub server serves both.
     erin.configuration.insert(Configuration::ConfigId::Hub, true);
     erin.configuration.insert(Configuration::ConfigId::CommsHub, true);
+    // Her web button shows the company's meeting-rooms page, whose links join colleagues' rooms.
+    erin.meetingRoomsWebButton = true;
     service.addAccount(erin);
     // Frank's program starts minimised: after sign-in the main window waits in the task bar.
     Account frank = demoAccount(QStringLiteral("frank"), QStringLiteral("Frank Nadler"));
@@ -514,11 +518,14 @@ void addDemoAccounts(Service& service)
     service.addAccount(frank);
     // Grace calls from this computer, with video and from her desk phone: Calls > Dialing Service picks
     // the kind of her calls, and the desk phone can take a parked call back. Her calls carry a security
-    // level, and she has the test call and the calls list of the history in the Window menu.
+    // level from her company's own list, and she has the test call and the calls list of the history in the Window
+    // menu.
     Account grace = demoAccount(QStringLiteral("grace"), QStringLiteral("Grace Lindqvist"));
     grace.configuration.insert(Configuration::ConfigId::VideoCalls, true);
     grace.configuration.insert(Configuration::ConfigId::DeskPhoneCalls, true);
     grace.configuration.insert(Configuration::ConfigId::CallSecurity, true);
+    grace.callSecurityLevels = QStringList{QStringLiteral("Public"), QStringLiteral("Internal"),
+        QStringLiteral("Partner Confidential"), QStringLiteral("Strictly Confidential"), QStringLiteral("Board Only")};
     // Add-ins are allowed; the calls they start, as those she starts herself, open with their dial pad.
     grace.configuration.insert(Configuration::ConfigId::ApiProvider, true);
     grace.configuration.insert(Configuration::ConfigId::DialpadShowPolicy, QStringLiteral("always"));
@@ -529,12 +536,24 @@ void addDemoAccounts(Service& service)
     Account henry = demoAccount(QStringLiteral("henry"), QStringLiteral("Henry Castell"));
     henry.configuration.insert(Configuration::ConfigId::NoMainWindow, true);
     service.addAccount(henry);
-    // Ivy's service offers calls only: no chat, no chat rooms and no My Room.
+    // Ivy's service offers plain calls only: no chat, no chat rooms, no My Room, no presence and no
+    // voicemail; a call is handed on only at once, and a running call has no add or park button.
     Account ivy = demoAccount(QStringLiteral("ivy"), QStringLiteral("Ivy Marchetti"));
-    for (const Configuration::ConfigId::Id off : {Configuration::ConfigId::Chat, Configuration::ConfigId::ChatRooms,
-             Configuration::ConfigId::ChatRoomCreation, Configuration::ConfigId::MyRoom})
+    for (const Configuration::ConfigId::Id off :
+        {Configuration::ConfigId::Chat, Configuration::ConfigId::ChatRooms, Configuration::ConfigId::ChatRoomCreation,
+            Configuration::ConfigId::MyRoom, Configuration::ConfigId::Presence, Configuration::ConfigId::Voicemail,
+            Configuration::ConfigId::ConferenceButton, Configuration::ConfigId::CallParkButton})
         ivy.configuration.insert(off, false);
+    ivy.configuration.remove(Configuration::ConfigId::VoicemailNumber);
+    ivy.configuration.insert(Configuration::ConfigId::CallTransferKind, QStringLiteral("blind"));
     service.addAccount(ivy);
+    // Jade's service offers chat and presence without her location, and no calls (audio or video) from
+    // this computer.
+    Account jade = demoAccount(QStringLiteral("jade"), QStringLiteral("Jade Pemberton"));
+    for (const Configuration::ConfigId::Id off : {Configuration::ConfigId::SoftphoneCalls,
+             Configuration::ConfigId::VideoCalls, Configuration::ConfigId::Location})
+        jade.configuration.insert(off, false);
+    service.addAccount(jade);
     // The account of a meeting-room device, with its organisation's colours and logo.
     Account room = demoAccount(QStringLiteral("room"), QStringLiteral("Harbour Room"));
     // Its colours and logo: where they are and their version are given at its sign-in, which also

@@ -13,7 +13,8 @@ namespace Simulation {
 class Service;
 
 // The provider's banner page for the accounts whose configuration shows one: a small web server
-// on the loopback interface that answers GET /banner with the page and anything else with 404.
+// on the loopback interface that answers GET /banner with the page, GET /rooms with the company's
+// meeting-rooms page and anything else with 404.
 class BannerServer : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     // The address of the page, with the signed-in user's name for the page to greet; the server
     // listens from the first call.
     QUrl pageUrl();
+    // The address of the meeting-rooms page, whose links join colleagues' rooms.
+    QUrl roomsPageUrl();
     // Closes the port and every connection (at sign-out).
     void stop();
     // Pages served so far.

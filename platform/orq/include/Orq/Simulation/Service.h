@@ -49,9 +49,13 @@ struct Account
     // The server-side services of the account, where its configuration offers them.
     QList<PresenceRule> presenceRules = {};
     AgentDetails agent = {};
+    // The security levels a call may carry, in the service's order.
+    QStringList callSecurityLevels = {};
     PasswordRules passwordRules = {};
     // The presence server keeps one presence for all the user's devices and echoes the own location.
     bool superPresence = false;
+    // The web button opens the company's meeting-rooms page inside the main window.
+    bool meetingRoomsWebButton = false;
 };
 
 // The in-process service that the client signs in against. Tests drive it through this API;
