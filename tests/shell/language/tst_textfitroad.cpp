@@ -165,8 +165,6 @@ const View KViews[] = {
     {"callHistory", Place::LeftPane, LeftPaneButtonsModel::CallHistoryButton},
     {"chatHistory", Place::LeftPane, LeftPaneButtonsModel::ChatHistoryButton},
     {"dialpad", Place::LeftPane, LeftPaneButtonsModel::DialpadButton},
-    {"call", Place::Call, 0},
-    {"chat", Place::Chat, 0},
     {"general", Place::Preferences, SettingsPageType::General},
     {"media", Place::Preferences, SettingsPageType::Media},
     {"incomingCalls", Place::Preferences, SettingsPageType::IncomingCalls},
@@ -174,6 +172,9 @@ const View KViews[] = {
     {"voicemail", Place::Preferences, SettingsPageType::Voicemail},
     {"services", Place::Preferences, SettingsPageType::Services},
     {"advanced", Place::Preferences, SettingsPageType::Advanced},
+    // Last: a session widens the window.
+    {"call", Place::Call, 0},
+    {"chat", Place::Chat, 0},
 };
 
 QString activeView()
