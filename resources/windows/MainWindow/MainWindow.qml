@@ -585,7 +585,9 @@ Rectangle {
                     model: root.tabsModel
                     CommunicationTab {
                         objectName: "communicationTab"
-                        width: Math.max(110, Math.min(220, tabBar.width / Math.max(1, tabRepeater.count)))
+                        // A tab grows to its whole title while the bar has room for it.
+                        width: Math.max(110, Math.min(Math.max(220, wholeTitleWidth),
+                                                      tabBar.width / Math.max(1, tabRepeater.count)))
                         uiData: commsSessionUiData
                         tabModel: root.tabsModel
                         tabIndex: index
