@@ -82,6 +82,16 @@ bool inListRow(QQuickItem* item)
     return false;
 }
 
+// The nearest named item around the text, for a reader to find it.
+QString placeOf(QQuickItem* text)
+{
+    for (QQuickItem* at = text; at; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            return at->objectName();
+    }
+    return QStringLiteral("the window");
+}
+
 // How the text's letters do not fit its item; empty when they do.
 QString cutOf(QQuickItem* text)
 {
@@ -124,7 +134,7 @@ QStringList faultsOf(QQuickWindow* window, int smallest)
             continue;
         const QString cut = cutOf(text);
         if (!cut.isEmpty())
-            faults << QStringLiteral("%1: \"%2\"").arg(cut, content);
+            faults << QStringLiteral("%1: \"%2\" in %3, %4 wide").arg(cut, content, placeOf(text)).arg(text->width());
         const int size = QFontInfo(text->property("font").value<QFont>()).pixelSize();
         if (size < smallest)
             faults << QStringLiteral("too small (%1 pixels): \"%2\"").arg(size).arg(content);
