@@ -318,8 +318,11 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.leftMargin: 12
-                height: visible ? 34 : 0
+                anchors.rightMargin: settingsBack.visible ? settingsBack.width + 16 : 12
+                // A title longer than the column (French Chat History) takes a second line.
+                height: visible ? Math.max(34, implicitHeight + 10) : 0
                 verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
                 visible: text.length > 0
                 textFormat: Text.PlainText
                 text: {
