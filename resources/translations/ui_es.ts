@@ -5186,7 +5186,7 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     </message>
     <message>
         <source>Clear All Logs</source>
-        <translation>Borrar todos los registros</translation>
+        <translation>Borrar registros</translation>
     </message>
     <message>
         <source>Show Logs</source>

@@ -5186,7 +5186,7 @@ Autoriser? </translation>
     </message>
     <message>
         <source>Clear All Logs</source>
-        <translation>Effacer tous les journaux</translation>
+        <translation>Effacer les journaux</translation>
     </message>
     <message>
         <source>Show Logs</source>

@@ -15,8 +15,8 @@ Item {
     property color glyphColor: checked ? newZorvStyle.getColor("CallBackground")
                                        : newZorvStyle.getColor("CallBackgroundText")
     property int diameter: 52
-    // The room a button takes does not follow its label: a label that changes on a press (Mute,
-    // Unmute) would otherwise move every button of its row.
+    // The room a button takes follows its label only where a word needs more: a label that changes
+    // on a press (Mute, Unmute) would otherwise move every button of its row.
     property int slotWidth: 76
 
     signal clicked()
@@ -24,8 +24,8 @@ Item {
     onGlyphChanged: picture.requestPaint()
     onCheckedChanged: picture.requestPaint()
 
-    width: Math.max(diameter, slotWidth)
-    height: diameter + captionGap + captionLine.height
+    width: Math.max(diameter, slotWidth, Math.ceil(widestWord))
+    height: diameter + captionGap + Math.max(captionLine.height, caption.height)
     opacity: enabled ? 1 : 0.4
 
     readonly property int captionGap: 6
@@ -35,23 +35,17 @@ Item {
         font: caption.font
     }
 
-    FontMetrics {
-        id: fullSize
-        font.family: newZorvStyle.fontFamily
-        font.pixelSize: newZorvStyle.fontSizes.small
-    }
-
-    // The widest word of the label at the caption's own size. Japanese and Chinese lines may break
+    // The widest word of the label in the caption's font. Japanese and Chinese lines may break
     // between any two of their characters, which are words of their own here.
     readonly property real widestWord: {
         // advanceWidth() is a call, which a binding does not follow: naming the font measures again
         // once the theme's font is set.
-        if (fullSize.font.family === "" || fullSize.font.pixelSize <= 0)
+        if (captionLine.font.family === "" || captionLine.font.pixelSize <= 0)
             return 0
         var widest = 0
         var words = label.split(/\s+|(?=[\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff])/)
         for (var i = 0; i < words.length; ++i)
-            widest = Math.max(widest, fullSize.advanceWidth(words[i]))
+            widest = Math.max(widest, captionLine.advanceWidth(words[i]))
         return widest
     }
 
@@ -99,20 +93,16 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: button.width
         horizontalAlignment: Text.AlignHCenter
-        // A long label takes a second line below the row rather than more room in it; a word
-        // longer than the slot (German compounds) is drawn smaller rather than split or cut. Qt's own
-        // fitting would shrink the whole label onto one line instead of wrapping it.
+        // A long label takes more lines below the row rather than more room in it; a word
+        // longer than the slot (German compounds) widens the button rather than being split, cut or
+        // drawn too small to read.
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
         textFormat: Text.PlainText
         text: button.label
         color: newZorvStyle.getColor("CallBackgroundText")
         opacity: 0.85
         font.family: newZorvStyle.fontFamily
-        font.pixelSize: button.widestWord > width
-                        ? Math.max(8, Math.floor(newZorvStyle.fontSizes.small * width / button.widestWord))
-                        : newZorvStyle.fontSizes.small
+        font.pixelSize: newZorvStyle.fontSizes.small
     }
 
     MouseArea {

@@ -22,6 +22,8 @@ Item {
     signal closeRequested()
 
     implicitWidth: 200
+    // The width that shows the whole title, with the state dot and the close button beside it.
+    readonly property real wholeTitleWidth: Math.ceil(title.implicitWidth) + (stateDot.visible ? 28 : 12) + 32
     implicitHeight: 34
     width: implicitWidth
     height: implicitHeight
@@ -123,6 +125,7 @@ Item {
         }
 
         Text {
+            id: title
             objectName: "tabTitle"
             anchors.left: stateDot.visible ? stateDot.right : parent.left
             anchors.leftMargin: stateDot.visible ? 8 : 12

@@ -318,8 +318,11 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.leftMargin: 12
-                height: visible ? 34 : 0
+                anchors.rightMargin: settingsBack.visible ? settingsBack.width + 16 : 12
+                // A title longer than the column (French Chat History) takes a second line.
+                height: visible ? Math.max(34, implicitHeight + 10) : 0
                 verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
                 visible: text.length > 0
                 textFormat: Text.PlainText
                 text: {
@@ -585,7 +588,9 @@ Rectangle {
                     model: root.tabsModel
                     CommunicationTab {
                         objectName: "communicationTab"
-                        width: Math.max(110, Math.min(220, tabBar.width / Math.max(1, tabRepeater.count)))
+                        // A tab grows to its whole title while the bar has room for it.
+                        width: Math.max(110, Math.min(Math.max(220, wholeTitleWidth),
+                                                      tabBar.width / Math.max(1, tabRepeater.count)))
                         uiData: commsSessionUiData
                         tabModel: root.tabsModel
                         tabIndex: index

@@ -1,10 +1,13 @@
-// End to end, in every language at the first start's size: the login window shows every text whole,
-// none drawn smaller than the theme's smallest size and none over another; a call's buttons show no
-// menu's mnemonic and keep their labels readable.
+// End to end, in every language at the first start's size: the login window, the main window's views, a
+// call, a chat and every page of the preferences show each text whole (not elided, not wider or taller
+// than its item), none drawn smaller than the theme's smallest size, none over another, and no button
+// wears a menu's mnemonic. A list row may elide a long name or preview: its width is the list's.
+#include "../../common/preferencesroad.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
+#include "Models/left_pane_buttons_model.h"
 #include "application.h"
 #include "i18n.h"
 #include "libqml/components/loginwindow.h"
@@ -69,11 +72,46 @@ QRectF drawnRect(QQuickItem* text)
     return rect;
 }
 
-// What a look at a window checks, or-ed together.
-enum Check { Cut = 1, TooSmall = 2, Overlap = 4, Mnemonic = 8, Everything = 15 };
+// A row of a list view, which elides what does not fit its width rather than widen the list.
+bool inListRow(QQuickItem* item)
+{
+    for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+        if (at->inherits("QQuickItemView"))
+            return true;
+    }
+    return false;
+}
+
+// The nearest named item around the text, for a reader to find it.
+QString placeOf(QQuickItem* text)
+{
+    for (QQuickItem* at = text; at; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            return at->objectName();
+    }
+    return QStringLiteral("the window");
+}
+
+// How the text's letters do not fit its item; empty when they do.
+QString cutOf(QQuickItem* text)
+{
+    const bool elides = text->property("elide").toInt() != Qt::ElideNone;
+    if (text->property("truncated").toBool() && !(elides && inListRow(text) && !isButton(text)))
+        return QStringLiteral("cut");
+    const qreal slack = 1;
+    if (text->property("contentWidth").toReal() > text->width() + slack)
+        return QStringLiteral("wider than its item (%1 > %2)")
+            .arg(text->property("contentWidth").toReal())
+            .arg(text->width());
+    if (text->property("contentHeight").toReal() > text->height() + slack)
+        return QStringLiteral("taller than its item (%1 > %2)")
+            .arg(text->property("contentHeight").toReal())
+            .arg(text->height());
+    return QString();
+}
 
 // The faults of the texts shown in the window's scene.
-QStringList faultsOf(QQuickWindow* window, int smallest, int checks)
+QStringList faultsOf(QQuickWindow* window, int smallest)
 {
     QList<QQuickItem*> texts;
     QList<QQuickItem*> pending{window->contentItem()};
@@ -94,16 +132,17 @@ QStringList faultsOf(QQuickWindow* window, int smallest, int checks)
         const QRectF rect = drawnRect(text) & scene;
         if (rect.width() < 1 || rect.height() < 1)
             continue;
-        if ((checks & Cut) && text->property("truncated").toBool())
-            faults << QStringLiteral("cut: \"%1\"").arg(content);
+        const QString cut = cutOf(text);
+        if (!cut.isEmpty())
+            faults << QStringLiteral("%1: \"%2\" in %3, %4 wide").arg(cut, content, placeOf(text)).arg(text->width());
         const int size = QFontInfo(text->property("font").value<QFont>()).pixelSize();
-        if ((checks & TooSmall) && size < smallest)
+        if (size < smallest)
             faults << QStringLiteral("too small (%1 pixels): \"%2\"").arg(size).arg(content);
-        if ((checks & Mnemonic) && isButton(text) && content.contains(mnemonic))
+        if (isButton(text) && content.contains(mnemonic))
             faults << QStringLiteral("mnemonic on a button: \"%1\"").arg(content);
         for (const auto& other : qAsConst(drawn)) {
             const QRectF both = rect & other.second;
-            if ((checks & Overlap) && both.width() > 1 && both.height() > 1 && !other.first->isAncestorOf(text))
+            if (both.width() > 1 && both.height() > 1 && !other.first->isAncestorOf(text))
                 faults << QStringLiteral("\"%1\" over \"%2\"").arg(content, other.first->property("text").toString());
         }
         drawn << qMakePair(text, rect);
@@ -116,24 +155,163 @@ QStringList languageCodes()
     return I18N::availableLanguages().keys();
 }
 
+using Models::LeftPaneButtonsModel;
+using Utils::Settings::SettingsPageType;
+
+// Where a look goes.
+enum class Place { Login, LeftPane, Preferences, Call, Chat };
+
+struct View
+{
+    const char* name;
+    Place place;
+    // The left pane's button or the preferences' page.
+    int which;
+};
+
+const View KViews[] = {
+    {"contacts", Place::LeftPane, LeftPaneButtonsModel::ContactsButton},
+    {"rooms", Place::LeftPane, LeftPaneButtonsModel::RoomsButton},
+    {"callHistory", Place::LeftPane, LeftPaneButtonsModel::CallHistoryButton},
+    {"chatHistory", Place::LeftPane, LeftPaneButtonsModel::ChatHistoryButton},
+    {"dialpad", Place::LeftPane, LeftPaneButtonsModel::DialpadButton},
+    {"general", Place::Preferences, SettingsPageType::General},
+    {"media", Place::Preferences, SettingsPageType::Media},
+    {"incomingCalls", Place::Preferences, SettingsPageType::IncomingCalls},
+    {"outgoingCalls", Place::Preferences, SettingsPageType::OutgoingCalls},
+    {"voicemail", Place::Preferences, SettingsPageType::Voicemail},
+    {"services", Place::Preferences, SettingsPageType::Services},
+    {"advanced", Place::Preferences, SettingsPageType::Advanced},
+    // Last: a session widens the window.
+    {"call", Place::Call, 0},
+    {"chat", Place::Chat, 0},
+};
+
+QString activeView()
+{
+    QQuickItem* view = TestSupport::Road::item(QStringLiteral("activeView"));
+    return view ? view->state() : QString();
+}
+
+// A click in the middle of the item where it shows. The main window's drop area lies over its left
+// pane without taking clicks, which the shared reachability check takes for an item in the way.
+bool clickCentre(QQuickItem* item)
+{
+    if (!item || !item->isVisible())
+        return false;
+    const QPointF centre(item->width() / 2, item->height() / 2);
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(centre).toPoint());
+    return true;
+}
+
 } // namespace
 
 class TestTextFitRoad : public QObject
 {
     Q_OBJECT
 
+    QString m_Language;
     QPointer<Orq::Controllers::CommunicationSession> m_Call;
     Utils::CommunicationSessionUiData* m_CallUi = nullptr;
+    QPointer<Orq::Controllers::CommunicationSession> m_Chat;
+    Utils::CommunicationSessionUiData* m_ChatUi = nullptr;
     int m_Smallest = 0;
 
     // The faults of the window once its texts have settled in the language.
-    QStringList settledFaults(QQuickWindow* window, int checks)
+    QStringList settledFaults(QQuickWindow* window)
     {
         QStringList faults;
         // Texts follow the language and lay out over a few frames; what stays is a fault.
-        if (QTest::qWaitFor([&] { return (faults = faultsOf(window, m_Smallest, checks)).isEmpty(); }))
+        if (QTest::qWaitFor([&] { return (faults = faultsOf(window, m_Smallest)).isEmpty(); }))
             return {};
         return faults;
+    }
+
+    void speak(const QString& code)
+    {
+        if (code == m_Language)
+            return;
+        m_Language = code;
+        app()->setTranslator(0, QStringLiteral("ui_") + code, KTranslations);
+        // Each language meets the window as a first start shows it: no call or chat yet.
+        if (mainWindow()) {
+            QVERIFY(TestSupport::Road::endCommunications());
+            m_CallUi = nullptr;
+            m_ChatUi = nullptr;
+        }
+    }
+
+    // The signed-in main window, shown at the size the first start gives it.
+    bool signedIn()
+    {
+        if (mainWindow())
+            return true;
+        return TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown);
+    }
+
+    // Shows the session in the main window, as its entry in the list of communications does.
+    bool showSession(Utils::CommunicationSessionUiData* uiData)
+    {
+        TestSupport::Demo::commsManager()->showCommsUi(uiData->getSession(), true);
+        return QTest::qWaitFor([uiData] { return TestSupport::Road::shownScene(mainWindow(), uiData); });
+    }
+
+    // Opens the preferences from the File menu's entry, in the language shown.
+    bool openPreferences()
+    {
+        if (activeView() == QLatin1String("settingsView"))
+            return true;
+        Utils::MenuBarHandler* bar = mainWindow()->getMenuBarHandler();
+        Utils::Menu::MenuItem* top = bar->getMenuItem(Utils::MenuBar::MenuId::EFileOrAppName);
+        const uint mainWindowContext = 2;
+        const QString options = QCoreApplication::translate(
+            "Providers::MenuActionProvider", "&Options...", "In File/ and application_name/ menus");
+        Utils::Menu::MenuItem* entry
+            = top ? TestSupport::findShown(top->getMenuModel(), mainWindowContext, options) : nullptr;
+        return entry && TestSupport::clickBarEntry(mainWindow(), entry)
+            && QTest::qWaitFor([] { return activeView() == QLatin1String("settingsView"); });
+    }
+
+    // Goes where the view shows, as a user does; the window that shows it, or null.
+    QQuickWindow* visit(const View& view)
+    {
+        if (view.place == Place::Login)
+            return app()->loginWindow();
+        if (!signedIn())
+            return nullptr;
+        switch (view.place) {
+        case Place::Login:
+            break;
+        case Place::LeftPane: {
+            const QString button = view.which == LeftPaneButtonsModel::RoomsButton
+                ? QStringLiteral("leftPaneRoomsButton")
+                : QStringLiteral("leftPaneButton%1").arg(view.which);
+            if (!clickCentre(TestSupport::Road::item(button)))
+                return nullptr;
+            const QString state = QString::fromLatin1(view.name) + QStringLiteral("View");
+            return QTest::qWaitFor([state] { return activeView() == state; }) ? mainWindow() : nullptr;
+        }
+        case Place::Preferences:
+            return openPreferences() && TestSupport::Preferences::choosePage(SettingsPageType::Value(view.which))
+                ? mainWindow()
+                : nullptr;
+        case Place::Call:
+            if (!m_CallUi) {
+                m_CallUi = TestSupport::Road::shownCall(QStringLiteral("hannah.lindqvist"), m_Call);
+                if (!m_CallUi)
+                    return nullptr;
+            }
+            return showSession(m_CallUi) ? mainWindow() : nullptr;
+        case Place::Chat:
+            if (!m_ChatUi) {
+                m_ChatUi = TestSupport::Road::openChatFromToaster(
+                    QStringLiteral("bob"), QStringLiteral("Shall we go over the figures?"), m_Chat);
+                if (!m_ChatUi)
+                    return nullptr;
+            }
+            return showSession(m_ChatUi) ? mainWindow() : nullptr;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -150,42 +328,32 @@ private slots:
         QVERIFY(m_Smallest > 0);
     }
 
-    void loginWindow_data()
+    void everyView_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("view");
+        // The login window goes at sign-in, so it comes first in every language.
         for (const QString& code : languageCodes())
-            QTest::newRow(qPrintable(code)) << code;
-    }
-
-    void loginWindow()
-    {
-        QFETCH(QString, code);
-        app()->setTranslator(0, QStringLiteral("ui_") + code, KTranslations);
-        const QStringList faults = settledFaults(app()->loginWindow(), Everything);
-        TestSupport::saveShot(app()->loginWindow(), code + QStringLiteral("-login"));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    void callButtons_data()
-    {
-        QTest::addColumn<QString>("code");
-        for (const QString& code : languageCodes())
-            QTest::newRow(qPrintable(code)) << code;
-    }
-
-    void callButtons()
-    {
-        QFETCH(QString, code);
-        if (!mainWindow()) {
-            QVERIFY(TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown));
-            m_CallUi = TestSupport::Road::shownCall(QStringLiteral("hannah.lindqvist"), m_Call);
-            QVERIFY(m_CallUi);
+            QTest::newRow(qPrintable(code + QStringLiteral("/login"))) << code << -1;
+        for (const QString& code : languageCodes()) {
+            for (int view = 0; view < int(std::size(KViews)); ++view)
+                QTest::newRow(qPrintable(code + QLatin1Char('/') + QLatin1String(KViews[view].name))) << code << view;
         }
-        app()->setTranslator(0, QStringLiteral("ui_") + code, KTranslations);
-        TestSupport::Demo::commsManager()->showCommsUi(m_CallUi->getSession(), true);
-        QTRY_VERIFY(TestSupport::Road::shownScene(mainWindow(), m_CallUi));
-        TestSupport::saveShot(mainWindow(), code + QStringLiteral("-call"));
-        const QStringList faults = settledFaults(mainWindow(), TooSmall | Mnemonic);
+    }
+
+    void everyView()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, view);
+        const View login{"login", Place::Login, 0};
+        const View& where = view < 0 ? login : KViews[view];
+        speak(code);
+        if (QTest::currentTestFailed())
+            return;
+        QQuickWindow* window = visit(where);
+        QVERIFY2(window, where.name);
+        const QStringList faults = settledFaults(window);
+        TestSupport::saveShot(window, code + QLatin1Char('-') + QLatin1String(where.name));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

@@ -136,7 +136,8 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 12
-        height: 40
+        // A title that wraps in a narrow view keeps its lines inside.
+        height: Math.max(40, selectorTitle.implicitHeight + 12)
         radius: 6
         focus: true
         activeFocusOnTab: true
@@ -170,7 +171,7 @@ FocusScope {
             anchors.right: arrow.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             text: selector.title
             font.family: root.style.fontFamily
@@ -260,7 +261,7 @@ FocusScope {
                             visible: text !== ""
                             textFormat: Text.PlainText
                             text: modelData.header
-                            elide: Text.ElideRight
+                            wrapMode: Text.WordWrap
                             font.family: root.style.fontFamily
                             font.pixelSize: root.style.fontSize("bodyLarge")
                             font.weight: Font.DemiBold

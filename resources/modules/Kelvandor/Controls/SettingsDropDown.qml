@@ -20,7 +20,8 @@ FocusScope {
     signal activated(int index, string text)
 
     implicitWidth: 200
-    implicitHeight: 34
+    // A choice longer than a narrow view's drop-down takes a second line rather than being cut.
+    implicitHeight: Math.max(34, Math.ceil(shownChoice.implicitHeight) + 14)
     activeFocusOnTab: true
     z: popupVisible ? 100 : 0
 
@@ -90,13 +91,14 @@ FocusScope {
         border.color: root.activeFocus ? root.style.focusBorder : root.style.border
 
         Text {
+            id: shownChoice
             objectName: "dropDownText"
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.right: chevron.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             text: root.currentText
             font.family: root.style.fontFamily

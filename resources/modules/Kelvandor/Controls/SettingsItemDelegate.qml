@@ -278,7 +278,16 @@ Item {
             readonly property QtObject child: root.children_.length > 0 ? root.children_[0] : null
             readonly property bool separateLine: root.type === SettingsItemType.RadioButtonWithEditOnSeparateLine
             readonly property bool withCheckBox: root.type === SettingsItemType.RadioButtonWithCheckBox
+            // A field too narrow beside its radio for its placeholder goes under it.
+            readonly property bool fieldBelow: separateLine || (child !== null && !withCheckBox
+                && placeholderMetrics.width + 24 > width - Math.min(radio.implicitWidth, width / 2) - 8)
             spacing: 4
+            TextMetrics {
+                id: placeholderMetrics
+                font.family: root.style.fontFamily
+                font.pixelSize: root.style.fontSize("bodyLarge")
+                text: radioWithChild.child !== null ? radioWithChild.child.description : ""
+            }
             Row {
                 width: parent.width
                 spacing: 8
@@ -286,7 +295,7 @@ Item {
                     id: radio
                     objectName: "settingsRadioButton"
                     readonly property int settingsTextId: root.textId
-                    width: radioWithChild.separateLine || radioWithChild.withCheckBox ? parent.width : Math.min(implicitWidth, parent.width / 2)
+                    width: radioWithChild.fieldBelow || radioWithChild.withCheckBox ? parent.width : Math.min(implicitWidth, parent.width / 2)
                     text: root.description
                     checked: root.settingsItem.on
                     theme: root.theme
@@ -294,7 +303,7 @@ Item {
                 }
                 Loader {
                     width: parent.width - radio.width - parent.spacing
-                    active: !radioWithChild.separateLine && !radioWithChild.withCheckBox && radioWithChild.child !== null
+                    active: !radioWithChild.fieldBelow && !radioWithChild.withCheckBox && radioWithChild.child !== null
                     visible: active
                     sourceComponent: childField
                 }
@@ -303,7 +312,7 @@ Item {
             Loader {
                 x: 24
                 width: parent.width - x
-                active: (radioWithChild.separateLine || radioWithChild.withCheckBox) && radioWithChild.child !== null
+                active: (radioWithChild.fieldBelow || radioWithChild.withCheckBox) && radioWithChild.child !== null
                 visible: active
                 sourceComponent: radioWithChild.withCheckBox ? childCheckBox : childField
             }
