@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QTest>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -170,53 +171,56 @@ private slots:
 
     void keysComeBackAfterCall_data()
     {
-        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("place");
         QTest::addColumn<bool>("ownWindow");
-        QTest::addColumn<QString>("typed");
-        // From the search field no Tab; typed text lands in the field again.
-        QTest::newRow("search field, call in a tab") << 0 << false << QStringLiteral("al");
-        // Two Tabs on, the second view button: Space shows its view.
-        QTest::newRow("view button, call in its window") << 2 << true << QStringLiteral(" ");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("changes");
+        // The keys go on from the list into the call's controls in its tab; Down moves in the list again.
+        QTest::newRow("list, call in a tab")
+            << QStringLiteral("contactList") << false << int(Qt::Key_Down) << QByteArray("currentIndex");
+        // The call's window takes the keys; Space on the view button shows its view.
+        QTest::newRow("view button, call in its window")
+            << QStringLiteral("leftPaneButton2") << true << int(Qt::Key_Space) << QByteArray("active");
     }
 
     void keysComeBackAfterCall()
     {
-        QFETCH(int, tabs);
+        QFETCH(QString, place);
         QFETCH(bool, ownWindow);
-        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QByteArray, changes);
         m_Stops = expectedStops();
         QQuickItem* field = item(QStringLiteral("searchField"));
-        QVERIFY(field);
+        QQuickItem* target = item(place);
+        QVERIFY(field && target);
         mainWindow()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-        // Back in the search field, as a click puts the keys there.
+        // From the search field, where a click puts the keys, on to the place.
         QVERIFY(TestSupport::click(mainWindow(), field));
         QTRY_VERIFY(field->hasActiveFocus());
-        for (int i = 0; i < tabs; ++i)
+        for (int i = 0; i < m_Stops.size() && keyboardPlace(m_Stops) != target; ++i)
             QTest::keyClick(mainWindow(), Qt::Key_Tab);
-        QQuickItem* place = keyboardPlace(m_Stops);
-        QCOMPARE(nameOf(place), nameOf(m_Stops.at(m_Stops.indexOf(field) + tabs)));
+        QCOMPARE(nameOf(keyboardPlace(m_Stops)), place);
 
         QPointer<Orq::Controllers::CommunicationSession> session;
         Utils::CommunicationSessionUiData* uiData = TestSupport::Road::shownCall(QStringLiteral("bob"), session);
         QVERIFY(uiData);
-        if (ownWindow)
+        if (ownWindow) {
             QVERIFY(TestSupport::Road::shownSessionWindow(uiData));
+        } else {
+            QTest::keyClick(mainWindow(), Qt::Key_Tab);
+            QQuickItem* callArea = item(QStringLiteral("communicationArea"));
+            QTRY_VERIFY(callArea->isAncestorOf(mainWindow()->activeFocusItem()));
+        }
         QVERIFY(TestSupport::Road::endCommunications());
 
         QTRY_VERIFY(mainWindow()->isActive());
-        checkOn(place);
+        checkOn(target);
         if (QTest::currentTestFailed())
             return;
-        if (place == field) {
-            TestSupport::typeText(mainWindow(), typed);
-            QCOMPARE(field->property("text").toString(), typed);
-            QTest::keyClick(mainWindow(), Qt::Key_Escape);
-        } else {
-            QVERIFY(!place->property("active").toBool());
-            TestSupport::typeText(mainWindow(), typed);
-            QTRY_VERIFY(place->property("active").toBool());
-        }
+        const QVariant before = target->property(changes.constData());
+        QTest::keyClick(mainWindow(), Qt::Key(key));
+        QTRY_VERIFY2(target->property(changes.constData()) != before, changes.constData());
     }
 };
 
