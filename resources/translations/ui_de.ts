@@ -1637,6 +1637,10 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Suche löschen</translation>
+    </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>

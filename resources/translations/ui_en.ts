@@ -1627,6 +1627,10 @@ Are you sure you want to close the window?</source>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Clear Search</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>

@@ -1637,6 +1637,10 @@ Are you sure you want to close the window?</source>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>

@@ -1637,6 +1637,10 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>

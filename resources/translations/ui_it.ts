@@ -1637,6 +1637,10 @@ Chiudere la finestra?</translation>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Cancella ricerca</translation>
+    </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>

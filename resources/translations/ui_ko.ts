@@ -1637,6 +1637,10 @@ Are you sure you want to close the window?</source>
         <source>Add</source>
         <translation>추가</translation>
     </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>검색 지우기</translation>
+    </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>

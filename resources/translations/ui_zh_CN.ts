@@ -1637,6 +1637,10 @@ Are you sure you want to close the window?</source>
         <source>Add</source>
         <translation>添加</translation>
     </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>清除搜索</translation>
+    </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>

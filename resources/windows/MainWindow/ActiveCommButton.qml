@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor.Controls 2.0
 import Kelvandor.Utils 2.0
 
 // A small round control of an active communication's row. The glyph is drawn, so it takes the
@@ -21,6 +22,15 @@ Item {
     Accessible.name: button.label
     Accessible.checkable: true
     Accessible.checked: button.checked
+    Accessible.onPressAction: button.clicked()
+
+    activeFocusOnTab: visible && enabled
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            button.clicked()
+            event.accepted = true
+        }
+    }
 
     Rectangle {
         id: disc
@@ -56,6 +66,11 @@ Item {
                 CallGlyphs.draw(ctx, shape, crossed)
             }
         }
+    }
+
+    FocusRing {
+        theme: newZorvStyle
+        radius: width / 2
     }
 
     MouseArea {

@@ -45,6 +45,7 @@ ListView {
     model: activeModel
     currentIndex: -1
     keyNavigationWraps: false
+    activeFocusOnTab: true
 
     Timer {
         interval: 1000
@@ -349,6 +350,20 @@ ListView {
             height: 1
             color: newZorvStyle.getColor("Separators")
         }
+
+        FocusRing {
+            theme: newZorvStyle
+            spread: -2
+            visible: root.activeFocus && row.ListView.isCurrentItem
+        }
+    }
+
+    // The list holds the keys before any row is current.
+    FocusRing {
+        parent: root
+        theme: newZorvStyle
+        spread: -2
+        visible: root.activeFocus && root.currentItem === null
     }
 
     Keys.onReturnPressed: root.showSession(root.currentItem ? root.currentItem.session : null)

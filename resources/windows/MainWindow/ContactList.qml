@@ -17,6 +17,7 @@ ListView {
     model: contactModel
     currentIndex: -1
     keyNavigationWraps: false
+    activeFocusOnTab: true
 
     // What a drag of contacts carries.
     readonly property string contactFormat: "application/zorv.contact"
@@ -326,6 +327,20 @@ ListView {
 
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Call") + rootWindow.languageChangeProperty
+                Accessible.onPressAction: actionsProvider.triggerAction(root.callActionId)
+
+                activeFocusOnTab: visible
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        actionsProvider.triggerAction(root.callActionId)
+                        event.accepted = true
+                    }
+                }
+
+                FocusRing {
+                    theme: newZorvStyle
+                    radius: height / 2
+                }
 
                 Image {
                     anchors.centerIn: parent
@@ -365,6 +380,20 @@ ListView {
             height: 1
             color: newZorvStyle.getColor("Separators")
         }
+
+        FocusRing {
+            theme: newZorvStyle
+            spread: -2
+            visible: root.activeFocus && row.ListView.isCurrentItem
+        }
+    }
+
+    // The list holds the keys before any row is current.
+    FocusRing {
+        parent: root
+        theme: newZorvStyle
+        spread: -2
+        visible: root.activeFocus && root.currentItem === null
     }
 
     // The selection handler decides where a key lands; the view only keeps that row in sight.

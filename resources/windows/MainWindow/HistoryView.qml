@@ -17,6 +17,7 @@ ListView {
     Component.onCompleted: shown = visible
     model: shown ? proxyTimelineModel : null
     currentIndex: -1
+    activeFocusOnTab: true
     // A new model moves the view's current row to the first; the selection says where it is.
     onModelChanged: currentIndex = timelineSelectionHandler ? timelineSelectionHandler.currentIndex : -1
 
@@ -278,6 +279,12 @@ ListView {
         color: newZorvStyle.getColor("TertiaryContentText")
         font.family: newZorvStyle.fontFamily
         font.pixelSize: newZorvStyle.fontSizes.bodyLarge
+    }
+
+    FocusRing {
+        parent: root
+        theme: newZorvStyle
+        spread: -2
     }
 
     ScrollBar {

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import Kelvandor 2.0
+import Kelvandor.Controls 2.0
 
 // The narrow column of view buttons. Each button shows the view of its type; the view the user
 // picks last is remembered by the buttons model.
@@ -90,6 +91,15 @@ Rectangle {
         function onReadyChanged() { root.leaveWebViewWithoutPage() }
     }
 
+    // A view button the keys reach in a short window scrolls into sight.
+    function keepInSight(button) {
+        var top = button.mapToItem(buttons, 0, 0).y + buttons.y
+        if (top < buttonsView.contentY)
+            buttonsView.contentY = top
+        else if (top + button.height > buttonsView.contentY + buttonsView.height)
+            buttonsView.contentY = top + button.height - buttonsView.height
+    }
+
     function showLastView() {
         showButtonView(rootWindow.leftpaneButtonsModel !== null ? rootWindow.leftpaneButtonsModel.lastActiveView : 0)
     }
@@ -98,266 +108,6 @@ Rectangle {
     ToolTip {
         id: paneToolTip
         objectName: "leftPaneToolTip"
-    }
-
-    // Kept at the foot of the pane; a hidden one leaves no gap.
-    Column {
-        id: bottomButtons
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 6
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 4
-
-        // The user's own meeting room: there when the service gives the user one, usable once the
-        // service has it ready; a click opens its menu (join, invitations), the tooltip gives the
-        // dial-in data.
-        Item {
-            id: myRoomButton
-            objectName: "myRoomButton"
-            width: 32
-            height: 38
-            visible: rootWindow.hasMyRoom
-            enabled: rootWindow.myRoomReady
-            readonly property string toolTip: {
-                // Read again once the room is ready: its data comes with it.
-                var ready = rootWindow.myRoomReady
-                var info = rootWindow.getMyRoomToolTip().trim()
-                return (info.length > 0 ? info : qsTr("My Room")) + rootWindow.languageChangeProperty
-            }
-
-            Accessible.role: Accessible.Button
-            Accessible.name: toolTip
-
-            function openMenu() {
-                menuHandler.showMyRoomMenu(true)
-            }
-
-            activeFocusOnTab: visible && enabled
-            Keys.onPressed: {
-                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Menu) {
-                    openMenu()
-                    event.accepted = true
-                }
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 4
-                color: newZorvStyle.getColor("HoverBackground")
-                opacity: myRoomMouse.containsMouse || myRoomButton.activeFocus ? 0.25 : 0
-            }
-
-            // Three heads around a table.
-            Canvas {
-                anchors.centerIn: parent
-                width: 22
-                height: 22
-                // The drawn icons take the shade of the pane's own: the navigation colour, dimmed.
-                opacity: myRoomButton.enabled ? 0.65 : 0.3
-                readonly property color ink: newZorvStyle.getColor("NavIcon")
-                onInkChanged: requestPaint()
-                onPaint: {
-                    var ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.fillStyle = ink
-                    ctx.strokeStyle = ink
-                    ctx.lineWidth = 2
-                    ctx.beginPath()
-                    ctx.arc(5, 7, 2.5, 0, 2 * Math.PI)
-                    ctx.arc(11, 5, 2.5, 0, 2 * Math.PI)
-                    ctx.fill()
-                    ctx.beginPath()
-                    ctx.arc(17, 7, 2.5, 0, 2 * Math.PI)
-                    ctx.fill()
-                    ctx.fillRect(2, 13, 18, 3)
-                    ctx.fillRect(4, 16, 2, 4)
-                    ctx.fillRect(16, 16, 2, 4)
-                }
-            }
-
-            MouseArea {
-                id: myRoomMouse
-                objectName: "myRoomMouse"
-                anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onClicked: myRoomButton.openMenu()
-                onContainsMouseChanged: {
-                    if (containsMouse)
-                        paneToolTip.showToolTip(myRoomButton.toolTip)
-                    else
-                        paneToolTip.hideToolTip()
-                }
-            }
-        }
-
-        // The user's call services: a click opens their quick menu, a badge shows while calls are
-        // kept away from the user, the tooltip names the services that are on.
-        Item {
-            id: callSettingsButton
-            objectName: "callSettingsButton"
-            width: 32
-            height: 38
-            readonly property QtObject helper: rootWindow.callSettingsToolbarHelper
-            visible: helper !== null && helper.toolbarEnabled
-            enabled: helper !== null && !helper.sessionOffline
-            // The quick menu of the services is open.
-            readonly property bool menuOpen: root.callSettingsMenuOpen
-            readonly property bool badgeShown: helper !== null
-                                               && (helper.callForwardAlwaysActive || helper.doNotDisturbActive
-                                                   || helper.remoteOfficeActive
-                                                   || (helper.voiceMessagingActive && helper.noAnswerNumberOfRingsAreInvalid))
-            readonly property string toolTip: {
-                if (helper === null)
-                    return ""
-                // Read again whenever a service changes.
-                var watched = [helper.doNotDisturbActive, helper.callForwardAlwaysActive, helper.remoteOfficeActive,
-                               helper.hideNumberActive, helper.voiceMessagingActive, helper.noAnswerNumberOfRingsAreInvalid]
-                var services = helper.getCallSettingsTooltip()
-                var own = qsTr("Call Settings") + rootWindow.languageChangeProperty
-                return services.length > 0 ? own + "\n" + services : own
-            }
-
-            Accessible.role: Accessible.Button
-            Accessible.name: toolTip
-
-            function openMenu() {
-                var at = callSettingsButton.mapToItem(null, callSettingsButton.width, 0)
-                rootWindow.openMenu(null, Qt.point(at.x, at.y), false, helper.menuModel)
-            }
-
-            activeFocusOnTab: visible
-            Keys.onPressed: {
-                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Menu) {
-                    openMenu()
-                    event.accepted = true
-                }
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 4
-                color: newZorvStyle.getColor("HoverBackground")
-                opacity: callSettingsMouse.containsMouse || callSettingsButton.activeFocus ? 0.25 : 0
-            }
-
-            // A handset with the dial of a setting beside it.
-            Canvas {
-                id: callSettingsIcon
-                anchors.centerIn: parent
-                width: 22
-                height: 22
-                // The drawn icons take the shade of the pane's own: the navigation colour, dimmed.
-                opacity: callSettingsButton.enabled ? 0.65 : 0.3
-                readonly property color ink: newZorvStyle.getColor("NavIcon")
-                onInkChanged: requestPaint()
-                onPaint: {
-                    var ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.strokeStyle = ink
-                    ctx.fillStyle = ink
-                    ctx.lineWidth = 2
-                    ctx.lineCap = "round"
-                    ctx.beginPath()
-                    ctx.moveTo(4, 3)
-                    ctx.quadraticCurveTo(1, 10, 8, 17)
-                    ctx.quadraticCurveTo(13, 21, 17, 18)
-                    ctx.stroke()
-                    ctx.fillRect(2, 2, 5, 3)
-                    ctx.fillRect(15, 16, 3, 5)
-                    ctx.lineWidth = 1.5
-                    ctx.beginPath()
-                    ctx.arc(16, 6, 3, 0, 2 * Math.PI)
-                    ctx.stroke()
-                }
-            }
-
-            // A warning triangle with a bar: calls do not reach the user as usual.
-            Image {
-                id: callSettingsBadge
-                objectName: "callSettingsBadge"
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.topMargin: 3
-                anchors.rightMargin: 1
-                width: 14
-                height: 14
-                sourceSize.width: 18
-                sourceSize.height: 18
-                source: callSettingsButton.menuOpen || callSettingsMouse.pressed ? "image://badge/infoBadge"
-                                                                                 : "image://badge/infoBadgeActive"
-                visible: callSettingsButton.badgeShown
-
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.verticalCenterOffset: parent.height / 8
-                    textFormat: Text.PlainText
-                    text: "-"
-                    color: newZorvStyle.getColor("BadgeText")
-                    font.family: newZorvStyle.fontFamily
-                    font.pixelSize: newZorvStyle.fontSizes.small
-                    font.weight: Font.Bold
-                }
-            }
-
-            MouseArea {
-                id: callSettingsMouse
-                objectName: "callSettingsMouse"
-                anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onClicked: callSettingsButton.openMenu()
-                onContainsMouseChanged: {
-                    if (containsMouse)
-                        paneToolTip.showToolTip(callSettingsButton.toolTip)
-                    else
-                        paneToolTip.hideToolTip()
-                }
-            }
-        }
-
-        // The options have no button of their own; while they are shown the pane marks them here.
-        Item {
-            id: settingsMarker
-            objectName: "leftPaneSettingsMarker"
-            width: 32
-            height: 38
-            visible: root.activeView !== null && root.activeView.state === "settingsView"
-
-            Accessible.role: Accessible.StaticText
-            Accessible.name: rootWindow.leftpaneButtonsModel !== null
-                             ? rootWindow.leftpaneButtonsModel.getToolTip(LeftPaneButtonsModel.SettingsButton)
-                               + rootWindow.languageChangeProperty
-                             : ""
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 4
-                color: newZorvStyle.getColor("ContentBackground")
-            }
-
-            Rectangle {
-                objectName: "leftPaneActiveMarker"
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.leftMargin: -4
-                width: 3
-                height: 20
-                radius: 1
-                color: root.activeMarkerColor
-            }
-
-            Image {
-                anchors.centerIn: parent
-                width: 22
-                height: 22
-                sourceSize.width: 44
-                sourceSize.height: 44
-                smooth: true
-                source: "qrc:/windows/MainWindow/settings_general_list_active.png"
-            }
-        }
     }
 
     // A short window packs the view buttons closer before it makes them scroll: at the first start's
@@ -483,12 +233,32 @@ Rectangle {
 
                     Accessible.role: Accessible.Button
                     Accessible.name: toolTip
+                    Accessible.onPressAction: root.buttonClicked(model.buttonType)
+
+                    activeFocusOnTab: true
+                    onActiveFocusChanged: if (activeFocus) root.keepInSight(button)
+                    Keys.onPressed: {
+                        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            root.buttonClicked(model.buttonType)
+                        else if (event.key === Qt.Key_Menu
+                                 || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)))
+                            root.openButtonMenu(model.buttonType)
+                        else
+                            return
+                        event.accepted = true
+                    }
 
                     Rectangle {
                         anchors.fill: parent
                         radius: 4
                         color: newZorvStyle.getColor(button.active ? "PrimaryBackground" : "HoverBackground")
                         opacity: button.active ? 1 : (buttonMouse.containsMouse ? 0.25 : 0)
+                    }
+
+                    FocusRing {
+                        theme: newZorvStyle
+                        spread: 0
+                        radius: 4
                     }
 
                     Rectangle {
@@ -578,12 +348,28 @@ Rectangle {
 
                 Accessible.role: Accessible.Button
                 Accessible.name: toolTip
+                Accessible.onPressAction: rootWindow.showRoomsList()
+
+                activeFocusOnTab: visible
+                onActiveFocusChanged: if (activeFocus) root.keepInSight(roomsButton)
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        rootWindow.showRoomsList()
+                        event.accepted = true
+                    }
+                }
 
                 Rectangle {
                     anchors.fill: parent
                     radius: 4
                     color: newZorvStyle.getColor(roomsButton.active ? "PrimaryBackground" : "HoverBackground")
                     opacity: roomsButton.active ? 1 : (roomsMouse.containsMouse ? 0.25 : 0)
+                }
+
+                FocusRing {
+                    theme: newZorvStyle
+                    spread: 0
+                    radius: 4
                 }
 
                 Rectangle {
@@ -622,6 +408,278 @@ Rectangle {
                             paneToolTip.hideToolTip()
                     }
                 }
+            }
+        }
+    }
+
+    // Kept at the foot of the pane; a hidden one leaves no gap.
+    Column {
+        id: bottomButtons
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 4
+
+        // The user's own meeting room: there when the service gives the user one, usable once the
+        // service has it ready; a click opens its menu (join, invitations), the tooltip gives the
+        // dial-in data.
+        Item {
+            id: myRoomButton
+            objectName: "myRoomButton"
+            width: 32
+            height: 38
+            visible: rootWindow.hasMyRoom
+            enabled: rootWindow.myRoomReady
+            readonly property string toolTip: {
+                // Read again once the room is ready: its data comes with it.
+                var ready = rootWindow.myRoomReady
+                var info = rootWindow.getMyRoomToolTip().trim()
+                return (info.length > 0 ? info : qsTr("My Room")) + rootWindow.languageChangeProperty
+            }
+
+            Accessible.role: Accessible.Button
+            Accessible.name: toolTip
+
+            function openMenu() {
+                menuHandler.showMyRoomMenu(true)
+            }
+
+            activeFocusOnTab: visible && enabled
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Menu) {
+                    openMenu()
+                    event.accepted = true
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 4
+                color: newZorvStyle.getColor("HoverBackground")
+                opacity: myRoomMouse.containsMouse ? 0.25 : 0
+            }
+
+            FocusRing {
+                theme: newZorvStyle
+                spread: 0
+                radius: 4
+            }
+
+            // Three heads around a table.
+            Canvas {
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                // The drawn icons take the shade of the pane's own: the navigation colour, dimmed.
+                opacity: myRoomButton.enabled ? 0.65 : 0.3
+                readonly property color ink: newZorvStyle.getColor("NavIcon")
+                onInkChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.fillStyle = ink
+                    ctx.strokeStyle = ink
+                    ctx.lineWidth = 2
+                    ctx.beginPath()
+                    ctx.arc(5, 7, 2.5, 0, 2 * Math.PI)
+                    ctx.arc(11, 5, 2.5, 0, 2 * Math.PI)
+                    ctx.fill()
+                    ctx.beginPath()
+                    ctx.arc(17, 7, 2.5, 0, 2 * Math.PI)
+                    ctx.fill()
+                    ctx.fillRect(2, 13, 18, 3)
+                    ctx.fillRect(4, 16, 2, 4)
+                    ctx.fillRect(16, 16, 2, 4)
+                }
+            }
+
+            MouseArea {
+                id: myRoomMouse
+                objectName: "myRoomMouse"
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: myRoomButton.openMenu()
+                onContainsMouseChanged: {
+                    if (containsMouse)
+                        paneToolTip.showToolTip(myRoomButton.toolTip)
+                    else
+                        paneToolTip.hideToolTip()
+                }
+            }
+        }
+
+        // The user's call services: a click opens their quick menu, a badge shows while calls are
+        // kept away from the user, the tooltip names the services that are on.
+        Item {
+            id: callSettingsButton
+            objectName: "callSettingsButton"
+            width: 32
+            height: 38
+            readonly property QtObject helper: rootWindow.callSettingsToolbarHelper
+            visible: helper !== null && helper.toolbarEnabled
+            enabled: helper !== null && !helper.sessionOffline
+            // The quick menu of the services is open.
+            readonly property bool menuOpen: root.callSettingsMenuOpen
+            readonly property bool badgeShown: helper !== null
+                                               && (helper.callForwardAlwaysActive || helper.doNotDisturbActive
+                                                   || helper.remoteOfficeActive
+                                                   || (helper.voiceMessagingActive && helper.noAnswerNumberOfRingsAreInvalid))
+            readonly property string toolTip: {
+                if (helper === null)
+                    return ""
+                // Read again whenever a service changes.
+                var watched = [helper.doNotDisturbActive, helper.callForwardAlwaysActive, helper.remoteOfficeActive,
+                               helper.hideNumberActive, helper.voiceMessagingActive, helper.noAnswerNumberOfRingsAreInvalid]
+                var services = helper.getCallSettingsTooltip()
+                var own = qsTr("Call Settings") + rootWindow.languageChangeProperty
+                return services.length > 0 ? own + "\n" + services : own
+            }
+
+            Accessible.role: Accessible.Button
+            Accessible.name: toolTip
+
+            function openMenu() {
+                var at = callSettingsButton.mapToItem(null, callSettingsButton.width, 0)
+                rootWindow.openMenu(null, Qt.point(at.x, at.y), false, helper.menuModel)
+            }
+
+            activeFocusOnTab: visible
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Menu) {
+                    openMenu()
+                    event.accepted = true
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 4
+                color: newZorvStyle.getColor("HoverBackground")
+                opacity: callSettingsMouse.containsMouse ? 0.25 : 0
+            }
+
+            FocusRing {
+                theme: newZorvStyle
+                spread: 0
+                radius: 4
+            }
+
+            // A handset with the dial of a setting beside it.
+            Canvas {
+                id: callSettingsIcon
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                // The drawn icons take the shade of the pane's own: the navigation colour, dimmed.
+                opacity: callSettingsButton.enabled ? 0.65 : 0.3
+                readonly property color ink: newZorvStyle.getColor("NavIcon")
+                onInkChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = ink
+                    ctx.fillStyle = ink
+                    ctx.lineWidth = 2
+                    ctx.lineCap = "round"
+                    ctx.beginPath()
+                    ctx.moveTo(4, 3)
+                    ctx.quadraticCurveTo(1, 10, 8, 17)
+                    ctx.quadraticCurveTo(13, 21, 17, 18)
+                    ctx.stroke()
+                    ctx.fillRect(2, 2, 5, 3)
+                    ctx.fillRect(15, 16, 3, 5)
+                    ctx.lineWidth = 1.5
+                    ctx.beginPath()
+                    ctx.arc(16, 6, 3, 0, 2 * Math.PI)
+                    ctx.stroke()
+                }
+            }
+
+            // A warning triangle with a bar: calls do not reach the user as usual.
+            Image {
+                id: callSettingsBadge
+                objectName: "callSettingsBadge"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.topMargin: 3
+                anchors.rightMargin: 1
+                width: 14
+                height: 14
+                sourceSize.width: 18
+                sourceSize.height: 18
+                source: callSettingsButton.menuOpen || callSettingsMouse.pressed ? "image://badge/infoBadge"
+                                                                                 : "image://badge/infoBadgeActive"
+                visible: callSettingsButton.badgeShown
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: parent.height / 8
+                    textFormat: Text.PlainText
+                    text: "-"
+                    color: newZorvStyle.getColor("BadgeText")
+                    font.family: newZorvStyle.fontFamily
+                    font.pixelSize: newZorvStyle.fontSizes.small
+                    font.weight: Font.Bold
+                }
+            }
+
+            MouseArea {
+                id: callSettingsMouse
+                objectName: "callSettingsMouse"
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: callSettingsButton.openMenu()
+                onContainsMouseChanged: {
+                    if (containsMouse)
+                        paneToolTip.showToolTip(callSettingsButton.toolTip)
+                    else
+                        paneToolTip.hideToolTip()
+                }
+            }
+        }
+
+        // The options have no button of their own; while they are shown the pane marks them here.
+        Item {
+            id: settingsMarker
+            objectName: "leftPaneSettingsMarker"
+            width: 32
+            height: 38
+            visible: root.activeView !== null && root.activeView.state === "settingsView"
+
+            Accessible.role: Accessible.StaticText
+            Accessible.name: rootWindow.leftpaneButtonsModel !== null
+                             ? rootWindow.leftpaneButtonsModel.getToolTip(LeftPaneButtonsModel.SettingsButton)
+                               + rootWindow.languageChangeProperty
+                             : ""
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 4
+                color: newZorvStyle.getColor("ContentBackground")
+            }
+
+            Rectangle {
+                objectName: "leftPaneActiveMarker"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: -4
+                width: 3
+                height: 20
+                radius: 1
+                color: root.activeMarkerColor
+            }
+
+            Image {
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                sourceSize.width: 44
+                sourceSize.height: 44
+                smooth: true
+                source: "qrc:/windows/MainWindow/settings_general_list_active.png"
             }
         }
     }

@@ -62,13 +62,52 @@ Rectangle {
         rootWindow.showHub()
     }
 
+    // The control of the left area the keyboard was last on, a running call's controls aside (they
+    // go with the call): the keys go back there when what held them went away, such as a call's tab.
+    property Item __keyboardPlace: null
+
+    function holdsItem(area, item) {
+        for (var at = item; at; at = at.parent) {
+            if (at === area)
+                return true
+        }
+        return false
+    }
+
+    // The keys are nowhere a person can see or use them.
+    function keysLost() {
+        var item = rootWindow.activeFocusItem
+        return item === null || item === root || item === root.parent || !item.visible
+    }
+
+    function restoreKeyboardPlace() {
+        if (!rootWindow.active || !keysLost())
+            return
+        var place = __keyboardPlace
+        if (place !== null && place.visible)
+            place.forceActiveFocus()
+        else
+            searchField.forceActiveFocus()
+    }
+
+    Connections {
+        target: rootWindow
+        function onActiveFocusItemChanged() {
+            var item = rootWindow.activeFocusItem
+            if (root.holdsItem(leftArea, item) && !root.holdsItem(activeCommsList, item))
+                root.__keyboardPlace = item
+            else if (root.keysLost())
+                Qt.callLater(root.restoreKeyboardPlace)
+        }
+        function onActiveChanged() { Qt.callLater(root.restoreKeyboardPlace) }
+    }
+
     Component.onCompleted: {
         rootWindow.windowLayout.applyMinimumSize()
         leftPane.showLastView()
         updateWidthForTabs()
-        // The keys move through the contacts at once, without a click into the list first.
-        if (contactList.visible)
-            contactList.forceActiveFocus()
+        // Typing searches at once; Down goes on into the results.
+        searchField.forceActiveFocus()
     }
 
     // Keys that no item took reach the menu bar, which watches Alt.
@@ -178,6 +217,12 @@ Rectangle {
                     acceptedButtons: Qt.RightButton
                     onClicked: searchField.openMenu()
                 }
+
+                FocusRing {
+                    target: searchField.textInput
+                    theme: root.theme
+                    radius: 6
+                }
             }
 
             Canvas {
@@ -204,15 +249,35 @@ Rectangle {
                     ctx.lineTo(3, 11)
                     ctx.stroke()
                 }
+                function clear() {
+                    searchField.text = ""
+                    searchField.forceActiveFocus()
+                }
+
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Clear Search") + rootWindow.languageChangeProperty
+                Accessible.onPressAction: clear()
+
+                activeFocusOnTab: visible
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        clear()
+                        event.accepted = true
+                    }
+                }
+
+                FocusRing {
+                    theme: root.theme
+                    spread: 3
+                    radius: 3
+                }
+
                 MouseArea {
                     id: clearMouse
                     anchors.fill: parent
                     anchors.margins: -4
                     hoverEnabled: true
-                    onClicked: {
-                        searchField.text = ""
-                        searchField.forceActiveFocus()
-                    }
+                    onClicked: clearButton.clear()
                 }
             }
         }
@@ -231,6 +296,17 @@ Rectangle {
 
             Accessible.role: Accessible.Button
             Accessible.name: offerText.text
+            Accessible.onPressAction: rootWindow.triggerDefaultAction(searchField.text, true)
+
+            activeFocusOnTab: visible
+            Keys.onReturnPressed: rootWindow.triggerDefaultAction(searchField.text, true)
+            Keys.onEnterPressed: rootWindow.triggerDefaultAction(searchField.text, true)
+            Keys.onSpacePressed: rootWindow.triggerDefaultAction(searchField.text, true)
+
+            FocusRing {
+                theme: root.theme
+                spread: -2
+            }
 
             Text {
                 id: offerText
@@ -643,6 +719,10 @@ Rectangle {
         id: presenceChooser
         anchors.fill: parent
         z: 10
+        onVisibleChanged: {
+            if (!visible)
+                Qt.callLater(root.restoreKeyboardPlace)
+        }
     }
 
     // The context menus that rootWindow.openMenu hands over, drawn like the menu bar's.

@@ -44,54 +44,6 @@ Rectangle {
         ringColor: root.color
     }
 
-    // The location the presence carries: a click opens "My Location".
-    Item {
-        id: locationButton
-        objectName: "locationButton"
-        anchors.right: parent.right
-        anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
-        width: visible ? 28 : 0
-        height: 28
-        visible: root.canChoose && root.config.locationEnabled
-
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("My Location") + rootWindow.languageChangeProperty
-        Accessible.onPressAction: presenceHelper.showLocationPublish()
-
-        Canvas {
-            anchors.centerIn: parent
-            width: 14
-            height: 18
-            readonly property color ink: locationMouse.containsMouse ? newZorvStyle.getColor("PrimaryText")
-                                                                     : newZorvStyle.getColor("SecondaryText")
-            onInkChanged: requestPaint()
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                ctx.strokeStyle = ink
-                ctx.lineWidth = 1.5
-                ctx.beginPath()
-                ctx.moveTo(7, 17)
-                ctx.bezierCurveTo(2, 11, 1, 9, 1, 7)
-                ctx.arc(7, 7, 6, Math.PI, 0, false)
-                ctx.bezierCurveTo(13, 9, 12, 11, 7, 17)
-                ctx.stroke()
-                ctx.beginPath()
-                ctx.arc(7, 7, 2.2, 0, 2 * Math.PI, false)
-                ctx.stroke()
-            }
-        }
-
-        MouseArea {
-            id: locationMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: presenceHelper.showLocationPublish()
-        }
-    }
-
     Column {
         anchors.left: avatar.right
         anchors.leftMargin: 12
@@ -120,6 +72,20 @@ Rectangle {
 
             Accessible.role: root.canChoose ? Accessible.ButtonMenu : Accessible.StaticText
             Accessible.name: presenceText.text
+
+            activeFocusOnTab: root.canChoose
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                        || event.key === Qt.Key_Down || event.key === Qt.Key_Menu) {
+                    root.choosePresence(presenceLine)
+                    event.accepted = true
+                }
+            }
+
+            FocusRing {
+                theme: newZorvStyle
+                spread: 4
+            }
 
             Text {
                 id: presenceText
@@ -164,6 +130,67 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.choosePresence(presenceLine)
             }
+        }
+    }
+
+    // The location the presence carries: a click opens "My Location".
+    Item {
+        id: locationButton
+        objectName: "locationButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: visible ? 28 : 0
+        height: 28
+        visible: root.canChoose && root.config.locationEnabled
+
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("My Location") + rootWindow.languageChangeProperty
+        Accessible.onPressAction: presenceHelper.showLocationPublish()
+
+        activeFocusOnTab: visible
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                presenceHelper.showLocationPublish()
+                event.accepted = true
+            }
+        }
+
+        FocusRing {
+            theme: newZorvStyle
+            spread: 0
+        }
+
+        Canvas {
+            anchors.centerIn: parent
+            width: 14
+            height: 18
+            readonly property color ink: locationMouse.containsMouse ? newZorvStyle.getColor("PrimaryText")
+                                                                     : newZorvStyle.getColor("SecondaryText")
+            onInkChanged: requestPaint()
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                ctx.strokeStyle = ink
+                ctx.lineWidth = 1.5
+                ctx.beginPath()
+                ctx.moveTo(7, 17)
+                ctx.bezierCurveTo(2, 11, 1, 9, 1, 7)
+                ctx.arc(7, 7, 6, Math.PI, 0, false)
+                ctx.bezierCurveTo(13, 9, 12, 11, 7, 17)
+                ctx.stroke()
+                ctx.beginPath()
+                ctx.arc(7, 7, 2.2, 0, 2 * Math.PI, false)
+                ctx.stroke()
+            }
+        }
+
+        MouseArea {
+            id: locationMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: presenceHelper.showLocationPublish()
         }
     }
 }

@@ -12,6 +12,7 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     model: chatRoomsFilter
     currentIndex: -1
+    activeFocusOnTab: true
 
     readonly property int rowHeight: 48
 
@@ -117,6 +118,12 @@ ListView {
             openMenu(currentIndex)
             event.accepted = true
         }
+    }
+
+    FocusRing {
+        parent: root
+        theme: newZorvStyle
+        spread: -2
     }
 
     ScrollBar {

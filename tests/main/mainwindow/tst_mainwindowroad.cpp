@@ -165,17 +165,26 @@ private slots:
         QVERIFY(handler("timelineSelectionHandler"));
     }
 
-    // Runs first, before any click: the window as it opens after sign-in.
-    void contactListFocusedAfterSignIn()
+    // Runs first, before any click: the window as it opens after sign-in. A letter typed searches,
+    // and Down moves on into the contacts, without a click first.
+    void keysWorkAfterSignIn()
     {
+        QQuickItem* field = item("searchField");
+        QVERIFY(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(mainWindow(), 'b');
+        QCOMPARE(field->property("text").toString(), QStringLiteral("b"));
+        QTest::keyClick(mainWindow(), Qt::Key_Escape);
+        QCOMPARE(field->property("text").toString(), QString());
+
         QQuickItem* list = item("contactList");
         QVERIFY(list);
         QVERIFY(list->isVisible());
-        QTRY_VERIFY(list->hasActiveFocus());
         Utils::SelectionHandlerBase* selection = handler("selectionHandler");
         const int before = selection->currentIndex();
         QTest::keyClick(mainWindow(), Qt::Key_Down);
         QVERIFY2(selection->currentIndex() != before, "Down moves through the contacts at once");
+        QTRY_VERIFY(list->hasActiveFocus());
         QTRY_COMPARE(list->property("currentIndex").toInt(), selection->currentIndex());
     }
 

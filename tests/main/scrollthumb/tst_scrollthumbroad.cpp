@@ -1,9 +1,12 @@
 // The scroll bar's handle of a long contact list follows the pointer that drags it, and the list
 // moves only the way the pointer does.
+#include "../../common/hoverpointer.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "application.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/contact_mouse_over.h"
 #include "libqml/window/main_window.h"
 
 #include <QQuickItem>
@@ -28,6 +31,7 @@ int topRow(QQuickItem* list)
 class TestScrollThumbRoad : public QObject
 {
     Q_OBJECT
+    QML::Style m_Style;
 
 private slots:
     void initTestCase()
@@ -37,6 +41,48 @@ private slots:
         mainWindow()->show();
         mainWindow()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    }
+
+    // The hand rests on the first people of the list on its way to the handle at the top: the card
+    // that comes up leaves the handle free, and a press at its very top takes it.
+    void handleAtTheTopTakesThePressBesideACard()
+    {
+        namespace Hover = TestSupport::Hover;
+        QML::MainWindow* window = mainWindow();
+        QQuickItem* list = TestSupport::Road::item(QStringLiteral("contactList"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("count").toInt() > 1000);
+        QQuickItem* bar = findItem(list, QStringLiteral("contactScrollBar"));
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible() && bar->height() > 0);
+        QQuickItem* handle = findItem(bar, QStringLiteral("scrollBarHandle"));
+        QVERIFY(handle);
+        QTRY_COMPARE(handle->y(), 0.0);
+
+        const int row = Hover::firstContactRow(window, [](const Orq::Contacts::IContact*) { return true; });
+        QQuickItem* delegate = Hover::rowItem(list, row);
+        QVERIFY(delegate);
+        const auto rest = [delegate] { return QPointF(delegate->width() / 3, delegate->height() / 2); };
+        QVERIFY(Hover::restOnItem(delegate, rest, [] { return Hover::shownCard() != nullptr; }));
+        const QPointF top = handle->mapToItem(bar, QPointF(handle->width() / 2, 1));
+        const QPoint global = bar->mapToGlobal(top).toPoint();
+        QVERIFY2(!Hover::shownCard()->geometry().contains(global), "the card lies over the handle");
+
+        const QPoint start = bar->mapToScene(top).toPoint();
+        Hover::pointAt(window, start);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        QVERIFY(bar->property("pressed").toBool());
+        const QPoint below(start.x(), start.y() + int(bar->height() / 2));
+        QTest::mouseMove(window, below);
+        QTRY_VERIFY2(
+            qAbs(handle->mapToScene(QPointF(0, 1)).y() - below.y()) <= 2, qPrintable(QString::number(handle->y())));
+        QVERIFY(topRow(list) > 0);
+        // Back to the top, where the next test takes the handle from.
+        QTest::mouseMove(window, start);
+        QTRY_COMPARE(handle->y(), 0.0);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start);
+        QTRY_COMPARE(topRow(list), 0);
+        Hover::pointAt(window, QPoint(1, 1));
     }
 
     void handleFollowsTheDrag()

@@ -92,12 +92,9 @@ FocusScope {
                     color: newZorvStyle.getColor(tab.active ? "SelectedTab" : "UnselectedTabSeparators")
                 }
 
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    color: "transparent"
-                    border.width: 1
-                    border.color: newZorvStyle.getColor("SelectedTab")
+                FocusRing {
+                    theme: newZorvStyle
+                    spread: -2
                     visible: root.activeFocus && tab.active
                 }
 

@@ -62,6 +62,17 @@ QML::MainWindow* mainWindow()
     return app ? app->getMainWindow() : nullptr;
 }
 
+// A session's window that had the keys hands them back to the main window as it goes, where they
+// land on the control that had them before.
+void handBackKeys(bool visible, const QML::CommunicationsWindow* window)
+{
+    if (visible || !window || !window->isActive())
+        return;
+    QML::MainWindow* main = mainWindow();
+    if (main && main->isVisible() && !(main->windowStates() & Qt::WindowMinimized))
+        main->requestActivate();
+}
+
 bool hasFlag(uint state, CommunicationSession::SessionSubState flag)
 {
     return state & flag;
@@ -424,6 +435,7 @@ QML::CommunicationsWindow* CommunicationsWindowManager::createAndShowCommsWindow
         window = new QML::CommunicationsWindow(
             m_Session, uiData, m_ProvidersFactory, alwaysOnTop, uiHelper, m_TabbedCommsModel, nullptr);
         CHECKED_CONNECT(window, &QObject::destroyed, this, &CommunicationsWindowManager::comWindowDestroyed);
+        CHECKED_CONNECT(window, &QML::CommunicationsWindow::windowVisible, this, &handBackKeys);
         m_Windows.append(window);
         window->Activate();
         uiData->setUiShowMode(CommsUIDefs::ShownInWindow);

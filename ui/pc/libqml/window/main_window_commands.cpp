@@ -92,9 +92,41 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <climits>
 namespace QML {
 
 using namespace MainWindowInternal;
+
+namespace {
+
+// Where a press takes the contact list's scroll-bar handle, on the screen: the bar's width along
+// the handle; empty while the list does not scroll.
+QRect contactHandleGrip(QObject* root)
+{
+    auto* bar = root ? root->findChild<QQuickItem*>(QStringLiteral("contactScrollBar")) : nullptr;
+    auto* handle = bar ? bar->findChild<QQuickItem*>(QStringLiteral("scrollBarHandle")) : nullptr;
+    if (!handle || !bar->isVisible())
+        return QRect();
+    const QPointF topLeft(bar->mapToGlobal(QPointF(0, 0)).x(), handle->mapToGlobal(QPointF(0, 0)).y());
+    return QRectF(topLeft, QSizeF(bar->width(), handle->height())).toAlignedRect();
+}
+
+// A card placed by the pointer moves below the handle, or above it where the screen ends, so that
+// a hand on its way from the rows to the handle finds the handle rather than the card.
+void keepCardOffGrip(QWindow* card, const QRect& grip)
+{
+    const QRect frame = card->frameGeometry();
+    if (grip.isEmpty() || !frame.intersects(grip))
+        return;
+    const QScreen* screen = card->screen();
+    const int bottom = screen ? screen->availableGeometry().bottom() : INT_MAX;
+    int y = grip.bottom() + 1 + ContactMouseOver::KPointerGap;
+    if (y + frame.height() - 1 > bottom)
+        y = grip.top() - ContactMouseOver::KPointerGap - frame.height();
+    card->setY(card->y() + y - frame.y());
+}
+
+} // namespace
 
 void MainWindow::onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired)
 {
@@ -432,6 +464,7 @@ void MainWindow::showContactMouseOver(QVariant contact)
         m_ContactMouseOver->hide();
     }
     m_ContactMouseOver->setContact(object);
+    keepCardOffGrip(m_ContactMouseOver, contactHandleGrip(rootObject()));
 }
 
 // The pointer left the contact's row: the card waits for a pointer on its way to it.
