@@ -256,6 +256,13 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         takeDemoPhoto(info, person);
         people.append(contacts.addContact(info, groups.at(person.group)));
     }
+    // A partner the user added by chat address alone: nobody gave a name, but the partner chose one at
+    // the service, which lists of people show in place of the address.
+    Contacts::ContactInfo partner;
+    partner.imAddress = QStringLiteral("kit.ames@") + demoDomain();
+    partner.alternateName = QStringLiteral("Kit Ames");
+    partner.presenceState = Models::PresenceAvailable;
+    people.append(contacts.addContact(partner, groups.at(1)));
     // The other demo users, in the team, so that two people trying the program find each other.
     for (const DemoUser& user : kDemoUsers) {
         if (demoUser(account.userName) == &user)
@@ -271,13 +278,6 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         info.favorite = true;
         people.append(contacts.addContact(info, groups.first()));
     }
-    // A partner the user added by chat address alone: nobody gave a name, but the partner chose one at
-    // the service, which lists of people show in place of the address.
-    Contacts::ContactInfo partner;
-    partner.imAddress = QStringLiteral("kit.ames@") + demoDomain();
-    partner.alternateName = QStringLiteral("Kit Ames");
-    partner.presenceState = Models::PresenceAvailable;
-    people.append(contacts.addContact(partner, groups.at(1)));
     // A few people are in two groups.
     contacts.addToGroup(people.at(0), groups.at(2));
     contacts.addToGroup(people.at(12), groups.at(0));
