@@ -4,6 +4,7 @@
 #include "Providers/factory.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Comms/window_manager_call_helper.h"
+#include "Utils/Shell/image_provider_helper.h"
 #include "i18n.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
@@ -155,6 +156,8 @@ void Application::openConferenceRoomSession(Orq::Sessions::SessionManagerBase& s
 
     if (!m_ProvidersFactory)
         m_ProvidersFactory = new Providers::Factory(&session, session.contactsManager(), nullptr);
+    // The meeting's participants show the photos of the room's contacts.
+    m_ImageProviderHelper->addSessionImageProviders(m_ProvidersFactory);
     if (!m_ConferenceRoomCallHelper) {
         m_ConferenceRoomCallHelper = new Utils::WindowManagerCallHelper(this);
         m_ConferenceRoomCallHelper->Initialize(&session, m_ProvidersFactory, nullptr, nullptr);

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import Kelvandor 2.0
+import Kelvandor.Controls 2.0
 
 // The meeting in progress: who it is with, how far it has come, and its controls.
 Item {
@@ -132,6 +133,60 @@ Item {
             font.family: newZorvStyle.fontFamily
             font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewNormalTextFontSize)
             color: newZorvStyle.getColor("conferenceRoomRecentsLabel")
+        }
+
+        // Who takes part in the meeting's conference: photo and name as the room's contacts know them.
+        Flow {
+            objectName: "meetingParticipants"
+            width: parent.width
+            visible: rootWindow.meetingParticipants.length > 0
+            spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
+
+            Repeater {
+                model: rootWindow.meetingParticipants
+
+                Row {
+                    id: participant
+                    readonly property var helper: rootWindow.commsSessionUiHelper
+                    readonly property string name: (helper ? helper.getDisplayNameFromJid(modelData) : "") || modelData
+                    readonly property string avatarId: helper ? helper.getAvatarIdFromJid(modelData) : ""
+                    spacing: sizeHelper.getSize(SizeHelper.SmallMargin)
+
+                    Rectangle {
+                        width: sizeHelper.getSize(SizeHelper.ParticipantDelegateIconHeight)
+                        height: width
+                        radius: width / 2
+                        color: newZorvStyle.getColor("conferenceRoomButtonActive")
+
+                        Text {
+                            anchors.centerIn: parent
+                            visible: !photo.ready
+                            textFormat: Text.PlainText
+                            text: participant.name.charAt(0).toUpperCase()
+                            font.family: newZorvStyle.fontFamily
+                            font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewNormalTextFontSize)
+                            color: newZorvStyle.getColor("conferenceRoomWhiteText")
+                        }
+
+                        RoundPhoto {
+                            id: photo
+                            objectName: "meetingParticipantPhoto"
+                            anchors.fill: parent
+                            source: participant.avatarId !== "" ? "image://avatars/" + participant.avatarId : ""
+                        }
+                    }
+
+                    Text {
+                        objectName: "meetingParticipantName"
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: participant.name
+                        font.family: newZorvStyle.fontFamily
+                        font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewNormalTextFontSize)
+                        color: newZorvStyle.getColor("conferenceRoomWhiteText")
+                    }
+                }
+            }
         }
 
         // A second call rings beside the meeting, which keeps its own controls.

@@ -43,6 +43,7 @@ const QString KCarol = QStringLiteral("carol@demo.example");
 const QString KMallory = QStringLiteral("mallory@demo.example");
 const QString KTennant = QStringLiteral("tennant@demo.example");
 const QString KHarriet = QStringLiteral("harriet@demo.example");
+const QString KKit = QStringLiteral("kit@demo.example");
 // A name that would turn bold, or swallow the rest, if anything read it as markup.
 const QString KMarkupName = QStringLiteral("<b>Mallory</b> & <i>co");
 
@@ -77,6 +78,11 @@ struct Fixture
         harriet.displayName = QStringLiteral("Tennant, Harriet");
         harriet.imAddress = KHarriet;
         contacts().addContact(harriet, nullptr);
+        // Known by the address alone, with the name the person chose at the service.
+        Orq::Contacts::ContactInfo kit;
+        kit.imAddress = KKit;
+        kit.alternateName = QStringLiteral("Kit Ames");
+        contacts().addContact(kit, nullptr);
     }
 
     Orq::Contacts::Contacts& contacts() { return *manager.contactsManager(); }
@@ -262,6 +268,7 @@ void TestCommsUiData::participantList_data()
     QTest::newRow("the user's address in capitals")
         << QStringList{QStringLiteral("Alice@Demo.Example"), KBob} << "Bob Stone";
     QTest::newRow("name before the display name") << QStringList{KHarriet} << "Harriet Tennant";
+    QTest::newRow("no name: the alternate name") << QStringList{KKit} << "Kit Ames";
     QTest::newRow("no contact: the address") << QStringList{QStringLiteral("zed@demo.example")} << "zed@demo.example";
 }
 

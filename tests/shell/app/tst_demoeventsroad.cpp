@@ -106,6 +106,20 @@ bool sessionShown(const QString& with, Session::SessionSubState kind)
     return shownSession(with, kind) != nullptr;
 }
 
+// The header of a shown group chat reads the title.
+bool groupChatTitled(const QString& title)
+{
+    for (Utils::CommunicationSessionUiData* uiData : TestSupport::Demo::commsManager()->getAllCommsSessionUiData()) {
+        const Session* session = uiData->getSession();
+        QQuickItem* header = session && session->isGroup() && uiData->isUiVisible()
+            ? TestSupport::Road::sessionItem(uiData, QStringLiteral("sessionHeaderTitle"))
+            : nullptr;
+        if (header && header->property("text").toString() == title)
+            return true;
+    }
+    return false;
+}
+
 // A chat with the address asks the user what to share.
 bool shareAsked(const QString& with)
 {
@@ -326,6 +340,12 @@ private slots:
                                       << Sight([bob] { return sessionShown(bob, Session::Chat); });
         QTest::newRow("add-in shares") << QString() << false << "0 addin share " + bob << false << QString()
                                        << Sight([bob] { return shareAsked(bob); });
+        // A contact the user knows by address alone goes by the name the person chose.
+        QTest::newRow("add-in shares with a partner known by address")
+            << QString() << false
+            << "0 addin share " + address(QStringLiteral("priya.raman")) + "," + address(QStringLiteral("kit.ames"))
+            << false << QString()
+            << Sight([] { return groupChatTitled(QStringLiteral("Chat (Kit Ames, Priya Raman)")); });
         QTest::newRow("add-in calls the voicemail")
             << QString() << false << "0 addin voicemail" << false << QString()
             << Sight([] { return sessionShown(QStringLiteral("+15550100"), Session::Call); });

@@ -91,6 +91,11 @@ QString IContact::name() const
     return full.isEmpty() ? displayName() : full;
 }
 
+bool IContact::hasName() const
+{
+    return !m_Info.firstName.isEmpty() || !m_Info.lastName.isEmpty() || !m_Info.displayName.isEmpty();
+}
+
 void IContact::setName(const QString& name)
 {
     ContactInfo info = this->info();
@@ -289,6 +294,7 @@ void IContact::setCardValue(int key, const QString& value)
         }
         if (info.phoneNumber == m_Info.phoneNumber) {
             emit changed();
+            emit callUriChanged();
             return;
         }
         break;
@@ -378,11 +384,14 @@ void IContact::setContactProperty(int id, const QVariant& value)
     }
     if (properties().value(id) == value && properties().contains(id) == value.isValid())
         return;
+    const QString callUri = callableAddress();
     if (value.isValid())
         extra().properties.insert(id, value);
     else
         extra().properties.remove(id);
     emit changed();
+    if (callableAddress() != callUri)
+        emit callUriChanged();
 }
 
 bool IContact::updateContactProperties(
@@ -456,8 +465,8 @@ int IContact::callNumberKind() const
 void IContact::setInfo(const ContactInfo& info)
 {
     QVector<int> roles;
-    if (info.displayName != m_Info.displayName || info.firstName != m_Info.firstName
-        || info.lastName != m_Info.lastName)
+    if (info.displayName != m_Info.displayName || info.firstName != m_Info.firstName || info.lastName != m_Info.lastName
+        || info.alternateName != alternateName())
         roles << Models::DisplayNameRole << Models::FirstNameRole << Models::LastNameRole << Models::InitialsRole;
     if (info.imAddress != m_Info.imAddress)
         roles << Models::ImAddressRole;
@@ -473,6 +482,8 @@ void IContact::setInfo(const ContactInfo& info)
     if (info.executive != m_Executive)
         roles << Models::ContactRole;
     const bool addressesChanged = info.imAddress != m_Info.imAddress || info.phoneNumber != m_Info.phoneNumber;
+    const QString name = displayName();
+    const QString callUri = callableAddress();
     const bool presenceChanged = info.presenceState != m_PresenceState || info.statusText != m_Info.statusText;
     if (addressesChanged && m_Store)
         m_Store->unindexAddresses(this);
@@ -486,6 +497,10 @@ void IContact::setInfo(const ContactInfo& info)
     if (roles.isEmpty())
         return;
     emit changed();
+    if (displayName() != name)
+        emit nameChanged();
+    if (callableAddress() != callUri)
+        emit callUriChanged();
     if (m_Store)
         m_Store->notifyContactChanged(this, roles);
 }
@@ -506,6 +521,7 @@ ContactInfo IContact::info() const
     if (m_Extra) {
         info.avatar = m_Extra->avatar;
         info.photo = m_Extra->photo;
+        info.alternateName = m_Extra->alternateName;
     }
     return info;
 }
@@ -518,9 +534,10 @@ void IContact::storeInfo(const ContactInfo& info)
     m_Executive = info.executive;
     m_PresenceState = info.presenceState;
     // Few people of a large directory have a photo: it lives with the other rare details.
-    if (m_Extra || !info.photo.isNull() || !info.avatar.isEmpty()) {
+    if (m_Extra || !info.photo.isNull() || !info.avatar.isEmpty() || !info.alternateName.isEmpty()) {
         extra().photo = info.photo;
         extra().avatar = info.avatar;
+        extra().alternateName = info.alternateName;
     }
 }
 

@@ -100,6 +100,16 @@ QImage demoPhoto(int seed)
     return image;
 }
 
+// The portrait of a demo person who publishes one; the photo is asked for by the chat address.
+void takeDemoPhoto(Contacts::ContactInfo& info, const DemoPerson& person)
+{
+    const int index = int(&person - kDemoPeople);
+    if (std::find(std::begin(kPeopleWithPhotos), std::end(kPeopleWithPhotos), index) != std::end(kPeopleWithPhotos)) {
+        info.avatar = info.imAddress;
+        info.photo = demoPhoto(index);
+    }
+}
+
 struct DemoUser
 {
     const char* userName;
@@ -243,14 +253,16 @@ void addDemoPeople(Contacts::Contacts& contacts, Models::TimelineData& history, 
         info.statusText = QString::fromUtf8(person.status);
         info.favorite = person.favorite;
         info.executive = account.executives.contains(info.imAddress, Qt::CaseInsensitive);
-        const int index = int(&person - kDemoPeople);
-        if (std::find(std::begin(kPeopleWithPhotos), std::end(kPeopleWithPhotos), index)
-            != std::end(kPeopleWithPhotos)) {
-            info.avatar = info.imAddress;
-            info.photo = demoPhoto(index);
-        }
+        takeDemoPhoto(info, person);
         people.append(contacts.addContact(info, groups.at(person.group)));
     }
+    // A partner the user added by chat address alone: nobody gave a name, but the partner chose one at
+    // the service, which lists of people show in place of the address.
+    Contacts::ContactInfo partner;
+    partner.imAddress = QStringLiteral("kit.ames@") + demoDomain();
+    partner.alternateName = QStringLiteral("Kit Ames");
+    partner.presenceState = Models::PresenceAvailable;
+    people.append(contacts.addContact(partner, groups.at(1)));
     // The other demo users, in the team, so that two people trying the program find each other.
     for (const DemoUser& user : kDemoUsers) {
         if (demoUser(account.userName) == &user)
@@ -349,6 +361,20 @@ void takeDemoPerson(Contacts::ContactInfo& info, const DemoPerson& person)
     info.presenceState = person.presence;
     info.statusText = QString::fromUtf8(person.status);
     info.favorite = person.favorite;
+}
+
+// A meeting room of the demo company is the sales team's: its account lists them, with their photos.
+void addRoomPeople(Contacts::Contacts& contacts)
+{
+    Contacts::IGroup* sales = contacts.addGroup(QString::fromUtf8(kDemoGroups[1]));
+    for (const DemoPerson& person : kDemoPeople) {
+        if (person.group != 1)
+            continue;
+        Contacts::ContactInfo info;
+        takeDemoPerson(info, person);
+        takeDemoPhoto(info, person);
+        contacts.addContact(info, sales);
+    }
 }
 
 // "+1 555 2" and n in at least six digits, written in place.
@@ -479,6 +505,8 @@ void populateDirectory(Contacts::Contacts& contacts, Models::TimelineData& histo
     const bool demoPeople = demoUser(account.userName) || !account.executives.isEmpty();
     if (demoPeople)
         addDemoPeople(contacts, history, account);
+    else if (demoUserIn(kDemoRooms, account.userName))
+        addRoomPeople(contacts);
     if (account.generatedContacts > 0 || account.generatedGroups > 0 || account.generatedHistory > 0)
         addGeneratedPeople(contacts, history, account, !demoPeople);
 }

@@ -423,6 +423,9 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
     } else if (isClientEvent(event.name)) {
         if (!parseClientEvent(words, line, event, problem))
             return false;
+    } else if (isOwnLineEvent(event.name)) {
+        if (!parseOwnLineEvent(words, event, problem))
+            return false;
     } else if (KOneOfWords.contains(event.name)) {
         const QStringList kinds = KOneOfWords.value(event.name);
         if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
@@ -656,6 +659,8 @@ void EventPlayer::play(const Event& event)
         playSessionEvent(event);
     } else if (isClientEvent(event.name)) {
         playClientEvent(event);
+    } else if (isOwnLineEvent(event.name)) {
+        playOwnLineEvent(event);
     } else if (event.name == QLatin1String("voicemailfail")) {
         if (Models::TimelineData* history = m_Session->timelineData()) {
             if (event.args.at(0) == QLatin1String("delete"))

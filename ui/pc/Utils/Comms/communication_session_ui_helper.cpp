@@ -164,13 +164,19 @@ QString CommunicationSessionUiHelper::participantNames(CommunicationSession* ses
     for (Orq::Data::CommsSessionParticipant* participant : participants->getParticipants()) {
         if (!chat && !participant->isInCall())
             continue;
-        Orq::Contacts::IContact* contact = participant->getContact();
-        QString name = contact ? contact->name() : QString();
-        if (name.isEmpty())
-            name = participant->name();
-        names << name;
+        names << personName(participant->getContact(), participant->name());
     }
     return joinNames(names);
+}
+
+QString CommunicationSessionUiHelper::personName(const Orq::Contacts::IContact* contact, const QString& displayName)
+{
+    // Someone the user knows only by an address goes by the name they chose, before the address.
+    if (contact && contact->hasName())
+        return contact->name();
+    if (contact && !contact->alternateName().isEmpty())
+        return contact->alternateName();
+    return displayName;
 }
 
 QString CommunicationSessionUiHelper::joinNames(QStringList names) const
@@ -198,7 +204,7 @@ QString CommunicationSessionUiHelper::formParticipantList(const QStringList& par
             info.imAddress = jid;
             contact->setInfo(info);
         }
-        names << contact->name();
+        names << personName(contact, contact->displayName());
     }
     return Utils::displayablePeerText(joinNames(names));
 }

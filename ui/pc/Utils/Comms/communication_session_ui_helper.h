@@ -14,6 +14,9 @@ namespace Actions {
 class CallServicesEnabler;
 class Enabler;
 } // namespace Actions
+namespace Contacts {
+class IContact;
+}
 namespace Controllers {
 class CommunicationSession;
 }
@@ -58,6 +61,9 @@ private:
     // The title as the platform's objects give it.
     QString communicationTitle(Orq::Controllers::CommunicationSession* session) const;
     QString participantNames(Orq::Controllers::CommunicationSession* session) const;
+    // A person's name in a list of participants: the contact's name, else its alternate name, else
+    // displayName.
+    static QString personName(const Orq::Contacts::IContact* contact, const QString& displayName);
     QString joinNames(QStringList names) const;
 
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;

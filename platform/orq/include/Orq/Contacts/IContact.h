@@ -23,6 +23,8 @@ class IGroup;
 struct ContactDetails
 {
     QString firstName, lastName, displayName, imAddress, phoneNumber, title, avatar;
+    // The name the person chose at the service (their chat nickname), for whom the user has no name.
+    QString alternateName;
     bool favorite = false;
     // The user may place calls on this person's behalf (an executive of an assistant).
     bool executive = false;
@@ -45,6 +47,7 @@ class IContact : public QObject
     Q_PROPERTY(int id READ getId NOTIFY idChanged)
     Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString alternateName READ alternateName NOTIFY changed)
     Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed)
     Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed)
     Q_PROPERTY(QString imAddress READ imAddress NOTIFY changed)
@@ -202,6 +205,9 @@ public:
 
     // The name the person goes by: first and last name, else the display name.
     QString name() const;
+    // Whether the service gave the person a name (first, last or display name), not only addresses.
+    bool hasName() const;
+    QString alternateName() const { return m_Extra ? m_Extra->alternateName : QString(); }
     // A temporary contact takes the name its call resolved (setCallName), or "Unknown" for an
     // anonymous caller (setName); both replace the display name.
     void setName(const QString& name);
@@ -263,6 +269,9 @@ public:
 
 signals:
     void changed();
+    // After changed(): the name the contact shows, or the address its calls go to, is another.
+    void nameChanged();
+    void callUriChanged();
     // The server re-synchronised the contact under a new id; everything else stays.
     void idChanged();
     void presenceChanged();
@@ -313,6 +322,7 @@ private:
         QImage photo;
         // The key of the photo: as rare as the photo.
         QString avatar;
+        QString alternateName;
     };
     Extra& extra() const;
     const QHash<int, QVariant>& properties() const;

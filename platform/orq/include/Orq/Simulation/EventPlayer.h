@@ -163,6 +163,10 @@ private:
     static void playShareTrouble(Webcollab::WebcollabNew* share, const QString& kind);
     // The call connection signs in again, so that the session takes the directory's answer.
     void reauthenticateCalls();
+    // The events of the user's own line (ownlineevents.cpp): ownnumber.
+    static bool isOwnLineEvent(const QString& name);
+    static bool parseOwnLineEvent(const QStringList& words, Event& event, QString& problem);
+    void playOwnLineEvent(const Event& event);
     // The events of the session's own conditions (eventplayer_session.cpp): location, backgroundactivate.
     static bool isClientEvent(const QString& name);
     static bool parseClientEvent(const QStringList& words, const QString& line, Event& event, QString& problem);

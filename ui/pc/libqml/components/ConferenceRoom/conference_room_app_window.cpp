@@ -22,6 +22,7 @@
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/ConferenceRoomCommsSessionController.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Utils/BrandingHandler.h>
 #include <Orq/Utils/ScreensaverHandler.h>
 #include <Orq/Webcollab/WebcollabNew.h>
@@ -174,8 +175,9 @@ void ConferenceRoomAppWindow::setSessionManager(Orq::Sessions::SessionManagerBas
     CHECKED_CONNECT(sessionManager, &Orq::Sessions::SessionManagerBase::reconnectionStateChanged, this,
         &ConferenceRoomAppWindow::cbReconnectionStateChanged);
     if (Orq::Contacts::IContact* own = ownContact(sessionManager)) {
-        CHECKED_CONNECT(own, &Orq::Contacts::IContact::changed, this, &ConferenceRoomAppWindow::roomNameChanged);
-        CHECKED_CONNECT(own, &Orq::Contacts::IContact::changed, this, &ConferenceRoomAppWindow::roomPhoneNumberChanged);
+        CHECKED_CONNECT(own, &Orq::Contacts::IContact::nameChanged, this, &ConferenceRoomAppWindow::roomNameChanged);
+        CHECKED_CONNECT(
+            own, &Orq::Contacts::IContact::callUriChanged, this, &ConferenceRoomAppWindow::roomPhoneNumberChanged);
     }
     delete m_ErrorInfoModel;
     m_ErrorInfoModel = new Models::ConfRoomErrorInfoModel(sessionManager, true, this);
@@ -355,6 +357,15 @@ void ConferenceRoomAppWindow::followMeeting()
             m_MeetingConnections << connect(
                 share, &Orq::Webcollab::WebcollabNew::stateChanged, this, &ConferenceRoomAppWindow::meetingChanged);
         }
+        // People join and leave the meeting's conference while it runs.
+        Orq::Models::CommsSessionParticipants* people = session->getParticipants();
+        if (meeting && session->getCall().data() == meeting && people) {
+            using People = Orq::Models::CommsSessionParticipants;
+            m_MeetingConnections
+                << connect(people, &People::participantUpdated, this, &ConferenceRoomAppWindow::meetingChanged)
+                << connect(people, &People::rowsInserted, this, &ConferenceRoomAppWindow::meetingChanged)
+                << connect(people, &People::rowsRemoved, this, &ConferenceRoomAppWindow::meetingChanged);
+        }
     }
 
     if (!open.contains(currentCall) && currentCall)
@@ -367,6 +378,33 @@ void ConferenceRoomAppWindow::followMeeting()
                              << connect(call, &Call::opened, this, &ConferenceRoomAppWindow::meetingChanged);
     }
     emit meetingChanged();
+}
+
+Orq::Controllers::CommunicationSession* ConferenceRoomAppWindow::meetingSession() const
+{
+    Orq::Controllers::ConferenceRoomCommsSessionController* controller = roomController();
+    if (!controller || !meetingCall())
+        return nullptr;
+    const QList<Orq::Controllers::CommunicationSession*> sessions = controller->sessions();
+    for (Orq::Controllers::CommunicationSession* session : sessions) {
+        if (session->getCall().data() == meetingCall())
+            return session;
+    }
+    return nullptr;
+}
+
+QStringList ConferenceRoomAppWindow::meetingParticipants() const
+{
+    const Orq::Controllers::CommunicationSession* session = meetingSession();
+    const Orq::Models::CommsSessionParticipants* people = session ? session->getParticipants() : nullptr;
+    QStringList addresses;
+    if (!people)
+        return addresses;
+    for (const Orq::Data::CommsSessionParticipant* participant : people->getParticipants()) {
+        if (participant->isInCall())
+            addresses << participant->address();
+    }
+    return addresses;
 }
 
 bool ConferenceRoomAppWindow::meetingActive() const

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMetaObject>
 #include <QPointer>
+#include <QStringList>
 
 class QAbstractItemModel;
 class QTimer;
@@ -100,6 +101,8 @@ class ConferenceRoomAppWindow : public Window
     Q_PROPERTY(QString waitingCallTitle READ waitingCallTitle NOTIFY meetingChanged)
     // The call held while the room talks in another one; empty without one.
     Q_PROPERTY(QString heldCallTitle READ heldCallTitle NOTIFY meetingChanged)
+    // The chat addresses of the people in the meeting's conference call; empty for a call with one person.
+    Q_PROPERTY(QStringList meetingParticipants READ meetingParticipants NOTIFY meetingChanged)
     // The desktop a participant of the meeting shares with the room (a WebcollabNew); null without one.
     Q_PROPERTY(QObject* meetingShare READ meetingShare NOTIFY meetingChanged)
 
@@ -145,6 +148,7 @@ public:
     bool microphoneMuted() const;
     bool meetingHeld() const;
     QObject* meetingShare() const;
+    QStringList meetingParticipants() const;
     bool waitingCallActive() const;
     QString waitingCallTitle() const;
     QString heldCallTitle() const;
@@ -210,6 +214,7 @@ private:
     void restartCursorTimer();
     Orq::Controllers::ConferenceRoomCommsSessionController* roomController() const;
     Orq::MediaEngine::CallBase* meetingCall() const;
+    Orq::Controllers::CommunicationSession* meetingSession() const;
     void followMeeting();
     void makeDialpadContact();
     void makeContactSearch();
