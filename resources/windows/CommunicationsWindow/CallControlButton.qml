@@ -25,7 +25,8 @@ Item {
     onCheckedChanged: picture.requestPaint()
 
     width: Math.max(diameter, slotWidth)
-    height: diameter + captionGap + captionLine.height
+    // A caption on two lines makes its row taller, so that the row below keeps its distance.
+    height: diameter + captionGap + Math.max(captionLine.height, caption.height)
     opacity: enabled ? 1 : 0.4
 
     readonly property int captionGap: 6

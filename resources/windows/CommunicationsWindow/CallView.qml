@@ -50,6 +50,11 @@ Rectangle {
         return Durations.elapsed(facts.callStartTime > 0 ? facts.callStartTime : now, now)
     }
 
+    FontMetrics {
+        id: titleLine
+        font: callTitle.font
+    }
+
     Item {
         id: stage
         anchors.top: parent.top
@@ -61,14 +66,26 @@ Rectangle {
         Column {
             id: who
             anchors.horizontalCenter: parent.horizontalCenter
-            y: view.keypadShown ? 12 : Math.round((parent.height - height) / 2) - 8
+            y: view.keypadShown ? 12 : Math.max(who.margin, Math.round((parent.height - height) / 2) - 8)
             spacing: 8
+
+            // A short stage drops the picture first, then scrolls the participants: the column never
+            // runs over the tab bar above or under the controls below.
+            readonly property int margin: 8
+            readonly property int pictureSize: 104
+            readonly property real room: parent.height - 2 * margin
+            readonly property real textHeight: callTitle.height + spacing + stateRow.height
+            readonly property real listWanted: view.showParticipants ? participantList.height + spacing : 0
+            readonly property bool pictureFits: pictureSize + spacing + textHeight + listWanted <= room
+            readonly property real listRoom: Math.max(0, room - textHeight - spacing
+                                                         - (pictureFits ? pictureSize + spacing : 0))
 
             Item {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 104
-                height: 104
-                visible: !view.keypadShown
+                objectName: "callPicture"
+                width: who.pictureSize
+                height: who.pictureSize
+                visible: !view.keypadShown && who.pictureFits
 
                 // Rings pulse outwards while the call is being set up or rings.
                 Repeater {
@@ -111,11 +128,16 @@ Rectangle {
                 }
             }
 
+            // A long title (a call on an executive's behalf) takes more lines rather than losing its end.
             Text {
+                id: callTitle
                 objectName: "callTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, view.width - 40)
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: Math.max(1, Math.min(3, Math.floor((who.room - stateRow.height - who.spacing)
+                                                                     / titleLine.height)))
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: facts.title
@@ -126,6 +148,7 @@ Rectangle {
             }
 
             Row {
+                id: stateRow
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
 
@@ -163,12 +186,23 @@ Rectangle {
                 }
             }
 
-            ParticipantList {
-                id: participantList
-                objectName: "participants"
+            Flickable {
+                objectName: "participantScroll"
                 anchors.horizontalCenter: parent.horizontalCenter
-                uiData: facts.uiData
+                width: participantList.width
+                height: Math.min(participantList.height, who.listRoom)
+                contentWidth: width
+                contentHeight: participantList.height
+                clip: true
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
                 visible: view.showParticipants && !view.keypadShown
+
+                ParticipantList {
+                    id: participantList
+                    objectName: "participants"
+                    uiData: facts.uiData
+                }
             }
         }
 
@@ -370,7 +404,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         // A view too narrow for the controls in one row takes them in more, at their own size; only a
-        // video too narrow for two rows draws them smaller.
+        // video too narrow for two rows, or rows that would take more than half the view, draw them smaller.
         height: Math.max(104, callControls.height * callControls.scale + 24)
         color: Qt.rgba(0, 0, 0, 0.18)
 
@@ -406,7 +440,8 @@ Rectangle {
             readonly property real available: Math.max(0, parent.width - 16)
             // A video keeps its stage: there the controls take two rows at most.
             width: Math.min(oneRowWidth, view.videoRunning ? Math.max(available, twoRowWidth) : available)
-            scale: width > 0 ? Math.min(1, available / width) : 1
+            readonly property real availableHeight: view.height / 2 - 24
+            scale: width > 0 && height > 0 ? Math.max(0.5, Math.min(1, available / width, availableHeight / height)) : 1
             spacing: 4
             visible: !facts.ringing
 
