@@ -9,6 +9,8 @@ Rectangle {
     id: view
 
     property SessionFacts facts
+    // What the scene lays over the top of the view (the hub's button): the caller's name stays below it.
+    property real topInset: 0
 
     color: newZorvStyle.getColor("CallBackground")
 
@@ -66,14 +68,15 @@ Rectangle {
         Column {
             id: who
             anchors.horizontalCenter: parent.horizontalCenter
-            y: view.keypadShown ? 12 : Math.max(who.margin, Math.round((parent.height - height) / 2) - 8)
+            y: view.keypadShown ? view.topInset + 12
+                                : Math.max(view.topInset + who.margin, Math.round((parent.height - height) / 2) - 8)
             spacing: 8
 
             // A short stage drops the picture first, then scrolls the participants: the column never
             // runs over the tab bar above or under the controls below.
             readonly property int margin: 8
             readonly property int pictureSize: 104
-            readonly property real room: parent.height - 2 * margin
+            readonly property real room: parent.height - 2 * margin - view.topInset
             readonly property real textHeight: callTitle.height + spacing + stateRow.height
             readonly property real listWanted: view.showParticipants ? participantList.height + spacing : 0
             readonly property bool pictureFits: pictureSize + spacing + textHeight + listWanted <= room

@@ -1,7 +1,7 @@
 // A call beside the hub, as erin meets it in the main window at the size a desktop gives it: the call
-// view keeps its picture, names and participants between the tab bar and the controls, a call made
-// on an executive's behalf keeps the executive's name readable, and the controls' captions keep off
-// the row below.
+// view keeps its picture, names and participants between the tab bar, the hub's button and the
+// controls, a call made on an executive's behalf keeps the executive's name readable, and the
+// controls' captions keep off the row below.
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
@@ -115,6 +115,8 @@ private slots:
         QList<QQuickItem*> shown{sessionItem(uiData, QStringLiteral("callAvatar")),
             sessionItem(uiData, QStringLiteral("callTitle")), sessionItem(uiData, QStringLiteral("callState"))};
         TestSupport::collect(view, QStringLiteral("participantRow"), shown);
+        QQuickItem* hubButton = sessionItem(uiData, QStringLiteral("hubToggleButton"));
+        QVERIFY(hubButton && hubButton->isVisible());
         for (QQuickItem* item : qAsConst(shown)) {
             QVERIFY(item);
             const QRectF rect = shownRect(item);
@@ -125,6 +127,8 @@ private slots:
                                .arg(item->objectName(), describe(rect))
                                .arg(top)
                                .arg(bottom)));
+            QVERIFY2(!rect.intersects(sceneRect(hubButton)),
+                qPrintable(QStringLiteral("%1 %2 under the hub's button").arg(item->objectName(), describe(rect))));
         }
         QVERIFY2(shown.size() > 3, "no participant row");
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
