@@ -56,6 +56,11 @@ Rectangle {
         id: titleLine
         font: callTitle.font
     }
+    TextMetrics {
+        id: titleWidth
+        font: callTitle.font
+        text: facts.title
+    }
 
     Item {
         id: stage
@@ -136,7 +141,7 @@ Rectangle {
                 id: callTitle
                 objectName: "callTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, view.width - 40)
+                width: Math.min(Math.ceil(titleWidth.advanceWidth), view.width - 40)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 maximumLineCount: Math.max(1, Math.min(3, Math.floor((who.room - stateRow.height - who.spacing)
@@ -407,7 +412,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         // A view too narrow for the controls in one row takes them in more, at their own size; only a
-        // video too narrow for two rows, or rows that would take more than half the view, draw them smaller.
+        // video too narrow for two rows draws them smaller.
         height: Math.max(104, callControls.height * callControls.scale + 24)
         color: Qt.rgba(0, 0, 0, 0.18)
 
@@ -443,8 +448,7 @@ Rectangle {
             readonly property real available: Math.max(0, parent.width - 16)
             // A video keeps its stage: there the controls take two rows at most.
             width: Math.min(oneRowWidth, view.videoRunning ? Math.max(available, twoRowWidth) : available)
-            readonly property real availableHeight: view.height / 2 - 24
-            scale: width > 0 && height > 0 ? Math.max(0.5, Math.min(1, available / width, availableHeight / height)) : 1
+            scale: width > 0 ? Math.min(1, available / width) : 1
             spacing: 4
             visible: !facts.ringing
 

@@ -13,6 +13,7 @@
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
+#include "libqml/window/main_window_layout.h"
 
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
@@ -35,8 +36,9 @@ using TestSupport::Road::sessionItem;
 
 namespace {
 
-// The main window as the desktop first showed it, the hub taking part of it.
-const QSize KDesktopWindow(890, 520);
+// The main window as tall as the offscreen screen lets it be: its call view beside the hub then has
+// about the room the desktop's first window gave it.
+const QSize KDesktopWindow(890, 600);
 
 // The part of the item that is drawn: its own rectangle in the scene, cut by every clipping parent.
 QRectF shownRect(QQuickItem* item)
@@ -70,6 +72,8 @@ class TestCallBesideHubRoad : public QObject
     // The session's call view once the hub shows beside it.
     QQuickItem* callViewBesideHub(Utils::CommunicationSessionUiData* uiData)
     {
+        // The offscreen screen is narrower than the desktop's: the contacts give the sessions what they can.
+        mainWindow()->setLeftAreaWidth(QML::MainWindowLayout::KLeftAreaMinimumWidth);
         QQuickItem* view = nullptr;
         const bool shown = QTest::qWaitFor([&] {
             view = sessionItem(uiData, QStringLiteral("callView"));
@@ -84,19 +88,31 @@ private slots:
     {
         QVERIFY(TestSupport::Demo::signIn(QStringLiteral("erin")));
         comms()->setPeerAnswerDelay(-1);
-        TestSupport::Demo::setConfig(Config::CommsWindowPolicy, QString());
         mainWindow()->resize(KDesktopWindow);
         mainWindow()->show();
         mainWindow()->requestActivate();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
-    void cleanup() { QVERIFY(TestSupport::Road::endCommunications()); }
+    void cleanup()
+    {
+        mainWindow()->resize(KDesktopWindow);
+        QVERIFY(TestSupport::Road::endCommunications());
+    }
 
     // A call beside the hub made a conference: whatever the call view shows stays between its top and the
     // controls.
+    void conferenceFitsItsArea_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("the desktop's first window") << 520;
+        QTest::newRow("as tall as the screen") << KDesktopWindow.height();
+    }
+
     void conferenceFitsItsArea()
     {
+        QFETCH(int, height);
+        mainWindow()->resize(KDesktopWindow.width(), height);
         TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session;
         Utils::CommunicationSessionUiData* uiData = TestSupport::Road::shownCall(QStringLiteral("alice"), session);
