@@ -151,9 +151,8 @@ void Application::openConferenceRoomSession(Orq::Sessions::SessionManagerBase& s
         m_ConferenceRoomHelper->fetchEulaFile();
         m_ConferenceRoomSetup->onSignedIn(true);
     }
-    if (!m_ConferenceRoomWindow)
-        return;
 
+    // Calls may come while the wizard is still open: they are named from the start all the same.
     if (!m_ProvidersFactory)
         m_ProvidersFactory = new Providers::Factory(&session, session.contactsManager(), nullptr);
     // The meeting's participants show the photos of the room's contacts.
@@ -170,9 +169,12 @@ void Application::openConferenceRoomSession(Orq::Sessions::SessionManagerBase& s
                     helper->setCallerName(created);
                 });
         }
-        CHECKED_CONNECT(helper, &Utils::WindowManagerCallHelper::audioDeviceError, m_ConferenceRoomWindow.data(),
-            &QML::ConferenceRoomAppWindow::setAudioDeviceErrorMessage);
     }
+    if (!m_ConferenceRoomWindow)
+        return;
+
+    CHECKED_CONNECT(m_ConferenceRoomCallHelper, &Utils::WindowManagerCallHelper::audioDeviceError,
+        m_ConferenceRoomWindow.data(), &QML::ConferenceRoomAppWindow::setAudioDeviceErrorMessage, Qt::UniqueConnection);
     m_ConferenceRoomWindow->setSessionManager(&session);
     m_ConferenceRoomWindow->setProvidersFactory(m_ProvidersFactory);
 }

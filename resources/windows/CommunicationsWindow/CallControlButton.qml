@@ -25,6 +25,7 @@ Item {
     onCheckedChanged: picture.requestPaint()
 
     width: Math.max(diameter, slotWidth, Math.ceil(widestWord))
+    // A caption on two lines makes its row taller, so that the row below keeps its distance.
     height: diameter + captionGap + Math.max(captionLine.height, caption.height)
     opacity: enabled ? 1 : 0.4
 

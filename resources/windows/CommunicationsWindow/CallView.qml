@@ -9,6 +9,8 @@ Rectangle {
     id: view
 
     property SessionFacts facts
+    // What the scene lays over the top of the view (the hub's button): the caller's name stays below it.
+    property real topInset: 0
 
     color: newZorvStyle.getColor("CallBackground")
 
@@ -50,6 +52,16 @@ Rectangle {
         return Durations.elapsed(facts.callStartTime > 0 ? facts.callStartTime : now, now)
     }
 
+    FontMetrics {
+        id: titleLine
+        font: callTitle.font
+    }
+    TextMetrics {
+        id: titleWidth
+        font: callTitle.font
+        text: facts.title
+    }
+
     Item {
         id: stage
         anchors.top: parent.top
@@ -61,14 +73,27 @@ Rectangle {
         Column {
             id: who
             anchors.horizontalCenter: parent.horizontalCenter
-            y: view.keypadShown ? 12 : Math.round((parent.height - height) / 2) - 8
+            y: view.keypadShown ? view.topInset + 12
+                                : Math.max(view.topInset + who.margin, Math.round((parent.height - height) / 2) - 8)
             spacing: 8
+
+            // A short stage drops the picture first, then scrolls the participants: the column never
+            // runs over the tab bar above or under the controls below.
+            readonly property int margin: 8
+            readonly property int pictureSize: 104
+            readonly property real room: parent.height - 2 * margin - view.topInset
+            readonly property real textHeight: callTitle.height + spacing + stateRow.height
+            readonly property real listWanted: view.showParticipants ? participantList.height + spacing : 0
+            readonly property bool pictureFits: pictureSize + spacing + textHeight + listWanted <= room
+            readonly property real listRoom: Math.max(0, room - textHeight - spacing
+                                                         - (pictureFits ? pictureSize + spacing : 0))
 
             Item {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 104
-                height: 104
-                visible: !view.keypadShown
+                objectName: "callPicture"
+                width: who.pictureSize
+                height: who.pictureSize
+                visible: !view.keypadShown && who.pictureFits
 
                 // Rings pulse outwards while the call is being set up or rings.
                 Repeater {
@@ -111,11 +136,16 @@ Rectangle {
                 }
             }
 
+            // A long title (a call on an executive's behalf) takes more lines rather than losing its end.
             Text {
+                id: callTitle
                 objectName: "callTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, view.width - 40)
+                width: Math.min(Math.ceil(titleWidth.advanceWidth), view.width - 40)
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: Math.max(1, Math.min(3, Math.floor((who.room - stateRow.height - who.spacing)
+                                                                     / titleLine.height)))
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: facts.title
@@ -126,6 +156,7 @@ Rectangle {
             }
 
             Row {
+                id: stateRow
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
 
@@ -163,12 +194,23 @@ Rectangle {
                 }
             }
 
-            ParticipantList {
-                id: participantList
-                objectName: "participants"
+            Flickable {
+                objectName: "participantScroll"
                 anchors.horizontalCenter: parent.horizontalCenter
-                uiData: facts.uiData
+                width: participantList.width
+                height: Math.min(participantList.height, who.listRoom)
+                contentWidth: width
+                contentHeight: participantList.height
+                clip: true
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
                 visible: view.showParticipants && !view.keypadShown
+
+                ParticipantList {
+                    id: participantList
+                    objectName: "participants"
+                    uiData: facts.uiData
+                }
             }
         }
 

@@ -133,12 +133,26 @@ Item {
             anchors.rightMargin: 32
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
+            // A title too long for one line (a call on an executive's behalf) takes two smaller ones,
+            // so that its end, whom the call is for, stays readable.
+            readonly property bool twoLines: titleFit.advanceWidth > width
             text: tab.facts.title
+            wrapMode: twoLines ? Text.Wrap : Text.NoWrap
+            maximumLineCount: twoLines ? 2 : 1
+            lineHeight: 0.95
             elide: Text.ElideRight
             color: tab.current ? newZorvStyle.getColor("Headers") : newZorvStyle.getColor("SecondaryContentText")
             font.family: newZorvStyle.fontFamily
-            font.pixelSize: newZorvStyle.fontSizes.bodyLarge
+            font.pixelSize: twoLines ? newZorvStyle.fontSizes.small : newZorvStyle.fontSizes.bodyLarge
             font.weight: tab.current ? Font.DemiBold : Font.Normal
+
+            TextMetrics {
+                id: titleFit
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
+                font.weight: title.font.weight
+                text: tab.facts.title
+            }
         }
     }
 

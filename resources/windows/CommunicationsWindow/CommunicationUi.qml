@@ -159,6 +159,7 @@ Item {
         anchors.rightMargin: root.showChat ? 0 : root.sideWidth
         visible: root.showCall
         facts: root.facts
+        topInset: hubToggle.visible ? hubToggle.y + hubToggle.height : 0
     }
 
     ChatPane {

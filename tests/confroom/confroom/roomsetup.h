@@ -46,15 +46,15 @@ inline bool connectCalendar(QQuickView* wizard, const QString& user)
     return clickItem(wizard, QStringLiteral("setupCalendarConnectButton")) && waitAndClick(wizard, "setupCalendar0");
 }
 
-// False when a step of the wizard did not come.
-inline bool setUpRoom(const QString& user = QStringLiteral("alice"), bool withCalendar = false)
+// The wizard's first pages: the room's account signed in and the agreement accepted; false when a
+// step did not come.
+inline bool signInThroughSetup(const QString& user = QStringLiteral("alice"))
 {
-    using Admin = QML::ConferenceRoom::ConferenceRoomAdminUi;
     Application* app = Demo::app();
     if (!app->isConferenceRoomMode() || !app->initialize())
         return false;
     app->client()->service()->setStepDelay(0);
-    Admin* wizard = app->conferenceRoomSetup();
+    QML::ConferenceRoom::ConferenceRoomAdminUi* wizard = app->conferenceRoomSetup();
     if (!wizard)
         return false;
     wizard->requestActivate();
@@ -64,7 +64,16 @@ inline bool setUpRoom(const QString& user = QStringLiteral("alice"), bool withCa
     if (!clickItem(wizard, QStringLiteral("setupPasswordInput")))
         return false;
     typeText(wizard, user);
-    if (!clickItem(wizard, QStringLiteral("setupSignInButton")) || !waitAndClick(wizard, "setupAcceptEulaButton"))
+    return clickItem(wizard, QStringLiteral("setupSignInButton")) && waitAndClick(wizard, "setupAcceptEulaButton");
+}
+
+// The wizard's remaining pages to its end, where the room's window is up; false when a step did not come.
+inline bool finishSetup(const QString& user = QStringLiteral("alice"), bool withCalendar = false)
+{
+    using Admin = QML::ConferenceRoom::ConferenceRoomAdminUi;
+    Application* app = Demo::app();
+    Admin* wizard = app->conferenceRoomSetup();
+    if (!wizard)
         return false;
     if (withCalendar ? !connectCalendar(wizard, user) : !waitAndClick(wizard, "setupNoCalendar"))
         return false;
@@ -79,6 +88,12 @@ inline bool setUpRoom(const QString& user = QStringLiteral("alice"), bool withCa
         || !QTest::qWaitFor([app] { return app->conferenceRoomWindow() && roomComms(); }))
         return false;
     return QTest::qWaitForWindowExposed(app->conferenceRoomWindow());
+}
+
+// False when a step of the wizard did not come.
+inline bool setUpRoom(const QString& user = QStringLiteral("alice"), bool withCalendar = false)
+{
+    return signInThroughSetup(user) && finishSetup(user, withCalendar);
 }
 
 } // namespace ConfRoom
