@@ -5190,7 +5190,7 @@ Erlauben? </translation>
     </message>
     <message>
         <source>Clear All Logs</source>
-        <translation>Alle Protokolle löschen</translation>
+        <translation>Protokolle löschen</translation>
     </message>
     <message>
         <source>Show Logs</source>

@@ -246,7 +246,11 @@ class TestTextFitRoad : public QObject
     {
         if (mainWindow())
             return true;
-        return TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown);
+        if (!TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown))
+            return false;
+        // Signing in readies the application again, which puts back the saved language.
+        app()->setTranslator(0, QStringLiteral("ui_") + m_Language, KTranslations);
+        return true;
     }
 
     // Shows the session in the main window, as its entry in the list of communications does.
