@@ -22,8 +22,8 @@ Item {
     signal closeRequested()
 
     implicitWidth: 200
-    // The width that shows the whole title, with the state dot and the close button beside it.
-    readonly property real wholeTitleWidth: Math.ceil(title.implicitWidth) + (stateDot.visible ? 28 : 12) + 32
+    // The width that shows the whole title on one line, with the state dot and the close button beside it.
+    readonly property real wholeTitleWidth: Math.ceil(titleFit.advanceWidth) + (stateDot.visible ? 28 : 12) + 32
     implicitHeight: 34
     width: implicitWidth
     height: implicitHeight
