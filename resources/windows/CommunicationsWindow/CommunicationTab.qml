@@ -150,7 +150,7 @@ Item {
                 id: titleFit
                 font.family: newZorvStyle.fontFamily
                 font.pixelSize: newZorvStyle.fontSizes.bodyLarge
-                font.weight: title.font.weight
+                font.weight: tab.current ? Font.DemiBold : Font.Normal
                 text: tab.facts.title
             }
         }
