@@ -2,6 +2,7 @@
 // line is played by the client's event player into the session of an executive's assistant, and the
 // user meets its toaster, box or window.
 #include "../../common/demosession.h"
+#include "../../common/eventplaying.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -21,18 +22,14 @@
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/MediaEngine/MediaHandlerBase.h>
 #include <Orq/Settings.h>
-#include <Orq/Simulation/EventPlayer.h>
 
-#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 
-using Orq::Simulation::EventPlayer;
 using Sight = std::function<bool()>;
 Q_DECLARE_METATYPE(Sight)
 
@@ -42,26 +39,10 @@ using Orq::MediaEngine::CallBase;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Events::play;
+using TestSupport::Events::player;
 using TestSupport::Road::mainWindow;
 using Session = Orq::Controllers::CommunicationSession;
-
-EventPlayer* player()
-{
-    return app()->client()->eventPlayer();
-}
-
-// The session's player plays the lines, every one read; true once it played them all.
-bool play(const QString& lines)
-{
-    const int skipped = player()->parse(lines);
-    if (skipped != 0) {
-        qWarning("%d of the lines skipped", skipped);
-        return false;
-    }
-    QSignalSpy finished(player(), &EventPlayer::finished);
-    player()->start();
-    return !finished.isEmpty() || finished.wait();
-}
 
 // The open call with the address, or null.
 Session* callWith(const QString& with)
@@ -127,12 +108,7 @@ private slots:
     void initTestCase()
     {
         // The file the environment names plays nothing of its own; each test plays its lines.
-        QVERIFY(m_Folder.isValid());
-        const QString path = m_Folder.filePath(QStringLiteral("events.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("# nothing until a test plays its line\n") > 0);
-        file.close();
-        qputenv("QUORVANDEL_DEMO_EVENTS", path.toUtf8());
+        QVERIFY(TestSupport::Events::useQuietEventsFile(m_Folder));
         // An add-in places the outgoing call whose far end plays early media.
         Orq::Settings(Orq::Settings::ApplicationSettings)
             .setValue(QStringLiteral("settings/api_provider_enabled"), true);
