@@ -32,6 +32,9 @@ class TestScrollThumbRoad : public QObject
 {
     Q_OBJECT
     QML::Style m_Style;
+    QQuickItem* m_List = nullptr;
+    QQuickItem* m_Bar = nullptr;
+    QQuickItem* m_Handle = nullptr;
 
 private slots:
     void initTestCase()
@@ -43,20 +46,28 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     }
 
+    // The long list, its scroll bar and the bar's handle, once the list is filled and the bar shown.
+    void init()
+    {
+        m_List = TestSupport::Road::item(QStringLiteral("contactList"));
+        QVERIFY(m_List);
+        QTRY_VERIFY(m_List->property("count").toInt() > 1000);
+        m_Bar = findItem(m_List, QStringLiteral("contactScrollBar"));
+        QVERIFY(m_Bar);
+        QTRY_VERIFY(m_Bar->isVisible() && m_Bar->height() > 0);
+        m_Handle = findItem(m_Bar, QStringLiteral("scrollBarHandle"));
+        QVERIFY(m_Handle);
+    }
+
     // The hand rests on the first people of the list on its way to the handle at the top: the card
     // that comes up leaves the handle free, and a press at its very top takes it.
     void handleAtTheTopTakesThePressBesideACard()
     {
         namespace Hover = TestSupport::Hover;
         QML::MainWindow* window = mainWindow();
-        QQuickItem* list = TestSupport::Road::item(QStringLiteral("contactList"));
-        QVERIFY(list);
-        QTRY_VERIFY(list->property("count").toInt() > 1000);
-        QQuickItem* bar = findItem(list, QStringLiteral("contactScrollBar"));
-        QVERIFY(bar);
-        QTRY_VERIFY(bar->isVisible() && bar->height() > 0);
-        QQuickItem* handle = findItem(bar, QStringLiteral("scrollBarHandle"));
-        QVERIFY(handle);
+        QQuickItem* list = m_List;
+        QQuickItem* bar = m_Bar;
+        QQuickItem* handle = m_Handle;
         QTRY_COMPARE(handle->y(), 0.0);
 
         const int row = Hover::firstContactRow(window, [](const Orq::Contacts::IContact*) { return true; });
@@ -88,14 +99,9 @@ private slots:
     void handleFollowsTheDrag()
     {
         QML::MainWindow* window = mainWindow();
-        QQuickItem* list = TestSupport::Road::item(QStringLiteral("contactList"));
-        QVERIFY(list);
-        QTRY_VERIFY(list->property("count").toInt() > 1000);
-        QQuickItem* bar = findItem(list, QStringLiteral("contactScrollBar"));
-        QVERIFY(bar);
-        QTRY_VERIFY(bar->isVisible() && bar->height() > 0);
-        QQuickItem* handle = findItem(bar, QStringLiteral("scrollBarHandle"));
-        QVERIFY(handle);
+        QQuickItem* list = m_List;
+        QQuickItem* bar = m_Bar;
+        QQuickItem* handle = m_Handle;
         const auto centre
             = [handle] { return handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint(); };
 
