@@ -136,6 +136,21 @@ inline QML::CommunicationNotification* shownToaster(
     return toaster && QTest::qWaitForWindowExposed(toaster) ? toaster : nullptr;
 }
 
+// The chat toaster of the session that came in, whose chat icon the user clicks to open the chat as
+// the main window's tab; the session's UI object once it is that tab, or null.
+inline Utils::CommunicationSessionUiData* openFromToaster(Orq::Controllers::CommunicationSession* session)
+{
+    QML::CommunicationNotification* toaster = shownToaster(session, QML::CommunicationNotification::ChatNotification);
+    QQuickItem* icon
+        = toaster ? findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon")) : nullptr;
+    if (!icon || !click(toaster, icon))
+        return nullptr;
+    Utils::CommunicationSessionUiData* uiData = Demo::commsManager()->getCommsSessionUiData(session);
+    if (!uiData || !QTest::qWaitFor([uiData] { return uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab; }))
+        return nullptr;
+    return uiData;
+}
+
 // A chat message from the person (a demo user's name, or a whole address) shows a toaster, whose chat icon the user
 // clicks to open the chat as the main window's tab; the session's UI object once it is that tab, or null. The person
 // writes nothing more unless the test makes it.
@@ -147,15 +162,7 @@ inline Utils::CommunicationSessionUiData* openChatFromToaster(
     if (!session || !session->getChat())
         return nullptr;
     session->getChat()->setPeerAnswers(false);
-    QML::CommunicationNotification* toaster = shownToaster(session, QML::CommunicationNotification::ChatNotification);
-    QQuickItem* icon
-        = toaster ? findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon")) : nullptr;
-    if (!icon || !click(toaster, icon))
-        return nullptr;
-    Utils::CommunicationSessionUiData* uiData = Demo::commsManager()->getCommsSessionUiData(session);
-    if (!uiData || !QTest::qWaitFor([uiData] { return uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab; }))
-        return nullptr;
-    return uiData;
+    return openFromToaster(session);
 }
 
 // The session once the program has made its UI object, or null when it ended first.

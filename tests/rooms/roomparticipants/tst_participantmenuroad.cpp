@@ -1,12 +1,15 @@
 // The owner of a chat room works its people from the room's participant list: a right click on a
 // person offers what the owner's rank allows (promote or demote a moderator, dismiss), each acts at
 // the room server, and the list shows the person's new rank or lets the person go. People the owner
-// invited into the room are offered the same as those who were members before.
+// invited into the room are offered the same as those who were members before. A person the user
+// keeps no contact of has no profile to offer, but can be added as a contact.
+#include "../../common/eventplaying.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 #include "../chatrooms/roomsview.h"
 
+#include "Utils/Comms/contact_card_data.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
@@ -19,6 +22,7 @@
 
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 using namespace RoomsView;
@@ -180,10 +184,12 @@ class TestParticipantMenuRoad : public QObject
     Q_OBJECT
 
     QML::Style m_Style;
+    QTemporaryDir m_Events;
 
 private slots:
     void initTestCase()
     {
+        QVERIFY(TestSupport::Events::useQuietEventsFile(m_Events));
         QVERIFY(TestSupport::Road::signIn(TestSupport::Road::Shown));
         mainWindow()->resize(1100, 760);
     }
@@ -302,6 +308,46 @@ private slots:
         TestSupport::clickNow(privateChat->window(), privateChat);
         QTRY_VERIFY(oneToOneChatWith(yuki));
         QVERIFY(roomSession(room));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A colleague brings the user into a room, where someone the user keeps no contact of dials in:
+    // the stranger's row offers New Contact, which opens an empty card to add them, and no profile;
+    // the colleague's row offers the profile, which opens beside the room.
+    void strangerOffersNewContactInsteadOfProfile()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        const QString room = rooms()->roomAddress(QStringLiteral("release"));
+        const QString tomasz = TestSupport::Demo::address(QStringLiteral("tomasz.wielgosz"));
+        const QString stranger = QStringLiteral("lena.brandt@partners.example");
+        QVERIFY(TestSupport::Events::play(
+            QStringLiteral("0 room %1 %2 Release 4.2\n0 roomjoin %1 %3\n").arg(room, tomasz, stranger)));
+        QPointer<Orq::Controllers::CommunicationSession> session = roomSession(room);
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Road::openFromToaster(session);
+        QVERIFY(uiData);
+        QTRY_VERIFY(personRow(uiData, stranger));
+
+        QStringList entries;
+        QQuickWindow* host = rightClickPerson(uiData, stranger, entries);
+        QVERIFY(host);
+        QVERIFY2(entries.contains(QStringLiteral("New Contact")) && !entries.contains(QStringLiteral("View Profile"))
+                && !entries.contains(QStringLiteral("Edit Profile")),
+            qPrintable(entries.join('|')));
+        QVERIFY(pick(host, QStringLiteral("New Contact")));
+        Utils::ContactCardData* card = uiData->getContactCardData();
+        QTRY_COMPARE(int(card->getMode()), int(Orq::Utils::ContactCardModes::AddMode));
+        QVERIFY(card->getContact() && card->getContact()->isTemporary());
+        QCOMPARE(card->getContact()->imAddress(), stranger);
+
+        host = rightClickPerson(uiData, QStringLiteral("Tomasz Wielgosz"), entries);
+        QVERIFY(host);
+        QVERIFY2(entries.contains(QStringLiteral("View Profile")) && entries.contains(QStringLiteral("Edit Profile"))
+                && !entries.contains(QStringLiteral("New Contact")),
+            qPrintable(entries.join('|')));
+        QVERIFY(pick(host, QStringLiteral("View Profile")));
+        QTRY_COMPARE(int(card->getMode()), int(Orq::Utils::ContactCardModes::ViewMode));
+        QVERIFY(card->getContact() && card->getContact()->imAddress().compare(tomasz, Qt::CaseInsensitive) == 0);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

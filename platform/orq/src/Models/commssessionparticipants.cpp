@@ -173,7 +173,9 @@ QStringList CommsSessionParticipants::add(const QStringList& addresses, int stat
     for (const QString& address : addresses) {
         if (address.isEmpty() || find(address))
             continue;
-        Contacts::IContact* contact = m_Contacts ? m_Contacts->getContactByJid(address) : nullptr;
+        // As at the service, everyone present has a contact: one of the user's list, or a temporary
+        // one for a person the user keeps no contact of.
+        Contacts::IContact* contact = m_Contacts ? m_Contacts->getCreateContact(address, true, true) : nullptr;
         const QString name = contact && !contact->displayName().isEmpty() ? contact->displayName() : address;
         auto* participant = new CommsSessionParticipant(address, name, contact, this);
         participant->setState(state);

@@ -211,6 +211,8 @@ void ParticipantMenuActions::addProfileActions(QMenu* menu, Orq::Contacts::ICont
         entry(tr("New Contact"), Orq::Utils::ContactCardModes::AddMode, Orq::Actions::ActionIds::AddContact);
         return;
     }
+    if (contact->isProfileLess())
+        return;
     entry(tr("View Profile"), Orq::Utils::ContactCardModes::ViewMode, Orq::Actions::ActionIds::ViewProfile);
     entry(tr("Edit Profile"), Orq::Utils::ContactCardModes::EditMode, Orq::Actions::ActionIds::EditProfile);
 }

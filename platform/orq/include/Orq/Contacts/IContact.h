@@ -215,6 +215,9 @@ public:
 
     void setTemporary(bool on);
     bool isTemporary() const { return m_Temporary; }
+    // The service keeps no profile of a person it met only by an address (a caller, a room's
+    // member): a temporary contact has nothing to view or edit.
+    bool isProfileLess() const { return m_Temporary; }
     // A contact a directory search answered with.
     bool isSearchResult() const { return m_Directory; }
     // A contact nobody keeps: temporary or found in a directory, in no store and without owner.
