@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import Kelvandor 2.0
 
 // A contact picker over the call: a search field and the matching contacts. Choosing a contact
 // (click, or Enter on the highlighted row) hands it to picked; Enter when no contact matches hands
@@ -48,6 +49,21 @@ Rectangle {
     }
 
     Keys.onEscapePressed: picker.closed()
+
+    QmlClipboardAdapter {
+        id: clipboard
+    }
+
+    // A number or a sip:, sips: or tel: address copied from a document pastes as the call dials it,
+    // without its blanks and brackets; any other text, such as a name, as it is.
+    function paste() {
+        var text = clipboard.getText()
+        var target = clipboard.getPhoneNumberOrTelUri()
+        // Only an address keeps its colon; a number is all digits and the signs of a number.
+        var address = target.indexOf(":") >= 0 || (target !== "" && !/[^0-9+*#\s().\-]/.test(text))
+        search.remove(search.selectionStart, search.selectionEnd)
+        search.insert(search.cursorPosition, address ? target : text)
+    }
 
     Text {
         id: heading
@@ -126,6 +142,12 @@ Rectangle {
             Keys.onReturnPressed: picker.pick(list.currentIndex)
             Keys.onEnterPressed: picker.pick(list.currentIndex)
             Keys.onEscapePressed: picker.closed()
+            Keys.onPressed: {
+                if (event.matches(StandardKey.Paste)) {
+                    picker.paste()
+                    event.accepted = true
+                }
+            }
         }
     }
 
