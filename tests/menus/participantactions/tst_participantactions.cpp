@@ -256,7 +256,9 @@ void TestParticipantActions::participantAction_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("chatWith");
     QTest::newRow("a participant with a contact") << "bob" << KBob;
-    QTest::newRow("a participant without contact") << "peer" << QString();
+    // The service gives everyone present a contact: a temporary one for a person the user keeps none of.
+    QTest::newRow("a participant the user keeps no contact of") << "peer" << KPeer;
+    QTest::newRow("a participant without contact") << "no contact" << QString();
     QTest::newRow("an object that is no participant") << "session" << QString();
     QTest::newRow("nothing") << "none" << QString();
 }
@@ -278,6 +280,8 @@ void TestParticipantActions::participantAction()
         participant = asVariant(session->getParticipants()->find(KPeer));
     else if (which == QLatin1String("session"))
         participant = asVariant(session);
+    else if (which == QLatin1String("no contact"))
+        participant = asVariant(new Orq::Data::CommsSessionParticipant(KStranger, KStranger, nullptr, session));
 
     const int before = f.sessionCount();
     uiData->triggerParticipantAction(participant, Action::Chat);
