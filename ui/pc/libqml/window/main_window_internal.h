@@ -74,9 +74,14 @@ inline QString callableAddress(const QString& text)
     return Orq::Utils::PhoneNumberParser::getCallableAddress(text);
 }
 
+inline bool isCallAction(int id)
+{
+    return id == 4 || id == 5 || id == 6;
+}
+
 inline bool isCommunicationAction(int id)
 {
-    return id == 3 || id == 4 || id == 5 || id == 6;
+    return id == 3 || isCallAction(id);
 }
 
 } // namespace MainWindowInternal
