@@ -70,19 +70,8 @@ QStringList shownCallEntries(QObject* menu)
     return found;
 }
 
-// The drawn delegate of the list's row, scrolled into sight; null when it never showed.
-QQuickItem* shownRow(QQuickItem* list, int row)
-{
-    QQuickItem* drawn = nullptr;
-    const bool shown = list && QTest::qWaitFor([&] {
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
-        drawn = Hover::rowItem(list, row);
-        return drawn && drawn->height() > 0 && drawn->isVisible();
-    });
-    return shown ? drawn : nullptr;
-}
-
-QPoint centreOf(QQuickItem* item)
+// A point of the row left of the buttons it may carry at its right end.
+QPoint pointOn(QQuickItem* item)
 {
     return item->mapToScene(QPointF(item->width() / 3, item->height() / 2)).toPoint();
 }
@@ -104,10 +93,10 @@ QQuickItem* selectedContactRow()
     const int row = Hover::firstContactRow(mainWindow(), [](const Orq::Contacts::IContact* contact) {
         return contact->getId() > 0 && !contact->callableAddress().isEmpty();
     });
-    QQuickItem* drawn = row >= 0 ? shownRow(item(QStringLiteral("contactList")), row) : nullptr;
+    QQuickItem* drawn = row >= 0 ? Hover::shownRow(item(QStringLiteral("contactList")), row) : nullptr;
     if (!drawn)
         return nullptr;
-    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(drawn));
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, pointOn(drawn));
     const QAbstractItemModel* model = mainWindow()->contactModel();
     const int selected = model->roleNames().key("selected", -1);
     return QTest::qWaitFor([&] { return model->index(row, 0).data(selected).toBool(); }) ? drawn : nullptr;
@@ -125,7 +114,7 @@ QQuickItem* historyCallRow()
     const int type = model->roleNames().key("entryType", -1);
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->index(row, 0).data(type).toInt() == Orq::Models::TimelineEntry::Call)
-            return shownRow(list, row);
+            return Hover::shownRow(list, row);
     }
     return nullptr;
 }
@@ -133,7 +122,7 @@ QQuickItem* historyCallRow()
 // The context menu that the right click on the row opened, once it shows with its entries.
 QObject* rowMenu(QQuickItem* row)
 {
-    QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, centreOf(row));
+    QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, pointOn(row));
     QQuickItem* host = item(QStringLiteral("contextMenuHost"));
     QObject* menu = nullptr;
     const bool shown = QTest::qWaitFor([&] {
@@ -168,7 +157,7 @@ bool typedIntoSearch(const QString& text)
         return false;
     for (const QChar c : text)
         QTest::keyClick(mainWindow(), c.toLatin1());
-    return QTest::qWaitFor([] { return mainWindow()->isSearchView(); }, TestSupport::KEventCeilingMs);
+    return QTest::qWaitFor([] { return mainWindow()->isSearchView(); }, TestSupport::Demo::KSlowStepMs);
 }
 
 } // namespace
@@ -218,14 +207,14 @@ private slots:
             QQuickItem* row = historyCallRow();
             if (!row)
                 return false;
-            QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(row));
+            QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, pointOn(row));
             return true;
         });
         QTest::newRow("Return on a history entry") << Gesture([] {
             QQuickItem* row = historyCallRow();
             if (!row)
                 return false;
-            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, centreOf(row));
+            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, pointOn(row));
             QTest::keyClick(mainWindow(), Qt::Key_Return);
             return true;
         });
