@@ -81,6 +81,18 @@ inline QQuickItem* rowItem(QQuickItem* list, int row)
     return found;
 }
 
+// The drawn delegate of the list's row, scrolled into sight; null when it never showed.
+inline QQuickItem* shownRow(QQuickItem* list, int row)
+{
+    QQuickItem* drawn = nullptr;
+    const bool shown = list && QTest::qWaitFor([&] {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+        drawn = rowItem(list, row);
+        return drawn && drawn->height() > 0 && drawn->isVisible();
+    });
+    return shown ? drawn : nullptr;
+}
+
 // The contact rows the main window's list holds, headers left out.
 inline QList<int> contactRows(QML::MainWindow* window)
 {

@@ -28,7 +28,7 @@ Item {
 
     Binding {
         target: page.item
-        property: "bannerLoader"
+        property: "loader"
         value: banner.loader
     }
 

@@ -24,6 +24,8 @@ ListView {
 
     // The platform's id of the action that calls a contact.
     readonly property int callActionId: 4
+    // The call of the selected people; the service may let this computer place none.
+    readonly property QtObject callAction: actionsProvider !== null ? actionsProvider.getActionById(callActionId) : null
 
     // How long the pointer rests on a contact before its hover card shows.
     property int hoverCardDelay: 600
@@ -321,7 +323,7 @@ ListView {
                 width: 34
                 height: 28
                 radius: height / 2
-                visible: !row.header && model.selected === true && actionsProvider !== null
+                visible: !row.header && model.selected === true && root.callAction !== null && root.callAction.visible
                 color: newZorvStyle.getColor(callMouse.pressed ? "PrimaryBackground" : "CallIndicator")
                 opacity: callMouse.containsMouse ? 0.9 : 1
 

@@ -1,5 +1,5 @@
-// frank's hub shows a banner above his lists whose links are hub commands: one opens the main window's
-// hub view, the other a page in the browser.
+// The hub's links are hub commands: one opens the main window's hub view, the other a page in the
+// browser. frank's hub shows them on a banner above his lists, erin's on the hub view itself.
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
@@ -62,6 +62,7 @@ class TestHubBannerRoad : public QObject
 private slots:
     void initTestCase() { QVERIFY(app()->initialize()); }
     void hubLinksAreCarriedOut();
+    void hubViewLinkIsCarriedOut();
 };
 
 void TestHubBannerRoad::hubLinksAreCarriedOut()
@@ -89,6 +90,34 @@ void TestHubBannerRoad::hubLinksAreCarriedOut()
         browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://intranet.demo.quorvandel.example/hub/news"))});
     // Neither view left its page for a command.
     QCOMPARE(pageTitle(banner), QStringLiteral("hub banner"));
+    QCOMPARE(pageTitle(hub), QStringLiteral("hub ready"));
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// The link on the page of the hub view: the left pane's Hub button shows the page, whose News opens in
+// the browser while the view keeps its page.
+void TestHubBannerRoad::hubViewLinkIsCarriedOut()
+{
+    HubBannerBrowser browser;
+    TestSupport::QmlMessages qml(Utils::SharedQmlEngineHelper::engine());
+    QVERIFY(TestSupport::Demo::signInAgain(QStringLiteral("erin")));
+    // Tall enough for every button of the left pane below her banner.
+    mainWindow()->resize(700, 760);
+    mainWindow()->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+
+    QQuickItem* button = nullptr;
+    QTRY_VERIFY((button = item(QStringLiteral("leftPaneButton7"))) && button->isVisible());
+    QVERIFY(TestSupport::click(mainWindow(), button));
+    QTRY_COMPARE(activeView(), QStringLiteral("hubView"));
+    QQuickItem* hub = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((hub = item(QStringLiteral("hubWebView"))), KWebPageTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(pageTitle(hub), QStringLiteral("hub ready"), KWebPageTimeout);
+
+    QVERIFY(clickPageLink(mainWindow(), hub, QStringLiteral("openurl")));
+    QTRY_COMPARE(
+        browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://intranet.demo.quorvandel.example/hub/news"))});
+    QCOMPARE(activeView(), QStringLiteral("hubView"));
     QCOMPARE(pageTitle(hub), QStringLiteral("hub ready"));
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }

@@ -44,17 +44,9 @@ QQuickItem* contactList()
     return item(QStringLiteral("contactList"));
 }
 
-// The drawn delegate of the list's row, scrolled into sight; null when it never showed.
 QQuickItem* shownRow(int row)
 {
-    QQuickItem* list = contactList();
-    QQuickItem* drawn = nullptr;
-    const bool shown = list && QTest::qWaitFor([&] {
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
-        drawn = Hover::rowItem(list, row);
-        return drawn && drawn->height() > 0 && drawn->isVisible();
-    });
-    return shown ? drawn : nullptr;
+    return Hover::shownRow(contactList(), row);
 }
 
 // The running call with the address, or null.

@@ -13,9 +13,14 @@ namespace Simulation {
 
 namespace {
 
-// The hub beside a conversation: the program posts it a document saying whom the conversation is
-// with. The page shows that person as text and keeps the last document in its title, where the
-// program's tests read what it received.
+// The hub's commands, links on both of its pages: one opens the main window's hub view, the other a
+// page in the browser.
+const char KHubLinks[] = R"(<a id="showhub" href="hub://showhublinks">Open Hub</a>
+<a id="openurl" href="hub://openurl?url=https%3A%2F%2Fintranet.demo.quorvandel.example%2Fhub%2Fnews">News</a>)";
+
+// The hub, as a view of the main window and beside a conversation: the program posts it a document
+// saying whom the conversation is with. The page shows that person as text and keeps the last
+// document in its title, where the program's tests read what it received.
 const char KHubPage[] = R"(<!doctype html>
 <html><head><meta charset="utf-8"><title>hub ready</title>
 <style>
@@ -26,10 +31,14 @@ const char KHubPage[] = R"(<!doctype html>
   .label { font-size: 11px; text-transform: uppercase; letter-spacing: .04em; color: #5b6878; }
   #person { margin-top: 4px; font-size: 16px; font-weight: 600; overflow-wrap: anywhere; }
   #address { color: #5b6878; overflow-wrap: anywhere; }
+  .links { margin-top: 12px; display: flex; gap: 16px; }
+  .links a { color: #0f4c81; font-weight: 600; }
 </style></head>
 <body><h1>Hub</h1>
 <div class="card"><div class="label" id="context">No conversation</div>
 <div id="person">Open a conversation with someone to see them here.</div><div id="address"></div></div>
+<div class="links">)";
+const char KHubPageEnd[] = R"(</div>
 <script>
   var kinds = { chat: 'Chat with', call: 'Call with', share: 'Sharing with' };
   window.addEventListener('message', function (e) {
@@ -44,8 +53,7 @@ const char KHubPage[] = R"(<!doctype html>
 </script></body></html>
 )";
 
-// The hub's banner above the main window's lists: its links are hub commands that the program
-// carries out, to open the hub view or a page in the browser.
+// The hub's banner above the main window's lists.
 const char KHubBannerPage[] = R"(<!doctype html>
 <html><head><meta charset="utf-8"><title>hub banner</title>
 <style>
@@ -57,8 +65,8 @@ const char KHubBannerPage[] = R"(<!doctype html>
   a { flex: none; color: #ffffff; font-weight: 600; }
 </style></head>
 <body><span class="text">Hub: your team's apps in one place</span>
-<a id="showhub" href="hub://showhublinks">Open Hub</a>
-<a id="openurl" href="hub://openurl?url=https%3A%2F%2Fintranet.demo.quorvandel.example%2Fhub%2Fnews">News</a>
+)";
+const char KHubBannerPageEnd[] = R"(
 </body></html>
 )";
 
@@ -123,10 +131,10 @@ void HubServer::answer(QTcpSocket* socket, const QByteArray& method, const QByte
     const QString pathAndQuery = QString::fromLatin1(target);
     m_Requests << pathAndQuery;
     const QString path = QUrl(QStringLiteral("http://hub") + pathAndQuery).path();
-    const char* page = path == QLatin1String(KHubPath) ? KHubPage
-        : path == QLatin1String(KHubBannerPath)        ? KHubBannerPage
-                                                       : nullptr;
-    if (method != "GET" || !page)
+    const QByteArray page = path == QLatin1String(KHubPath) ? QByteArray(KHubPage) + KHubLinks + KHubPageEnd
+        : path == QLatin1String(KHubBannerPath)             ? QByteArray(KHubBannerPage) + KHubLinks + KHubBannerPageEnd
+                                                            : QByteArray();
+    if (method != "GET" || page.isEmpty())
         LocalHttpServer::reply(socket, 404, "text/plain; charset=utf-8", "Not found");
     else if (!signedIn(pathAndQuery))
         LocalHttpServer::reply(socket, 401, "text/html; charset=utf-8", KRefusedPage);

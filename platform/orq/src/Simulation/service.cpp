@@ -295,6 +295,11 @@ namespace {
 const int KMaxGeneratedSize = 10000000;
 // The demo banner's height in pixels: one line of news.
 const int KDemoBannerHeight = 36;
+// A list of the demo company's people for an account that is not one of its demo users: as many people
+// as the company has, in its first departments, and a history of a few hours with them.
+const int KDemoPeopleCount = 24;
+const int KDemoGroupCount = 4;
+const int KDemoHistoryCount = 30;
 // The conference bridge asks for PINs of at least this many digits.
 const int KMinimumPinLength = 4;
 // A new password of a demo account has at least this many characters, one of them a digit.
@@ -548,8 +553,12 @@ void addDemoAccounts(Service& service)
     ivy.configuration.insert(Configuration::ConfigId::CallTransferKind, QStringLiteral("blind"));
     service.addAccount(ivy);
     // Jade's service offers chat and presence without her location, and no calls (audio or video) from
-    // this computer.
+    // this computer. She works in the demo company: her list holds its people and her history calls with
+    // them, where a user looks for a way into a call.
     Account jade = demoAccount(QStringLiteral("jade"), QStringLiteral("Jade Pemberton"));
+    jade.generatedContacts = KDemoPeopleCount;
+    jade.generatedGroups = KDemoGroupCount;
+    jade.generatedHistory = KDemoHistoryCount;
     for (const Configuration::ConfigId::Id off : {Configuration::ConfigId::SoftphoneCalls,
              Configuration::ConfigId::VideoCalls, Configuration::ConfigId::Location})
         jade.configuration.insert(off, false);

@@ -142,7 +142,8 @@ class MainWindow : public Window
     // The address of the hub view's page; null unless the configuration offers the hub.
     Q_PROPERTY(QObject* hubUrlLoader READ hubUrlLoaderObject CONSTANT)
     Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
-    // What the search text dials ("Call …"); empty while it is no number or address.
+    // What the search text dials ("Call …"); empty while it is no number or address, or while the
+    // service lets this computer place no call.
     Q_PROPERTY(QString typedNumber READ typedNumber NOTIFY typedNumberChanged)
     // Why the number in the search field was not called; empty when there is nothing to explain.
     Q_PROPERTY(QString dialNotice READ dialNotice NOTIFY dialNoticeChanged)

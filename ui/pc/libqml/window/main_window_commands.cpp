@@ -163,7 +163,7 @@ void MainWindow::onShortcutCallTriggeredDelayed(QString addr)
     m_TypedNumberContact->setContactProperty(KCallablePropertyId, addr);
     m_ContactSourceComposite->addContact(m_TypedNumberContact);
     for (int id : m_ActionsProvider->getDefaultActions()) {
-        if (id != 4 && id != 5 && id != 6)
+        if (!isCallAction(id))
             continue;
         Orq::Actions::Action* action = m_ActionsProvider->getActionById(id);
         if (action && action->isEnabled()) {

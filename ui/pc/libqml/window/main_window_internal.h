@@ -2,6 +2,7 @@
 
 // Helpers shared by the main window's source files.
 
+#include <Orq/Actions/Action.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Settings.h>
@@ -74,9 +75,15 @@ inline QString callableAddress(const QString& text)
     return Orq::Utils::PhoneNumberParser::getCallableAddress(text);
 }
 
+inline bool isCallAction(int id)
+{
+    using Orq::Actions::Action;
+    return id == Action::Call || id == Action::VideoCall || id == Action::VekCall;
+}
+
 inline bool isCommunicationAction(int id)
 {
-    return id == 3 || id == 4 || id == 5 || id == 6;
+    return id == Orq::Actions::Action::Chat || isCallAction(id);
 }
 
 } // namespace MainWindowInternal

@@ -164,8 +164,10 @@ void MainWindow::updateTypedNumber(const QString& number)
     if (!m_TypedNumberContact)
         return;
     m_TypedNumberContact->setContactProperty(KCallablePropertyId, number);
-    if (m_TypedNumber != number) {
-        m_TypedNumber = number;
+    // The offer calls with the default call kind, which the service may leave this computer without.
+    const QString offered = m_ActionsProvider && isCallAction(m_ActionsProvider->defaultAction()) ? number : QString();
+    if (m_TypedNumber != offered) {
+        m_TypedNumber = offered;
         emit typedNumberChanged();
     }
     if (number.isEmpty())
