@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QVector>
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 
@@ -421,7 +422,7 @@ void addGeneratedPeople(
     // from 50,000 contacts in random order misses the cache for every entry.
     struct Person
     {
-        Contacts::ContactPtr contact;
+        Contacts::ContactRef contact;
         QString name;
         QString number;
     };
@@ -439,14 +440,16 @@ void addGeneratedPeople(
             fullName = info.firstName + QLatin1Char(' ') + info.lastName;
         info.displayName = fullName;
         info.title = titles.at(random.below(titles.size()));
-        const QString serial = QString::number(n + 1);
+        // The serial is written in place: a number's own string would be one more heap block per person.
+        char serial[12];
+        const int serialSize = std::snprintf(serial, sizeof serial, "%d", n + 1);
         info.imAddress.reserve(
-            lowerFirstNames.at(first).size() + lowerLastNames.at(last).size() + serial.size() + addressTail.size() + 2);
+            lowerFirstNames.at(first).size() + lowerLastNames.at(last).size() + serialSize + addressTail.size() + 2);
         info.imAddress += lowerFirstNames.at(first);
         info.imAddress += QLatin1Char('.');
         info.imAddress += lowerLastNames.at(last);
         info.imAddress += QLatin1Char('.');
-        info.imAddress += serial;
+        info.imAddress += QLatin1String(serial, serialSize);
         info.imAddress += addressTail;
         info.phoneNumber = generatedNumber(n);
         info.presenceState = kStates[random.below(states)];
