@@ -134,6 +134,8 @@ private slots:
     void entryRequests();
     void entryObjectsMadeOnDemand();
     void entryObjectOutlivesItsRecord();
+    void recordFollowsItsContact_data();
+    void recordFollowsItsContact();
     void rareDetailsStayWithTheirEntry_data();
     void rareDetailsStayWithTheirEntry();
     void changesReachRecordObjectAndModel_data();
@@ -976,6 +978,97 @@ void TestLeanStore::entryObjectOutlivesItsRecord()
     flushDeletions();
     QVERIFY2(!entry, "the removed entry's object stayed");
     QCOMPARE(history.entryAt(0), added);
+}
+
+// What a history record holds of its contact: the same contact for as long as its store holds it,
+// under whatever id, and nothing once the contact or its store is gone.
+enum ContactFate {
+    ContactKept,
+    ContactRemoved,
+    ContactResynchronised,
+    ContactResynchronisedTwice,
+    ListReset,
+    StoreGone,
+    OwnContact,
+    TemporaryContact,
+    OtherStoresContact,
+    FreeStandingKept,
+    FreeStandingDeleted
+};
+
+void TestLeanStore::recordFollowsItsContact_data()
+{
+    QTest::addColumn<int>("fate");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("contact stays") << int(ContactKept) << true;
+    QTest::newRow("contact removed") << int(ContactRemoved) << false;
+    QTest::newRow("re-synchronised") << int(ContactResynchronised) << true;
+    QTest::newRow("re-synchronised twice") << int(ContactResynchronisedTwice) << true;
+    QTest::newRow("list reset") << int(ListReset) << false;
+    QTest::newRow("store gone") << int(StoreGone) << false;
+    QTest::newRow("own contact") << int(OwnContact) << true;
+    QTest::newRow("temporary contact") << int(TemporaryContact) << true;
+    QTest::newRow("another store's contact of the same id") << int(OtherStoresContact) << true;
+    QTest::newRow("free-standing contact") << int(FreeStandingKept) << true;
+    QTest::newRow("free-standing contact deleted") << int(FreeStandingDeleted) << false;
+}
+
+void TestLeanStore::recordFollowsItsContact()
+{
+    QFETCH(int, fate);
+    QFETCH(bool, kept);
+    auto* store = new Contacts::Contacts;
+    store->setOwnContact(person(QStringLiteral("me@x.example"), {}, Models::PresenceAvailable));
+    Contacts::IContact* ann
+        = store->addContact(person(QStringLiteral("ann@x.example"), QStringLiteral("+1 555 0101"), 2), nullptr);
+    store->addContact(person(QStringLiteral("bob@x.example"), QStringLiteral("+1 555 0102"), 2), nullptr);
+    Contacts::Contacts other;
+    Contacts::IContact* othersAnn
+        = other.addContact(person(QStringLiteral("ann@y.example"), QStringLiteral("+1 555 0201"), 2), nullptr);
+    QCOMPARE(othersAnn->getId(), ann->getId());
+    Contacts::IContact* freeStanding = store->createContact(-1);
+
+    Contacts::IContact* contact = ann;
+    if (fate == OwnContact)
+        contact = store->getContact(0);
+    else if (fate == TemporaryContact)
+        contact = store->getCreateContact(QStringLiteral("+1 555 0999"), true, true);
+    else if (fate == OtherStoresContact)
+        contact = othersAnn;
+    else if (fate == FreeStandingKept || fate == FreeStandingDeleted)
+        contact = freeStanding;
+    QVERIFY(contact);
+    Models::TimelineData history;
+    history.addEntry(Models::TimelineEntry::Call, Models::TimelineEntry::Incoming, QDateTime::currentDateTimeUtc(), 10,
+        contact, QStringLiteral("Ann"), QStringLiteral("+1 555 0101"), false);
+    const Models::TimelineRecord* record = history.records().first();
+    QCOMPARE(record->contact.data(), contact);
+
+    if (fate == ContactRemoved)
+        store->removeContact(ann->getId());
+    else if (fate == ContactResynchronised)
+        QVERIFY(store->resynchronizeContact(ann->getId()) > 0);
+    else if (fate == ContactResynchronisedTwice)
+        QVERIFY(store->resynchronizeContact(store->resynchronizeContact(ann->getId())) > 0);
+    else if (fate == ListReset)
+        store->reset();
+    else if (fate == StoreGone)
+        delete store;
+    else if (fate == FreeStandingDeleted)
+        delete freeStanding;
+    flushDeletions();
+
+    if (kept) {
+        QCOMPARE(record->contact.data(), contact);
+        QCOMPARE(history.entry(record)->contact(), contact);
+    } else {
+        QVERIFY2(!record->contact, "the record still names a contact that is gone");
+        QVERIFY(!history.entry(record)->contact());
+    }
+    if (fate != FreeStandingDeleted)
+        delete freeStanding;
+    if (fate != StoreGone)
+        delete store;
 }
 
 // A voicemail's media and a chat's people are kept apart from the record: an entry object that

@@ -182,6 +182,46 @@ IContact* Contacts::getContact(int id) const
     return nullptr;
 }
 
+ContactRef::ContactRef(IContact* contact)
+    : ContactRef(Contacts::referenceTo(contact))
+{
+}
+
+IContact* ContactRef::data() const
+{
+    if (!m_Target)
+        return nullptr;
+    if (m_Id < 0)
+        return static_cast<IContact*>(m_Target->contact.data());
+    const auto* store = static_cast<const Contacts*>(m_Target->store.data());
+    return store ? store->referencedContact(m_Id) : nullptr;
+}
+
+ContactRef Contacts::referenceTo(IContact* contact)
+{
+    if (!contact)
+        return {};
+    Contacts* store = contact->m_Store;
+    if (store && store->getContact(contact->getId()) == contact) {
+        if (!store->m_RefTarget) {
+            store->m_RefTarget = new ContactRef::Target;
+            store->m_RefTarget->store = store;
+        }
+        return ContactRef(store->m_RefTarget, contact->getId());
+    }
+    QExplicitlySharedDataPointer<ContactRef::Target> own(new ContactRef::Target);
+    own->contact = contact;
+    return ContactRef(own, -1);
+}
+
+IContact* Contacts::referencedContact(int id) const
+{
+    if (IContact* contact = getContact(id))
+        return contact;
+    const auto moved = m_MovedIds.constFind(id);
+    return moved == m_MovedIds.cend() ? nullptr : referencedContact(*moved);
+}
+
 IContact* Contacts::listedById(int id) const
 {
     const int slot = id - m_FirstId;
@@ -497,6 +537,7 @@ void Contacts::reset()
     // The next lookup indexes whoever is stored by then, the own contact too.
     m_Indexes.reset();
     m_MoreGroupsOf.clear();
+    m_MovedIds.clear();
     for (auto& members : m_Members)
         members.clear();
     for (IContact* contact : gone) {
@@ -682,6 +723,7 @@ int Contacts::resynchronizeContact(int id)
     indexAddresses(contact);
     if (m_MoreGroupsOf.contains(id))
         m_MoreGroupsOf.insert(contact->getId(), m_MoreGroupsOf.take(id));
+    m_MovedIds.insert(id, contact->getId());
     ORQ_LOG(2) << "Contact " << id << " re-synchronised as " << contact->getId();
     // The lists first, so that whoever follows the contact finds it under its new id there.
     emit contactIdChanged(contact, id);

@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QVector>
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 
@@ -421,7 +422,7 @@ void addGeneratedPeople(
     // from 50,000 contacts in random order misses the cache for every entry.
     struct Person
     {
-        Contacts::ContactPtr contact;
+        Contacts::ContactRef contact;
         QString name;
         QString number;
     };
@@ -439,14 +440,16 @@ void addGeneratedPeople(
             fullName = info.firstName + QLatin1Char(' ') + info.lastName;
         info.displayName = fullName;
         info.title = titles.at(random.below(titles.size()));
-        const QString serial = QString::number(n + 1);
+        // The serial is written in place: a number's own string would be one more heap block per person.
+        char serial[12];
+        const int serialSize = std::snprintf(serial, sizeof serial, "%d", n + 1);
         info.imAddress.reserve(
-            lowerFirstNames.at(first).size() + lowerLastNames.at(last).size() + serial.size() + addressTail.size() + 2);
+            lowerFirstNames.at(first).size() + lowerLastNames.at(last).size() + serialSize + addressTail.size() + 2);
         info.imAddress += lowerFirstNames.at(first);
         info.imAddress += QLatin1Char('.');
         info.imAddress += lowerLastNames.at(last);
         info.imAddress += QLatin1Char('.');
-        info.imAddress += serial;
+        info.imAddress += QLatin1String(serial, serialSize);
         info.imAddress += addressTail;
         info.phoneNumber = generatedNumber(n);
         info.presenceState = kStates[random.below(states)];
@@ -465,30 +468,57 @@ void addGeneratedPeople(
     const QDateTime now = historyNow();
     const QString unknownNumber = QStringLiteral("+1 555 0198");
     history.reserve(account.generatedHistory);
-    for (int h = 0; h < account.generatedHistory; ++h) {
-        const Person* person = people.isEmpty() ? nullptr : &people.at(random.below(people.size()));
-        const int type = random.below(10) < 7
-            ? Models::TimelineEntry::Call
-            : (random.below(2) ? Models::TimelineEntry::Chat : Models::TimelineEntry::Voicemail);
-        const int direction
-            = type == Models::TimelineEntry::Voicemail ? Models::TimelineEntry::Incoming : random.below(3);
-        const int duration = type == Models::TimelineEntry::Chat || direction == Models::TimelineEntry::Missed
-            ? 0
-            : 10 + random.below(3600);
-        Models::TimelineRecord& record = history.appendRecord();
-        record.type = qint8(type);
-        record.direction = qint8(direction);
-        record.time = now.addSecs(-qint64(h) * 600 - random.below(600));
-        record.duration = duration;
-        if (person) {
-            record.contact = person->contact;
-            record.displayName = person->name;
-            record.address = person->number;
-        } else {
-            record.address = unknownNumber;
+    // Entries are drawn a batch ahead of being filled: the people they name, scattered over a large
+    // directory, then come from memory side by side instead of one wait after another.
+    struct Draw
+    {
+        const Person* person;
+        int type;
+        int direction;
+        int duration;
+        qint64 secondsAgo;
+    };
+    const int KBatch = 32;
+    Draw draws[KBatch];
+    for (int start = 0; start < account.generatedHistory; start += KBatch) {
+        const int count = std::min(KBatch, account.generatedHistory - start);
+        for (int i = 0; i < count; ++i) {
+            Draw& draw = draws[i];
+            draw.person = people.isEmpty() ? nullptr : &people.at(random.below(people.size()));
+            draw.type = random.below(10) < 7
+                ? Models::TimelineEntry::Call
+                : (random.below(2) ? Models::TimelineEntry::Chat : Models::TimelineEntry::Voicemail);
+            draw.direction
+                = draw.type == Models::TimelineEntry::Voicemail ? Models::TimelineEntry::Incoming : random.below(3);
+            draw.duration = draw.type == Models::TimelineEntry::Chat || draw.direction == Models::TimelineEntry::Missed
+                ? 0
+                : 10 + random.below(3600);
+            draw.secondsAgo = qint64(start + i) * 600 + random.below(600);
+            if (draw.person)
+                __builtin_prefetch(draw.person);
         }
-        record.isNew = h < 5;
-        record.keptByService = type == Models::TimelineEntry::Chat;
+        // The text of each number, whose count of holders its record raises.
+        for (int i = 0; i < count; ++i) {
+            if (draws[i].person)
+                __builtin_prefetch(const_cast<QString&>(draws[i].person->number).data_ptr(), 1);
+        }
+        for (int i = 0; i < count; ++i) {
+            const Draw& draw = draws[i];
+            Models::TimelineRecord& record = history.appendRecord();
+            record.type = qint8(draw.type);
+            record.direction = qint8(draw.direction);
+            record.time = now.addSecs(-qint64(draw.secondsAgo));
+            record.duration = draw.duration;
+            if (draw.person) {
+                record.contact = draw.person->contact;
+                record.displayName = draw.person->name;
+                record.address = draw.person->number;
+            } else {
+                record.address = unknownNumber;
+            }
+            record.isNew = start + i < 5;
+            record.keptByService = draw.type == Models::TimelineEntry::Chat;
+        }
     }
     history.endAppend();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Contacts/ContactRef.h>
 #include <Orq/Contacts/IContact.h>
 // Complete for the signals that carry groups.
 #include <Orq/Contacts/IGroup.h>
@@ -176,6 +177,10 @@ protected:
 
 private:
     friend class IContact;
+    friend class ContactRef;
+    static ContactRef referenceTo(IContact* contact);
+    // The contact a reference's id names: the stored one, or where a re-synchronisation moved it.
+    IContact* referencedContact(int id) const;
     struct IndexKeys;
     static IndexKeys indexKeys(const IContact* contact);
     void indexAddresses(IContact* contact);
@@ -230,6 +235,10 @@ private:
     QHash<int, PropertyRule> m_PropertyRules;
     // getCreateContact's contacts, by the key of the address they were made for.
     QHash<QString, IContact*> m_Temporaries;
+    // What every reference to a stored contact points into; made for the first one.
+    QExplicitlySharedDataPointer<ContactRef::Target> m_RefTarget;
+    // The new ids of re-synchronised contacts by their old ones, for references made before.
+    QHash<int, int> m_MovedIds;
 };
 
 } // namespace Contacts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Contacts/ContactRef.h>
 #include <Orq/Contacts/IContact.h>
 
 #include <QDateTime>
@@ -18,7 +19,7 @@ struct TimelineRecord
 {
     QDateTime time;
     // May be null: the other party is not a stored contact.
-    Contacts::ContactPtr contact;
+    Contacts::ContactRef contact;
     QString displayName;
     QString address;
     // Seconds.
