@@ -29,6 +29,8 @@ namespace {
 const QSize KViewSize(420, 640);
 // Frames until the list has made and drawn its rows (it makes them once laid out).
 const int KRenders = 2;
+// Between making the view and drawing it: the main window draws a frame in between.
+const int KFrameMs = 17;
 
 // Both directions, a smiley and a link: each row kind and each picture a first chat draws.
 QVector<Orq::Data::Message::Data> sampleMessages()
@@ -145,7 +147,7 @@ void ChatViewWarmup::build()
         root->setSize(KViewSize);
     // A platform window that is never shown: an OpenGL scene graph draws off screen only for one.
     m_Window->create();
-    QTimer::singleShot(0, this, &ChatViewWarmup::render);
+    QTimer::singleShot(KFrameMs, this, &ChatViewWarmup::render);
 }
 
 void ChatViewWarmup::render()
