@@ -742,8 +742,8 @@ enum IndexStage { NotStarted, PartlyBuilt, Whole };
 
 } // namespace
 
-// The index by address is made by the first lookup, not while the directory fills the list at
-// sign-in. Whether that lookup comes after the list changed, or an early one made the index so that
+// The index by address is not made while the directory fills the list at sign-in, but after it or
+// by the first lookup. Whether that lookup comes after the list changed, or an early one made the index so that
 // every change kept it up, lookups by IM address, number and number tail find the same people: the
 // lowest id where several share an address, the own contact first.
 void TestLeanStore::firstLookupAfterChanges_data()
