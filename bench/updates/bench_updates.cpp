@@ -6,7 +6,9 @@
 // window (frameSwapped; the software scene graph renders on the main thread). The bench asks for that
 // frame itself, since a change to a contact off screen changes nothing visible and would render none;
 // every other change is to a contact the list shows, whose new presence the frame draws. Prints one
-// table, beside the goals, with the machine's load.
+// table, beside the goals, with the machine's load. First of all, the slowest frame of the first
+// second after sign-in, the window redrawn all along: work the program leaves for after the main
+// window shows must not stop it.
 //   bench_updates [contacts...]   (QT_QPA_PLATFORM=offscreen works; software Qt Quick is used)
 #include "../common/measures.h"
 #include "Providers/menu_action_provider.h"
@@ -41,6 +43,8 @@ const int KBurst = 1000;
 // Single changes to their frames: three rounds of this many, the median of the rounds' slowest frames.
 const int KFramedChanges = 60;
 const int KFrameRounds = 3;
+// The first second after the main window's first frame, redrawn all along.
+const int KIdleMs = 1000;
 
 struct Rate
 {
@@ -97,7 +101,31 @@ struct Row
     QVector<double> frameMs; // every single change to its frame
     QVector<double> worstFrameMs; // the slowest frame of each round
     QVector<double> frameCpuMs; // the main thread's processor time from a change to its frame
+    double idleWorstMs = 0; // the slowest frame of the first second after sign-in
+    int idleFrames = 0;
 };
+
+// The window redrawn over and over for ms milliseconds (each frame asks for the next), as a person
+// sees it while the program settles: the slowest frame, from the one before it, in ms.
+double slowestFrame(QQuickWindow* window, int ms, int& frames)
+{
+    QEventLoop loop;
+    QElapsedTimer since;
+    double slowest = 0;
+    frames = 0;
+    const QMetaObject::Connection frame = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        slowest = std::max(slowest, since.nsecsElapsed() / 1e6);
+        since.restart();
+        ++frames;
+        window->update();
+    });
+    since.start();
+    window->update();
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(frame);
+    return slowest;
+}
 
 // Time from operation() to the window's next frame, in ms; -1 when no frame came within 5 s. The
 // frame is asked for, so that a change that shows nothing still ends in one.
@@ -169,6 +197,8 @@ bool runSize(Application& app, int size, Row& row)
     QObject::disconnect(frame);
     row.contacts = size;
     row.signinMs = signin.nsecsElapsed() / 1e6;
+    // What the program does while idle after sign-in (delayed work, slices of it) shows in these frames.
+    row.idleWorstMs = slowestFrame(app.getMainWindow(), KIdleMs, row.idleFrames);
 
     Orq::Contacts::Contacts* contacts = app.currentSession()->contactsManager().data();
     // A copy of the pointers, not of the store's list: a shared list would make the store copy its
@@ -310,7 +340,15 @@ int main(int argc, char** argv)
             rounds.trimmed().constData(), Measure::median(row.frameCpuMs),
             *std::max_element(row.frameCpuMs.cbegin(), row.frameCpuMs.cend()));
     }
+    std::printf("\nThe first %d ms after the main window's first frame, redrawn all along\n", KIdleMs);
+    for (const Row& row : qAsConst(rows))
+        std::printf("%9d | slowest frame %7.1f ms | %d frames\n", row.contacts, row.idleWorstMs, row.idleFrames);
     std::printf("\nGoals (load %s):\n", Measure::loadAverage().constData());
+    for (const Row& row : qAsConst(rows)) {
+        std::printf("  every frame of the first %d ms after sign-in at %d contacts under %.0f ms: slowest %.1f ms "
+                    "(%.2fx the goal)\n",
+            KIdleMs, row.contacts, KFrameGoalMs, row.idleWorstMs, row.idleWorstMs / KFrameGoalMs);
+    }
     for (const Row& row : qAsConst(rows)) {
         const double worst = Measure::median(row.worstFrameMs);
         std::printf("  every frame of a single presence change at %d contacts under %.0f ms: slowest frame, median "

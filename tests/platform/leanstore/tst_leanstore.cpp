@@ -128,6 +128,8 @@ private slots:
     void addressLookupsAgreeWithScan();
     void firstLookupAfterChanges_data();
     void firstLookupAfterChanges();
+    void lookupsWhileIndexBuilds_data();
+    void lookupsWhileIndexBuilds();
     void groupMembershipAfterChanges_data();
     void groupMembershipAfterChanges();
     void entryRequests_data();
@@ -669,10 +671,81 @@ QStringList lookUpEveryone(const Contacts::Contacts& store)
     };
 }
 
+struct LookupRow
+{
+    const char* name;
+    ListChange change;
+    QStringList found;
+};
+
+// The changes to the list and whom lookUpEveryone finds after each; directoryPerson holds the
+// directory's number that the last lookup asks for.
+QVector<LookupRow> lookupRows(const QString& directoryPerson)
+{
+    // Ann's IM address, her number, her IM address again, her number's tail, Bob's number, the own
+    // address, Ann's new address, a directory person's number tail.
+    const QStringList asAdded = {"Ann", "Ann", "Ann", "Ann", "Bob", "Lookup Tester", "-", directoryPerson};
+    return {
+        {"right after adding", Unchanged, asAdded},
+        {"Ann moved", AnnMoved, {"Ann Again", "-", "Ann Again", "Bob", "Bob", "Lookup Tester", "Ann", directoryPerson}},
+        {"Ann removed", AnnRemoved,
+            {"Ann Again", "-", "Ann Again", "Bob", "Bob", "Lookup Tester", "-", directoryPerson}},
+        // Her new id is the highest: whoever shares her keys answers before her.
+        {"Ann re-synchronised", AnnResynchronised,
+            {"Ann Again", "Ann", "Ann Again", "Bob", "Bob", "Lookup Tester", "-", directoryPerson}},
+        {"own contact took Ann's addresses", OwnTookAnnsAddresses,
+            {"Lookup Tester", "Lookup Tester", "Lookup Tester", "Lookup Tester", "Bob", "-", "-", directoryPerson}},
+        {"list reset and filled again", ListRefilled, {"Ann", "Ann", "Ann", "Ann", "Bob", "Lookup Tester", "-", "-"}},
+        {"signed out and in again", SignedOutAndIn, asAdded},
+    };
+}
+
+// Applies a change of the list (not a sign-out) to Ann of store; false when the store refused it.
+bool changeList(Contacts::Contacts& store, Contacts::IContact* ann, ListChange change)
+{
+    switch (change) {
+    case AnnMoved: {
+        Contacts::ContactInfo info = ann->info();
+        info.imAddress = QStringLiteral("ann@new.example");
+        info.phoneNumber = QStringLiteral("+33 1 23 45 67 89");
+        store.updateContact(ann->getId(), info);
+        break;
+    }
+    case AnnRemoved:
+        store.removeContact(ann->getId());
+        break;
+    case AnnResynchronised:
+        return store.resynchronizeContact(ann->getId()) > 0;
+    case OwnTookAnnsAddresses: {
+        Contacts::ContactInfo info = store.getContact(0)->info();
+        info.imAddress = KAnnAddress;
+        info.phoneNumber = KAnnNumber;
+        store.updateContact(0, info);
+        break;
+    }
+    case ListRefilled: {
+        // Ann, Bob and Ann Again come back; the directory's people do not.
+        QVector<Contacts::ContactInfo> added;
+        for (const Contacts::IContact* contact : store.contacts().mid(store.contacts().size() - 3))
+            added.append(contact->info());
+        store.reset();
+        for (const Contacts::ContactInfo& info : added)
+            store.addContact(info, nullptr);
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+// How far the index of a large list has come when the list changes and lookups begin.
+enum IndexStage { NotStarted, PartlyBuilt, Whole };
+
 } // namespace
 
-// The index by address is made by the first lookup, not while the directory fills the list at
-// sign-in. Whether that lookup comes after the list changed, or an early one made the index so that
+// The index by address is not made while the directory fills the list at sign-in, but after it or
+// by the first lookup. Whether that lookup comes after the list changed, or an early one made the index so that
 // every change kept it up, lookups by IM address, number and number tail find the same people: the
 // lowest id where several share an address, the own contact first.
 void TestLeanStore::firstLookupAfterChanges_data()
@@ -681,29 +754,7 @@ void TestLeanStore::firstLookupAfterChanges_data()
     QTest::addColumn<bool>("lookUpFirst");
     QTest::addColumn<QStringList>("found");
 
-    // Ann's IM address, her number, her IM address again, her number's tail, Bob's number, the own
-    // address, Ann's new address, a directory person's number tail.
-    const QStringList asAdded = {"Ann", "Ann", "Ann", "Ann", "Bob", "Lookup Tester", "-", "Tomasz Wielgosz"};
-    const struct
-    {
-        const char* name;
-        ListChange change;
-        QStringList found;
-    } rows[] = {
-        {"right after adding", Unchanged, asAdded},
-        {"Ann moved", AnnMoved,
-            {"Ann Again", "-", "Ann Again", "Bob", "Bob", "Lookup Tester", "Ann", "Tomasz Wielgosz"}},
-        {"Ann removed", AnnRemoved,
-            {"Ann Again", "-", "Ann Again", "Bob", "Bob", "Lookup Tester", "-", "Tomasz Wielgosz"}},
-        // Her new id is the highest: whoever shares her keys answers before her.
-        {"Ann re-synchronised", AnnResynchronised,
-            {"Ann Again", "Ann", "Ann Again", "Bob", "Bob", "Lookup Tester", "-", "Tomasz Wielgosz"}},
-        {"own contact took Ann's addresses", OwnTookAnnsAddresses,
-            {"Lookup Tester", "Lookup Tester", "Lookup Tester", "Lookup Tester", "Bob", "-", "-", "Tomasz Wielgosz"}},
-        {"list reset and filled again", ListRefilled, {"Ann", "Ann", "Ann", "Ann", "Bob", "Lookup Tester", "-", "-"}},
-        {"signed out and in again", SignedOutAndIn, asAdded},
-    };
-    for (const auto& row : rows) {
+    for (const LookupRow& row : lookupRows(QStringLiteral("Tomasz Wielgosz"))) {
         for (const bool lookUpFirst : {false, true}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(row.name),
                 lookUpFirst ? QLatin1String("indexed from the start") : QLatin1String("first lookup then"))))
@@ -730,50 +781,87 @@ void TestLeanStore::firstLookupAfterChanges()
     Contacts::IContact* ann = contactNamed(*store, QStringLiteral("Ann"));
     QVERIFY(ann);
 
-    switch (change) {
-    case AnnMoved: {
-        Contacts::ContactInfo info = ann->info();
-        info.imAddress = QStringLiteral("ann@new.example");
-        info.phoneNumber = QStringLiteral("+33 1 23 45 67 89");
-        store->updateContact(ann->getId(), info);
-        break;
-    }
-    case AnnRemoved:
-        store->removeContact(ann->getId());
-        break;
-    case AnnResynchronised:
-        QVERIFY(store->resynchronizeContact(ann->getId()) > 0);
-        break;
-    case OwnTookAnnsAddresses: {
-        Contacts::ContactInfo info = store->getContact(0)->info();
-        info.imAddress = KAnnAddress;
-        info.phoneNumber = KAnnNumber;
-        store->updateContact(0, info);
-        break;
-    }
-    case ListRefilled: {
-        // Ann, Bob and Ann Again come back; the directory's people do not.
-        QVector<Contacts::ContactInfo> added;
-        for (const Contacts::IContact* contact : store->contacts().mid(store->contacts().size() - 3))
-            added.append(contact->info());
-        store->reset();
-        for (const Contacts::ContactInfo& info : added)
-            store->addContact(info, nullptr);
-        break;
-    }
-    case SignedOutAndIn: {
+    if (change == SignedOutAndIn) {
         // The first session's lookups found everyone, the index made or kept up.
         QCOMPARE(lookUpEveryone(*store), found);
         f.signOut.trigger();
         QTRY_VERIFY(!f.client->currentSession() && f.record.contains(QStringLiteral("closed")));
         store = signedInList(f, lookUpFirst);
         QVERIFY(store);
-        break;
-    }
-    default:
-        break;
+    } else {
+        QVERIFY(changeList(*store, ann, ListChange(change)));
     }
     QCOMPARE(lookUpEveryone(*store), found);
+    flushDeletions();
+}
+
+// A large list is indexed by address in slices, over the turns after it was filled, rather than by
+// the first lookup in one go. Whether the list changes and lookups begin before the first slice,
+// halfway or once the index is whole, they find the same people as a first lookup after the change.
+void TestLeanStore::lookupsWhileIndexBuilds_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QStringList>("found");
+
+    const struct
+    {
+        IndexStage stage;
+        const char* name;
+    } stages[] = {{NotStarted, "before indexing"}, {PartlyBuilt, "index partly built"}, {Whole, "index whole"}};
+    for (const LookupRow& row : lookupRows(QStringLiteral("Person 1"))) {
+        if (row.change == SignedOutAndIn)
+            continue;
+        for (const auto& stage : stages) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(row.name), QLatin1String(stage.name))))
+                << int(row.change) << int(stage.stage) << row.found;
+        }
+    }
+}
+
+void TestLeanStore::lookupsWhileIndexBuilds()
+{
+    QFETCH(int, change);
+    QFETCH(int, stage);
+    QFETCH(QStringList, found);
+
+    // Several slices' worth of people, then Ann, Bob and Ann Again, as signedInList has them.
+    const int directory = 6000;
+    Contacts::Contacts store;
+    Contacts::ContactInfo own = person(
+        KLookupUser + QLatin1Char('@') + Simulation::Service::KDefaultDomain, QString(), Models::PresenceAvailable);
+    own.displayName = QStringLiteral("Lookup Tester");
+    store.setOwnContact(own);
+    store.reserve(directory + 3);
+    for (int n = 0; n < directory; ++n) {
+        Contacts::ContactInfo info = person(QStringLiteral("person%1@gen.example").arg(n),
+            QStringLiteral("+1 555 2%1").arg(n, 6, 10, QLatin1Char('0')), Models::PresenceAvailable);
+        info.displayName = QStringLiteral("Person %1").arg(n);
+        store.addContact(info, nullptr);
+    }
+    const auto add = [&store](const QString& name, const QString& address, const QString& number) {
+        Contacts::ContactInfo info = person(address, number, Models::PresenceAvailable);
+        info.displayName = name;
+        return store.addContact(info, nullptr);
+    };
+    Contacts::IContact* ann = add(QStringLiteral("Ann"), KAnnAddress, KAnnNumber);
+    add(QStringLiteral("Bob"), QStringLiteral("bob@x.example"), QStringLiteral("+44 555 777 1234"));
+    add(QStringLiteral("Ann Again"), QStringLiteral("ANN@X.example"), QStringLiteral("+1 555 777 9999"));
+    const int total = store.contacts().size();
+    // Filling the list indexed nobody.
+    QCOMPARE(store.indexedContacts(), 0);
+
+    if (stage == PartlyBuilt) {
+        for (int turn = 0; turn < 1000 && store.indexedContacts() == 0; ++turn)
+            QCoreApplication::processEvents();
+        QVERIFY2(store.indexedContacts() > 0 && store.indexedContacts() < total,
+            qPrintable(QStringLiteral("%1 of %2 indexed").arg(store.indexedContacts()).arg(total)));
+    } else if (stage == Whole) {
+        QTRY_COMPARE(store.indexedContacts(), total);
+    }
+    QVERIFY(changeList(store, ann, ListChange(change)));
+    QCOMPARE(lookUpEveryone(store), found);
+    QCOMPARE(store.indexedContacts(), store.contacts().size());
     flushDeletions();
 }
 

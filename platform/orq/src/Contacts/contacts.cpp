@@ -10,9 +10,11 @@
 #include <Orq/Utils/PhoneNumberParser.h>
 #include <Orq/Utils/SipUriParser.h>
 
+#include <QTimer>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 
 #include "Contacts/addressindex.h"
 #include "Utils/asciicase.h"
@@ -102,6 +104,11 @@ QString domainOf(const IContact* contact)
     return at < 0 ? QString() : address.mid(at + 1);
 }
 
+// Every stored contact is in the index.
+const int KWholeIndex = std::numeric_limits<int>::max();
+// Contacts indexed in one turn of the event loop: about a millisecond's work.
+const int KIndexSlice = 1024;
+
 } // namespace
 
 struct Contacts::AddressIndexes
@@ -109,6 +116,9 @@ struct Contacts::AddressIndexes
     AddressIndex byAddress;
     AddressIndex byImAddress;
     AddressIndex byNumberTail;
+    // Stored contacts with lower ids are in the index (every one at KWholeIndex); the own contact is.
+    int indexedBelow = 0;
+    bool sliceQueued = false;
 
     // Room for that many contacts in all: an IM address and a number each.
     void reserve(int contacts)
@@ -664,9 +674,23 @@ void Contacts::reserve(int contacts)
     const int total = m_Contacts.size() + contacts;
     m_Contacts.reserve(total);
     m_ById.reserve(m_NextContactId - m_FirstId + contacts);
-    // A lookup made the index already: it grows once, with room for the own contact too.
-    if (m_Indexes)
-        m_Indexes->reserve(total + 1);
+    // The index grows once, with room for the own contact too; the contacts about to come are
+    // indexed in slices after this turn, so that neither the sign-in nor a first lookup waits for all.
+    if (!m_Indexes)
+        startIndex();
+    m_Indexes->reserve(total + 1);
+    queueIndexSlice();
+}
+
+int Contacts::indexedContacts() const
+{
+    if (!m_Indexes)
+        return 0;
+    if (m_Indexes->indexedBelow == KWholeIndex)
+        return m_Contacts.size();
+    return int(std::lower_bound(m_Contacts.cbegin(), m_Contacts.cend(), m_Indexes->indexedBelow,
+                   [](const IContact* contact, int id) { return contact->getId() < id; })
+        - m_Contacts.cbegin());
 }
 
 void Contacts::setOwnContact(const ContactInfo& info)
@@ -769,22 +793,60 @@ Contacts::IndexKeys Contacts::indexKeys(const IContact* contact)
 
 const Contacts::AddressIndexes& Contacts::indexes() const
 {
-    if (!m_Indexes) {
-        m_Indexes = std::make_unique<AddressIndexes>();
-        // At its final size at once, with room for the own contact.
-        m_Indexes->reserve(m_Contacts.size() + 1);
-        if (m_Own)
-            m_Indexes->insert(m_Own);
-        for (const IContact* contact : m_Contacts)
+    if (!m_Indexes)
+        startIndex();
+    if (m_Indexes->indexedBelow != KWholeIndex)
+        indexBelow(m_NextContactId);
+    return *m_Indexes;
+}
+
+void Contacts::startIndex() const
+{
+    m_Indexes = std::make_unique<AddressIndexes>();
+    // At its final size at once, with room for the own contact.
+    m_Indexes->reserve(m_Contacts.size() + 1);
+    m_Indexes->indexedBelow = m_FirstId;
+    if (m_Own)
+        m_Indexes->insert(m_Own);
+}
+
+void Contacts::indexBelow(int id) const
+{
+    for (int next = m_Indexes->indexedBelow; next < id; ++next) {
+        if (const IContact* contact = listedById(next))
             m_Indexes->insert(contact);
     }
-    return *m_Indexes;
+    // From then on each contact is indexed as it comes.
+    m_Indexes->indexedBelow = id >= m_NextContactId ? KWholeIndex : id;
+}
+
+void Contacts::indexSlice()
+{
+    m_Indexes->sliceQueued = false;
+    // A lookup may have finished it.
+    if (m_Indexes->indexedBelow == KWholeIndex)
+        return;
+    const int next = m_Indexes->indexedBelow;
+    indexBelow(m_NextContactId - next > KIndexSlice ? next + KIndexSlice : m_NextContactId);
+    queueIndexSlice();
+}
+
+void Contacts::queueIndexSlice()
+{
+    if (m_Indexes->sliceQueued || m_Indexes->indexedBelow == KWholeIndex)
+        return;
+    m_Indexes->sliceQueued = true;
+    // A reset drops the index, and the slices of the dropped one with it.
+    QTimer::singleShot(0, this, [this, index = m_Indexes.get()] {
+        if (m_Indexes.get() == index)
+            indexSlice();
+    });
 }
 
 void Contacts::indexAddresses(IContact* contact)
 {
-    // Until a lookup made the index, it has nothing to keep up.
-    if (m_Indexes && contact->getId() >= 0)
+    // Contacts the index has not reached yet are indexed when it does.
+    if (m_Indexes && contact->getId() >= 0 && contact->getId() < m_Indexes->indexedBelow)
         m_Indexes->insert(contact);
 }
 
@@ -792,7 +854,7 @@ void Contacts::unindexAddresses(IContact* contact)
 {
     // The keys follow from the addresses the contact was indexed with: its info changes only after
     // this. The next contact indexed under the same key takes its place.
-    if (m_Indexes && contact->getId() >= 0)
+    if (m_Indexes && contact->getId() >= 0 && contact->getId() < m_Indexes->indexedBelow)
         m_Indexes->remove(contact);
 }
 

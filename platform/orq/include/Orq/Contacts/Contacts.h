@@ -104,7 +104,11 @@ public:
     IGroup* addGroup(const QString& name, int index = -1);
     IContact* addContact(const ContactInfo& info, IGroup* group);
     // Room for that many more contacts, so that adding a large directory does not regrow the store.
+    // The contacts' addresses are then indexed for lookups in slices, over the turns that follow.
     void reserve(int contacts);
+    // How many of the stored contacts lookups by address find through the index so far (a lookup
+    // indexes the rest first).
+    int indexedContacts() const;
     void addToGroup(IContact* contact, IGroup* group);
     // A contact left in no group goes on in the list outside the groups.
     void removeFromGroup(IContact* contact, IGroup* group);
@@ -200,11 +204,16 @@ private:
     // addresses, so that the index keeps no copy of them): the keys of IM addresses and numbers for
     // getContactByJid; for lookupContact, IM addresses with ASCII letters lowered, and the last digits
     // of phone numbers (all of them when fewer). Where several contacts hold a key, the lowest id
-    // (the own contact, then the longest stored) answers. Null until the first lookup by address
-    // makes it of every contact then stored: filling a large directory at sign-in indexes nothing.
+    // (the own contact, then the longest stored) answers. Null until a large directory comes
+    // (reserve) or the first lookup by address: filling the directory at sign-in indexes nothing,
+    // slices of it are indexed in the turns after, and a lookup indexes whatever is left first.
     struct AddressIndexes;
     mutable std::unique_ptr<AddressIndexes> m_Indexes;
     const AddressIndexes& indexes() const;
+    void startIndex() const;
+    void indexBelow(int id) const;
+    void indexSlice();
+    void queueIndexSlice();
     // The hashes of the keys a contact is indexed under, made of its addresses.
     struct IndexKeys
     {
