@@ -148,7 +148,7 @@ struct AdvancedPageFixture
     SettingsPage page;
 };
 
-QList<int> ids(const SettingsSection* section)
+QList<int> sectionIds(const SettingsSection* section)
 {
     QList<int> result;
     if (section) {
@@ -222,8 +222,8 @@ private slots:
         QFETCH(QList<int>, troubleshooting);
         AdvancedPageFixture f(signedIn, configuration);
         QCOMPARE(TestSupport::sectionTypes(f.page), sections);
-        QCOMPARE(ids(f.section(SettingsSectionType::Troubleshoot)), troubleshooting);
-        QCOMPARE(ids(f.section(SettingsSectionType::Proxy)), QList<int>{Id::ProxyRestartText});
+        QCOMPARE(sectionIds(f.section(SettingsSectionType::Troubleshoot)), troubleshooting);
+        QCOMPARE(sectionIds(f.section(SettingsSectionType::Proxy)), QList<int>{Id::ProxyRestartText});
         QCOMPARE(f.item(Id::ProxyRestartText)->getType(), SettingsItemType::ProxySelection);
         QCOMPARE(f.item(Id::OpenFolder)->getType(), SettingsItemType::Button);
         QCOMPARE(f.item(Id::ClearAllLogs)->getType(), SettingsItemType::ButtonSecondary);

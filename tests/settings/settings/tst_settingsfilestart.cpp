@@ -1,3 +1,4 @@
+#include "../credentials/keptaside.h"
 #include "demosession.h"
 #include "messagebox_answerer.h"
 #include "testmain.h"
@@ -22,10 +23,7 @@ namespace {
 
 const char KUser[] = "alice";
 
-QString dataFolder()
-{
-    return Orq::Utils::Path::writableDataPath();
-}
+using TestSupport::dataFolder;
 
 QString userFolder()
 {
