@@ -157,7 +157,7 @@ private slots:
         QVERIFY(uiData);
         const QString expected = QStringLiteral("Kwame Asante on behalf of Rafael Moreno");
         QQuickItem* title = nullptr;
-        QTRY_VERIFY((title = sessionItem(uiData, QStringLiteral("callTitle"))) && title->isVisible());
+        QTRY_VERIFY((title = sceneItem(uiData, QStringLiteral("callTitle"))) && title->isVisible());
         QTRY_COMPARE(title->property("text").toString(), expected);
         QCOMPARE(uiData->getTitle(), expected);
         saveShot(mainWindow(), QStringLiteral("call-as"));

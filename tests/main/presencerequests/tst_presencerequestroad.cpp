@@ -49,7 +49,7 @@ QQuickItem* childNamed(QQuickItem* parent, const char* name)
     return findItem(parent, QString::fromLatin1(name));
 }
 
-QQuickItem* root()
+QQuickItem* sceneRoot()
 {
     return qobject_cast<QQuickItem*>(dialog()->rootObject());
 }
@@ -57,7 +57,7 @@ QQuickItem* root()
 // The row's delegate, once the list has made it.
 QQuickItem* requestRow(int row)
 {
-    QQuickItem* list = childNamed(root(), "presenceRequestList");
+    QQuickItem* list = childNamed(sceneRoot(), "presenceRequestList");
     QQuickItem* found = nullptr;
     const bool made = QTest::qWaitFor([list, row, &found] {
         if (list)
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(dialog());
         QVERIFY(!dialog()->isVisible());
         QCOMPARE(dialog()->title(), QStringLiteral("Availability Request"));
-        QVERIFY(root());
+        QVERIFY(sceneRoot());
     }
 
     void cleanup()
@@ -152,7 +152,7 @@ private slots:
                 person(QStringLiteral("Asker %1").arg(i), QStringLiteral("asker%1@partners.example").arg(i)));
         QTRY_VERIFY(dialog()->isVisible());
         QCOMPARE(dialog()->height(), height);
-        QTRY_COMPARE(childNamed(root(), "presenceRequestHeader")->property("text").toString(), header);
+        QTRY_COMPARE(childNamed(sceneRoot(), "presenceRequestHeader")->property("text").toString(), header);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
@@ -230,9 +230,9 @@ private slots:
         QVERIFY2(40 * 50 + 36 > available, "the screen must be shorter than the rows");
         QCOMPARE(dialog()->height(), available);
 
-        QQuickItem* list = childNamed(root(), "presenceRequestList");
+        QQuickItem* list = childNamed(sceneRoot(), "presenceRequestList");
         QTRY_VERIFY(list->property("contentHeight").toReal() > list->height());
-        QQuickItem* bar = childNamed(root(), "presenceRequestScrollBar");
+        QQuickItem* bar = childNamed(sceneRoot(), "presenceRequestScrollBar");
         QVERIFY(bar);
         QTRY_VERIFY(bar->isVisible() && bar->property("overflows").toBool());
         // The last request can be reached and answered with the mouse.

@@ -22,8 +22,6 @@
 
 using namespace Orq;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 
 constexpr auto kReportToQtTest = QAbstractItemModelTester::FailureReportingMode::QtTest;

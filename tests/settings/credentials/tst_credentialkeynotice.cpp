@@ -20,8 +20,8 @@ using TestSupport::keptAside;
 
 namespace {
 
-const QString KKeyStoreFile = QStringLiteral("credentials_encrypted.db");
-const QString KStoreFile = QStringLiteral("credentials.dat");
+const QString KEncryptedStore = QStringLiteral("credentials_encrypted.db");
+const QString KPlainStore = QStringLiteral("credentials.dat");
 const QString KAlice = QStringLiteral("alice@demo.quorvandel.example");
 const QByteArray KGarbage = "\x01garbage, not a key";
 
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(login->username(), KAlice);
         QCOMPARE(login->password(), QString());
 
-        const QStringList keyAside = keptAside(KKeyStoreFile);
+        const QStringList keyAside = keptAside(KEncryptedStore);
         QCOMPARE(keyAside.size(), 1);
         QFile kept(keyAside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -79,7 +79,7 @@ SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder data;
     // Damaged before the program starts.
-    if (!writeFile(KStoreFile, storeWithPassword()) || !writeFile(KKeyStoreFile, KGarbage))
+    if (!writeFile(KPlainStore, storeWithPassword()) || !writeFile(KEncryptedStore, KGarbage))
         return 1;
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

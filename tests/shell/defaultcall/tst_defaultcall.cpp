@@ -26,8 +26,6 @@ using Config = Orq::Configuration::ConfigId;
 using Orq::Actions::Action;
 using Providers::DefaultCallActionProvider;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 
 const QString KKey = QStringLiteral("settings/defaultCallAction");
