@@ -30,7 +30,7 @@ class DirectBrowser : public QObject
     Q_OBJECT
 public:
     DirectBrowser() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    ~DirectBrowser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
     QList<QUrl> opened;
 
 public slots:
